@@ -1019,25 +1019,22 @@ bool laidOutAsInMemory(const RecordFile& file, const CubeRecord& c, uint64_t mea
 
 }  // namespace
 
-bool rewriteCubeParts(RecordFile& file, const CubeRecord& c, const std::vector<CubePart>& parts,
-                      uint64_t measureValuesAt, const SaveOptions& options) {
+std::optional<CubeRewrite> planCubeParts(const RecordFile& file, const CubeRecord& c,
+                                         const std::vector<CubePart>& parts, uint64_t measureValuesAt) {
   std::vector<CubePart> sorted(parts);
   std::sort(sorted.begin(), sorted.end());
-  if (!laidOutAsInMemory(file, c, measureValuesAt)) return false;
+  if (!laidOutAsInMemory(file, c, measureValuesAt)) return std::nullopt;
 
-  struct Planned {
-    uint64_t at;
-    PartImage image;
-  };
-  std::vector<Planned> same;
+  CubeRewrite plan;
+  plan.newSize = file.size();
   CubePart firstChanged = CubePart::End;
   uint64_t firstChangedAt = 0;
   for (CubePart p : sorted) {
-    if (p == CubePart::Header || p == CubePart::End) return false;
+    if (p == CubePart::Header || p == CubePart::End) return std::nullopt;
     const uint64_t at = cubePartOffset(c, p, measureValuesAt);
     PartImage image = partImage(c, p);
     if (sameShapeOnDisk(file, at, image)) {
-      same.push_back({at, std::move(image)});
+      plan.writes.push_back({at, std::move(image.bytes)});
       continue;
     }
     firstChanged = p;
@@ -1045,26 +1042,36 @@ bool rewriteCubeParts(RecordFile& file, const CubeRecord& c, const std::vector<C
     break;
   }
 
-  std::vector<uint8_t> tail;
   if (firstChanged != CubePart::End) {
     // A part of another length moves everything behind it: done in place only where that is the
     // short end of the record (behind every per-record array), and the part begins where the
     // record places it (its descriptor, whose counts did not change, is on disk there).
-    if (firstChanged <= CubePart::MeasureValues) return false;
-    if (cubePartsLength(c, firstChanged, CubePart::End) > kInPlaceTailBytes) return false;
+    if (firstChanged <= CubePart::MeasureValues) return std::nullopt;
+    if (cubePartsLength(c, firstChanged, CubePart::End) > kInPlaceTailBytes) return std::nullopt;
     RecordWriter w;
     writeCubeParts(w, c, firstChanged, CubePart::End);
-    tail = w.takeBytes();
+    std::vector<uint8_t> tail = w.takeBytes();
     const PartImage first = partImage(c, firstChanged);
     const std::pair<size_t, size_t> descriptor = first.shape.front();
-    if (firstChangedAt > file.size() || descriptor.second > file.size() - firstChangedAt) return false;
+    if (firstChangedAt > file.size() || descriptor.second > file.size() - firstChangedAt) return std::nullopt;
     const std::vector<uint8_t> onDisk = file.readAt(firstChangedAt, descriptor.second);
-    if (!std::equal(onDisk.begin(), onDisk.end(), tail.begin())) return false;
+    if (!std::equal(onDisk.begin(), onDisk.end(), tail.begin())) return std::nullopt;
     // The old end is read back before the rewrite; a file with more than a short stale end behind
     // the record (never left by this program) takes the whole write instead.
-    if (file.size() - firstChangedAt > 2 * kInPlaceTailBytes) return false;
+    if (file.size() - firstChangedAt > 2 * kInPlaceTailBytes) return std::nullopt;
+    plan.newSize = firstChangedAt + tail.size();
+    plan.writes.push_back({firstChangedAt, std::move(tail)});
   }
-  for (const Planned& p : same) file.rewriteAt(p.at, p.image.bytes, options);
-  if (firstChanged != CubePart::End) file.rewriteTail(firstChangedAt, tail, options);
-  return true;
+  return plan;
+}
+
+bool rewriteCubeParts(RecordFile& file, const CubeRecord& c, const std::vector<CubePart>& parts,
+                      uint64_t measureValuesAt, const SaveOptions& options) {
+  const std::optional<CubeRewrite> plan = planCubeParts(file, c, parts, measureValuesAt);
+  return plan && file.rewriteInPlace(plan->writes, plan->newSize, options);
+}
+
+uint64_t headerDigestOnDisk(const RecordFile& file, uint64_t headerLength) {
+  if (!file.isOpen() || headerLength == 0 || file.size() < headerLength) return 0;
+  return recordDigest(file.readFirst(headerLength));
 }

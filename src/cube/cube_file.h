@@ -6,6 +6,7 @@
 // as it was.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,15 +80,28 @@ uint64_t cubePartsLength(const CubeRecord& cube, CubePart from, CubePart to);
 // The most a rewrite in place writes of the record's end when a part's length changed.
 constexpr uint64_t kInPlaceTailBytes = uint64_t(1) << 20;
 
-// Rewrites `parts` (not the header) of the open file in place, with the bytes a whole write of
-// `cube` puts there, at a cost independent of the record count: `measureValuesAt` is where the
-// file holds the measure values (cubeMeasureValuesOffset of the record last written or read),
-// checked against their descriptor on disk, as is the value labels' where the parts before them
-// end in the record in memory (a file laid out otherwise is written whole). A part of the same
-// length is written over itself (its descriptor and text lengths on disk must be the new ones); a
-// part whose length changed is written with the rest of the record behind it, when that rest
-// lies behind the per-record data and is at most kInPlaceTailBytes (RecordFile::rewriteTail).
-// False, with nothing written, otherwise: then the whole record must be written. A failed write
-// raises the file's error, the parts written before it new and the others as they were.
+// The in-place writes that put `parts` (not the header) of `cube` into the open file, at a cost
+// independent of the record count, with the bytes a whole write of `cube` puts there:
+// `measureValuesAt` is where the file holds the measure values (cubeMeasureValuesOffset of the
+// record last written or read), checked against their descriptor on disk, as is the value labels'
+// where the parts before them end in the record in memory (a file laid out otherwise is written
+// whole). A part of the same length is written over itself (its descriptor and text lengths on
+// disk must be the new ones); a part whose length changed is written with the rest of the record
+// behind it, when that rest lies behind the per-record data and is at most kInPlaceTailBytes, and
+// the file then ends with the record. None, otherwise: then the whole record must be written.
+struct CubeRewrite {
+  std::vector<InPlaceWrite> writes;
+  uint64_t newSize = 0;  // the file's length afterwards
+};
+std::optional<CubeRewrite> planCubeParts(const RecordFile& file, const CubeRecord& cube,
+                                         const std::vector<CubePart>& parts, uint64_t measureValuesAt);
+// Writes that plan in place, all or nothing (RecordFile::rewriteInPlace). False, with nothing
+// written, where there is none or the journal's name is taken. A failed write raises the file's
+// error with the file as it was.
 bool rewriteCubeParts(RecordFile& file, const CubeRecord& cube, const std::vector<CubePart>& parts,
                       uint64_t measureValuesAt, const SaveOptions& options = {});
+
+// A digest of the header's bytes in the file (its first `headerLength` bytes); 0 when the file is
+// shorter. An in-place write goes only to a file whose header is still the one last read or
+// written there.
+uint64_t headerDigestOnDisk(const RecordFile& file, uint64_t headerLength);

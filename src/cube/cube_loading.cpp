@@ -21,6 +21,7 @@
 VbArray<float> gMeasureMinimums;
 VbArray<float> gMeasureMaximums;
 int16_t gCubeWasConverted = 0;
+int16_t gCubeWasRestored = 0;
 void (*gStartReadCube)() = &m007LockedReadCube;
 void (*gCubeLoadingStatus)(int16_t, const std::string&) = nullptr;
 void (*gAfterCloseCube)() = nullptr;
@@ -72,6 +73,16 @@ std::string invalidReleaseMessage(int16_t n) {
   return " This cube has invalid Version-Release = " + std::to_string(n);
 }
 
+std::string restoredCubeNotice() {
+  return " The last change to this cube was cut off before it was complete: the cube is as it was before it";
+}
+
+void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal) {
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  if (restoreFromJournal(file, journalPathOf(path), name, removeJournal) == JournalOutcome::Restored)
+    gCubeWasRestored = 1;
+}
+
 bool cubeWriteProbe(RecordFile& file) {
   if (file.isReadOnly()) return false;
   const int32_t magic = kCubeMagic;
@@ -102,6 +113,9 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
     if (e.Number != ErrorNumber::PermissionDenied) throw;
     file = RecordFile::open(path, RecordFile::Access::ReadOnly);
   }
+  // A change cut off by a kill or a crash is undone before anything of the cube is read; a cube
+  // that cannot be written keeps its journal, and its copy is put right instead.
+  if (!file.isReadOnly()) restoreCubeFromJournal(file, path, true);
   checkCubeSignature(file, header, status, message);
   if (status == 1) return;
   const bool current = 10 * header.Version + header.Release == 33;
@@ -136,6 +150,7 @@ void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string
   gCube = std::move(converted);
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
+  gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
   if (gPending.file.isOpen()) commitPendingLoad();
   m007CopyCubeSettings();
   m007GetSeparationSettings();
@@ -146,6 +161,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
   gCurrentProcName = "m007LoadCube";
   gErrorOccurred = 0;
   gCubeWasConverted = 0;
+  gCubeWasRestored = 0;
   status = 1;
   if (gCubeFolder.empty() || gCubeFilePath.empty()) return;
   status = 0;
@@ -204,6 +220,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
       }
     }
     runCubeOpenedHooks();
+    if (status == 0 && gCubeWasRestored == 1) message = restoredCubeNotice();
   } catch (const RuntimeError& e) {
     cancelPendingLoad();
     int16_t translated = 0;
@@ -244,6 +261,7 @@ void m007LockedReadCube() {
     readCubeFile(file, gCube, &measureValuesAt);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
+    gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();
     m007GetSeparationSettings();

@@ -22,8 +22,17 @@ extern VbArray<float> gMeasureMaximums;
 // 1 after m007LoadCube opened a cube of an older release by converting it (W13 then shows
 // convertedReleaseNotice()), else 0.
 extern int16_t gCubeWasConverted;
+// 1 after m007LoadCube found the cube's last change cut off (a journal beside it) and put its old
+// bytes back, in the cube or in a read-only cube's copy; the opening window then shows
+// restoredCubeNotice(). Else 0.
+extern int16_t gCubeWasRestored;
+std::string restoredCubeNotice();
+// Puts back a cut-off change of the cube at `path` (open in `file`, for writing) from its journal,
+// before anything of it is read; `removeJournal` false leaves the journal to a read-only cube
+// whose copy `file` is. Sets gCubeWasRestored when the old bytes went back.
+void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal);
 
-// Status 0 opened, 1 refused with a message, -1 opened read-only through a temporary copy,
+// Status 0 opened (the message then empty, or restoredCubeNotice()), 1 refused with a message, -1 opened read-only through a temporary copy,
 // 7 to 11 a translated file error with its message. Callers test gErrorOccurred first: 1 means
 // an unexpected error is recorded in the error globals and must be reported.
 void m007LoadCube(int16_t& status, std::string& message);

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "cube/cube_file.h"
 #include "cube/open_cube.h"
@@ -10,19 +11,33 @@
 #include "records/record_file.h"
 #include "shell/processing_progress.h"
 
-void saveCubeHeader() {
-  if (!openCubeFile().isOpen()) return;
-  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk) {
-    saveWholeCube();
-    return;
-  }
-  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
-}
+SaveOptions gCubeInPlaceSaveOptions;
 
 namespace {
+
+// Bytes go in place only into the file that was read or last written: the path still names the
+// open file (it was not deleted, nor another file moved over it) and its header is still the one
+// last read or written there (no other cube was copied over it). Otherwise the whole record is
+// written under the cube's name, as the cube in memory is the user's.
+bool inPlaceTargetIsTheFileWritten() {
+  const RecordFile& file = openCubeFile();
+  return cubeHeaderLength(gCube.Header) == gCubeHeaderLengthOnDisk && file.isStillAtItsPath() &&
+         headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) == gCubeHeaderDigestOnDisk;
+}
+
+// Writes the header and the planned parts in place as one step; false where the whole record must
+// be written instead.
+bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize) {
+  writes.insert(writes.begin(), InPlaceWrite{0, cubeHeaderBytes(gCube.Header)});
+  if (!openCubeFile().rewriteInPlace(writes, newSize, gCubeInPlaceSaveOptions)) return false;
+  gCubeHeaderDigestOnDisk = recordDigest(writes.front().bytes);
+  return true;
+}
+
 void rememberWholeWrite() {
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
+  gCubeHeaderDigestOnDisk = recordDigest(cubeHeaderBytes(gCube.Header));
 }
 
 // The whole write that saveWholeCube started, and what became of it.
@@ -35,6 +50,11 @@ PendingWrite gPendingWrite;
 
 void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
 SaveOptions gWholeCubeSaveOptions;
+
+void saveCubeHeader() {
+  if (!openCubeFile().isOpen()) return;
+  if (!inPlaceTargetIsTheFileWritten() || !rewriteInPlace({}, openCubeFile().size())) saveWholeCube();
+}
 
 void saveWholeCube() {
   if (!openCubeFile().isOpen()) return;
@@ -78,12 +98,9 @@ void saveWholeCubeShowingProgress(
 
 void saveCubeParts(const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
-  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk ||
-      !rewriteCubeParts(openCubeFile(), gCube, parts, gCubeMeasureValuesOffsetOnDisk)) {
-    saveWholeCube();
-    return;
-  }
-  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
+  std::optional<CubeRewrite> plan;
+  if (inPlaceTargetIsTheFileWritten()) plan = planCubeParts(openCubeFile(), gCube, parts, gCubeMeasureValuesOffsetOnDisk);
+  if (!plan || !rewriteInPlace(std::move(plan->writes), plan->newSize)) saveWholeCube();
 }
 
 void saveMeasureFlags() { saveCubeParts({CubePart::MeasureRanges}); }

@@ -12,10 +12,16 @@
 
 #include "cube/cube_file.h"
 
-// Rewrites gCube.Header in place. When the header's length changed since the file was written
-// (its partition part name is the one field of varying length) the whole record is written
-// instead, since everything behind the header would otherwise be overwritten.
+// Rewrites gCube.Header in place, all or nothing (a journal beside the cube holds the old bytes
+// until the new ones are on the disk). When the header's length changed since the file was
+// written (its partition part name is the one field of varying length) the whole record is
+// written instead, since everything behind the header would otherwise be overwritten; so it is
+// when the file under the cube's name is no longer the one read or written (deleted, moved away,
+// another file copied or moved over it).
 void saveCubeHeader();
+// Tests: the options of the in-place writes of saveCubeHeader and saveCubeParts (a write that
+// fails, a kill at a chosen step of the write). The program leaves them as they are.
+extern SaveOptions gCubeInPlaceSaveOptions;
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
 // the caller. A cube of millions of records takes seconds to write, so the write is a long
 // operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes
@@ -35,10 +41,13 @@ extern void (*gStartWholeCubeWrite)();
 void lockedWriteWholeCube();
 // Tests: the options of the whole write (a write failing on the Nth call).
 extern SaveOptions gWholeCubeSaveOptions;
-// Writes the header and `parts` of the record in place (rewriteCubeParts): the bytes a whole write
-// gives, at a cost independent of the record count, the file not replaced. A setting that lives in
+// Writes the header and `parts` of the record in place (planCubeParts), as one step that a kill
+// cannot tear: the bytes a whole write gives, at a cost independent of the record count, the file
+// not replaced. Only bytes that change are written, so a failure is raised only for a change that
+// did not reach the file, which is then as it was. A setting that lives in
 // a part of the record is stored this way. Where the file is not laid out as the record in memory,
-// or a part's new length would move the per-record data, the whole record is written instead.
+// or a part's new length would move the per-record data, or the file is no longer the one read
+// or written, the whole record is written instead.
 void saveCubeParts(const std::vector<CubePart>& parts);
 // The per-measure flags (jitter, reversed, reduced range), the separation settings of the
 // dimensions, and the active records per dimension value, each with the header.

@@ -11,6 +11,7 @@ std::string gReadOnlyCubeFolder;
 int16_t gNoCubeOpen = 1;
 uint64_t gCubeHeaderLengthOnDisk = 0;
 uint64_t gCubeMeasureValuesOffsetOnDisk = 0;
+uint64_t gCubeHeaderDigestOnDisk = 0;
 
 namespace {
 RecordFile gOpenCubeRecordFile;

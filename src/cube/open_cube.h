@@ -23,6 +23,10 @@ extern uint64_t gCubeHeaderLengthOnDisk;
 // written whole or read), from which a setting's part is found for its rewrite in place; 0 =
 // not known, and the next save writes the whole record.
 extern uint64_t gCubeMeasureValuesOffsetOnDisk;
+// The digest of the header's bytes as last read from the open file or written there
+// (headerDigestOnDisk): a file whose header differs was changed behind the program's back (another
+// cube copied over it), and is not written in place.
+extern uint64_t gCubeHeaderDigestOnDisk;
 
 // The open cube file; not open when gCubeFileNumber is 0.
 RecordFile& openCubeFile();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cube/cube_file.h"
+#include "cube/cube_loading.h"
 #include "cube/open_cube.h"
 #include "cube/cube_state.h"
 #include "platform/runtime/filesystem.h"
@@ -91,6 +92,8 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
   readOnlyPath = cubePath;
   cubePath = copyPath;
   file = RecordFile::open(copyPath, RecordFile::Access::ReadWrite);
+  // A change cut off in the read-only cube is undone in the copy; the cube keeps its journal.
+  restoreCubeFromJournal(file, readOnlyPath, false);
   message = " No Write Access--Opened as Read-Only";
   status = -1;
 }
@@ -124,6 +127,7 @@ void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
   gCubeFileNumber = 1;
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
+  gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
   cubePath = newPath;
 }
 

@@ -407,6 +407,8 @@ bool m001Main(const std::string& argumentText) {
     writeControlRecord();
     m007LoadCube(status, message);
   }
+  // A cube whose last change was cut off opened as it was before it: the user learns so first.
+  if (gCubeWasRestored == 1) startNotices.insert(startNotices.begin(), restoredCubeNotice());
   const bool loadFailed = gErrorOccurred == 1;
   bool failed = loadFailed;
   if (!loadFailed) {

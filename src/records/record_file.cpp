@@ -533,3 +533,317 @@ void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes, con
 }
 
 void setTemporaryFileNote(TemporaryFileNote note) { gTemporaryFileNote = note; }
+
+// ---- in-place writes that a kill cannot tear ----
+
+namespace {
+
+// The journal, in file order (little-endian): the mark "MVJRNL01"; the length and bytes of the
+// name of the file it belongs to; the file's old and new lengths; the count of places; per place
+// its offset, the length and bytes of what stood there (the part of it inside the old file),
+// the length of what is written there and a digest of each piece of that (pieces end at
+// multiples of kJournalPiece in the file: a kill stops a write at a page's end, a power cut at a
+// sector's, both multiples of it, so each piece holds its old bytes or its new ones); and last a
+// digest of everything before it, without which the journal is unfinished.
+constexpr char kJournalMark[8] = {'M', 'V', 'J', 'R', 'N', 'L', '0', '1'};
+constexpr uint64_t kJournalPiece = 64;
+// Beyond this a file under the journal's name is not one of ours: an in-place write journals at
+// most a few megabytes.
+constexpr uint64_t kJournalMaxBytes = uint64_t(64) << 20;
+
+struct JournalPlace {
+  uint64_t offset = 0;
+  std::vector<uint8_t> old;  // what stood there, as far as the old file reached
+  uint64_t newLength = 0;
+  std::vector<uint64_t> newDigests;  // one per piece of the new bytes
+};
+
+struct Journal {
+  std::string name;
+  uint64_t oldSize = 0;
+  uint64_t newSize = 0;
+  std::vector<JournalPlace> places;
+};
+
+// Calls f(begin, end) for the pieces of [begin, end), cut at multiples of kJournalPiece.
+template <typename F>
+void forEachPiece(uint64_t begin, uint64_t end, F&& f) {
+  while (begin < end) {
+    const uint64_t next = std::min(end, (begin / kJournalPiece + 1) * kJournalPiece);
+    f(begin, next);
+    begin = next;
+  }
+}
+
+void put64(std::vector<uint8_t>& out, uint64_t v) {
+  for (int i = 0; i < 8; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+std::vector<uint8_t> journalBytes(const Journal& j) {
+  std::vector<uint8_t> out(kJournalMark, kJournalMark + sizeof(kJournalMark));
+  put64(out, j.name.size());
+  out.insert(out.end(), j.name.begin(), j.name.end());
+  put64(out, j.oldSize);
+  put64(out, j.newSize);
+  put64(out, j.places.size());
+  for (const JournalPlace& p : j.places) {
+    put64(out, p.offset);
+    put64(out, p.old.size());
+    out.insert(out.end(), p.old.begin(), p.old.end());
+    put64(out, p.newLength);
+    for (uint64_t d : p.newDigests) put64(out, d);
+  }
+  put64(out, recordDigest(out));
+  return out;
+}
+
+// Reads a journal's bytes; false when they end early or do not add up to their digest.
+bool parseJournal(const std::vector<uint8_t>& in, Journal& j) {
+  if (in.size() < sizeof(kJournalMark) + 8) return false;
+  const uint64_t body = in.size() - 8;
+  size_t at = sizeof(kJournalMark);
+  auto get64 = [&](uint64_t& v) {
+    if (body - at < 8) return false;
+    v = 0;
+    for (int i = 0; i < 8; ++i) v |= uint64_t(in[at + size_t(i)]) << (8 * i);
+    at += 8;
+    return true;
+  };
+  auto take = [&](uint64_t n, auto& into) {
+    if (body - at < n) return false;
+    into.assign(in.begin() + std::ptrdiff_t(at), in.begin() + std::ptrdiff_t(at + n));
+    at += size_t(n);
+    return true;
+  };
+  uint64_t stored = 0;
+  for (int i = 0; i < 8; ++i) stored |= uint64_t(in[size_t(body) + size_t(i)]) << (8 * i);
+  if (stored != recordDigest(std::span<const uint8_t>(in.data(), size_t(body)))) return false;
+  uint64_t n = 0, count = 0;
+  if (!get64(n) || !take(n, j.name) || !get64(j.oldSize) || !get64(j.newSize) || !get64(count)) return false;
+  for (uint64_t i = 0; i < count; ++i) {
+    JournalPlace p;
+    if (!get64(p.offset) || !get64(n) || !take(n, p.old) || !get64(p.newLength)) return false;
+    uint64_t pieces = 0;
+    forEachPiece(p.offset, p.offset + p.newLength, [&](uint64_t, uint64_t) { ++pieces; });
+    if (pieces > (body - at) / 8) return false;
+    p.newDigests.resize(size_t(pieces));
+    for (uint64_t& d : p.newDigests) get64(d);
+    j.places.push_back(std::move(p));
+  }
+  return at == body;
+}
+
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+void syncFolderOf(const std::string& path) {
+  const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);  // some file systems refuse a directory sync; the entry is made either way
+    ::close(dir);
+  }
+}
+
+// Gives the journal its name, complete and on the disk, never in the place of a file that has the
+// name already: false then. The file is written without a name (or under a hidden one) and linked.
+bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& bytes, struct stat& made) {
+  TemporaryFile temporary = writeTemporaryBeside(
+      journalPath, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, SaveOptions{});
+  bool linked;
+  if (temporary.path.empty()) {
+    linked = linkUnnamed(temporary.fd, journalPath);
+  } else {
+    linked = ::link(temporary.path.c_str(), journalPath.c_str()) == 0;
+  }
+  const int err = errno;
+  if (linked && ::fstat(temporary.fd, &made) != 0) linked = false;
+  temporary.discard();  // the name it had, if any; the journal keeps its own
+  if (!linked) {
+    if (err == EEXIST) return false;
+    raiseOsError(err, journalPath);
+  }
+  syncFolderOf(journalPath);
+  return true;
+}
+
+// Removes the journal made as `made`, and nothing that took its name meanwhile.
+void removeMadeJournal(const std::string& journalPath, const struct stat& made) {
+  struct stat now;
+  if (::lstat(journalPath.c_str(), &now) != 0) return;
+  if (now.st_dev != made.st_dev || now.st_ino != made.st_ino) return;
+  if (::unlink(journalPath.c_str()) != 0) raiseOsError(errno, journalPath);
+  syncFolderOf(journalPath);
+}
+
+void writeAt(int fd, const std::string& path, uint64_t offset, const uint8_t* data, size_t n) {
+  FileSink sink(fd, path, SaveOptions{}, offset);
+  sink.write(data, n);
+}
+
+void syncData(int fd, const std::string& path) {
+  if (::fdatasync(fd) != 0) raiseOsError(errno, path);
+}
+
+// Puts the journal's old bytes back and gives the file its old length.
+void putBack(int fd, const std::string& path, const Journal& j) {
+  for (const JournalPlace& p : j.places) writeAt(fd, path, p.offset, p.old.data(), p.old.size());
+  if (::ftruncate(fd, off_t(j.oldSize)) != 0) raiseOsError(errno, path);
+  syncData(fd, path);
+}
+
+// Whether the file, as it stands, is the one the journal was written for, stopped somewhere in
+// that write: its length is the old or the new one, each piece of each place holds its new bytes
+// or its old ones (what lies past the old end may hold anything: it is cut off), and what a
+// shorter file gives up still holds its old bytes.
+bool journalFitsFile(const RecordFile& file, const Journal& j) {
+  const uint64_t size = file.size();
+  if (size != j.oldSize && size != j.newSize) return false;
+  for (const JournalPlace& p : j.places) {
+    const uint64_t oldEnd = p.offset + p.old.size();
+    const uint64_t newEnd = p.offset + p.newLength;
+    const uint64_t end = std::min(std::max(oldEnd, newEnd), size);
+    if (p.offset > size) return false;
+    const std::vector<uint8_t> now = file.readAt(p.offset, size_t(end - p.offset));
+    // Whether the file holds the old bytes over [a, b), as far as it and the old file reach.
+    auto holdsOld = [&](uint64_t a, uint64_t b) {
+      b = std::min(b, std::min(oldEnd, end));
+      return a >= b || std::equal(now.begin() + std::ptrdiff_t(a - p.offset), now.begin() + std::ptrdiff_t(b - p.offset),
+                                  p.old.begin() + std::ptrdiff_t(a - p.offset));
+    };
+    bool fits = true;
+    size_t piece = 0;
+    forEachPiece(p.offset, newEnd, [&](uint64_t a, uint64_t b) {
+      const bool fresh = b <= end && recordDigest(std::span<const uint8_t>(now.data() + (a - p.offset), size_t(b - a))) ==
+                                         p.newDigests[piece];
+      ++piece;
+      if (!fresh && !holdsOld(a, b)) fits = false;
+    });
+    if (!fits || (oldEnd > newEnd && !holdsOld(newEnd, oldEnd))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+uint64_t recordDigest(std::span<const uint8_t> bytes) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (uint8_t b : bytes) {
+    h ^= b;
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
+std::string journalPathOf(const std::string& path) { return path + "-journal"; }
+
+bool RecordFile::isStillAtItsPath() const {
+  if (!isOpen()) return false;
+  struct stat open, named;
+  if (::fstat(m_fd, &open) != 0 || ::stat(m_path.c_str(), &named) != 0) return false;
+  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize,
+                                const SaveOptions& options) {
+  requireWritable();
+  const uint64_t oldSize = size();
+  // What changes: each write cut to the bytes that differ from the disk's.
+  Journal journal;
+  journal.name = nameOf(m_path);
+  journal.oldSize = oldSize;
+  journal.newSize = newSize;
+  std::vector<InPlaceWrite> changes;
+  for (const InPlaceWrite& w : writes) {
+    const uint64_t end = w.offset + w.bytes.size();
+    if (w.offset > oldSize || end > std::max(oldSize, newSize))
+      raiseError(ErrorNumber::InvalidProcedureCall,
+                 "The file is shorter than the part to be rewritten; the whole record must be written", m_path);
+    const uint64_t oldEnd = std::min(end, oldSize);
+    const std::vector<uint8_t> old = readAt(w.offset, size_t(oldEnd - w.offset));
+    size_t first = 0, last = w.bytes.size();
+    while (first < old.size() && w.bytes[first] == old[first]) ++first;
+    if (first == w.bytes.size()) continue;
+    while (last > first && last <= old.size() && w.bytes[last - 1] == old[last - 1]) --last;
+    changes.push_back({w.offset + first, {w.bytes.begin() + std::ptrdiff_t(first), w.bytes.begin() + std::ptrdiff_t(last)}});
+  }
+  // A shorter file loses its end: that end goes to the journal too.
+  if (newSize < oldSize) changes.push_back({newSize, {}});
+  if (changes.empty() && newSize == oldSize) return true;
+  for (const InPlaceWrite& c : changes) {
+    JournalPlace p;
+    p.offset = c.offset;
+    const uint64_t oldEnd = c.bytes.empty() ? oldSize : std::min(c.offset + c.bytes.size(), oldSize);
+    p.old = readAt(c.offset, size_t(oldEnd - c.offset));
+    p.newLength = c.bytes.size();
+    forEachPiece(c.offset, c.offset + c.bytes.size(), [&](uint64_t a, uint64_t b) {
+      p.newDigests.push_back(recordDigest(std::span<const uint8_t>(c.bytes.data() + (a - c.offset), size_t(b - a))));
+    });
+    journal.places.push_back(std::move(p));
+  }
+
+  const std::string journalPath = journalPathOf(m_path);
+  struct stat made {};
+  if (!makeJournal(journalPath, journalBytes(journal), made)) return false;
+  auto step = [&](SaveOptions::InPlaceStep s) {
+    if (options.inPlaceStep) options.inPlaceStep(s);
+  };
+  step(SaveOptions::InPlaceStep::JournalMade);
+  try {
+    if (newSize > oldSize) {
+      const int err = ::posix_fallocate(m_fd, off_t(oldSize), off_t(newSize - oldSize));
+      if (err != 0) raiseOsError(err, m_path);
+    }
+    // Blocks end at multiples of the block size in the file, as the pieces of the journal do.
+    const uint64_t block = std::max<uint64_t>(options.blockSize, kJournalPiece) / kJournalPiece * kJournalPiece;
+    int calls = 0;
+    for (const InPlaceWrite& c : changes) {
+      const uint64_t end = c.offset + c.bytes.size();
+      for (uint64_t at = c.offset; at < end;) {
+        const uint64_t next = std::min(end, (at / block + 1) * block);
+        if (options.failOnWrite > 0 && ++calls == options.failOnWrite) raiseOsError(options.failErrno, m_path);
+        writeAt(m_fd, m_path, at, c.bytes.data() + (at - c.offset), size_t(next - at));
+        step(SaveOptions::InPlaceStep::BlockWritten);
+        at = next;
+      }
+    }
+    if (newSize < oldSize && ::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
+    syncData(m_fd, m_path);
+  } catch (...) {
+    // The old bytes go back from the journal's copy in memory; where even that fails, the journal
+    // stays, and the next open puts them back.
+    try {
+      putBack(m_fd, m_path, journal);
+      removeMadeJournal(journalPath, made);
+    } catch (...) {
+    }
+    throw;
+  }
+  step(SaveOptions::InPlaceStep::FileSynced);
+  removeMadeJournal(journalPath, made);
+  return true;
+}
+
+JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
+                                  bool removeJournal) {
+  struct stat st;
+  if (::lstat(journalPath.c_str(), &st) != 0) return JournalOutcome::None;
+  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) > kJournalMaxBytes) return JournalOutcome::NotThisFile;
+  std::vector<uint8_t> bytes;
+  {
+    RecordFile journalFile = RecordFile::open(journalPath, RecordFile::Access::ReadOnly);
+    bytes = journalFile.readAll();
+  }
+  const size_t markBytes = std::min(bytes.size(), sizeof(kJournalMark));
+  if (bytes.empty() || !std::equal(bytes.begin(), bytes.begin() + std::ptrdiff_t(markBytes), kJournalMark))
+    return JournalOutcome::NotThisFile;
+  Journal journal;
+  const bool complete = parseJournal(bytes, journal);
+  if (complete && (journal.name != name || !journalFitsFile(file, journal))) return JournalOutcome::NotThisFile;
+  if (complete) {
+    file.requireWritable();
+    putBack(file.m_fd, file.path(), journal);
+  }
+  // A journal that cannot be removed (a folder without write access) does no harm: the next open
+  // finds the old bytes in place and puts them back again.
+  if (removeJournal && ::unlink(journalPath.c_str()) == 0) syncFolderOf(journalPath);
+  return complete ? JournalOutcome::Restored : JournalOutcome::Discarded;
+}

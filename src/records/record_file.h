@@ -21,7 +21,22 @@ struct SaveOptions {
   bool namedTemporary = false;  // tests: write as on a file system that has no unnamed files
   // Called after each write call with the bytes written so far (a long save shows its progress).
   std::function<void(uint64_t written)> progress = nullptr;
+  // Tests: called at each step of an in-place write (rewriteInPlace), so that a test can end the
+  // process at a chosen moment of it.
+  enum class InPlaceStep { JournalMade, BlockWritten, FileSynced };
+  std::function<void(InPlaceStep)> inPlaceStep = nullptr;
 };
+
+// Bytes to be put at `offset` of a file by an in-place write.
+struct InPlaceWrite {
+  uint64_t offset = 0;
+  std::vector<uint8_t> bytes;
+};
+
+// What the open found beside a file: no journal, a journal of this file whose old bytes were put
+// back, one of ours left unfinished (removed: the file was not touched after it), or a file under
+// the journal's name that is not a journal of this file as it stands (left where it is).
+enum class JournalOutcome { None, Restored, Discarded, NotThisFile };
 
 using RecordFill = std::function<void(RecordWriter&)>;
 
@@ -80,6 +95,18 @@ public:
   // rises. The old part is read first, so it must be short.
   void rewriteTail(uint64_t offset, std::span<const uint8_t> bytes, const SaveOptions& options = {});
 
+  // Puts the bytes of `writes` in place and gives the file the length `newSize` (a record whose end
+  // moved), as one step that a kill, a crash or a power cut cannot tear: before the first byte of
+  // the file changes, the old bytes of every place it will change and its old length go to a
+  // journal beside it (journalPathOf), complete and on the disk; then the file is written and
+  // synced; then the journal is removed. An open that finds the journal puts the old bytes back
+  // (restoreFromJournal). Bytes equal to those on disk are not written. A failed write puts the
+  // old bytes back before its error rises. False, with nothing written, where a file of another's
+  // stands under the journal's name: the caller writes the whole record instead.
+  bool rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize, const SaveOptions& options = {});
+  // Whether the path this file was opened under still names it (not deleted, not replaced).
+  bool isStillAtItsPath() const;
+
   // Writes the record to a new file beside this one, flushes it to the disk and puts it in this
   // one's place, then keeps the new file open. On any failure the old file is untouched and stays
   // open. The stale tail of an in-place write is gone, which no reader uses.
@@ -88,6 +115,8 @@ public:
   void close();
 
 private:
+  friend JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
+                                           bool removeJournal);
   RecordFile(std::string path, int fd, bool readOnly);
   void requireWritable() const;
 
@@ -104,6 +133,19 @@ private:
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options = {});
 void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                     const SaveOptions& options = {});
+
+// The journal of an in-place write of the file at `path`: "Name.CUBE-journal" beside it.
+std::string journalPathOf(const std::string& path);
+// Puts back the old bytes that the journal at `journalPath` holds, into `file` (open for writing),
+// when the journal is complete and is one of the file named `name` as it stands: its length is
+// the old or the new one and every place the journal names holds the old or the new bytes. The
+// journal is removed after (when `removeJournal`; a read-only file's copy leaves it to the file).
+// A journal that ends early or fails its checksum was never finished, so the file was not
+// touched: it is removed as well. Anything else under that name is left alone.
+JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
+                                  bool removeJournal);
+// A 64-bit digest of bytes (FNV-1a), to tell whether a file still holds what was written there.
+uint64_t recordDigest(std::span<const uint8_t> bytes);
 
 // Where the file system has no unnamed files, and for the moment between the link and the
 // rename, a save's temporary file is a hidden one named after the target (".Name.CUBE.Ab12Cd"),

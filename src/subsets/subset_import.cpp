@@ -1,5 +1,7 @@
 #include "subsets/subset_import.h"
 
+#include <unistd.h>
+
 #include <utility>
 
 #include "cube/cube_contents.h"
@@ -22,6 +24,8 @@ int16_t gOtherSubsetRow = 1;
 
 namespace {
 RecordFile gOtherFile;
+// What the open of the other cube says when it undid a cut-off change of it.
+const char kUndoneChange[] = " its last change had been cut off, and the cube is as it was before it";
 
 void recordUnexpected(const std::string& description, int32_t number, const std::string& source) {
   gErrorOccurred = 1;
@@ -38,7 +42,29 @@ void m048OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
                       int16_t& status, std::string& message) {
   m004CheckCubeFile(path, status, message);
   if (status >= 1) return;
-  file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+  // The other cube's last change, cut off by a kill or a crash, is undone first, as its own open
+  // would; a cube that cannot be written then is not read half changed.
+  if (::access(journalPathOf(path).c_str(), F_OK) == 0) {
+    try {
+      file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    } catch (const RuntimeError& e) {
+      if (e.Number != ErrorNumber::PermissionDenied) throw;
+      file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+    }
+    try {
+      if (restoreFromJournal(file, journalPathOf(path), path.substr(path.find_last_of('/') + 1), !file.isReadOnly()) ==
+          JournalOutcome::Restored)
+        message = kUndoneChange;
+    } catch (const RuntimeError& e) {
+      if (e.Number != ErrorNumber::BadFileMode) throw;
+      file.close();
+      status = 1;
+      message = " The last change to this cube was cut off, and it cannot be written to undo it";
+      return;
+    }
+  } else {
+    file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+  }
   checkCubeSignature(file, header, status, message);
 }
 
@@ -64,6 +90,7 @@ void m048LoadCube(int16_t& status, std::string& message) {
       gOtherCubeOpenPath.clear();
       return;
     }
+    const bool restored = message == kUndoneChange;
     gOtherCubeOpenPath = gOtherCubePath;
     gOtherFile.close();
     gOtherFile = std::move(file);
@@ -82,7 +109,7 @@ void m048LoadCube(int16_t& status, std::string& message) {
     m048ReadCube();
     std::string last, folder;
     m004SplitPath(gOtherCubeOpenPath, last, folder);
-    message = " \"" + last + "\" has been read";
+    message = " \"" + last + "\" has been read" + (restored ? std::string(":") + kUndoneChange : "");
   } catch (const RuntimeError& e) {
     int16_t translated = 0;
     m004FileErrorText(e.Number, translated, message);

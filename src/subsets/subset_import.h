@@ -21,7 +21,9 @@ extern int16_t gOtherSubsetRow;          // subset of gOtherCube chosen in W55 (
 RecordFile& otherCubeFile();
 
 // Opens `path` for reading and reads its header. Status 1 with " Not a ".CUBE" file",
-// " File not found" or " NOT a Cube File" (the file is then closed).
+// " File not found" or " NOT a Cube File" (the file is then closed). A change of the cube cut off
+// by a kill is undone first (the cube's journal): the message then says so with status 0; a cube
+// that cannot be written to undo it is refused (status 1).
 void m048OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecord& header,
                       int16_t& status, std::string& message);
 // Reads the cube named by gOtherCubePath into gOtherCube. Status 0 with the notice

@@ -26,6 +26,7 @@ inline void writeAndOpenCube(const std::string& path) {
   openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
+  gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
 }
 
 // The cube that `path` holds.

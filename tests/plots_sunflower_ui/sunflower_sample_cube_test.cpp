@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "cube/open_cube.h"
+#include "records/record_file.h"
 #include "../support/text_cube.h"
 #include "../support/image_compare.h"
 #include "cube/cube_loading.h"
@@ -59,6 +61,9 @@ protected:
     for (int n : {35, 82, 89})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     FormRegistry::collectGarbage();
+    // The cube's folder goes: its file is let go first, so that no later test stores into it.
+    openCubeFile().close();
+    gCubeFileNumber = 0;
     gCubeFilePath.clear();
     std::filesystem::remove_all(folder);
   }

@@ -186,7 +186,10 @@ void Form013::clickFile(std::string file) {
   if (gConfirmResult > 1) m007StartUpForm013();
   m007RefreshCubeWindows();
   gConfirmResult = 0;
-  if (readOnly)
+  if (gCubeWasRestored == 1)
+    showMessage(restoredCubeNotice() + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
+                readOnly ? gWarningBackColour : gNoticeBackColour, readOnly ? gWarningForeColour : gNoticeForeColour);
+  else if (readOnly)
     showMessage(" No Write Access--Opened as Read-Only", gWarningBackColour, gWarningForeColour);
   else if (gCubeWasConverted == 1)
     showMessage(convertedReleaseNotice(), gNoticeBackColour, gNoticeForeColour);

@@ -1,0 +1,325 @@
+// A setting stored in place is all or nothing: a process killed at any moment of the write leaves
+// the old cube or the new one, and the next open puts a cut-off change back and says so. And an
+// in-place write goes only into the file that was read: a file changed behind the program's back
+// gets the whole record under the cube's name.
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "cube/cube_saving.h"
+#include "cube/open_cube.h"
+#include "platform/runtime/errors.h"
+
+#include "cube_loading_support.h"
+
+namespace {
+
+const char kRestoredNotice[] =
+    " The last change to this cube was cut off before it was complete: the cube is as it was before it";
+
+std::string journalFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Leaves the in-place options as the program has them when the test ends.
+struct InPlaceOptionsGuard {
+  ~InPlaceOptionsGuard() { gCubeInPlaceSaveOptions = SaveOptions{}; }
+};
+
+// The change of one click: a measure name of another length (the rest of the record from it is
+// rewritten) with a header setting, as a rename in W8 stores them.
+void renameMeasureLonger() {
+  gCube.MeasureNames(1) += " with a longer name";
+  gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+  saveCubeParts({CubePart::MeasureNames});
+}
+
+// Runs `click` in a child process whose in-place write is split into blocks of 64 bytes and which
+// is killed at the `count`th time it reaches `step`; count 0 lets it finish.
+void clickInAChildKilledAt(void (*click)(), SaveOptions::InPlaceStep step, int count) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    gCubeInPlaceSaveOptions.blockSize = 64;
+    int reached = 0;
+    gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep s) {
+      if (s == step && ++reached == count) ::raise(SIGKILL);
+    };
+    try {
+      click();
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (count == 0) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the click failed";
+  } else {
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed where asked";
+  }
+}
+
+struct KillCase {
+  const char* name;
+  SaveOptions::InPlaceStep step;
+  int count;
+  bool newCube;  // the change reached the cube whole; else the cube is the old one, restored
+};
+
+const KillCase kKills[] = {
+    {"journal made, the cube not touched", SaveOptions::InPlaceStep::JournalMade, 1, false},
+    {"inside the rest's write, after its first block", SaveOptions::InPlaceStep::BlockWritten, 1, false},
+    {"inside the rest's write, after its fourth block", SaveOptions::InPlaceStep::BlockWritten, 4, false},
+    {"the cube written and synced, the journal not yet removed", SaveOptions::InPlaceStep::FileSynced, 1, false},
+    {"not killed", SaveOptions::InPlaceStep::JournalMade, 0, true},
+};
+
+TEST_F(CubeLoadingTest, AKillAtAnyStepOfAnInPlaceWriteLeavesTheOldCubeOrTheNew) {
+  InPlaceOptionsGuard guard;
+  for (const KillCase& c : kKills) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeCube("killed.CUBE");
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    const std::vector<uint8_t> oldBytes = bytesOf(path);
+    const CubeRecord oldCube = gCube;
+    clickInAChildKilledAt(&renameMeasureLonger, c.step, c.count);
+    EXPECT_EQ(std::filesystem::exists(journalPathOf(path)), c.count > 0) << "a journal left or not as the kill asks";
+    // What the child stored: the change made here in memory too.
+    gCube = oldCube;
+    gCube.MeasureNames(1) += " with a longer name";
+    gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+    const CubeRecord newCube = gCube;
+    forgetOpenCube();
+
+    message.clear();
+    ASSERT_EQ(load(path, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+    if (c.newCube) {
+      EXPECT_NE(message, kRestoredNotice);
+      EXPECT_TRUE(gCube.MeasureNames(1) == newCube.MeasureNames(1));
+    } else {
+      EXPECT_EQ(message, kRestoredNotice);
+      EXPECT_EQ(bytesOf(path) == oldBytes, true) << "the cube is not the old one";
+      EXPECT_TRUE(gCube.MeasureNames(1) == oldCube.MeasureNames(1));
+    }
+    forgetOpenCube();
+  }
+}
+
+// What stands under the journal's name is applied only when it is a finished journal of this cube
+// as it stands; an unfinished one of ours is removed (the cube was not touched after it), anything
+// else is left alone, and the cube opens as it is.
+struct JournalCase {
+  const char* name;
+  // Spoils the cube or its journal and answers the cube to open.
+  std::string (*spoil)(const std::string& cube, const std::string& journal, const std::string& folder);
+  bool journalStays;
+};
+
+const JournalCase kJournals[] = {
+    {"a journal cut short",
+     [](const std::string& cube, const std::string& journal, const std::string&) {
+       std::filesystem::resize_file(journal, std::filesystem::file_size(journal) / 2);
+       return cube;
+     },
+     false},
+    {"a journal with a changed byte",
+     [](const std::string& cube, const std::string& journal, const std::string&) {
+       std::fstream f(journal, std::ios::in | std::ios::out | std::ios::binary);
+       f.seekp(40);
+       f.put('\x7f');
+       return cube;
+     },
+     false},
+    {"another cube copied over the cube",
+     [](const std::string& cube, const std::string&, const std::string& folder) {
+       buildCube(threeRecordImport());
+       gCube.MeasureNames(1) = "Another cube's measure of another name";
+       gCube.Header.SampleChoice = 7;
+       saveFileAtomic(folder + "other.CUBE", [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+       std::filesystem::copy_file(folder + "other.CUBE", cube, std::filesystem::copy_options::overwrite_existing);
+       return cube;
+     },
+     true},
+    {"the cube and its journal copied under another name",
+     [](const std::string& cube, const std::string& journal, const std::string& folder) {
+       const std::string copy = folder + "copy.CUBE";
+       std::filesystem::copy_file(cube, copy);
+       std::filesystem::copy_file(journal, journalPathOf(copy));
+       return copy;
+     },
+     true},
+    {"a file of the user's under the journal's name",
+     [](const std::string& cube, const std::string& journal, const std::string&) {
+       std::ofstream(journal, std::ios::trunc) << "my notes on this cube\n";
+       return cube;
+     },
+     true},
+};
+
+TEST_F(CubeLoadingTest, OnlyAFinishedJournalOfThisCubeIsApplied) {
+  InPlaceOptionsGuard guard;
+  for (const JournalCase& c : kJournals) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    const std::string path = writeCube("killed.CUBE");
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    // A kill once the cube is half written leaves a journal to spoil.
+    clickInAChildKilledAt(&renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2);
+    forgetOpenCube();
+    const std::string journal = journalPathOf(path);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    // The torn cube is put right first, and the journal kept, so that every case opens a whole
+    // cube beside a journal.
+    {
+      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      ASSERT_EQ(restoreFromJournal(file, journal, "killed.CUBE", false), JournalOutcome::Restored);
+    }
+    const std::string opened = c.spoil(path, journal, folder);
+    const std::vector<uint8_t> cubeBefore = bytesOf(opened);
+    const std::string journalBefore = journalFileBytes(journalPathOf(opened));
+
+    message.clear();
+    ASSERT_EQ(load(opened, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_NE(message, kRestoredNotice);
+    EXPECT_EQ(bytesOf(opened) == cubeBefore, true) << "the cube was changed";
+    EXPECT_EQ(std::filesystem::exists(journalPathOf(opened)), c.journalStays);
+    if (c.journalStays) {
+      EXPECT_EQ(journalFileBytes(journalPathOf(opened)) == journalBefore, true);
+    }
+    forgetOpenCube();
+  }
+}
+
+// ---- an in-place write goes only into the file that was read ----
+
+ino_t inodeAt(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+struct BehindTheBackCase {
+  const char* name;
+  void (*change)(const std::string& cube, const std::string& folder);
+};
+
+// A cube of three records with other settings, written beside the open one.
+std::string otherCubeBeside(const std::string& folder) {
+  const CubeRecord open = gCube;
+  buildCube(threeRecordImport());
+  gCube.MeasureNames(1) = "Other";
+  gCube.Header.SampleChoice = 9;
+  const std::string other = folder + "other.CUBE";
+  saveFileAtomic(other, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  gCube = open;
+  return other;
+}
+
+const BehindTheBackCase kBehindTheBack[] = {
+    {"another cube copied over the open file",
+     [](const std::string& cube, const std::string& folder) {
+       std::filesystem::copy_file(otherCubeBeside(folder), cube, std::filesystem::copy_options::overwrite_existing);
+     }},
+    {"another cube moved over the open file",
+     [](const std::string& cube, const std::string& folder) { std::filesystem::rename(otherCubeBeside(folder), cube); }},
+    {"the open file deleted", [](const std::string& cube, const std::string&) { std::filesystem::remove(cube); }},
+    {"the open file emptied", [](const std::string& cube, const std::string&) { std::filesystem::resize_file(cube, 0); }},
+};
+
+struct ClickCase {
+  const char* name;
+  void (*click)();
+};
+
+const ClickCase kClicks[] = {
+    {"Active (the header alone)",
+     [] {
+       gCube.Header.SampleChoice = 4;
+       saveCubeHeader();
+     }},
+    {"a rename of the same length",
+     [] {
+       gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
+       saveCubeParts({CubePart::MeasureNames});
+     }},
+    {"a rename of another length", [] { renameMeasureLonger(); }},
+};
+
+TEST_F(CubeLoadingTest, AFileChangedBehindTheProgramsBackGetsTheWholeCubeUnderItsName) {
+  for (const BehindTheBackCase& b : kBehindTheBack) {
+    for (const ClickCase& k : kClicks) {
+      SCOPED_TRACE(std::string(b.name) + ", " + k.name);
+      std::filesystem::remove_all(root);
+      std::filesystem::create_directories(root / "data");
+      const std::string path = writeCube("open.CUBE");
+      std::string message;
+      ASSERT_EQ(load(path, message), 0) << message;
+      b.change(path, folder);
+      k.click();
+      CubeRecord onDisk;
+      ASSERT_NO_THROW(readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), onDisk));
+      EXPECT_TRUE(onDisk == gCube) << "the file under the cube's name is not the cube";
+      EXPECT_EQ(inodeAt(path), inodeAt(openCubeFile().path()));
+      // The next click, in place again, goes to that file too.
+      gCube.Header.SampleChoice = 5;
+      saveCubeHeader();
+      CubeRecord again;
+      readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), again);
+      EXPECT_TRUE(again == gCube);
+      forgetOpenCube();
+    }
+  }
+}
+
+// A click whose file can no longer be written under the cube's name (its folder removed) says so.
+TEST_F(CubeLoadingTest, AClickWhoseFolderIsGoneRaisesTheError) {
+  std::filesystem::create_directories(root / "gone");
+  const std::string path = folder + "gone/open.CUBE";
+  buildCube(threeRecordImport());
+  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  std::filesystem::remove_all(root / "gone");
+  gCube.Header.SampleChoice = 4;
+  EXPECT_THROW(saveCubeHeader(), RuntimeError);
+}
+
+// Only what changes is written: a write that fails on bytes the change did not touch cannot fail
+// a click whose change reached the file, and a failure that is raised leaves the file as it was.
+TEST_F(CubeLoadingTest, AFailureIsRaisedOnlyForAChangeThatWasNotStored) {
+  InPlaceOptionsGuard guard;
+  const std::string path = writeCube("full.CUBE");
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  // A same-length rename leaves the header as it is: one write, and a second that would fail is
+  // never made.
+  gCubeInPlaceSaveOptions.failOnWrite = 2;
+  gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
+  EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureNames}));
+  CubeRecord onDisk;
+  readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), onDisk);
+  EXPECT_TRUE(onDisk == gCube);
+
+  // A change of the header and the name together fails on its second write: neither is stored.
+  const std::vector<uint8_t> before = bytesOf(path);
+  gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+  gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
+  EXPECT_THROW(saveCubeParts({CubePart::MeasureNames}), RuntimeError);
+  EXPECT_EQ(bytesOf(path) == before, true) << "a failed click left part of its change";
+  EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+}
+
+}  // namespace
