@@ -254,6 +254,10 @@ std::string commandLineRefusalText(const std::string& path, const std::string& r
   return " Could not open \"" + path + "\":" + reason;
 }
 
+std::string notRememberedText(const std::string& reason) {
+  return " Not remembered for the next start:" + reason;
+}
+
 void m001SetStartValues() {
   gModalFormCount = 0;
   gKeepSVLayout = 0;
@@ -384,6 +388,12 @@ bool m001Main(const std::string& argumentText) {
   std::string refusal;
   m001ReadCommandLineFile(commandPath, kind, refusal);
   if (!refusal.empty()) refusal = commandLineRefusalText(commandPath, refusal);
+  // A file opened now whose path the control file cannot keep as it is: the next start will
+  // not open it again, and the user learns that now rather than then.
+  if (refusal.empty() && kind != kNoFile) {
+    const std::string reason = controlPathNotStoredReason(commandPath);
+    if (!reason.empty()) startNotices.insert(startNotices.begin(), notRememberedText(reason));
+  }
   // Every refusal but that of a text file is about a cube, and goes once another cube is current.
   const bool refusalAboutText = !refusal.empty() && kind == kTextFile;
   // The stored cube whose path named no folder is not opened: the user learns why it is gone.

@@ -27,6 +27,9 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string
 // The main window's message for a cube or text file that did not open at the start (named on
 // the command line or stored in the control record).
 std::string commandLineRefusalText(const std::string& path, const std::string& reason);
+// The main window's message for a file named on the command line that opened, but whose path
+// the control file cannot keep (`reason` from controlPathNotStoredReason).
+std::string notRememberedText(const std::string& reason);
 
 // The message of a start that could not make its single-instance lock: the folder and the reason.
 class SingleInstanceLock;

@@ -236,11 +236,12 @@ void convertRecord(BuildWork& w) {
     int32_t number = 0;
     if (!t.empty()) {
       if (d.type == kNumericType) {
-        // The label of a number is its single-precision text, so 1.50, 01.5 and 1.5 are one
-        // value; a number beyond the single range is no value of its own.
-        const std::optional<float> parsed = parseImportNumber(t);
-        if (parsed && *parsed != kInvalidValue) {
-          number = d.values.numberOf(singleToText(*parsed));
+        // The label of a number is the number's own text, so 1.50, 01.5 and 1.5 are one value
+        // and numbers that differ are never one; a number beyond the single range is no value
+        // of its own, as it is none of a measure.
+        const std::optional<double> parsed = parseImportDouble(t);
+        if (parsed && *parsed != double(kInvalidValue)) {
+          number = d.values.numberOf(numberLabelText(*parsed));
         } else {
           number = -1;
           noteInvalidValue(d.column, w.lineCounter);

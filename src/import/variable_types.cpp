@@ -103,12 +103,11 @@ std::optional<double> plainDecimal(std::string_view t) {
 
 }  // namespace
 
-std::optional<float> parseImportNumber(std::string_view text) {
+std::optional<double> parseImportDouble(std::string_view text) {
   std::string_view t = trimBlanks(text);
   if (const std::optional<double> plain = plainDecimal(t)) {
     // At most 19 digits: far below the markers' magnitude.
-    const float single = float(*plain);
-    return t.front() == '-' ? -single : single;
+    return t.front() == '-' ? -*plain : *plain;
   }
   if (!matchesNumber(t)) return std::nullopt;
   bool negative = false;
@@ -123,7 +122,7 @@ std::optional<float> parseImportNumber(std::string_view text) {
     // Beyond the range of a double: far too large, or so small that it is zero.
     const size_t e = t.find_first_of("eE");
     const bool tiny = e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-';
-    if (!tiny) return kInvalidMarker;
+    if (!tiny) return double(kInvalidMarker);
     value = 0;
   } else if (ec != std::errc()) {
     return std::nullopt;
@@ -131,9 +130,17 @@ std::optional<float> parseImportNumber(std::string_view text) {
   // From the markers' magnitude on a value cannot be told from "missing" or "invalid", and past
   // the largest single it would be infinite: such a number is invalid, not a value.
   // (The double is compared first: a cast of one beyond the single range is undefined.)
-  if (std::fabs(value) >= double(kInvalidMarker) || std::fabs(float(value)) >= kInvalidMarker) return kInvalidMarker;
-  const float single = float(value);
-  return negative ? -single : single;
+  if (std::fabs(value) >= double(kInvalidMarker) || std::fabs(float(value)) >= kInvalidMarker)
+    return double(kInvalidMarker);
+  return negative ? -value : value;
+}
+
+std::optional<float> parseImportNumber(std::string_view text) {
+  const std::optional<double> value = parseImportDouble(text);
+  if (!value) return std::nullopt;
+  // A double rounds to the nearest single the same way whatever its sign, and the marker is a
+  // single itself.
+  return float(*value);
 }
 
 void m002CheckForStdDate(std::string_view text, int16_t& result) {

@@ -36,6 +36,10 @@ const char* dataTypeName(int16_t type);
 // no number; +3.4E38 (the invalid marker) for a number beyond the single-precision range.
 bool isImportNumber(std::string_view text);
 std::optional<float> parseImportNumber(std::string_view text);
+// The same number in double precision, as a Numeric dimension's label reads it: nothing when the
+// text is no number, the invalid marker (+3.4E38) for one beyond the single-precision range, so
+// that a field is a value of its dimension exactly when it is one of its measure.
+std::optional<double> parseImportDouble(std::string_view text);
 
 // ---- The names of the variables ------------------------------------------------------------
 

@@ -101,6 +101,12 @@ std::string storedControlPath(std::string_view path) {
   return Trim(utf8FromAnsi(ansi));
 }
 
+// What the record's bytes hold for a path field: the field itself, or blanks for a path that
+// would come back as another one.
+std::string_view controlPathFieldAsWritten(const std::string& field) {
+  return controlPathNotStoredReason(Trim(field)).empty() ? std::string_view(field) : std::string_view();
+}
+
 std::string controlPathSideFile() {
   const size_t slash = gControlFilePath.find_last_of('/');
   if (slash == std::string::npos) return {};
@@ -136,6 +142,14 @@ void readControlPathSideFile() {
   gWrittenControlPathSideText = controlPathSideText(gControl);
 }
 }  // namespace
+
+std::string controlPathNotStoredReason(std::string_view path) {
+  if (path.find_first_of("\r\n") == std::string_view::npos || storedControlPath(path) == path) return {};
+  bool lost = false;
+  utf8AsAnsiHolds(path, lost);
+  return lost ? " its path has a line break and characters the control file cannot hold"
+              : " its path has a line break and is longer than the control file holds (300 bytes)";
+}
 
 std::string controlPathSideText(const ControlRecord& record) {
   std::string text;
@@ -199,12 +213,12 @@ std::vector<uint8_t> encodeControlRecord(const ControlRecord& c) {
   w.writeF32(c.MainWindowTop);
   w.writeF32(c.MainWindowWidth);
   w.writeF32(c.MainWindowHeight);
-  w.writeFixedString(c.TextFolder, kControlPathLength);
-  w.writeFixedString(c.TextFilePath, kControlPathLength);
-  w.writeFixedString(c.CubeFolder, kControlPathLength);
-  w.writeFixedString(c.CubeFilePath, kControlPathLength);
-  w.writeFixedString(c.MetafileFolder, kControlPathLength);
-  w.writeFixedString(c.MetafilePath, kControlPathLength);
+  w.writeFixedString(controlPathFieldAsWritten(c.TextFolder), kControlPathLength);
+  w.writeFixedString(controlPathFieldAsWritten(c.TextFilePath), kControlPathLength);
+  w.writeFixedString(controlPathFieldAsWritten(c.CubeFolder), kControlPathLength);
+  w.writeFixedString(controlPathFieldAsWritten(c.CubeFilePath), kControlPathLength);
+  w.writeFixedString(controlPathFieldAsWritten(c.MetafileFolder), kControlPathLength);
+  w.writeFixedString(controlPathFieldAsWritten(c.MetafilePath), kControlPathLength);
   writeFixed(w, c.WindowLeft);
   writeFixed(w, c.WindowTop);
   writeFixed(w, c.WindowWidth);

@@ -109,6 +109,13 @@ std::string fixedLengthText(std::string_view text, int32_t length);
 // (the record gets what fits; the control file's side entry keeps the rest).
 std::string controlPathField(std::string_view path);
 
+// Why `path` cannot be kept in a path field as it is, so that the next start would read back
+// another path (" its path has a line break and ..."); "" when it can. The record holds a path of
+// at most 300 bytes whose characters Windows-1252 has, the side entry any path without a line
+// break. A path field that holds such a path is written blank: the program keeps it for the rest
+// of the run, and the next start finds no path rather than another file.
+std::string controlPathNotStoredReason(std::string_view path);
+
 // The six path fields' side entries: for each field whose path the record cannot hold (longer
 // than 300 bytes, or with characters Windows-1252 has not, which the record stores as "?") one
 // line "Name=path" in UTF-8; "" when every path fits.

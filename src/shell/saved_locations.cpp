@@ -88,6 +88,11 @@ std::string GetActualFolder(const std::string& path) {
   return path.substr(at + 1);
 }
 
+bool savedLocationCanBeStored(const std::string& folder) {
+  const std::string ansi = ansiFromUtf8(folder);
+  return ansi.size() <= 0xFFFF && utf8FromAnsi(ansi) == folder;
+}
+
 SavedLocationsOpening savedLocationsOpening(const std::string& currentFolder) {
   SavedLocationsOpening opening;
   m002ReadSavedLocations(opening.list, opening.count);
@@ -104,6 +109,10 @@ SavedLocationsOpening savedLocationsOpening(const std::string& currentFolder) {
         break;
       }
     }
+    if (opening.addEnabled && !savedLocationCanBeStored(trimmedFolder(currentFolder))) {
+      opening.addEnabled = false;
+      opening.message = kFolderNotStorableMessage;
+    }
     opening.statusText = "Current folder is \"" + currentFolder + "\"";
   }
   return opening;
@@ -113,8 +122,13 @@ SavedLocationAddition addSavedLocation(const std::string& folder) {
   SavedLocationAddition addition;
   int16_t count = 0;
   m002ReadSavedLocations(addition.list, count);
-  addition.list.resize(size_t(count) + 1);
-  addition.list[size_t(count)] = trimmedFolder(folder);
+  addition.list.resize(size_t(count));
+  const std::string added = trimmedFolder(folder);
+  if (!savedLocationCanBeStored(added)) {
+    addition.message = kFolderNotStorableMessage;
+    return addition;
+  }
+  addition.list.push_back(added);
   m002WriteSavedLocations(addition.list);
   addition.message = "Folder \"" + GetActualFolder(folder) + "\" has been saved";
   return addition;

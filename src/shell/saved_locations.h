@@ -32,18 +32,26 @@ void m002WriteSavedLocations(const std::vector<std::string>& list);
 // a path without such a separator is returned whole ("/" stays "/").
 std::string GetActualFolder(const std::string& path);
 
+// True when the file keeps `folder` as it is: every character one Windows-1252 has, and at most
+// 65,535 bytes. Another folder would come back from the file as a folder of another name.
+bool savedLocationCanBeStored(const std::string& folder);
+constexpr const char* kFolderNotStorableMessage = "Folder name cannot be saved as it is.";
+
 // How W214 opens for a folder: the list read, and the state of Add and the two bars.
 struct SavedLocationsOpening {
   std::vector<std::string> list;  // with the spare slot
   int16_t count = 0;
   bool addEnabled = false;
-  std::string message;    // "", "Present location cannot be added." or "Current folder already saved."
+  // "", "Present location cannot be added.", "Current folder already saved." or
+  // kFolderNotStorableMessage
+  std::string message;
   std::string statusText;
 };
 // `currentFolder` is the trimmed folder the opening window shows, "My Computer" at the drive list.
 SavedLocationsOpening savedLocationsOpening(const std::string& currentFolder);
 
-// Add: the trimmed `folder` appended to the list in the file and written back.
+// Add: the trimmed `folder` appended to the list in the file and written back; a folder the file
+// cannot keep as it is leaves the file as it was, with kFolderNotStorableMessage.
 struct SavedLocationAddition {
   std::vector<std::string> list;  // the list written, the new folder last
   std::string message;            // "Folder "name" has been saved"

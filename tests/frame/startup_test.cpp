@@ -456,6 +456,30 @@ TEST_F(StartupTest, AStoredPathWithoutItsFolderIsNotOpened) {
   closeControlFile();
 }
 
+// A cube named on the command line whose path the control file cannot keep as it is (a line
+// break, and a character Windows-1252 has not) opens, and the start says that the next one will
+// not open it again; the next start opens no cube, not the file the path would have read back as.
+TEST_F(StartupTest, ACommandLinePathTheControlFileCannotKeepIsNotStored) {
+  const std::string base = std::filesystem::canonical(folder).string();
+  const std::string cube = base + "/new\n\xE6\x9D\xB1.CUBE";
+  const std::string other = base + "/new\n?.CUBE";  // the path the record would give back
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(base + "/new.csv", keyValueText(2), cube));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(base + "/other.csv", keyValueText(3), other));
+  ASSERT_TRUE(m001Main(cube));
+  EXPECT_EQ(gCubeFilePath, cube);
+  EXPECT_EQ(recordCount(), 2);
+  EXPECT_EQ(mainMessageText(),
+            notRememberedText(" its path has a line break and characters the control file cannot hold"));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+
+  ASSERT_TRUE(m001Main(""));
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(gCubeFilePath, "");
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+}
+
 // The Create Cube road from a text file named on the command line ends, with Done, in the Select
 // Cube SV with the new cube current, and W13 says so.
 TEST_F(StartupTest, DoneAfterBuildingACubeSaysInW13ThatTheNewCubeIsSelected) {

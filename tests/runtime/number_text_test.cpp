@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "platform/runtime/number_text.h"
 
 namespace {
@@ -66,6 +69,43 @@ TEST(NumberTextTest, DoubleToText) {
   for (const DoubleTextRow& row : kDoubleTextRows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(doubleToText(row.value), row.expected);
+  }
+}
+
+// A Numeric dimension's labels: each the fewest digits that read back as its number, so two
+// numbers share a label exactly when they are one double.
+constexpr DoubleTextRow kNumberLabelRows[] = {
+    {"zero", 0.0, "0"},
+    {"negative zero", -0.0, "0"},
+    {"one and a half", 1.5, "1.5"},
+    {"nine digits stay whole", 100000001.0, "100000001"},
+    {"eight decimals", 0.49838599, "0.49838599"},
+    {"a tenth", 0.1, "0.1"},
+    {"sum with binary noise is its own number", 0.1 + 0.2, "0.30000000000000004"},
+    {"a third", 1.0 / 3.0, "0.3333333333333333"},
+    {"largest fixed", 999999999999999.0, "999999999999999"},
+    {"ten to the fifteen", 1e15, "1E+15"},
+    {"past a double's digits", 12345678901234567.0, "1.2345678901234568E+16"},
+    {"smallest fixed", 0.0001, "0.0001"},
+    {"below 1E-04 switches", 0.00001, "1E-05"},
+    {"small with digits", 1.2345e-7, "1.2345E-07"},
+    {"negative", -2.5, "-2.5"},
+};
+
+TEST(NumberTextTest, NumberLabelText) {
+  for (const DoubleTextRow& row : kNumberLabelRows) {
+    SCOPED_TRACE(row.name);
+    const std::string label = numberLabelText(row.value);
+    EXPECT_EQ(label, row.expected);
+    EXPECT_EQ(std::stod(label), row.value);
+  }
+}
+
+TEST(NumberTextTest, NeighbouringDoublesGetLabelsOfTheirOwn) {
+  for (const double v : {100000001.0, 0.49838599, 1.5, 1e-300, 1e300}) {
+    SCOPED_TRACE(v);
+    EXPECT_NE(numberLabelText(v), numberLabelText(std::nextafter(v, 0.0)));
+    EXPECT_NE(numberLabelText(v), numberLabelText(std::nextafter(v, 2 * v)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "shell/control_file.h"
 #include "shell/control_record.h"
 #include "shell/error_report_text.h"
+#include "shell/saved_locations.h"
 #include "platform/runtime/text.h"
 
 using namespace control_test;
@@ -217,6 +218,76 @@ TEST_F(ControlFileTest, PathsTheRecordCannotHoldAreRememberedBesideIt) {
     ASSERT_EQ(gFirstRun, 0) << c.name;
     EXPECT_EQ(Trim(gControl.CubeFilePath), c.path) << c.name;
     EXPECT_EQ(Trim(gControl.TextFolder), c.path + "-text/") << c.name;
+  }
+}
+
+// Every path the settings files keep from outside the program (the six path fields of the
+// control record, the folders of the saved-locations list) comes back at the next start as the
+// very path it was, or not at all: never as the path of another file. A path with a line break
+// and characters Windows-1252 has not ("new\n?.CUBE" in the record) is the one neither the record
+// nor its side entry can keep.
+TEST_F(ControlFileTest, APathComesBackAsItWasOrNotAtAll) {
+  enum class Store { ControlRecord, SavedLocations };
+  struct Place {
+    const char* name;
+    Store store;
+    std::string ControlRecord::*field;  // for the control record
+  };
+  const Place places[] = {
+      {"TextFolder", Store::ControlRecord, &ControlRecord::TextFolder},
+      {"TextFilePath", Store::ControlRecord, &ControlRecord::TextFilePath},
+      {"CubeFolder", Store::ControlRecord, &ControlRecord::CubeFolder},
+      {"CubeFilePath", Store::ControlRecord, &ControlRecord::CubeFilePath},
+      {"MetafileFolder", Store::ControlRecord, &ControlRecord::MetafileFolder},
+      {"MetafilePath", Store::ControlRecord, &ControlRecord::MetafilePath},
+      {"SavedLocations", Store::SavedLocations, nullptr},
+  };
+  struct Path {
+    const char* name;
+    std::string path;
+    bool keptByControlRecord;
+    bool keptBySavedLocations;
+  };
+  const Path paths[] = {
+      {"Ordinary", "/home/anna/My Cubes/Rain.CUBE", true, true},
+      {"LineBreak", "/home/anna/new\nRain.CUBE", true, true},
+      {"NoWindows1252Byte", "/home/anna/\xE6\x9D\xB1/Rain.CUBE", true, false},
+      {"LineBreakAndNoWindows1252Byte", "/home/anna/new\n\xE6\x9D\xB1.CUBE", false, false},
+      {"LineBreakAndLong", "/" + std::string(320, 'd') + "/new\nRain.CUBE", false, true},
+  };
+  const std::string savedLocationsFile = m029GetSavedLocationsPath();
+  for (const Place& place : places) {
+    for (const Path& p : paths) {
+      SCOPED_TRACE(std::string(place.name) + ", " + p.name);
+      if (place.store == Store::ControlRecord) {
+        closeControlFile();
+        std::filesystem::remove(settingsFolder() + "/66/ControlPaths.txt");
+        m001OpenControlFile();
+        ASSERT_EQ(gErrorOccurred, 0);
+        gControl.*place.field = controlPathField(p.path);
+        writeControlRecord();
+        // For the rest of the run the program still knows the path.
+        EXPECT_EQ(Trim(gControl.*place.field), p.path);
+        EXPECT_EQ(controlPathNotStoredReason(p.path).empty(), p.keptByControlRecord);
+        closeControlFile();
+        gControl = ControlRecord{};
+        m001OpenControlFile();
+        ASSERT_EQ(gFirstRun, 0);
+        EXPECT_EQ(Trim(gControl.*place.field), p.keptByControlRecord ? p.path : "");
+      } else {
+        std::filesystem::remove(savedLocationsFile);
+        const SavedLocationsOpening opening = savedLocationsOpening(p.path);
+        EXPECT_EQ(opening.addEnabled, p.keptBySavedLocations);
+        EXPECT_EQ(opening.message, p.keptBySavedLocations ? "" : kFolderNotStorableMessage);
+        const SavedLocationAddition addition = addSavedLocation(p.path);
+        std::vector<std::string> list;
+        int16_t count = 0;
+        m002ReadSavedLocations(list, count);
+        list.resize(size_t(count));
+        EXPECT_EQ(list, p.keptBySavedLocations ? std::vector<std::string>{p.path} : std::vector<std::string>{});
+        EXPECT_EQ(addition.list, list);
+      }
+    }
   }
 }
 

@@ -11,6 +11,14 @@
 std::string singleToText(float value);
 std::string doubleToText(double value);
 
+// The label of a number in a Numeric dimension: the shortest text that reads back as the same
+// double, so that numbers that differ never share a label and equal ones always do (1.50, 01.5
+// and 1.5 are "1.5"; 100000001 and 100000002 stay apart, where a Single's 7 digits made both
+// "1E+08"). Fixed form for decimal exponents from -4 to 14 ("0.0001", "123456789012345"), the
+// exponent form of doubleToText beyond ("1E-05", "1.2345678901234568E+16"); "0" for zero of
+// either sign.
+std::string numberLabelText(double value);
+
 // Str: the same text with a leading blank in place of the sign of a non-negative value.
 std::string vbStr(float value);
 std::string vbStr(double value);

@@ -126,11 +126,11 @@ void Form214::AddButton_Click() {
     SavedLocationAddition addition = addSavedLocation(m_openerFolder);
     const int16_t count = int16_t(addition.list.size());
     showFolders(std::move(addition.list), count);
-    {
+    if (count > 0) {
       SuppressEvents suppress;
       List1->setListIndex(List1->ListCount() - 1);
     }
-    RemoveButton->setEnabled(true);
+    RemoveButton->setEnabled(count > 0);
     AddButton->setEnabled(false);
     MessageBar->setCaption(addition.message);
   } catch (const RuntimeError&) {
