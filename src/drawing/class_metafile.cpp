@@ -46,30 +46,109 @@ void ClassMetafile::SetLineCap(int32_t lCap) {
 
 void ClassMetafile::SetPixel(float pX1, float pY1, int32_t pColor) {
   const int32_t x = pixelX(pX1), y = pixelY(pY1);
-  if (drawnInRun(x, y, 1, pColor, 0)) return;
-  GDISetPixel(m_hdc, x, y, pColor);
+  // Without a metafile nothing is recorded; the call fails as it always did.
+  if (m_hdc == 0) GDISetPixel(m_hdc, x, y, pColor);
+  else holdPoint(x, y, PointLook{1, pColor, 0, 0, 0});
 }
 
-bool ClassMetafile::drawnInRun(int32_t x, int32_t y, int kind, int32_t colour, int32_t radius) {
-  if (m_hdc == 0) return false;  // nothing is recorded; the call fails as it always did
-  if (!m_runOpen || kind != m_runKind || colour != m_runColour || radius != m_runRadius) {
-    // A new run. The stamps of earlier runs are told apart by number, so the grid is cleared
-    // only when the numbers wrap.
+size_t ClassMetafile::PointLookHash::operator()(const PointLook& l) const {
+  uint64_t h = uint64_t(uint32_t(l.kind)) * 0x9E3779B97F4A7C15ull;
+  for (uint32_t v : {uint32_t(l.colour), uint32_t(l.radius), l.brushStyle, uint32_t(l.brushColour)})
+    h = (h ^ v) * 0x100000001B3ull;
+  return size_t(h ^ (h >> 29));
+}
+
+uint32_t ClassMetafile::lookNumber(const PointLook& look) {
+  for (uint32_t recent : m_recentLooks)
+    if (recent != UINT32_MAX && m_looks[recent] == look) return recent;
+  const auto [at, added] = m_lookNumbers.try_emplace(look, uint32_t(m_looks.size()));
+  if (added) m_looks.push_back(look);
+  m_recentLooks[m_nextRecentLook++ % m_recentLooks.size()] = at->second;
+  return at->second;
+}
+
+void ClassMetafile::holdPoint(int32_t x, int32_t y, const PointLook& look) {
+  const uint32_t number = lookNumber(look);
+  if (number != m_runLook) {
+    // A new run. Units keep the run numbers of earlier ones, so the grid is cleared only when
+    // the numbers wrap.
     if (++m_run == 0) {
-      std::fill(m_unitRuns.begin(), m_unitRuns.end(), 0u);
+      std::fill(m_unitHeads.begin(), m_unitHeads.end(), UnitHead{});
       m_run = 1;
     }
-    m_runOpen = true;
-    m_runKind = kind;
-    m_runColour = colour;
-    m_runRadius = radius;
+    m_runLook = number;
   }
-  if (x < 0 || y < 0 || x >= m_unitsWide || y >= m_unitsHigh) return false;
-  if (m_unitRuns.empty()) m_unitRuns.assign(size_t(m_unitsWide) * size_t(m_unitsHigh), 0u);
-  uint32_t& stamp = m_unitRuns[size_t(y) * size_t(m_unitsWide) + size_t(x)];
-  if (stamp == m_run) return true;
-  stamp = m_run;
-  return false;
+  const uint32_t index = uint32_t(m_heldPoints.size());
+  if (x < 0 || y < 0 || x >= m_unitsWide || y >= m_unitsHigh) {
+    m_heldPoints.push_back(HeldPoint{x, y, number, 0});
+    return;
+  }
+  if (m_unitHeads.empty()) m_unitHeads.assign(size_t(m_unitsWide) * size_t(m_unitsHigh), UnitHead{});
+  UnitHead& head = m_unitHeads[size_t(y) * size_t(m_unitsWide) + size_t(x)];
+  if (head.point != 0 && head.run == m_run) return;
+  // Of the looks held on the unit, the one of this point (if any) is covered by it: taken out
+  // of the unit's chain, marked and left for dropCoveredPoints.
+  uint32_t earlier = head.point;
+  for (uint32_t* link = &earlier; *link != 0;) {
+    HeldPoint& p = m_heldPoints[*link - 1];
+    if (p.look == number) {
+      p.look = kHeldPointCovered;
+      ++m_coveredPoints;
+      *link = p.earlierOnUnit;
+      break;
+    }
+    link = &p.earlierOnUnit;
+  }
+  m_heldPoints.push_back(HeldPoint{x, y, number, earlier});
+  head = UnitHead{index + 1, m_run};
+  // The covered points go once they are the most of those held: memory stays with the picture.
+  if (m_coveredPoints > 4096 && m_coveredPoints * 2 > m_heldPoints.size()) dropCoveredPoints();
+}
+
+void ClassMetafile::dropCoveredPoints() {
+  size_t kept = 0;
+  for (const HeldPoint& p : m_heldPoints)
+    if (p.look != kHeldPointCovered) m_heldPoints[kept++] = p;
+  m_heldPoints.resize(kept);
+  m_coveredPoints = 0;
+  // The chains again, by the new places; a unit's last point stays its last (it is never
+  // covered), so its run stays too.
+  auto headOf = [this](const HeldPoint& p) -> UnitHead* {
+    if (p.x < 0 || p.y < 0 || p.x >= m_unitsWide || p.y >= m_unitsHigh) return nullptr;
+    return &m_unitHeads[size_t(p.y) * size_t(m_unitsWide) + size_t(p.x)];
+  };
+  for (const HeldPoint& p : m_heldPoints)
+    if (UnitHead* h = headOf(p)) h->point = 0;
+  for (size_t i = 0; i < kept; ++i)
+    if (UnitHead* h = headOf(m_heldPoints[i])) {
+      m_heldPoints[i].earlierOnUnit = h->point;
+      h->point = uint32_t(i + 1);
+    }
+}
+
+void ClassMetafile::writeHeldPoints() {
+  if (m_heldPoints.empty()) return;
+  for (const HeldPoint& p : m_heldPoints) {
+    if (p.x >= 0 && p.y >= 0 && p.x < m_unitsWide && p.y < m_unitsHigh)
+      m_unitHeads[size_t(p.y) * size_t(m_unitsWide) + size_t(p.x)] = UnitHead{};
+    if (p.look == kHeldPointCovered) continue;
+    const PointLook& look = m_looks[p.look];
+    if (look.kind == 1) {
+      GDISetPixel(m_hdc, p.x, p.y, look.colour);
+      continue;
+    }
+    if (look.brushStyle != m_selectedBrush.lbStyle || look.brushColour != m_selectedBrush.lbColor)
+      selectBrush(gdi::LOGBRUSH{look.brushStyle, look.brushColour, 0});
+    usePointPen(look.colour);
+    const int32_t r = look.radius;
+    GDIEllipse(m_hdc, p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+  }
+  m_heldPoints.clear();
+  m_coveredPoints = 0;
+  m_runLook = UINT32_MAX;
+  // What is drawn next fills with the brush set last.
+  if (m_brushSet && (m_brush.lbStyle != m_selectedBrush.lbStyle || m_brush.lbColor != m_selectedBrush.lbColor))
+    selectBrush(m_brush);
 }
 
 void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int32_t YMax, bool EMF,
@@ -94,8 +173,10 @@ void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int
   }
   m_hdc = hdc;
   gMetafileDC = hdc;
-  m_runOpen = false;
-  m_unitRuns.clear();
+  m_brushSet = false;
+  m_selectedBrush = gdi::LOGBRUSH{kDefaultBrushStyle, 0, 0};
+  m_runLook = UINT32_MAX;
+  m_unitHeads.clear();
   m_unitsWide = std::max(0, pixelX(float(std::abs(XMax - XMin)))) + 2;
   m_unitsHigh = std::max(0, pixelY(float(std::abs(YMax - YMin)))) + 2;
 
@@ -111,7 +192,11 @@ void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int
 void ClassMetafile::CloseMetafile() {
   if (m_hdc == 0) return;
   releasePointPen();
-  m_unitRuns = {};
+  m_unitHeads = {};
+  m_heldPoints = {};
+  m_looks.clear();
+  m_lookNumbers.clear();
+  m_recentLooks.fill(UINT32_MAX);
   mhMeta = gdi::CloseEnhMetaFile(m_hdc);
   m_hdc = 0;
   // The pen, brush and font left selected are ours and nothing else uses them now.
@@ -147,17 +232,25 @@ void ClassMetafile::setFillColor(int32_t colour) {
   SetFillColor(colour);
 }
 
-void ClassMetafile::selectNewBrush() {
-  endPointRun();
-  const gdi::HGDIOBJ brush = GDICreateBrushIndirect(m_brush);
-  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, brush);
+void ClassMetafile::selectBrush(const gdi::LOGBRUSH& brush) {
+  const gdi::HGDIOBJ made = GDICreateBrushIndirect(brush);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, made);
   if (replaced == 0) {
     // Not selected (no metafile open): the new brush must not outlive this call.
-    if (brush) gdi::DeleteObject(brush);
+    if (made) gdi::DeleteObject(made);
     return;
   }
   GDIDeleteObject(replaced);
-  m_brushHandle = brush;
+  m_brushHandle = made;
+  m_selectedBrush = brush;
+}
+
+void ClassMetafile::selectNewBrush() {
+  if (m_hdc != 0) m_brushSet = true;
+  // Between held points the brush is part of how the next ones look; it is selected when they
+  // are written.
+  if (!m_heldPoints.empty()) return;
+  selectBrush(m_brush);
 }
 
 void ClassMetafile::SetFillColor(int32_t pColor) {
@@ -282,26 +375,37 @@ void ClassMetafile::DrawEmptyBox(float pX1, float pY1, float pX2, float pY2, int
 
 void ClassMetafile::DrawCircle(float pX, float pY, float pRadius, int32_t pBorderColor) {
   const int32_t cx = pixelX(pX), cy = pixelY(pY), r = pixelY(pRadius);
-  if (m_pointPen == 0 || pBorderColor != m_pointPenColour) {
-    releasePointPen();
-    const gdi::HGDIOBJ pen = makePen(pBorderColor);
-    const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
-    if (replaced == 0) {
-      // Not selected (no metafile open): the pen must not outlive this call.
-      if (pen) gdi::DeleteObject(pen);
-    } else {
-      m_pointPen = pen;
-      m_pointPenReplaced = replaced;
-      m_pointPenColour = pBorderColor;
-    }
+  if (m_hdc != 0) {
+    const gdi::LOGBRUSH fill = m_brushSet ? m_brush : m_selectedBrush;
+    holdPoint(cx, cy, PointLook{2, pBorderColor, r, fill.lbStyle, fill.lbColor});
+    return;
   }
-  // After the pen: changing it ends the run.
-  if (drawnInRun(cx, cy, 2, pBorderColor, r)) return;
+  // Without a metafile nothing is recorded; the calls fail as they always did.
+  usePointPen(pBorderColor);
   GDIEllipse(m_hdc, cx - r, cy - r, cx + r + 1, cy + r + 1);
 }
 
+void ClassMetafile::usePointPen(int32_t colour) {
+  if (m_pointPen != 0 && colour == m_pointPenColour) return;
+  dropPointPen();
+  const gdi::HGDIOBJ pen = makePen(colour);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  if (replaced == 0) {
+    // Not selected (no metafile open): the pen must not outlive this call.
+    if (pen) gdi::DeleteObject(pen);
+    return;
+  }
+  m_pointPen = pen;
+  m_pointPenReplaced = replaced;
+  m_pointPenColour = colour;
+}
+
 void ClassMetafile::releasePointPen() {
-  endPointRun();
+  writeHeldPoints();
+  dropPointPen();
+}
+
+void ClassMetafile::dropPointPen() {
   if (m_pointPen == 0) return;
   if (m_pointPenReplaced) GDISelectObject(m_hdc, m_pointPenReplaced);
   GDIDeleteObject(m_pointPen);

@@ -5,8 +5,10 @@
 // Life: new -> CreateMetafile (recording) -> drawing -> CloseMetafile (mhMeta holds the
 // metafile) -> PutClipboard (the clipboard owns it, mhMeta 0) or kept -> DeleteMetafile.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdi/core/drawing_target.h"
@@ -94,12 +96,15 @@ public:
   // 40. The end cap of pens made later.
   void SetLineCap(int32_t lCap);
 
-  // Data points are recorded in runs: points in a row with one pen, one brush and one radius
-  // (or pixels of one colour). Within a run every point looks the same, so a point that falls
-  // on a metafile unit already drawn in the run adds nothing to the picture and is not written
-  // again: the file grows with the picture, not with the records. Any other call ends the run;
-  // so must code that draws on the device context directly (m009GetDevContextHandle does).
-  void endPointRun() { m_runOpen = false; }
+  // Data points (circles and pixels, with the brush changes between them) are held back while
+  // nothing else is drawn, and written when anything else comes: of the points that look alike
+  // (kind, colour, radius, brush) and fall on one metafile unit only the last is written, in its
+  // place in the drawing order. The last one paints every pixel the earlier ones painted, in the
+  // same colours and after whatever came between, so the picture stays that of every point drawn
+  // in turn, the last on top as on the screen, while the file grows with the picture, not with
+  // the records. Any other call ends the held points; so must code that draws on the device
+  // context directly (m009GetDevContextHandle does).
+  void endPointRun() { writeHeldPoints(); }
 
 private:
   gdi::HGDIOBJ makePen(int32_t colour);
@@ -138,18 +143,63 @@ private:
   gdi::HGDIOBJ m_pointPen = 0;
   gdi::HGDIOBJ m_pointPenReplaced = 0;
   int32_t m_pointPenColour = 0;
+  // Writes the held points, then selects again the pen the point pen replaced.
   void releasePointPen();
+  void dropPointPen();
 
-  // True when the point at (x, y) was drawn already in the run of `kind` (1 pixel, 2 circle),
-  // `colour` and `radius`; otherwise notes it and answers false. A new run begins when the kind,
-  // colour or radius differs from the open run's.
-  bool drawnInRun(int32_t x, int32_t y, int kind, int32_t colour, int32_t radius);
-  std::vector<uint32_t> m_unitRuns;  // per metafile unit of the picture: the last run drawn on it
-  int32_t m_unitsWide = 0;           // the picture in metafile units; points outside are
-  int32_t m_unitsHigh = 0;           // always written
-  uint32_t m_run = 0;                // the number of the open run (0: none yet)
-  bool m_runOpen = false;
-  int m_runKind = 0;
-  int32_t m_runColour = 0;
-  int32_t m_runRadius = 0;
+  // How a held point looks: everything but its place.
+  struct PointLook {
+    int32_t kind;    // 1 pixel, 2 circle
+    int32_t colour;  // the pixel's colour or the circle's pen
+    int32_t radius;  // pixels; 0 for a pixel
+    uint32_t brushStyle;  // the circle's fill; kDefaultBrushStyle: the device context's own brush
+    int32_t brushColour;
+    bool operator==(const PointLook&) const = default;
+  };
+  struct PointLookHash {
+    size_t operator()(const PointLook& l) const;
+  };
+  // A held point; look kHeldPointCovered when a later one of the same look on its unit replaced it.
+  struct HeldPoint {
+    int32_t x;  // metafile units
+    int32_t y;
+    uint32_t look;
+    uint32_t earlierOnUnit;  // the held point of another look before it on its unit, + 1; 0 none
+  };
+  // Per metafile unit of the picture: the last point held on it.
+  struct UnitHead {
+    uint32_t point = 0;  // index into m_heldPoints + 1; 0 none
+    uint32_t run = 0;    // the run it was held in
+  };
+  static constexpr uint32_t kHeldPointCovered = UINT32_MAX;
+
+  // Holds a point of the look at (x, y); an earlier one held there with that look is dropped.
+  void holdPoint(int32_t x, int32_t y, const PointLook& look);
+  uint32_t lookNumber(const PointLook& look);
+  void dropCoveredPoints();
+  // Writes the held points in their order, then selects the brush last set.
+  void writeHeldPoints();
+  // The point pen of `colour` selected (kept from one circle to the next while the colour stays).
+  void usePointPen(int32_t colour);
+  void selectBrush(const gdi::LOGBRUSH& brush);
+
+  // Marks the device context's own brush, which it holds until a brush of ours is selected.
+  static constexpr uint32_t kDefaultBrushStyle = UINT32_MAX;
+  bool m_brushSet = false;  // a fill was set since the metafile was opened: m_brush is the fill
+  gdi::LOGBRUSH m_selectedBrush{kDefaultBrushStyle, 0, 0};  // the brush the device context holds
+  std::vector<PointLook> m_looks;                        // the looks of this metafile, by number
+  std::unordered_map<PointLook, uint32_t, PointLookHash> m_lookNumbers;
+  // The looks found last: points come in runs of one look, or take turns among a few (the
+  // circles of a brush symbol).
+  std::array<uint32_t, 4> m_recentLooks{UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+  size_t m_nextRecentLook = 0;
+  std::vector<HeldPoint> m_heldPoints;
+  size_t m_coveredPoints = 0;        // held points replaced by a later one
+  // Points held in a row with one look make a run: a point on a unit where a point of its own
+  // run lies already adds nothing (only that look was drawn between them) and is not held.
+  uint32_t m_run = 0;
+  uint32_t m_runLook = UINT32_MAX;   // the look of the open run; UINT32_MAX: none open
+  std::vector<UnitHead> m_unitHeads; // the picture's units, row by row; points outside are
+  int32_t m_unitsWide = 0;           // held without a unit, each one written
+  int32_t m_unitsHigh = 0;
 };

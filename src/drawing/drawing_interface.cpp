@@ -214,7 +214,7 @@ void ColouredPoints::flush() {
 }
 
 void m009GetDevContextHandle(DrawingTarget& target, int32_t& hdc) {
-  // Whoever asks for the handle draws on it directly: the metafile's run of points ends here.
+  // Whoever asks for the handle draws on it directly: the metafile's held points are written first.
   if (ClassMetafile* m = metafileOf(target)) m->endPointRun();
   hdc = target.IsMetafile() ? gMetafileDC : pictureOf(target).hDC();
 }

@@ -49,7 +49,8 @@ void setPlotFont(DrawingTarget& target, float size, bool bold = true);
 // Data points whose colour changes from point to point, in drawing order: each is a circle of
 // `radius` (a pixel for 0) in its colour, outline and interior alike. A picture box gets them in
 // batches, one batch per run of one colour, which paints the same pixels as a circle per point;
-// a metafile gets each point, with a brush only where the colour changes.
+// a metafile is handed each point, with a brush only where the colour changes, and writes the
+// last of those that look alike on one unit.
 class ColouredPoints {
 public:
   ColouredPoints(DrawingTarget& target, float radius) : m_target(target), m_radius(radius) {}

@@ -127,7 +127,95 @@ TEST_F(BothTargets, ColouredPointsPaintAsOneCirclePerPoint) {
     m009DeleteMetafile(metafile);
     EXPECT_EQ(differingPixels(expected->image(), gdi::renderEnhancedMetafile(bytes)), 0);
     // One brush for the fill style, then one per run of one colour: 4 runs in each 8 points.
-    EXPECT_EQ(ofType(emfRecords(bytes), U_EMR_CREATEBRUSHINDIRECT).size(), 1u + 4u * 5u);
+    // Pixels are not filled: of their colours only the first, set before them, and the last,
+    // which fills what comes after them, are written.
+    EXPECT_EQ(ofType(emfRecords(bytes), U_EMR_CREATEBRUSHINDIRECT).size(), radius != 0 ? 1u + 4u * 5u : 3u);
+  }
+}
+
+// Points drawn over and over on a few places that overlap, their looks taking turns as a brush
+// layer over a data layer does: the metafile shows what the screen shows, the last point on top,
+// and it holds the picture, not the calls: as many points written for 10 rounds as for 40.
+TEST_F(BothTargets, RepeatedPointsAreWrittenOnceEachAndTheLastStaysOnTop) {
+  // Six places 2 pixels apart, so that every symbol overlaps its neighbours.
+  auto place = [](int k) { return std::pair{450.0f + 30.0f * float(k % 3), 450.0f + 30.0f * float(k / 3)}; };
+  struct Row {
+    const char* name;
+    // Round r of the script: every place gets a point or two, in an order and looks that change
+    // from round to round.
+    void (*round)(DrawingTarget&, int r, decltype(place));
+  } rows[] = {
+      {"brush symbols over data points",
+       [](DrawingTarget& t, int r, auto at) {
+         for (int k = 0; k < 6; ++k) {
+           const auto [x, y] = at((k + r) % 6);
+           m009SetFillColor(t, kBlue);
+           m009DrawPoint(t, x, y, 30, kBlue, kBlue);  // the data point
+           if ((k + r) % 2 == 0) continue;
+           m009SetFillColor(t, kGreen);  // the brush symbol: fill, border circle, inner circle
+           m009DrawPoint(t, x, y, 60, kRed, kRed);
+           m009DrawPoint(t, x, y, 30, kBlack, kBlack);
+         }
+       }},
+      {"coloured points taking turns",
+       [](DrawingTarget& t, int r, auto at) {
+         const int32_t colours[] = {kRed, kGreen, kBlue};
+         ColouredPoints points(t, 45);
+         for (int k = 0; k < 6; ++k) {
+           const auto [x, y] = at((k * 5 + r) % 6);
+           points.add(x, y, colours[(k + r) % 3]);
+         }
+       }},
+      {"open circles taking turns",
+       [](DrawingTarget& t, int r, auto at) {
+         m009SetFillStyle(t, 1);
+         for (int k = 0; k < 6; ++k) {
+           const auto [x, y] = at((k + 2 * r) % 6);
+           m009DrawPoint(t, x, y, 45, kBlack, (k + r) % 2 ? kRed : kBlue);
+         }
+         m009SetFillStyle(t, 0);
+       }},
+      {"pixels taking turns",
+       [](DrawingTarget& t, int r, auto at) {
+         for (int k = 0; k < 12; ++k) {
+           const auto [x, y] = at(k % 6);
+           m009DrawPoint(t, x + float(k / 6) * 15, y, 0, (k + r) % 3 ? kRed : kBlue, kBlack);
+         }
+       }},
+  };
+  auto script = [&](DrawingTarget& t, const Row& row, int rounds) {
+    m009SetFillStyle(t, 0);
+    m009DrawSolidBox(t, 300, 300, 450, 450, kBlack);  // something before the points, and after
+    for (int r = 0; r < rounds; ++r) row.round(t, r, place);
+    m009DrawLine(t, 300, 900, 900, 900, kBlack, false);
+  };
+  auto metafileOf = [&](const Row& row, int rounds) {
+    ClassMetafile metafile;
+    m009CreateMetafile(metafile, 0, 0, 1500, 1500, "");
+    script(metafile, row, rounds);
+    m009CloseMetafile(metafile);
+    std::vector<char> bytes;
+    EXPECT_TRUE(gdi::GetEnhMetaFileBits(metafile.mhMeta, bytes));
+    m009DeleteMetafile(metafile);
+    return bytes;
+  };
+  auto pointRecords = [](const std::vector<char>& bytes) {
+    const auto records = emfRecords(bytes);
+    return ofType(records, U_EMR_ELLIPSE).size() + ofType(records, U_EMR_SETPIXELV).size();
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto screen = pictureBox(100, 100);
+    screen->Cls();
+    script(*screen, row, 40);
+    const std::vector<char> forty = metafileOf(row, 40);
+    const QImage played = gdi::renderEnhancedMetafile(forty).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(played == screen->image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(differingPixels(screen->image(), played), 0);
+    EXPECT_EQ(differingPixels(played, screen->image()), 0);
+    const size_t points = pointRecords(forty);
+    EXPECT_GT(points, 0u);
+    EXPECT_EQ(pointRecords(metafileOf(row, 10)), points);
   }
 }
 

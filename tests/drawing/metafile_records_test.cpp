@@ -218,9 +218,10 @@ TEST_F(MetafileTest, DataPointsOfOneColourShareOnePen) {
   EXPECT_EQ(gdi::liveObjectCount(), objectsBefore);
 }
 
-// Points of one run (one pen, brush and radius in a row) on one metafile unit look the same, so
-// only the first is written; whatever comes between two points ends the run.
-TEST_F(MetafileTest, PointsOnOneUnitOfARunAreWrittenOnce) {
+// Points that look alike (one pen, brush and radius) on one metafile unit are written once, the
+// last of them, whatever points of other looks come between; anything else drawn between them
+// (or the device context handed out) keeps both.
+TEST_F(MetafileTest, PointsThatLookAlikeOnOneUnitAreWrittenOnce) {
   struct Row {
     const char* name;
     void (*between)(ClassMetafile&);  // after the first point of a pair
@@ -231,8 +232,9 @@ TEST_F(MetafileTest, PointsOnOneUnitOfARunAreWrittenOnce) {
       {"a line", [](ClassMetafile& m) { m.DrawLine(0, 0, 30, 30, 0); }, 2},
       {"a brush", [](ClassMetafile& m) { m.SetFillColor(0x00FF00); }, 2},
       {"a text", [](ClassMetafile& m) { m.DrawTextHorizontal(0, 0, "x"); }, 2},
-      {"a point of another colour", [](ClassMetafile& m) { m.DrawCircle(900, 900, 30, 0xFF); }, 3},
-      {"a point of another size", [](ClassMetafile& m) { m.DrawCircle(900, 900, 45, 0x00FF00); }, 3},
+      {"a point of another colour", [](ClassMetafile& m) { m.DrawCircle(900, 900, 30, 0xFF); }, 2},
+      {"a point of another size", [](ClassMetafile& m) { m.DrawCircle(900, 900, 45, 0x00FF00); }, 2},
+      {"a point of another colour on the unit", [](ClassMetafile& m) { m.DrawCircle(300, 300, 30, 0xFF); }, 2},
       {"the device context handed out",
        [](ClassMetafile& m) {
          int32_t hdc = 0;

@@ -88,7 +88,7 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
   VbArray<float>& ys = xOffset == 0 ? gBrushedPointYs : gBrushedPointYs2;
 
   // On a picture box every brushed point gets the same symbol, drawn in batches; a metafile
-  // records each point's circles.
+  // is handed each point's circles and writes the last of those on one unit.
   std::optional<PointBatch> batch;
   if (!target.IsMetafile()) {
     int16_t outer, inner;

@@ -341,7 +341,8 @@ bool forEachPoint(const LayerPoints& layer, BlockWork work, ProcessingProgress& 
 }
 
 // The points whose record is in `slot` (all points when slot < 0), in one colour set. A
-// picture box gets them in batches of one symbol; a metafile records every point.
+// picture box gets them in batches of one symbol; a metafile is handed every point
+// and writes the last of those on one unit.
 // Returns false when the user cancelled.
 bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleColour, int32_t* counter) {
   const PointCircle symbol{gSymbolRadius, gSymbolRadius != 0 ? circleColour : pixelColour};
