@@ -1,7 +1,8 @@
 // A change of the cube record's layout (here a new brush box, which adds a subset) writes the whole
 // cube, which on millions of records takes seconds: the write runs under the Processing window,
 // which counts the megabytes written and serves the events meanwhile, while the user is kept out
-// of every other window; and the file is still what a whole write of the record gives.
+// of every other window; an Esc pressed meanwhile neither stops the write nor the plot after it;
+// and the file is still what a whole write of the record gives.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/errors.h"
 #include "records/record_file.h"
+#include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/ui/form051_processing.h"
 #include "subsets/brush_subsets.h"
@@ -90,6 +92,8 @@ TEST_F(WholeWriteEvents, ANewBrushBoxIsWrittenWhileTheProcessingWindowCountsItsM
     if (!w || w->StatusBar0->Caption().find("Write Cube") == std::string::npos) return;
     seen.push_back({{w->StatusBar0->Caption(), w->StatusBar1->Caption(), w->StatusBar2->Caption()},
                     QApplication::activeModalWidget() == w->window()});
+    // The user presses Esc: a write is not stopped halfway.
+    gCancelRequested = 1;
     // A slow disk: the window takes the next megabyte's report.
     std::this_thread::sleep_for(kWindowProgressInterval + std::chrono::milliseconds(5));
   });
@@ -111,6 +115,7 @@ TEST_F(WholeWriteEvents, ANewBrushBoxIsWrittenWhileTheProcessingWindowCountsItsM
   ASSERT_GE(counts.size(), 3u) << "the megabytes written were not counted as the write went";
   for (const std::string& c : counts) EXPECT_NE(c.find(total), std::string::npos) << c;
   EXPECT_FALSE(FormRegistry::isLoaded(51));
+  EXPECT_EQ(gCancelRequested, 0) << "an Esc pressed during the write would stop the next plot";
 
   EXPECT_EQ(writtenBytesOf(gOpenCubeFilePath) == wholeWriteBytes(), true) << "the file differs from a whole write of the cube";
   m001Shutdown();

@@ -61,6 +61,9 @@ void startWholeCubeWrite() {
   // shows it in bars of its own with its buttons off) takes the write as one more step.
   if (processingPanelSinkInstalled()) return lockedWriteWholeCube();
   m001ShowProcessing(opWriteWholeCube);
+  // A write is never stopped halfway; an Esc pressed while its window was up must not stop the
+  // next operation, some of which read the flag without clearing it first.
+  gCancelRequested = 0;
 }
 
 void m007StartConversionStep(int16_t operation) {
