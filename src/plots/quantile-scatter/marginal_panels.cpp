@@ -38,9 +38,13 @@ int16_t qsMarginMeasure(QSSide side) {
 
 void qsDrawMeasureName(DrawingTarget& t, QSSide side, int16_t measure, bool histogram) {
   if (!gCube.MeasureNames.inRange(measure)) return;
-  const std::string name = gCube.MeasureNames(measure);
-  const float w = m009GetTextWidth(t, name);
+  std::string name = gCube.MeasureNames(measure);
   const PanelLayout& L = gQSLayout;
+  // A name longer than its panel's side is cut with a mark within the panel.
+  const bool across = (side == QSSide::NW) == histogram;
+  fitNameToWidth([&t](std::string_view v) { return m009GetTextWidth(t, std::string(v)); }, name,
+                 (across ? L.PanelWidth : L.PanelHeight) - 2 * L.PanelBorder);
+  const float w = m009GetTextWidth(t, name);
   if (side == QSSide::NW) {
     if (histogram) m009DrawText(t, L.PanelLeft + (L.PanelWidth - w) / 2, L.PanelTop, name, 0);
     else m009DrawText(t, L.PanelLeft + L.PanelBorder, L.PanelTop + (L.PanelHeight - w) / 2, name, 2);

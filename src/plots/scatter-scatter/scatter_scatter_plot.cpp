@@ -310,18 +310,26 @@ void m041DrawTitles(DrawingTarget& t, PlotMeasures measures) {
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
   const float p = gTwipsPerPixel;
 
+  // Each title stays centred on its axis and is cut with a mark before it reaches the red role
+  // tag at the start of its line, or the panel's end.
+  const float gap = 60;
   std::string across = scatterMeasureTitle(scatterDisplaySettings(), measures.x);
-  fitNameToWidth(width, across, L.WhiteWidth);
+  const float centreX = L.PanelLeft + 105 + L.PanelWidth / 2 - p;
+  const float tagRight = L.PanelLeft + L.PanelBorder + m009GetTextWidth(t, ssRoleLabel(L.XTitleKind)) + gap;
+  fitNameToWidth(width, across,
+                 std::min({L.WhiteWidth, 2 * (centreX - tagRight), 2 * (L.PanelLeft + L.PanelWidth - centreX)}));
   const float y = L.WhiteTop + L.WhiteHeight + p;
   m009SetForeColor(t, ssIsDate(measures.x) ? kSSBlue : 0);
-  m009DrawText(t, L.PanelLeft + 105 + (L.PanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
+  m009DrawText(t, centreX - m009GetTextWidth(t, across) / 2, y, across, 0);
   m009SetForeColor(t, kSSDarkRed);
   m009DrawText(t, L.PanelLeft + L.PanelBorder, y, ssRoleLabel(L.XTitleKind), 0);
 
   std::string up = scatterMeasureTitle(scatterDisplaySettings(), measures.y);
-  fitNameToWidth(width, up, L.WhiteHeight);
+  const float centreY = L.WhiteTop + L.WhiteHeight / 2;
+  const float tagTop = L.PanelTop + L.PanelHeight - L.PanelBorder - m009GetTextWidth(t, ssRoleLabel(L.YTitleKind)) - gap;
+  fitNameToWidth(width, up, std::min({L.WhiteHeight, 2 * (tagTop - centreY), 2 * (centreY - L.PanelTop)}));
   m009SetForeColor(t, ssIsDate(measures.y) ? kSSBlue : 0);
-  m009DrawText(t, L.PanelLeft, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, up)) / 2, up, 1);
+  m009DrawText(t, L.PanelLeft, centreY + m009GetTextWidth(t, up) / 2, up, 1);
   m009SetForeColor(t, kSSDarkRed);
   m009DrawText(t, L.PanelLeft, L.PanelTop + L.PanelHeight - L.PanelBorder, ssRoleLabel(L.YTitleKind), 1);
   m009SetForeColor(t, 0);
