@@ -1,6 +1,6 @@
 // The axis titles of the scatter-scatter and quantile-scatter plots share their line with a red
 // role tag ("Base", "Fixed", "Running") at its start: a measure name too long for the room is cut
-// with "…" before the tag, across and up. The plots are drawn into metafiles, whose text records
+// with "…" before the tag, across and up, and so is the info line that names the measure. The plots are drawn into metafiles, whose text records
 // say what was written where.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ const TitleRow kTitleRows[] = {
 
 using AxisTitles = ScatterCubeTest<testing::TestWithParam<TitleRow>>;
 
-TEST_P(AxisTitles, ALongNameIsCutBeforeTheRoleTag) {
+TEST_P(AxisTitles, ALongNameIsCutWithAMarkBeforeWhatStandsBesideIt) {
   const TitleRow& row = GetParam();
   const std::string csv = std::string("Name,Short,") + kLongName + "\na,1,3\nb,2,8\nc,3,1\nd,5,4\ne,8,9\nf,9,2\n";
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/titles.csv", csv, folder + "/Titles.CUBE"));
@@ -107,6 +107,14 @@ TEST_P(AxisTitles, ALongNameIsCutBeforeTheRoleTag) {
     }
   }
   EXPECT_GE(titles, 1) << "a title beside its tag";
+  // The info line that names the base measure ends with the mark within its bar.
+  int infoLines = 0;
+  for (const Placed& line : texts)
+    if (line.text.starts_with(" Base Meas")) {
+      ++infoLines;
+      EXPECT_TRUE(line.text.ends_with("\u2026")) << line.text;
+    }
+  EXPECT_EQ(infoLines, 1);
   m009CloseMetafile(measure);
   m009DeleteMetafile(measure);
 }
