@@ -335,7 +335,7 @@ constexpr DefaultSlotRect kQuantileSeparationArray[] = {
     {69, 3240, 120, 2220, 3135},  // W69 Dimensions
     {148, 3240, 3495, 2220, 3135},  // W148 Values
     {174, 5700, 120, 9195, 11025},  // W174 Quantile Separation Array
-    {205, 11700, 990, 5895, 6780},  // W205 Box and Whisker Plots
+    {205, 11700, 1620, 5895, 6780},  // W205 Box and Whisker Plots, below the array's button row
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {442, 2040, 3015, kKeep, kKeep},  // W18-M Univariate Plot Display (role)
     {33, 2190, 5070, 4575, 3930},  // W33-M Order the Array
@@ -346,7 +346,7 @@ constexpr DefaultSlotRect kQuantileMeasureArray[] = {
     {169, 120, 120, kKeep, kKeep},  // W169 SV Manager
     {113, 120, 5805, 2880, 4800},  // W113 Select Measures
     {181, 3225, 120, 9195, 11025},  // W181 Quantile Measure Array
-    {456, 11700, 990, 5895, 6780},  // W205 Box and Whisker Plots (role)
+    {456, 11700, 1620, 5895, 6780},  // W205 Box and Whisker Plots (role), below the array's button row
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {442, 2040, 3015, kKeep, kKeep},  // W18-M Univariate Plot Display (role)
     {132, 2190, 5070, 4575, 3930},  // W132-M Order the Array

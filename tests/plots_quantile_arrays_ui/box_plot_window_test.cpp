@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../drawing/metafile_texts.h"
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -83,7 +84,11 @@ protected:
 
   // The SV's windows as its start leaves them, W205 not yet shown.
   Form169& startMeasureArray(int measures, bool longNames = false, const std::string& group = "Group") {
-    openCube(boxPlotMeasures(measures, 60, longNames, group));
+    return startMeasureArrayOf(boxPlotMeasures(measures, 60, longNames, group), measures);
+  }
+
+  Form169& startMeasureArrayOf(const std::string& csv, int measures) {
+    openCube(csv);
     std::vector<bool> all(size_t(measures), true);
     m015LimitMeasureSelection(all);
     m015ApplyMeasureSelection(6720, 6720);
@@ -238,7 +243,8 @@ TEST_F(BoxPlotWindowTest, TheNamesReadWholeAndTheBoxesTakeTheWindowsWidth) {
     EXPECT_FLOAT_EQ(gBoxPlotAxisLength, axis) << "not at every step of a drag";
     w.WidthTimer->OnTimer();
     EXPECT_FALSE(w.WidthTimer->Enabled());
-    EXPECT_NEAR(gBoxPlotAxisLength, axis + 3000, 1) << "the axis takes the new width";
+    EXPECT_GT(gBoxPlotAxisLength, axis) << "the axis takes the new width";
+    EXPECT_NEAR(3 * 90 + gBoxPlotAxisLength + gBoxPlotLabelWidth, gBoxPlotViewWidth, 1) << "beside the names";
     const float wider = boxPlotValueX(gBoxPlotUpperQuartile(1), gCube.MeasureMinimums(1), gCube.MeasureMaximums(1)) -
                         boxPlotValueX(gBoxPlotLowerQuartile(1), gCube.MeasureMinimums(1), gCube.MeasureMaximums(1));
     EXPECT_GT(wider, box) << "a wider window shows wider boxes";
@@ -250,50 +256,78 @@ TEST_F(BoxPlotWindowTest, TheNamesReadWholeAndTheBoxesTakeTheWindowsWidth) {
   }
 }
 
-// A window too narrow for long names beside the least axis: the picture is wider than the view,
-// the scroll bar's arrow moves the picture a visible step each click, a click beside the thumb a
-// whole view, and a few arrow clicks reach the names.
-TEST_F(BoxPlotWindowTest, AFewArrowClicksBringTheNamesIntoView) {
+// A window as narrow as it goes, with long names: the names keep to their share of the view,
+// cut with a mark, the axis keeps the rest and the picture fits the view, so that no name is cut
+// by the window's edge without one; a narrower window still draws the names to fit it again.
+TEST_F(BoxPlotWindowTest, ANarrowWindowCutsTheNamesAndKeepsTheAxis) {
   Form169& m = startMeasureArray(3, true);
   Form205& w = form<Form205>();
-  w.Move(11700, 990, 3600, 4000);
+  w.Move(11700, 990, 2400, 4000);
   m.BoxButton_Click();
   ASSERT_TRUE(boxWindowShown());
-  ASSERT_TRUE(w.HScroll->Enabled());
-  EXPECT_FLOAT_EQ(gBoxPlotAxisLength, gBoxPlotLeastAxisLength) << "the boxes keep the least width";
-  w.HScroll->setValue(0);
-  const auto nameRight = [&] { return float(w.Pic2->Left()) + gBoxNameLeft(1) + gBoxNameWidth(1); };
-  const float run = gBoxPlotPictureWidth - gBoxPlotViewWidth;
-  int clicks = 0;
-  while (nameRight() > float(w.Pic1->Width()) && clicks < 100) {
-    const int before = w.Pic2->Left();
-    w.HScroll->setValue(w.HScroll->Value() + w.HScroll->SmallChange());
-    ++clicks;
-    EXPECT_GE(before - w.Pic2->Left(), std::min(15.0f, run + float(before))) << "an arrow click moves by a pixel at least";
-  }
-  EXPECT_LE(float(clicks), std::ceil(run / 300) + 1) << "an arrow click moves about 20 pixels";
-  w.HScroll->setValue(0);
-  w.HScroll->setValue(w.HScroll->LargeChange());
-  EXPECT_NEAR(float(-w.Pic2->Left()), std::min(gBoxPlotViewWidth, run), 30) << "a page is the view";
-  // Narrower still, the picture is the same: nothing waits to be drawn again.
-  w.Move(w.Left(), w.Top(), 3700, w.Height());
-  m037ResizeForm205();
-  EXPECT_FALSE(w.WidthTimer->Enabled());
+  EXPECT_FALSE(w.HScroll->Enabled()) << "the picture fits the view";
+  EXPECT_GE(gBoxPlotAxisLength, std::floor((gBoxPlotViewWidth - 3 * 90) * 2 / 3)) << "the axis keeps two thirds";
+  EXPECT_GE(gBoxPlotAxisLength, gBoxPlotLeastAxisLength);
+  for (int16_t cell = 1; cell <= 3; ++cell)
+    EXPECT_LE(gBoxNameLeft(cell) + gBoxNameWidth(cell), float(w.Pic1->Width())) << "cell " << cell;
+  const std::vector<std::string> texts =
+      textsDrawnInMetafile(gBoxPlotPictureWidth, gBoxPlotPictureHeight, [](DrawingTarget& t) { m037LockedInitForm205(t); });
+  int cut = 0;
+  for (const std::string& s : texts)
+    if (s.size() > 3 && s.substr(s.size() - 3) == "\u2026" && s.rfind(" ", 0) != 0) ++cut;
+  EXPECT_EQ(cut, 3) << "each long name ends with the mark";
 }
 
-// A header band's text longer than the window (here the dimension's long name) is not cut at
-// the picture's edge: the picture is as wide as the text and the scroll bar reaches its end,
-// while the rows keep to the view's width.
-TEST_F(BoxPlotWindowTest, ALongHeaderWidensThePictureAndLeavesTheRowsInView) {
+// A header band's text longer than the window (here the dimension's long name) is cut with a
+// mark at the band's end, and the picture keeps to the view: nothing reads as whole that is not.
+TEST_F(BoxPlotWindowTest, ALongHeaderIsCutWithAMarkAndTheRowsStayInView) {
   Form169& m = startMeasureArray(3, false, "THE_DIMENSION_OF_THIS_CUBE_WITH_A_NAME_AS_LONG_AS_A_SENTENCE");
   Form205& w = form<Form205>();
   w.Move(11700, 990, 5895, 6780);
   m.BoxButton_Click();
   ASSERT_TRUE(boxWindowShown());
-  const float band = w.Pic2->TextWidth(boxPlotHeaderText(1));
-  EXPECT_LE(90 + band, gBoxPlotPictureWidth - 90) << "the dimension's band holds its text";
-  EXPECT_TRUE(w.HScroll->Enabled());
+  const std::vector<std::string> texts =
+      textsDrawnInMetafile(gBoxPlotPictureWidth, gBoxPlotPictureHeight, [](DrawingTarget& t) { m037LockedInitForm205(t); });
+  ASSERT_FALSE(texts.empty());
+  const std::string& band = texts.front();
+  EXPECT_EQ(band.substr(0, 12), " Dimension \"") << band;
+  EXPECT_EQ(band.substr(band.size() - 3), "\u2026") << band;
+  EXPECT_FALSE(w.HScroll->Enabled());
   EXPECT_LE(gBoxNameLeft(1) + gBoxNameWidth(1), float(w.Pic1->Width())) << "the rows keep to the view";
+}
+
+// A measure with a long name: the value axis keeps most of the view, the row's name and the
+// "Measure" band are cut with a mark, and the scale's end labels stand clear of each other and of
+// the axis's end dots.
+TEST_F(BoxPlotWindowTest, ALongMeasureNameIsCutAndTheAxisKeepsItsWidth) {
+  const std::string longName = "AVERAGE_YEARS_OF_EXPERIENCE_OF_THE_PERMANENT_STAFF_WEIGHTED_BY_HOURS";
+  std::string csv = "Group,Short," + longName + "\n";
+  for (int i = 1; i <= 30; ++i) csv += "G" + std::to_string(i % 3) + "," + std::to_string(i) + "," + std::to_string(i * 7 % 31) + "\n";
+  Form169& m = startMeasureArrayOf(csv, 2);
+  Form205& w = form<Form205>();
+  w.Move(11700, 990, 5895, 6780);
+  m.BoxButton_Click();
+  ASSERT_TRUE(boxWindowShown());
+  ASSERT_EQ(gBoxPlotCellCount, 2);
+  w.Pic2_MouseDown(1, 0, 100, gBoxNameTop(2) + 10);
+  ASSERT_EQ(gSelectedArrayCell, 2);
+  const float inside = gBoxPlotViewWidth - 3 * 90;
+  EXPECT_GE(gBoxPlotAxisLength, std::floor(inside * 2 / 3)) << "the axis keeps its width";
+  EXPECT_FALSE(w.HScroll->Enabled());
+  EXPECT_LE(gBoxNameLeft(2) + gBoxNameWidth(2), float(w.Pic1->Width())) << "the long name ends in view";
+  const std::vector<std::string> texts =
+      textsDrawnInMetafile(gBoxPlotPictureWidth, gBoxPlotPictureHeight, [](DrawingTarget& t) { m037LockedInitForm205(t); });
+  const auto cut = [&](const std::string& start) {
+    for (const std::string& s : texts)
+      if (s.rfind(start, 0) == 0) return s.size() >= 3 && s.substr(s.size() - 3) == "\u2026";
+    ADD_FAILURE() << "no text starting with " << start;
+    return false;
+  };
+  EXPECT_TRUE(cut(" Measure \"AVERAGE")) << "the Measure band";
+  EXPECT_TRUE(cut("AVERAGE")) << "the row's name";
+  // "MaxValue" ends left of the axis's end dot, 60 twips clear, and right of "Min Value".
+  const float low = w.Pic2->TextWidth("Min Value"), high = w.Pic2->TextWidth("MaxValue");
+  EXPECT_GE(boxPlotAxisRight() - high - 60, 165 + low + 120) << "the end labels keep apart on the axis";
 }
 
 TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
+#include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/number_formatting.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
@@ -70,6 +73,7 @@ const OneValueRow kOneValueRows[] = {
 };
 
 class OneValueCells : public QuantileDrawersTest, public testing::WithParamInterface<OneValueRow> {};
+
 
 TEST_P(OneValueCells, ShowTheirOwnRecordsNeverTheCellBefore) {
   const OneValueRow& row = GetParam();
@@ -128,5 +132,64 @@ TEST_P(OneValueCells, ShowTheirOwnRecordsNeverTheCellBefore) {
 
 INSTANTIATE_TEST_SUITE_P(Drawers, OneValueCells, testing::ValuesIn(kOneValueRows),
                          [](const testing::TestParamInfo<OneValueRow>& i) { return std::string(i.param.name); });
+
+
+// A measure of one value on the value axis of every panel or cell that draws one: its value is
+// written once, in the middle of that axis, where its bar or its points stand, and never at both
+// ends of an axis without a span. M2 is 7.25 in every record; M1 has a range.
+constexpr const char* kConstant = "Group,M1,M2\nA,1,7.25\nA,2,7.25\nB,3,7.25\nB,5,7.25\nC,8,7.25\nC,9,7.25\n";
+
+enum class ScaleDrawer : uint8_t { QuantileScatter, W174, W181, SunflowerMatrix };
+
+struct OneValueScaleRow {
+  const char* name;
+  ScaleDrawer drawer;
+  int16_t kind;  // 0 quantile, 1 histogram
+  int labels;    // texts "7.25": one for each axis of M2 (the quantile-scatter plot's scatter panel has one)
+};
+
+const OneValueScaleRow kOneValueScaleRows[] = {
+    {"QuantileScatterHistogramPanel", ScaleDrawer::QuantileScatter, 1, 2},
+    {"QuantileScatterQuantilePanel", ScaleDrawer::QuantileScatter, 0, 2},
+    {"W174QuantileCells", ScaleDrawer::W174, 0, 3},
+    {"W181QuantileCell", ScaleDrawer::W181, 0, 1},
+    {"W174HistogramCells", ScaleDrawer::W174, 1, 3},
+    {"W181HistogramCell", ScaleDrawer::W181, 1, 1},
+    {"SunflowerMatrixRowAndColumn", ScaleDrawer::SunflowerMatrix, 0, 2},
+};
+
+class OneValueScale : public QuantileDrawersTest, public testing::WithParamInterface<OneValueScaleRow> {};
+
+TEST_P(OneValueScale, ShowsTheValueOnceInTheMiddle) {
+  const OneValueScaleRow& row = GetParam();
+  openCube(kConstant);
+  gCube.Header.Quantile.QuantileLocalMeasure = row.drawer == ScaleDrawer::W174 ? 2 : 1;
+  useQuantileMeasure(gCube.Header.Quantile.QuantileLocalMeasure);
+  gUnivariatePlotKind = row.kind;
+  std::vector<std::string> texts;
+  switch (row.drawer) {
+    case ScaleDrawer::QuantileScatter: texts = drawQuantileScatter(); break;
+    case ScaleDrawer::W174: texts = drawW174(); break;
+    case ScaleDrawer::W181: texts = drawW181(); break;
+    case ScaleDrawer::SunflowerMatrix: {
+      SunflowerMatrixMeasureList list;
+      list.Count = 2;
+      list.Measures = {0, 1, 2, 0, 0, 0, 0};
+      setSunflowerMatrixMeasures(list);
+      texts = textsDrawnInMetafile(6000, 6000, [](DrawingTarget& t) {
+        m020ComputeScaleWidths(t);
+        gSunflowerMatrixLeft = 1200, gSunflowerMatrixRight = 4560, gSunflowerMatrixTop = 600;
+        gSunflowerMatrixBottom = 3960, gSunflowerCellWidth = gSunflowerCellHeight = 1620, gSunflowerCellGap = 120;
+        m020DrawScales(t);
+      });
+      break;
+    }
+  }
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), number(7.25f)), row.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawers, OneValueScale, testing::ValuesIn(kOneValueScaleRows),
+                         [](const testing::TestParamInfo<OneValueScaleRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

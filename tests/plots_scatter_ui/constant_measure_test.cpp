@@ -48,15 +48,15 @@ struct ConstantRow {
   int valueLabels;      // texts "7.25" the drawing writes
 };
 
-// W24 is one cell: one label. The quantile-scatter plot: the scatter panel's label; its side
-// panel of the constant measure names the value as its median only. The scatter-scatter plot's
+// W24 is one cell: one label. The quantile-scatter plot: the scatter panel's label and its side
+// panel's, in the middle of that panel's value axis. The scatter-scatter plot's
 // panels show Base against Running, Fixed against Running and Base against Fixed, the constant
 // measure as Base: two panels carry its axis.
 const ConstantRow kConstantRows[] = {
     {"W24ConstantAcross", Renderer::W24, false, 1},
     {"W24ConstantUp", Renderer::W24, true, 1},
-    {"QuantileScatterConstantAcross", Renderer::QuantileScatterPanel, false, 1},
-    {"QuantileScatterConstantUp", Renderer::QuantileScatterPanel, true, 1},
+    {"QuantileScatterConstantAcross", Renderer::QuantileScatterPanel, false, 2},
+    {"QuantileScatterConstantUp", Renderer::QuantileScatterPanel, true, 2},
     {"ScatterScatterConstantAcross", Renderer::ScatterScatterPanels, false, 2},
     {"ScatterScatterConstantUp", Renderer::ScatterScatterPanels, true, 2},
 };

@@ -35,7 +35,7 @@ TEST_F(DefaultLayoutsTest, AllLayoutsGiveTheTableRectangles) {
       {"W214 SavedLocations", 214, 3000, 3000, 4200, 4500},
       {"Role455 PartitionDisplay", 455, 5595, 3000, 3180, 4545},
       {"Role442 UnivariateDisplay", 442, 2040, 3015, 0, 0},
-      {"Role456 BoxPlots", 456, 11700, 990, 5895, 6780},
+      {"Role456 BoxPlots", 456, 11700, 1620, 5895, 6780},
       {"Role434 SunflowerPlotDisplay", 434, 330, 2190, 0, 0},
       {"Role402 unwritten", 402, 0, 0, 0, 0},
       {"W112 3DScatterPlot", 112, 9000, 990, 0, 0},
@@ -64,6 +64,25 @@ TEST_F(DefaultLayoutsTest, OneSVsLayoutOverwritesSharedSlotsAndKeepsUndashedSize
   m003DefaultLayoutSingleScatterPlotSV();
   EXPECT_EQ(gControl.WindowLeft(150), 2700.0f);
   EXPECT_EQ(gControl.WindowTop(150), 4560.0f);
+}
+
+// W205 opens beside a quantile array window, over its right part: it stays below the array's
+// caption and button row (1500 twips from its top), where the "?" button stands at the right end.
+TEST_F(DefaultLayoutsTest, TheBoxPlotsLeaveTheArraysButtonRowInSight) {
+  const struct {
+    const char* name;
+    SV sv;
+    int array, boxes;
+  } cases[] = {{"QuantileSeparationArray", SV::QuantileSeparationArray, 174, 205},
+               {"QuantileMeasureArray", SV::QuantileMeasureArray, 181, 456}};
+  for (const auto& c : cases) {
+    gControl = ControlRecord{};
+    writeDefaultLayout(*findDefaultLayout(c.sv));
+    const float arrayRight = gControl.WindowLeft(c.array) + gControl.WindowWidth(c.array);
+    const bool beside = gControl.WindowLeft(c.boxes) >= arrayRight;
+    const bool below = gControl.WindowTop(c.boxes) >= gControl.WindowTop(c.array) + 1500;
+    EXPECT_TRUE(beside || below) << c.name;
+  }
 }
 
 TEST_F(DefaultLayoutsTest, AllLayoutsClearTheClosablePlotMatrixFlagsOnly) {

@@ -141,6 +141,13 @@ float boxPlotAxisLengthFor(float viewWidth, float labelWidth, float leastAxis) {
 
 float boxPlotAxisRight() { return kBoxAxisLeft + gBoxPlotAxisLength; }
 
+float boxPlotNameRoomFor(float viewWidth) {
+  // The axis keeps the standard width where the view has it, and two thirds of a narrower view.
+  if (viewWidth <= 0) return kBoxStandardAxis / 2;
+  const float inside = viewWidth - 3 * gBoxPlotMargin;
+  return std::max(std::floor(inside - kBoxStandardAxis), std::floor(inside / 3));
+}
+
 float boxPlotPictureWidthFor(float labelWidth) { return 3 * gBoxPlotMargin + gBoxPlotAxisLength + labelWidth; }
 
 float boxPlotPictureHeightFor(int16_t cells) {
@@ -167,7 +174,7 @@ void m037LockedInitForm205(DrawingTarget& t) {
   setPlotFont(t, 9);
   float widest = 0;
   for (int16_t i = 1; i <= cells; ++i) widest = std::max(widest, m009GetTextWidth(t, gBoxPlotNames(i)));
-  gBoxPlotLabelWidth = widest + 60;
+  gBoxPlotLabelWidth = std::min(widest + 60, boxPlotNameRoomFor(gBoxPlotViewWidth));
   std::string low, high;
   if (boxPlotsOfSeparationArray() && gCube.MeasureMinimums.inRange(quantileMeasureInUse())) {
     low = boxNumber(gCube.MeasureMinimums(quantileMeasureInUse()));
@@ -176,16 +183,12 @@ void m037LockedInitForm205(DrawingTarget& t) {
     low = "Min Value";
     high = "MaxValue";
   }
-  // The names take their room first, the axis the rest of the view: the names then read whole
-  // without scrolling and the boxes are as wide as the window lets them be. The axis still
-  // holds a row's "No Data" text.
+  // The names take their room first, up to their share of the view, the axis the rest: short
+  // names read whole and the boxes are as wide as the window lets them be, and a long name is cut
+  // with a mark rather than squeezing the axis. The axis still holds a row's "No Data" text.
   gBoxPlotLeastAxisLength = std::max(kBoxLeastAxis, m009GetTextWidth(t, kBoxPlotNoDataText) + 60);
   gBoxPlotAxisLength = boxPlotAxisLengthFor(gBoxPlotViewWidth, gBoxPlotLabelWidth, gBoxPlotLeastAxisLength);
   gBoxPlotPictureWidth = boxPlotPictureWidthFor(gBoxPlotLabelWidth);
-  // A header text longer than the view (large numbers, a long name) widens the picture rather
-  // than being cut: the scroll bar then reaches its end.
-  for (int band = 1; band <= 4; ++band)
-    gBoxPlotPictureWidth = std::max(gBoxPlotPictureWidth, m009GetTextWidth(t, boxPlotHeaderText(band)) + 2 * gBoxPlotMargin + 60);
   gBoxPlotPictureHeight = boxPlotPictureHeightFor(cells);
   if (!metafile) {
     if (gForm205PictureSizer) gForm205PictureSizer(gBoxPlotPictureWidth, gBoxPlotPictureHeight);
@@ -265,7 +268,10 @@ void m037DrawForm205Header(DrawingTarget& t) {
     m009SetFillColor(t, bands[i].fill);
     m009SetForeColor(t, bands[i].text);
     m009DrawSolidBox(t, 90, bands[i].top, right, bands[i].top + 225, 0);
-    m009DrawText(t, 90, bands[i].top, boxPlotHeaderText(i + 1), 0);
+    // A text longer than its band (a long name, large numbers) ends with a mark at the band's end.
+    std::string text = boxPlotHeaderText(i + 1);
+    fitNameToWidth([&t](std::string_view v) { return m009GetTextWidth(t, std::string(v)); }, text, right - 90 - 30);
+    m009DrawText(t, 90, bands[i].top, text, 0);
   }
   m009SetForeColor(t, 0);
 }
@@ -295,7 +301,9 @@ void m037DrawBoxAndWhisker(DrawingTarget& t, int16_t& cell, float& rowTop, const
     m009SetForeColor(t, 0);
     m009DrawText(t, boxPlotAxisRight() - w, mid - h / 2, kBoxPlotNoDataText, 0);
   }
-  const std::string name = gBoxPlotNames.inRange(cell) ? gBoxPlotNames(cell) : std::string();
+  std::string name = gBoxPlotNames.inRange(cell) ? gBoxPlotNames(cell) : std::string();
+  // A name wider than the names' column is cut with a mark at the picture's margin.
+  fitNameToWidth([&t](std::string_view v) { return m009GetTextWidth(t, std::string(v)); }, name, gBoxPlotLabelWidth - 60);
   const float h = m009GetTextHeight(t, name.empty() ? std::string("A") : name);
   const float w = m009GetTextWidth(t, name);
   m009SetForeColor(t, 0);

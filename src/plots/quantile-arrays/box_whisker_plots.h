@@ -79,6 +79,10 @@ float boxPlotValueX(float v, float min, float max);
 // wide, and at least `leastAxis`: the names show whole beside the rows and the boxes take the
 // rest of the view's width. Without a view (0: a drawing for no window) the axis is 5100 long.
 float boxPlotAxisLengthFor(float viewWidth, float labelWidth, float leastAxis);
+// The widest names' column (twips, with its 60 twips of room) a view `viewWidth` twips wide gives
+// the names: what the view has beyond a standard axis, and at least a third of it; 2550 without a
+// view. Longer names are cut with "…".
+float boxPlotNameRoomFor(float viewWidth);
 // The right end of the value axis of the last drawing; the names start 120 twips right of it.
 float boxPlotAxisRight();
 // The picture's size for `cells` rows and names `labelWidth` wide (the widest name + 60).

@@ -38,9 +38,13 @@ int16_t qsMarginMeasure(QSSide side) {
 
 void qsDrawMeasureName(DrawingTarget& t, QSSide side, int16_t measure, bool histogram) {
   if (!gCube.MeasureNames.inRange(measure)) return;
-  const std::string name = gCube.MeasureNames(measure);
-  const float w = m009GetTextWidth(t, name);
+  std::string name = gCube.MeasureNames(measure);
   const PanelLayout& L = gQSLayout;
+  // A name longer than its panel's side is cut with a mark within the panel.
+  const bool across = (side == QSSide::NW) == histogram;
+  fitNameToWidth([&t](std::string_view v) { return m009GetTextWidth(t, std::string(v)); }, name,
+                 (across ? L.PanelWidth : L.PanelHeight) - 2 * L.PanelBorder);
+  const float w = m009GetTextWidth(t, name);
   if (side == QSSide::NW) {
     if (histogram) m009DrawText(t, L.PanelLeft + (L.PanelWidth - w) / 2, L.PanelTop, name, 0);
     else m009DrawText(t, L.PanelLeft + L.PanelBorder, L.PanelTop + (L.PanelHeight - w) / 2, name, 2);
@@ -148,6 +152,32 @@ void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dat
   else m014DrawQuantileData(t, settings);
   m009SetFillStyle(t, 0);
 }
+
+// The value scale of a panel: the minimum and the maximum at the axis's ends, or, for a measure of
+// one value, that value once in the middle, where its bar or its points stand.
+void qsDrawValueScaleAcross(DrawingTarget& t, float minX, float maxRight, float axisLeft, float axisRight, float y) {
+  if (gUnivariateRange == 0) {
+    const std::string value = qsNumber(gUnivariateMin);
+    const float middle = (axisLeft + axisRight) / 2;
+    m009DrawText(t, middle - m009GetTextWidth(t, value) / 2, y, value, 0);
+    return;
+  }
+  const std::string high = qsNumber(gUnivariateMax);
+  m009DrawText(t, maxRight - m009GetTextWidth(t, high), y, high, 0);
+  m009DrawText(t, minX, y, qsNumber(gUnivariateMin), 0);
+}
+
+// The same up a vertical axis; the texts read upwards from their baseline point at the bottom.
+void qsDrawValueScaleUp(DrawingTarget& t, float x, float maxTop, float minBottom, float axisTop, float axisBottom) {
+  if (gUnivariateRange == 0) {
+    const std::string value = qsNumber(gUnivariateMin);
+    m009DrawText(t, x, (axisTop + axisBottom + m009GetTextWidth(t, value)) / 2, value, 1);
+    return;
+  }
+  const std::string high = qsNumber(gUnivariateMax);
+  m009DrawText(t, x, maxTop + m009GetTextWidth(t, high), high, 1);
+  m009DrawText(t, x, minBottom, qsNumber(gUnivariateMin), 1);
+}
 }  // namespace
 
 int32_t qsPaletteColour(int16_t code) { return m018GetPaletteColour(code); }
@@ -191,12 +221,7 @@ void m038DrawQuantilePlotScalesNW(DrawingTarget& t, float, float) {
     m009DrawText(t, L - 75, B + 75 - m009GetTextWidth(t, "1.0"), "1.0", 2);
   }
   if (W > kQSLabelExtent) {
-    // Without a range there is no scale to mark at its ends; the median label names the value.
-    if (gUnivariateRange != 0) {
-      const std::string high = qsNumber(gUnivariateMax);
-      m009DrawText(t, R - m009GetTextWidth(t, high), B + 75, high, 0);
-      m009DrawText(t, L, B + 75, qsNumber(gUnivariateMin), 0);
-    }
+    qsDrawValueScaleAcross(t, L, R, L, R, B + 75);
     const std::string median = "Median = " + qsNumber(gUnivariateMedian);
     const float w = m009GetTextWidth(t, median);
     const float x = P.PanelLeft + (P.PanelWidth - w) / 2;
@@ -219,11 +244,7 @@ void m038DrawQuantilePlotScalesSE(DrawingTarget& t, float, float) {
     m009DrawText(t, L + (W - m009GetTextWidth(t, "0.5")) / 2, B + 75, "0.5", 0);
     m009DrawText(t, R + 75 - m009GetTextWidth(t, "1.0"), B + 75, "1.0", 0);
   }
-  if (H > kQSLabelExtent && gUnivariateRange != 0) {
-    const std::string high = qsNumber(gUnivariateMax);
-    m009DrawText(t, P.PanelLeft + 210, T + m009GetTextWidth(t, high), high, 1);
-    m009DrawText(t, P.PanelLeft + 210, B, qsNumber(gUnivariateMin), 1);
-  }
+  if (H > kQSLabelExtent) qsDrawValueScaleUp(t, P.PanelLeft + 210, T, B, T, B);
   if (W > kQSLabelExtent) {
     const std::string median = "Median = " + qsNumber(gUnivariateMedian);
     const float w = m009GetTextWidth(t, median);
@@ -315,9 +336,8 @@ void m038DrawNWHistogram(DrawingTarget& t) {
   }
   const PanelLayout& P = gQSLayout;
   m009SetForeColor(t, 0);
-  m009DrawText(t, gHistogramDataLeft - 75, gHistogramDataBottom + 75, qsNumber(gUnivariateMin), 0);
-  const std::string high = qsNumber(gUnivariateMax);
-  m009DrawText(t, gHistogramDataRight + 75 - m009GetTextWidth(t, high), gHistogramDataBottom + 75, high, 0);
+  qsDrawValueScaleAcross(t, gHistogramDataLeft - 75, gHistogramDataRight + 75, gHistogramDataLeft, gHistogramDataRight,
+                         gHistogramDataBottom + 75);
   const std::string most = vbFormat(gHistogramMaxCount, "#,###,##0");
   m009DrawText(t, P.PanelLeft + 210, gHistogramDataTop + m009GetTextWidth(t, most), most, 1);
   const std::string median = "Median = " + qsNumber(gUnivariateMedian);
@@ -341,9 +361,8 @@ void m038DrawSEHistogram(DrawingTarget& t, float, float) {
   }
   const PanelLayout& P = gQSLayout;
   m009SetForeColor(t, 0);
-  const std::string high = qsNumber(gUnivariateMax);
-  m009DrawText(t, P.PanelLeft + 210, gHistogramDataTop - 75 + m009GetTextWidth(t, high), high, 1);
-  m009DrawText(t, P.PanelLeft + 210, gHistogramDataBottom + 75, qsNumber(gUnivariateMin), 1);
+  qsDrawValueScaleUp(t, P.PanelLeft + 210, gHistogramDataTop - 75, gHistogramDataBottom + 75, gHistogramDataTop,
+                     gHistogramDataBottom);
   const std::string most = vbFormat(gHistogramMaxCount, "#,###,##0");
   m009DrawText(t, gHistogramDataRight - m009GetTextWidth(t, most), gHistogramDataBottom + 75, most, 0);
   const std::string median = "Median = " + qsNumber(gUnivariateMedian);

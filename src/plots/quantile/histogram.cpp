@@ -237,7 +237,20 @@ void m014DrawHistogram(DrawingTarget& t, const QuantileBlock& settings) {
   // The title stands centred on the line of the end labels: it may take the room between them.
   const float middle = (gUnivariateFrameLeft + gUnivariateFrameRight) / 2;
   float titleRoom = gUnivariateFrameRight - gUnivariateFrameLeft;
-  if (gHistogramDataWidth >= 900) {
+  float titleX = -1;  // where a title beside the one value starts, or centred when below 0
+  const bool flat = gUnivariateRange == 0;
+  if (gHistogramDataWidth >= 900 && flat) {
+    // A measure of one value: that value once, under its bar in the middle of the axis; the title
+    // then takes the line's room right of it.
+    const float y = gHistogramDataBottom + 2 * gap;
+    std::string text;
+    m001FormatNumber(gUnivariateMin, text);
+    const float w = m009GetTextWidth(t, text);
+    const float x = gHistogramDataLeft + (gHistogramDataWidth - w) / 2;
+    m009DrawText(t, x, y, text, 0);
+    titleX = x + w + 4 * gap;
+    titleRoom = gUnivariateFrameRight - gap - titleX;
+  } else if (gHistogramDataWidth >= 900) {
     const float y = gHistogramDataBottom + 2 * gap;
     std::string text;
     m001FormatNumber(gUnivariateMin, text);
@@ -265,11 +278,13 @@ void m014DrawHistogram(DrawingTarget& t, const QuantileBlock& settings) {
     if (!units.empty()) title += "  " + units;
   }
   m009SetFontBold(t, true);
-  if (gPlotView != PlotView::QuantileSeparationArray && gPlotView != PlotView::QuantileMeasureArray) {
+  if (titleX >= 0 || (gPlotView != PlotView::QuantileSeparationArray && gPlotView != PlotView::QuantileMeasureArray)) {
     const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
     fitNameToWidth(width, title, titleRoom);
   }
-  m009DrawText(t, middle - m009GetTextWidth(t, title) / 2, gUnivariateFrameBottom, title, 0);
+  const float titleWidth = m009GetTextWidth(t, title);
+  m009DrawText(t, titleX >= 0 ? std::max(titleX, middle - titleWidth / 2) : middle - titleWidth / 2,
+               gUnivariateFrameBottom, title, 0);
   m009SetFontBold(t, false);
   std::string number;
   m001FormatNumber(gUnivariateMedian, number);

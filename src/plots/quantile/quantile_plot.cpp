@@ -166,6 +166,7 @@ void m014DrawQuantilePlotScales(DrawingTarget& t, const QuantileBlock& settings)
     w = m009GetTextWidth(t, "1.0");
     m009DrawText(t, gUnivariateDataRight - w / 2, y, "1.0", 0);
   }
+  const bool inStrip = gPlotView == PlotView::QuantileSeparationArray || gPlotView == PlotView::QuantileMeasureArray;
   if (gUnivariateRange != 0 && gUnivariateDataHeight > 900) {
     const float x = gUnivariateDataLeft - 2 * gap - border - tpp;
     std::string text;
@@ -173,13 +174,19 @@ void m014DrawQuantilePlotScales(DrawingTarget& t, const QuantileBlock& settings)
     m009DrawText(t, x, gUnivariateDataTop - gap + m009GetTextWidth(t, text), text, 1);
     m001FormatNumber(gUnivariateMin, text);
     m009DrawText(t, x, gUnivariateDataBottom + gap, text, 1);
+  } else if (inStrip && gUnivariateDataHeight > 900) {
+    // A measure of one value: that value once, in the middle of the value axis where its points
+    // stand. The plot alone has its median label there, which names the same value.
+    const float x = gUnivariateDataLeft - 2 * gap - border - tpp;
+    std::string text;
+    m001FormatNumber(gUnivariateMin, text);
+    m009DrawText(t, x, gUnivariateDataTop + (gUnivariateDataHeight + m009GetTextWidth(t, text)) / 2, text, 1);
   }
   if (gUnivariateDataHeight > 900) {
     std::string number;
     m001FormatNumber(gUnivariateMedian, number);
     const std::string text = "Median = " + number;
     const float w = m009GetTextWidth(t, text);
-    const bool inStrip = gPlotView == PlotView::QuantileSeparationArray || gPlotView == PlotView::QuantileMeasureArray;
     const float x1 = inStrip ? gUnivariateDataRight + 2 * gap + tpp : gUnivariateDataLeft - 2 * gap - border;
     const float x2 = x1 + border - tpp;
     const float yc = gUnivariateDataTop + (gUnivariateDataHeight + w) / 2;

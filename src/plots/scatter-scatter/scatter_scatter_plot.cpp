@@ -310,18 +310,26 @@ void m041DrawTitles(DrawingTarget& t, PlotMeasures measures) {
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
   const float p = gTwipsPerPixel;
 
+  // Each title stays centred on its axis and is cut with a mark before it reaches the red role
+  // tag at the start of its line, or the panel's end.
+  const float gap = 60;
   std::string across = scatterMeasureTitle(scatterDisplaySettings(), measures.x);
-  fitNameToWidth(width, across, L.WhiteWidth);
+  const float centreX = L.PanelLeft + 105 + L.PanelWidth / 2 - p;
+  const float tagRight = L.PanelLeft + L.PanelBorder + m009GetTextWidth(t, ssRoleLabel(L.XTitleKind)) + gap;
+  fitNameToWidth(width, across,
+                 std::min({L.WhiteWidth, 2 * (centreX - tagRight), 2 * (L.PanelLeft + L.PanelWidth - centreX)}));
   const float y = L.WhiteTop + L.WhiteHeight + p;
   m009SetForeColor(t, ssIsDate(measures.x) ? kSSBlue : 0);
-  m009DrawText(t, L.PanelLeft + 105 + (L.PanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
+  m009DrawText(t, centreX - m009GetTextWidth(t, across) / 2, y, across, 0);
   m009SetForeColor(t, kSSDarkRed);
   m009DrawText(t, L.PanelLeft + L.PanelBorder, y, ssRoleLabel(L.XTitleKind), 0);
 
   std::string up = scatterMeasureTitle(scatterDisplaySettings(), measures.y);
-  fitNameToWidth(width, up, L.WhiteHeight);
+  const float centreY = L.WhiteTop + L.WhiteHeight / 2;
+  const float tagTop = L.PanelTop + L.PanelHeight - L.PanelBorder - m009GetTextWidth(t, ssRoleLabel(L.YTitleKind)) - gap;
+  fitNameToWidth(width, up, std::min({L.WhiteHeight, 2 * (tagTop - centreY), 2 * (centreY - L.PanelTop)}));
   m009SetForeColor(t, ssIsDate(measures.y) ? kSSBlue : 0);
-  m009DrawText(t, L.PanelLeft, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, up)) / 2, up, 1);
+  m009DrawText(t, L.PanelLeft, centreY + m009GetTextWidth(t, up) / 2, up, 1);
   m009SetForeColor(t, kSSDarkRed);
   m009DrawText(t, L.PanelLeft, L.PanelTop + L.PanelHeight - L.PanelBorder, ssRoleLabel(L.YTitleKind), 1);
   m009SetForeColor(t, 0);
@@ -431,31 +439,35 @@ void m041DrawStatusBlock(DrawingTarget& t) {
   const float xL = L.GridLeft + L.PanelWidth + L.PanelGap;
   const float xR = xL + L.PanelWidth;
   float y = L.GridTop + 495;
-  auto bar = [&](int32_t fill, const std::string& text) {
+  // A line too long for its bar (a long name) ends with a mark before the bar's end, or before
+  // the separation badge on the dimension's bar.
+  const TextWidthInTwips width = [&t](std::string_view v) { return m009GetTextWidth(t, std::string(v)); };
+  auto bar = [&](int32_t fill, std::string text, float textRight) {
     panelPlotBox(t, xL, y, xR, y + kSSBarHeight, fill);
     m009SetForeColor(t, kSSWhite);
+    fitNameToWidth(width, text, textRight - xL - 30);
     if (!text.empty()) m009DrawText(t, xL, y, text, 0);
   };
-  bar(0, " Subset " + ssSubsetLabel(activeSubset()));
+  bar(0, " Subset " + ssSubsetLabel(activeSubset()), xR);
   y += kSSBarHeight;
   const int32_t records = gCube.Subsets.inRange(activeSubset()) ? gCube.Subsets(activeSubset()).RecordCount : 0;
-  bar(kSSGrey, " Subset has " + vbFormat(records, "##,###,##0") + " Records");
+  bar(kSSGrey, " Subset has " + vbFormat(records, "##,###,##0") + " Records", xR);
   y += kSSBarHeight;
   std::string dimension;
   if (separationDimensionInUse() > 0) dimension = " Dimension " + ssQuoted(gCube.DimensionNames.at(separationDimensionInUse()));
-  bar(0, dimension);
+  bar(0, dimension, xR - 120);
   panelPlotBox(t, xR - 120, y, xR, y + kSSBarHeight, 0);
   m009SetForeColor(t, kSSYellow);
   m009DrawText(t, xR - 120, y, "S", 0);
   m009SetForeColor(t, kSSWhite);
   y += kSSBarHeight;
-  bar(kSSGrey, brushSubset() != 0 ? " Brush is " + ssSubsetLabel(brushSubset()) : std::string());
+  bar(kSSGrey, brushSubset() != 0 ? " Brush is " + ssSubsetLabel(brushSubset()) : std::string(), xR);
   y += kSSBarHeight;
-  bar(kSSNavy, " Base Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().BaseMeasure)));
+  bar(kSSNavy, " Base Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().BaseMeasure)), xR);
   y += kSSBarHeight;
-  bar(kSSNavy, " Fixed Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().FixedMeasure)));
+  bar(kSSNavy, " Fixed Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().FixedMeasure)), xR);
   y += kSSBarHeight;
-  bar(kSSNavy, " Running Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().RunningMeasure)));
+  bar(kSSNavy, " Running Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().RunningMeasure)), xR);
   y += kSSBarHeight;
   m009SetForeColor(t, 0);
 

@@ -211,11 +211,14 @@ void m020DrawScales(DrawingTarget& t) {
       if (r % 2 != parity) continue;
       const float y0 = gSunflowerMatrixTop + float(r - 1) * rowPitch - 0.2f * h;
       auto x = [&](float width) { return r % 2 == 0 ? gSunflowerMatrixLeft - width : gSunflowerMatrixRight + gTwipsPerPixel; };
-      m009DrawText(t, x(gSunflowerScaleEndWidths(r)), y0, gSunflowerScaleEndLabels(r), 0);
+      // A measure of one value stands in the middle of its cells: its value once, at the middle.
+      const bool flat = gSunflowerScaleStartLabels(r) == gSunflowerScaleEndLabels(r);
+      if (!flat) m009DrawText(t, x(gSunflowerScaleEndWidths(r)), y0, gSunflowerScaleEndLabels(r), 0);
       m009DrawText(t, x(gSunflowerScaleMidWidths(r)), y0 + gSunflowerCellHeight / 2 - h / 2 + 0.25f * h,
                    gSunflowerScaleMidLabels(r), 0);
-      m009DrawText(t, x(gSunflowerScaleStartWidths(r)), y0 + gSunflowerCellHeight - h + 0.5f * h,
-                   gSunflowerScaleStartLabels(r), 0);
+      if (!flat)
+        m009DrawText(t, x(gSunflowerScaleStartWidths(r)), y0 + gSunflowerCellHeight - h + 0.5f * h,
+                     gSunflowerScaleStartLabels(r), 0);
     }
   }
   for (int16_t parity : {0, 1}) {
@@ -223,6 +226,10 @@ void m020DrawScales(DrawingTarget& t) {
       if (c % 2 != parity) continue;
       const float x0 = gSunflowerMatrixLeft + float(c - 1) * columnPitch;
       const float y = c % 2 == 0 ? gSunflowerMatrixTop - h : gSunflowerMatrixBottom + 30;
+      if (gSunflowerScaleStartLabels(c) == gSunflowerScaleEndLabels(c)) {
+        m009DrawText(t, x0 + (gSunflowerCellWidth - gSunflowerScaleMidWidths(c)) / 2, y, gSunflowerScaleMidLabels(c), 0);
+        continue;
+      }
       m009DrawText(t, x0, y, gSunflowerScaleStartLabels(c), 0);
       m009DrawText(t, x0 + gSunflowerCellWidth - gSunflowerScaleEndWidths(c) + 30, y, gSunflowerScaleEndLabels(c), 0);
     }
