@@ -51,14 +51,28 @@ public:
       n -= size_t(done);
       m_offset += uint64_t(done);
     }
+    startWriteBack();
     if (m_options.progress) m_options.progress(m_offset);
   }
 
 private:
+  // A long write hands its bytes to the disk as it goes, so that the sync that ends it waits for
+  // the last few megabytes, not for the whole file while no event is served. Only asks the
+  // kernel to start; a write of a few kilobytes never gets here.
+  void startWriteBack() {
+#ifdef SYNC_FILE_RANGE_WRITE
+    constexpr uint64_t kWriteBackStep = uint64_t(16) << 20;
+    if (m_offset - m_writeBackFrom < kWriteBackStep) return;
+    ::sync_file_range(m_fd, off_t(m_writeBackFrom), off_t(m_offset - m_writeBackFrom), SYNC_FILE_RANGE_WRITE);
+    m_writeBackFrom = m_offset;
+#endif
+  }
+
   int m_fd;
   const std::string& m_path;
   SaveOptions m_options;
   uint64_t m_offset = 0;
+  uint64_t m_writeBackFrom = m_offset;  // bytes before it were handed to the disk already
   int m_calls = 0;
 };
 
