@@ -68,14 +68,17 @@ void saveWholeCube() {
 
 void lockedWriteWholeCube() {
   try {
-    // A new megabyte is shown as often as the window takes a report.
+    // A new megabyte is shown as often as the window takes a report; the events are served as
+    // often, also while the write ends and the count stands still.
     uint64_t shown = UINT64_MAX;
     saveWholeCubeShowingProgress([&](uint64_t written, uint64_t total) {
+      if (!processingReportDue()) return;
       const uint64_t megabytes = written >> 20;
-      if (megabytes == shown || !processingReportDue()) return;
-      shown = megabytes;
-      m001SetProcessingPanel(
-          2, processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) + " MB");
+      if (megabytes != shown) {
+        shown = megabytes;
+        m001SetProcessingPanel(
+            2, processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) + " MB");
+      }
       m001ProcessingDoEvents();
     });
     gPendingWrite.written = true;
