@@ -71,16 +71,18 @@ void lockedWriteWholeCube() {
     // A new megabyte is shown as often as the window takes a report; the events are served as
     // often, also while the write ends and the count stands still.
     uint64_t shown = UINT64_MAX;
-    saveWholeCubeShowingProgress([&](uint64_t written, uint64_t total) {
-      if (!processingReportDue()) return;
-      const uint64_t megabytes = written >> 20;
-      if (megabytes != shown) {
-        shown = megabytes;
-        m001SetProcessingPanel(
-            2, processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) + " MB");
-      }
-      m001ProcessingDoEvents();
-    });
+    saveWholeCubeShowingProgress(
+        [&](uint64_t written, uint64_t total) {
+          const uint64_t megabytes = written >> 20;
+          if (megabytes == shown || !processingReportDue()) return;
+          shown = megabytes;
+          m001SetProcessingPanel(
+              2, processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) + " MB");
+          m001ProcessingDoEvents();
+        },
+        [] {
+          if (processingReportDue()) m001ProcessingDoEvents();
+        });
     gPendingWrite.written = true;
   } catch (const RuntimeError& e) {
     gPendingWrite.failure = e;
@@ -89,12 +91,13 @@ void lockedWriteWholeCube() {
   }
 }
 
-void saveWholeCubeShowingProgress(
-    const std::function<void(uint64_t written, uint64_t total)>& progress) {
+void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress,
+                                  const std::function<void()>& idle) {
   if (!openCubeFile().isOpen()) return;
   const uint64_t total = cubePartsLength(gCube, CubePart::Header, CubePart::End);
   SaveOptions options = gWholeCubeSaveOptions;
   options.progress = [&](uint64_t written) { progress(written, total); };
+  options.idle = idle;
   writeWholeCube(openCubeFile(), gCube, options);
   rememberWholeWrite();
 }

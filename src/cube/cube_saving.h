@@ -28,8 +28,9 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // (" 12 out of 280 MB"), and the events are served meanwhile.
 void saveWholeCube();
 // The write at once, telling `progress` the bytes written so far and the record's length as it
-// goes.
-void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress);
+// goes; `idle` is called between the steps of its end, where nothing is written.
+void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress,
+                                  const std::function<void()>& idle = nullptr);
 
 // How saveWholeCube runs its write. The windows put the Processing window here, which keeps the
 // user out of every other window while it serves the events, so that nothing changes the record

@@ -530,19 +530,19 @@ void RecordFile::rewriteTail(uint64_t offset, std::span<const uint8_t> bytes, co
 namespace {
 // The replaced file has no name left, so closing it makes the kernel drop its cached pages, which
 // on a file of hundreds of megabytes takes a good part of a second without a break. Dropped a
-// few megabytes at a time first, with the progress called between, the close has little left.
+// few megabytes at a time first, with the idle step called between, the close has little left.
 // Only the cache is dropped: a program still reading the old file reads it whole.
-void releaseReplacedFile(int fd, uint64_t written, const SaveOptions& options) {
+void releaseReplacedFile(int fd, const SaveOptions& options) {
 #ifdef POSIX_FADV_DONTNEED
   struct stat st;
-  if (!options.progress || ::fstat(fd, &st) != 0 || st.st_nlink != 0) return;
+  if (!options.idle || ::fstat(fd, &st) != 0 || st.st_nlink != 0) return;
   constexpr off_t kStep = off_t(16) << 20;
   for (off_t from = 0; from < st.st_size; from += kStep) {
     ::posix_fadvise(fd, from, kStep, POSIX_FADV_DONTNEED);
-    options.progress(written);
+    options.idle();
   }
 #else
-  (void)fd, (void)written, (void)options;
+  (void)fd, (void)options;
 #endif
 }
 }  // namespace
@@ -551,8 +551,7 @@ void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& op
   requireWritable();
   TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options);
   commitTemporary(temporary, m_path);
-  struct stat written;
-  if (::fstat(temporary.fd, &written) == 0) releaseReplacedFile(m_fd, uint64_t(written.st_size), options);
+  releaseReplacedFile(m_fd, options);
   ::close(m_fd);
   m_fd = temporary.fd;
 }

@@ -21,6 +21,9 @@ struct SaveOptions {
   bool namedTemporary = false;  // tests: write as on a file system that has no unnamed files
   // Called after each write call with the bytes written so far (a long save shows its progress).
   std::function<void(uint64_t written)> progress = nullptr;
+  // Called between the steps of a save's end, where no byte is written: a long save serves its
+  // events there too.
+  std::function<void()> idle = nullptr;
   // Tests: called at each step of an in-place write (rewriteInPlace), so that a test can end the
   // process at a chosen moment of it.
   enum class InPlaceStep { JournalMade, BlockWritten, FileSynced };
