@@ -272,7 +272,7 @@ TEST_F(ScatterScatterWindows, NoSeparationLeavesBarThreeBlackWithItsSAndNoLegend
   EXPECT_EQ(separationInUse().SelectedSlot, before);
 }
 
-TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndNoCount) {
+TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndKeepsItsCount) {
   int16_t date = 0;
   for (int16_t m = 1; m <= measureCount() && date == 0; ++m)
     if (gCube.MeasureDataTypes(m) == 1) date = m;
@@ -284,7 +284,7 @@ TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndNoCount) {
     return s.size() == 10 && s[4] == '-' && s[7] == '-';
   });
   EXPECT_EQ(dates, 6);  // three across each of the two left panels
-  EXPECT_EQ(countEnding(texts, " data points"), 1);  // the lower right panel only
+  EXPECT_EQ(countEnding(texts, " data points"), 3);  // the left column's up their right bands
 }
 
 TEST_F(ScatterScatterWindows, ALegendClickStoresTheSlotAndRedraws) {

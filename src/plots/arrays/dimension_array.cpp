@@ -222,7 +222,7 @@ void m034DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
     m009SetForeColor(t, 0);
     return;
   }
-  m009DrawText(t, left + 30, top, gCube.DimensionNames.at(d) + " ", 0);
+  drawArrayCellTitle(t, left, top, right, gCube.DimensionNames.at(d) + " ");
   m009SetForeColor(t, 0);
   m009SetFontBold(t, false);
   m034DrawBox(t, cell, left, top + g.TitleBandHeight);

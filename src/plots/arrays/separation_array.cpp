@@ -330,7 +330,7 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   m009SetFillColor(t, kSepArrayTitleBand);
   m009DrawSolidBox(t, left, top, right, top + g.TitleBandHeight, kSepArrayTitleBand);
   m009SetForeColor(t, 0xFFFFFF);
-  m009DrawText(t, left + 30, top, sepArrayValueLabel(value), 0);
+  drawArrayCellTitle(t, left, top, right, sepArrayValueLabel(value));
   m009SetForeColor(t, 0);
   m009SetFontBold(t, false);
 
@@ -342,7 +342,6 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   if (gCancelRequested == 1) return;
   drawScatterCell(t, in, left, top + g.TitleBandHeight, g.CellWidth,
                   bottom - top - g.TitleBandHeight);
-  (void)right;
 }
 
 void m033DrawData(DrawingTarget& t, const ScatterInputs& in) {

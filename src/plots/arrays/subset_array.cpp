@@ -253,7 +253,7 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   std::string title;
   if (position != 0) m030FormatSubsetLabel(position, false, title);
   else title = " Subset with ID = " + vbFormat(id, "###0") + " Not Found";
-  m009DrawText(t, left + 30, top, title, 0);
+  drawArrayCellTitle(t, left, top, right, title);
   m009SetForeColor(t, 0);
   m009SetFontBold(t, false);
   if (records == 0 || gCancelRequested == 1) return;

@@ -147,6 +147,13 @@ void m051DrawSoloTag(DrawingTarget& t, const ScatterInputs& in) {
   m009SetForeColor(t, kBlack);
 }
 
+void drawArrayCellTitle(DrawingTarget& t, float left, float top, float right, std::string title) {
+  // The same 30 twips of band are left at the end as at the start.
+  const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+  fitNameToWidth(width, title, right - left - 60);
+  m009DrawText(t, left + 30, top, title, 0);
+}
+
 void m051DrawTitles(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m051DrawTitles";
   titleFont(t);

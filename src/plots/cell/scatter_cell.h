@@ -34,6 +34,10 @@ void m051PrintExactHorDateScale(DrawingTarget& target, const ScatterInputs& in);
 void m051PrintExactVerDateScale(DrawingTarget& target, const ScatterInputs& in);
 void m051DrawSoloCount(DrawingTarget& target, const std::string& text);
 
+// The title of an array cell, in the current font and colour, on the cell's title band from
+// `left` to `right` (twips): a title longer than the band is cut with "…" inside it.
+void drawArrayCellTitle(DrawingTarget& target, float left, float top, float right, std::string title);
+
 // The axis title of a measure: its name, "  " and its unit when units are shown, "  ((J))" when
 // it is jittered and the jitter mark is shown.
 std::string scatterMeasureTitle(const ScatterDisplayBlock& display, int16_t measure);

@@ -254,7 +254,11 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, PlotMeasures measure
   gCurrentProcName = procName;
   if (gCancelRequested == 1) return;
   const bool dateAcross = ssIsDate(measures.x);
+  // The date labels across take the top band, so the count stands up the right band instead, as in
+  // the scatter cell; the dates up that band leave it no room.
+  const bool countUp = dateAcross && !ssIsDate(measures.y);
   if (!dateAcross && separationShowOfView().ShowSoloOption != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
+  if (countUp && separationShowOfView().ShowSoloOption != 0) m041PrintPanelCountUp(t, ssCountText(gPlotPointCount), false);
   if (brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(measures.x, measures.y));
   m041DrawTitles(t, measures);
   if (dateAcross) m041PrintExactHorDateScale(t, measures.x);
@@ -274,8 +278,9 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, PlotMeasures measure
   DataLayerOptions options;
   m051DrawDataLayers(t, scatterInputsFor(measures.x, measures.y), options);
   m009SetFillStyle(t, 0);
-  if (gCancelRequested == 1 || separationShowOfView().ShowSoloOption == 1 || dateAcross) return;
-  m041PrintCountOnBar(t, panelTop, ssCountText(gPlottedPointCount), kSSWhite);
+  if (gCancelRequested == 1 || separationShowOfView().ShowSoloOption == 1) return;
+  if (countUp) m041PrintPanelCountUp(t, ssCountText(gPlottedPointCount), true);
+  else if (!dateAcross) m041PrintCountOnBar(t, panelTop, ssCountText(gPlottedPointCount), kSSWhite);
 }
 
 void m041BuildDataArrays(PlotMeasures measures) {
@@ -291,6 +296,17 @@ void m041PrintPanelCount(DrawingTarget& t, float y, const std::string& text, int
   const float w = m009GetTextWidth(t, text);
   m009SetForeColor(t, colour);
   m009DrawText(t, gDataAreaLeft + (gDataAreaWidth - w) / 2, y, text, 0);
+  m009SetForeColor(t, 0);
+}
+
+void m041PrintPanelCountUp(DrawingTarget& t, const std::string& text, bool onBar) {
+  const PanelLayout L = ssActiveLayout();
+  const float w = m009GetTextWidth(t, text);
+  const float x = L.WhiteLeft + L.WhiteWidth;
+  const float y = L.WhiteTop + (L.WhiteHeight + w) / 2;
+  if (onBar) panelPlotBox(t, x, y - w - 15, x + 210 - gTwipsPerPixel, y + 45, 0);
+  m009SetForeColor(t, onBar ? kSSWhite : 0);
+  m009DrawText(t, x, y, text, 1);
   m009SetForeColor(t, 0);
 }
 

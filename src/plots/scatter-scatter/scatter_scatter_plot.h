@@ -104,6 +104,9 @@ void m041PrintExactHorDateScale(DrawingTarget& target, int16_t measure);
 void m041PrintExactVerDateScale(DrawingTarget& target, int16_t measure);
 void m041PrintPanelCount(DrawingTarget& target, float y, const std::string& text, int32_t colour);
 void m041PrintCountOnBar(DrawingTarget& target, float y, const std::string& text, int32_t colour);
+// The count read upwards, centred in the right band of the panel (the Solo count on a black bar),
+// where the date labels across leave the top band no room.
+void m041PrintPanelCountUp(DrawingTarget& target, const std::string& text, bool onBar);
 void m041DrawStatusBlock(DrawingTarget& target);
 void m041DrawSoloBadge(DrawingTarget& target);
 // The frame a resize leaves: cleared picture, buttons placed, the upper left panel in grey.

@@ -191,7 +191,7 @@ void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
   m009SetFillColor(t, kSliceTitleBand);
   m009DrawSolidBox(t, left, top, left + g.CellWidth, top + g.TitleBandHeight, kSliceTitleBand);
   m009SetForeColor(t, 0xFFFFFF);
-  m009DrawText(t, left + 30, top, gSliceTexts.inRange(slice) ? gSliceTexts(slice) : std::string(), 0);
+  drawArrayCellTitle(t, left, top, left + g.CellWidth, gSliceTexts.inRange(slice) ? gSliceTexts(slice) : std::string());
   m009SetForeColor(t, 0);
 
   const PlotMeasures measures{gSliceArrayXMeasure, gSliceArrayYMeasure};

@@ -11,7 +11,10 @@ Form061::Form061()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(" W61  Notice");
-  Move(0, 0, 4680, 1584);
+  // The client is sized for the panel with its 120 twips on every side: a window of the outer
+  // size alone loses the frame's share at the bottom, where the message's last line then sits on
+  // the edge.
+  setDesignedSize(120 + 4455 + 120, 120 + 1335 + 120);
   Message = std::make_unique<Panel3D>(client());
   Message->Move(120, 120, 4455, 1335);
   Message->setFont(boldFont("Arial", 12));
