@@ -1,48 +1,33 @@
 // The axis titles of the scatter-scatter and quantile-scatter plots share their line with a red
 // role tag ("Base", "Fixed", "Running") at its start: a measure name too long for the room is cut
-// with "…" before the tag, across and up, and so is the info line that names the measure. The plots are drawn into metafiles, whose text records
+// with "…" before the tag, across and up, and so is the info line that names the measure. The plots
+// are drawn into metafiles, whose text records
 // say what was written where.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../drawing/emf_records.h"
 #include "../support/text_cube.h"
-#include "cube/cube_state.h"
 #include "drawing/class_metafile.h"
-#include "drawing/drawing_interface.h"
-#include "plots/quantile-scatter/quantile_scatter_plot.h"
-#include "plots/quantile/quantile_settings.h"
-#include "plots/scatter-scatter/scatter_scatter_plot.h"
+#include "panel_plot_texts.h"
 #include "scatter_window_setup.h"
-#include "shell/colour_table.h"
-#include "shell/error_state.h"
-#include "subsets/record_list.h"
-#include "subsets/record_list_state.h"
 
 namespace {
 
 constexpr const char* kLongName = "Precipitation at the northern stations of the upper valley in millimetres";
 
-struct Placed {
-  std::string text;
-  float x = 0, y = 0;  // twips: the text's reference point
-};
-
-enum class Plot : uint8_t { ScatterScatter, QuantileScatter };
-
 struct TitleRow {
   const char* name;
-  Plot plot;
+  PanelPlot plot;
   int16_t baseVertical;
 };
 
 const TitleRow kTitleRows[] = {
-    {"ScatterScatterBaseAcross", Plot::ScatterScatter, 0},
-    {"ScatterScatterBaseUp", Plot::ScatterScatter, 1},
-    {"QuantileScatterBaseAcross", Plot::QuantileScatter, 1},
-    {"QuantileScatterBaseUp", Plot::QuantileScatter, 0},
+    {"ScatterScatterBaseAcross", PanelPlot::ScatterScatter, 0},
+    {"ScatterScatterBaseUp", PanelPlot::ScatterScatter, 1},
+    {"QuantileScatterBaseAcross", PanelPlot::QuantileScatter, 1},
+    {"QuantileScatterBaseUp", PanelPlot::QuantileScatter, 0},
 };
 
 using AxisTitles = ScatterCubeTest<testing::TestWithParam<TitleRow>>;
@@ -52,38 +37,12 @@ TEST_P(AxisTitles, ALongNameIsCutWithAMarkBeforeWhatStandsBesideIt) {
   const std::string csv = std::string("Name,Short,") + kLongName + "\na,1,3\nb,2,8\nc,3,1\nd,5,4\ne,8,9\nf,9,2\n";
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/titles.csv", csv, folder + "/Titles.CUBE"));
   ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, folder + "/Titles.CUBE"));
-  m001InitColourTable();
-  gTwipsPerPixel = 15.0f;
   gCube.Header.Choices.BaseMeasure = 2;
   gCube.Header.Choices.FixedMeasure = 1;
   gCube.Header.Choices.RunningMeasure = 1;
   gCube.Header.Choices.BaseVertical = row.baseVertical;
 
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, 7320, 6720, "");
-  if (row.plot == Plot::ScatterScatter) {
-    setCurrentSV(SV::ScatterScatterPlot);
-    gSSPictureWidth = 7320;
-    gSSPictureHeight = 6720;
-    m041LockedInitForm193(m);
-  } else {
-    gBarWidthPixels = m014BarWidthPixels(gCube.Header.Quantile.BarWidthOption);
-    setCurrentSV(SV::QuantileScatterPlot);
-    int16_t subset = gCube.Header.ActiveSubset;
-    m013BuildRecordNoArrayDirect(subset);
-    gQSLayout = PanelLayout{};
-    gQSLayout.PicWidth = 7320;
-    gQSLayout.PicHeight = 6720;
-    m038LockedInitForm188(m);
-  }
-  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
-  std::vector<Placed> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW))
-    texts.push_back({utf8TextOf(r), float(r.i(36)) * 15, float(r.i(40)) * 15});
+  const std::vector<PlacedText> texts = panelPlotTexts(row.plot);
 
   ClassMetafile measure;
   m009CreateMetafile(measure, 0, 0, 7320, 6720, "");
@@ -92,10 +51,10 @@ TEST_P(AxisTitles, ALongNameIsCutWithAMarkBeforeWhatStandsBesideIt) {
   // Every long name is cut with a mark; an axis title beside a role tag on its line (across) or
   // its column (up) stays clear of it.
   int titles = 0;
-  for (const Placed& title : texts) {
+  for (const PlacedText& title : texts) {
     if (!title.text.starts_with("Precip")) continue;
     EXPECT_TRUE(title.text.ends_with("\u2026")) << title.text;
-    for (const Placed& tag : texts) {
+    for (const PlacedText& tag : texts) {
       if (tag.text != "Base" && tag.text != "Fixed" && tag.text != "Running") continue;
       if (tag.y == title.y && tag.x < title.x) {  // across: the tag at the line's start
         ++titles;
@@ -109,7 +68,7 @@ TEST_P(AxisTitles, ALongNameIsCutWithAMarkBeforeWhatStandsBesideIt) {
   EXPECT_GE(titles, 1) << "a title beside its tag";
   // The info line that names the base measure ends with the mark within its bar.
   int infoLines = 0;
-  for (const Placed& line : texts)
+  for (const PlacedText& line : texts)
     if (line.text.starts_with(" Base Meas")) {
       ++infoLines;
       EXPECT_TRUE(line.text.ends_with("\u2026")) << line.text;
