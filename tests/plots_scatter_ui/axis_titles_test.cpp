@@ -1,8 +1,7 @@
 // The axis titles of the scatter-scatter and quantile-scatter plots share their line with a red
 // role tag ("Base", "Fixed", "Running") at its start: a measure name too long for the room is cut
 // with "…" before the tag, across and up, and so is the info line that names the measure. The plots
-// are drawn into metafiles, whose text records
-// say what was written where.
+// are drawn into metafiles, whose text records say what was written where.
 #include <gtest/gtest.h>
 
 #include <string>
