@@ -370,7 +370,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     "): the field ends with the line, a quoted field never spans lines");
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
     const std::string name = v.column >= 1 && v.column <= gVariableCount ? gVariableNames(v.column) : std::string();
-    lines.push_back(count(v.count, " value", " values") + " of \"" + name + "\" " + (v.count == 1 ? "is" : "are") +
+    lines.push_back(count(v.count, " value", " values") + " of " + quotedName(name) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): stored as invalid");
   }

@@ -57,7 +57,7 @@ const LayoutCase kLayoutCases[] = {
      {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
      {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "pig": 4601 4602)x", R"x(measure "w": 26.5..30)x",
       R"x(measure "f": 1.5..1.5)x", R"x(measure "pig": 4601..4602)x"},
-     {kRowNamesSaid, R"x(1 value of ""f"" is no number a cube can hold (first: line 2, column 3): stored as invalid)x"},
+     {kRowNamesSaid, R"x(1 value of "f" is no number a cube can hold (first: line 2, column 3): stored as invalid)x"},
      R"x( Row names read as "Column 1"; 1 invalid number)x"},
     {"RowNamesOfRWriteTableQuotesRemoved",
      kRTable,
