@@ -373,19 +373,22 @@ std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t
         reader.skipRestOfLine(unlimited);
         continue;
       }
-      if (line <= gSampleLineCount || bytes.empty()) continue;
-      if (isAscii(bytes))
-        text.assign(bytes);
-      else
-        text = textOfFileLine(bytes);
-      splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields);
+      if (line <= gSampleLineCount) continue;
+      fields.clear();
+      if (!bytes.empty()) {
+        if (isAscii(bytes))
+          text.assign(bytes);
+        else
+          text = textOfFileLine(bytes);
+        splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields);
+      }
       bool allDone = true;
       for (TextsAfterSample& t : found) {
         if (done(t, line - 1)) continue;
         const std::string_view field =
             size_t(t.column) <= fields.size() ? trimBlanks(fields[size_t(t.column - 1)]) : std::string_view();
         if (t.firstLine == 0 && counts(field)) t.firstLine = line;
-        if (t.firstLine != 0) t.texts.emplace_back(field);
+        if (t.firstLine != 0 && !field.empty()) t.texts.emplace_back(field);
         allDone = allDone && done(t, line);
       }
       if (allDone) break;

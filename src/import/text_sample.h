@@ -107,9 +107,9 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
 
 // The texts of some columns in the lines after the sample, for columns whose values the sample's
 // data lines do not hold (a series that begins later). Per column: the file line (the header is
-// line 1) of its first text that `counts`, 0 when the file has none, and the trimmed texts of
-// that line and of the lines after it, `lines` in all (fewer at the end of the file), split as
-// the sample is. Reading stops once every column has its lines: a column that has no such text
+// line 1) of its first text that `counts`, 0 when the file has none, and the non-empty trimmed
+// texts of that line and of the lines after it, `lines` lines in all (fewer at the end of the
+// file), split as the sample is. Reading stops once every column has its lines: a column that has no such text
 // costs a read to the end of the file, the others no more than their lines. A line too long for
 // the sample is passed over; a file that cannot be read gives what was read before.
 struct TextsAfterSample {
