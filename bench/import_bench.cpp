@@ -14,6 +14,8 @@
 #include <string>
 
 #include "import/default_import.h"
+#include "import/text_sample.h"
+#include "import/variable_types.h"
 
 namespace {
 
@@ -74,5 +76,40 @@ void Import_QuotedFields(benchmark::State& state) {
   importRoad(state, csv, true);
 }
 BENCHMARK(Import_QuotedFields)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The type guess of a file whose columns hold no value in the sample: "Late" begins on line
+// 2,001, so the guess reads on about 2,000 lines; with range(1) 1 a column "Empty" holds no value
+// anywhere, so the guess reads the whole file (the worst case: the file's size in lines).
+void Import_TypeGuessOfLateColumns(benchmark::State& state) {
+  const int32_t n = int32_t(state.range(0));
+  const bool empty = state.range(1) == 1;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("morvane-import-bench-late-" + std::to_string(n) + ".csv");
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs(empty ? "Customer,Late,Empty\r\n" : "Customer,Late\r\n", f);
+    for (int32_t r = 1; r <= n; ++r)
+      std::fprintf(f, empty ? "Customer %d,%s,\r\n" : "Customer %d,%s\r\n", r % 10000,
+                   r < 2000 ? "" : std::to_string(r % 977).c_str());
+    std::fclose(f);
+  }
+  const uint64_t bytes = std::filesystem::file_size(path);
+  for (auto _ : state) {
+    int16_t status = 0;
+    std::string message;
+    gTextFilePath = path.string();
+    m002ReadTextRecords(gTextFilePath, status, message);
+    m002ParseSample();
+    m002BuildVariableNameArray();
+    m002BuildVariableTypeArray();
+    if (gVariableTypes(2) != kNumericType) {
+      state.SkipWithError("the late column was not typed Numeric");
+      break;
+    }
+  }
+  std::filesystem::remove(path);
+  state.counters["file MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(Import_TypeGuessOfLateColumns)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

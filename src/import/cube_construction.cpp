@@ -141,6 +141,7 @@ private:
 struct DimensionWork {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
+  char decimalMark = '.';  // of a Numeric dimension's numbers
   ValueNumbering values;
   RecordVector<int32_t> numbers;  // per record: 1..count, 0 missing, -1 invalid
 };
@@ -148,6 +149,7 @@ struct DimensionWork {
 struct MeasureWork {
   int16_t column = 0;
   int16_t type = kNumericType;
+  char decimalMark = '.';  // of a Numeric measure's numbers
   RecordVector<float> values;
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
@@ -213,7 +215,7 @@ void convertRecord(BuildWork& w) {
     const std::string_view t = trimBlanks(fieldAt(w, m.column));
     float value = kMissingValue;
     if (!t.empty()) {
-      const std::optional<float> parsed = parseImportNumber(t);
+      const std::optional<float> parsed = parseImportNumber(t, m.decimalMark);
       value = parsed ? *parsed : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
@@ -239,7 +241,7 @@ void convertRecord(BuildWork& w) {
         // The label of a number is the number's own text, so 1.50, 01.5 and 1.5 are one value
         // and numbers that differ are never one; a number beyond the single range is no value
         // of its own, as it is none of a measure.
-        const std::optional<double> parsed = parseImportDouble(t);
+        const std::optional<double> parsed = parseImportDouble(t, d.decimalMark);
         if (parsed && *parsed != double(kInvalidValue)) {
           number = d.values.numberOf(numberLabelText(*parsed));
         } else {
@@ -340,6 +342,18 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                           : column + " (" + quotedName(made.headerText) + ") repeats the name of column " +
                                 vbFormat(made.sameNameAs, "##,##0") + ": named " + quotedName(made.name));
   }
+  for (const ImportReadNotes::ColumnTypedAfterSample& late : notes.typedAfterSample) {
+    const std::string column = "Column " + vbFormat(late.column, "##,##0") + " (" + quotedName(late.name) + ")";
+    lines.push_back(late.firstValueLine == 0
+                        ? column + " has no value in the file: read as " + dataTypeName(late.type)
+                        : column + " has no value in the first " + line(late.sampleDataLines) +
+                              " data lines: its type, " + dataTypeName(late.type) + ", was guessed from line " +
+                              line(late.firstValueLine) + " on, where its values begin");
+  }
+  for (const ImportReadNotes::DecimalCommaColumn& comma : notes.decimalCommas)
+    lines.push_back("Column " + vbFormat(comma.column, "##,##0") + " (" + quotedName(comma.name) +
+                    ") writes its numbers with \",\" as the decimal mark (\"" + comma.example +
+                    "\"): read as numbers");
   const std::string header =
       (rowNames ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
                 : " than the header's " + vbFormat(variables, "##,##0")) +
@@ -356,7 +370,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     "): the field ends with the line, a quoted field never spans lines");
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
     const std::string name = v.column >= 1 && v.column <= gVariableCount ? gVariableNames(v.column) : std::string();
-    lines.push_back(count(v.count, " value", " values") + " of \"" + name + "\" " + (v.count == 1 ? "is" : "are") +
+    lines.push_back(count(v.count, " value", " values") + " of " + quotedName(name) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): stored as invalid");
   }
@@ -389,6 +403,12 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   if (!made.empty())
     header.push_back(" " + count(int32_t(made.size())) + (made.size() == 1 ? " column named " : " columns named ") +
                      firstNamesQuoted(made));
+  std::vector<std::string> late;
+  for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample) late.push_back(c.name);
+  if (!late.empty()) header.push_back(" Empty in the sample, typed from later lines: " + firstNamesQuoted(late));
+  std::vector<std::string> commas;
+  for (const ImportReadNotes::DecimalCommaColumn& c : notes.decimalCommas) commas.push_back(c.name);
+  if (!commas.empty()) header.push_back(" Decimal commas read in " + firstNamesQuoted(commas));
   for (auto it = header.rbegin(); it != header.rend(); ++it) text = *it + (text.empty() ? "" : ";" + text);
   return text;
 }
@@ -483,11 +503,13 @@ void m006InitCreateCube() {
     DimensionWork& dim = w.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
+    if (dim.type == kNumericType) dim.decimalMark = variableDecimalMark(dim.column);
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
     MeasureWork& meas = w.measures.emplace_back();
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
+    if (meas.type == kNumericType) meas.decimalMark = variableDecimalMark(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {
@@ -507,6 +529,17 @@ void m006InitCreateCube() {
     if (made.rowNames || isRead(made.column)) buildReadNotes.named.push_back(made);
   if (std::vector<std::string> header = sampleHeaderFields(); headerFieldsAreAllNumbers(header))
     buildReadNotes.numbersAsNames = std::move(header);
+  // The columns read as the type guess found them beyond their texts: said, as a misread column
+  // would go unseen in a picture.
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (!isRead(v) || !gVariableGuesses.inRange(v)) continue;
+    const VariableGuess& guess = gVariableGuesses(v);
+    if (gVariableTypes(v) == kNumericType && guess.decimalComma)
+      buildReadNotes.decimalCommas.push_back({v, gVariableNames(v), guess.decimalCommaExample});
+    if (guess.typedAfterSample)
+      buildReadNotes.typedAfterSample.push_back(
+          {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});
+  }
 }
 
 BuildReadResult m006ConstructCube() {

@@ -64,6 +64,8 @@ extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube c
 // (missing fields are read as empty, extra fields are ignored), lines that end inside a quoted
 // field (the field ends with the line), and texts of Numeric fields read that are no number a
 // cube can hold (NaN, inf, words, numbers beyond the single range): each is stored as invalid.
+// Also the columns the type guess read otherwise than the sample's texts stand: numbers with
+// decimal commas, and columns typed from the lines after the sample (gVariableGuesses).
 // Line numbers count the header as line 1.
 struct ImportReadNotes {
   int32_t shortLines = 0;
@@ -83,6 +85,22 @@ struct ImportReadNotes {
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
   std::vector<std::string> numbersAsNames;  // the first line's fields when all are numbers, else none
+  // Numeric columns read with "," as their decimal mark.
+  struct DecimalCommaColumn {
+    int16_t column = 0;   // the variable, 1-based
+    std::string name;     // its name
+    std::string example;  // one of its texts with a comma, as the file writes it
+  };
+  std::vector<DecimalCommaColumn> decimalCommas;
+  // Columns without a value in the sample, whose type was guessed from the lines after it.
+  struct ColumnTypedAfterSample {
+    int16_t column = 0;
+    std::string name;
+    int16_t type = kNumericType;  // the type it was read as
+    int32_t sampleDataLines = 0;  // the data lines of the sample
+    int32_t firstValueLine = 0;   // the line its values begin on; 0 = the file has none
+  };
+  std::vector<ColumnTypedAfterSample> typedAfterSample;
 };
 // The notes of the build in progress, or of the last one read; the build resets them when it
 // starts and alone adds to them.

@@ -349,3 +349,52 @@ void m002ParseSample() {
   }
   countUnstorableSampleTexts(delimiter);
 }
+
+std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t>& columns, int32_t lines,
+                                                       bool (*counts)(std::string_view text)) {
+  std::vector<TextsAfterSample> found;
+  for (const int16_t column : columns) found.push_back({column, 0, {}});
+  if (found.empty() || lines < 1 || gTextFilePath.empty() || gSampleLineCount < 1) return found;
+  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  // A column is done once its lines are read; the file is read no further than the last one.
+  auto done = [&](const TextsAfterSample& t, int32_t line) { return t.firstLine != 0 && line - t.firstLine + 1 >= lines; };
+  try {
+    FileSystem::TextFileReader reader(gTextFilePath);
+    std::string bytes;
+    std::string text;
+    std::vector<std::string_view> fields;
+    int32_t line = 0;
+    bool whole = true;
+    while (reader.readLine(bytes, size_t(kMaxSampleLineLength) + kUtf8ByteOrderMark.size(), whole)) {
+      ++line;
+      if (!whole) {
+        // Passed over whole, as the sample keeps such a line empty.
+        uint64_t unlimited = UINT64_MAX;
+        reader.skipRestOfLine(unlimited);
+        continue;
+      }
+      if (line <= gSampleLineCount) continue;
+      fields.clear();
+      if (!bytes.empty()) {
+        if (isAscii(bytes))
+          text.assign(bytes);
+        else
+          text = textOfFileLine(bytes);
+        splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields);
+      }
+      bool allDone = true;
+      for (TextsAfterSample& t : found) {
+        if (done(t, line - 1)) continue;
+        const std::string_view field =
+            size_t(t.column) <= fields.size() ? trimBlanks(fields[size_t(t.column - 1)]) : std::string_view();
+        if (t.firstLine == 0 && counts(field)) t.firstLine = line;
+        if (t.firstLine != 0 && !field.empty()) t.texts.emplace_back(field);
+        allDone = allDone && done(t, line);
+      }
+      if (allDone) break;
+    }
+  } catch (const RuntimeError&) {
+    // The file went away or cannot be read since the sample was: the guess takes what it has.
+  }
+  return found;
+}

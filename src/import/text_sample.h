@@ -105,6 +105,21 @@ std::string withoutTextFileNamed(const std::string& message, const std::string& 
 void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& message,
                          bool guessDelimiter = true);
 
+// The texts of some columns in the lines after the sample, for columns whose values the sample's
+// data lines do not hold (a series that begins later). Per column: the file line (the header is
+// line 1) of its first text that `counts`, 0 when the file has none, and the non-empty trimmed
+// texts of that line and of the lines after it, `lines` lines in all (fewer at the end of the
+// file), split as the sample is. Reading stops once every column has its lines: a column that has no such text
+// costs a read to the end of the file, the others no more than their lines. A line too long for
+// the sample is passed over; a file that cannot be read gives what was read before.
+struct TextsAfterSample {
+  int16_t column = 0;     // 1-based
+  int32_t firstLine = 0;  // 0: no text counts in the lines after the sample
+  std::vector<std::string> texts;
+};
+std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t>& columns, int32_t lines,
+                                                       bool (*counts)(std::string_view text));
+
 // The parse of the sample into gSampleFields, gSampleFieldCounts and gSampleColumnCount with
 // the current delimiter settings (the first half of W3's list display).
 void m002ParseSample();

@@ -1,5 +1,6 @@
 #include "import/variable_types.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -19,6 +20,8 @@ int16_t gRepeatType = 0;
 std::string gRepeatTypeText;
 std::string gVariableNamesMessage;
 
+VbArray<VariableGuess> gVariableGuesses;
+
 namespace {
 // 1..gVariableCount: 1 where the user chose the type in W4, 0 where it is the guess; only the
 // choosing and the rebuild for the quote choice read it.
@@ -32,12 +35,12 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The grammar of the number test on a trimmed text; true when the whole text is one number.
-bool matchesNumber(std::string_view t) {
+bool matchesNumber(std::string_view t, char decimalMark) {
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   size_t digits = 0;
   while (i < t.size() && isDigit(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
+  if (i < t.size() && t[i] == decimalMark) {
     ++i;
     while (i < t.size() && isDigit(t[i])) ++i, ++digits;
   }
@@ -64,7 +67,7 @@ const char* dataTypeName(int16_t type) {
   }
 }
 
-bool isImportNumber(std::string_view text) { return matchesNumber(trimBlanks(text)); }
+bool isImportNumber(std::string_view text, char decimalMark) { return matchesNumber(trimBlanks(text), decimalMark); }
 
 namespace {
 
@@ -78,7 +81,7 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 // that number and the power of ten are exact doubles and one division gives the correctly
 // rounded double, the same value the general conversion gives. Anything else (an exponent,
 // more digits, a text that is no number) is left to the general path.
-std::optional<double> plainDecimal(std::string_view t) {
+std::optional<double> plainDecimal(std::string_view t, char decimalMark) {
   const char* p = t.data();
   const char* const end = p + t.size();
   if (p != end && (*p == '+' || *p == '-')) ++p;
@@ -89,7 +92,7 @@ std::optional<double> plainDecimal(std::string_view t) {
     ++digits, ++p;
   }
   int fraction = 0;
-  if (p != end && *p == '.') {
+  if (p != end && *p == decimalMark) {
     ++p;
     while (p != end && isDigit(*p)) {
       mantissa = mantissa * 10 + uint64_t(*p - '0');
@@ -103,13 +106,21 @@ std::optional<double> plainDecimal(std::string_view t) {
 
 }  // namespace
 
-std::optional<double> parseImportDouble(std::string_view text) {
+std::optional<double> parseImportDouble(std::string_view text, char decimalMark) {
   std::string_view t = trimBlanks(text);
-  if (const std::optional<double> plain = plainDecimal(t)) {
+  if (const std::optional<double> plain = plainDecimal(t, decimalMark)) {
     // At most 19 digits: far below the markers' magnitude.
     return t.front() == '-' ? -*plain : *plain;
   }
-  if (!matchesNumber(t)) return std::nullopt;
+  if (!matchesNumber(t, decimalMark)) return std::nullopt;
+  // The general conversion reads a point: a comma number (rare on this path, with an exponent or
+  // many digits) is read from a copy with its comma made one.
+  std::string pointed;
+  if (decimalMark != '.') {
+    pointed.assign(t);
+    std::replace(pointed.begin(), pointed.end(), decimalMark, '.');
+    t = pointed;
+  }
   bool negative = false;
   if (t.front() == '+' || t.front() == '-') {
     negative = t.front() == '-';
@@ -135,12 +146,76 @@ std::optional<double> parseImportDouble(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::optional<float> parseImportNumber(std::string_view text) {
-  const std::optional<double> value = parseImportDouble(text);
+std::optional<float> parseImportNumber(std::string_view text, char decimalMark) {
+  const std::optional<double> value = parseImportDouble(text, decimalMark);
   if (!value) return std::nullopt;
   // A double rounds to the nearest single the same way whatever its sign, and the marker is a
   // single itself.
   return float(*value);
+}
+
+bool isMissingNumberText(std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  // The longest of them, "NULL" and "#N/A", has four characters.
+  if (t.empty() || t.size() > 4) return false;
+  char upper[4];
+  for (size_t k = 0; k < t.size(); ++k) upper[k] = t[k] >= 'a' && t[k] <= 'z' ? char(t[k] - 'a' + 'A') : t[k];
+  const std::string_view u(upper, t.size());
+  return u == "NA" || u == "NAN" || u == "N/A" || u == "NULL" || u == "#N/A";
+}
+
+bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) { return delimiterChoice == 1 || delimiterChoice == 2; }
+
+namespace {
+// A text the type guess weighs: empty fields and the missing-number texts count neither way.
+bool countsForTheGuess(std::string_view text) { return !trimBlanks(text).empty() && !isMissingNumberText(text); }
+}  // namespace
+
+bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts) {
+  bool comma = false;
+  for (const std::string_view text : texts) {
+    if (!countsForTheGuess(text)) continue;
+    // Read with a comma as its mark, a text holding a point is no number: "1.234,5" is not taken.
+    if (!isImportNumber(text, ',')) return false;
+    comma = comma || text.find(',') != std::string_view::npos;
+  }
+  return comma;
+}
+
+int16_t guessVariableType(const std::vector<std::string_view>& texts, char decimalMark) {
+  float n = 0;
+  float numbers = 0;
+  float dates = 0;
+  float dateTexts = 0;
+  for (const std::string_view text : texts) {
+    if (!countsForTheGuess(text)) continue;
+    n += 1;
+    if (isImportNumber(text, decimalMark)) {
+      int16_t standard = 0;
+      m002CheckForStdDate(text, standard);
+      if (standard == 1)
+        dates += 1;
+      else
+        numbers += 1;
+    }
+    if (isImportDate(text)) dateTexts += 1;
+  }
+  // A column the file gives no value of holds nothing that a measure could not: Numeric.
+  if (n == 0) return kNumericType;
+  if (numbers > 0 || dates > 0) {
+    const float numberFraction = numbers / n;
+    const float dateFraction = dates / n;
+    if (numberFraction > dateFraction) {
+      if (numberFraction > 0.5f) return kNumericType;
+    } else if (dateFraction > 0.5f) {
+      return kDateType;
+    }
+  }
+  return dateTexts / n > 0.5f ? kDateType : kCharacterType;
+}
+
+char variableDecimalMark(int16_t variable) {
+  return gVariableGuesses.inRange(variable) && gVariableGuesses(variable).decimalComma ? ',' : '.';
 }
 
 void m002CheckForStdDate(std::string_view text, int16_t& result) {
@@ -254,6 +329,7 @@ void m002BuildVariableNameArray() {
   gVariableNames.ReDim(1, 1);
   gVariableTypes.ReDim(1, 1);
   gVariableTypesChosen.ReDim(1, 1);
+  gVariableGuesses.ReDim(1, 1);
   gSelectedVariable = 1;
   gVariableCount = 0;
   gVariableNamesMessage.clear();
@@ -274,6 +350,7 @@ void m002BuildVariableNameArray() {
   gVariableNames.ReDim(1, gVariableCount);
   gVariableTypes.ReDim(1, gVariableCount);
   gVariableTypesChosen.ReDim(1, gVariableCount);
+  gVariableGuesses.ReDim(1, gVariableCount);
   for (int16_t i = 1; i <= gVariableCount; ++i) {
     gVariableNames(i) = std::move(naming.names[size_t(i - 1)]);
     gVariableTypes(i) = kCharacterType;
@@ -282,38 +359,38 @@ void m002BuildVariableNameArray() {
 }
 
 void m002BuildVariableTypeArray() {
+  gVariableGuesses.ReDim(1, std::max<int16_t>(gVariableCount, 1));
+  const bool commasAllowed = delimiterAllowsDecimalCommas(gDelimiterChoice);
+  auto guess = [&](int16_t j, const std::vector<std::string_view>& texts) {
+    VariableGuess& g = gVariableGuesses(j);
+    g.decimalComma = commasAllowed && textsWriteDecimalCommas(texts);
+    if (g.decimalComma)
+      for (const std::string_view text : texts)
+        if (text.find(',') != std::string_view::npos) {
+          g.decimalCommaExample.assign(trimBlanks(text));
+          break;
+        }
+    gVariableTypes(j) = guessVariableType(texts, g.decimalComma ? ',' : '.');
+  };
+  std::vector<int16_t> late;
+  std::vector<std::string_view> texts;
   for (int16_t j = 1; j <= gVariableCount; ++j) {
-    float n = 0;
-    float numbers = 0;
-    float dates = 0;
-    float dateTexts = 0;
-    for (int16_t i = 2; i <= gSampleLineCount; ++i) {
-      const std::string& text = gSampleFields(j, i);
-      if (text.empty()) continue;
-      n += 1;
-      if (isImportNumber(text)) {
-        int16_t standard = 0;
-        m002CheckForStdDate(text, standard);
-        if (standard == 1)
-          dates += 1;
-        else
-          numbers += 1;
-      }
-      if (isImportDate(text)) dateTexts += 1;
+    texts.clear();
+    for (int16_t i = 2; i <= gSampleLineCount; ++i) texts.emplace_back(gSampleFields(j, i));
+    if (std::none_of(texts.begin(), texts.end(), countsForTheGuess)) {
+      late.push_back(j);
+      continue;
     }
-    int16_t type = kCharacterType;
-    bool decided = false;
-    if (n > 0 && (numbers > 0 || dates > 0)) {
-      const float numberFraction = numbers / n;
-      const float dateFraction = dates / n;
-      if (numberFraction > dateFraction) {
-        if (numberFraction > 0.5f) type = kNumericType, decided = true;
-      } else if (dateFraction > 0.5f) {
-        type = kDateType, decided = true;
-      }
-    }
-    if (!decided && n > 0 && dateTexts / n > 0.5f) type = kDateType;
-    gVariableTypes(j) = type;
+    guess(j, texts);
+  }
+  // A series that begins after the sample would read as texts of nothing; its first values
+  // decide instead. Only such columns are read on, and only as far as their first values go.
+  if (late.empty()) return;
+  for (const TextsAfterSample& after : m002ReadTextsAfterSample(late, kLateColumnLines, countsForTheGuess)) {
+    VariableGuess& g = gVariableGuesses(after.column);
+    g.typedAfterSample = true;
+    g.firstValueLine = after.firstLine;
+    guess(after.column, {after.texts.begin(), after.texts.end()});
   }
 }
 
@@ -321,6 +398,8 @@ void chooseVariableType(int16_t variable, int16_t type) {
   if (variable < 1 || variable > gVariableCount) return;
   gVariableTypes(variable) = type;
   if (gVariableTypesChosen.inRange(variable)) gVariableTypesChosen(variable) = 1;
+  // The type is the user's now, not a guess from the lines after the sample.
+  if (gVariableGuesses.inRange(variable)) gVariableGuesses(variable).typedAfterSample = false;
 }
 
 void rebuildVariablesForQuotes() {
@@ -350,7 +429,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     const std::string& value = gSampleFields(variable, i);
     if (value.empty())
       ++check.missing;
-    else if (const std::optional<float> number = parseImportNumber(value); !number || *number == kInvalidMarker)
+    else if (const std::optional<float> number = parseImportNumber(value, variableDecimalMark(variable));
+             !number || *number == kInvalidMarker)
       ++check.invalid;  // as the build reads it: no number, or one no cube can hold
     else
       continue;

@@ -33,13 +33,51 @@ extern std::string gVariableNamesMessage;
 const char* dataTypeName(int16_t type);
 
 // The number test and the conversion of a field to a measure value: nothing when the text is
-// no number; +3.4E38 (the invalid marker) for a number beyond the single-precision range.
-bool isImportNumber(std::string_view text);
-std::optional<float> parseImportNumber(std::string_view text);
+// no number; +3.4E38 (the invalid marker) for a number beyond the single-precision range. A
+// column written with decimal commas is read with ',' as `decimalMark`: its numbers then have
+// no point at all ("1.234,5" is no number, whatever its point meant).
+bool isImportNumber(std::string_view text, char decimalMark = '.');
+std::optional<float> parseImportNumber(std::string_view text, char decimalMark = '.');
 // The same number in double precision, as a Numeric dimension's label reads it: nothing when the
 // text is no number, the invalid marker (+3.4E38) for one beyond the single-precision range, so
 // that a field is a value of its dimension exactly when it is one of its measure.
-std::optional<double> parseImportDouble(std::string_view text);
+std::optional<double> parseImportDouble(std::string_view text, char decimalMark = '.');
+
+// The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
+// "#N/A", in any letter case, blanks aside). The type guess passes over them as over an empty
+// field, so that a column of numbers with many of them stays a column of numbers; the build
+// stores them as any other text that is no number.
+bool isMissingNumberText(std::string_view text);
+
+// ---- How a column is read beyond its guessed type ----------------------------------------
+
+// What the type guess found about a variable that the build must read the same way, and says.
+struct VariableGuess {
+  // Its numbers are written with "," as the decimal mark: the file is delimited by ";" or tab,
+  // and every text of the column that counts for the guess is such a number, one at least with
+  // a comma, none with a point.
+  bool decimalComma = false;
+  std::string decimalCommaExample;  // the first such text with a comma, to show the user
+  // The sample's data lines hold no value of it, so its type was guessed from the lines after
+  // the sample; false again once the user chooses its type.
+  bool typedAfterSample = false;
+  int32_t firstValueLine = 0;  // with typedAfterSample: the file line of its first value, 0 = none
+};
+extern VbArray<VariableGuess> gVariableGuesses;  // 1..gVariableCount, set by the type guess
+// The data lines from a late column's first value that its type is guessed from: as many as the
+// sample holds.
+constexpr int32_t kLateColumnLines = 1000;
+// True for the delimiter choices whose files may write numbers with decimal commas: Semicolon and
+// Tab. A comma file cannot (the comma splits its fields) and is read as it always was.
+bool delimiterAllowsDecimalCommas(int16_t delimiterChoice);
+// The type guess of one column from its texts (empty ones and missing-number texts are passed
+// over): 0 Numeric, 1 Date or 2 Character; Numeric when no text counts.
+int16_t guessVariableType(const std::vector<std::string_view>& texts, char decimalMark);
+// True when the texts that count for the guess are all numbers with "," as decimal mark and no
+// point, and one at least has a comma.
+bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts);
+// The decimal mark the build reads a variable's numbers with.
+char variableDecimalMark(int16_t variable);
 
 // ---- The names of the variables ------------------------------------------------------------
 
@@ -101,7 +139,9 @@ extern std::vector<MadeVariableName> gMadeVariableNames;
 // more than 300 fields gives no variables and the refusal in gVariableNamesMessage: the program
 // keeps at most 300 fields of a sample line.
 void m002BuildVariableNameArray();
-// The type guess of every variable from the data lines of the sample.
+// The type guess of every variable from the data lines of the sample; a column without a value
+// there is guessed from the lines after it (from its first value on), Numeric when the file holds
+// no value of it. Sets gVariableGuesses.
 void m002BuildVariableTypeArray();
 // The user's choice of a variable's type in W4, which a new reading of the same header keeps.
 void chooseVariableType(int16_t variable, int16_t type);

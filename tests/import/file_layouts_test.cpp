@@ -34,25 +34,40 @@ const std::vector<std::string> kRTable{R"x("w","f","pig")x", R"x("1",26.5,NA,460
 const std::string kRowNamesSaid =
     R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x";
 
+// A series that begins after the sample's 1,000 data lines: 1,100 lines without it, then 400.
+std::vector<std::string> aLateSeries() {
+  std::vector<std::string> lines{"Town,Late"};
+  lines.insert(lines.end(), 1100, "A,");
+  for (int k = 1; k <= 400; ++k) lines.push_back("B," + std::to_string(k));
+  return lines;
+}
+
+// 26 numbers among 202 of R's NA.
+std::vector<std::string> mostlyRsNA() {
+  std::vector<std::string> lines{"Town,Rain"};
+  for (int i = 0; i < 228; ++i) lines.push_back(i % 8 == 0 && i / 8 < 26 ? "B," + std::to_string(i) + ".5" : "A,NA");
+  return lines;
+}
+
 const LayoutCase kLayoutCases[] = {
     {"RowNamesOfRWriteTable",
      kRTable,
      false,
      {"pig"},
      {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
-     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "f": NA 1.5)x", R"x(dimension "pig": 4601 4602)x",
-      R"x(measure "w": 26.5..30)x", R"x(measure "pig": 4601..4602)x"},
-     {kRowNamesSaid},
-     R"x( Row names read as "Column 1")x"},
+     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "pig": 4601 4602)x", R"x(measure "w": 26.5..30)x",
+      R"x(measure "f": 1.5..1.5)x", R"x(measure "pig": 4601..4602)x"},
+     {kRowNamesSaid, R"x(1 value of "f" is no number a cube can hold (first: line 2, column 3): stored as invalid)x"},
+     R"x( Row names read as "Column 1"; 1 invalid number)x"},
     {"RowNamesOfRWriteTableQuotesRemoved",
      kRTable,
      true,
      {"pig"},
      {"Column 1", "w", "f", "pig"},
-     {"dimension f: NA 1.5", "dimension pig: 4601 4602", "measure Column 1: 1..2", "measure w: 26.5..30",
+     {"dimension pig: 4601 4602", "measure Column 1: 1..2", "measure w: 26.5..30", "measure f: 1.5..1.5",
       "measure pig: 4601..4602"},
-     {kRowNamesSaid},
-     R"x( Row names read as "Column 1")x"},
+     {kRowNamesSaid, R"x(1 value of "f" is no number a cube can hold (first: line 2, column 3): stored as invalid)x"},
+     R"x( Row names read as "Column 1"; 1 invalid number)x"},
     {"RowNamesWithAShortLine",
      {"Rain,Wind", "a,1,2", "b", "c,5,6"},
      false,
@@ -123,6 +138,67 @@ const LayoutCase kLayoutCases[] = {
      " Line 1, numbers alone, read as names"},
     {"AHeaderOfYears", {"Town,2020,2021", "A,1,2", "B,3,4"}, false, {}, {"Town", "2020", "2021"},
      {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"}, {}, ""},
+    {"ASeriesThatBeginsAfterTheSample",
+     aLateSeries(),
+     false,
+     {},
+     {"Town", "Late"},
+     {"dimension Town: A B", "measure Late: 1..400"},
+     {R"x(Column 2 ("Late") has no value in the first 1,000 data lines: its type, Numeric, was guessed from line 1,102 on, where its values begin)x"},
+     R"x( Empty in the sample, typed from later lines: "Late")x"},
+    {"AColumnWithoutAValueInTheFile",
+     {"Town,Note,Rain", "A,,1", "B, ,2"},
+     false,
+     {},
+     {"Town", "Note", "Rain"},
+     {"dimension Town: A B", "measure Note: 3.4E+38..-3.4E+38", "measure Rain: 1..2"},
+     {R"x(Column 2 ("Note") has no value in the file: read as Numeric)x"},
+     R"x( Empty in the sample, typed from later lines: "Note")x"},
+    // R's NA counts neither way in the guess, and is stored as any text that is no number.
+    {"MostlyRsNA",
+     mostlyRsNA(),
+     false,
+     {},
+     {"Town", "Rain"},
+     {"dimension Town: B A", "measure Rain: 0.5..200.5"},
+     {R"x(202 values of "Rain" are no number a cube can hold (first: line 3, column 2): stored as invalid)x"},
+     " 202 invalid numbers"},
+    // R's write.csv2: ";" between fields, "," as the decimal mark.
+    {"DecimalCommasOfRsWriteCsv2",
+     {R"x("";"Town";"Rain")x", R"x("1";"A";3,26)x", R"x("2";"B";0,5)x", R"x("3";"C";-12)x"},
+     true,
+     {},
+     {"Column 1", "Town", "Rain"},
+     {"dimension Town: A B C", "measure Column 1: 1..3", "measure Rain: -12..3.26"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+      R"x(Column 3 ("Rain") writes its numbers with "," as the decimal mark ("3,26"): read as numbers)x"},
+     R"x( 1 column named "Column 1"; Decimal commas read in "Rain")x"},
+    {"DecimalCommasOfATabFile",
+     {"Town\tRain\tWind", "A\t3,26\tNA", "B\t1,5\t2"},
+     false,
+     {"Rain"},
+     {"Town", "Rain", "Wind"},
+     {"dimension Town: A B", "dimension Rain: 3.26 1.5", "measure Rain: 1.5..3.26", "measure Wind: 2..2"},
+     {R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark ("3,26"): read as numbers)x",
+      R"x(1 value of "Wind" is no number a cube can hold (first: line 2, column 3): stored as invalid)x"},
+     R"x( Decimal commas read in "Rain"; 1 invalid number)x"},
+    // A point beside a comma may be a thousands mark: such a column is not read as numbers.
+    {"AThousandsPointBesideTheComma",
+     {"Town;Price;Qty", "A;1.234,5;1", "B;2,5;2"},
+     false,
+     {},
+     {"Town", "Price", "Qty"},
+     {"dimension Town: A B", "dimension Price: 1.234,5 2,5", "measure Qty: 1..2"},
+     {},
+     ""},
+    {"CommasInQuotesOfACommaFile",
+     {"Town,Price,Qty", R"x(A,"3,26",1)x", R"x(B,"1,5",2)x"},
+     true,
+     {},
+     {"Town", "Price", "Qty"},
+     {"dimension Town: A B", "dimension Price: 3,26 1,5", "measure Qty: 1..2"},
+     {},
+     ""},
 };
 
 // What a cube holds, by name: each dimension's labels, each measure's range.
@@ -179,6 +255,31 @@ TEST_P(FileLayouts, TheMakeCubeToolReadsThemSoAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A series that begins after the sample is missing on every record before its first value, and
+// holds its numbers from there, in the cube of either road.
+class LateSeries : public ImportFolder {};
+
+TEST_F(LateSeries, IsMissingUntilItsValuesBegin) {
+  const std::string path = writeFile("late.csv", aLateSeries());
+  const std::string tool = (m_folder / "Late.CUBE").string();
+  ASSERT_EQ(runMakeCube(m_folder, {path, tool}).status, 0);
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(path, message), 0) << message;
+  auto expectLate = [](const CubeRecord& cube, const char* road) {
+    SCOPED_TRACE(road);
+    ASSERT_EQ(cube.Header.RecordCount, 1500);
+    ASSERT_EQ(cube.Header.MeasureCount, 1);
+    int32_t first = 0;
+    for (int32_t r = 1; r <= cube.Header.RecordCount && first == 0; ++r)
+      if (cube.MeasureValues(r, 1) != kMissingValue) first = r;
+    EXPECT_EQ(first, 1101);
+    EXPECT_EQ(cube.MeasureValues(1101, 1), 1.0f);
+    EXPECT_EQ(cube.MeasureValues(1500, 1), 400.0f);
+  };
+  expectLate(gCube, "the build of the windows");
+  expectLate(readCubeBack(tool), "the make-cube tool");
+}
 
 // A build without a measure is refused with what the columns were, and the line where a quote was
 // left open, which can turn a column of numbers into texts.

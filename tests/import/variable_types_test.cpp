@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "import_test_support.h"
 #include "shell/std_date.h"
@@ -31,6 +32,33 @@ TEST(NumberTest, ConversionIsSingleAndOverflowIsInvalid) {
   EXPECT_EQ(parseImportNumber("3.39e38"), 3.39e38f);
   EXPECT_EQ(parseImportNumber("0.1"), 0.1f);
   EXPECT_FALSE(parseImportNumber("x").has_value());
+}
+
+// A column written with decimal commas is read with "," as its mark, and then a point is no part
+// of a number: "1.234,5" may mean 1234.5 or 1.2345, so it is never taken.
+TEST(NumberTest, DecimalCommas) {
+  struct Row {
+    const char* text;
+    char mark;
+    std::optional<float> value;
+  } rows[] = {{"3,26", ',', 3.26f},   {" -0,5 ", ',', -0.5f},        {"12", ',', 12.0f},
+              {",5", ',', 0.5f},      {"1,5E3", ',', 1500.0f},        {"1,00000000000000000000001", ',', 1.0f},
+              {"1.234,5", ',', {}},   {"1.5", ',', {}},               {"1,2,3", ',', {}},
+              {"3,26", '.', {}},      {"1 234,5", ',', {}}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(parseImportNumber(r.text, r.mark), r.value) << '"' << r.text << "\" mark " << r.mark;
+    EXPECT_EQ(isImportNumber(r.text, r.mark), r.value.has_value()) << '"' << r.text << "\" mark " << r.mark;
+  }
+}
+
+TEST(NumberTest, TextsWrittenForAMissingNumber) {
+  struct Row {
+    const char* text;
+    bool missing;
+  } rows[] = {{"NA", true},     {"na", true},    {" NaN ", true}, {"nan", true},   {"N/A", true},  {"n/a", true},
+              {"NULL", true},   {"Null", true},  {"#N/A", true},  {"#n/a", true},  {"", false},    {"N", false},
+              {"NAN1", false},  {"NONE", false}, {"-", false},    {"\"NA\"", false}, {"#NA", false}, {"NA NA", false}};
+  for (const Row& r : rows) EXPECT_EQ(isMissingNumberText(r.text), r.missing) << '"' << r.text << '"';
 }
 
 TEST(DateTest, FixedFormsWithACalendarCheck) {
@@ -86,12 +114,98 @@ TEST_F(Types, NumbersNoCubeHoldsAreInvalidInTheSample) {
 }
 
 TEST_F(Types, FractionRules) {
-  // Two numbers of three: Numeric; one of two: not; 8-digit non-dates are plain numbers.
+  // Two numbers of three: Numeric; one of two: not; 8-digit non-dates are plain numbers; a column
+  // the file gives no value at all holds nothing a measure could not.
   readVariables(writeFile("fractions.csv", {"A,B,C,D", "1,1,20241399,", "2,w,20241398,", "z,,20241397,"}));
   EXPECT_EQ(gVariableTypes(1), kNumericType);
   EXPECT_EQ(gVariableTypes(2), kCharacterType);
   EXPECT_EQ(gVariableTypes(3), kNumericType);
-  EXPECT_EQ(gVariableTypes(4), kCharacterType);
+  EXPECT_EQ(gVariableTypes(4), kNumericType);
+}
+
+// The type guess of one column "x" beside a column "id" that always has a value, from files as R,
+// Stata, pandas and European spreadsheets write them.
+struct GuessCase {
+  const char* name;
+  std::string header;                // "id" and "x" joined by the file's delimiter
+  std::vector<std::string> lines;    // the data lines
+  int16_t type;                      // of "x"
+  bool decimalComma;
+  int32_t firstValueLine;            // 0 when typed from the sample, -1 when the file has no value of it
+  std::string numericCheck;          // W4's message for "x" taken as Numeric
+};
+
+std::vector<std::string> repeated(const std::string& line, int n) { return std::vector<std::string>(size_t(n), line); }
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// 26 numbers among 202 texts that R writes for a missing one.
+std::vector<std::string> mostlyMissing(const std::string& missingText) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 228; ++i) lines.push_back("r," + (i % 8 == 0 && i / 8 < 26 ? std::to_string(i) + ".5" : missingText));
+  return lines;
+}
+
+const GuessCase kGuessCases[] = {
+    {"MostlyR_NA", "id,x", mostlyMissing("NA"), kNumericType, false, 0, " 202 invalid numeric text fields"},
+    {"MostlyNaNInLowerCase", "id,x", mostlyMissing("nan"), kNumericType, false, 0, " 202 invalid numeric text fields"},
+    {"MostlyNULL", "id,x", mostlyMissing("Null"), kNumericType, false, 0, " 202 invalid numeric text fields"},
+    {"MostlySpreadsheetNA", "id,x", mostlyMissing("#N/A"), kNumericType, false, 0, " 202 invalid numeric text fields"},
+    {"MostlySlashNA", "id,x", mostlyMissing("n/a"), kNumericType, false, 0, " 202 invalid numeric text fields"},
+    // A word that is no missing-number text still counts against a number.
+    {"MostlyNone", "id,x", mostlyMissing("none"), kCharacterType, false, 0, " 202 invalid numeric text fields"},
+    {"DecimalCommasBySemicolons", "id;x", {"a;3,26", "b;-0,5", "c;", "d;12", "e;NA"}, kNumericType, true, 0,
+     " 1 invalid numeric text fields"},
+    {"DecimalCommasByTabs", "id\tx", {"a\t3,26", "b\t1,5"}, kNumericType, true, 0, ""},
+    // A comma file cannot write them: it is read as it always was.
+    {"CommasInQuotesOfACommaFile", "id,x", {"a,\"3,26\"", "b,\"1,5\""}, kCharacterType, false, 0,
+     " 2 invalid numeric text fields"},
+    // A point beside the comma is a thousands mark or another form: the column is not taken.
+    {"AThousandsPoint", "id;x", {"a;1.234,5", "b;2,5", "c;3,5"}, kCharacterType, false, 0,
+     " 3 invalid numeric text fields"},
+    {"PointsAndCommas", "id;x", {"a;1.5", "b;2.5", "c;2,5"}, kNumericType, false, 0, " 1 invalid numeric text fields"},
+    {"WholeNumbersOnly", "id;x", {"a;1", "b;2"}, kNumericType, false, 0, ""},
+    {"NumbersStartingAfterTheSample", "id,x", joined(repeated("a,", 1100), repeated("b,7", 400)), kNumericType, false,
+     1102, " 1000 missing text fields"},
+    {"DatesStartingAfterTheSample", "id,x", joined(repeated("a,", 1000), repeated("b,2024-01-05", 3)), kDateType,
+     false, 1002, " 1000 missing text fields"},
+    {"WordsStartingAfterTheSample", "id,x", joined(repeated("a,", 1200), {"b,x", "b,7", "b,y"}), kCharacterType, false,
+     1202, " 1000 missing text fields"},
+    {"DecimalCommasStartingAfterTheSample", "id;x", joined(repeated("a;", 1050), {"b;2,5", "b;NA"}), kNumericType, true,
+     1052, " 1000 missing text fields"},
+    {"MissingTextsAloneInTheSample", "id,x", joined(repeated("a,NA", 1000), {"b,7", "b,8"}), kNumericType, false,
+     1002, " 1000 invalid numeric text fields"},
+    {"NoValueInTheFile", "id,x", repeated("a,", 1300), kNumericType, false, -1, " 1000 missing text fields"},
+    {"NoValueInASmallFile", "id,x", {"a,", "b, ", "c"}, kNumericType, false, -1, " 3 missing text fields"},
+};
+
+class TypeGuess : public ImportFolder, public testing::WithParamInterface<GuessCase> {};
+
+TEST_P(TypeGuess, WeighsWhatAColumnHolds) {
+  const GuessCase& c = GetParam();
+  gRemoveQuotes = 1;
+  readVariables(writeFile("guess.txt", joined({c.header}, c.lines)));
+  ASSERT_EQ(gVariableCount, 2);
+  EXPECT_EQ(dataTypeName(gVariableTypes(2)), std::string(dataTypeName(c.type)));
+  EXPECT_EQ(gVariableTypes(1), kCharacterType);
+  EXPECT_EQ(gVariableGuesses(2).decimalComma, c.decimalComma);
+  EXPECT_EQ(gVariableGuesses(2).typedAfterSample, c.firstValueLine != 0);
+  EXPECT_EQ(gVariableGuesses(2).firstValueLine, std::max(c.firstValueLine, 0));
+  EXPECT_EQ(checkSampleNumeric(2).message, c.numericCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TypeGuess, testing::ValuesIn(kGuessCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The user's own choice of a late column's type is no guess the build should speak of.
+TEST_F(Types, ChoosingALateColumnsTypeEndsTheGuess) {
+  readVariables(writeFile("late.csv", joined({"id,x"}, joined(repeated("a,", 1001), {"b,7"}))));
+  ASSERT_TRUE(gVariableGuesses(2).typedAfterSample);
+  chooseVariableType(2, kCharacterType);
+  EXPECT_FALSE(gVariableGuesses(2).typedAfterSample);
 }
 
 TEST(Choices, DefaultsAndRulesByType) {

@@ -344,10 +344,14 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
 
 // A file as R's write.table writes it (no field in the header for the row names) and one without
 // a header line: W3 heads each column with the name the cube gives it, and W56's bar says how the
-// header was read, its tip why.
+// header was read, its tip why. So too for columns typed beyond their texts as the sample holds
+// them: a series that begins after the sample, numbers with decimal commas.
 TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
   form<MDIForm1>();
   m001FillSVList();
+  std::vector<std::string> lateSeries{"Town,Late"};
+  lateSeries.insert(lateSeries.end(), 1100, "A,");
+  lateSeries.insert(lateSeries.end(), 400, "B,7");
   struct Row {
     const char* name;
     std::vector<std::string> lines;
@@ -362,9 +366,11 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {R"x("w","f","pig")x", R"x("1",26.5,NA,4601)x", R"x("2",30,1.5,4602)x"},
        0,
        {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
-       {R"x("w")x", R"x("pig")x"},
-       R"x( Row names read as "Column 1")x",
-       R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"},
+       {R"x("w")x", R"x("f")x", R"x("pig")x"},
+       R"x( Row names read as "Column 1"; 1 invalid number)x",
+       R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"
+       "\n"
+       R"x(1 value of "f" is no number a cube can hold (first: line 2, column 3): stored as invalid)x"},
       {"no header line",
        {"0.950300,2,1.5", "0.8,3,2.5", "0.7,4,2.5"},
        2,
@@ -372,6 +378,20 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {"0.950300", "2", "1.5"},
        " Line 1, numbers alone, read as names",
        R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"): it was read as the column names; if it is a record, the file needs a header line)x"},
+      {"a series that begins after the sample",
+       lateSeries,
+       0,
+       {"Town", "Late"},
+       {"Late"},
+       R"x( Empty in the sample, typed from later lines: "Late")x",
+       R"x(Column 2 ("Late") has no value in the first 1,000 data lines: its type, Numeric, was guessed from line 1,102 on, where its values begin)x"},
+      {"decimal commas",
+       {"Town;Rain", "A;3,26", "B;0,5"},
+       0,
+       {"Town", "Rain"},
+       {"Rain"},
+       R"x( Decimal commas read in "Rain")x",
+       R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark ("3,26"): read as numbers)x"},
   };
   int made = 0;
   for (const Row& row : rows) {

@@ -85,7 +85,13 @@ int usage(std::FILE* to = stderr) {
              "name made is said. When the data lines have one field more than the header,\n"
              "as R writes row names, that first field is a column of its own (\"Column 1\")\n"
              "and each header name stays on its column; a first line of numbers alone is\n"
-             "read as the names, and said: a file without a header line needs one.\n",
+             "read as the names, and said: a file without a header line needs one.\n"
+             "A column's type is guessed from the first 1,000 data lines; NA, NaN, N/A, NULL\n"
+             "and #N/A count neither way there (a Numeric column stores them as invalid). A\n"
+             "column without a value in those lines is typed from its first values after them,\n"
+             "Numeric when the file has none. In a file split by semicolon or tab, a column\n"
+             "whose every value is a number with \",\" as decimal mark and no \".\" (3,26) is\n"
+             "read as numbers. Both are said.\n",
              to);
   return to == stdout ? 0 : 2;
 }
