@@ -53,6 +53,12 @@ stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\n
                while read -r i; do xdotool getwindowname "$i" 2>/dev/null; done; }
 # True when the window titled $1 is stacked above the one titled $2.
 above() { stacking | awk -v a="$1" -v b="$2" 'index($0,a){ia=NR} index($0,b){ib=NR} END{exit !(ia>ib)}'; }
+# Clicks the close box that openbox draws at the right end of the title bar of the window titled $1.
+closebox() { local i x y w t; i=$(win "$1")
+  read -r x y w < <(xwininfo -id "$i" | awk '/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}
+                                            /Width:/{w=$2}END{print x, y, w}')
+  t=$(xprop -id "$i" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
+  xdotool mousemove $((x + w - 8)) $((y - t / 2)) click 1; sleep "${2:-1.5}"; }
 click() { local i; i=$(win "$1"); [ -n "$i" ] && xdotool mousemove --window "$i" "$2" "$3" click 1; sleep "${4:-1.5}"; }
 at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
 viewer() { pgrep -f "^$build/bin/MorvaneShellProject" >/dev/null && echo running || echo ended; }
@@ -108,6 +114,19 @@ click W74 108 16 2.5   # Close
 back=$(rect "$(win W103)")
 [ "$back" = "$first" ] && say ok "W103 comes back to exactly its place" ||
   say fault "W103 comes back at $back, was $first"
+# Notes typed into W128 and left by the close box that openbox gives it are asked about, as
+# W128's Close asks; No drops them and W128 goes.
+click W103 180 16 2.5  # Notes
+click W74 30 16 2.5    # Update
+click W128 100 100 1   # into the notes
+xdotool type --delay 50 "Seen in May"; sleep 0.5
+closebox W128 2
+[ -n "$(win W52)" ] && [ -n "$(win W128)" ] && say ok "W128's close box with typed notes asks about them" ||
+  say fault "W128's close box did not ask about the typed notes"
+click W52 100 45 2     # No
+[ -z "$(win W128)" ] && [ -n "$(win W74)" ] && say ok "W128 goes after the answer, back to W74" ||
+  say fault "W128 did not go after the answer"
+click W74 108 16 2.5   # Close
 click W103 36 71 1     # Close
 
 # W24's Scales: the help of W146-M goes to the viewer, which ends with the window.
@@ -117,6 +136,13 @@ click W146 295 17 3    # ?
   say fault "W146's help is not in the viewer"
 click W146 30 17 3     # Close
 [ "$(viewer)" = ended ] && say ok "the viewer ends with W146" || say fault "the viewer stays after W146"
+# Alt+F4 on W24's Scales window is its Close: the window goes, with the viewer of its help.
+at 574 141 2
+click W146 295 17 3    # ?
+click W146 150 60 1    # W146 again, away from the viewer
+xdotool key alt+F4; sleep 2
+[ -z "$(win W146)" ] && [ "$(viewer)" = ended ] && say ok "Alt+F4 closes W146 and its help as Close does" ||
+  say fault "Alt+F4 left W146 or its help"
 
 # Partition Dimensions: a part of two stations made a dimension through W202-M, which stays on
 # top of the main window when the SV's windows redraw after Add.

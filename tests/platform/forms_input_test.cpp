@@ -12,6 +12,7 @@
 #include "platform/forms/event_loop.h"
 #include "platform/forms/help_key.h"
 #include "platform/forms/message_box.h"
+#include "../support/window_system_input.h"
 
 namespace {
 using Processing51 = TestForm<51, FormKind::Borderless, false>;
@@ -226,5 +227,52 @@ TEST_F(FormsTest, HelpKeyPressesTheQuestionButtonOrAsksTheHandler) {
     FormRegistry::collectGarbage();
   }
   setHelpKeyHandler({});
+}
+}  // namespace
+
+namespace {
+// Alt with a letter is an access key or nothing: an enabled button's letter clicks it, and the
+// letter of a disabled or hidden button, or of none, is never typed into the box with the focus.
+// Ctrl+Alt (AltGr on some keyboards) still types its character.
+TEST_F(FormsTest, AltLettersClickAButtonOrDoNothing) {
+  enum class Add { Enabled, Disabled, Hidden };
+  struct Row {
+    const char* name;
+    Add add;  // the "&Add" button
+    bool keyPreview;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    int clicks;
+    QString typed;                  // what reached the text field
+    std::vector<int> formKeyCodes;  // what the form's KeyDown saw
+  };
+  const Row rows[] = {
+      {"EnabledButtonClicks", Add::Enabled, false, Qt::Key_A, Qt::AltModifier, "a", 1, "", {}},
+      {"DisabledButtonsKeyIsSwallowed", Add::Disabled, false, Qt::Key_A, Qt::AltModifier, "a", 0, "", {}},
+      {"HiddenButtonsKeyIsSwallowed", Add::Hidden, false, Qt::Key_A, Qt::AltModifier, "a", 0, "", {}},
+      {"LetterOfNoButtonIsNotTyped", Add::Enabled, false, Qt::Key_Z, Qt::AltModifier, "z", 0, "", {}},
+      {"PreviewStillSeesTheKey", Add::Disabled, true, Qt::Key_A, Qt::AltModifier, "a", 0, "", {65}},
+      {"CtrlAltTypes", Add::Disabled, false, Qt::Key_Q, Qt::AltModifier | Qt::ControlModifier, "@", 0, "@", {}},
+      {"PlainLetterTypes", Add::Disabled, false, Qt::Key_A, Qt::NoModifier, "a", 0, "a", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FocusedField s = showWithFocusedField(row.keyPreview);
+    PushButton add(s.form.client());
+    add.setCaption("&Add");
+    add.Move(3000, 60, 975, 375);
+    add.setEnabled(row.add != Add::Disabled);
+    add.setVisible(row.add != Add::Hidden);
+    int clicks = 0;
+    add.Click = [&clicks] { ++clicks; };
+    ASSERT_EQ(QApplication::focusWidget(), s.field);
+    pressKeyAsUser(s.field, row.key, row.modifiers, row.text);
+    EXPECT_EQ(clicks, row.clicks);
+    EXPECT_EQ(s.field->text(), row.typed);
+    EXPECT_EQ(s.form.keyCodes, row.formKeyCodes);
+    s.form.forceUnload();
+    FormRegistry::collectGarbage();
+  }
 }
 }  // namespace

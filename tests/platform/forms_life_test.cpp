@@ -1,12 +1,15 @@
 // The life of a window: load on first use, show, activate, query and unload, close box, the
 // registry, and modal showing under the modal driver.
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 
 #include "forms_test_forms.h"
+#include "platform/controls/push_button.h"
 #include "platform/forms/help_key.h"
 
 using testing::ElementsAre;
@@ -114,6 +117,64 @@ TEST_F(FormsTest, CloseBoxCanBecomeHide) {
   pressCloseBox(f);
   EXPECT_THAT(eventLog(), ElementsAre("24:QueryUnload0", "24:Unload"));
   EXPECT_FALSE(FormRegistry::isLoaded(24));
+}
+
+// The close box and Alt+F4 press the window's own way out: Cancel, else Close, else OK, of the
+// buttons shown; a disabled way out keeps the window, and a window without one is asked through
+// QueryUnload as before.
+TEST_F(FormsTest, CloseBoxAndAltF4PressTheWayOut) {
+  struct Button {
+    const char* caption;
+    bool enabled = true;
+    bool shown = true;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Button> buttons;
+    std::vector<std::string> expected;  // the buttons pressed, then the form's events
+    bool staysLoaded;
+  };
+  const Row rows[] = {
+      {"CancelBeforeCloseAndOK", {{"&OK"}, {"&Close"}, {"C&ancel"}}, {"C&ancel"}, true},
+      {"CloseBeforeOK", {{"&OK"}, {"Cl&ose"}, {"&Apply"}}, {"Cl&ose"}, true},
+      {"OKAlone", {{"&Apply"}, {"&OK"}}, {"&OK"}, true},
+      {"HiddenCancelLeavesClose", {{"&Cancel", true, false}, {"&Close"}}, {"&Close"}, true},
+      {"DisabledWayOutKeepsTheWindow", {{"&Close", false}, {"&Apply"}}, {}, true},
+      {"NoWayOutIsAskedAndUnloads", {{"&Apply"}, {"Close &All"}}, {"52:QueryUnload0", "52:Unload"}, false},
+  };
+  using Dialog = TestForm<52, FormKind::FixedBorder, false>;
+  for (const bool altF4 : {false, true})
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + (altF4 ? " by Alt+F4" : " by the close box"));
+      Dialog& f = form<Dialog>();
+      std::vector<std::unique_ptr<PushButton>> buttons;
+      int left = 60;
+      for (const Button& b : row.buttons) {
+        auto button = std::make_unique<PushButton>(f.client());
+        button->setCaption(b.caption);
+        button->Move(left, 60, 975, 375);
+        left += 1080;
+        button->setEnabled(b.enabled);
+        button->setVisible(b.shown);
+        button->Click = [caption = b.caption] { eventLog().push_back(caption); };
+        buttons.push_back(std::move(button));
+      }
+      f.Show();
+      eventLog().clear();
+      if (altF4) {
+        QWidget* focus = QApplication::focusWidget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::sendEvent(focus ? focus : f.window(), &press);
+      } else {
+        pressCloseBox(f);
+      }
+      EXPECT_EQ(eventLog(), row.expected);
+      EXPECT_EQ(FormRegistry::isLoaded(52), row.staysLoaded);
+      EXPECT_EQ(f.Visible(), row.staysLoaded) << "a close box that pressed a button leaves the rest to it";
+      buttons.clear();
+      f.forceUnload();
+      FormRegistry::collectGarbage();
+    }
 }
 
 TEST_F(FormsTest, UnloadInsideOwnButtonHandlerIsSafe) {

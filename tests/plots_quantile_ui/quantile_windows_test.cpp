@@ -8,6 +8,7 @@
 
 #include "../support/image_compare.h"
 #include "../support/memory_clipboard.h"
+#include "../support/window_system_input.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
@@ -240,6 +241,34 @@ TEST_F(RangeWindow, W67KeepsItsCountThroughTheRangeWindow) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
     EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "W104 closed" << redraw;
+  }
+}
+
+// Leaving W104 by its frame is leaving by its Close: no range was applied, so the dots and bound
+// lines it put on W67 go with it.
+TEST_F(RangeWindow, TheFrameTakesTheBoundMarksAwayAsCloseDoes) {
+  openCube(fourMeasures(10));
+  startSV();
+  for (const bool altF4 : {false, true}) {
+    SCOPED_TRACE(altF4 ? "Alt+F4" : "the close box");
+    ModalDriver::script<Form104>(104, [&](Form104& w) {
+      w.chooseRow(2, 0);
+      w.chooseRow(7, 1);
+      const Form067& q = form<Form067>();
+      ASSERT_TRUE(q.MaxDot->Visible() && q.MinDot->Visible() && q.MaxLine->Visible() && q.MinLine->Visible());
+      if (altF4)
+        pressAltF4(w.window());
+      else
+        pressCloseBoxOf(w.window());
+    });
+    form<Form063>().RangeButton_Click();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+    EXPECT_FALSE(FormRegistry::isLoaded(104));
+    const Form067& q = form<Form067>();
+    EXPECT_FALSE(q.MaxDot->Visible());
+    EXPECT_FALSE(q.MinDot->Visible());
+    EXPECT_FALSE(q.MaxLine->Visible());
+    EXPECT_FALSE(q.MinLine->Visible());
   }
 }
 

@@ -20,6 +20,8 @@
 #include "workspaces/ui/form103_cube_slides.h"
 #include "workspaces/ui/slide_showing.h"
 #include "../workspaces/slides_fixture.h"
+#include "../support/window_system_input.h"
+#include "shell/ui/form052_pending_changes.h"
 
 namespace {
 
@@ -273,6 +275,49 @@ TEST_F(CubeSlidesTest, NotesTooLongForTheFileAreRefused) {
   });
   main().SlidesButton_Click();
   EXPECT_EQ(cube->onDisk().Slides(1).Notes, "Seen in March");
+}
+
+// Notes typed in W128 and left by its frame are asked about as its Close asks: Yes stores them,
+// No drops them, and neither way leaves them unasked.
+TEST_F(CubeSlidesTest, NotesLeftByTheFrameAreAskedAboutAsCloseDoes) {
+  struct Row {
+    const char* name;
+    bool altF4;
+    bool yes;  // the answer to "You have pending changes"
+    const char* stored;
+  };
+  const Row rows[] = {{"CloseBoxThenYes", false, true, "Seen in May"},
+                      {"AltF4ThenNo", true, false, "Enter Notes"}};
+  int slide = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    bool asked = false;
+    onNextSlidesWindow([&](Form103& w) {
+      w.AddButton->click();
+      ModalDriver::script<Form074>(74, [&](Form074& notes) {
+        ModalDriver::script<Form128>(128, [&](Form128& edit) {
+          edit.Text1->setText("Seen in May");
+          ModalDriver::script<Form052>(52, [&](Form052& question) {
+            asked = true;
+            (row.yes ? question.YesButton : question.NoButton)->click();
+          });
+          if (row.altF4)
+            pressAltF4(edit.window());
+          else
+            pressCloseBoxOf(edit.window());
+        });
+        notes.UpdateButton->click();
+        EXPECT_FALSE(FormRegistry::isLoaded(128));
+        notes.CloseButton->click();
+      });
+      w.NotesButton->click();
+      w.CloseButton->click();
+    });
+    main().SlidesButton_Click();
+    ++slide;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(cube->onDisk().Slides(slide).Notes, row.stored);
+  }
 }
 
 // A slide's rectangle comes from the cube file. One far off the screen, negative or not a number

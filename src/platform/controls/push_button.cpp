@@ -254,6 +254,15 @@ void PushButton::setCornerStyle(const std::string& style) {
   repaint();
 }
 
+std::string captionAsRead(const std::string& caption) {
+  std::string read;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    read += caption[i];
+  }
+  return read;
+}
+
 void PushButton::click() { fireEvent(Click); }
 
 PushButton* pushButtonOfWidget(QWidget* widget) {

@@ -14,6 +14,10 @@
 #include "platform/core/control.h"
 #include "platform/core/colour.h"
 
+// A caption as the user reads it, without its access-key mark: "C&ancel" reads "Cancel", and
+// "&&" an ampersand.
+std::string captionAsRead(const std::string& caption);
+
 class PushButton : public Control {
 public:
   explicit PushButton(QWidget* container);

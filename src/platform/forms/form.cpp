@@ -122,9 +122,9 @@ public:
     switch (event->type()) {
       case QEvent::Close:
         if (watched == m_form->m_window) {
-          // The close box asks the form; the form decides whether it unloads, hides or stays.
+          // The form decides whether it unloads, hides or stays, through its own way out.
           event->ignore();
-          m_form->requestUnload(UnloadMode::FormControlMenu, false);
+          m_form->pressCloseBox();
           return true;
         }
         break;
@@ -179,17 +179,37 @@ private:
     if (focus ? target != focus : !target->isWindow()) return false;
     Form* form = FormRegistry::formOfWidget(target);
     if (!form) return false;
-    if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
       pressHelpKey(*form);
       return true;
     }
+    // Alt+F4 is the close box of the top-level window (for an MDI child, the main frame's),
+    // also where no window manager takes the key first.
+    if (e->key() == Qt::Key_F4 && modifiers == Qt::AltModifier) {
+      if (Form* top = FormRegistry::formOfWidget(target->window())) top->pressCloseBox();
+      return true;
+    }
     const bool formItself = target == form->m_client || target == form->m_window;
-    if (!form->KeyPreview && !formItself) return false;
+    // Alt with a character is an access key or nothing: the letter of a disabled or hidden
+    // button, whose shortcut Qt passes on, must not be typed into the box with the focus. The
+    // key still comes down, without its character.
+    const bool accessKey = (modifiers & Qt::AltModifier) &&
+                           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                           !e->text().isEmpty() && e->text().at(0).isPrint();
+    if (!form->KeyPreview && !formItself && !accessKey) return false;
 
     int keyCode = vbKeyCode(e->key());
-    if (keyCode != 0) {
+    if (keyCode != 0 && (form->KeyPreview || formItself)) {
       form->fireKeyDown(keyCode, vbShift(e->modifiers()));
       if (keyCode == 0) return true;
+    }
+    if (accessKey) {
+      QKeyEvent withoutCharacter(QEvent::KeyPress, e->key(), e->modifiers(), QString());
+      m_resending = true;
+      QCoreApplication::sendEvent(target, &withoutCharacter);
+      m_resending = false;
+      return true;
     }
     const int ascii = vbKeyAscii(e);
     if (ascii == 0) return false;
@@ -745,19 +765,46 @@ void Form::fireDeactivate() {
   endCall();
 }
 
+namespace {
+// The form's own button shown with that caption (as read), nullptr for none. The buttons of a
+// window inside it (the main frame's MDI children) are not its own.
+PushButton* shownButton(const Form& form, const std::string& caption) {
+  QWidget* client = form.client();
+  if (!client) return nullptr;
+  for (QWidget* w : client->findChildren<QWidget*>()) {
+    PushButton* button = pushButtonOfWidget(w);
+    if (button && w->isVisibleTo(client) && captionAsRead(button->Caption()) == caption &&
+        FormRegistry::formOfWidget(w) == &form)
+      return button;
+  }
+  return nullptr;
+}
+}  // namespace
+
+PushButton* Form::wayOutButton() const {
+  for (const char* caption : {"Cancel", "Close", "OK"})
+    if (PushButton* button = shownButton(*this, caption)) return button;
+  return nullptr;
+}
+
+void Form::pressCloseBox() {
+  if (!m_loaded || m_dead) return;
+  if (PushButton* wayOut = wayOutButton()) {
+    if (wayOut->Enabled()) wayOut->click();
+    return;
+  }
+  requestUnload(UnloadMode::FormControlMenu, false);
+}
+
 void setHelpKeyHandler(std::function<void(Form&)> handler) {
   helpKeyHandler() = std::move(handler);
 }
 
 void pressHelpKey(Form& form) {
-  if (QWidget* client = form.client()) {
-    for (QWidget* w : client->findChildren<QWidget*>()) {
-      PushButton* button = pushButtonOfWidget(w);
-      if (button && button->Caption() == "?" && w->isVisibleTo(client) && w->isEnabled()) {
-        button->click();
-        return;
-      }
-    }
+  PushButton* button = shownButton(form, "?");
+  if (button && button->Enabled()) {
+    button->click();
+    return;
   }
   if (helpKeyHandler()) fire([&form] { helpKeyHandler()(form); });
 }

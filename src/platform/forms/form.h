@@ -38,6 +38,7 @@ class QEventLoop;
 class QMdiSubWindow;
 class FormRegistry;
 class FormWindowFilter;
+class PushButton;
 
 enum class FormKind {
   Sizable,           // caption and a border the user can drag
@@ -93,6 +94,14 @@ public:
   void forceUnload(int unloadMode = UnloadMode::FormCode) { requestUnload(unloadMode, true); }
   // True from ShowModal until it returns, also while the modal driver plays the user's part.
   bool isModal() const { return m_modalShowing; }
+  // What the close box and Alt+F4 do: they press the window's own way out, so that leaving by
+  // the frame stores, asks and clears what the window's button does, never a bare unload. A
+  // disabled way out keeps the window, as its button would. A window without one goes through
+  // Form_QueryUnload with UnloadMode::FormControlMenu.
+  void pressCloseBox();
+  // The way out: the first shown button of the window captioned Cancel, else Close, else OK
+  // (access-key marks aside); nullptr for a window without one.
+  PushButton* wayOutButton() const;
 
   std::string Caption() const;
   void setCaption(const std::string& caption);

@@ -1,0 +1,193 @@
+// Every window of the catalogue, left through its frame and reached by its access keys.
+// The close box and Alt+F4 press the window's own way out (its Cancel where it has one, else its
+// Close, else its OK), so that they store, ask and clear what that button does; and Alt with the
+// letter of a disabled button does nothing: the letter is not typed into the box with the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/events.h"
+#include "platform/forms/event_loop.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/help_key.h"
+#include "platform/forms/modal_driver.h"
+#include "shell/error_state.h"
+#include "workspaces/ui/window_catalogue.h"
+#include "../support/window_system_input.h"
+
+namespace {
+
+// The form's own buttons (not those of a window inside it), in the order they were made.
+std::vector<PushButton*> ownButtons(Form& f) {
+  std::vector<PushButton*> buttons;
+  for (QWidget* w : f.client()->findChildren<QWidget*>())
+    if (PushButton* b = pushButtonOfWidget(w); b && FormRegistry::formOfWidget(w) == &f) buttons.push_back(b);
+  return buttons;
+}
+
+bool shownIn(const Form& f, const PushButton& b) { return b.widget()->isVisibleTo(f.client()); }
+
+// The access key of a caption, '\0' for none.
+char accessKey(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return char(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    ++i;
+  }
+  return '\0';
+}
+
+// The button the user leaves the window with: Cancel, else Close, else OK, of those shown.
+PushButton* wayOut(Form& f) {
+  const std::vector<PushButton*> buttons = ownButtons(f);
+  for (const char* caption : {"Cancel", "Close", "OK"})
+    for (PushButton* b : buttons)
+      if (shownIn(f, *b) && captionAsRead(b->Caption()) == caption) return b;
+  return nullptr;
+}
+
+class WindowWayOut : public testing::Test {
+protected:
+  void SetUp() override {
+    // What a window without a cube raises while it loads is beside the point here.
+    setUnhandledErrorHook([](const RuntimeError&) {});
+  }
+  void TearDown() override {
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+    ModalDriver::clear();
+    setUnhandledErrorHook(nullptr);
+    gErrorOccurred = 0;
+  }
+
+  // Every button records its press instead of doing its work, so that what the frame pressed
+  // shows, and nothing it would open waits.
+  std::vector<std::string> presses;
+  void recordPresses(Form& f) {
+    for (PushButton* b : ownButtons(f)) b->Click = [this, b] { presses.push_back(b->Caption()); };
+  }
+};
+
+enum class Way { CloseBox, AltF4 };
+
+void leaveByFrame(Form& f, Way way) {
+  if (way == Way::CloseBox) return pressCloseBoxOf(f.window());
+  // Nothing has the focus: the key goes to the window itself.
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  pressKeyAsUser(f.window(), Qt::Key_F4, Qt::AltModifier);
+}
+
+TEST_F(WindowWayOut, CloseBoxAndAltF4PressTheWindowsOwnWayOut) {
+  std::ostringstream faults;
+  std::vector<std::pair<int, std::string>> pressed;  // window, the caption its close box pressed
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    const int n = row.windowNumber;
+    Form& f = row.load();
+    PushButton* out = wayOut(f);
+    if (out) {
+      recordPresses(f);
+      for (Way way : {Way::CloseBox, Way::AltF4}) {
+        const char* how = way == Way::CloseBox ? "the close box" : "Alt+F4";
+        presses.clear();
+        leaveByFrame(f, way);
+        if (presses != std::vector<std::string>{out->Caption()})
+          faults << "W" << n << ": " << how << " pressed "
+                 << (presses.empty() ? std::string("nothing") : presses.front()) << ", not "
+                 << out->Caption() << "\n";
+        if (!FormRegistry::isLoaded(n)) {
+          faults << "W" << n << ": " << how << " unloaded the window itself\n";
+          break;
+        }
+      }
+      if (FormRegistry::isLoaded(n)) {
+        // A way out that cannot be pressed now keeps the window, as its button does.
+        out->setEnabled(false);
+        presses.clear();
+        leaveByFrame(f, Way::CloseBox);
+        if (!presses.empty() || !FormRegistry::isLoaded(n))
+          faults << "W" << n << ": the close box went past its disabled " << out->Caption() << "\n";
+      }
+      pressed.emplace_back(n, out->Caption());
+    }
+    if (Form* left = FormRegistry::find(n)) left->forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  EXPECT_EQ(faults.str(), "");
+  // The windows the user met, and windows with two ways out, are in the table with their own.
+  const std::pair<int, std::string> kNamed[] = {
+      {104, "Cl&ose"}, {128, "&Close"}, {145, "&Close"}, {56, "C&ancel"}, {5, "&Cancel"}, {16, "&Close"}};
+  for (const auto& named : kNamed)
+    EXPECT_NE(std::find(pressed.begin(), pressed.end(), named), pressed.end())
+        << "W" << named.first << " " << named.second;
+}
+
+TEST_F(WindowWayOut, DisabledButtonsAccessKeysAreNeitherPressedNorTyped) {
+  std::ostringstream faults;
+  std::vector<int> checked;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    const int n = row.windowNumber;
+    Form& f = row.load();
+    std::vector<PushButton*> keyed;
+    for (PushButton* b : ownButtons(f))
+      if (accessKey(b->Caption()) != '\0' && shownIn(f, *b)) keyed.push_back(b);
+    if (keyed.empty()) {
+      f.forceUnload();
+      FormRegistry::collectGarbage();
+      continue;
+    }
+    recordPresses(f);
+    for (PushButton* b : keyed) b->setEnabled(true);
+    // The box the letters would be typed into, beside the window's own controls.
+    auto box = std::make_unique<TextBox>(f.client());
+    box->Move(0, 0, 1200, 315);
+    box->setVisible(true);
+    f.window()->show();
+    QApplication::setActiveWindow(f.window());
+    DoEvents();
+    for (PushButton* b : keyed) {
+      const char key = accessKey(b->Caption());
+      // Where another button answers the same letter, the letter is that button's.
+      if (std::count_if(keyed.begin(), keyed.end(), [&](PushButton* o) { return accessKey(o->Caption()) == key; }) > 1)
+        continue;
+      box->setText("");
+      box->SetFocus();
+      if (QApplication::focusWidget() != box->widget()) {
+        faults << "W" << n << ": the box could not take the focus\n";
+        break;
+      }
+      const int qtKey = key >= 'a' && key <= 'z' ? Qt::Key_A + (key - 'a') : int(key);
+      for (const bool enabled : {true, false}) {
+        b->setEnabled(enabled);
+        presses.clear();
+        pressKeyAsUser(box->widget(), qtKey, Qt::AltModifier, QString(QChar(key)));
+        const std::vector<std::string> expected = enabled ? std::vector<std::string>{b->Caption()}
+                                                          : std::vector<std::string>{};
+        if (presses != expected)
+          faults << "W" << n << ": Alt+" << key << " with " << b->Caption()
+                 << (enabled ? " enabled" : " disabled") << " pressed " << presses.size() << " buttons\n";
+        if (!box->Text().empty())
+          faults << "W" << n << ": Alt+" << key << " with " << b->Caption()
+                 << (enabled ? " enabled" : " disabled") << " typed \"" << box->Text() << "\"\n";
+        box->SetFocus();
+      }
+      b->setEnabled(true);
+    }
+    checked.push_back(n);
+    box.reset();
+    f.forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  EXPECT_EQ(faults.str(), "");
+  EXPECT_NE(std::find(checked.begin(), checked.end(), 145), checked.end()) << "W145, whose Add the user met";
+}
+
+}  // namespace
