@@ -69,7 +69,7 @@ SampleDriveKind (*gSampleDriveKindOf)(const std::string& path) = nullptr;
 char delimiterOfChoice(int16_t choice) {
   switch (choice) {
     case 1: return ';';
-    case 2:
+    case 2: return '\t';
     case 3: return '|';
     default: return ',';
   }
@@ -85,7 +85,8 @@ const char* delimiterNameOfChoice(int16_t choice) {
 }
 
 int16_t guessDelimiterChoice(std::string_view firstLine) {
-  if (firstLine.find('|') != std::string_view::npos) return 2;
+  if (firstLine.find('\t') != std::string_view::npos) return 2;
+  if (firstLine.find('|') != std::string_view::npos) return 3;
   if (firstLine.find(';') != std::string_view::npos) return 1;
   return 0;
 }
@@ -113,7 +114,11 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
                         std::vector<std::string_view>& fields) {
   fields.clear();
   if (line.empty()) return false;
-  if (std::memchr(line.data(), '\t', line.size())) std::replace(line.begin(), line.end(), '\t', '|');
+  // Every list of the program separates its cells by tabs, and so does the cube's text export: a
+  // text read from a file never holds one. Outside a tab file a tab is white space in a field, and
+  // so is one inside quotes in a tab file (below).
+  if (delimiter != '\t' && std::memchr(line.data(), '\t', line.size()))
+    std::replace(line.begin(), line.end(), '\t', ' ');
   // Most lines hold no double quote and are cut where they lie.
   if (!std::memchr(line.data(), '"', line.size())) {
     splitUnquotedLine(line, delimiter, fields);
@@ -165,6 +170,8 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
     if (r == n) break;
     ++r;
   }
+  // The fields lie end to end without their delimiters: a tab left among them was quoted.
+  if (delimiter == '\t') std::replace(data, data + w, '\t', ' ');
   return open;
 }
 
@@ -266,13 +273,8 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
       raw.front().erase(0, kUtf8ByteOrderMark.size());
     int16_t count = 0;
     for (std::string& bytes : raw) {
-      std::string line = textOfFileLine(bytes);
-      std::replace(line.begin(), line.end(), '\t', '|');
-      gSampleLines(count) = std::move(line);
-      if (gTextFileUtf8 == 1) {
-        std::replace(bytes.begin(), bytes.end(), '\t', '|');
-        gSampleUtf8Lines.push_back(std::move(bytes));
-      }
+      gSampleLines(count) = textOfFileLine(bytes);
+      if (gTextFileUtf8 == 1) gSampleUtf8Lines.push_back(std::move(bytes));
       ++count;
     }
     gSampleLineCount = count;

@@ -18,10 +18,10 @@ constexpr int32_t kMaxHeaderFieldLength = 150;   // characters of a header field
 
 extern std::string gTextFilePath;  // the text file chosen; "" = none
 
-extern VbArray<std::string> gSampleLines;  // 0..1000, file order, tabs already made "|"
+extern VbArray<std::string> gSampleLines;  // 0..1000, file order, as the lines read
 extern int16_t gSampleLineCount;           // lines held in gSampleLines, 0..1001
 extern int16_t gDelimiterChoice;           // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
-extern std::string gDelimiter;             // one character: "," ";" or "|"
+extern std::string gDelimiter;             // one character: "," ";" tab or "|"
 extern int16_t gRemoveQuotes;              // 1: a quoted field loses its enclosing quotes
 // Field 1..300 by line 1..1001, trimmed; line 1 is the header, its fields cut to 150 characters
 // and " . . .".
@@ -50,8 +50,9 @@ std::string unstorableLabelsMessage(int32_t count);
 // The delimiter of a choice, and the choice's name in W3's status text.
 char delimiterOfChoice(int16_t choice);
 const char* delimiterNameOfChoice(int16_t choice);
-// The guess from the first line of a sample (tabs already "|"): 2 (Tab) when it holds "|", else
-// 1 (Semicolon) when it holds ";", else 0 (Comma).
+// The guess from the first line of a sample: 2 (Tab) when it holds a tab, else 3 (Pipe) when it
+// holds "|", else 1 (Semicolon) when it holds ";", else 0 (Comma). A tab file splits at its tabs
+// alone, so a "|" in one of its names must not make it a "|" file.
 int16_t guessDelimiterChoice(std::string_view firstLine);
 
 // ---- The one splitting rule -------------------------------------------------------------
@@ -60,7 +61,8 @@ int16_t guessDelimiterChoice(std::string_view firstLine);
 // quote: a field whose first character after leading blanks is a double quote runs to the next
 // lone double quote, delimiters included, and "" inside it is one double quote character. With
 // `removeQuotes` the enclosing quotes go, else they stay in the field; a double quote anywhere
-// else is an ordinary character. Every tab becomes "|" first. n delimiters outside quotes give
+// else is an ordinary character. A tab splits only a line cut at tabs; in any other line it is
+// white space and becomes one blank. n delimiters outside quotes give
 // n + 1 fields, empty ones included; an empty line has none. The line is rewritten in place and
 // the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per
 // field. Returns true when the line ends inside a quoted field: that field then ends with the

@@ -123,6 +123,23 @@ const LayoutCase kLayoutCases[] = {
      " Line 1, numbers alone, read as names"},
     {"AHeaderOfYears", {"Town,2020,2021", "A,1,2", "B,3,4"}, false, {}, {"Town", "2020", "2021"},
      {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"}, {}, ""},
+    // Names with a "|" in a tab file: the line splits at its tabs alone, no value moves.
+    {"BarsInsideTheFieldsOfATabFile",
+     {"name\tx\ty", "A|B\t1\t2", "D|E|F\t5\t6", "G\t7\t8"},
+     false,
+     {},
+     {"name", "x", "y"},
+     {"dimension name: A|B D|E|F G", "measure x: 1..7", "measure y: 2..8"},
+     {},
+     ""},
+    {"TabsInsideTheFieldsOfABarFile",
+     {"Town|Rain|Wind", "North\tEast|1|2", "\tSouth |3|4"},
+     false,
+     {},
+     {"Town", "Rain", "Wind"},
+     {"dimension Town: North East South", "measure Rain: 1..3", "measure Wind: 2..4"},
+     {},
+     ""},
 };
 
 // What a cube holds, by name: each dimension's labels, each measure's range.
