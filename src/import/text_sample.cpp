@@ -56,6 +56,10 @@ std::string unstorableLabelsMessage(int32_t count) {
   return " " + vbFormat(count, "##,##0") + (count == 1 ? " label loses" : " labels lose") + " characters to \"?\"";
 }
 
+void zeroBytesAsUnknown(std::string& bytes) {
+  if (std::memchr(bytes.data(), 0, bytes.size())) std::replace(bytes.begin(), bytes.end(), '\0', '?');
+}
+
 std::string textOfFileLine(std::string_view bytes) {
   if (gTextFileUtf8 == 1 && isWellFormedUtf8(bytes)) {
     bool lost = false;
@@ -268,6 +272,16 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
       }
       raw.push_back(std::move(bytes));
     }
+    // Names with zero bytes in them are not what the file means: the header of a UTF-16 file
+    // without its mark reads so, and has every other byte zero.
+    if (!raw.empty() && std::memchr(raw.front().data(), 0, raw.front().size())) {
+      status = 2;
+      message = namingTextFile(" Line 1 holds zero bytes: UTF-16 text without its byte-order mark, or no text; "
+                               "save the file as UTF-8",
+                               path);
+      return;
+    }
+    for (std::string& bytes : raw) zeroBytesAsUnknown(bytes);
     gTextFileUtf8 = sampleIsUtf8(raw) ? 1 : 0;
     if (gTextFileUtf8 == 1 && !raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark))
       raw.front().erase(0, kUtf8ByteOrderMark.size());

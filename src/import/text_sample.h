@@ -44,6 +44,10 @@ constexpr uint64_t kMaxSampleSkippedBytes = uint64_t(kMaxSampleLines) * uint64_t
 // will hold), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
 // Windows-1252, so no byte is lost.
 std::string textOfFileLine(std::string_view bytes);
+// A zero byte is no character of a text (a line that holds many is UTF-16 without its byte-order
+// mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
+// the program shows or stores ends early at it.
+void zeroBytesAsUnknown(std::string& bytes);
 // W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it stores as "?".
 std::string unstorableLabelsMessage(int32_t count);
 

@@ -90,9 +90,15 @@ int usage(std::FILE* to = stderr) {
   return to == stdout ? 0 : 2;
 }
 
+// Every byte of a text, a zero byte too: a message that quotes a file is never cut short.
+void write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 // The program's messages begin with a blank, for its message bars.
-void say(const std::string& message) {
-  std::fprintf(stderr, "morvane-make-cube: %s\n", message.c_str() + (message.starts_with(' ') ? 1 : 0));
+void say(std::string_view message) {
+  if (message.starts_with(' ')) message.remove_prefix(1);
+  write("morvane-make-cube: ");
+  write(message);
+  write("\n");
 }
 
 }  // namespace
@@ -141,13 +147,12 @@ int main(int argc, char** argv) {
     for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
     return 0;
   } catch (const RuntimeError& e) {
-    std::fprintf(stderr, "morvane-make-cube: error %d: %s", int(e.Number), e.Description.c_str());
-    if (!e.Source.empty()) std::fprintf(stderr, " (%s)", e.Source.c_str());
-    std::fputc('\n', stderr);
+    say("error " + std::to_string(int(e.Number)) + ": " + e.Description +
+        (e.Source.empty() ? std::string() : " (" + e.Source + ")"));
     return 1;
   } catch (const std::exception& e) {
     // Our own fault, or a machine out of memory: said, and the status of a failure, not an abort.
-    std::fprintf(stderr, "morvane-make-cube: %s\n", e.what());
+    say(e.what());
     return 1;
   }
 }
