@@ -396,6 +396,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
 
 std::vector<std::string> noMeasuresNoteLines() {
   std::vector<std::string> lines;
+  if (sampleColumnsAlignedByBlanks()) lines.push_back(kNoDelimiterNoteLine);
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
   for (int16_t k = 1; k <= gChoiceCount; ++k)

@@ -88,6 +88,28 @@ const char* delimiterNameOfChoice(int16_t choice) {
   }
 }
 
+const char* const kNoDelimiterMessage = " No delimiter found: columns aligned by blanks are not read";
+const char* const kNoDelimiterNoteLine =
+    "No delimiter (comma, semicolon, tab or \"|\") in the header line, so each line was read as one text "
+    "column: columns aligned by blanks are not read; save the file with a delimiter between its columns";
+
+bool sampleColumnsAlignedByBlanks() {
+  if (gSampleLineCount < 2) return false;
+  const std::string_view header = gSampleLines(0);
+  if (header.find_first_of(",;\t|") != std::string_view::npos) return false;
+  // Trimmed, a text of one word holds no blank.
+  const auto words = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
+  if (!words(header)) return false;
+  bool data = false;
+  for (int16_t i = 1; i < gSampleLineCount; ++i) {
+    const std::string_view line = gSampleLines(i);
+    if (trimBlanks(line).empty()) continue;
+    if (!words(line)) return false;
+    data = true;
+  }
+  return data;
+}
+
 int16_t guessDelimiterChoice(std::string_view firstLine) {
   if (firstLine.find('\t') != std::string_view::npos) return 2;
   if (firstLine.find('|') != std::string_view::npos) return 3;

@@ -59,6 +59,14 @@ const char* delimiterNameOfChoice(int16_t choice);
 // alone, so a "|" in one of its names must not make it a "|" file.
 int16_t guessDelimiterChoice(std::string_view firstLine);
 
+// A sample without any of the four delimiters in its header line, whose header and data lines
+// each hold words apart by blanks: columns aligned by blanks, which the program does not read
+// (each line would be one text column). The bar's word for it, and the sentence for a tip and
+// the make-cube tool.
+bool sampleColumnsAlignedByBlanks();
+extern const char* const kNoDelimiterMessage;  // " No delimiter found: columns aligned by blanks are not read"
+extern const char* const kNoDelimiterNoteLine;
+
 // ---- The one splitting rule -------------------------------------------------------------
 
 // Cuts a line into fields at every `delimiter` outside double quotes, as common CSV writers

@@ -216,6 +216,10 @@ const NoMeasuresCase kNoMeasuresCases[] = {
      {"Town,Rain", "A,\"1", "B,\"2", "C,\"3"},
      {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
       "Line 2 ends inside a quote opened there, in field 2: the rest of the line was read as that one field"}},
+    {"ColumnsAlignedByBlanks",
+     {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
+     {kNoDelimiterNoteLine,
+      R"x(Columns chosen: 1 Character ("year   value  rate"); a measure needs a Numeric or Date column)x"}},
 };
 
 class NoMeasures : public ImportFolder, public testing::WithParamInterface<NoMeasuresCase> {};

@@ -222,6 +222,8 @@ int16_t m002InitForm003(bool guessDelimiter) {
     }
     w.QuoteCheck->setEnabled(true);
     m002DisplayForm003List();
+    // Read, but into one text column: the user hears why before W4 finds no measure.
+    if (sampleColumnsAlignedByBlanks()) showWarning(*w.MessageBar, kNoDelimiterMessage);
     return status;
   }
   if (status == 1) {

@@ -171,7 +171,9 @@ void m002InitForm004() {
     if (count > 0) {
       if (w3) w3->CreateButton->setEnabled(true);
     } else {
-      showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
+      // Columns aligned by blanks read as one text column: that, not the types, is the cause.
+      showWarning(*w.MessageBar,
+                  sampleColumnsAlignedByBlanks() ? kNoDelimiterMessage : " NO measures: a cube cannot be created");
       if (w3) w3->CreateButton->setEnabled(false);
     }
   }
