@@ -421,26 +421,31 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     std::vector<std::string> firstField;  // W3's first column
     std::vector<std::string> secondField;
     std::string bar;                      // W3's and W4's
+    std::string tip;                      // their bars' tips
   };
+  // The first file's notes go with it: the next file's bars say nothing.
   const Row rows[] = {
+      {"columns aligned by blanks",
+       "year   value\r\n1990    12.5\r\n1991     3\r\n",
+       {"year   value"},
+       {"1990    12.5", "1991     3"},
+       {"", ""},
+       kNoDelimiterMessage,
+       kNoDelimiterNoteLine},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
        {"name", "x", "y"},
        {"A|B", "D|E|F", "G"},
        {"1", "5", "7"},
+       "",
        ""},
       {"UTF-16 text",
        utf16Lines({u"Town\tRain", u"Zo\u00EB\t1.5", u"\u00C5re\t2"}, Utf16Order::BigEndian),
        {"Town", "Rain"},
        {"Zo\u00EB", "\u00C5re"},
        {"1.5", "2"},
+       "",
        ""},
-      {"columns aligned by blanks",
-       "year   value\r\n1990    12.5\r\n1991     3\r\n",
-       {"year   value"},
-       {"1990    12.5", "1991     3"},
-       {"", ""},
-       kNoDelimiterMessage},
   };
   int made = 0;
   for (const Row& row : rows) {
@@ -455,8 +460,10 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     EXPECT_EQ(listColumn(*w3.List1, 1), row.firstField);
     EXPECT_EQ(listColumn(*w3.List1, 2), row.secondField);
     EXPECT_EQ(w3.MessageBar->Caption(), row.bar) << "W3";
+    EXPECT_EQ(w3.MessageBar->ToolTipText(), row.tip) << "W3";
     EXPECT_EQ(listColumn(*form<Form004>().List1, 1), row.inW3) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->Caption(), row.bar) << "W4";
+    EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), row.tip) << "W4";
   }
 }
 
