@@ -261,6 +261,7 @@ void convertRecord(BuildWork& w) {
 // is split, its dates normalised and converted as record N + 1.
 void processLine(BuildWork& w) {
   if (w.lineCounter == 1 || w.line.empty()) return;
+  zeroBytesAsUnknown(w.line);
   std::string* text = &w.line;
   // Most lines are plain ASCII: one pass eight bytes at a time finds a byte to decode.
   if (!isAscii(w.line)) {
@@ -415,6 +416,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
 
 std::vector<std::string> noMeasuresNoteLines() {
   std::vector<std::string> lines;
+  if (sampleColumnsAlignedByBlanks()) lines.push_back(kNoDelimiterNoteLine);
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
   for (int16_t k = 1; k <= gChoiceCount; ++k)
@@ -556,7 +558,9 @@ BuildReadResult m006ConstructCube() {
       return BuildReadResult::FileNotFound;
     }
     gWork->reader.open(gTextFilePath);
-    reserveForFile(*gWork, FileSystem::fileLength(gTextFilePath));
+    // The sample's lines are UTF-8: a UTF-16 file holds about twice their bytes.
+    const uint64_t fileBytes = FileSystem::fileLength(gTextFilePath);
+    reserveForFile(*gWork, gWork->reader.readsUtf16() ? fileBytes / 2 : fileBytes);
   }
   BuildWork& w = *gWork;
   if (w.holdingLine) {

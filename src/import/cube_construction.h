@@ -114,8 +114,9 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
 std::string importReadNotesSummary(const ImportReadNotes& notes);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
-// make-cube tool: the types of the columns chosen, a few of each named, and the first line of the
-// sample that ends inside a quote it opened (its fields after the quote read as one).
+// make-cube tool: a file of columns aligned by blanks, which was read as one text column; the
+// types of the columns chosen, a few of each named, and the first line of the sample that ends
+// inside a quote it opened (its fields after the quote read as one).
 std::vector<std::string> noMeasuresNoteLines();
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension

@@ -56,6 +56,10 @@ std::string unstorableLabelsMessage(int32_t count) {
   return " " + vbFormat(count, "##,##0") + (count == 1 ? " label loses" : " labels lose") + " characters to \"?\"";
 }
 
+void zeroBytesAsUnknown(std::string& bytes) {
+  if (std::memchr(bytes.data(), 0, bytes.size())) std::replace(bytes.begin(), bytes.end(), '\0', '?');
+}
+
 std::string textOfFileLine(std::string_view bytes) {
   if (gTextFileUtf8 == 1 && isWellFormedUtf8(bytes)) {
     bool lost = false;
@@ -69,7 +73,7 @@ SampleDriveKind (*gSampleDriveKindOf)(const std::string& path) = nullptr;
 char delimiterOfChoice(int16_t choice) {
   switch (choice) {
     case 1: return ';';
-    case 2:
+    case 2: return '\t';
     case 3: return '|';
     default: return ',';
   }
@@ -84,8 +88,31 @@ const char* delimiterNameOfChoice(int16_t choice) {
   }
 }
 
+const char* const kNoDelimiterMessage = " No delimiter found: columns aligned by blanks are not read";
+const char* const kNoDelimiterNoteLine =
+    "No delimiter (comma, semicolon, tab or \"|\") in the header line, so each line was read as one text "
+    "column: columns aligned by blanks are not read; save the file with a delimiter between its columns";
+
+bool sampleColumnsAlignedByBlanks() {
+  if (gSampleLineCount < 2) return false;
+  const std::string_view header = gSampleLines(0);
+  if (header.find_first_of(",;\t|") != std::string_view::npos) return false;
+  // Trimmed, a text of one word holds no blank.
+  const auto words = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
+  if (!words(header)) return false;
+  bool data = false;
+  for (int16_t i = 1; i < gSampleLineCount; ++i) {
+    const std::string_view line = gSampleLines(i);
+    if (trimBlanks(line).empty()) continue;
+    if (!words(line)) return false;
+    data = true;
+  }
+  return data;
+}
+
 int16_t guessDelimiterChoice(std::string_view firstLine) {
-  if (firstLine.find('|') != std::string_view::npos) return 2;
+  if (firstLine.find('\t') != std::string_view::npos) return 2;
+  if (firstLine.find('|') != std::string_view::npos) return 3;
   if (firstLine.find(';') != std::string_view::npos) return 1;
   return 0;
 }
@@ -113,7 +140,11 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
                         std::vector<std::string_view>& fields) {
   fields.clear();
   if (line.empty()) return false;
-  if (std::memchr(line.data(), '\t', line.size())) std::replace(line.begin(), line.end(), '\t', '|');
+  // Every list of the program separates its cells by tabs, and so does the cube's text export: a
+  // text read from a file never holds one. Outside a tab file a tab is white space in a field, and
+  // so is one inside quotes in a tab file (below).
+  if (delimiter != '\t' && std::memchr(line.data(), '\t', line.size()))
+    std::replace(line.begin(), line.end(), '\t', ' ');
   // Most lines hold no double quote and are cut where they lie.
   if (!std::memchr(line.data(), '"', line.size())) {
     splitUnquotedLine(line, delimiter, fields);
@@ -165,6 +196,8 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
     if (r == n) break;
     ++r;
   }
+  // The fields lie end to end without their delimiters: a tab left among them was quoted.
+  if (delimiter == '\t') std::replace(data, data + w, '\t', ' ');
   return open;
 }
 
@@ -261,18 +294,23 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
       }
       raw.push_back(std::move(bytes));
     }
+    // Names with zero bytes in them are not what the file means: the header of a UTF-16 file
+    // without its mark reads so, and has every other byte zero.
+    if (!raw.empty() && std::memchr(raw.front().data(), 0, raw.front().size())) {
+      status = 2;
+      message = namingTextFile(" Line 1 holds zero bytes: UTF-16 text without its byte-order mark, or no text; "
+                               "save the file as UTF-8",
+                               path);
+      return;
+    }
+    for (std::string& bytes : raw) zeroBytesAsUnknown(bytes);
     gTextFileUtf8 = sampleIsUtf8(raw) ? 1 : 0;
     if (gTextFileUtf8 == 1 && !raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark))
       raw.front().erase(0, kUtf8ByteOrderMark.size());
     int16_t count = 0;
     for (std::string& bytes : raw) {
-      std::string line = textOfFileLine(bytes);
-      std::replace(line.begin(), line.end(), '\t', '|');
-      gSampleLines(count) = std::move(line);
-      if (gTextFileUtf8 == 1) {
-        std::replace(bytes.begin(), bytes.end(), '\t', '|');
-        gSampleUtf8Lines.push_back(std::move(bytes));
-      }
+      gSampleLines(count) = textOfFileLine(bytes);
+      if (gTextFileUtf8 == 1) gSampleUtf8Lines.push_back(std::move(bytes));
       ++count;
     }
     gSampleLineCount = count;

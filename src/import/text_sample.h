@@ -18,10 +18,10 @@ constexpr int32_t kMaxHeaderFieldLength = 150;   // characters of a header field
 
 extern std::string gTextFilePath;  // the text file chosen; "" = none
 
-extern VbArray<std::string> gSampleLines;  // 0..1000, file order, tabs already made "|"
+extern VbArray<std::string> gSampleLines;  // 0..1000, file order, as the lines read
 extern int16_t gSampleLineCount;           // lines held in gSampleLines, 0..1001
 extern int16_t gDelimiterChoice;           // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
-extern std::string gDelimiter;             // one character: "," ";" or "|"
+extern std::string gDelimiter;             // one character: "," ";" tab or "|"
 extern int16_t gRemoveQuotes;              // 1: a quoted field loses its enclosing quotes
 // Field 1..300 by line 1..1001, trimmed; line 1 is the header, its fields cut to 150 characters
 // and " . . .".
@@ -44,15 +44,28 @@ constexpr uint64_t kMaxSampleSkippedBytes = uint64_t(kMaxSampleLines) * uint64_t
 // will hold), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
 // Windows-1252, so no byte is lost.
 std::string textOfFileLine(std::string_view bytes);
+// A zero byte is no character of a text (a line that holds many is UTF-16 without its byte-order
+// mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
+// the program shows or stores ends early at it.
+void zeroBytesAsUnknown(std::string& bytes);
 // W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it stores as "?".
 std::string unstorableLabelsMessage(int32_t count);
 
 // The delimiter of a choice, and the choice's name in W3's status text.
 char delimiterOfChoice(int16_t choice);
 const char* delimiterNameOfChoice(int16_t choice);
-// The guess from the first line of a sample (tabs already "|"): 2 (Tab) when it holds "|", else
-// 1 (Semicolon) when it holds ";", else 0 (Comma).
+// The guess from the first line of a sample: 2 (Tab) when it holds a tab, else 3 (Pipe) when it
+// holds "|", else 1 (Semicolon) when it holds ";", else 0 (Comma). A tab file splits at its tabs
+// alone, so a "|" in one of its names must not make it a "|" file.
 int16_t guessDelimiterChoice(std::string_view firstLine);
+
+// A sample without any of the four delimiters in its header line, whose header and data lines
+// each hold words apart by blanks: columns aligned by blanks, which the program does not read
+// (each line would be one text column). The bar's word for it, and the sentence for a tip and
+// the make-cube tool.
+bool sampleColumnsAlignedByBlanks();
+extern const char* const kNoDelimiterMessage;  // " No delimiter found: columns aligned by blanks are not read"
+extern const char* const kNoDelimiterNoteLine;
 
 // ---- The one splitting rule -------------------------------------------------------------
 
@@ -60,7 +73,8 @@ int16_t guessDelimiterChoice(std::string_view firstLine);
 // quote: a field whose first character after leading blanks is a double quote runs to the next
 // lone double quote, delimiters included, and "" inside it is one double quote character. With
 // `removeQuotes` the enclosing quotes go, else they stay in the field; a double quote anywhere
-// else is an ordinary character. Every tab becomes "|" first. n delimiters outside quotes give
+// else is an ordinary character. A tab splits only a line cut at tabs; in any other line it is
+// white space and becomes one blank. n delimiters outside quotes give
 // n + 1 fields, empty ones included; an empty line has none. The line is rewritten in place and
 // the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per
 // field. Returns true when the line ends inside a quoted field: that field then ends with the

@@ -13,8 +13,11 @@
 #include "platform/runtime/number_text.h"
 #include "records/record_file.h"
 #include "../support/make_cube_run.h"
+#include "../support/utf16_bytes.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 struct LayoutCase {
   const char* name;
@@ -199,6 +202,23 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Town: A B", "dimension Price: 3,26 1,5", "measure Qty: 1..2"},
      {},
      ""},
+    // Names with a "|" in a tab file: the line splits at its tabs alone, no value moves.
+    {"BarsInsideTheFieldsOfATabFile",
+     {"name\tx\ty", "A|B\t1\t2", "D|E|F\t5\t6", "G\t7\t8"},
+     false,
+     {},
+     {"name", "x", "y"},
+     {"dimension name: A|B D|E|F G", "measure x: 1..7", "measure y: 2..8"},
+     {},
+     ""},
+    {"TabsInsideTheFieldsOfABarFile",
+     {"Town|Rain|Wind", "North\tEast|1|2", "\tSouth |3|4"},
+     false,
+     {},
+     {"Town", "Rain", "Wind"},
+     {"dimension Town: North East South", "measure Rain: 1..3", "measure Wind: 2..4"},
+     {},
+     ""},
 };
 
 // What a cube holds, by name: each dimension's labels, each measure's range.
@@ -297,6 +317,10 @@ const NoMeasuresCase kNoMeasuresCases[] = {
      {"Town,Rain", "A,\"1", "B,\"2", "C,\"3"},
      {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
       "Line 2 ends inside a quote opened there, in field 2: the rest of the line was read as that one field"}},
+    {"ColumnsAlignedByBlanks",
+     {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
+     {kNoDelimiterNoteLine,
+      R"x(Columns chosen: 1 Character ("year   value  rate"); a measure needs a Numeric or Date column)x"}},
 };
 
 class NoMeasures : public ImportFolder, public testing::WithParamInterface<NoMeasuresCase> {};
@@ -317,6 +341,87 @@ TEST_P(NoMeasures, TheRefusalSaysWhatTheColumnsWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NoMeasures, testing::ValuesIn(kNoMeasuresCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files whose text is not one byte a character, read alike on both roads: UTF-16 with its
+// byte-order mark, in either order, is the same text saved as UTF-8 (a spreadsheet saves its
+// "Unicode text" so, tab-delimited); without its mark it is refused, naming UTF-16. A zero byte
+// inside a field is no character, and no message or label ends at it.
+struct FileBytesCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> cube;  // as cubeOf describes it; none for a file refused
+  std::vector<std::string> said;  // the notes, as the tool says them; for a refusal its reason
+};
+
+const std::vector<std::u16string> kUnicodeText{u"Town\tRain", u"Zo\u00EB|A\t1.5", u"\u00C5re\t2"};
+
+const FileBytesCase kFileBytesCases[] = {
+    {"Utf16LittleEndianWithItsMark",
+     utf16Lines(kUnicodeText, Utf16Order::LittleEndian),
+     {"dimension Town: Zo\u00EB|A \u00C5re", "measure Rain: 1.5..2"},
+     {}},
+    {"Utf16BigEndianWithItsMark",
+     utf16Lines(kUnicodeText, Utf16Order::BigEndian),
+     {"dimension Town: Zo\u00EB|A \u00C5re", "measure Rain: 1.5..2"},
+     {}},
+    // A character beyond the cube's code page is one "?", however many units it takes.
+    {"Utf16CharactersACubeCannotHold",
+     utf16Lines({u"Town,Rain", u"\U0001D11Ex,1", u"\u03A9,2"}, Utf16Order::LittleEndian),
+     {"dimension Town: ?x ?", "measure Rain: 1..2"},
+     {R"x(2 labels lose characters to "?")x"}},
+    {"Utf16WithoutItsMark",
+     utf16Bytes(u"Town,Rain\r\nA,1\r\n", Utf16Order::LittleEndian, false),
+     {},
+     {"Line 1 holds zero bytes: UTF-16 text without its byte-order mark, or no text; save the file as UTF-8"}},
+    {"AZeroByteInAField",
+     "Town,Rain\r\nA\0B,1\r\nC,2\r\n"s,
+     {"dimension Town: A?B C", "measure Rain: 1..2"},
+     {}},
+};
+
+class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {
+protected:
+  std::string writeBytes(const std::string& bytes) {
+    const std::string path = (m_folder / "bytes.txt").string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+};
+
+TEST_P(FileBytes, TheBuildReadsTheTextTheBytesHold) {
+  const FileBytesCase& c = GetParam();
+  const std::string path = writeBytes(c.bytes);
+  std::string message;
+  const int16_t status = buildCubeWithDefaults(path, message);
+  if (c.cube.empty()) {
+    ASSERT_EQ(status, 1);
+    EXPECT_EQ(message, namingTextFile(" " + c.said.front(), path));
+    return;
+  }
+  ASSERT_EQ(status, 0) << message;
+  EXPECT_EQ(cubeOf(gCube), c.cube);
+  std::vector<std::string> said = importReadNoteLines(importReadNotes(), gVariableCount);
+  if (gSampleUnstorableTextCount > 0) said.insert(said.begin(), unstorableLabelsMessage(gSampleUnstorableTextCount).substr(1));
+  EXPECT_EQ(said, c.said);
+}
+
+TEST_P(FileBytes, TheMakeCubeToolReadsItSoAndSaysSo) {
+  const FileBytesCase& c = GetParam();
+  const std::string path = writeBytes(c.bytes);
+  const std::string cube = (m_folder / "Bytes.CUBE").string();
+  const ToolRun run = runMakeCube(m_folder, {path, cube});
+  std::vector<std::string> said;
+  for (const std::string& note : c.said)
+    said.push_back("morvane-make-cube: " + (c.cube.empty() ? namingTextFile(note, path) : note));
+  EXPECT_EQ(run.said, said);
+  ASSERT_EQ(run.status, c.cube.empty() ? 1 : 0);
+  if (!c.cube.empty()) {
+    EXPECT_EQ(cubeOf(readCubeBack(cube)), c.cube);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileBytes, testing::ValuesIn(kFileBytesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

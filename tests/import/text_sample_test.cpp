@@ -47,22 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"OpenQuoteEndsWithTheLine", "x,\"a,b", ',', true, {"x", "a,b"}, true},
         SplitCase{"OpenQuoteKeptQuotes", "x,\"a,b", ',', false, {"x", "\"a,b"}, true},
         SplitCase{"QuotedSemicolon", "\"1;2\";3", ';', true, {"1;2", "3"}},
-        SplitCase{"TabAndPipeSplitAlike", "a\tb|c", '|', false, {"a", "b", "c"}},
-        SplitCase{"QuotedTabHoldsTogether", "\"a\tb\"\tc", '|', true, {"a|b", "c"}},
+        SplitCase{"ABarStaysInAFieldOfATabLine", "A|B\t1\t2", '\t', false, {"A|B", "1", "2"}},
+        SplitCase{"ATabIsABlankInABarLine", "a\tb|c\t", '|', false, {"a b", "c "}},
+        SplitCase{"ATabIsABlankInACommaLine", "\"a\tb\",c", ',', true, {"a b", "c"}},
+        SplitCase{"AQuotedTabIsABlankInATabLine", "\"a\tb\"\tc|d", '\t', true, {"a b", "c|d"}},
         SplitCase{"Semicolon", "1;2,5;x", ';', false, {"1", "2,5", "x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DelimiterGuess, PipeBeforeSemicolonBeforeComma) {
+TEST(DelimiterGuess, TabBeforePipeBeforeSemicolonBeforeComma) {
   struct Row {
     const char* line;
     int16_t choice;
-  } rows[] = {{"a|b,c", 2}, {"a;b,c", 1}, {"a,b", 0}, {"ab", 0}};
+  } rows[] = {{"a|b\tc;d", 2}, {"a|b,c", 3}, {"a;b,c", 1}, {"a,b", 0}, {"ab", 0}};
   for (const Row& r : rows) EXPECT_EQ(guessDelimiterChoice(r.line), r.choice) << r.line;
 }
 
 class Sample : public ImportFolder {};
 
-TEST_F(Sample, HoldsAtMost1001LinesWithTabsMadePipes) {
+TEST_F(Sample, HoldsAtMost1001LinesAsTheyRead) {
   std::vector<std::string> lines{"a\tb"};
   for (int i = 1; i < 5000; ++i) lines.push_back(std::to_string(i) + "\tx");
   const std::string path = writeFile("many.txt", lines);
@@ -71,9 +73,9 @@ TEST_F(Sample, HoldsAtMost1001LinesWithTabsMadePipes) {
   m002ReadTextRecords(path, status, message);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(gSampleLineCount, 1001);
-  EXPECT_EQ(gSampleLines(1000), "1000|x");
+  EXPECT_EQ(gSampleLines(1000), "1000\tx");
   EXPECT_EQ(gDelimiterChoice, 2);
-  EXPECT_EQ(gDelimiter, "|");
+  EXPECT_EQ(gDelimiter, "\t");
 }
 
 TEST_F(Sample, AGuessIsSkippedOnRequest) {

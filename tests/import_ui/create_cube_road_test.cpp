@@ -41,6 +41,7 @@
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
+#include "../support/utf16_bytes.h"
 
 namespace {
 constexpr float kMissing = -3.4E38f;
@@ -424,6 +425,65 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
     EXPECT_EQ(namesOf(gCube.MeasureNames, gCube.Header.MeasureCount), row.measures);
     EXPECT_EQ(bar, row.bar);
     EXPECT_EQ(tip, row.tip);
+  }
+}
+
+// W3 and W4 read a file as the build does: a tab file splits at its tabs alone, so a name with a
+// "|" stays one name and no value moves; UTF-16 text reads as its characters; a file of columns
+// aligned by blanks, read as one text column, is said to be so in both bars.
+TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
+  form<MDIForm1>();
+  m001FillSVList();
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> inW3;        // W3's column headers, as W4 lists the variables
+    std::vector<std::string> firstField;  // W3's first column
+    std::vector<std::string> secondField;
+    std::string bar;                      // W3's and W4's
+    std::string tip;                      // their bars' tips
+  };
+  // The first file's notes go with it: the next file's bars say nothing.
+  const Row rows[] = {
+      {"columns aligned by blanks",
+       "year   value\r\n1990    12.5\r\n1991     3\r\n",
+       {"year   value"},
+       {"1990    12.5", "1991     3"},
+       {"", ""},
+       kNoDelimiterMessage,
+       kNoDelimiterNoteLine},
+      {"bars in a tab file",
+       "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
+       {"name", "x", "y"},
+       {"A|B", "D|E|F", "G"},
+       {"1", "5", "7"},
+       "",
+       ""},
+      {"UTF-16 text",
+       utf16Lines({u"Town\tRain", u"Zo\u00EB\t1.5", u"\u00C5re\t2"}, Utf16Order::BigEndian),
+       {"Town", "Rain"},
+       {"Zo\u00EB", "\u00C5re"},
+       {"1.5", "2"},
+       "",
+       ""},
+  };
+  int made = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/read" + std::to_string(++made) + ".txt";
+    std::ofstream(path, std::ios::binary) << row.bytes;
+    chooseInForm001(path);
+    Form003& w3 = form<Form003>();
+    std::vector<std::string> inW3;
+    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    EXPECT_EQ(inW3, row.inW3);
+    EXPECT_EQ(listColumn(*w3.List1, 1), row.firstField);
+    EXPECT_EQ(listColumn(*w3.List1, 2), row.secondField);
+    EXPECT_EQ(w3.MessageBar->Caption(), row.bar) << "W3";
+    EXPECT_EQ(w3.MessageBar->ToolTipText(), row.tip) << "W3";
+    EXPECT_EQ(listColumn(*form<Form004>().List1, 1), row.inW3) << "W4";
+    EXPECT_EQ(form<Form004>().MessageBar->Caption(), row.bar) << "W4";
+    EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), row.tip) << "W4";
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_errors.h"
 #include "platform/runtime/filesystem.h"
+#include "../support/utf16_bytes.h"
 
 namespace fs = std::filesystem;
 using namespace FileSystem;
@@ -298,6 +299,58 @@ TEST(FileSystemTest, OnlyARegularFileIsOpenedForLines) {
     EXPECT_EQ(error, row.openError);
     // A setting's lines come from a regular file only, and never raise.
     EXPECT_EQ(readSettingLines(row.path, 100, 10).empty(), row.openError != 0);
+  }
+}
+
+// A spreadsheet's "Unicode text" is UTF-16 with its mark: the reader gives the same lines as the
+// text saved as UTF-8 with its mark, so that every caller reads it as it reads UTF-8.
+TEST(FileSystemTest, Utf16WithItsMarkIsReadAsUtf8) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"little-endian", utf16Bytes(u"Town\tRain\r\nZo\u00EB\t1\r\n\u20AC|\r\n", Utf16Order::LittleEndian),
+       {mark + "Town\tRain", "Zo\u00EB\t1", "\u20AC|"}},
+      {"big-endian, every line end", utf16Bytes(u"a\rb\nc\r\nd", Utf16Order::BigEndian), {mark + "a", "b", "c", "d"}},
+      {"a surrogate pair is one character", utf16Bytes(u"\U0001D11Ex\n", Utf16Order::LittleEndian),
+       {mark + "\U0001D11Ex"}},
+      {"a lone surrogate is U+FFFD", utf16Bytes(u"a", Utf16Order::LittleEndian) + std::string("\x00\xD8" "b\x00", 4),
+       {mark + "a\uFFFDb"}},
+      {"a lone surrogate at the end", utf16Bytes(u"a", Utf16Order::BigEndian) + std::string("\xD8\x00", 2),
+       {mark + "a\uFFFD"}},
+      {"an odd last byte is U+FFFD", utf16Bytes(u"a", Utf16Order::LittleEndian) + "b", {mark + "a\uFFFD"}},
+      {"a zero unit is a zero byte", utf16Bytes(std::u16string(u"a\0b", 3), Utf16Order::LittleEndian),
+       {mark + std::string("a\0b", 3)}},
+      {"without its mark, the bytes as stored", utf16Bytes(u"ab", Utf16Order::LittleEndian, false),
+       {std::string("a\0b\0", 4)}},
+      {"one byte of a mark is a byte", "\xFF", {"\xFF"}},
+  };
+  TempFolder dir;
+  for (const Row& row : rows) {
+    const std::string path = dir / "u.txt";
+    writeBytes(path, row.bytes);
+    EXPECT_EQ(readAllLines(path), row.lines) << row.name;
+  }
+}
+
+// A UTF-16 file is converted as it is read, a buffer at a time: lines and surrogate pairs that
+// straddle two reads come out whole, in a file many times the reader's buffer.
+TEST(FileSystemTest, Utf16ReadsOnAcrossItsBuffers) {
+  std::u16string text;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40000; ++i) {
+    const std::string number = std::to_string(i);
+    text += std::u16string(number.begin(), number.end()) + u"\u00E9\U0001D11E" + std::u16string(size_t(i % 5), u'x') + u"\r\n";
+    lines.push_back(number + "\u00E9\U0001D11E" + std::string(size_t(i % 5), 'x'));
+  }
+  lines.front().insert(0, "\xEF\xBB\xBF");
+  TempFolder dir;
+  for (const Utf16Order order : {Utf16Order::LittleEndian, Utf16Order::BigEndian}) {
+    writeBytes(dir / "big.txt", utf16Bytes(text, order));
+    EXPECT_TRUE(readAllLines(dir / "big.txt") == lines) << (order == Utf16Order::BigEndian ? "big-endian" : "little-endian");
   }
 }
 

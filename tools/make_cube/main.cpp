@@ -74,8 +74,11 @@ int usage(std::FILE* to = stderr) {
              "  --remove-quotes   a field in double quotes loses them (\"Remove Quotes\" of\n"
              "                    the Create Cube road); without it they stay in the field.\n"
              "\n"
-             "Fields are separated by the delimiter the header line suggests (tab or pipe,\n"
-             "then semicolon, else comma). A field in double quotes may hold the delimiter;\n"
+             "Fields are separated by the delimiter the header line suggests (tab, then \"|\",\n"
+             "then semicolon, else comma); a tab file splits at its tabs alone, so a \"|\" in\n"
+             "a field stays there. UTF-16 text with its byte-order mark reads as the same\n"
+             "text in UTF-8. Columns aligned by blanks, with no delimiter, are not read (said\n"
+             "when the build is refused). A field in double quotes may hold the delimiter;\n"
              "\"\" in it is one quote; a quoted field ends with its line. A line with fewer\n"
              "fields than the header has the missing ones read as empty, extra fields are\n"
              "ignored; both are counted and said, as are Numeric values no cube can hold\n"
@@ -96,9 +99,15 @@ int usage(std::FILE* to = stderr) {
   return to == stdout ? 0 : 2;
 }
 
+// Every byte of a text, a zero byte too: a message that quotes a file is never cut short.
+void write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 // The program's messages begin with a blank, for its message bars.
-void say(const std::string& message) {
-  std::fprintf(stderr, "morvane-make-cube: %s\n", message.c_str() + (message.starts_with(' ') ? 1 : 0));
+void say(std::string_view message) {
+  if (message.starts_with(' ')) message.remove_prefix(1);
+  write("morvane-make-cube: ");
+  write(message);
+  write("\n");
 }
 
 }  // namespace
@@ -147,13 +156,12 @@ int main(int argc, char** argv) {
     for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
     return 0;
   } catch (const RuntimeError& e) {
-    std::fprintf(stderr, "morvane-make-cube: error %d: %s", int(e.Number), e.Description.c_str());
-    if (!e.Source.empty()) std::fprintf(stderr, " (%s)", e.Source.c_str());
-    std::fputc('\n', stderr);
+    say("error " + std::to_string(int(e.Number)) + ": " + e.Description +
+        (e.Source.empty() ? std::string() : " (" + e.Source + ")"));
     return 1;
   } catch (const std::exception& e) {
     // Our own fault, or a machine out of memory: said, and the status of a failure, not an abort.
-    std::fprintf(stderr, "morvane-make-cube: %s\n", e.what());
+    say(e.what());
     return 1;
   }
 }

@@ -90,7 +90,10 @@ void Form003::Form_Resize() {
   HelpButton->setLeft(w + 60 - 375);
 }
 
-void Form003::ClearMessageBar() { clearMessageBar(*MessageBar); }
+void Form003::ClearMessageBar() {
+  clearMessageBar(*MessageBar);
+  MessageBar->setToolTipText("");
+}
 
 void Form003::DelimX_Click(int index) {
   if (gSuppressEvents == 1) return;
@@ -222,6 +225,12 @@ int16_t m002InitForm003(bool guessDelimiter) {
     }
     w.QuoteCheck->setEnabled(true);
     m002DisplayForm003List();
+    // Read, but into one text column: the user hears why before W4 finds no measure; the bar's
+    // tip says what to do.
+    if (sampleColumnsAlignedByBlanks()) {
+      showWarning(*w.MessageBar, kNoDelimiterMessage);
+      w.MessageBar->setToolTipText(kNoDelimiterNoteLine);
+    }
     return status;
   }
   if (status == 1) {

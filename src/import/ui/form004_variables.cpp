@@ -86,7 +86,10 @@ void Form004::Form_Resize() {
   HelpButton->setLeft(w + 60 - 375);
 }
 
-void Form004::ClearMessageBar() { clearMessageBar(*MessageBar); }
+void Form004::ClearMessageBar() {
+  clearMessageBar(*MessageBar);
+  MessageBar->setToolTipText("");
+}
 
 void Form004::List1_Click() {
   if (gSuppressEvents == 1) return;
@@ -171,7 +174,14 @@ void m002InitForm004() {
     if (count > 0) {
       if (w3) w3->CreateButton->setEnabled(true);
     } else {
-      showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
+      // Columns aligned by blanks read as one text column: that, not the types, is the cause; the
+      // narrow bar's tip says it whole.
+      if (sampleColumnsAlignedByBlanks()) {
+        showWarning(*w.MessageBar, kNoDelimiterMessage);
+        w.MessageBar->setToolTipText(kNoDelimiterNoteLine);
+      } else {
+        showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
+      }
       if (w3) w3->CreateButton->setEnabled(false);
     }
   }

@@ -215,7 +215,28 @@ std::string temporaryFileName(const std::string& folder, const std::string& pref
 
 namespace {
 constexpr size_t kReadBufferSize = 256 * 1024;
+// UTF-16 bytes read at a time: a unit of two bytes gives at most three bytes of UTF-8 (a pair
+// of four bytes gives four), so what one read converts always fits the line buffer.
+constexpr size_t kUtf16ReadSize = kReadBufferSize / 3 * 2;
+
+void appendUtf8(char* to, size_t& end, uint32_t c) {
+  if (c < 0x80) {
+    to[end++] = char(c);
+  } else if (c < 0x800) {
+    to[end++] = char(0xC0 | (c >> 6));
+    to[end++] = char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    to[end++] = char(0xE0 | (c >> 12));
+    to[end++] = char(0x80 | ((c >> 6) & 0x3F));
+    to[end++] = char(0x80 | (c & 0x3F));
+  } else {
+    to[end++] = char(0xF0 | (c >> 18));
+    to[end++] = char(0x80 | ((c >> 12) & 0x3F));
+    to[end++] = char(0x80 | ((c >> 6) & 0x3F));
+    to[end++] = char(0x80 | (c & 0x3F));
+  }
 }
+}  // namespace
 
 TextFileReader::~TextFileReader() { close(); }
 
@@ -245,20 +266,82 @@ void TextFileReader::open(const std::string& path) {
   m_path = path;
   if (!m_buffer) m_buffer = std::make_unique<char[]>(kReadBufferSize);
   m_pos = m_end = 0;
+  // The first two bytes say whether the file is UTF-16; otherwise they are its first bytes.
+  m_encoding = Encoding::Bytes;
+  m_utf16Held = 0;
+  m_end = readBytes(m_buffer.get(), 2);
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(m_buffer[i]); };
+  if (m_end == 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+    m_encoding = byte(0) == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+    if (!m_utf16) m_utf16 = std::make_unique<char[]>(kUtf16ReadSize);
+    std::memcpy(m_buffer.get(), "\xEF\xBB\xBF", 3);
+    m_end = 3;
+  }
 }
 
 void TextFileReader::close() {
   if (m_file) std::fclose(m_file);
   m_file = nullptr;
   m_pos = m_end = 0;
+  m_encoding = Encoding::Bytes;
+  m_utf16Held = 0;
+}
+
+size_t TextFileReader::readBytes(char* to, size_t count) {
+  const size_t got = std::fread(to, 1, count, m_file);
+  if (got == 0 && std::ferror(m_file))
+    raiseFor(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
+  return got;
 }
 
 bool TextFileReader::fill() {
   m_pos = 0;
-  m_end = std::fread(m_buffer.get(), 1, kReadBufferSize, m_file);
-  if (m_end == 0 && std::ferror(m_file))
-    raiseFor(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
-  return m_end > 0;
+  if (m_encoding == Encoding::Bytes) {
+    m_end = readBytes(m_buffer.get(), kReadBufferSize);
+    return m_end > 0;
+  }
+  m_end = 0;
+  // A read may end inside a unit or a surrogate pair: what it cut waits for the next one.
+  while (m_end == 0) {
+    const size_t got = readBytes(m_utf16.get() + m_utf16Held, kUtf16ReadSize - m_utf16Held);
+    m_utf16Held += got;
+    if (m_utf16Held == 0) return false;
+    convertHeldUtf16(got == 0);
+  }
+  return true;
+}
+
+void TextFileReader::convertHeldUtf16(bool last) {
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(m_utf16.get());
+  const bool little = m_encoding == Encoding::Utf16LittleEndian;
+  const auto unitAt = [&](size_t i) {
+    return little ? uint32_t(in[i]) | uint32_t(in[i + 1]) << 8 : uint32_t(in[i]) << 8 | uint32_t(in[i + 1]);
+  };
+  constexpr uint32_t kReplacement = 0xFFFD;
+  size_t i = 0;
+  while (i + 2 <= m_utf16Held) {
+    const uint32_t unit = unitAt(i);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      if (i + 4 > m_utf16Held && !last) break;
+      const uint32_t low = i + 4 <= m_utf16Held ? unitAt(i + 2) : 0;
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        appendUtf8(m_buffer.get(), m_end, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        i += 4;
+        continue;
+      }
+      appendUtf8(m_buffer.get(), m_end, kReplacement);
+    } else {
+      appendUtf8(m_buffer.get(), m_end, unit >= 0xDC00 && unit <= 0xDFFF ? kReplacement : unit);
+    }
+    i += 2;
+  }
+  // An odd last byte of the file is half a unit.
+  if (last && i < m_utf16Held) {
+    appendUtf8(m_buffer.get(), m_end, kReplacement);
+    i = m_utf16Held;
+  }
+  std::memmove(m_utf16.get(), m_utf16.get() + i, m_utf16Held - i);
+  m_utf16Held -= i;
 }
 
 bool TextFileReader::atEnd() {

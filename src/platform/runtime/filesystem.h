@@ -89,7 +89,11 @@ std::string temporaryFileName(const std::string& folder, const std::string& pref
 
 // Reads a text file line by line. A line ends at CR LF, LF or CR alone; a last line without an
 // end is still a line; an empty file has no lines. The bytes come back as stored (files are
-// Windows-1252: the caller decodes). Reading is buffered, so files of millions of lines are fine.
+// Windows-1252 or UTF-8: the caller decodes), but for a file that begins with a UTF-16 byte-order
+// mark (FF FE or FE FF): that text is converted to UTF-8 as it is read, its mark to the UTF-8 mark
+// EF BB BF, so that the caller meets it as the same text saved as UTF-8 (a unit that is no
+// character, such as a lone surrogate, becomes U+FFFD). Reading is buffered, so files of millions
+// of lines are fine, in either form.
 // Only a regular file is opened: a pipe or a device raises 75 without being opened for good (a
 // pipe would hold the open until a writer came).
 class TextFileReader {
@@ -116,10 +120,20 @@ public:
   bool skipRestOfLine(uint64_t& budget);
   // True when no line is left.
   bool atEnd();
+  // True when the file is UTF-16 text read as UTF-8: its length says about twice its characters.
+  bool readsUtf16() const { return m_encoding != Encoding::Bytes; }
 
 private:
+  enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
   bool fill();  // false when the file has no more bytes
+  size_t readBytes(char* to, size_t count);
+  // Converts the UTF-16 bytes held into m_buffer; a unit cut by the end of what was read waits
+  // for the next read, unless `last`.
+  void convertHeldUtf16(bool last);
 
+  Encoding m_encoding = Encoding::Bytes;
+  std::unique_ptr<char[]> m_utf16;  // UTF-16 bytes read and not converted yet
+  size_t m_utf16Held = 0;
   std::FILE* m_file = nullptr;
   std::string m_path;
   std::unique_ptr<char[]> m_buffer;
