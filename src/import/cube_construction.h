@@ -63,7 +63,9 @@ extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube c
 // gave them the name of an earlier column), lines whose field count differs from the header's
 // (missing fields are read as empty, extra fields are ignored), lines that end inside a quoted
 // field (the field ends with the line), and texts of Numeric fields read that are no number a
-// cube can hold (NaN, inf, words, numbers beyond the single range): each is stored as invalid.
+// cube can hold (NaN, inf, words, numbers beyond the single range): each is stored as invalid;
+// then the dates: a column read day first, Date texts that are no date (stored as missing),
+// dates whose time of day was dropped, and columns that look like dates but are read as text.
 // Line numbers count the header as line 1.
 struct ImportReadNotes {
   int32_t shortLines = 0;
@@ -83,6 +85,23 @@ struct ImportReadNotes {
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
   std::vector<std::string> numbersAsNames;  // the first line's fields when all are numbers, else none
+  // Each Date column read: how its dates were read, and the texts that gave no date (stored as
+  // missing) or a date and a time of day (the time dropped).
+  struct DateColumn {
+    int16_t column = 0;  // the variable, 1-based
+    SampleDateReading reading;
+    int32_t noDates = 0;
+    int32_t firstNoDate = 0;
+    int32_t times = 0;
+    int32_t firstTime = 0;
+  };
+  std::vector<DateColumn> dates;  // in the order of the chosen variables
+  // The columns read as text although their sample looks like dates, with the first text so.
+  struct UnreadDates {
+    int16_t column = 0;
+    UnreadDateText first;
+  };
+  std::vector<UnreadDates> unreadDates;
 };
 // The notes of the build in progress, or of the last one read; the build resets them when it
 // starts and alone adds to them.

@@ -85,7 +85,12 @@ int usage(std::FILE* to = stderr) {
              "name made is said. When the data lines have one field more than the header,\n"
              "as R writes row names, that first field is a column of its own (\"Column 1\")\n"
              "and each header name stays on its column; a first line of numbers alone is\n"
-             "read as the names, and said: a file without a header line needs one.\n",
+             "read as the names, and said: a file without a header line needs one.\n"
+             "Dates read: yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy, m/d/yy (a\n"
+             "two-digit year is 1930..2029); a column whose dates need it is read d/m/yyyy,\n"
+             "and said. A date text that is no date is stored as missing, a time of day\n"
+             "after a date is dropped, and a column that looks like dates of a form not\n"
+             "read is text: each is said.\n",
              to);
   return to == stdout ? 0 : 2;
 }
@@ -135,6 +140,8 @@ int main(int argc, char** argv) {
         for (const std::string& line : noMeasuresNoteLines()) say(line);
       if (message == kNoDimensionsMessage)
         say("every column is Numeric: name one to take as a dimension with --dimension NAME");
+      // What reading met may be why: dates that gave none leave a date dimension without values.
+      for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
       return 1;
     }
     if (gSampleUnstorableTextCount > 0) say(unstorableLabelsMessage(gSampleUnstorableTextCount));
