@@ -261,10 +261,13 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     EXPECT_FALSE(f.DoneButton->Enabled());
     f.StartButton->click();
     EXPECT_EQ(f.Caption(), " Cube File Created");
-    // "warm" is no temperature: the bar says so, its tip says what became of it.
-    EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number");
+    // "warm" is no temperature and one day no date: the bar says so, its tip says what became of
+    // them.
+    EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number; 1 text no date");
     EXPECT_EQ(f.MessageBar->ToolTipText(),
-              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2): stored as invalid");
+              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2): stored as invalid\n"
+              "1 value of \"day\" is no date (first: line 6, column 3): stored as missing; " +
+                  std::string(kDateFormsRead));
     EXPECT_TRUE(f.DoneButton->Enabled());
     created = true;
     f.Unload();
@@ -372,6 +375,13 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {"0.950300", "2", "1.5"},
        " Line 1, numbers alone, read as names",
        R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"): it was read as the column names; if it is a record, the file needs a header line)x"},
+      {"dates written day first",
+       {"when,rain", "1/2/2019,1", "20/3/2019,2"},
+       0,
+       {"when", "rain"},
+       {"when", "rain"},
+       R"x( "when" read day first)x",
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
   };
   int made = 0;
   for (const Row& row : rows) {
@@ -404,6 +414,58 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
     EXPECT_EQ(namesOf(gCube.MeasureNames, gCube.Header.MeasureCount), row.measures);
     EXPECT_EQ(bar, row.bar);
     EXPECT_EQ(tip, row.tip);
+  }
+}
+
+// W4's bar says how the selected column's dates read, in a few words, and its tip why: a column
+// read day first, texts that are no date (with the forms read), and a column of texts that look
+// like dates but are read as text.
+TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string formsRead =
+      "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and "
+      "d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or "
+      "without a time of day";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string listed;  // W4's row of the first column
+    std::string bar;
+    std::string tip;
+  } rows[] = {
+      {"day first",
+       {"when,rain", "1/2/2019,1", "20/3/2019,2"},
+       "1\twhen\tDate",
+       " Dates read day first (d/m/yyyy)",
+       R"x("20/3/2019" (line 3) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
+      {"a text that reads only day first among month-first dates",
+       {"when,rain", "1/2/2019,1", "20/3/2019,2", "2/28/2019,3"},
+       "1\twhen\tDate",
+       " 1 invalid date text fields",
+       "A date text that is no date is stored as missing; " + formsRead},
+      {"two-digit years", {"when,rain", "1/1/85,1", "2/1/85,2"}, "1\twhen\tDate", "", ""},
+      {"dates of a form not read",
+       {"when,rain", "31.12.2019,1", "1.1.2020,2"},
+       "1\twhen\tCharacter",
+       " Read as text, not as dates",
+       R"x("31.12.2019" (line 2) looks like a date but is read as text: )x" + formsRead},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/dates" + std::to_string(++made) + ".csv";
+    {
+      std::ofstream out(path, std::ios::binary);
+      for (const std::string& line : row.lines) out << line << "\r\n";
+    }
+    chooseInForm001(path);
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.List1->List(0), row.listed);
+    w4.List1->setListIndex(1);
+    w4.List1->setListIndex(0);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
   }
 }
 
