@@ -95,6 +95,14 @@ protected:
     return path;
   }
 
+  // A file of the lines given, each ended by CR LF, in the test's folder.
+  std::string writeLines(const std::string& name, const std::vector<std::string>& lines) {
+    const std::string path = folder + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    return path;
+  }
+
   // W1 open in the file's folder, the file clicked.
   void chooseInForm001(const std::string& path) {
     storeControlPath(gControl.TextFilePath, "");
@@ -386,11 +394,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
   int made = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string path = folder + "/layout" + std::to_string(++made) + ".csv";
-    {
-      std::ofstream out(path, std::ios::binary);
-      for (const std::string& line : row.lines) out << line << "\r\n";
-    }
+    const std::string path = writeLines("layout" + std::to_string(++made) + ".csv", row.lines);
     chooseInForm001(path);
     Form003& w3 = form<Form003>();
     std::vector<std::string> inW3;
@@ -454,11 +458,7 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
   int made = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string path = folder + "/dates" + std::to_string(++made) + ".csv";
-    {
-      std::ofstream out(path, std::ios::binary);
-      for (const std::string& line : row.lines) out << line << "\r\n";
-    }
+    const std::string path = writeLines("dates" + std::to_string(++made) + ".csv", row.lines);
     chooseInForm001(path);
     Form004& w4 = form<Form004>();
     EXPECT_EQ(w4.List1->List(0), row.listed);
