@@ -140,8 +140,9 @@ protected:
     std::vector<std::string> inW7;
   };
   // `inW7` makes the user's choices there before Next.
+  // `refused`: the build is expected to be refused in W56's bar, not to create the cube.
   ListedOnTheRoad createWithDefaults(const std::string& name, const std::function<void(Form056&)>& atTheEnd = {},
-                                     const std::function<void(Form007&)>& inW7 = {}) {
+                                     const std::function<void(Form007&)>& inW7 = {}, bool refused = false) {
     ListedOnTheRoad listed;
     ModalDriver::script<Form005>(5, [&](Form005& f) {
       listed.inW5 = listColumn(*f.List1, 1);
@@ -159,7 +160,9 @@ protected:
     });
     ModalDriver::script<Form056>(56, [&](Form056& f) {
       f.StartButton->click();
-      EXPECT_EQ(f.Caption(), " Cube File Created");
+      if (!refused) {
+        EXPECT_EQ(f.Caption(), " Cube File Created");
+      }
       if (atTheEnd) atTheEnd(f);
       f.Unload();
     });
@@ -467,6 +470,30 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
     EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
     EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
   }
+}
+
+// A column made Date whose texts are of a form not read gives its dimension no value: the refusal
+// in W56's bar is said with what reading met, the texts that gave no date and the forms read.
+TEST_F(CreateCubeRoad, W56SaysWhyADateDimensionHasNoValue) {
+  form<MDIForm1>();
+  m001FillSVList();
+  chooseInForm001(writeLines("dots.csv", {"when,rain", "31.12.2019,1", "1.1.2020,2"}));
+  Form004& w4 = form<Form004>();
+  w4.List1->setListIndex(0);
+  w4.TypeX(kDateType).setValue(true);
+  ASSERT_EQ(gVariableTypes(1), kDateType);
+  std::string bar;
+  std::string tip;
+  createWithDefaults(
+      "Dots",
+      [&](Form056& f) {
+        bar = f.MessageBar->Caption();
+        tip = f.MessageBar->ToolTipText();
+      },
+      {}, true);
+  EXPECT_EQ(bar, " All dimension values invalid or missing ... cube cannot be created");
+  EXPECT_EQ(tip, R"x(2 values of "when" are no date (first: line 2, column 1): stored as missing; )x" +
+                     std::string(kDateFormsRead));
 }
 
 // A build whose chosen columns give no measure is refused in W56's bar; its tip says what the
