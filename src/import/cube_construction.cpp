@@ -281,7 +281,14 @@ void processLine(BuildWork& w) {
   }
   for (size_t i = 0; i < w.dateColumns.size(); ++i) {
     const int16_t column = w.dateColumns[i];
-    w.dateTexts[i] = m001GetStdDate(trimBlanks(w.fields[size_t(column - 1)]));
+    const std::string_view text = trimBlanks(w.fields[size_t(column - 1)]);
+    // The notes of the date columns are in the order of dateColumns.
+    ImportReadNotes::DateColumn& dates = notes.dates[i];
+    bool timeOfDay = false;
+    w.dateTexts[i] = m001GetStdDate(text, dates.reading.order, timeOfDay);
+    // A text that gives no date becomes missing: never without a word.
+    if (w.dateTexts[i].empty() && !text.empty() && dates.noDates++ == 0) dates.firstNoDate = w.lineCounter;
+    if (timeOfDay && dates.times++ == 0) dates.firstTime = w.lineCounter;
     w.fields[size_t(column - 1)] = w.dateTexts[i];
   }
   ++w.records;
@@ -375,6 +382,26 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): stored as invalid");
   }
+  auto columnName = [](int16_t column) {
+    return quotedName(column >= 1 && column <= gVariableCount ? gVariableNames(column) : std::string());
+  };
+  for (const ImportReadNotes::DateColumn& d : notes.dates) {
+    const std::string name = columnName(d.column);
+    const std::string place = ", column " + vbFormat(d.column, "##,##0");
+    if (d.reading.order == DateOrder::DayFirst)
+      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
+    if (d.noDates > 0)
+      lines.push_back(count(d.noDates, " value", " values") + " of " + name + (d.noDates == 1 ? " is" : " are") +
+                      " no date (first: line " + line(d.firstNoDate) + place + "): stored as missing; " +
+                      kDateFormsRead);
+    if (d.times > 0)
+      lines.push_back(count(d.times, " value", " values") + " of " + name + (d.times == 1 ? " gives" : " give") +
+                      " a time of day after the date (first: line " + line(d.firstTime) + place +
+                      "): each is read as its date, the time dropped");
+  }
+  for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
+    lines.push_back(columnName(u.column) + " (column " + vbFormat(u.column, "##,##0") + "): " +
+                    unreadDatesReason(u.first));
   return lines;
 }
 
@@ -390,6 +417,23 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   for (size_t k = 0; k < parts.size(); ++k) text += (k == 0 ? " " : k + 1 == parts.size() ? " and " : ", ") + parts[k];
   if (!text.empty()) text += notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines";
   if (invalid > 0) text += (text.empty() ? " " : "; ") + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers");
+  // Then the dates: a column read day first, texts that gave no date, times dropped, and columns
+  // read as text that look like dates.
+  std::vector<std::string> dates;
+  int32_t noDates = 0;
+  bool times = false;
+  for (const ImportReadNotes::DateColumn& d : notes.dates) {
+    if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
+      dates.push_back(quotedName(gVariableNames(d.column)) + " read day first");
+    noDates += d.noDates;
+    times = times || d.times > 0;
+  }
+  if (noDates > 0) dates.push_back(count(noDates) + (noDates == 1 ? " text no date" : " texts no date"));
+  if (times) dates.push_back("times of day dropped");
+  for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
+    if (u.column >= 1 && u.column <= gVariableCount)
+      dates.push_back(quotedName(gVariableNames(u.column)) + " read as text, not dates");
+  for (const std::string& part : dates) text += (text.empty() ? " " : "; ") + part;
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
   std::vector<std::string> header;
@@ -523,9 +567,18 @@ void m006InitCreateCube() {
   for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
     const int16_t v = gChosenVariables(k);
     if (v < 1 || v > gVariableCount || gVariableTypes(v) != kDateType) continue;
-    if (isRead(v)) w.dateColumns.push_back(v);
+    if (!isRead(v)) continue;
+    w.dateColumns.push_back(v);
+    // Day first or month first is one choice for the whole column, made from its sample.
+    buildReadNotes.dates.push_back({v, sampleDateReading(v)});
   }
   w.dateTexts.resize(w.dateColumns.size());
+  for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
+    const int16_t v = gChosenVariables(k);
+    if (v < 1 || v > gVariableCount || !isRead(v)) continue;
+    if (const std::optional<UnreadDateText> unread = sampleUnreadDates(v))
+      buildReadNotes.unreadDates.push_back({v, *unread});
+  }
   // The columns that go into the cube under a name the program made for them.
   for (const MadeVariableName& made : gMadeVariableNames)
     if (made.rowNames || isRead(made.column)) buildReadNotes.named.push_back(made);

@@ -65,7 +65,9 @@ extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube c
 // field (the field ends with the line), and texts of Numeric fields read that are no number a
 // cube can hold (NaN, inf, words, numbers beyond the single range): each is stored as invalid.
 // Also the columns the type guess read otherwise than the sample's texts stand: numbers with
-// decimal commas, and columns typed from the lines after the sample (gVariableGuesses).
+// decimal commas, and columns typed from the lines after the sample (gVariableGuesses); then the
+// dates: a column read day first, Date texts that are no date (stored as missing), dates whose
+// time of day was dropped, and columns that look like dates but are read as text.
 // Line numbers count the header as line 1.
 struct ImportReadNotes {
   int32_t shortLines = 0;
@@ -101,6 +103,23 @@ struct ImportReadNotes {
     int32_t firstValueLine = 0;   // the line its values begin on; 0 = the file has none
   };
   std::vector<ColumnTypedAfterSample> typedAfterSample;
+  // Each Date column read: how its dates were read, and the texts that gave no date (stored as
+  // missing) or a date and a time of day (the time dropped).
+  struct DateColumn {
+    int16_t column = 0;  // the variable, 1-based
+    SampleDateReading reading;
+    int32_t noDates = 0;
+    int32_t firstNoDate = 0;
+    int32_t times = 0;
+    int32_t firstTime = 0;
+  };
+  std::vector<DateColumn> dates;  // in the order of the chosen variables
+  // The columns read as text although their sample looks like dates, with the first text so.
+  struct UnreadDates {
+    int16_t column = 0;
+    UnreadDateText first;
+  };
+  std::vector<UnreadDates> unreadDates;
 };
 // The notes of the build in progress, or of the last one read; the build resets them when it
 // starts and alone adds to them.

@@ -182,7 +182,7 @@ bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts) {
   return comma;
 }
 
-int16_t guessVariableType(const std::vector<std::string_view>& texts, char decimalMark) {
+int16_t guessVariableType(const std::vector<std::string_view>& texts, char decimalMark, DateOrder dateOrder) {
   float n = 0;
   float numbers = 0;
   float dates = 0;
@@ -198,7 +198,7 @@ int16_t guessVariableType(const std::vector<std::string_view>& texts, char decim
       else
         numbers += 1;
     }
-    if (isImportDate(text)) dateTexts += 1;
+    if (isImportDate(text, dateOrder)) dateTexts += 1;
   }
   // A column the file gives no value of holds nothing that a measure could not: Numeric.
   if (n == 0) return kNumericType;
@@ -361,7 +361,7 @@ void m002BuildVariableNameArray() {
 void m002BuildVariableTypeArray() {
   gVariableGuesses.ReDim(1, std::max<int16_t>(gVariableCount, 1));
   const bool commasAllowed = delimiterAllowsDecimalCommas(gDelimiterChoice);
-  auto guess = [&](int16_t j, const std::vector<std::string_view>& texts) {
+  auto guess = [&](int16_t j, const std::vector<std::string_view>& texts, DateOrder dateOrder) {
     VariableGuess& g = gVariableGuesses(j);
     g.decimalComma = commasAllowed && textsWriteDecimalCommas(texts);
     if (g.decimalComma)
@@ -370,7 +370,7 @@ void m002BuildVariableTypeArray() {
           g.decimalCommaExample.assign(trimBlanks(text));
           break;
         }
-    gVariableTypes(j) = guessVariableType(texts, g.decimalComma ? ',' : '.');
+    gVariableTypes(j) = guessVariableType(texts, g.decimalComma ? ',' : '.', dateOrder);
   };
   std::vector<int16_t> late;
   std::vector<std::string_view> texts;
@@ -381,7 +381,7 @@ void m002BuildVariableTypeArray() {
       late.push_back(j);
       continue;
     }
-    guess(j, texts);
+    guess(j, texts, sampleDateReading(j).order);
   }
   // A series that begins after the sample would read as texts of nothing; its first values
   // decide instead. Only such columns are read on, and only as far as their first values go.
@@ -390,7 +390,8 @@ void m002BuildVariableTypeArray() {
     VariableGuess& g = gVariableGuesses(after.column);
     g.typedAfterSample = true;
     g.firstValueLine = after.firstLine;
-    guess(after.column, {after.texts.begin(), after.texts.end()});
+    // The sample holds none of its dates, so they are read month first, as the build reads them.
+    guess(after.column, {after.texts.begin(), after.texts.end()}, DateOrder::MonthFirst);
   }
 }
 
@@ -445,15 +446,146 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
 
 SampleValueCheck checkSampleDate(int16_t variable) {
   SampleValueCheck check;
+  const SampleDateReading reading = sampleDateReading(variable);
   for (int16_t i = 2; i <= gSampleLineCount; ++i) {
     const std::string& value = gSampleFields(variable, i);
     int16_t standard = 0;
     m002CheckForStdDate(value, standard);
-    if (standard == 1 || isImportDate(value)) continue;
+    if (standard == 1 || isImportDate(value, reading.order)) continue;
     ++check.invalid;
     check.lines.push_back(i);
   }
-  if (check.invalid > 0)
+  const std::string dayFirst = reading.order == DateOrder::DayFirst ? dayFirstReason(reading) : std::string();
+  if (check.invalid > 0) {
     check.message = " " + vbFormat(check.invalid, "##0") + " invalid date text fields";
+    check.tip = (dayFirst.empty() ? "" : dayFirst + "\n") + "A date text that is no date is stored as missing; " +
+                kDateFormsRead;
+  } else if (!dayFirst.empty()) {
+    check.message = " Dates read day first (d/m/yyyy)";
+    check.tip = dayFirst;
+  }
   return check;
+}
+
+SampleValueCheck checkSampleCharacter(int16_t variable) {
+  SampleValueCheck check;
+  if (const std::optional<UnreadDateText> unread = sampleUnreadDates(variable)) {
+    check.message = " Read as text, not as dates";
+    check.tip = unreadDatesReason(*unread);
+  }
+  return check;
+}
+
+const char* const kDateFormsRead =
+    "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and "
+    "d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with "
+    "or without a time of day";
+
+std::string dayFirstReason(const SampleDateReading& reading) {
+  return "\"" + reading.dayFirstText + "\" (line " + vbFormat(int32_t(reading.dayFirstLine), "#,###,##0") +
+         ") reads only as day, month, year, and every date of the sample reads so: the column is read day "
+         "first (d/m/yyyy)";
+}
+
+std::string unreadDatesReason(const UnreadDateText& unread) {
+  return "\"" + unread.text + "\" (line " + vbFormat(int32_t(unread.line), "#,###,##0") +
+         ") looks like a date but is read as text: " + kDateFormsRead;
+}
+
+SampleDateReading sampleDateReading(int16_t variable) {
+  SampleDateReading reading;
+  if (variable < 1 || variable > gVariableCount) return reading;
+  bool time = false;
+  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+    const std::string& text = gSampleFields(variable, i);
+    if (text.empty()) continue;
+    if (m001GetStdDate(text, DateOrder::DayFirst, time).empty()) return {};
+    if (reading.dayFirstLine == 0 && m001GetStdDate(text, DateOrder::MonthFirst, time).empty()) {
+      reading.dayFirstText = text;
+      reading.dayFirstLine = i;
+    }
+  }
+  if (reading.dayFirstLine != 0) reading.order = DateOrder::DayFirst;
+  return reading;
+}
+
+namespace {
+// Three numbers joined by one separator at the start of the text, the rest (a time) after a
+// blank or "T": 2019-01-01, 31.12.2019, 12-31-19.
+bool looksLikeNumericDate(std::string_view t) {
+  size_t i = 0;
+  size_t groups[3] = {0, 0, 0};
+  char separator = 0;
+  for (int g = 0; g < 3; ++g) {
+    const size_t start = i;
+    while (i < t.size() && isDigit(t[i])) ++i;
+    groups[g] = i - start;
+    if (groups[g] == 0 || groups[g] > 4) return false;
+    if (g == 2) break;
+    if (i >= t.size() || (t[i] != '/' && t[i] != '-' && t[i] != '.')) return false;
+    if (separator == 0) separator = t[i];
+    if (t[i] != separator) return false;
+    ++i;
+  }
+  if (i < t.size() && t[i] != ' ' && t[i] != 'T') return false;
+  if (groups[1] > 2) return false;
+  return groups[0] == 4 || groups[2] == 2 || groups[2] == 4;
+}
+
+// Numbers beside one English month name, and nothing else but blanks and ",-/.": 01jan2019,
+// Jan 5, 2019, 5-Jan-19.
+bool looksLikeNamedDate(std::string_view t) {
+  int months = 0;
+  int numbers = 0;
+  for (size_t i = 0; i < t.size();) {
+    const size_t start = i;
+    if (isDigit(t[i])) {
+      while (i < t.size() && isDigit(t[i])) ++i;
+      if (i - start > 4) return false;
+      ++numbers;
+    } else if ((t[i] >= 'a' && t[i] <= 'z') || (t[i] >= 'A' && t[i] <= 'Z')) {
+      while (i < t.size() && ((t[i] >= 'a' && t[i] <= 'z') || (t[i] >= 'A' && t[i] <= 'Z'))) ++i;
+      if (monthOfName(t.substr(start, i - start)) == 0) return false;
+      ++months;
+    } else if (t[i] == ' ' || t[i] == ',' || t[i] == '-' || t[i] == '/' || t[i] == '.') {
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  return months == 1 && numbers >= 1 && numbers <= 2;
+}
+}  // namespace
+
+bool looksLikeDate(std::string_view text) {
+  std::string_view t = trimBlanks(text);
+  if (looksLikeNumericDate(t)) return true;
+  // A time of day after a named date goes with its last blank.
+  if (const size_t colon = t.find(':'); colon != std::string_view::npos) {
+    const size_t blank = t.rfind(' ', colon);
+    if (blank == std::string_view::npos) return false;
+    t = trimBlanks(t.substr(0, blank));
+  }
+  return looksLikeNamedDate(t);
+}
+
+std::optional<UnreadDateText> sampleUnreadDates(int16_t variable) {
+  if (variable < 1 || variable > gVariableCount || gVariableTypes(variable) == kDateType) return std::nullopt;
+  int32_t texts = 0;
+  int32_t dateLike = 0;
+  std::optional<UnreadDateText> first;
+  bool time = false;
+  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+    const std::string& text = gSampleFields(variable, i);
+    if (text.empty()) continue;
+    ++texts;
+    if (!looksLikeDate(text)) continue;
+    ++dateLike;
+    if (!first && m001GetStdDate(text, DateOrder::MonthFirst, time).empty() &&
+        m001GetStdDate(text, DateOrder::DayFirst, time).empty())
+      first = UnreadDateText{text, i};
+  }
+  // A few date-like texts among names or codes are not a column of dates.
+  if (dateLike * 2 <= texts) return std::nullopt;
+  return first;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/vb_array.h"
+#include "shell/std_date.h"
 
 constexpr int16_t kNumericType = 0;
 constexpr int16_t kDateType = 1;
@@ -72,7 +73,8 @@ constexpr int32_t kLateColumnLines = 1000;
 bool delimiterAllowsDecimalCommas(int16_t delimiterChoice);
 // The type guess of one column from its texts (empty ones and missing-number texts are passed
 // over): 0 Numeric, 1 Date or 2 Character; Numeric when no text counts.
-int16_t guessVariableType(const std::vector<std::string_view>& texts, char decimalMark);
+int16_t guessVariableType(const std::vector<std::string_view>& texts, char decimalMark,
+                          DateOrder dateOrder = DateOrder::MonthFirst);
 // True when the texts that count for the guess are all numbers with "," as decimal mark and no
 // point, and one at least has a comma.
 bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts);
@@ -153,6 +155,37 @@ void chooseVariableType(int16_t variable, int16_t type);
 void rebuildVariablesForQuotes();
 // 1 when the text is a standard date text (eight digits yyyymmdd of a real day), else 0.
 void m002CheckForStdDate(std::string_view text, int16_t& result);
+
+// ---- How a column's dates read -------------------------------------------------------------
+
+// Files written where the day comes first (20/3/2019) read as month first would put each day of
+// the first twelve in the wrong month and make the rest no dates. A column is read day first when
+// some of its sample texts read only day first (the first number above 12) and every one of them
+// reads as a date day first; otherwise month first, as the program always did.
+struct SampleDateReading {
+  DateOrder order = DateOrder::MonthFirst;
+  std::string dayFirstText;  // the first sample text that reads only day first; "" month first
+  int16_t dayFirstLine = 0;  // its line in the file, the header being line 1
+};
+SampleDateReading sampleDateReading(int16_t variable);
+// The forms the import reads dates in, said wherever a text was not read as a date.
+extern const char* const kDateFormsRead;
+// A text shaped like a date: three numbers joined by one of "/", "-" and "." (one of them of two
+// or four digits at an end), or numbers beside an English month name ("01jan2019", "Jan 5, 2019"),
+// with anything after a blank. It may still be a form the import does not read (31.12.2019).
+bool looksLikeDate(std::string_view text);
+// A column not read as dates whose sample texts look like dates, most of them: the first such
+// text that the import does not read, and its line; nothing for another column.
+struct UnreadDateText {
+  std::string text;
+  int16_t line = 0;
+};
+std::optional<UnreadDateText> sampleUnreadDates(int16_t variable);
+// The reasons in words, for a tip or a note of the build: why a column is read day first, and
+// that a text shaped like a date is read as text, with the forms read.
+std::string dayFirstReason(const SampleDateReading& reading);
+std::string unreadDatesReason(const UnreadDateText& unread);
+
 // The number of variables that can become a measure (Numeric or Date).
 void m002CountNoMeasures(int16_t& count);
 
@@ -163,9 +196,15 @@ struct SampleValueCheck {
   int16_t invalid = 0;
   std::vector<int16_t> lines;
   std::string message;  // "" when all fit, else " 1 invalid numeric text fields" and the like
+  std::string tip;      // the whole reason, for the bar's tip: "" when the message says it all
 };
 // Numeric: empty values are missing, other non-numbers invalid; the message names the invalid
 // count when there is one, else the missing count (" 2 missing text fields").
 SampleValueCheck checkSampleNumeric(int16_t variable);
-// Date: every value that is no date, empty ones included, is invalid.
+// Date: every value that is no date, empty ones included, is invalid, read in the column's order
+// (sampleDateReading). A column read day first says so when all its values are dates; invalid
+// values bring the forms read into the tip.
 SampleValueCheck checkSampleDate(int16_t variable);
+// Character: nothing is invalid, but a column that looks like dates says that it is read as text,
+// and the tip the forms read.
+SampleValueCheck checkSampleCharacter(int16_t variable);

@@ -1,5 +1,7 @@
 #include "shell/std_date.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string_view trimBlanks(std::string_view t) {
@@ -56,11 +58,8 @@ std::optional<CivilDate> standardDate(std::string_view t) {
   return checked(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]);
 }
 
-}  // namespace
-
-std::optional<CivilDate> parseImportDate(std::string_view text) {
-  const std::string_view t = trimBlanks(text);
-  if (t.size() < 8) return std::nullopt;  // the shortest form, 1/1/2024
+// The date part of a text, without the time of day.
+std::optional<CivilDate> datePart(std::string_view t, DateOrder order) {
   size_t pos = 0;
   const int first = readDigits(t, pos, 1, 4);
   if (first < 0 || pos >= t.size()) return std::nullopt;
@@ -75,17 +74,59 @@ std::optional<CivilDate> parseImportDate(std::string_view text) {
     return checked(first, month, day);
   }
   if (pos > 2 || separator != '/') return std::nullopt;
-  const int day = readDigits(t, ++pos, 1, 2);
-  if (day < 0 || pos >= t.size() || t[pos] != '/') return std::nullopt;
+  const int second = readDigits(t, ++pos, 1, 2);
+  if (second < 0 || pos >= t.size() || t[pos] != '/') return std::nullopt;
   const size_t yearStart = ++pos;
-  const int year = readDigits(t, pos, 4, 4);
-  if (year < 0 || pos != t.size() || pos - yearStart != 4) return std::nullopt;
-  return checked(year, first, day);
+  int year = readDigits(t, pos, 2, 4);
+  if (year < 0 || pos != t.size() || pos - yearStart == 3) return std::nullopt;
+  if (pos - yearStart == 2) year = twoDigitYear(year);
+  return order == DateOrder::DayFirst ? checked(year, second, first) : checked(year, first, second);
 }
 
-std::string m001GetStdDate(std::string_view text) {
+// The rest of a text after its date: a time of day, after blanks or the "T" of ISO 8601. A
+// fraction of a second and a "Z" for UTC are allowed; neither changes the day.
+bool isTimeAfterDate(std::string_view rest) {
+  if (rest.empty()) return false;
+  if (rest.front() == 'T') {
+    rest.remove_prefix(1);
+  } else {
+    if (rest.front() != ' ') return false;
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  if (!rest.empty() && rest.back() == 'Z') rest.remove_suffix(1);
+  std::string time(rest);
+  if (const size_t dot = time.find('.'); dot != std::string::npos) {
+    size_t end = dot + 1;
+    while (end < time.size() && time[end] >= '0' && time[end] <= '9') ++end;
+    // Only seconds carry a fraction: "10:00:00.5", never "10:00.5".
+    if (end == dot + 1 || std::count(time.begin(), time.begin() + ptrdiff_t(dot), ':') != 2) return false;
+    time.erase(dot, end - dot);
+  }
+  return parseTimeOfDay(time).has_value();
+}
+
+}  // namespace
+
+std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order) {
+  const std::string_view t = trimBlanks(text);
+  // The date ends where its digits and separators do; a time of day may follow.
+  size_t end = 0;
+  while (end < t.size() && ((t[end] >= '0' && t[end] <= '9') || t[end] == '/' || t[end] == '-' || t[end] == '.'))
+    ++end;
+  const std::optional<CivilDate> date = datePart(t.substr(0, end), order);
+  if (!date) return std::nullopt;
+  if (end == t.size()) return ImportDate{*date, false};
+  if (!isTimeAfterDate(t.substr(end))) return std::nullopt;
+  return ImportDate{*date, true};
+}
+
+std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeOfDay) {
+  timeOfDay = false;
   if (standardDate(text)) return std::string(text);
-  if (const auto date = parseImportDate(text)) return standardText(*date);
+  if (const auto read = readImportDate(text, order)) {
+    timeOfDay = read->timeOfDay;
+    return standardText(read->date);
+  }
   if (text.size() == 10) {
     std::string slashed(text);
     slashed[4] = '/';
@@ -93,4 +134,9 @@ std::string m001GetStdDate(std::string_view text) {
     if (const auto date = parseImportDate(slashed)) return standardText(*date);
   }
   return {};
+}
+
+std::string m001GetStdDate(std::string_view text) {
+  bool timeOfDay = false;
+  return m001GetStdDate(text, DateOrder::MonthFirst, timeOfDay);
 }

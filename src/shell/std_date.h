@@ -3,20 +3,43 @@
 // a text file may write its dates in one of a few fixed forms, read the same way whatever the
 // user's locale, so that a cube means the same everywhere:
 //   yyyy/mm/dd, yyyy-mm-dd, yyyy.mm.dd  (month and day of one or two digits)
-//   m/d/yyyy                            (month first, one or two digits each)
-// Each must name a real calendar day of the years 100..9999. Blanks around the text are allowed.
+//   m/d/yyyy, m/d/yy                    (month first, one or two digits each)
+//   d/m/yyyy, d/m/yy                    (the same read day first, for a column that needs it)
+// A two-digit year is read as the platform's date test reads it (1930..2029). Each must name a
+// real calendar day of the years 100..9999. A time of day may follow the date, after blanks or
+// a "T" ("2019-01-01 10:00:00", "2019-01-01T10:00:00.5Z"): the date is read and the time is
+// dropped, since a cube holds days. Blanks around the text are allowed.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/dates.h"
 
+// Which of the two numbers before a year written last is the month. Month first unless the texts
+// of a column cannot be read so.
+enum class DateOrder : uint8_t { MonthFirst, DayFirst };
+
+struct ImportDate {
+  CivilDate date;
+  bool timeOfDay = false;  // the text gave a time of day after the date, dropped
+};
+
 // The date test of the import: the day a text names, or nothing when it is no date.
-std::optional<CivilDate> parseImportDate(std::string_view text);
-inline bool isImportDate(std::string_view text) { return parseImportDate(text).has_value(); }
+std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order);
+inline std::optional<CivilDate> parseImportDate(std::string_view text) {
+  const std::optional<ImportDate> read = readImportDate(text, DateOrder::MonthFirst);
+  return read ? std::optional<CivilDate>(read->date) : std::nullopt;
+}
+inline bool isImportDate(std::string_view text, DateOrder order = DateOrder::MonthFirst) {
+  return readImportDate(text, order).has_value();
+}
 
 // The standard date text of a date field: a standard date text unchanged; a text the date test
 // accepts as yyyymmdd; a ten-character text whose 5th and 8th characters, both made "/", give a
 // date; else "" (no date).
+// `timeOfDay` tells whether a time of day after the date was dropped; `order` reads a year-last
+// date month first or day first.
+std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeOfDay);
 std::string m001GetStdDate(std::string_view text);

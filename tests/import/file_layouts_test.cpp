@@ -221,6 +221,71 @@ const LayoutCase kLayoutCases[] = {
      ""},
 };
 
+// Dates as real files write them. Each date is checked through its label, the date as the cube
+// holds it (a text that gave no date is no label, it is missing). The forms read are said
+// wherever a text was not read as a date.
+const std::string kFormsRead =
+    "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy "
+    "in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a "
+    "time of day";
+
+const LayoutCase kDateCases[] = {
+    // 1/2/2019 is the 1st of February: 20/3/2019 reads only day first, and every text reads so.
+    {"DayFirstDates",
+     {"when,rain", "1/2/2019,1", "20/3/2019,2", "1/1/2019,3", "12/1/2019,4"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190201 20190320 20190101 20190112", "measure when: 0..0.2187215",
+      "measure rain: 1..4"},
+     {R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
+     R"x( "when" read day first)x"},
+    {"DayFirstTwoDigitYears",
+     {"when;rain", "13/1/19;1", "1/2/19;2"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190113 20190201", "measure when: 0.03287671..0.08333334", "measure rain: 1..2"},
+     {R"x("when" (column 1): "13/1/19" (line 2) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
+     R"x( "when" read day first)x"},
+    // 2/28/2019 reads only month first: the column stays month first, and the text that reads
+    // only day first is no date, said with its line.
+    {"MonthFirstKeptWhenATextReadsOnlySo",
+     {"when,rain", "1/2/2019,1", "20/3/2019,2", "2/28/2019,3", "1/1/2019,4", "13/13/2019,5"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190102 20190228 20190101", "measure when: 0..0.1573059", "measure rain: 1..5"},
+     {R"x(2 values of "when" are no date (first: line 3, column 1): stored as missing; )x" + kFormsRead},
+     " 2 texts no date"},
+    {"TwoDigitYearsFrom1930To2029",
+     {"when,rain", "1/1/85,1", "12/31/29,2", "6/15/30,3", "2/29/00,4"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 19850101 20291231 19300615 20000229", "measure when: 0.4550228..99.99886", "measure rain: 1..4"},
+     {},
+     ""},
+    {"DatesWithATimeOfDay",
+     {"when,rain", "2019-01-01 10:00:00,1", "2019-01-02,2", "2019-01-03T23:59:59.5Z,3", "1/4/2019 9:30 PM,4"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190101 20190102 20190103 20190104", "measure when: 0..0.008219178",
+      "measure rain: 1..4"},
+     {R"x(3 values of "when" give a time of day after the date (first: line 2, column 1): each is read as its date, the time dropped)x"},
+     " times of day dropped"},
+    // Day, month and year joined by dots are no form read: the column is text, and says why.
+    {"DatesOfAFormNotRead",
+     {"when,rain", "31.12.2019,1", "1.1.2020,2", "2.1.2020,3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 31.12.2019 1.1.2020 2.1.2020", "measure rain: 1..3"},
+     {R"x("when" (column 1): "31.12.2019" (line 2) looks like a date but is read as text: )x" + kFormsRead},
+     R"x( "when" read as text, not dates)x"},
+};
+
 // What a cube holds, by name: each dimension's labels, each measure's range.
 std::vector<std::string> cubeOf(const CubeRecord& cube) {
   std::vector<std::string> lines;
@@ -274,6 +339,8 @@ TEST_P(FileLayouts, TheMakeCubeToolReadsThemSoAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dates, FileLayouts, testing::ValuesIn(kDateCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A series that begins after the sample is missing on every record before its first value, and

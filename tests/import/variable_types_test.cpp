@@ -70,7 +70,7 @@ TEST(DateTest, FixedFormsWithACalendarCheck) {
               {" 2024-02-29 ", "20240229"}, {"2023-02-29", ""},       {"20230229", ""},
               {"31/1/2024", ""},          {"2024/01-31", "20240131"},         {"2024_01_31", "20240131"},
               {"20241301", ""},           {"Jan 31 2024", ""},        {"", ""},
-              {"1/1/24", ""},             {"2024-01-31 10:00", ""}};
+              {"1/1/24", "20240101"},     {"2024-01-31 10:00", "20240131"}};
   for (const Row& r : rows) EXPECT_EQ(m001GetStdDate(r.text), r.standard) << '"' << r.text << '"';
   int16_t standard = -1;
   m002CheckForStdDate("20240229", standard);
@@ -79,7 +79,90 @@ TEST(DateTest, FixedFormsWithACalendarCheck) {
   EXPECT_EQ(standard, 0);
 }
 
+// A year written last may come after the day; two digits of a year are 1930..2029; a time of day
+// after the date is dropped, and said to be.
+TEST(DateTest, DayFirstTwoDigitYearsAndTimesOfDay) {
+  const struct Row {
+    const char* text;
+    DateOrder order;
+    const char* standard;
+    bool timeOfDay;
+  } rows[] = {
+      {"20/3/2019", DateOrder::DayFirst, "20190320", false},
+      {"1/2/2019", DateOrder::DayFirst, "20190201", false},
+      {"1/2/2019", DateOrder::MonthFirst, "20190102", false},
+      {"20/3/2019", DateOrder::MonthFirst, "", false},
+      {"2/28/2019", DateOrder::DayFirst, "", false},
+      {"2019-03-20", DateOrder::DayFirst, "20190320", false},  // year first: no order to choose
+      {"1/1/85", DateOrder::MonthFirst, "19850101", false},
+      {"12/31/29", DateOrder::MonthFirst, "20291231", false},
+      {"1/1/30", DateOrder::MonthFirst, "19300101", false},
+      {"2/29/00", DateOrder::MonthFirst, "20000229", false},
+      {"2/29/01", DateOrder::MonthFirst, "", false},
+      {"31/12/99", DateOrder::DayFirst, "19991231", false},
+      {"1/1/985", DateOrder::MonthFirst, "", false},
+      {"1/1/5", DateOrder::MonthFirst, "", false},
+      {"2019-01-01 10:00:00", DateOrder::MonthFirst, "20190101", true},
+      {"2019-01-01  23:59", DateOrder::MonthFirst, "20190101", true},
+      {"2019-01-01T10:00:00.250Z", DateOrder::MonthFirst, "20190101", true},
+      {"1/2/2019 9:30 PM", DateOrder::DayFirst, "20190201", true},
+      {"2019-01-01 24:00", DateOrder::MonthFirst, "", false},
+      {"2019-01-01 13:00 PM", DateOrder::MonthFirst, "", false},
+      {"2019-01-01 10:00.5", DateOrder::MonthFirst, "", false},
+      {"2019-01-01T", DateOrder::MonthFirst, "", false},
+      {"2019-01-01 noon", DateOrder::MonthFirst, "", false},
+      {"2019-01-0110:00", DateOrder::MonthFirst, "", false},
+  };
+  for (const Row& r : rows) {
+    bool timeOfDay = !r.timeOfDay;
+    EXPECT_EQ(m001GetStdDate(r.text, r.order, timeOfDay), r.standard) << '"' << r.text << '"';
+    EXPECT_EQ(timeOfDay, r.timeOfDay) << '"' << r.text << '"';
+  }
+}
+
+// A column of texts shaped like dates, read or not, is said to be read as text: dates of a form
+// the import does not read are found so.
+TEST(DateTest, ADateLooksLikeOneWhetherReadOrNot) {
+  const struct Row {
+    const char* text;
+    bool looks;
+  } rows[] = {{"2019-01-01", true},  {"31.12.2019", true},  {"12-31-19", true}, {"01jan2019", true},
+              {"Jan 5, 2019", true}, {"5-Jan-19 10:00", true}, {"2019-01-01T10:00", true},
+              {"1.2.3", false},      {"10.5", false},       {"A-12-7", false},  {"2019Q1", false},
+              {"May", false},        {"Mayfield 12", false}, {"1/2/3/4", false}, {"", false}};
+  for (const Row& r : rows) EXPECT_EQ(looksLikeDate(r.text), r.looks) << '"' << r.text << '"';
+}
+
 class Types : public ImportFolder {};
+
+// The day-first reading is chosen for a whole column, from its sample: some text must read only
+// so, and every text must read so.
+TEST_F(Types, AColumnIsReadDayFirstOnlyWhenItsTextsNeedIt) {
+  readVariables(writeFile("dates.csv", {"a,b,c,d,e",
+                                        "1/2/2019,1/2/2019,1/2/2019,2019-01-05,20/1/2019",
+                                        "20/3/2019,3/4/2019,20/3/2019,20/1/2019,",
+                                        "1/1/2019,12/1/2019,2/28/2019,1/1/2019,25/12/19"}));
+  const struct {
+    int16_t variable;
+    DateOrder order;
+    int16_t line;
+  } columns[] = {
+      {1, DateOrder::DayFirst, 3},    // 20/3/2019 reads only day first
+      {2, DateOrder::MonthFirst, 0},  // every text reads month first
+      {3, DateOrder::MonthFirst, 0},  // 2/28/2019 reads only month first
+      {4, DateOrder::DayFirst, 3},    // a year-first date reads either way
+      {5, DateOrder::DayFirst, 2},    // an empty text is missing, not a text
+  };
+  for (const auto& c : columns) {
+    const SampleDateReading reading = sampleDateReading(c.variable);
+    EXPECT_EQ(reading.order, c.order) << "column " << c.variable;
+    EXPECT_EQ(reading.dayFirstLine, c.line) << "column " << c.variable;
+    EXPECT_EQ(gVariableTypes(c.variable), kDateType) << "column " << c.variable;
+  }
+  EXPECT_EQ(checkSampleDate(1).message, " Dates read day first (d/m/yyyy)");
+  EXPECT_EQ(checkSampleDate(3).message, " 1 invalid date text fields");
+}
+
 
 TEST_F(Types, GuessedFromTheSampleWithMisfitsCounted) {
   readVariables(writeFile("mixed.csv", {"Name;Count;When;Code",

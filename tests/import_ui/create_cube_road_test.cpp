@@ -96,6 +96,14 @@ protected:
     return path;
   }
 
+  // A file of the lines given, each ended by CR LF, in the test's folder.
+  std::string writeLines(const std::string& name, const std::vector<std::string>& lines) {
+    const std::string path = folder + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    return path;
+  }
+
   // W1 open in the file's folder, the file clicked.
   void chooseInForm001(const std::string& path) {
     storeControlPath(gControl.TextFilePath, "");
@@ -133,8 +141,9 @@ protected:
     std::vector<std::string> inW7;
   };
   // `inW7` makes the user's choices there before Next.
+  // `refused`: the build is expected to be refused in W56's bar, not to create the cube.
   ListedOnTheRoad createWithDefaults(const std::string& name, const std::function<void(Form056&)>& atTheEnd = {},
-                                     const std::function<void(Form007&)>& inW7 = {}) {
+                                     const std::function<void(Form007&)>& inW7 = {}, bool refused = false) {
     ListedOnTheRoad listed;
     ModalDriver::script<Form005>(5, [&](Form005& f) {
       listed.inW5 = listColumn(*f.List1, 1);
@@ -152,7 +161,9 @@ protected:
     });
     ModalDriver::script<Form056>(56, [&](Form056& f) {
       f.StartButton->click();
-      EXPECT_EQ(f.Caption(), " Cube File Created");
+      if (!refused) {
+        EXPECT_EQ(f.Caption(), " Cube File Created");
+      }
       if (atTheEnd) atTheEnd(f);
       f.Unload();
     });
@@ -262,10 +273,13 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     EXPECT_FALSE(f.DoneButton->Enabled());
     f.StartButton->click();
     EXPECT_EQ(f.Caption(), " Cube File Created");
-    // "warm" is no temperature: the bar says so, its tip says what became of it.
-    EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number");
+    // "warm" is no temperature and one day no date: the bar says so, its tip says what became of
+    // them.
+    EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number; 1 text no date");
     EXPECT_EQ(f.MessageBar->ToolTipText(),
-              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2): stored as invalid");
+              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2): stored as invalid\n"
+              "1 value of \"day\" is no date (first: line 6, column 3): stored as missing; " +
+                  std::string(kDateFormsRead));
     EXPECT_TRUE(f.DoneButton->Enabled());
     created = true;
     f.Unload();
@@ -393,15 +407,18 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {"Rain"},
        R"x( Decimal commas read in "Rain")x",
        R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark ("3,26"): read as numbers)x"},
+      {"dates written day first",
+       {"when,rain", "1/2/2019,1", "20/3/2019,2"},
+       0,
+       {"when", "rain"},
+       {"when", "rain"},
+       R"x( "when" read day first)x",
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
   };
   int made = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string path = folder + "/layout" + std::to_string(++made) + ".csv";
-    {
-      std::ofstream out(path, std::ios::binary);
-      for (const std::string& line : row.lines) out << line << "\r\n";
-    }
+    const std::string path = writeLines("layout" + std::to_string(++made) + ".csv", row.lines);
     chooseInForm001(path);
     Form003& w3 = form<Form003>();
     std::vector<std::string> inW3;
@@ -485,6 +502,78 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     EXPECT_EQ(form<Form004>().MessageBar->Caption(), row.bar) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), row.tip) << "W4";
   }
+}
+
+// W4's bar says how the selected column's dates read, in a few words, and its tip why: a column
+// read day first, texts that are no date (with the forms read), and a column of texts that look
+// like dates but are read as text.
+TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string formsRead =
+      "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and "
+      "d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or "
+      "without a time of day";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string listed;  // W4's row of the first column
+    std::string bar;
+    std::string tip;
+  } rows[] = {
+      {"day first",
+       {"when,rain", "1/2/2019,1", "20/3/2019,2"},
+       "1\twhen\tDate",
+       " Dates read day first (d/m/yyyy)",
+       R"x("20/3/2019" (line 3) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
+      {"a text that reads only day first among month-first dates",
+       {"when,rain", "1/2/2019,1", "20/3/2019,2", "2/28/2019,3"},
+       "1\twhen\tDate",
+       " 1 invalid date text fields",
+       "A date text that is no date is stored as missing; " + formsRead},
+      {"two-digit years", {"when,rain", "1/1/85,1", "2/1/85,2"}, "1\twhen\tDate", "", ""},
+      {"dates of a form not read",
+       {"when,rain", "31.12.2019,1", "1.1.2020,2"},
+       "1\twhen\tCharacter",
+       " Read as text, not as dates",
+       R"x("31.12.2019" (line 2) looks like a date but is read as text: )x" + formsRead},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = writeLines("dates" + std::to_string(++made) + ".csv", row.lines);
+    chooseInForm001(path);
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.List1->List(0), row.listed);
+    w4.List1->setListIndex(1);
+    w4.List1->setListIndex(0);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+  }
+}
+
+// A column made Date whose texts are of a form not read gives its dimension no value: the refusal
+// in W56's bar is said with what reading met, the texts that gave no date and the forms read.
+TEST_F(CreateCubeRoad, W56SaysWhyADateDimensionHasNoValue) {
+  form<MDIForm1>();
+  m001FillSVList();
+  chooseInForm001(writeLines("dots.csv", {"when,rain", "31.12.2019,1", "1.1.2020,2"}));
+  Form004& w4 = form<Form004>();
+  w4.List1->setListIndex(0);
+  w4.TypeX(kDateType).setValue(true);
+  ASSERT_EQ(gVariableTypes(1), kDateType);
+  std::string bar;
+  std::string tip;
+  createWithDefaults(
+      "Dots",
+      [&](Form056& f) {
+        bar = f.MessageBar->Caption();
+        tip = f.MessageBar->ToolTipText();
+      },
+      {}, true);
+  EXPECT_EQ(bar, " All dimension values invalid or missing ... cube cannot be created");
+  EXPECT_EQ(tip, R"x(2 values of "when" are no date (first: line 2, column 1): stored as missing; )x" +
+                     std::string(kDateFormsRead));
 }
 
 // A build whose chosen columns give no measure is refused in W56's bar; its tip says what the

@@ -94,7 +94,12 @@ int usage(std::FILE* to = stderr) {
              "column without a value in those lines is typed from its first values after them,\n"
              "Numeric when the file has none. In a file split by semicolon or tab, a column\n"
              "whose every value is a number with \",\" as decimal mark and no \".\" (3,26) is\n"
-             "read as numbers. Both are said.\n",
+             "read as numbers. Both are said.\n"
+             "Dates read: yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy, m/d/yy (a\n"
+             "two-digit year is 1930..2029); a column whose dates need it is read d/m/yyyy,\n"
+             "and said. A date text that is no date is stored as missing, a time of day\n"
+             "after a date is dropped, and a column that looks like dates of a form not\n"
+             "read is text: each is said.\n",
              to);
   return to == stdout ? 0 : 2;
 }
@@ -150,6 +155,8 @@ int main(int argc, char** argv) {
         for (const std::string& line : noMeasuresNoteLines()) say(line);
       if (message == kNoDimensionsMessage)
         say("every column is Numeric: name one to take as a dimension with --dimension NAME");
+      // What reading met may be why: dates that gave none leave a date dimension without values.
+      for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
       return 1;
     }
     if (gSampleUnstorableTextCount > 0) say(unstorableLabelsMessage(gSampleUnstorableTextCount));

@@ -102,6 +102,7 @@ void Form004::List1_Click() {
     const int16_t type = gVariableTypes(gSelectedVariable);
     if (type == kNumericType) m002CheckNumeric();
     if (type == kDateType) m002CheckDate();
+    if (type == kCharacterType) checkCharacter();
   });
 }
 
@@ -115,6 +116,7 @@ void Form004::TypeX_Click(int index) {
     w.DummyButton->SetFocus();
     if (index == kNumericType) m002CheckNumeric();
     if (index == kDateType) m002CheckDate();
+    if (index == kCharacterType) checkCharacter();
   });
 }
 
@@ -188,12 +190,17 @@ void m002InitForm004() {
 }
 
 namespace {
+// The bar is narrow: the message says what in a few words, its tip why.
 void reportCheck(const SampleValueCheck& check) {
   markForm003Cells(gSelectedVariable, check.lines);
-  if (Form004* w = FormRegistry::findType<Form004>(); w && !check.message.empty())
+  if (Form004* w = FormRegistry::findType<Form004>(); w && !check.message.empty()) {
     showWarning(*w->MessageBar, check.message);
+    w->MessageBar->setToolTipText(check.tip);
+  }
 }
 }  // namespace
 
 void m002CheckNumeric() { reportCheck(checkSampleNumeric(gSelectedVariable)); }
 void m002CheckDate() { reportCheck(checkSampleDate(gSelectedVariable)); }
+// A Character column has nothing invalid; one that looks like dates says that it is read as text.
+void checkCharacter() { reportCheck(checkSampleCharacter(gSelectedVariable)); }

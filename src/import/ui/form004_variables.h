@@ -46,3 +46,4 @@ void m002InitForm004();
 // The value checks of the selected variable: W4's message and the marked cells of W3.
 void m002CheckNumeric();
 void m002CheckDate();
+void checkCharacter();

@@ -177,6 +177,8 @@ void Form056::createCube() {
       restorePrevious();
       m006AbandonBuild();
       showWarning(*MessageBar, message);
+      // What reading met may be why: dates that gave none leave a date dimension without values.
+      MessageBar->setToolTipText(readNotesTip());
       setButtons(false, false, false, true, false);
       return;
     }
@@ -229,11 +231,15 @@ void Form056::createCube() {
 void Form056::showReadNotes() {
   const std::string summary = importReadNotesSummary(importReadNotes());
   if (summary.empty()) return;
+  showWarning(*MessageBar, summary);
+  MessageBar->setToolTipText(readNotesTip());
+}
+
+std::string Form056::readNotesTip() {
   std::string tip;
   for (const std::string& line : importReadNoteLines(importReadNotes(), gVariableCount))
     tip += (tip.empty() ? "" : "\n") + line;
-  showWarning(*MessageBar, summary);
-  MessageBar->setToolTipText(tip);
+  return tip;
 }
 
 void Form056::PauseButton_Click() { gBuildPaused = 1; }

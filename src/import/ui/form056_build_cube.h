@@ -49,6 +49,8 @@ private:
   void setButtons(bool start, bool pause, bool end, bool cancel, bool done);
   void createCube();
   void showReadNotes();
+  // What reading met, one sentence a line, for the tip of the bar.
+  static std::string readNotesTip();
 };
 
 constexpr const char* kForm056Caption = " W56-M  Build Cube ";

@@ -67,8 +67,6 @@ DayAndSeconds splitSerial(double serial) {
 
 int64_t floorDivide(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-int twoDigitYear(int year) { return year < 30 ? 2000 + year : 1900 + year; }
-
 // --- the date test ---------------------------------------------------------------------------
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -76,19 +74,6 @@ bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-int monthOfName(std::string_view word) {
-  static constexpr const char* kNames[] = {"january", "february", "march",     "april",
-                                           "may",     "june",     "july",      "august",
-                                           "september", "october", "november", "december"};
-  std::string lower;
-  for (char c : word) lower += lowerAscii(c);
-  if (lower == "sept") return 9;
-  for (int m = 0; m < 12; ++m) {
-    const std::string_view name = kNames[m];
-    if (lower == name || (lower.size() == 3 && name.substr(0, 3) == lower)) return m + 1;
-  }
-  return 0;
-}
 
 struct DateItem {
   bool isNumber = false;
@@ -182,8 +167,25 @@ std::optional<double> parseDatePart(std::string_view text) {
   return serialIfValid(yearOf(items[2].text), month, numberOf(items[0].text));
 }
 
-// "hh:mm" or "hh:mm:ss", optionally followed by AM or PM; the fraction of a day.
-std::optional<double> parseTimePart(std::string_view text) {
+}  // namespace
+
+int monthOfName(std::string_view word) {
+  static constexpr const char* kNames[] = {"january", "february", "march",     "april",
+                                           "may",     "june",     "july",      "august",
+                                           "september", "october", "november", "december"};
+  std::string lower;
+  for (char c : word) lower += lowerAscii(c);
+  if (lower == "sept") return 9;
+  for (int m = 0; m < 12; ++m) {
+    const std::string_view name = kNames[m];
+    if (lower == name || (lower.size() == 3 && name.substr(0, 3) == lower)) return m + 1;
+  }
+  return 0;
+}
+
+int twoDigitYear(int year) { return year < 30 ? 2000 + year : 1900 + year; }
+
+std::optional<double> parseTimeOfDay(std::string_view text) {
   int parts[3] = {0, 0, 0};
   int count = 0;
   size_t i = 0;
@@ -212,8 +214,6 @@ std::optional<double> parseTimePart(std::string_view text) {
   if (hour > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
   return (hour * 3600.0 + parts[1] * 60.0 + parts[2]) / 86400.0;
 }
-
-}  // namespace
 
 bool isValidDate(int year, int month, int day) {
   return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
@@ -337,7 +337,7 @@ std::optional<double> parseDate(std::string_view text) {
     size_t timeStart = colon;
     while (timeStart > 0 && isAsciiDigit(text[timeStart - 1])) --timeStart;
     if (timeStart == 0 || text[timeStart - 1] != ' ') return std::nullopt;
-    const std::optional<double> parsedTime = parseTimePart(text.substr(timeStart));
+    const std::optional<double> parsedTime = parseTimeOfDay(text.substr(timeStart));
     if (!parsedTime) return std::nullopt;
     time = *parsedTime;
     text = text.substr(0, timeStart);

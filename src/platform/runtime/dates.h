@@ -66,6 +66,14 @@ std::string standardDateText(double serial);
 // text is no date.
 std::optional<double> parseDate(std::string_view text);
 bool isDate(std::string_view text);
+// The parts of the date test that other readers of dates share: the year a one- or two-digit
+// year stands for (0..29 are 2000..2029, 30..99 are 1930..1999), and a time of day "hh:mm" or
+// "hh:mm:ss", "AM"/"PM" allowed, as its fraction of a day (nothing when the text is no time).
+int twoDigitYear(int year);
+std::optional<double> parseTimeOfDay(std::string_view text);
+// The month an English month name or its three-letter abbreviation ("Sept" too) names, in any
+// letter case; 0 for another word.
+int monthOfName(std::string_view word);
 
 // The local date and time now (Now), and the seconds since local midnight (Timer).
 double vbNow();
