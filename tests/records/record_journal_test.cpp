@@ -1,0 +1,103 @@
+// A file under a journal's name is input like any file: a crafted one, whose checksum adds up
+// but whose numbers do not describe a write of the file beside it, is left alone with the file
+// untouched, at once, whatever its numbers are.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "journal_crafting.h"
+#include "records/record_file.h"
+
+namespace {
+
+constexpr uint64_t kFileBytes = 1000;
+const char kName[] = "crafted.CUBE";
+
+std::vector<uint8_t> fileBytes() {
+  std::vector<uint8_t> bytes(kFileBytes);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 131 + 7);
+  return bytes;
+}
+
+std::vector<uint8_t> firstBytes(size_t n) {
+  const std::vector<uint8_t> all = fileBytes();
+  return {all.begin(), all.begin() + std::ptrdiff_t(n)};
+}
+
+std::vector<uint8_t> bytesAt(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytesTo(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+struct CraftedCase {
+  const char* name;
+  std::vector<uint8_t> (*journal)();
+};
+
+const CraftedCase kCrafted[] = {
+    {"no places, the file cut to nothing", [] { return craftedJournal(kName, 0, kFileBytes, {}); }},
+    {"no places, the file cut to 100 bytes", [] { return craftedJournal(kName, 100, kFileBytes, {}); }},
+    {"no places, the file grown to 1 TB", [] { return craftedJournal(kName, uint64_t(1) << 40, kFileBytes, {}); }},
+    {"a place of 2^40 new bytes",
+     [] { return craftedJournal(kName, kFileBytes, kFileBytes, {{0, {}, uint64_t(1) << 40, {}}}); }},
+    {"a place of 2^50 new bytes",
+     [] { return craftedJournal(kName, kFileBytes, kFileBytes, {{0, {}, uint64_t(1) << 50, {}}}); }},
+    {"a place whose end wraps past 2^64, the file cut to 100 bytes",
+     [] { return craftedJournal(kName, 100, kFileBytes, {{100, {}, UINT64_MAX, {}}}); }},
+    {"a place at 2^64 - 8, past the file",
+     [] { return craftedJournal(kName, kFileBytes, kFileBytes, {{UINT64_MAX - 7, {}, 16, {}}}); }},
+    {"one byte's place, the old length of 100 bytes reached by none",
+     [] {
+       const std::vector<uint8_t> one = firstBytes(1);
+       return craftedJournal(kName, 100, kFileBytes, {{0, one, 1, pieceDigests(0, one)}});
+     }},
+    {"a shorter file whose end no place holds, grown back by 50 bytes",
+     [] {
+       const std::vector<uint8_t> one = firstBytes(1);
+       return craftedJournal(kName, kFileBytes + 50, kFileBytes, {{0, one, 1, pieceDigests(0, one)}});
+     }},
+    {"a count of 2^40 places with one in the journal",
+     [] {
+       const std::vector<uint8_t> one = firstBytes(1);
+       return craftedJournal(kName, kFileBytes, kFileBytes, {{0, one, 1, pieceDigests(0, one)}}, int64_t(1) << 40);
+     }},
+    {"old bytes beyond what the new ones cover",
+     [] {
+       const std::vector<uint8_t> ten = firstBytes(10);
+       return craftedJournal(kName, kFileBytes, kFileBytes, {{0, ten, 1, pieceDigests(0, firstBytes(1))}});
+     }},
+};
+
+TEST(RecordJournal, ACraftedJournalIsLeftAloneWithTheFileAsItIs) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "record-journal-crafted";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / kName).string();
+  const std::string journalPath = journalPathOf(path);
+  for (const CraftedCase& c : kCrafted) {
+    SCOPED_TRACE(c.name);
+    writeBytesTo(path, fileBytes());
+    const std::vector<uint8_t> journal = c.journal();
+    writeBytesTo(journalPath, journal);
+    {
+      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      EXPECT_EQ(restoreFromJournal(file, journalPath, kName, true), JournalOutcome::NotThisFile);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), kFileBytes);
+    EXPECT_TRUE(bytesAt(path) == fileBytes()) << "the file was changed";
+    EXPECT_TRUE(bytesAt(journalPath) == journal) << "the journal was not left where it was";
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
