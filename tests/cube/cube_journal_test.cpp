@@ -180,11 +180,8 @@ TEST_F(CubeLoadingTest, OnlyAFinishedJournalOfThisCubeIsApplied) {
   InPlaceOptionsGuard guard;
   for (const JournalCase& c : kJournals) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    const std::string path = writeCube("killed.CUBE");
+    const std::string path = openFreshCube("killed.CUBE");
     std::string message;
-    ASSERT_EQ(load(path, message), 0) << message;
     // A kill once the cube is half written leaves a journal to spoil.
     clickInAChildKilledAt(&renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2);
     forgetOpenCube();
@@ -277,11 +274,7 @@ TEST_F(CubeLoadingTest, AFileChangedBehindTheProgramsBackGetsTheWholeCubeUnderIt
   for (const BehindTheBackCase& b : kBehindTheBack) {
     for (const ClickCase& k : kClicks) {
       SCOPED_TRACE(std::string(b.name) + ", " + k.name);
-      std::filesystem::remove_all(root);
-      std::filesystem::create_directories(root / "data");
-      const std::string path = writeCube("open.CUBE");
-      std::string message;
-      ASSERT_EQ(load(path, message), 0) << message;
+      const std::string path = openFreshCube("open.CUBE");
       b.change(path, folder);
       k.click();
       CubeRecord onDisk;
@@ -387,11 +380,8 @@ TEST_F(CubeLoadingTest, AWriteThatFindsTheJournalOfACutOffWriteDealsWithItFirst)
   for (const StaleCase& k : kStale) {
     for (const ClickCase& c : kSecondClicks) {
       SCOPED_TRACE(std::string(k.name) + "; then " + c.name);
-      std::filesystem::remove_all(root);
-      std::filesystem::create_directories(root / "data");
-      const std::string path = writeCube("shared.CUBE");
+      const std::string path = openFreshCube("shared.CUBE");
       std::string message;
-      ASSERT_EQ(load(path, message), 0) << message;
       clickInAChildKilledAt(k.click, k.step, k.count);
       ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
 
