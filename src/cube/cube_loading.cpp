@@ -292,7 +292,7 @@ void m007LockedReadCube() {
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
-  gCubeFileLengthOnDisk = file.size();
+    gCubeFileLengthOnDisk = file.size();
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();
     m007GetSeparationSettings();
