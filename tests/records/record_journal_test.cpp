@@ -3,6 +3,8 @@
 // untouched, at once, whatever its numbers are.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,58 @@ TEST(RecordJournal, ACraftedJournalIsLeftAloneWithTheFileAsItIs) {
     EXPECT_TRUE(bytesAt(path) == fileBytes()) << "the file was changed";
     EXPECT_TRUE(bytesAt(journalPath) == journal) << "the journal was not left where it was";
   }
+  std::filesystem::remove_all(folder);
+}
+
+// A journal whose write is still going on in another process is that process's: an open leaves
+// it and the file alone, a write of this process writes the whole record instead (false), and the
+// other process ends its write and removes its journal as if nobody had looked.
+TEST(RecordJournal, AJournalWhoseWriteIsGoingOnIsLeftToIt) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "record-journal-in-use";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / kName).string();
+  const std::string journalPath = journalPathOf(path);
+  writeBytesTo(path, fileBytes());
+  std::vector<uint8_t> changed = fileBytes();
+  changed[10] = uint8_t(changed[10] + 1);
+
+  int made[2], goOn[2];
+  ASSERT_EQ(::pipe(made), 0);
+  ASSERT_EQ(::pipe(goOn), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    SaveOptions options;
+    options.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+      if (step != SaveOptions::InPlaceStep::JournalMade) return;
+      char c = 'j';
+      if (::write(made[1], &c, 1) != 1 || ::read(goOn[0], &c, 1) != 1) ::_exit(4);
+    };
+    try {
+      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      ::_exit(file.rewriteInPlace({{10, {changed[10]}}}, kFileBytes, options) ? 0 : 5);
+    } catch (...) {
+      ::_exit(3);
+    }
+  }
+  char c = 0;
+  ASSERT_EQ(::read(made[0], &c, 1), 1) << "the writer made no journal";
+  const std::vector<uint8_t> journal = bytesAt(journalPath);
+  {
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    EXPECT_EQ(restoreFromJournal(file, journalPath, kName, true), JournalOutcome::InUse);
+    EXPECT_TRUE(bytesAt(journalPath) == journal) << "the journal of a write going on was touched";
+    EXPECT_FALSE(file.rewriteInPlace({{20, {0x55}}}, kFileBytes)) << "a second write went in place beside the first";
+  }
+  EXPECT_TRUE(bytesAt(path) == fileBytes()) << "the file was changed under the write going on";
+  ASSERT_EQ(::write(goOn[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer's own write failed";
+  EXPECT_TRUE(bytesAt(path) == changed);
+  EXPECT_FALSE(std::filesystem::exists(journalPath));
+  for (int fd : {made[0], made[1], goOn[0], goOn[1]}) ::close(fd);
   std::filesystem::remove_all(folder);
 }
 
