@@ -154,4 +154,46 @@ TEST(RecordJournal, AJournalWhoseWriteIsGoingOnIsLeftToIt) {
   std::filesystem::remove_all(folder);
 }
 
+// A whole write replaces the file: a journal of a cut-off write of the file it replaced goes with
+// it (it could fit the new file by chance and put back bytes of one that is no more); anything
+// else under the journal's name stays.
+struct ReplacedCase {
+  const char* name;
+  std::vector<uint8_t> (*underTheName)();
+  bool stays;
+};
+
+// A journal of a write of one byte at 10 of the file, cut off before the byte was written.
+std::vector<uint8_t> cutOffWriteOf(const std::string& name) {
+  const std::vector<uint8_t> old = {fileBytes()[10]};
+  const std::vector<uint8_t> written = {uint8_t(old[0] + 1)};
+  return craftedJournal(name, kFileBytes, kFileBytes, {{10, old, 1, pieceDigests(10, written)}});
+}
+
+const ReplacedCase kReplaced[] = {
+    {"a journal of a cut-off write of the file replaced", [] { return cutOffWriteOf(kName); }, false},
+    {"a journal of a file of another name", [] { return cutOffWriteOf("other.CUBE"); }, true},
+    {"a file of the user's", [] { return std::vector<uint8_t>{'n', 'o', 't', 'e', 's'}; }, true},
+};
+
+TEST(RecordJournal, AWholeWriteRemovesOnlyAJournalOfTheFileItReplaced) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "record-journal-replaced";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / kName).string();
+  const std::string journalPath = journalPathOf(path);
+  const std::vector<uint8_t> record = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (const ReplacedCase& c : kReplaced) {
+    SCOPED_TRACE(c.name);
+    writeBytesTo(path, fileBytes());
+    writeBytesTo(journalPath, c.underTheName());
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    file.replaceAtomically([&](RecordWriter& w) { w.writeBytes(record.data(), record.size()); });
+    EXPECT_TRUE(bytesAt(path) == record);
+    EXPECT_EQ(std::filesystem::exists(journalPath), c.stays);
+    std::filesystem::remove(journalPath);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
