@@ -41,6 +41,18 @@ void writeBytesTo(const std::string& path, const std::vector<uint8_t>& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// A scratch folder holding the file `kName` and its journal's place, emptied afterwards.
+struct JournalFolder {
+  explicit JournalFolder(const char* name) : folder(std::filesystem::temp_directory_path() / name) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~JournalFolder() { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder;
+  std::string path = (folder / kName).string();
+  std::string journalPath = journalPathOf(path);
+};
+
 struct CraftedCase {
   const char* name;
   std::vector<uint8_t> (*journal)();
@@ -81,11 +93,9 @@ const CraftedCase kCrafted[] = {
 };
 
 TEST(RecordJournal, ACraftedJournalIsLeftAloneWithTheFileAsItIs) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "record-journal-crafted";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / kName).string();
-  const std::string journalPath = journalPathOf(path);
+  const JournalFolder scratch("record-journal-crafted");
+  const std::string& path = scratch.path;
+  const std::string& journalPath = scratch.journalPath;
   for (const CraftedCase& c : kCrafted) {
     SCOPED_TRACE(c.name);
     writeBytesTo(path, fileBytes());
@@ -99,18 +109,15 @@ TEST(RecordJournal, ACraftedJournalIsLeftAloneWithTheFileAsItIs) {
     EXPECT_TRUE(bytesAt(path) == fileBytes()) << "the file was changed";
     EXPECT_TRUE(bytesAt(journalPath) == journal) << "the journal was not left where it was";
   }
-  std::filesystem::remove_all(folder);
 }
 
 // A journal whose write is still going on in another process is that process's: an open leaves
 // it and the file alone, a write of this process writes the whole record instead (false), and the
 // other process ends its write and removes its journal as if nobody had looked.
 TEST(RecordJournal, AJournalWhoseWriteIsGoingOnIsLeftToIt) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "record-journal-in-use";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / kName).string();
-  const std::string journalPath = journalPathOf(path);
+  const JournalFolder scratch("record-journal-in-use");
+  const std::string& path = scratch.path;
+  const std::string& journalPath = scratch.journalPath;
   writeBytesTo(path, fileBytes());
   std::vector<uint8_t> changed = fileBytes();
   changed[10] = uint8_t(changed[10] + 1);
@@ -151,7 +158,6 @@ TEST(RecordJournal, AJournalWhoseWriteIsGoingOnIsLeftToIt) {
   EXPECT_TRUE(bytesAt(path) == changed);
   EXPECT_FALSE(std::filesystem::exists(journalPath));
   for (int fd : {made[0], made[1], goOn[0], goOn[1]}) ::close(fd);
-  std::filesystem::remove_all(folder);
 }
 
 // A whole write replaces the file: a journal of a cut-off write of the file it replaced goes with
@@ -177,11 +183,9 @@ const ReplacedCase kReplaced[] = {
 };
 
 TEST(RecordJournal, AWholeWriteRemovesOnlyAJournalOfTheFileItReplaced) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "record-journal-replaced";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / kName).string();
-  const std::string journalPath = journalPathOf(path);
+  const JournalFolder scratch("record-journal-replaced");
+  const std::string& path = scratch.path;
+  const std::string& journalPath = scratch.journalPath;
   const std::vector<uint8_t> record = {1, 2, 3, 4, 5, 6, 7, 8};
   for (const ReplacedCase& c : kReplaced) {
     SCOPED_TRACE(c.name);
@@ -193,7 +197,6 @@ TEST(RecordJournal, AWholeWriteRemovesOnlyAJournalOfTheFileItReplaced) {
     EXPECT_EQ(std::filesystem::exists(journalPath), c.stays);
     std::filesystem::remove(journalPath);
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
