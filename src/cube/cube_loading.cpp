@@ -22,6 +22,7 @@ VbArray<float> gMeasureMinimums;
 VbArray<float> gMeasureMaximums;
 int16_t gCubeWasConverted = 0;
 int16_t gCubeWasRestored = 0;
+std::string gCubeJournalLeftAlone;
 void (*gStartReadCube)() = &m007LockedReadCube;
 void (*gCubeLoadingStatus)(int16_t, const std::string&) = nullptr;
 void (*gAfterCloseCube)() = nullptr;
@@ -77,10 +78,34 @@ std::string restoredCubeNotice() {
   return " The last change to this cube was cut off before it was complete: the cube is as it was before it";
 }
 
-void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal) {
+std::string leftJournalNotice(const std::string& journalPath) {
+  return " The file \"" + journalPath + "\" is not a journal of this cube as it stands: it was left alone";
+}
+
+std::string unreadableJournalMessage(const std::string& journalPath) {
+  return " The last change to this cube was cut off, and its journal \"" + journalPath + "\" cannot be read";
+}
+
+void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal, int16_t& status,
+                            std::string& message) {
   const std::string name = path.substr(path.find_last_of('/') + 1);
-  if (restoreFromJournal(file, journalPathOf(path), name, removeJournal) == JournalOutcome::Restored)
-    gCubeWasRestored = 1;
+  const std::string journalPath = journalPathOf(path);
+  switch (restoreFromJournal(file, journalPath, name, removeJournal)) {
+    case JournalOutcome::Restored:
+      gCubeWasRestored = 1;
+      break;
+    case JournalOutcome::NotThisFile:
+      gCubeJournalLeftAlone = journalPath;
+      break;
+    case JournalOutcome::Unreadable:
+      // The cube may be half changed, and only the journal can tell: it is not read.
+      file.close();
+      status = 1;
+      message = unreadableJournalMessage(journalPath);
+      break;
+    default:  // none, an unfinished one removed, or one whose write is going on in another process
+      break;
+  }
 }
 
 bool cubeWriteProbe(RecordFile& file) {
@@ -115,7 +140,8 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
   }
   // A change cut off by a kill or a crash is undone before anything of the cube is read; a cube
   // that cannot be written keeps its journal, and its copy is put right instead.
-  if (!file.isReadOnly()) restoreCubeFromJournal(file, path, true);
+  if (!file.isReadOnly()) restoreCubeFromJournal(file, path, true, status, message);
+  if (status == 1) return;
   checkCubeSignature(file, header, status, message);
   if (status == 1) return;
   const bool current = 10 * header.Version + header.Release == 33;
@@ -151,6 +177,7 @@ void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
+  gCubeFileLengthOnDisk = file.size();
   if (gPending.file.isOpen()) commitPendingLoad();
   m007CopyCubeSettings();
   m007GetSeparationSettings();
@@ -162,6 +189,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
   gErrorOccurred = 0;
   gCubeWasConverted = 0;
   gCubeWasRestored = 0;
+  gCubeJournalLeftAlone.clear();
   status = 1;
   if (gCubeFolder.empty() || gCubeFilePath.empty()) return;
   status = 0;
@@ -221,6 +249,8 @@ void m007LoadCube(int16_t& status, std::string& message) {
     }
     runCubeOpenedHooks();
     if (status == 0 && gCubeWasRestored == 1) message = restoredCubeNotice();
+    if (status == 0 && gCubeWasRestored == 0 && !gCubeJournalLeftAlone.empty())
+      message = leftJournalNotice(gCubeJournalLeftAlone);
   } catch (const RuntimeError& e) {
     cancelPendingLoad();
     int16_t translated = 0;
@@ -262,6 +292,7 @@ void m007LockedReadCube() {
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
+    gCubeFileLengthOnDisk = file.size();
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();
     m007GetSeparationSettings();

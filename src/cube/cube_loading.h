@@ -27,12 +27,23 @@ extern int16_t gCubeWasConverted;
 // restoredCubeNotice(). Else 0.
 extern int16_t gCubeWasRestored;
 std::string restoredCubeNotice();
+// The file under the journal's name that m007LoadCube found beside the cube and left alone, as it
+// is not a journal of the cube as it stands (the cube opened as it is); the opening window then
+// shows leftJournalNotice() of it. Else "".
+extern std::string gCubeJournalLeftAlone;
+std::string leftJournalNotice(const std::string& journalPath);
+// Why a cube whose journal cannot be read is not opened: its last change was cut off, and what
+// it changed cannot be put back.
+std::string unreadableJournalMessage(const std::string& journalPath);
 // Puts back a cut-off change of the cube at `path` (open in `file`, for writing) from its journal,
 // before anything of it is read; `removeJournal` false leaves the journal to a read-only cube
-// whose copy `file` is. Sets gCubeWasRestored when the old bytes went back.
-void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal);
+// whose copy `file` is. Sets gCubeWasRestored when the old bytes went back, gCubeJournalLeftAlone
+// when something else stands under the journal's name. A journal that cannot be read refuses the
+// cube: status 1 with unreadableJournalMessage() and `file` closed; else status is left as it was.
+void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal, int16_t& status,
+                            std::string& message);
 
-// Status 0 opened (the message then empty, or restoredCubeNotice()), 1 refused with a message, -1 opened read-only through a temporary copy,
+// Status 0 opened (the message then empty, restoredCubeNotice() or leftJournalNotice()), 1 refused with a message, -1 opened read-only through a temporary copy,
 // 7 to 11 a translated file error with its message. Callers test gErrorOccurred first: 1 means
 // an unexpected error is recorded in the error globals and must be reported.
 void m007LoadCube(int16_t& status, std::string& message);

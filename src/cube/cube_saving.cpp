@@ -16,12 +16,14 @@ SaveOptions gCubeInPlaceSaveOptions;
 namespace {
 
 // Bytes go in place only into the file that was read or last written: the path still names the
-// open file (it was not deleted, nor another file moved over it) and its header is still the one
-// last read or written there (no other cube was copied over it). Otherwise the whole record is
-// written under the cube's name, as the cube in memory is the user's.
+// open file (it was not deleted, nor another file moved over it), it has the length it was left
+// with (no other program cut or extended it) and its header is still the one last read or written
+// there (no other cube was copied over it). Otherwise the whole record is written under the
+// cube's name, as the cube in memory is the user's.
 bool inPlaceTargetIsTheFileWritten() {
   const RecordFile& file = openCubeFile();
   return cubeHeaderLength(gCube.Header) == gCubeHeaderLengthOnDisk && file.isStillAtItsPath() &&
+         file.size() == gCubeFileLengthOnDisk &&
          headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) == gCubeHeaderDigestOnDisk;
 }
 
@@ -31,6 +33,7 @@ bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize) {
   writes.insert(writes.begin(), InPlaceWrite{0, cubeHeaderBytes(gCube.Header)});
   if (!openCubeFile().rewriteInPlace(writes, newSize, gCubeInPlaceSaveOptions)) return false;
   gCubeHeaderDigestOnDisk = recordDigest(writes.front().bytes);
+  gCubeFileLengthOnDisk = newSize;
   return true;
 }
 
@@ -38,6 +41,7 @@ void rememberWholeWrite() {
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = recordDigest(cubeHeaderBytes(gCube.Header));
+  gCubeFileLengthOnDisk = openCubeFile().size();
 }
 
 // The whole write that saveWholeCube started, and what became of it.

@@ -12,6 +12,7 @@ int16_t gNoCubeOpen = 1;
 uint64_t gCubeHeaderLengthOnDisk = 0;
 uint64_t gCubeMeasureValuesOffsetOnDisk = 0;
 uint64_t gCubeHeaderDigestOnDisk = 0;
+uint64_t gCubeFileLengthOnDisk = 0;
 
 namespace {
 RecordFile gOpenCubeRecordFile;

@@ -27,6 +27,9 @@ extern uint64_t gCubeMeasureValuesOffsetOnDisk;
 // (headerDigestOnDisk): a file whose header differs was changed behind the program's back (another
 // cube copied over it), and is not written in place.
 extern uint64_t gCubeHeaderDigestOnDisk;
+// The open file's length as last read or written there: a file of another length was cut or
+// extended behind the program's back, and is not written in place.
+extern uint64_t gCubeFileLengthOnDisk;
 
 // The open cube file; not open when gCubeFileNumber is 0.
 RecordFile& openCubeFile();

@@ -93,7 +93,8 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
   cubePath = copyPath;
   file = RecordFile::open(copyPath, RecordFile::Access::ReadWrite);
   // A change cut off in the read-only cube is undone in the copy; the cube keeps its journal.
-  restoreCubeFromJournal(file, readOnlyPath, false);
+  restoreCubeFromJournal(file, readOnlyPath, false, status, message);
+  if (status == 1) return;
   message = " No Write Access--Opened as Read-Only";
   status = -1;
 }
@@ -128,6 +129,7 @@ void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
+  gCubeFileLengthOnDisk = openCubeFile().size();
   cubePath = newPath;
 }
 

@@ -419,6 +419,7 @@ bool m001Main(const std::string& argumentText) {
   }
   // A cube whose last change was cut off opened as it was before it: the user learns so first.
   if (gCubeWasRestored == 1) startNotices.insert(startNotices.begin(), restoredCubeNotice());
+  if (!gCubeJournalLeftAlone.empty()) startNotices.insert(startNotices.begin(), leftJournalNotice(gCubeJournalLeftAlone));
   const bool loadFailed = gErrorOccurred == 1;
   bool failed = loadFailed;
   if (!loadFailed) {

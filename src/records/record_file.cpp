@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <setjmp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -528,6 +529,10 @@ void RecordFile::rewriteTail(uint64_t offset, std::span<const uint8_t> bytes, co
 }
 
 namespace {
+// Runs `replace`, which puts a new file in the place of `file`, and removes a journal of a cut-off
+// in-place write of the file replaced (defined with the journal below).
+void replaceRemovingItsJournal(const RecordFile& file, const std::function<void()>& replace);
+
 // The replaced file has no name left, so closing it makes the kernel drop its cached pages, which
 // on a file of hundreds of megabytes takes a good part of a second without a break. Dropped a
 // few megabytes at a time first, with the idle step called between, the close has little left.
@@ -550,7 +555,7 @@ void releaseReplacedFile(int fd, const SaveOptions& options) {
 void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
   requireWritable();
   TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options);
-  commitTemporary(temporary, m_path);
+  replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path); });
   releaseReplacedFile(m_fd, options);
   ::close(m_fd);
   m_fd = temporary.fd;
@@ -632,9 +637,29 @@ std::vector<uint8_t> journalBytes(const Journal& j) {
   return out;
 }
 
-// Reads a journal's bytes; false when they end early or do not add up to their digest.
-bool parseJournal(const std::vector<uint8_t>& in, Journal& j) {
-  if (in.size() < sizeof(kJournalMark) + 8) return false;
+// What a journal's bytes turned out to be.
+enum class JournalRead {
+  Unfinished,    // they end early or do not add up to their digest: its write was cut off
+  Inconsistent,  // complete, but its numbers do not describe a write this program makes
+  Read,
+};
+
+// The count of pieces of [offset, offset + length), computed: a journal's numbers may be anything,
+// so nothing is counted one by one up to them. The sum must not wrap (checked by the caller).
+uint64_t piecesOf(uint64_t offset, uint64_t length) {
+  return length == 0 ? 0 : (offset + length - 1) / kJournalPiece - offset / kJournalPiece + 1;
+}
+
+// Reads a journal's bytes. Its digest is one anybody can recompute, so a journal that passes it
+// is still input like any file: every number is checked against the others before anything is
+// sized or looped by it, and only the shape a write of this program gives passes. Each place
+// lies in the old file and within the larger of the two lengths, with no sum that wraps; its old
+// bytes are exactly those its new ones cover in the old file, or for the end a shorter file gives
+// up (the one place with nothing written) everything from the new length to the old; a change of
+// length is held by the places, the old length reached by some place's old bytes and a longer
+// file's new length by some place's new ones.
+JournalRead parseJournal(const std::vector<uint8_t>& in, Journal& j) {
+  if (in.size() < sizeof(kJournalMark) + 8) return JournalRead::Unfinished;
   const uint64_t body = in.size() - 8;
   size_t at = sizeof(kJournalMark);
   auto get64 = [&](uint64_t& v) {
@@ -652,20 +677,38 @@ bool parseJournal(const std::vector<uint8_t>& in, Journal& j) {
   };
   uint64_t stored = 0;
   for (int i = 0; i < 8; ++i) stored |= uint64_t(in[size_t(body) + size_t(i)]) << (8 * i);
-  if (stored != recordDigest(std::span<const uint8_t>(in.data(), size_t(body)))) return false;
+  if (stored != recordDigest(std::span<const uint8_t>(in.data(), size_t(body)))) return JournalRead::Unfinished;
+
+  constexpr JournalRead bad = JournalRead::Inconsistent;
   uint64_t n = 0, count = 0;
-  if (!get64(n) || !take(n, j.name) || !get64(j.oldSize) || !get64(j.newSize) || !get64(count)) return false;
+  if (!get64(n) || !take(n, j.name) || !get64(j.oldSize) || !get64(j.newSize) || !get64(count)) return bad;
+  // A place takes three numbers at least.
+  if (count == 0 || count > (body - at) / 24) return bad;
+  const uint64_t largest = std::max(j.oldSize, j.newSize);
+  bool oldEndReached = j.newSize == j.oldSize;
+  bool newEndReached = j.newSize <= j.oldSize;
+  bool shrinkHeld = j.newSize >= j.oldSize;
   for (uint64_t i = 0; i < count; ++i) {
     JournalPlace p;
-    if (!get64(p.offset) || !get64(n) || !take(n, p.old) || !get64(p.newLength)) return false;
-    uint64_t pieces = 0;
-    forEachPiece(p.offset, p.offset + p.newLength, [&](uint64_t, uint64_t) { ++pieces; });
-    if (pieces > (body - at) / 8) return false;
+    uint64_t oldLength = 0;
+    if (!get64(p.offset) || !get64(oldLength)) return bad;
+    if (p.offset > j.oldSize || oldLength > j.oldSize - p.offset || !take(oldLength, p.old)) return bad;
+    if (!get64(p.newLength) || p.newLength > largest - p.offset) return bad;
+    if (p.newLength == 0) {
+      if (j.newSize >= j.oldSize || p.offset != j.newSize || oldLength != j.oldSize - p.offset) return bad;
+      shrinkHeld = true;
+    } else if (oldLength != std::min(p.newLength, j.oldSize - p.offset)) {
+      return bad;
+    }
+    oldEndReached = oldEndReached || p.offset + oldLength == j.oldSize;
+    newEndReached = newEndReached || p.offset + p.newLength == j.newSize;
+    const uint64_t pieces = piecesOf(p.offset, p.newLength);
+    if (pieces > (body - at) / 8) return bad;
     p.newDigests.resize(size_t(pieces));
     for (uint64_t& d : p.newDigests) get64(d);
     j.places.push_back(std::move(p));
   }
-  return at == body;
+  return at == body && oldEndReached && newEndReached && shrinkHeld ? JournalRead::Read : bad;
 }
 
 std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -678,11 +721,31 @@ void syncFolderOf(const std::string& path) {
   }
 }
 
+// The journal an in-place write made, and the lock that tells every other process that the write
+// is going on: held from before the journal has its name until it is removed, and let go by the
+// kernel when the process ends, however it ends. A journal whose lock is free was left by a write
+// that was cut off.
+struct MadeJournal {
+  struct stat made {};
+  int lock = -1;
+
+  MadeJournal() = default;
+  MadeJournal(const MadeJournal&) = delete;
+  MadeJournal& operator=(const MadeJournal&) = delete;
+  ~MadeJournal() {
+    if (lock >= 0) ::close(lock);
+  }
+};
+
 // Gives the journal its name, complete and on the disk, never in the place of a file that has the
-// name already: false then. The file is written without a name (or under a hidden one) and linked.
-bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& bytes, struct stat& made) {
+// name already: false then. The file is written without a name (or under a hidden one), locked
+// and linked.
+bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& bytes, MadeJournal& journal) {
   TemporaryFile temporary = writeTemporaryBeside(
       journalPath, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, SaveOptions{});
+  // A lock the file system does not give (some network file systems) leaves the journal to be
+  // taken for one of a cut-off write, as before locks were taken.
+  if (::flock(temporary.fd, LOCK_EX | LOCK_NB) == 0) journal.lock = ::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0);
   bool linked;
   if (temporary.path.empty()) {
     linked = linkUnnamed(temporary.fd, journalPath);
@@ -690,7 +753,7 @@ bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& byt
     linked = ::link(temporary.path.c_str(), journalPath.c_str()) == 0;
   }
   const int err = errno;
-  if (linked && ::fstat(temporary.fd, &made) != 0) linked = false;
+  if (linked && ::fstat(temporary.fd, &journal.made) != 0) linked = false;
   temporary.discard();  // the name it had, if any; the journal keeps its own
   if (!linked) {
     if (err == EEXIST) return false;
@@ -725,10 +788,35 @@ void putBack(int fd, const std::string& path, const Journal& j) {
   syncData(fd, path);
 }
 
+// A file read a megabyte at a time, for the pieces of a place: a place of any length is checked
+// with a bounded buffer. A window is a multiple of a piece, so no piece crosses two.
+class PieceWindow {
+public:
+  PieceWindow(const RecordFile& file, uint64_t end) : m_file(file), m_end(end) {}
+
+  // The bytes [a, b) of one piece, b at most the end given.
+  const uint8_t* bytes(uint64_t a, uint64_t b) {
+    if (a < m_from || b > m_from + m_bytes.size()) {
+      m_from = a / kWindow * kWindow;
+      m_bytes = m_file.readAt(m_from, size_t(std::min(m_end, m_from + kWindow) - m_from));
+    }
+    return m_bytes.data() + (a - m_from);
+  }
+
+private:
+  static constexpr uint64_t kWindow = uint64_t(1) << 20;
+  static_assert(kWindow % kJournalPiece == 0);
+  const RecordFile& m_file;
+  uint64_t m_end;
+  uint64_t m_from = 0;
+  std::vector<uint8_t> m_bytes;
+};
+
 // Whether the file, as it stands, is the one the journal was written for, stopped somewhere in
 // that write: its length is the old or the new one, each piece of each place holds its new bytes
-// or its old ones (what lies past the old end may hold anything: it is cut off), and what a
-// shorter file gives up still holds its old bytes.
+// or its old ones (what lies past the file's end may hold anything: it is cut off), and what a
+// shorter file gives up still holds its old bytes. The journal has passed parseJournal, so no sum
+// here wraps and every loop is bounded by its bytes.
 bool journalFitsFile(const RecordFile& file, const Journal& j) {
   const uint64_t size = file.size();
   if (size != j.oldSize && size != j.newSize) return false;
@@ -736,25 +824,106 @@ bool journalFitsFile(const RecordFile& file, const Journal& j) {
     const uint64_t oldEnd = p.offset + p.old.size();
     const uint64_t newEnd = p.offset + p.newLength;
     const uint64_t end = std::min(std::max(oldEnd, newEnd), size);
-    if (p.offset > size) return false;
-    const std::vector<uint8_t> now = file.readAt(p.offset, size_t(end - p.offset));
+    PieceWindow window(file, end);
     // Whether the file holds the old bytes over [a, b), as far as it and the old file reach.
     auto holdsOld = [&](uint64_t a, uint64_t b) {
-      b = std::min(b, std::min(oldEnd, end));
-      return a >= b || std::equal(now.begin() + std::ptrdiff_t(a - p.offset), now.begin() + std::ptrdiff_t(b - p.offset),
-                                  p.old.begin() + std::ptrdiff_t(a - p.offset));
+      bool same = true;
+      forEachPiece(a, std::min(b, std::min(oldEnd, end)), [&](uint64_t x, uint64_t y) {
+        const uint8_t* now = window.bytes(x, y);
+        same = same && std::equal(now, now + (y - x), p.old.begin() + std::ptrdiff_t(x - p.offset));
+      });
+      return same;
     };
     bool fits = true;
     size_t piece = 0;
     forEachPiece(p.offset, newEnd, [&](uint64_t a, uint64_t b) {
-      const bool fresh = b <= end && recordDigest(std::span<const uint8_t>(now.data() + (a - p.offset), size_t(b - a))) ==
-                                         p.newDigests[piece];
+      const bool fresh =
+          b <= end && recordDigest(std::span<const uint8_t>(window.bytes(a, b), size_t(b - a))) == p.newDigests[piece];
       ++piece;
-      if (!fresh && !holdsOld(a, b)) fits = false;
+      fits = fits && (fresh || holdsOld(a, b));
     });
     if (!fits || (oldEnd > newEnd && !holdsOld(newEnd, oldEnd))) return false;
   }
   return true;
+}
+
+// What stands under a file's journal name, opened and read: `outcome` Restored for a finished
+// journal of this file that fits it (its old bytes are to go back), Discarded for an unfinished
+// one, None where nothing is (or it went while it was looked at), else what keeps it from being
+// used. The journal stays open with its lock taken while this lives, so that no other process
+// deals with it meanwhile.
+struct FoundJournal {
+  JournalOutcome outcome = JournalOutcome::None;
+  Journal journal;
+  int fd = -1;
+  struct stat identity {};
+
+  FoundJournal() = default;
+  FoundJournal(const FoundJournal&) = delete;
+  FoundJournal& operator=(const FoundJournal&) = delete;
+  ~FoundJournal() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+void findJournal(const RecordFile& file, const std::string& journalPath, const std::string& name, FoundJournal& found) {
+  struct stat st;
+  if (::lstat(journalPath.c_str(), &st) != 0) return;
+  found.outcome = JournalOutcome::NotThisFile;
+  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) > kJournalMaxBytes) return;
+  // Not blocking: what took the name since may be a pipe.
+  do {
+    found.fd = ::open(journalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  } while (found.fd < 0 && errno == EINTR);
+  if (found.fd < 0) {
+    found.outcome = errno == ENOENT ? JournalOutcome::None : JournalOutcome::Unreadable;
+    return;
+  }
+  if (::flock(found.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    found.outcome = JournalOutcome::InUse;
+    return;
+  }
+  // Whoever held the lock before may have removed the journal meanwhile.
+  if (::fstat(found.fd, &found.identity) != 0 || found.identity.st_nlink == 0) {
+    found.outcome = JournalOutcome::None;
+    return;
+  }
+  if (!S_ISREG(found.identity.st_mode) || uint64_t(found.identity.st_size) > kJournalMaxBytes) return;
+  std::vector<uint8_t> bytes(size_t(found.identity.st_size));
+  try {
+    FileSource source(found.fd, journalPath);
+    source.read(bytes.data(), bytes.size());
+  } catch (const RuntimeError&) {
+    found.outcome = JournalOutcome::Unreadable;
+    return;
+  }
+  const size_t markBytes = std::min(bytes.size(), sizeof(kJournalMark));
+  if (bytes.empty() || !std::equal(bytes.begin(), bytes.begin() + std::ptrdiff_t(markBytes), kJournalMark)) return;
+  const JournalRead read = parseJournal(bytes, found.journal);
+  if (read == JournalRead::Unfinished) {
+    found.outcome = JournalOutcome::Discarded;
+  } else if (read == JournalRead::Read && found.journal.name == name && journalFitsFile(file, found.journal)) {
+    found.outcome = JournalOutcome::Restored;
+  }
+}
+
+// Removes the journal found, unless another file has taken its name meanwhile.
+void removeFoundJournal(const std::string& journalPath, const FoundJournal& found) {
+  struct stat now;
+  if (::lstat(journalPath.c_str(), &now) != 0) return;
+  if (now.st_dev != found.identity.st_dev || now.st_ino != found.identity.st_ino) return;
+  // One that cannot be removed (a folder without write access) does no harm: the next open finds
+  // the old bytes in place and puts them back again.
+  if (::unlink(journalPath.c_str()) == 0) syncFolderOf(journalPath);
+}
+
+void replaceRemovingItsJournal(const RecordFile& file, const std::function<void()>& replace) {
+  const std::string journalPath = journalPathOf(file.path());
+  FoundJournal stale;
+  findJournal(file, journalPath, nameOf(file.path()), stale);
+  replace();
+  if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Discarded)
+    removeFoundJournal(journalPath, stale);
 }
 
 }  // namespace
@@ -780,7 +949,31 @@ bool RecordFile::isStillAtItsPath() const {
 bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize,
                                 const SaveOptions& options) {
   requireWritable();
+  const std::string journalPath = journalPathOf(m_path);
+  // A journal left by a write of another process that was cut off is dealt with first, as an open
+  // deals with it: where it fits, its old bytes go back before anything is compared with the disk.
+  // Left as it was, the bytes of that write would count as written for a change equal to it, and
+  // the next open would put them back: a change said to be stored would be undone.
+  const uint64_t sizeFound = size();
+  switch (restoreFromJournal(*this, journalPath, nameOf(m_path), true)) {
+    case JournalOutcome::None:
+    case JournalOutcome::Restored:
+    case JournalOutcome::Discarded:
+      break;
+    default:  // not this file's, in use by another process, or unreadable: a whole write instead
+      return false;
+  }
   const uint64_t oldSize = size();
+  // The writes were planned for the length the file had; one that the put-back changed is written
+  // whole.
+  if (oldSize != sizeFound) return false;
+  // A longer file gets its new end from the writes: the journal then holds where it ends.
+  const bool newEndWritten =
+      newSize <= oldSize ||
+      std::any_of(writes.begin(), writes.end(), [&](const InPlaceWrite& w) { return w.offset + w.bytes.size() == newSize; });
+  if (!newEndWritten)
+    raiseError(ErrorNumber::InvalidProcedureCall, "No part is written at the file's new end; the whole record must be written",
+               m_path);
   // What changes: each write cut to the bytes that differ from the disk's.
   Journal journal;
   journal.name = nameOf(m_path);
@@ -815,8 +1008,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     journal.places.push_back(std::move(p));
   }
 
-  const std::string journalPath = journalPathOf(m_path);
-  struct stat made {};
+  MadeJournal made;
   if (!makeJournal(journalPath, journalBytes(journal), made)) return false;
   auto step = [&](SaveOptions::InPlaceStep s) {
     if (options.inPlaceStep) options.inPlaceStep(s);
@@ -847,38 +1039,25 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     // stays, and the next open puts them back.
     try {
       putBack(m_fd, m_path, journal);
-      removeMadeJournal(journalPath, made);
+      removeMadeJournal(journalPath, made.made);
     } catch (...) {
     }
     throw;
   }
   step(SaveOptions::InPlaceStep::FileSynced);
-  removeMadeJournal(journalPath, made);
+  removeMadeJournal(journalPath, made.made);
   return true;
 }
 
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
                                   bool removeJournal) {
-  struct stat st;
-  if (::lstat(journalPath.c_str(), &st) != 0) return JournalOutcome::None;
-  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) > kJournalMaxBytes) return JournalOutcome::NotThisFile;
-  std::vector<uint8_t> bytes;
-  {
-    RecordFile journalFile = RecordFile::open(journalPath, RecordFile::Access::ReadOnly);
-    bytes = journalFile.readAll();
-  }
-  const size_t markBytes = std::min(bytes.size(), sizeof(kJournalMark));
-  if (bytes.empty() || !std::equal(bytes.begin(), bytes.begin() + std::ptrdiff_t(markBytes), kJournalMark))
-    return JournalOutcome::NotThisFile;
-  Journal journal;
-  const bool complete = parseJournal(bytes, journal);
-  if (complete && (journal.name != name || !journalFitsFile(file, journal))) return JournalOutcome::NotThisFile;
-  if (complete) {
+  FoundJournal found;
+  findJournal(file, journalPath, name, found);
+  if (found.outcome == JournalOutcome::Restored) {
     file.requireWritable();
-    putBack(file.m_fd, file.path(), journal);
+    putBack(file.m_fd, file.path(), found.journal);
   }
-  // A journal that cannot be removed (a folder without write access) does no harm: the next open
-  // finds the old bytes in place and puts them back again.
-  if (removeJournal && ::unlink(journalPath.c_str()) == 0) syncFolderOf(journalPath);
-  return complete ? JournalOutcome::Restored : JournalOutcome::Discarded;
+  if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Discarded))
+    removeFoundJournal(journalPath, found);
+  return found.outcome;
 }

@@ -37,9 +37,11 @@ struct InPlaceWrite {
 };
 
 // What the open found beside a file: no journal, a journal of this file whose old bytes were put
-// back, one of ours left unfinished (removed: the file was not touched after it), or a file under
-// the journal's name that is not a journal of this file as it stands (left where it is).
-enum class JournalOutcome { None, Restored, Discarded, NotThisFile };
+// back, one of ours left unfinished (removed: the file was not touched after it), a file under
+// the journal's name that is not a journal of this file as it stands (left where it is), the
+// journal of a write another process is making right now (its own: left to it), or a file under
+// the journal's name that this user cannot read (left where it is).
+enum class JournalOutcome { None, Restored, Discarded, NotThisFile, InUse, Unreadable };
 
 using RecordFill = std::function<void(RecordWriter&)>;
 
@@ -104,15 +106,20 @@ public:
   // journal beside it (journalPathOf), complete and on the disk; then the file is written and
   // synced; then the journal is removed. An open that finds the journal puts the old bytes back
   // (restoreFromJournal). Bytes equal to those on disk are not written. A failed write puts the
-  // old bytes back before its error rises. False, with nothing written, where a file of another's
-  // stands under the journal's name: the caller writes the whole record instead.
+  // old bytes back before its error rises. A journal left by a cut-off write is dealt with first,
+  // as an open deals with it. False, with nothing written, where anything else stands under the
+  // journal's name (a file of another's, the journal of a write going on in another process, one
+  // that cannot be read): the caller writes the whole record instead. A file that grows must get
+  // its new end from a write (error 5 otherwise, nothing written).
   bool rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize, const SaveOptions& options = {});
   // Whether the path this file was opened under still names it (not deleted, not replaced).
   bool isStillAtItsPath() const;
 
   // Writes the record to a new file beside this one, flushes it to the disk and puts it in this
   // one's place, then keeps the new file open. On any failure the old file is untouched and stays
-  // open. The stale tail of an in-place write is gone, which no reader uses.
+  // open. The stale tail of an in-place write is gone, which no reader uses. A journal of a cut-off
+  // in-place write of the file replaced goes with it: it would fit the new file only by chance,
+  // and then put back bytes of a file that is no more.
   void replaceAtomically(const RecordFill& fill, const SaveOptions& options = {});
 
   void close();
@@ -144,7 +151,9 @@ std::string journalPathOf(const std::string& path);
 // the old or the new one and every place the journal names holds the old or the new bytes. The
 // journal is removed after (when `removeJournal`; a read-only file's copy leaves it to the file).
 // A journal that ends early or fails its checksum was never finished, so the file was not
-// touched: it is removed as well. Anything else under that name is left alone.
+// touched: it is removed as well. Anything else under that name is left alone: a complete journal
+// whose numbers do not describe a write of this file, one whose write is still going on in
+// another process (its lock is held), a file that cannot be read.
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
                                   bool removeJournal);
 // A 64-bit digest of bytes (FNV-1a), to tell whether a file still holds what was written there.

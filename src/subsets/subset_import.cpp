@@ -6,6 +6,7 @@
 
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
+#include "cube/cube_loading.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
@@ -52,9 +53,15 @@ void m048OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
       file = RecordFile::open(path, RecordFile::Access::ReadOnly);
     }
     try {
-      if (restoreFromJournal(file, journalPathOf(path), path.substr(path.find_last_of('/') + 1), !file.isReadOnly()) ==
-          JournalOutcome::Restored)
-        message = kUndoneChange;
+      const JournalOutcome outcome =
+          restoreFromJournal(file, journalPathOf(path), path.substr(path.find_last_of('/') + 1), !file.isReadOnly());
+      if (outcome == JournalOutcome::Restored) message = kUndoneChange;
+      if (outcome == JournalOutcome::Unreadable) {
+        file.close();
+        status = 1;
+        message = unreadableJournalMessage(journalPathOf(path));
+        return;
+      }
     } catch (const RuntimeError& e) {
       if (e.Number != ErrorNumber::BadFileMode) throw;
       file.close();

@@ -15,6 +15,7 @@
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
 
+#include "../records/journal_crafting.h"
 #include "cube_loading_support.h"
 
 namespace {
@@ -165,17 +166,22 @@ const JournalCase kJournals[] = {
        return cube;
      },
      true},
+    {"a journal of no places, its checksum recomputed, that would cut the cube to nothing",
+     [](const std::string& cube, const std::string& journal, const std::string&) {
+       const std::vector<uint8_t> bytes = craftedJournal("killed.CUBE", 0, std::filesystem::file_size(cube), {});
+       std::ofstream(journal, std::ios::binary | std::ios::trunc)
+           .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+       return cube;
+     },
+     true},
 };
 
 TEST_F(CubeLoadingTest, OnlyAFinishedJournalOfThisCubeIsApplied) {
   InPlaceOptionsGuard guard;
   for (const JournalCase& c : kJournals) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    const std::string path = writeCube("killed.CUBE");
+    const std::string path = openFreshCube("killed.CUBE");
     std::string message;
-    ASSERT_EQ(load(path, message), 0) << message;
     // A kill once the cube is half written leaves a journal to spoil.
     clickInAChildKilledAt(&renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2);
     forgetOpenCube();
@@ -199,6 +205,8 @@ TEST_F(CubeLoadingTest, OnlyAFinishedJournalOfThisCubeIsApplied) {
     EXPECT_EQ(std::filesystem::exists(journalPathOf(opened)), c.journalStays);
     if (c.journalStays) {
       EXPECT_EQ(journalFileBytes(journalPathOf(opened)) == journalBefore, true);
+      // The user learns why the file beside the cube is still there.
+      EXPECT_EQ(message, leftJournalNotice(journalPathOf(opened)));
     }
     forgetOpenCube();
   }
@@ -237,6 +245,10 @@ const BehindTheBackCase kBehindTheBack[] = {
      [](const std::string& cube, const std::string& folder) { std::filesystem::rename(otherCubeBeside(folder), cube); }},
     {"the open file deleted", [](const std::string& cube, const std::string&) { std::filesystem::remove(cube); }},
     {"the open file emptied", [](const std::string& cube, const std::string&) { std::filesystem::resize_file(cube, 0); }},
+    {"the open file cut short behind its header",
+     [](const std::string& cube, const std::string&) {
+       std::filesystem::resize_file(cube, (gCubeHeaderLengthOnDisk + std::filesystem::file_size(cube)) / 2);
+     }},
 };
 
 struct ClickCase {
@@ -262,11 +274,7 @@ TEST_F(CubeLoadingTest, AFileChangedBehindTheProgramsBackGetsTheWholeCubeUnderIt
   for (const BehindTheBackCase& b : kBehindTheBack) {
     for (const ClickCase& k : kClicks) {
       SCOPED_TRACE(std::string(b.name) + ", " + k.name);
-      std::filesystem::remove_all(root);
-      std::filesystem::create_directories(root / "data");
-      const std::string path = writeCube("open.CUBE");
-      std::string message;
-      ASSERT_EQ(load(path, message), 0) << message;
+      const std::string path = openFreshCube("open.CUBE");
       b.change(path, folder);
       k.click();
       CubeRecord onDisk;
@@ -320,6 +328,132 @@ TEST_F(CubeLoadingTest, AFailureIsRaisedOnlyForAChangeThatWasNotStored) {
   EXPECT_THROW(saveCubeParts({CubePart::MeasureNames}), RuntimeError);
   EXPECT_EQ(bytesOf(path) == before, true) << "a failed click left part of its change";
   EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+}
+
+// ---- a journal left by another instance ----
+
+// A second instance, which read the cube before the first was killed in its write, stores a
+// change while the journal of that write is still there: it deals with the journal first, as its
+// open would, so that its change is stored whole, the journal is gone after it, and the next open
+// finds the change it was told was stored.
+struct StaleCase {
+  const char* name;
+  void (*click)();                // the first instance's
+  SaveOptions::InPlaceStep step;  // where it was killed
+  int count;
+};
+
+void renameMeasureSameLength() {
+  gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
+  saveCubeParts({CubePart::MeasureNames});
+}
+
+const StaleCase kStale[] = {
+    {"a rename of another length, killed with its journal made", &renameMeasureLonger,
+     SaveOptions::InPlaceStep::JournalMade, 1},
+    {"a rename of another length, killed inside its write", &renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2},
+    {"a rename of another length, killed with the cube written and synced", &renameMeasureLonger,
+     SaveOptions::InPlaceStep::FileSynced, 1},
+    {"a rename of the same length, killed with its journal made", &renameMeasureSameLength,
+     SaveOptions::InPlaceStep::JournalMade, 1},
+    {"a rename of the same length, killed with the cube written and synced", &renameMeasureSameLength,
+     SaveOptions::InPlaceStep::FileSynced, 1},
+};
+
+// The second instance's click; none: the first instance's own, a change equal to the one cut off.
+const ClickCase kSecondClicks[] = {
+    {"the change cut off, made again", nullptr},
+    {"a rename of another length",
+     [] {
+       gCube.MeasureNames(1) += " renamed by the second instance";
+       saveCubeParts({CubePart::MeasureNames});
+     }},
+    {"Active (the header alone)",
+     [] {
+       gCube.Header.SampleChoice = 4;
+       saveCubeHeader();
+     }},
+};
+
+TEST_F(CubeLoadingTest, AWriteThatFindsTheJournalOfACutOffWriteDealsWithItFirst) {
+  InPlaceOptionsGuard guard;
+  for (const StaleCase& k : kStale) {
+    for (const ClickCase& c : kSecondClicks) {
+      SCOPED_TRACE(std::string(k.name) + "; then " + c.name);
+      const std::string path = openFreshCube("shared.CUBE");
+      std::string message;
+      clickInAChildKilledAt(k.click, k.step, k.count);
+      ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
+
+      ASSERT_NO_THROW((c.click ? c.click : k.click)());
+      const CubeRecord stored = gCube;
+      EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "the journal stays for good";
+      forgetOpenCube();
+      message.clear();
+      ASSERT_EQ(load(path, message), 0) << message;
+      ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      EXPECT_NE(message, kRestoredNotice) << "the next open found something to undo";
+      EXPECT_NE(message, leftJournalNotice(journalPathOf(path)));
+      EXPECT_TRUE(gCube == stored) << "the change said to be stored is not the cube";
+      forgetOpenCube();
+    }
+  }
+}
+
+// ---- a journal this user cannot read ----
+
+// A journal another account left (mode 0600) keeps the cube shut, with a message that names the
+// journal and says what happened, not "Access denied" for the cube the user can read and write.
+// Run as root, the open is made by another account in a child; otherwise the journal's mode takes
+// every access from this user.
+TEST_F(CubeLoadingTest, AJournalThatCannotBeReadIsNamedAndKeepsTheCubeShut) {
+  const std::string path = writeCube("locked.CUBE");
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  clickInAChildKilledAt(&renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2);
+  forgetOpenCube();
+  const std::string journal = journalPathOf(path);
+  ASSERT_TRUE(std::filesystem::exists(journal));
+  const std::vector<uint8_t> cubeBefore = bytesOf(path);
+  const bool asRoot = ::geteuid() == 0;
+  constexpr uid_t kOtherAccount = 65534;
+  if (asRoot) {
+    // Everything is the other account's but the journal, which keeps mode 0600 and its owner.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+      ASSERT_EQ(::chown(entry.path().c_str(), kOtherAccount, kOtherAccount), 0);
+    ASSERT_EQ(::chown(root.c_str(), kOtherAccount, kOtherAccount), 0);
+    ASSERT_EQ(::chown(journal.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(journal.c_str(), 0600), 0);
+  } else {
+    ASSERT_EQ(::chmod(journal.c_str(), 0), 0);
+  }
+
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    if (asRoot && (::setgid(kOtherAccount) != 0 || ::setuid(kOtherAccount) != 0)) ::_exit(90);
+    std::string said;
+    const int16_t status = load(path, said);
+    const std::string report = std::to_string(status) + "|" + said;
+    if (::write(pipeEnds[1], report.data(), report.size()) != ssize_t(report.size())) ::_exit(91);
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof(buffer))) > 0;) report.append(buffer, size_t(n));
+  ::close(pipeEnds[0]);
+  int exit = 0;
+  ASSERT_EQ(::waitpid(child, &exit, 0), child);
+  ASSERT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << "the child could not open as another account";
+  ::chmod(journal.c_str(), 0600);
+
+  EXPECT_EQ(report, "1|" + unreadableJournalMessage(journal));
+  EXPECT_TRUE(bytesOf(path) == cubeBefore) << "the cube was changed";
+  EXPECT_TRUE(std::filesystem::exists(journal));
 }
 
 }  // namespace

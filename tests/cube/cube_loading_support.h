@@ -68,6 +68,15 @@ protected:
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  // Empties the scratch folder, writes the three-record cube `name` there and opens it.
+  std::string openFreshCube(const std::string& name) {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    const std::string path = writeCube(name);
+    std::string message;
+    EXPECT_EQ(load(path, message), 0) << message;
+    return path;
+  }
   // Loads `path` as the current cube.
   int16_t load(const std::string& path, std::string& message) {
     std::string last;

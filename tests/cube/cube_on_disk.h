@@ -27,6 +27,7 @@ inline void writeAndOpenCube(const std::string& path) {
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
+  gCubeFileLengthOnDisk = openCubeFile().size();
 }
 
 // The cube that `path` holds.

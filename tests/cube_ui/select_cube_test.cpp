@@ -92,6 +92,37 @@ TEST_F(SelectCubeTest, DeleteAsksAndDeletesOnlyOnConfirmation) {
   EXPECT_EQ(form<Form013>().StatusBar->Caption(), " " + cubes + " ");
 }
 
+// A file under the journal's name that is not the cube's journal is left where it is, and W13's
+// message bar names it, for a cube opened as it is and for one opened through its copy.
+struct LeftJournalCase {
+  const char* name;
+  bool readOnly;
+  const char* after;  // what the message bar says after the file's name
+};
+
+const LeftJournalCase kLeftJournals[] = {
+    {"a cube that can be written", false, ""},
+    {"a read-only cube", true, ". No Write Access--Opened as Read-Only"},
+};
+
+TEST_F(SelectCubeTest, AFileUnderTheJournalsNameIsNamedInTheMessageBar) {
+  for (const LeftJournalCase& c : kLeftJournals) {
+    writeCube(std::string(c.name) + ".CUBE");
+    std::ofstream(journalPathOf(cubes + c.name + ".CUBE")) << "my notes on this cube\n";
+  }
+  startSelectCube();
+  for (const LeftJournalCase& c : kLeftJournals) {
+    SCOPED_TRACE(c.name);
+    const std::string journal = journalPathOf(cubes + c.name + ".CUBE");
+    if (c.readOnly) gCubeWriteProbe = [](RecordFile&) { return false; };
+    clickFile(std::string(c.name) + ".CUBE");
+    EXPECT_EQ(message(), leftJournalNotice(journal) + c.after);
+    EXPECT_EQ(form<Form013>().MessageBar->ForeColor(), gWarningForeColour);
+    EXPECT_TRUE(std::filesystem::exists(journal));
+    gCubeWriteProbe = &cubeWriteProbe;
+  }
+}
+
 TEST_F(SelectCubeTest, ReadOnlyCubeOpensThroughACopyAndDeselectDismissesIt) {
   const std::string a = writeCube("locked.CUBE");
   gCubeWriteProbe = [](RecordFile&) { return false; };

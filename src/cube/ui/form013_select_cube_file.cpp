@@ -189,6 +189,9 @@ void Form013::clickFile(std::string file) {
   if (gCubeWasRestored == 1)
     showMessage(restoredCubeNotice() + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
                 readOnly ? gWarningBackColour : gNoticeBackColour, readOnly ? gWarningForeColour : gNoticeForeColour);
+  else if (!gCubeJournalLeftAlone.empty())
+    showMessage(leftJournalNotice(gCubeJournalLeftAlone) + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
+                gWarningBackColour, gWarningForeColour);
   else if (readOnly)
     showMessage(" No Write Access--Opened as Read-Only", gWarningBackColour, gWarningForeColour);
   else if (gCubeWasConverted == 1)

@@ -1,0 +1,87 @@
+// Feeds arbitrary journals to the open's journal check and put-back: whatever stands under a
+// file's journal name, the check must end at once (no loop or allocation its numbers can make
+// large), never read or write outside its buffers, and change the file only by putting back bytes
+// the journal holds: a file it leaves alone keeps every byte, and one it restores is no longer
+// than the journal's own bytes can have described.
+//
+// The fuzzer's bytes are the journal without its last eight bytes, the checksum, which the target
+// computes and appends as anybody crafting a journal can: a checksum that fails only says the
+// journal was never finished, and the fuzzer would stop there.
+//
+// Build and run for a bounded time (clang, libFuzzer):
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
+//   cmake --build build-fuzz --target journal_fuzzer journal_fuzz_seeds
+//   ./build-fuzz/tests/records/fuzz/journal_fuzz_seeds journal-corpus/
+//   ./build-fuzz/tests/records/fuzz/journal_fuzzer -max_total_time=600 -rss_limit_mb=2048 journal-corpus/
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <vector>
+
+#include "journal_fuzz_file.h"
+#include "records/record_file.h"
+
+namespace {
+
+void writeFile(const std::string& path, std::span<const uint8_t> bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string& folder() {
+  static const std::string made = [] {
+    const std::string f = fuzzFolder("journal-fuzz");
+    std::filesystem::create_directories(f);
+    std::atexit([] { std::filesystem::remove_all(fuzzFolder("journal-fuzz")); });
+    return f;
+  }();
+  return made;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = folder() + "/" + kFuzzFileName;
+  const std::string journalPath = journalPathOf(path);
+  const std::vector<uint8_t> original = fuzzFileBytes();
+  writeFile(path, original);
+  std::vector<uint8_t> journal(data, data + size);
+  const uint64_t digest = recordDigest(journal);
+  for (int i = 0; i < 8; ++i) journal.push_back(uint8_t(digest >> (8 * i)));
+  writeFile(journalPath, journal);
+
+  JournalOutcome outcome;
+  {
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    outcome = restoreFromJournal(file, journalPath, kFuzzFileName, true);
+  }
+  const std::vector<uint8_t> after = readFile(path);
+  if (outcome != JournalOutcome::Restored && after != original) {
+    std::fprintf(stderr, "a journal that was not applied changed the file\n");
+    std::abort();
+  }
+  // What a put-back adds to a file it finds shorter are old bytes the journal holds.
+  if (outcome == JournalOutcome::Restored && after.size() > original.size() + journal.size()) {
+    std::fprintf(stderr, "a put-back made the file longer than the journal can describe: %zu bytes\n", after.size());
+    std::abort();
+  }
+  const bool journalStays = std::filesystem::exists(journalPath);
+  if (journalStays == (outcome == JournalOutcome::Restored || outcome == JournalOutcome::Discarded)) {
+    std::fprintf(stderr, "the journal was %s where it should not be\n", journalStays ? "kept" : "removed");
+    std::abort();
+  }
+  std::filesystem::remove(journalPath);
+  return 0;
+}

@@ -1,0 +1,202 @@
+// A file under a journal's name is input like any file: a crafted one, whose checksum adds up
+// but whose numbers do not describe a write of the file beside it, is left alone with the file
+// untouched, at once, whatever its numbers are.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "journal_crafting.h"
+#include "records/record_file.h"
+
+namespace {
+
+constexpr uint64_t kFileBytes = 1000;
+const char kName[] = "crafted.CUBE";
+
+std::vector<uint8_t> fileBytes() {
+  std::vector<uint8_t> bytes(kFileBytes);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 131 + 7);
+  return bytes;
+}
+
+std::vector<uint8_t> firstBytes(size_t n) {
+  const std::vector<uint8_t> all = fileBytes();
+  return {all.begin(), all.begin() + std::ptrdiff_t(n)};
+}
+
+std::vector<uint8_t> bytesAt(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytesTo(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A scratch folder holding the file `kName` and its journal's place, emptied afterwards.
+struct JournalFolder {
+  explicit JournalFolder(const char* name) : folder(std::filesystem::temp_directory_path() / name) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~JournalFolder() { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder;
+  std::string path = (folder / kName).string();
+  std::string journalPath = journalPathOf(path);
+};
+
+struct CraftedCase {
+  const char* name;
+  std::vector<uint8_t> (*journal)();
+};
+
+const CraftedCase kCrafted[] = {
+    {"no places, the file cut to nothing", [] { return craftedJournal(kName, 0, kFileBytes, {}); }},
+    {"no places, the file cut to 100 bytes", [] { return craftedJournal(kName, 100, kFileBytes, {}); }},
+    {"no places, the file grown to 1 TB", [] { return craftedJournal(kName, uint64_t(1) << 40, kFileBytes, {}); }},
+    {"a place of 2^40 new bytes",
+     [] { return craftedJournal(kName, kFileBytes, kFileBytes, {{0, {}, uint64_t(1) << 40, {}}}); }},
+    {"a place of 2^50 new bytes",
+     [] { return craftedJournal(kName, kFileBytes, kFileBytes, {{0, {}, uint64_t(1) << 50, {}}}); }},
+    {"a place whose end wraps past 2^64, the file cut to 100 bytes",
+     [] { return craftedJournal(kName, 100, kFileBytes, {{100, {}, UINT64_MAX, {}}}); }},
+    {"a place at 2^64 - 8, past the file",
+     [] { return craftedJournal(kName, kFileBytes, kFileBytes, {{UINT64_MAX - 7, {}, 16, {}}}); }},
+    {"one byte's place, the old length of 100 bytes reached by none",
+     [] {
+       const std::vector<uint8_t> one = firstBytes(1);
+       return craftedJournal(kName, 100, kFileBytes, {{0, one, 1, pieceDigests(0, one)}});
+     }},
+    {"a shorter file whose end no place holds, grown back by 50 bytes",
+     [] {
+       const std::vector<uint8_t> one = firstBytes(1);
+       return craftedJournal(kName, kFileBytes + 50, kFileBytes, {{0, one, 1, pieceDigests(0, one)}});
+     }},
+    {"a count of 2^40 places with one in the journal",
+     [] {
+       const std::vector<uint8_t> one = firstBytes(1);
+       return craftedJournal(kName, kFileBytes, kFileBytes, {{0, one, 1, pieceDigests(0, one)}}, int64_t(1) << 40);
+     }},
+    {"old bytes beyond what the new ones cover",
+     [] {
+       const std::vector<uint8_t> ten = firstBytes(10);
+       return craftedJournal(kName, kFileBytes, kFileBytes, {{0, ten, 1, pieceDigests(0, firstBytes(1))}});
+     }},
+};
+
+TEST(RecordJournal, ACraftedJournalIsLeftAloneWithTheFileAsItIs) {
+  const JournalFolder scratch("record-journal-crafted");
+  const std::string& path = scratch.path;
+  const std::string& journalPath = scratch.journalPath;
+  for (const CraftedCase& c : kCrafted) {
+    SCOPED_TRACE(c.name);
+    writeBytesTo(path, fileBytes());
+    const std::vector<uint8_t> journal = c.journal();
+    writeBytesTo(journalPath, journal);
+    {
+      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      EXPECT_EQ(restoreFromJournal(file, journalPath, kName, true), JournalOutcome::NotThisFile);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), kFileBytes);
+    EXPECT_TRUE(bytesAt(path) == fileBytes()) << "the file was changed";
+    EXPECT_TRUE(bytesAt(journalPath) == journal) << "the journal was not left where it was";
+  }
+}
+
+// A journal whose write is still going on in another process is that process's: an open leaves
+// it and the file alone, a write of this process writes the whole record instead (false), and the
+// other process ends its write and removes its journal as if nobody had looked.
+TEST(RecordJournal, AJournalWhoseWriteIsGoingOnIsLeftToIt) {
+  const JournalFolder scratch("record-journal-in-use");
+  const std::string& path = scratch.path;
+  const std::string& journalPath = scratch.journalPath;
+  writeBytesTo(path, fileBytes());
+  std::vector<uint8_t> changed = fileBytes();
+  changed[10] = uint8_t(changed[10] + 1);
+
+  int made[2], goOn[2];
+  ASSERT_EQ(::pipe(made), 0);
+  ASSERT_EQ(::pipe(goOn), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    SaveOptions options;
+    options.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+      if (step != SaveOptions::InPlaceStep::JournalMade) return;
+      char c = 'j';
+      if (::write(made[1], &c, 1) != 1 || ::read(goOn[0], &c, 1) != 1) ::_exit(4);
+    };
+    try {
+      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      ::_exit(file.rewriteInPlace({{10, {changed[10]}}}, kFileBytes, options) ? 0 : 5);
+    } catch (...) {
+      ::_exit(3);
+    }
+  }
+  char c = 0;
+  ASSERT_EQ(::read(made[0], &c, 1), 1) << "the writer made no journal";
+  const std::vector<uint8_t> journal = bytesAt(journalPath);
+  {
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    EXPECT_EQ(restoreFromJournal(file, journalPath, kName, true), JournalOutcome::InUse);
+    EXPECT_TRUE(bytesAt(journalPath) == journal) << "the journal of a write going on was touched";
+    EXPECT_FALSE(file.rewriteInPlace({{20, {0x55}}}, kFileBytes)) << "a second write went in place beside the first";
+  }
+  EXPECT_TRUE(bytesAt(path) == fileBytes()) << "the file was changed under the write going on";
+  ASSERT_EQ(::write(goOn[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer's own write failed";
+  EXPECT_TRUE(bytesAt(path) == changed);
+  EXPECT_FALSE(std::filesystem::exists(journalPath));
+  for (int fd : {made[0], made[1], goOn[0], goOn[1]}) ::close(fd);
+}
+
+// A whole write replaces the file: a journal of a cut-off write of the file it replaced goes with
+// it (it could fit the new file by chance and put back bytes of one that is no more); anything
+// else under the journal's name stays.
+struct ReplacedCase {
+  const char* name;
+  std::vector<uint8_t> (*underTheName)();
+  bool stays;
+};
+
+// A journal of a write of one byte at 10 of the file, cut off before the byte was written.
+std::vector<uint8_t> cutOffWriteOf(const std::string& name) {
+  const std::vector<uint8_t> old = {fileBytes()[10]};
+  const std::vector<uint8_t> written = {uint8_t(old[0] + 1)};
+  return craftedJournal(name, kFileBytes, kFileBytes, {{10, old, 1, pieceDigests(10, written)}});
+}
+
+const ReplacedCase kReplaced[] = {
+    {"a journal of a cut-off write of the file replaced", [] { return cutOffWriteOf(kName); }, false},
+    {"a journal of a file of another name", [] { return cutOffWriteOf("other.CUBE"); }, true},
+    {"a file of the user's", [] { return std::vector<uint8_t>{'n', 'o', 't', 'e', 's'}; }, true},
+};
+
+TEST(RecordJournal, AWholeWriteRemovesOnlyAJournalOfTheFileItReplaced) {
+  const JournalFolder scratch("record-journal-replaced");
+  const std::string& path = scratch.path;
+  const std::string& journalPath = scratch.journalPath;
+  const std::vector<uint8_t> record = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (const ReplacedCase& c : kReplaced) {
+    SCOPED_TRACE(c.name);
+    writeBytesTo(path, fileBytes());
+    writeBytesTo(journalPath, c.underTheName());
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    file.replaceAtomically([&](RecordWriter& w) { w.writeBytes(record.data(), record.size()); });
+    EXPECT_TRUE(bytesAt(path) == record);
+    EXPECT_EQ(std::filesystem::exists(journalPath), c.stays);
+    std::filesystem::remove(journalPath);
+  }
+}
+
+}  // namespace
