@@ -46,6 +46,21 @@ inline int16_t addKindOneSubset() {
   return gCube.Header.SubsetCount;
 }
 
+// Adds the atomic subset "C LESS THAN 0" of the sixty-record cube, which holds no record (C runs
+// 1 to 60), and answers its number.
+inline int16_t addEmptySubset() {
+  m031AssignSubsetId();
+  gPredicateFieldKind = 1;
+  gPredicateMeasure = 3;
+  gPredicateOperator = 2;
+  gPredicateNot = 0;
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "0";
+  m031AddAtomicSubset();
+  return gCube.Header.SubsetCount;
+}
+
 class FreshStartFixture : public WholeProgramFixture {
 protected:
   static void startSV(SV sv) { clickSV(sv); }
