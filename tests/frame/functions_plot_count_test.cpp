@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
 #include "../support/text_cube.h"
 #include "whole_program_fixture.h"
-#include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "frame/startup.h"
 #include "measures/defined_measure.h"
@@ -56,16 +56,11 @@ TEST_F(FunctionsPlotCount, EachPlotShowsItsCountOfValuesBelowTheFrame) {
   for (const CountTitleRow& row : kCountTitleRows) {
     SCOPED_TRACE(row.name);
     FunctionsPlotWindow& w = row.window();
-    ClassMetafile m;
-    m009CreateMetafile(m, 0, 0, 4980, 4680, "");
-    ASSERT_TRUE(row.draw(m));
-    m009CloseMetafile(m);
-    std::vector<char> bytes;
-    ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-    m009DeleteMetafile(m);
+    const std::vector<EmfRecord> texts =
+        textRecordsDrawnInMetafile(4980, 4680, [&](DrawingTarget& t) { EXPECT_TRUE(row.draw(t)); });
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
     bool titled = false;
-    for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) {
+    for (const EmfRecord& r : texts) {
       if (textOf(r) != "60 Recs") continue;
       titled = true;
       // The text cell's bottom (its bounds at 8, in pixels) against the part of the picture that

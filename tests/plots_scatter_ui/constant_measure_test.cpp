@@ -66,16 +66,21 @@ const ConstantRow kConstantRows[] = {
 
 using ConstantMeasure = ScatterCubeTest<testing::TestWithParam<ConstantRow>>;
 
-TEST_P(ConstantMeasure, StandsInTheMiddleWithItsValueAsTheScale) {
-  const ConstantRow& row = GetParam();
+// The cube of the rising and the constant measure, loaded; answers their numbers.
+void loadConstantCube(const std::string& folder, int16_t& still, int16_t& rising) {
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/constant.csv", kConstantCsv, folder + "/Constant.CUBE"));
   ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, folder + "/Constant.CUBE"));
   m001InitColourTable();
   gTwipsPerPixel = 15.0f;
-  int16_t still = 0, rising = 0;
   for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) (gCube.MeasureNames(m) == "Still" ? still : rising) = m;
   ASSERT_NE(still, 0);
   ASSERT_NE(rising, 0);
+}
+
+TEST_P(ConstantMeasure, StandsInTheMiddleWithItsValueAsTheScale) {
+  const ConstantRow& row = GetParam();
+  int16_t still = 0, rising = 0;
+  ASSERT_NO_FATAL_FAILURE(loadConstantCube(folder, still, rising));
   gCube.Header.Choices.BaseMeasure = still;
   gCube.Header.Choices.FixedMeasure = rising;
   gCube.Header.Choices.RunningMeasure = rising;
@@ -235,13 +240,8 @@ using MatrixConstantMeasure = ScatterCubeTest<testing::TestWithParam<MatrixRow>>
 
 TEST_P(MatrixConstantMeasure, WritesItsValueOnlyInTheMiddleOfItsRowAndColumn) {
   const MatrixRow& row = GetParam();
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/constant.csv", kConstantCsv, folder + "/Constant.CUBE"));
-  ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, folder + "/Constant.CUBE"));
-  m001InitColourTable();
-  gTwipsPerPixel = 15.0f;
   int16_t still = 0, rising = 0;
-  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) (gCube.MeasureNames(m) == "Still" ? still : rising) = m;
-  ASSERT_NE(still, 0);
+  ASSERT_NO_FATAL_FAILURE(loadConstantCube(folder, still, rising));
   row.chooseMeasures(still, rising);
 
   constexpr float kWidth = 7200, kHeight = 7200;
@@ -252,18 +252,13 @@ TEST_P(MatrixConstantMeasure, WritesItsValueOnlyInTheMiddleOfItsRowAndColumn) {
   gPlotHeight = kHeight;
   ASSERT_TRUE(row.draw(picture)) << gErrorDescription << " in " << gCurrentProcName;
   const MatrixPlace place = row.place();
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, int32_t(gPlotWidth), int32_t(gPlotHeight), "");
-  ASSERT_TRUE(row.draw(m));
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
+  const std::vector<EmfRecord> texts =
+      textRecordsDrawnInMetafile(gPlotWidth, gPlotHeight, [&](DrawingTarget& t) { EXPECT_TRUE(row.draw(t)); });
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
 
   // Still is the first position: its row's labels stand right of the block, its column's below.
   bool beside = false, below = false;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) {
+  for (const EmfRecord& r : texts) {
     if (utf8TextOf(r) != kValue) continue;
     const float left = float(r.i(36)) * 15, top = float(r.i(40)) * 15, right = float(r.i(16)) * 15;
     // A metafile places a text to the pixel (15 twips).
