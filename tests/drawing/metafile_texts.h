@@ -10,9 +10,10 @@
 #include "drawing/drawing_interface.h"
 #include "emf_records.h"
 
-// The texts (UTF-8), in order, of what `draw` writes into a metafile of the given size (twips).
+// The text records, in order, of what `draw` writes into a metafile of the given size (twips):
+// each holds its text, its reference point and its text cell's bounds.
 template <class Draw>
-std::vector<std::string> textsDrawnInMetafile(float width, float height, Draw&& draw) {
+std::vector<EmfRecord> textRecordsDrawnInMetafile(float width, float height, Draw&& draw) {
   ClassMetafile m;
   m009CreateMetafile(m, 0, 0, int32_t(width), int32_t(height), "");
   draw(m);
@@ -20,7 +21,13 @@ std::vector<std::string> textsDrawnInMetafile(float width, float height, Draw&& 
   std::vector<char> bytes;
   EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
   m009DeleteMetafile(m);
+  return ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW);
+}
+
+// The texts (UTF-8), in order, of what `draw` writes into a metafile of the given size (twips).
+template <class Draw>
+std::vector<std::string> textsDrawnInMetafile(float width, float height, Draw&& draw) {
   std::vector<std::string> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(utf8TextOf(r));
+  for (const EmfRecord& r : textRecordsDrawnInMetafile(width, height, draw)) texts.push_back(utf8TextOf(r));
   return texts;
 }

@@ -46,6 +46,9 @@
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "shell/error_state.h"
+#include "subsets/ui/definition_window_parts.h"
+#include "subsets/ui/form048_subset_record_data.h"
+#include "subsets/ui/form153_cube_subsets.h"
 #include "workspaces/current_sv.h"
 
 namespace {
@@ -173,6 +176,27 @@ void createBrushSubset() {
   w.Pic1_MouseMove(1, 0, x + 300, y + 300);
   w.Pic1_MouseUp(1, 0, x + 300, y + 300);
   w.ApplyButton->click();
+}
+
+// ---- the Subsets SV ----
+
+// W153's list set to subset `n` as the user clicks it: W48 lists that subset.
+void listSubset(int16_t n) {
+  Form153& w = form<Form153>();
+  w.List1->setListIndex(n - 1);
+  w.List1_Click();
+}
+
+// A subset without records in the cube, the Universal Subset listed in W48 and its first record
+// shown in W35.
+void emptySubsetBesideARecord() {
+  addEmptySubset();
+  announceStoredSubset("Atomic", true);
+  form<Form153>().Timer1_Timer();
+  listSubset(1);
+  Form048& w = form<Form048>();
+  w.List1->setListIndex(0);
+  w.List1_Click();
 }
 
 struct ControlRow {
@@ -322,6 +346,9 @@ const ControlRow kControls[] = {
        form<Form100>().MagnifyButton->click();
      },
      [] { form<Form100>().ClearButton->click(); }},
+    // W153 lists a subset that holds no record in W48.
+    {"Subsets_W153_EmptySubset", SV::Subsets, emptySubsetBesideARecord,
+     [] { listSubset(gCube.Header.SubsetCount); }},
     // W18, the univariate display, and its palettes.
     {"SingleQuantilePlot_W18_SymbolType", SV::SingleQuantilePlot, noPreparation,
      [] { openW18([](Form018& w) { w.TX[w.TX[0]->Value() ? 1 : 0]->userClicked(); }); }},

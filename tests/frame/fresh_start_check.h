@@ -32,19 +32,26 @@ inline std::map<int, QImage> shownWindows() {
   return pictures;
 }
 
-// Adds the atomic subset "Kind IN K1" of the sixty-record cube as W156 does and answers its number.
-inline int16_t addKindOneSubset() {
+// Adds an atomic subset of one value as W156 does and answers its number: `field` is a dimension
+// (fieldKind 0) or a measure (1), `op` 0 IN, 1 BETWEEN, 2 LESS THAN, 3 GREATER THAN.
+inline int16_t addAtomicSubset(int16_t fieldKind, int16_t field, int16_t op, const std::string& value) {
   m031AssignSubsetId();
-  gPredicateFieldKind = 0;
-  gPredicateDimension = 1;
-  gPredicateOperator = 0;
+  gPredicateFieldKind = fieldKind;
+  (fieldKind == 0 ? gPredicateDimension : gPredicateMeasure) = field;
+  gPredicateOperator = op;
   gPredicateNot = 0;
   gSubsetValueCount = 1;
   gSubsetValues.ReDim(1, 1);
-  gSubsetValues(1) = "K1";
+  gSubsetValues(1) = value;
   m031AddAtomicSubset();
   return gCube.Header.SubsetCount;
 }
+
+// "Kind IN K1" of the sixty-record cube: its records 3, 6, 9, ...
+inline int16_t addKindOneSubset() { return addAtomicSubset(0, 1, 0, "K1"); }
+
+// "C LESS THAN 0" of the sixty-record cube, which holds no record (C runs 1 to 60).
+inline int16_t addEmptySubset() { return addAtomicSubset(1, 3, 2, "0"); }
 
 class FreshStartFixture : public WholeProgramFixture {
 protected:

@@ -163,4 +163,33 @@ TEST_F(SelectedRecordFollowsTheList, ANewSubsetListedInW48MovesW35ToItsHighlight
   m001Shutdown();
 }
 
+// A subset without records, listed in W48, leaves no row highlighted: W35 then shows no record, as
+// a new start of the SV on that subset shows none, and not the record of the subset listed before.
+TEST_F(SelectedRecordFollowsTheList, AnEmptySubsetListedInW48LeavesW35WithoutARecord) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  startAfresh(SV::Subsets);
+  const int16_t empty = addEmptySubset();
+  ASSERT_EQ(gCube.Subsets(empty).RecordCount, 0);
+  announceStoredSubset("Atomic", true);
+  Form153& subsets = form<Form153>();
+  subsets.List1->setListIndex(0);
+  subsets.List1_Click();
+  ASSERT_TRUE(clickFirstListedRecord());
+  ASSERT_EQ(gSelectedRecordNo, 1);
+
+  subsets.List1->setListIndex(empty - 1);
+  subsets.List1_Click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gErrorOccurred, 0);
+  ASSERT_EQ(form<Form048>().List1->ListCount(), 0);
+  Form035& record = form<Form035>();
+  EXPECT_EQ(record.MessageBar->Caption(), " This subset has NO records");
+  EXPECT_EQ(record.List1->ListCount(), 0);
+  subsets.Timer1_Timer();
+  expectSameAsFreshStart("W35WithoutARecord", SV::Subsets);
+  m001Shutdown();
+}
+
 }  // namespace

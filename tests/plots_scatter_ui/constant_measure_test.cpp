@@ -5,6 +5,7 @@
 // row by row besides.
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/measure_scales.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/matrix-plot/scatter_matrix_drawing.h"
 #include "plots/matrix/scatter_matrix.h"
 #include "plots/quantile-scatter/quantile_scatter_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter-scatter/scatter_scatter_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_matrix.h"
 #include "plots/zspace/three_d_plot.h"
 #include "scatter_window_setup.h"
 #include "shell/colour_table.h"
@@ -63,16 +66,21 @@ const ConstantRow kConstantRows[] = {
 
 using ConstantMeasure = ScatterCubeTest<testing::TestWithParam<ConstantRow>>;
 
-TEST_P(ConstantMeasure, StandsInTheMiddleWithItsValueAsTheScale) {
-  const ConstantRow& row = GetParam();
+// The cube of the rising and the constant measure, loaded; answers their numbers.
+void loadConstantCube(const std::string& folder, int16_t& still, int16_t& rising) {
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/constant.csv", kConstantCsv, folder + "/Constant.CUBE"));
   ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, folder + "/Constant.CUBE"));
   m001InitColourTable();
   gTwipsPerPixel = 15.0f;
-  int16_t still = 0, rising = 0;
   for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) (gCube.MeasureNames(m) == "Still" ? still : rising) = m;
   ASSERT_NE(still, 0);
   ASSERT_NE(rising, 0);
+}
+
+TEST_P(ConstantMeasure, StandsInTheMiddleWithItsValueAsTheScale) {
+  const ConstantRow& row = GetParam();
+  int16_t still = 0, rising = 0;
+  ASSERT_NO_FATAL_FAILURE(loadConstantCube(folder, still, rising));
   gCube.Header.Choices.BaseMeasure = still;
   gCube.Header.Choices.FixedMeasure = rising;
   gCube.Header.Choices.RunningMeasure = rising;
@@ -185,5 +193,91 @@ TEST(FlatAxis, EveryPositionRulePutsTheValueInTheMiddle) {
     }
   }
 }
+
+// The plot matrices write each position's scale beside its row (end, middle, start) and along its
+// column (start and end): a constant measure's position carries its value once on each, in the
+// middle, where its points stand. The matrix of Still and Rising is drawn on a picture, which
+// leaves the cells' places, and into a metafile of the same size, whose text records say where
+// each label went.
+struct MatrixPlace {
+  float left, top, right, bottom, cellWidth, cellHeight;  // twips: the block of cells, one cell
+};
+
+struct MatrixRow {
+  const char* name;
+  void (*chooseMeasures)(int16_t still, int16_t rising);
+  bool (*draw)(DrawingTarget& target);
+  MatrixPlace (*place)();
+};
+
+const MatrixRow kMatrixRows[] = {
+    {"ScatterPlotMatrix",
+     [](int16_t still, int16_t rising) {
+       gCube.Header.ScatterMatrix.MatrixMeasureCount = 2;
+       gCube.Header.ScatterMatrix.MatrixMeasures(1) = still;
+       gCube.Header.ScatterMatrix.MatrixMeasures(2) = rising;
+       setCurrentSV(SV::ScatterPlotMatrix);
+     },
+     [](DrawingTarget& t) { return m011LockedInitForm038(t); },
+     [] {
+       return MatrixPlace{gMatrixLeft, gMatrixTop, gMatrixRight, gMatrixBottom, gMatrixCellWidth, gMatrixCellHeight};
+     }},
+    {"SunflowerPlotMatrix",
+     [](int16_t still, int16_t rising) {
+       gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 2;
+       gCube.Header.Sunflower.SunflowerMatrixMeasures(1) = still;
+       gCube.Header.Sunflower.SunflowerMatrixMeasures(2) = rising;
+       setCurrentSV(SV::SunflowerPlotMatrix);
+     },
+     [](DrawingTarget& t) { return m020LockedInitForm082(t); },
+     [] {
+       return MatrixPlace{gSunflowerMatrixLeft,  gSunflowerMatrixTop,  gSunflowerMatrixRight,
+                          gSunflowerMatrixBottom, gSunflowerCellWidth, gSunflowerCellHeight};
+     }},
+};
+
+using MatrixConstantMeasure = ScatterCubeTest<testing::TestWithParam<MatrixRow>>;
+
+TEST_P(MatrixConstantMeasure, WritesItsValueOnlyInTheMiddleOfItsRowAndColumn) {
+  const MatrixRow& row = GetParam();
+  int16_t still = 0, rising = 0;
+  ASSERT_NO_FATAL_FAILURE(loadConstantCube(folder, still, rising));
+  row.chooseMeasures(still, rising);
+
+  constexpr float kWidth = 7200, kHeight = 7200;
+  QWidget host;
+  PictureBox picture(&host);
+  picture.Move(0, 0, int(kWidth), int(kHeight));
+  gPlotWidth = kWidth;
+  gPlotHeight = kHeight;
+  ASSERT_TRUE(row.draw(picture)) << gErrorDescription << " in " << gCurrentProcName;
+  const MatrixPlace place = row.place();
+  const std::vector<EmfRecord> texts =
+      textRecordsDrawnInMetafile(gPlotWidth, gPlotHeight, [&](DrawingTarget& t) { EXPECT_TRUE(row.draw(t)); });
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+
+  // Still is the first position: its row's labels stand right of the block, its column's below.
+  bool beside = false, below = false;
+  for (const EmfRecord& r : texts) {
+    if (utf8TextOf(r) != kValue) continue;
+    const float left = float(r.i(36)) * 15, top = float(r.i(40)) * 15, right = float(r.i(16)) * 15;
+    // A metafile places a text to the pixel (15 twips).
+    if (left >= place.right - 15) {
+      beside = true;
+      EXPECT_NEAR(top, place.top + place.cellHeight / 2, place.cellHeight / 4) << "a row label off the middle";
+    } else if (top >= place.bottom - 15) {
+      below = true;
+      EXPECT_NEAR((left + right) / 2, place.left + place.cellWidth / 2, place.cellWidth / 4)
+          << "a column label off the middle";
+    } else {
+      ADD_FAILURE() << "the value written at (" << left << ", " << top << ")";
+    }
+  }
+  EXPECT_TRUE(beside) << "no row label";
+  EXPECT_TRUE(below) << "no column label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrices, MatrixConstantMeasure, testing::ValuesIn(kMatrixRows),
+                         [](const testing::TestParamInfo<MatrixRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -26,6 +26,15 @@ std::array<void (*)(), kSVValueCount>& markerHiders() {
   return hiders;
 }
 
+// A list that shows no record has neither rows nor the header row of one, as the window has
+// before its first record: the headers of a record shown earlier would stand over nothing.
+void showNoRecord(ListGrid& list) {
+  list.Clear();
+  list.setColumnHeaders(false);
+  list.setColumns(1);
+  list.clearColWidths();
+}
+
 void message(Panel3D& bar, const std::string& text, int32_t back, int32_t fore) {
   bar.setCaption(text);
   bar.setBackColor(back);
@@ -68,13 +77,13 @@ void m008InitForm035(int32_t recordNumber) {
   Form035& w = form<Form035>();
   if (gCubeFilePath.empty()) {
     message(*w.MessageBar, " No Cube currently selected", gWarningBackColour, gWarningForeColour);
-    w.List1->Clear();
+    showNoRecord(*w.List1);
     w.List1->setEnabled(false);
     return;
   }
   if (recordNumber == 0) {
     message(*w.MessageBar, " This subset has NO records", gWarningBackColour, gWarningForeColour);
-    w.List1->Clear();
+    showNoRecord(*w.List1);
     return;
   }
   message(*w.MessageBar, " Record Number " + vbFormat(recordNumber, "######0"), 0, 0xFFFFFF);

@@ -9,7 +9,9 @@ FunctionsPlotWindow::FunctionsPlotWindow(int number, const char* caption)
     : Form(number, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = true, .ControlBox = false,
                              .MinButton = false, .MaxButton = false}) {
   setCaption(caption);
-  Move(0, 0, 5232, 5244);
+  // The client holds the whole picture: the band below the plot's frame carries the count of
+  // values, which a window sized by its outer edge cuts off under its caption.
+  setDesignedSize(60 + 5100 + 60, 375 + 4800 + 60);
   QWidget* c = client();
   StatusBar = newBar(c, "StatusBar", 60, 60, 5100, 225);
   BasePanel = std::make_unique<Panel3D>(c);

@@ -392,6 +392,11 @@ void ListGrid::setColWidth(int col, int twips) {
   schedule();
 }
 
+void ListGrid::clearColWidths() {
+  std::fill(m_colWidths.begin(), m_colWidths.end(), -1);
+  schedule();
+}
+
 void ListGrid::setColumnHeaders(bool on) {
   m_headers = on;
   schedule();

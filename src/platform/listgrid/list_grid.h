@@ -57,6 +57,9 @@ public:
   void setColumns(int count);  // 0 shows the rows as one column, as 1 does
   int ColWidth(int col) const;  // twips
   void setColWidth(int col, int twips);
+  // Every column without a width of its own again: a single column fills the list, as before
+  // any width was given.
+  void clearColWidths();
   bool ColumnHeaders() const { return m_headers; }
   void setColumnHeaders(bool on);
   std::string ColHeaderText(int col) const;

@@ -1,6 +1,8 @@
 #include "plots/arrays/subset_array.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "brushing/separation_defaults.h"
@@ -20,6 +22,7 @@
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/separation_legend.h"
 #include "shell/error_state.h"
+#include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/screen_metrics.h"
@@ -214,7 +217,10 @@ void m040DrawHeaderStrip(DrawingTarget& t, int16_t code, int16_t dimension, floa
   m009DrawSolidBox(t, x0, x0, x0 + h, x0 + kSubsetArrayStrip, 0x808080);
   if (dimension > 0) {
     m009SetForeColor(t, 0xFFFFFF);
-    m009DrawText(t, x0, x0, " Dimension \"" + gCube.DimensionNames.at(dimension) + "\"", 0);
+    // A long name is cut with a mark inside its half of the strip, as on every plot's header.
+    std::string line = " Dimension \"" + gCube.DimensionNames.at(dimension) + "\"";
+    fitNameToWidth([&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); }, line, h - 30);
+    m009DrawText(t, x0, x0, line, 0);
   }
   m009SetFillColor(t, 0);
   m009DrawSolidBox(t, x0 + h, x0, x0 + w, x0 + kSubsetArrayStrip, 0);

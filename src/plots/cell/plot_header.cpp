@@ -1,5 +1,9 @@
 #include "plots/cell/plot_header.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
@@ -18,10 +22,20 @@
 namespace {
 constexpr float kRow = 225;
 
-void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour, const std::string& text) {
+// One band of the block with its line of text. A line longer than the band (a long name, a wide
+// slice bound) is cut with a mark 30 twips before `textRight`, so that it reads as cut and never
+// runs under the band beside it or the scale mode's letter.
+void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour, std::string text, float textRight) {
   m009SetFillColor(t, colour);
   m009DrawSolidBox(t, x1, y1, x2, y2, colour);
-  if (!text.empty()) m009DrawText(t, x1, y1, text, 0);
+  if (text.empty()) return;
+  const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+  fitNameToWidth(width, text, textRight - x1 - 30);
+  m009DrawText(t, x1, y1, text, 0);
+}
+
+void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour, std::string text) {
+  box(t, x1, y1, x2, y2, colour, std::move(text), x2);
 }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -87,10 +101,11 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
     m030FormatSubsetLabel(brushSubset(), true, brush);
     right = " Brush is " + brush;
   }
-  box(t, x0 + half, y1, x0 + half + rest, y1 + kRow, kBlack, right);
+  const bool scaleMark = gPlotView != PlotView::QuantileSeparationArray &&
+                         gPlotView != PlotView::QuantileMeasureArray && gPlotView != PlotView::Magnification;
+  box(t, x0 + half, y1, x0 + half + rest, y1 + kRow, kBlack, right, scaleMark ? x0 + W - 195 : x0 + W);
 
-  if (gPlotView != PlotView::QuantileSeparationArray && gPlotView != PlotView::QuantileMeasureArray &&
-      gPlotView != PlotView::Magnification) {
+  if (scaleMark) {
     m009SetFillColor(t, kBlack);
     m009DrawSolidBox(t, x0 + W - 195, y1, x0 + W, y1 + kRow, kBlack);
     m009SetForeColor(t, kSilver);

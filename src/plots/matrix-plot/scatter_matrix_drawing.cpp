@@ -9,6 +9,7 @@
 #include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/matrix_scales.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/runtime/format.h"
 #include "plots/cell/cell_data_layers.h"
@@ -270,18 +271,18 @@ void m011DrawScales(DrawingTarget& t) {
   const float p = gTwipsPerPixel;
   const int16_t n = matrixCount();
   const float gap = gMatrixCellGap;
+  auto labelsOf = [](int16_t k) {
+    return MatrixScaleLabels{gMatrixStartLabels(k),      gMatrixMidLabels(k),      gMatrixEndLabels(k),
+                             gMatrixStartLabelWidths(k), gMatrixMidLabelWidths(k), gMatrixEndLabelWidths(k)};
+  };
   auto rowLabels = [&](int16_t k, bool left) {
     const float r = gMatrixTop + static_cast<float>(k - 1) * (gMatrixCellHeight + gap);
-    const float y0 = r - 0.2f * th;
-    auto at = [&](float width) { return left ? gMatrixLeft - width - p : gMatrixRight + 3 * p; };
-    m009DrawText(t, at(gMatrixEndLabelWidths(k)), y0, gMatrixEndLabels(k), 0);
-    m009DrawText(t, at(gMatrixMidLabelWidths(k)), y0 + gMatrixCellHeight / 2 - 0.25f * th, gMatrixMidLabels(k), 0);
-    m009DrawText(t, at(gMatrixStartLabelWidths(k)), y0 + gMatrixCellHeight - 0.5f * th, gMatrixStartLabels(k), 0);
+    drawMatrixRowScale(t, labelsOf(k), r - 0.2f * th, gMatrixCellHeight, th,
+                       [&](float width) { return left ? gMatrixLeft - width - p : gMatrixRight + 3 * p; });
   };
   auto columnLabels = [&](int16_t k, float y) {
     const float c = gMatrixLeft + static_cast<float>(k - 1) * (gMatrixCellWidth + gap);
-    m009DrawText(t, c, y, gMatrixStartLabels(k), 0);
-    m009DrawText(t, c + gMatrixCellWidth - gMatrixEndLabelWidths(k) + 30, y, gMatrixEndLabels(k), 0);
+    drawMatrixColumnScale(t, labelsOf(k), c, gMatrixCellWidth, y);
   };
   for (int16_t k = 2; k <= n; k += 2) rowLabels(k, true);
   for (int16_t k = 1; k <= n; k += 2) rowLabels(k, false);

@@ -10,6 +10,7 @@
 #include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/matrix_scales.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/brush_layer.h"
 #include "plots/cell/plot_drawing_steps.h"
@@ -206,19 +207,17 @@ void m020DrawScales(DrawingTarget& t) {
   const int16_t n = matrixN();
   const float rowPitch = gSunflowerCellHeight + gSunflowerCellGap;
   const float columnPitch = gSunflowerCellWidth + gSunflowerCellGap;
+  auto labelsOf = [](int16_t k) {
+    return MatrixScaleLabels{gSunflowerScaleStartLabels(k), gSunflowerScaleMidLabels(k), gSunflowerScaleEndLabels(k),
+                             gSunflowerScaleStartWidths(k), gSunflowerScaleMidWidths(k), gSunflowerScaleEndWidths(k)};
+  };
   for (int16_t parity : {0, 1}) {
     for (int16_t r = 1; r <= n; ++r) {
       if (r % 2 != parity) continue;
       const float y0 = gSunflowerMatrixTop + float(r - 1) * rowPitch - 0.2f * h;
-      auto x = [&](float width) { return r % 2 == 0 ? gSunflowerMatrixLeft - width : gSunflowerMatrixRight + gTwipsPerPixel; };
-      // A measure of one value stands in the middle of its cells: its value once, at the middle.
-      const bool flat = gSunflowerScaleStartLabels(r) == gSunflowerScaleEndLabels(r);
-      if (!flat) m009DrawText(t, x(gSunflowerScaleEndWidths(r)), y0, gSunflowerScaleEndLabels(r), 0);
-      m009DrawText(t, x(gSunflowerScaleMidWidths(r)), y0 + gSunflowerCellHeight / 2 - h / 2 + 0.25f * h,
-                   gSunflowerScaleMidLabels(r), 0);
-      if (!flat)
-        m009DrawText(t, x(gSunflowerScaleStartWidths(r)), y0 + gSunflowerCellHeight - h + 0.5f * h,
-                     gSunflowerScaleStartLabels(r), 0);
+      drawMatrixRowScale(t, labelsOf(r), y0, gSunflowerCellHeight, h, [&](float width) {
+        return r % 2 == 0 ? gSunflowerMatrixLeft - width : gSunflowerMatrixRight + gTwipsPerPixel;
+      });
     }
   }
   for (int16_t parity : {0, 1}) {
@@ -226,12 +225,7 @@ void m020DrawScales(DrawingTarget& t) {
       if (c % 2 != parity) continue;
       const float x0 = gSunflowerMatrixLeft + float(c - 1) * columnPitch;
       const float y = c % 2 == 0 ? gSunflowerMatrixTop - h : gSunflowerMatrixBottom + 30;
-      if (gSunflowerScaleStartLabels(c) == gSunflowerScaleEndLabels(c)) {
-        m009DrawText(t, x0 + (gSunflowerCellWidth - gSunflowerScaleMidWidths(c)) / 2, y, gSunflowerScaleMidLabels(c), 0);
-        continue;
-      }
-      m009DrawText(t, x0, y, gSunflowerScaleStartLabels(c), 0);
-      m009DrawText(t, x0 + gSunflowerCellWidth - gSunflowerScaleEndWidths(c) + 30, y, gSunflowerScaleEndLabels(c), 0);
+      drawMatrixColumnScale(t, labelsOf(c), x0, gSunflowerCellWidth, y);
     }
   }
 }

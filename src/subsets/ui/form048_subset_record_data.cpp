@@ -241,6 +241,10 @@ void m031LockedInitForm048() {
     w.StatusBar2->setCaption(" No Records to list");
     fitRecordColumns(list, list.columnFit());
     list.setRedraw(true);
+    // No row is highlighted, so W35 shows no record either: a record of the subset listed before
+    // would stand beside a list that does not hold it.
+    gSelectedRecordNo = 0;
+    if (FormRegistry::findType<Form035>()) m008InitForm035(gSelectedRecordNo);
     return;
   }
   // The whole list unless the user typed an end; a typed end is brought within this list but
