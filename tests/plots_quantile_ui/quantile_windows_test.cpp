@@ -3,6 +3,11 @@
 // markers, and W104's list, pads, typed bounds, Magnify, Clear and Subset read back from the file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QMdiSubWindow>
 #include <cmath>
 #include <string>
 
@@ -17,6 +22,7 @@
 #include "shell/locator.h"
 #include "records/record_file.h"
 #include "platform/controls/panel3d.h"
+#include "platform/forms/mdi_frame.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/listgrid/list_grid.h"
@@ -243,6 +249,92 @@ TEST_F(RangeWindow, W67KeepsItsCountThroughTheRangeWindow) {
     EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "W104 closed" << redraw;
   }
 }
+
+// The SV's two plots as the program shows them: MDI children of the main frame. A window system
+// that re-lays out a child's frame at the same outer size (a taller or shorter title bar, as when
+// a modal window comes and goes) hands the plot a Resize that leaves its panel as it is: the plot,
+// the bar marker and the message line stay as drawn, and W104 opened after it finds the count.
+struct KeptPlotParts {
+  Form& window;
+  Panel3D& bar;
+  PictureBox& picture;
+  ShapeControl& marker;
+  PushButton& refresh;
+};
+struct KeptPlotRow {
+  const char* name;
+  KeptPlotParts (*parts)();
+};
+class PlotInMdiFrame : public QuantileCubeTest, public testing::WithParamInterface<KeptPlotRow> {
+protected:
+  class Frame : public MdiFrame {};
+  void SetUp() override {
+    QuantileCubeTest::SetUp();
+    frame = &form<Frame>();
+    frame->Move(0, 0, 24000, 15000);
+    frame->Show();
+  }
+  void TearDown() override {
+    QuantileCubeTest::TearDown();
+    frame->forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  Frame* frame = nullptr;
+};
+
+TEST_P(PlotInMdiFrame, AFrameReLaidOutAtTheSameSizeKeepsThePlotAndItsLine) {
+  openCube(fourMeasures(10));
+  startSV();
+  gShowIntervals = -1;
+  m014ShowBarMarkers();
+  const KeptPlotParts p = GetParam().parts();
+  auto* sub = qobject_cast<QMdiSubWindow*>(p.window.window());
+  ASSERT_NE(sub, nullptr) << "the plot is not an MDI child";
+  const std::string line = p.bar.Caption();
+  ASSERT_NE(line, "");
+  ASSERT_TRUE(p.marker.Visible());
+  const QImage drawn = p.picture.image().copy();
+  const QRect outer = sub->geometry();
+  // Another look for the frame, then the application's own again.
+  std::unique_ptr<QStyle> other(QStyleFactory::create(QApplication::style()->name() == "windows" ? "fusion" : "windows"));
+  ASSERT_NE(other, nullptr);
+  for (QStyle* look : {other.get(), static_cast<QStyle*>(nullptr)}) {
+    SCOPED_TRACE(look ? "the frame in another look" : "the frame in the application's look");
+    const int scaleHeight = p.window.ScaleHeight();
+    sub->setStyle(look);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(sub->geometry(), outer);
+    ASSERT_NE(p.window.ScaleHeight(), scaleHeight) << "the client kept its size: no Resize was handed on";
+    EXPECT_EQ(p.bar.Caption(), line);
+    EXPECT_TRUE(p.marker.Visible());
+    EXPECT_TRUE(p.picture.image() == drawn) << "the plot was cleared";
+  }
+  ModalDriver::script<Form104>(104, [](Form104& w) { w.CloseButton->click(); });
+  form<Form063>().RangeButton_Click();
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(form<Form067>().MessageBar->Caption(), " 10 data points");
+  // A real resize clears the plot with its line; drawing it again brings the line back.
+  p.window.Move(p.window.Left(), p.window.Top(), p.window.Width() + 600, p.window.Height() + 300);
+  EXPECT_EQ(p.bar.Caption(), "") << "a resized plot is empty until drawn again";
+  p.refresh.click();
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(p.bar.Caption(), line);
+  EXPECT_TRUE(p.marker.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuantileSV, PlotInMdiFrame,
+    testing::Values(KeptPlotRow{"QuantilePlot",
+                                [] {
+                                  Form067& w = form<Form067>();
+                                  return KeptPlotParts{w, *w.MessageBar, *w.Pic1, *w.BarMarker, *w.RefreshButton};
+                                }},
+                    KeptPlotRow{"Histogram",
+                                [] {
+                                  Form068& w = form<Form068>();
+                                  return KeptPlotParts{w, *w.MessageBar, *w.Pic1, *w.BarMarker, *w.RefreshButton};
+                                }}),
+    [](const testing::TestParamInfo<KeptPlotRow>& info) { return std::string(info.param.name); });
 
 // Leaving W104 by its frame is leaving by its Close: no range was applied, so the dots and bound
 // lines it put on W67 go with it.

@@ -79,6 +79,10 @@ PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
   return panel;
 }
 
+bool panelKeepsSize(const Panel3D& panel, float width, float height) {
+  return float(panel.Width()) == width && float(panel.Height()) == height;
+}
+
 void clearPlotForRefresh(const Form& window, PictureBox& picture, PushButton& refresh) {
   picture.Cls();
   refresh.setEnabled(true);

@@ -62,5 +62,9 @@ PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
                            Panel3D& basePanel, PictureBox& picture, PushButton& help,
                            const PlotHeaderStrip& strip);
 
+// True when `panel` already is `width` x `height` twips: a resize that leaves the base panel so
+// leaves the picture in it, and what was drawn there, as it was.
+bool panelKeepsSize(const Panel3D& panel, float width, float height);
+
 // A resized picture shows no plot: it is cleared, and Refresh is enabled and takes the focus.
 void clearPlotForRefresh(const Form& window, PictureBox& picture, PushButton& refresh);

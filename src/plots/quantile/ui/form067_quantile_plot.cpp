@@ -122,10 +122,16 @@ void m014ResizeForm067() {
   Form067* w = FormRegistry::findType<Form067>();
   if (!w) return;
   if (Form063* manager = FormRegistry::findType<Form063>()) manager->IntervalsButton->setEnabled(true);
-  w->MessageBar->setCaption("");
   const float tpp = gTwipsPerPixel;
-  gUnivariatePanelWidth = tpp * std::floor((float(w->Width()) - gForm067WidthAllowance) / tpp);
-  gUnivariatePanelHeight = tpp * std::floor((float(w->Height()) - gForm067HeightAllowance) / tpp);
+  const float width = tpp * std::floor((float(w->Width()) - gForm067WidthAllowance) / tpp);
+  const float height = tpp * std::floor((float(w->Height()) - gForm067HeightAllowance) / tpp);
+  // A frame re-laid out at the same outer size (another title bar for the MDI child) hands on a
+  // Resize that leaves the panel as it is: the plot, its markers and its message line still hold,
+  // and clearing the line alone would leave a drawn plot without its count.
+  if (gQuantilePlotNeedsRedraw == 0 && panelKeepsSize(*w->BasePanel, width, height)) return;
+  w->MessageBar->setCaption("");
+  gUnivariatePanelWidth = width;
+  gUnivariatePanelHeight = height;
   if (gUnivariatePanelWidth < 240 || gUnivariatePanelHeight < 240) return;
   const int panelWidth = int(gUnivariatePanelWidth);
   w->BasePanel->Move(60, 1440, panelWidth, int(gUnivariatePanelHeight));

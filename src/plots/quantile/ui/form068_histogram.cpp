@@ -125,10 +125,13 @@ void Form068::Form_Load() {
 
 void Form068::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  ClearMessageBar();
   const float tpp = gTwipsPerPixel;
-  gHistogramPanelWidth = tpp * std::floor((float(Width()) - m_widthOverhead) / tpp);
+  const float panelWidth = tpp * std::floor((float(Width()) - m_widthOverhead) / tpp);
   const float panelHeight = tpp * std::floor((float(Height()) - m_heightOverhead) / tpp);
+  // A frame re-laid out at the same size leaves the bars, their marker and the count standing.
+  if (gHistogramCounted == 1 && panelKeepsSize(*BasePanel, panelWidth, panelHeight)) return;
+  ClearMessageBar();
+  gHistogramPanelWidth = panelWidth;
   if (gHistogramPanelWidth < 240 || panelHeight < 240) return;
   BasePanel->Move(60, 840, int(gHistogramPanelWidth), int(panelHeight));
   MessageBar->Move(60, 60, int(gHistogramPanelWidth), 225);
