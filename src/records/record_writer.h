@@ -8,7 +8,9 @@
 // block buffer that goes out whenever it fills, and bulk number blocks go straight to the sink,
 // so writing a record needs no second copy of it. A bulk block goes in pieces of at most
 // kBulkPieceBytes: a sink that reports its progress (a cube of millions of records takes seconds
-// to write) reports it during a large array too, not only after it.
+// to write) reports it during a large array too, not only after it. The pieces end at multiples
+// of kBulkPieceBytes in the record, the largest page the page cache makes (2 MB), so that a file
+// written here is cached in whole large pages, as one written by one call is.
 
 #include <bit>
 #include <cstdint>
@@ -33,7 +35,7 @@ concept RecordNumber = std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> 
 class RecordWriter {
 public:
   static constexpr size_t kDefaultBlockSize = size_t(1) << 20;
-  static constexpr size_t kBulkPieceBytes = size_t(1) << 20;
+  static constexpr size_t kBulkPieceBytes = size_t(2) << 20;
 
   RecordWriter();
   explicit RecordWriter(ByteSink& sink, size_t blockSize = kDefaultBlockSize);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "record_test_support.h"
 #include "records/record_reader.h"
@@ -307,6 +309,79 @@ TEST(RecordRoundTrip, BulkPiecesLandInPlaceOnce) {
   EXPECT_EQ(r.bytesLeft(), 0u);
   // One block's worth at the start may pass through the block; the rest goes straight in.
   EXPECT_LE(source.bytesOutside, RecordReader::kDefaultBlockSize);
+}
+
+// Keeps where each write call began and ended, as a file's page cache sees a whole write.
+class CallSpanSink : public ByteSink {
+public:
+  void write(const uint8_t* data, size_t n) override {
+    calls.push_back({bytes.size(), bytes.size() + n});
+    bytes.insert(bytes.end(), data, data + n);
+  }
+  struct Span {
+    uint64_t begin, end;
+  };
+  std::vector<Span> calls;
+  std::vector<uint8_t> bytes;
+};
+
+// The page cache keeps what one write call brings in pages no larger than the call and no less
+// aligned than its offset, and a mapping of the file maps a cached page of 2 MB as one; a file of
+// small pages is copied out of a mapping several times slower. So no write call of a bulk block
+// may end inside a 2 MB page of the file that the block covers whole.
+TEST(RecordRoundTrip, BulkBlocksAreWrittenInWholeLargePages) {
+  constexpr uint64_t kLargePage = uint64_t(2) << 20;
+  struct Case {
+    const char* name;
+    size_t blockSize;    // the writer's buffer for small fields
+    size_t leading;      // bytes of small fields before the blocks, 1,000 per field at most
+    std::vector<size_t> blocks;  // bulk blocks, one behind the other
+  };
+  const Case cases[] = {
+      {"a block from the file's start", RecordWriter::kDefaultBlockSize, 0, {(size_t(5) << 20) + 123}},
+      {"a block behind a short field, as a cube's values", RecordWriter::kDefaultBlockSize, 2, {size_t(6) << 20}},
+      {"a block behind fields that went out in buffers", 4096, 5000, {size_t(6) << 20}},
+      {"blocks one behind the other", RecordWriter::kDefaultBlockSize, 2, {(size_t(3) << 20) + 7, size_t(5) << 20}},
+      {"a block that starts just before a page's end", 65536, kLargePage - 100, {size_t(4) << 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> fields(c.leading);
+    for (size_t i = 0; i < fields.size(); ++i) fields[i] = uint8_t(i * 7);
+    size_t total = 0;
+    for (size_t n : c.blocks) total += n;
+    std::vector<uint8_t> numbers(total);
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = uint8_t(i * 13 + (i >> 16));
+
+    CallSpanSink sink;
+    RecordWriter streamed(sink, c.blockSize);
+    RecordWriter inMemory;
+    for (RecordWriter* w : {&streamed, &inMemory}) {
+      for (size_t at = 0; at < fields.size(); at += 1000)
+        w->writeBytes(fields.data() + at, std::min<size_t>(1000, fields.size() - at));
+      size_t at = 0;
+      for (size_t n : c.blocks) {
+        w->writeBytes(numbers.data() + at, n);
+        at += n;
+      }
+    }
+    streamed.finish();
+    ASSERT_EQ(sink.bytes, inMemory.takeBytes());
+
+    // Where each block lies in the file, and each 2 MB page inside it.
+    uint64_t blockBegin = c.leading;
+    for (size_t n : c.blocks) {
+      const uint64_t blockEnd = blockBegin + n;
+      for (uint64_t page = (blockBegin + kLargePage - 1) / kLargePage * kLargePage; page + kLargePage <= blockEnd;
+           page += kLargePage) {
+        for (const CallSpanSink::Span& call : sink.calls) {
+          EXPECT_FALSE(call.end > page && call.end < page + kLargePage)
+              << "a write call ends at " << call.end << ", inside the page at " << page;
+        }
+      }
+      blockBegin = blockEnd;
+    }
+  }
 }
 
 }  // namespace
