@@ -325,6 +325,16 @@ std::string firstNamesQuoted(const std::vector<std::string>& names) {
   if (names.size() > kNamesShown) text += ", ...";
   return text;
 }
+
+// A variable's name in quotes, as a note names it; "" quoted for a number no variable has.
+std::string variableNameQuoted(int16_t column) {
+  return quotedName(column >= 1 && column <= gVariableCount ? gVariableNames(column) : std::string());
+}
+
+// "Column 3 ("Rain")": where a note's column stands and what the header calls it.
+std::string columnAndName(int16_t column, const std::string& name) {
+  return "Column " + vbFormat(column, "##,##0") + " (" + quotedName(name) + ")";
+}
 }  // namespace
 
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
@@ -351,7 +361,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                                 vbFormat(made.sameNameAs, "##,##0") + ": named " + quotedName(made.name));
   }
   for (const ImportReadNotes::ColumnTypedAfterSample& late : notes.typedAfterSample) {
-    const std::string column = "Column " + vbFormat(late.column, "##,##0") + " (" + quotedName(late.name) + ")";
+    const std::string column = columnAndName(late.column, late.name);
     lines.push_back(late.firstValueLine == 0
                         ? column + " has no value in the file: read as " + dataTypeName(late.type)
                         : column + " has no value in the first " + line(late.sampleDataLines) +
@@ -359,8 +369,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                               line(late.firstValueLine) + " on, where its values begin");
   }
   for (const ImportReadNotes::DecimalCommaColumn& comma : notes.decimalCommas)
-    lines.push_back("Column " + vbFormat(comma.column, "##,##0") + " (" + quotedName(comma.name) +
-                    ") writes its numbers with \",\" as the decimal mark (\"" + comma.example +
+    lines.push_back(columnAndName(comma.column, comma.name) + " writes its numbers with \",\" as the decimal mark (\"" + comma.example +
                     "\"): read as numbers");
   const std::string header =
       (rowNames ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
@@ -377,16 +386,12 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     " inside a quoted field (first: line " + line(notes.firstOpenQuoteLine) +
                     "): the field ends with the line, a quoted field never spans lines");
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
-    const std::string name = v.column >= 1 && v.column <= gVariableCount ? gVariableNames(v.column) : std::string();
-    lines.push_back(count(v.count, " value", " values") + " of " + quotedName(name) + " " + (v.count == 1 ? "is" : "are") +
+    lines.push_back(count(v.count, " value", " values") + " of " + variableNameQuoted(v.column) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): stored as invalid");
   }
-  auto columnName = [](int16_t column) {
-    return quotedName(column >= 1 && column <= gVariableCount ? gVariableNames(column) : std::string());
-  };
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
-    const std::string name = columnName(d.column);
+    const std::string name = variableNameQuoted(d.column);
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
     if (d.reading.order == DateOrder::DayFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
@@ -400,7 +405,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                       "): each is read as its date, the time dropped");
   }
   for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
-    lines.push_back(columnName(u.column) + " (column " + vbFormat(u.column, "##,##0") + "): " +
+    lines.push_back(variableNameQuoted(u.column) + " (column " + vbFormat(u.column, "##,##0") + "): " +
                     unreadDatesReason(u.first));
   return lines;
 }
@@ -424,7 +429,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   bool times = false;
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
-      dates.push_back(quotedName(gVariableNames(d.column)) + " read day first");
+      dates.push_back(variableNameQuoted(d.column) + " read day first");
     noDates += d.noDates;
     times = times || d.times > 0;
   }
@@ -432,7 +437,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   if (times) dates.push_back("times of day dropped");
   for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
     if (u.column >= 1 && u.column <= gVariableCount)
-      dates.push_back(quotedName(gVariableNames(u.column)) + " read as text, not dates");
+      dates.push_back(variableNameQuoted(u.column) + " read as text, not dates");
   for (const std::string& part : dates) text += (text.empty() ? " " : "; ") + part;
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
