@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
 #include "../support/text_cube.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
@@ -112,19 +113,12 @@ TEST_P(ArrayCellTitles, ALongTitleIsCutWithAMarkWithinItsCell) {
   constexpr float kWidth = 1800, kHeight = 6000;
   row.geometry->PictureWidth = kWidth;
   row.geometry->PictureHeight = kHeight;
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, int32_t(kWidth), int32_t(kHeight), "");
-  row.draw(m);
+  const std::vector<EmfRecord> records = textRecordsDrawnInMetafile(kWidth, kHeight, row.draw);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
   const float cellWidth = row.geometry->CellWidth;
   const float fontSize = row.geometry->CellFontSize;
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
   std::vector<CellTitleText> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW))
-    texts.push_back({utf8TextOf(r), float(r.i(36)) * 15});
+  for (const EmfRecord& r : records) texts.push_back({utf8TextOf(r), float(r.i(36)) * 15});
 
   ClassMetafile measure;
   m009CreateMetafile(measure, 0, 0, int32_t(kWidth), int32_t(kHeight), "");

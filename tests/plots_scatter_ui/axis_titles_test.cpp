@@ -36,17 +36,10 @@ TEST_P(AxisTitles, ALongNameIsCutWithAMarkBeforeWhatStandsBesideIt) {
   const std::string csv = std::string("Name,Short,") + kLongName + "\na,1,3\nb,2,8\nc,3,1\nd,5,4\ne,8,9\nf,9,2\n";
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/titles.csv", csv, folder + "/Titles.CUBE"));
   ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, folder + "/Titles.CUBE"));
-  gCube.Header.Choices.BaseMeasure = 2;
-  gCube.Header.Choices.FixedMeasure = 1;
-  gCube.Header.Choices.RunningMeasure = 1;
-  gCube.Header.Choices.BaseVertical = row.baseVertical;
 
-  const std::vector<PlacedText> texts = panelPlotTexts(row.plot);
+  const std::vector<PlacedText> texts = panelPlotTexts(row.plot, {2, 1, 1, row.baseVertical});
 
-  ClassMetafile measure;
-  m009CreateMetafile(measure, 0, 0, 7320, 6720, "");
-  panelPlotFont(measure, false);
-  const auto width = [&](const std::string& s) { return m009GetTextWidth(measure, s); };
+  PanelPlotTextWidths width;
   // Every long name is cut with a mark; an axis title beside a role tag on its line (across) or
   // its column (up) stays clear of it.
   int titles = 0;
@@ -73,8 +66,6 @@ TEST_P(AxisTitles, ALongNameIsCutWithAMarkBeforeWhatStandsBesideIt) {
       EXPECT_TRUE(line.text.ends_with("\u2026")) << line.text;
     }
   EXPECT_EQ(infoLines, 1);
-  m009CloseMetafile(measure);
-  m009DeleteMetafile(measure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plots, AxisTitles, testing::ValuesIn(kTitleRows),

@@ -48,17 +48,11 @@ TEST_P(PanelCount, ADateAcrossLeavesTheCountInSight) {
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/daily.csv", dailyCsv(), folder + "/Daily.CUBE"));
   ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, folder + "/Daily.CUBE"));
   ASSERT_EQ(gCube.MeasureDataTypes(1), 1) << "the day is a date measure";
-  gCube.Header.Choices.BaseMeasure = row.base;
-  gCube.Header.Choices.FixedMeasure = row.fixed;
-  gCube.Header.Choices.RunningMeasure = row.running;
-  gCube.Header.Choices.BaseVertical = row.baseVertical;
 
-  const std::vector<PlacedText> texts = panelPlotTexts(row.plot);
+  const std::vector<PlacedText> texts =
+      panelPlotTexts(row.plot, {row.base, row.fixed, row.running, row.baseVertical});
 
-  ClassMetafile measure;
-  m009CreateMetafile(measure, 0, 0, 7320, 6720, "");
-  panelPlotFont(measure, false);
-  const auto width = [&](const std::string& s) { return m009GetTextWidth(measure, s); };
+  PanelPlotTextWidths width;
   // The date labels, "yyyy-mm-dd".
   std::vector<const PlacedText*> dates;
   for (const PlacedText& t : texts)
@@ -75,8 +69,6 @@ TEST_P(PanelCount, ADateAcrossLeavesTheCountInSight) {
     }
   }
   EXPECT_EQ(counts, row.scatterPanels) << "a count for every scatter panel";
-  m009CloseMetafile(measure);
-  m009DeleteMetafile(measure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plots, PanelCount, testing::ValuesIn(kCountRows),

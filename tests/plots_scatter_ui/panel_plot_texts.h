@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
 #include "cube/cube_state.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
@@ -30,35 +31,63 @@ enum class PanelPlot : uint8_t { ScatterScatter, QuantileScatter };
 constexpr float kPanelPlotWidth = 7320;   // twips
 constexpr float kPanelPlotHeight = 6720;  // twips
 
-// Draws `plot` with the cube's measure choices into a metafile of the plot's size and answers its
-// texts; a failed drawing is a test failure.
-inline std::vector<PlacedText> panelPlotTexts(PanelPlot plot) {
+// The measures (numbered from 1) that take each role in a panel plot.
+struct PanelPlotRoles {
+  int16_t base, fixed, running;
+  int16_t baseVertical;
+};
+
+// Gives the cube's measures `roles`, draws `plot` with them into a metafile of the plot's size and
+// answers its texts; a failed drawing is a test failure.
+inline std::vector<PlacedText> panelPlotTexts(PanelPlot plot, const PanelPlotRoles& roles) {
+  gCube.Header.Choices.BaseMeasure = roles.base;
+  gCube.Header.Choices.FixedMeasure = roles.fixed;
+  gCube.Header.Choices.RunningMeasure = roles.running;
+  gCube.Header.Choices.BaseVertical = roles.baseVertical;
+  // A metafile takes the twips per pixel in force when it is made, so they are set first.
   m001InitColourTable();
   gTwipsPerPixel = 15.0f;
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, int32_t(kPanelPlotWidth), int32_t(kPanelPlotHeight), "");
-  if (plot == PanelPlot::ScatterScatter) {
-    setCurrentSV(SV::ScatterScatterPlot);
-    gSSPictureWidth = kPanelPlotWidth;
-    gSSPictureHeight = kPanelPlotHeight;
-    m041LockedInitForm193(m);
-  } else {
-    gBarWidthPixels = m014BarWidthPixels(gCube.Header.Quantile.BarWidthOption);
-    setCurrentSV(SV::QuantileScatterPlot);
-    int16_t subset = gCube.Header.ActiveSubset;
-    m013BuildRecordNoArrayDirect(subset);
-    gQSLayout = PanelLayout{};
-    gQSLayout.PicWidth = kPanelPlotWidth;
-    gQSLayout.PicHeight = kPanelPlotHeight;
-    m038LockedInitForm188(m);
-  }
-  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
+  const auto draw = [plot](DrawingTarget& m) {
+    if (plot == PanelPlot::ScatterScatter) {
+      setCurrentSV(SV::ScatterScatterPlot);
+      gSSPictureWidth = kPanelPlotWidth;
+      gSSPictureHeight = kPanelPlotHeight;
+      m041LockedInitForm193(m);
+    } else {
+      gBarWidthPixels = m014BarWidthPixels(gCube.Header.Quantile.BarWidthOption);
+      setCurrentSV(SV::QuantileScatterPlot);
+      int16_t subset = gCube.Header.ActiveSubset;
+      m013BuildRecordNoArrayDirect(subset);
+      gQSLayout = PanelLayout{};
+      gQSLayout.PicWidth = kPanelPlotWidth;
+      gQSLayout.PicHeight = kPanelPlotHeight;
+      m038LockedInitForm188(m);
+    }
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  };
   std::vector<PlacedText> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW))
+  for (const EmfRecord& r : textRecordsDrawnInMetafile(kPanelPlotWidth, kPanelPlotHeight, draw))
     texts.push_back({utf8TextOf(r), float(r.i(36)) * 15, float(r.i(40)) * 15});
   return texts;
 }
+
+// Widths (twips) of texts in the panel plots' font, measured in a metafile of the plot's size
+// that lives as long as this does.
+class PanelPlotTextWidths {
+ public:
+  PanelPlotTextWidths() {
+    m009CreateMetafile(measure_, 0, 0, int32_t(kPanelPlotWidth), int32_t(kPanelPlotHeight), "");
+    panelPlotFont(measure_, false);
+  }
+  ~PanelPlotTextWidths() {
+    m009CloseMetafile(measure_);
+    m009DeleteMetafile(measure_);
+  }
+  PanelPlotTextWidths(const PanelPlotTextWidths&) = delete;
+  PanelPlotTextWidths& operator=(const PanelPlotTextWidths&) = delete;
+
+  float operator()(const std::string& text) { return m009GetTextWidth(measure_, text); }
+
+ private:
+  ClassMetafile measure_;
+};
