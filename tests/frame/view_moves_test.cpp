@@ -4,14 +4,19 @@
 // against a fresh start of its SV on the same stored settings.
 
 #include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../drawing/emf_records.h"
 #include "../drawing/metafile_texts.h"
+#include "../support/list_clicks.h"
 #include "../support/text_cube.h"
 #include "fresh_start_check.h"
 #include "whole_program_fixture.h"
+#include "cube/cube_loading.h"
+#include "cube/ui/form013_select_cube_file.h"
 #include "cube/ui/form035_selected_record.h"
 #include "drawing/drawing_interface.h"
 #include "frame/startup.h"
@@ -29,6 +34,7 @@
 #include "plots/quantile/ui/form065_quantile_measure.h"
 #include "plots/quantile/ui/form067_quantile_plot.h"
 #include "plots/quantile/ui/form104_univariate_range.h"
+#include "records/record_file.h"
 #include "shell/error_state.h"
 #include "subsets/record_list_state.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -188,6 +194,42 @@ void functionsPlotsAcrossAnotherSV() {
   EXPECT_EQ(drawnCounts(&m023DrawDefinedMeasurePlot), std::vector<std::string>{"60 Recs"}) << "W108";
 }
 
+// Clicks the row of W13's list that names the cube file `name`, as the user does.
+bool clickCubeFile(const std::string& name) {
+  ListGrid& list = *form<Form013>().List1;
+  for (int row = 0; row < list.ListCount(); ++row)
+    if (list.CellText(row, 0) == "file" && list.CellText(row, 1) == name) {
+      clickListRow(list, row);
+      QCoreApplication::processEvents();
+      return true;
+    }
+  return false;
+}
+
+// W13 opens a cube beside which a file of the user's stands under the journal's name, and then a
+// cube without one: the bar that named the file left alone says nothing of a journal for the
+// second.
+void selectCubesWithAndWithoutAForeignJournal() {
+  const std::string folder = gCubeFolder;
+  const std::string noted = folder + "noted.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "noted.csv", gappyCubeText(), noted));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "plain.csv", gappyCubeText(), folder + "plain.CUBE"));
+  const std::string journal = journalPathOf(noted);
+  std::ofstream(journal) << "my notes on this cube\n";
+  UserMoves::startAfresh(SV::SelectCube);
+  Form013& select = form<Form013>();
+
+  ASSERT_TRUE(clickCubeFile("noted.CUBE"));
+  EXPECT_EQ(gCubeFilePath, noted);
+  EXPECT_EQ(select.MessageBar->Caption(), leftJournalNotice(journal));
+  EXPECT_TRUE(std::filesystem::exists(journal));
+
+  ASSERT_TRUE(clickCubeFile("plain.CUBE"));
+  EXPECT_EQ(gCubeFilePath, folder + "plain.CUBE");
+  EXPECT_EQ(select.MessageBar->Caption().find("journal"), std::string::npos) << select.MessageBar->Caption();
+  EXPECT_TRUE(std::filesystem::exists(journal));
+}
+
 struct MoveRow {
   const char* name;
   void (*walk)();
@@ -197,6 +239,7 @@ const MoveRow kMoveRows[] = {
     {"SelectedRecordBesideSubsetsWithAndWithoutRecords", &subsetsWithAndWithoutRecords},
     {"QuantilePlotCountAndRangeAcrossSVsAndMeasures", &quantilePlotAcrossAnotherSV},
     {"FunctionsPlotCountsAcrossAnotherSV", &functionsPlotsAcrossAnotherSV},
+    {"SelectCubeBarAfterACubeWithAForeignJournal", &selectCubesWithAndWithoutAForeignJournal},
 };
 
 class ViewMoves : public WholeProgramFixture, public testing::WithParamInterface<MoveRow> {};
