@@ -71,14 +71,6 @@ void chooseListedSubset(int16_t subset) {
   QCoreApplication::processEvents();
 }
 
-bool clickFirstListedRecord() {
-  Form048& w = form<Form048>();
-  if (w.List1->ListCount() == 0) return false;
-  w.List1->setListIndex(0);
-  w.List1_Click();
-  return FormRegistry::isVisible(35);
-}
-
 // W35 beside W48: a subset with records, one without, and the first again. The empty subset leaves
 // a bare list under its warning; the subset listed after it brings back its record with the
 // header row over it, not the bare list of the one before.
