@@ -21,6 +21,7 @@
 #include "shell/sv_catalogue.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
+#include "subsets/ui/form048_subset_record_data.h"
 
 // What every shown window draws, by window number: its client area as the screen shows it.
 inline std::map<int, QImage> shownWindows() {
@@ -52,6 +53,16 @@ inline int16_t addKindOneSubset() { return addAtomicSubset(0, 1, 0, "K1"); }
 
 // "C LESS THAN 0" of the sixty-record cube, which holds no record (C runs 1 to 60).
 inline int16_t addEmptySubset() { return addAtomicSubset(1, 3, 2, "0"); }
+
+// The Subsets SV's record list (W48): a click on its first record, which opens the Selected
+// Record window; false when the list is empty or the window stays shut.
+inline bool clickFirstListedRecord() {
+  Form048& w = form<Form048>();
+  if (w.List1->ListCount() == 0) return false;
+  w.List1->setListIndex(0);
+  w.List1_Click();
+  return FormRegistry::isVisible(35);
+}
 
 class FreshStartFixture : public WholeProgramFixture {
 protected:

@@ -46,15 +46,6 @@ bool clickAPlottedPoint() {
   return false;
 }
 
-// The Subsets SV's record list: a click on its first record.
-bool clickFirstListedRecord() {
-  Form048& w = form<Form048>();
-  if (w.List1->ListCount() == 0) return false;
-  w.List1->setListIndex(0);
-  w.List1_Click();
-  return FormRegistry::isVisible(35);
-}
-
 struct SelectedRecordRow {
   const char* name;
   SV sv;

@@ -504,6 +504,70 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
   }
 }
 
+// Files chosen one after another: each file's notes in W3's and W4's bars and tips and in W56's go
+// with it, and the next file's windows speak of that file alone.
+TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> inW4;  // W4's rows
+    std::string w4Bar;              // after a click on the first column
+    std::string w56Bar;
+    std::string w56Tip;
+  } rows[] = {
+      {"dates read day first",
+       {"when,rain", "1/2/2019,1", "20/3/2019,2"},
+       {"1\twhen\tDate", "2\train\tNumeric"},
+       " Dates read day first (d/m/yyyy)",
+       R"x( "when" read day first)x",
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
+      {"a plain comma file",
+       {"town,rain", "A,1", "B,2"},
+       {"1\ttown\tCharacter", "2\train\tNumeric"},
+       "",
+       " 2 data records processed",
+       ""},
+      {"decimal commas after ;",
+       {"town;rain", "A;3,26", "B;0,5"},
+       {"1\ttown\tCharacter", "2\train\tNumeric"},
+       "",
+       R"x( Decimal commas read in "rain")x",
+       R"x(Column 2 ("rain") writes its numbers with "," as the decimal mark ("3,26"): read as numbers)x"},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = writeLines("turn" + std::to_string(++made) + ".csv", row.lines);
+    chooseInForm001(path);
+    Form003& w3 = form<Form003>();
+    Form004& w4 = form<Form004>();
+    if (made > 1) {
+      // Only the first file has anything to say while it is read.
+      EXPECT_EQ(w3.MessageBar->Caption(), "") << "W3";
+      EXPECT_EQ(w3.MessageBar->ToolTipText(), "") << "W3";
+      EXPECT_EQ(w4.MessageBar->Caption(), "") << "W4";
+      EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+    }
+    EXPECT_EQ(std::vector<std::string>({w4.List1->List(0), w4.List1->List(1)}), row.inW4);
+    w4.List1->setListIndex(1);
+    w4.List1->setListIndex(0);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.w4Bar) << "W4";
+    if (row.w4Bar.empty()) {
+      EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+    }
+    std::string bar;
+    std::string tip;
+    createWithDefaults("Turn" + std::to_string(made), [&](Form056& f) {
+      bar = f.MessageBar->Caption();
+      tip = f.MessageBar->ToolTipText();
+    });
+    EXPECT_EQ(bar, row.w56Bar) << "W56";
+    EXPECT_EQ(tip, row.w56Tip) << "W56";
+  }
+}
+
 // W4's bar says how the selected column's dates read, in a few words, and its tip why: a column
 // read day first, texts that are no date (with the forms read), and a column of texts that look
 // like dates but are read as text.

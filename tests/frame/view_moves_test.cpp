@@ -1,0 +1,252 @@
+// A user who moves from view to view sees in each window only what belongs to the view shown now:
+// no record, count, list or message left from the view before. Each row walks a user through
+// views of the whole program and checks the windows against what the view now shown holds, or
+// against a fresh start of its SV on the same stored settings.
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
+#include "../support/list_clicks.h"
+#include "../support/text_cube.h"
+#include "fresh_start_check.h"
+#include "whole_program_fixture.h"
+#include "cube/cube_loading.h"
+#include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form035_selected_record.h"
+#include "drawing/drawing_interface.h"
+#include "frame/startup.h"
+#include "measures/defined_measure.h"
+#include "measures/defined_views.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form065_quantile_measure.h"
+#include "plots/quantile/ui/form067_quantile_plot.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "records/record_file.h"
+#include "shell/error_state.h"
+#include "subsets/record_list_state.h"
+#include "subsets/ui/definition_window_parts.h"
+#include "subsets/ui/form048_subset_record_data.h"
+#include "subsets/ui/form153_cube_subsets.h"
+
+namespace {
+
+// The moves of the user through the main window's SV list, and the check against a fresh start.
+struct UserMoves : FreshStartFixture {
+  using FreshStartFixture::clickSV;
+  using FreshStartFixture::expectSameAsFreshStart;
+  using FreshStartFixture::startAfresh;
+};
+
+// The sixty-record cube with B missing from every third record: A has sixty values, B forty, so
+// that a count or a list left from one measure differs from the other's.
+std::string gappyCubeText() {
+  std::string text = "Kind,Site,Day,A,B,C,D\n";
+  for (int r = 1; r <= 60; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
+            "," + std::to_string((r * 37) % 101) + "," + (r % 3 == 0 ? std::string() : std::to_string(r % 13)) +
+            "," + std::to_string(r) + "," + std::to_string((r * r) % 17) + "\n";
+  return text;
+}
+
+constexpr const char* kSixtyPoints = " 60 data points";
+constexpr const char* kFortyPoints = " 40 data points";
+
+void chooseListedSubset(int16_t subset) {
+  Form153& subsets = form<Form153>();
+  subsets.List1->setListIndex(subset - 1);
+  subsets.List1_Click();
+  QCoreApplication::processEvents();
+}
+
+// W35 beside W48: a subset with records, one without, and the first again. The empty subset leaves
+// a bare list under its warning; the subset listed after it brings back its record with the
+// header row over it, not the bare list of the one before.
+void subsetsWithAndWithoutRecords() {
+  UserMoves::startAfresh(SV::Subsets);
+  const int16_t kindOne = addKindOneSubset();
+  const int16_t empty = addEmptySubset();
+  announceStoredSubset("Atomic", true);
+  form<Form153>().Timer1_Timer();
+  chooseListedSubset(kindOne);
+  ASSERT_TRUE(clickFirstListedRecord());
+  Form035& record = form<Form035>();
+  ASSERT_EQ(gSelectedRecordNo, 3);
+  ASSERT_NE(record.MessageBar->Caption().find("Record Number"), std::string::npos);
+  ASSERT_TRUE(record.List1->ColumnHeaders());
+
+  chooseListedSubset(empty);
+  EXPECT_EQ(record.MessageBar->Caption(), " This subset has NO records");
+  EXPECT_EQ(record.List1->ListCount(), 0);
+  EXPECT_FALSE(record.List1->ColumnHeaders()) << "the header row of the record shown before stays";
+
+  chooseListedSubset(kindOne);
+  EXPECT_EQ(gSelectedRecordNo, 3);
+  EXPECT_NE(record.MessageBar->Caption().find("Record Number"), std::string::npos) << record.MessageBar->Caption();
+  EXPECT_GT(record.List1->ListCount(), 0);
+  EXPECT_TRUE(record.List1->ColumnHeaders()) << "the record is shown without its header row";
+}
+
+// The values W104 lists when W63's Range opens it, read as the window stands and closed by its
+// own Close.
+std::vector<std::string> rangeListTexts() {
+  std::vector<std::string> texts;
+  ModalDriver::script<Form104>(104, [&](Form104& w) {
+    for (int row = 0; row < w.List1->ListCount(); ++row) texts.push_back(w.List1->List(row));
+    w.CloseButton->click();
+  });
+  form<Form063>().RangeButton_Click();
+  QCoreApplication::processEvents();
+  return texts;
+}
+
+std::string quantileCountLine() { return form<Form067>().MessageBar->Caption(); }
+
+// W67's count line and W104's list across a trip through the Functions SV, whose W107 plots B
+// through the same univariate values, and then across a choice of B by W65's Next.
+void quantilePlotAcrossAnotherSV() {
+  UserMoves::startAfresh(SV::Functions);
+  Form105& measures = form<Form105>();
+  measures.List1->setListIndex(1);
+  measures.List1_Click();
+  QCoreApplication::processEvents();
+
+  UserMoves::startAfresh(SV::SingleQuantilePlot);
+  EXPECT_EQ(quantileCountLine(), kSixtyPoints);
+  const std::vector<std::string> rangeOfA = rangeListTexts();
+  ASSERT_FALSE(rangeOfA.empty());
+
+  UserMoves::clickSV(SV::Functions);
+  UserMoves::clickSV(SV::SingleQuantilePlot);
+  ASSERT_EQ(gCurrentSV, SV::SingleQuantilePlot);
+  EXPECT_EQ(quantileCountLine(), kSixtyPoints) << "the count of the Functions SV's plot stays";
+  EXPECT_EQ(rangeListTexts(), rangeOfA);
+
+  form<Form065>().NextButton_Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quantileCountLine(), kFortyPoints) << "the count of the measure seen before stays";
+  const std::vector<std::string> rangeAfterNext = rangeListTexts();
+  EXPECT_NE(rangeAfterNext, rangeOfA) << "W104 lists the values of the measure seen before";
+
+  UserMoves::startAfresh(SV::SingleQuantilePlot);
+  EXPECT_EQ(quantileCountLine(), kFortyPoints);
+  EXPECT_EQ(rangeListTexts(), rangeAfterNext);
+}
+
+// The count texts ("40 Recs") a Functions plot draws.
+std::vector<std::string> drawnCounts(bool (*draw)(DrawingTarget&)) {
+  std::vector<std::string> counts;
+  for (const EmfRecord& r : textRecordsDrawnInMetafile(4980, 4680, [&](DrawingTarget& t) { draw(t); }))
+    if (textOf(r).ends_with(" Recs")) counts.push_back(textOf(r));
+  return counts;
+}
+
+void defineFunction(const std::string& text) {
+  Form106& define = form<Form106>();
+  define.Text1->setText(text);
+  define.VerifyButton->click();
+  QCoreApplication::processEvents();
+}
+
+// W107 on B and W108 on A + B (forty values each), then a trip through the Single Quantile Plot
+// SV, whose W67 plots A's sixty values through the same univariate values. Back in the Functions
+// SV, W108 has no values pending until a new function is verified; then it counts that one's.
+void functionsPlotsAcrossAnotherSV() {
+  UserMoves::startAfresh(SV::Functions);
+  Form105& measures = form<Form105>();
+  measures.List1->setListIndex(1);
+  measures.List1_Click();
+  defineFunction("M1+M2");
+  const std::vector<std::string> forty = {"40 Recs"};
+  ASSERT_EQ(drawnCounts(&m023DrawSelectedMeasurePlot), forty);
+  // A + B is missing wherever B is: sixty values generated, forty plotted.
+  ASSERT_EQ(drawnCounts(&m023DrawDefinedMeasurePlot), forty);
+
+  UserMoves::clickSV(SV::SingleQuantilePlot);
+  ASSERT_EQ(quantileCountLine(), kSixtyPoints);
+  UserMoves::clickSV(SV::Functions);
+  ASSERT_EQ(gCurrentSV, SV::Functions);
+  EXPECT_EQ(gGeneratedValueCount, 0) << "the values of the function verified before stay pending";
+  EXPECT_EQ(drawnCounts(&m023DrawSelectedMeasurePlot), forty) << "W107";
+  UserMoves::expectSameAsFreshStart("FunctionsAfterAnotherSV", SV::Functions);
+
+  defineFunction("M1+M3");
+  EXPECT_EQ(drawnCounts(&m023DrawDefinedMeasurePlot), std::vector<std::string>{"60 Recs"}) << "W108";
+}
+
+// Clicks the row of W13's list that names the cube file `name`, as the user does.
+bool clickCubeFile(const std::string& name) {
+  ListGrid& list = *form<Form013>().List1;
+  for (int row = 0; row < list.ListCount(); ++row)
+    if (list.CellText(row, 0) == "file" && list.CellText(row, 1) == name) {
+      clickListRow(list, row);
+      QCoreApplication::processEvents();
+      return true;
+    }
+  return false;
+}
+
+// W13 opens a cube beside which a file of the user's stands under the journal's name, and then a
+// cube without one: the bar that named the file left alone says nothing of a journal for the
+// second.
+void selectCubesWithAndWithoutAForeignJournal() {
+  const std::string folder = gCubeFolder;
+  const std::string noted = folder + "noted.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "noted.csv", gappyCubeText(), noted));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "plain.csv", gappyCubeText(), folder + "plain.CUBE"));
+  const std::string journal = journalPathOf(noted);
+  std::ofstream(journal) << "my notes on this cube\n";
+  UserMoves::startAfresh(SV::SelectCube);
+  Form013& select = form<Form013>();
+
+  ASSERT_TRUE(clickCubeFile("noted.CUBE"));
+  EXPECT_EQ(gCubeFilePath, noted);
+  EXPECT_EQ(select.MessageBar->Caption(), leftJournalNotice(journal));
+  EXPECT_TRUE(std::filesystem::exists(journal));
+
+  ASSERT_TRUE(clickCubeFile("plain.CUBE"));
+  EXPECT_EQ(gCubeFilePath, folder + "plain.CUBE");
+  EXPECT_EQ(select.MessageBar->Caption().find("journal"), std::string::npos) << select.MessageBar->Caption();
+  EXPECT_TRUE(std::filesystem::exists(journal));
+}
+
+struct MoveRow {
+  const char* name;
+  void (*walk)();
+};
+
+const MoveRow kMoveRows[] = {
+    {"SelectedRecordBesideSubsetsWithAndWithoutRecords", &subsetsWithAndWithoutRecords},
+    {"QuantilePlotCountAndRangeAcrossSVsAndMeasures", &quantilePlotAcrossAnotherSV},
+    {"FunctionsPlotCountsAcrossAnotherSV", &functionsPlotsAcrossAnotherSV},
+    {"SelectCubeBarAfterACubeWithAForeignJournal", &selectCubesWithAndWithoutAForeignJournal},
+};
+
+class ViewMoves : public WholeProgramFixture, public testing::WithParamInterface<MoveRow> {};
+
+TEST_P(ViewMoves, EachWindowShowsOnlyWhatTheViewNowShownHolds) {
+  const std::string path = folder + "/gappy.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/gappy.csv", gappyCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  GetParam().walk();
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  m001Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ViewMoves, testing::ValuesIn(kMoveRows),
+                         [](const testing::TestParamInfo<MoveRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
