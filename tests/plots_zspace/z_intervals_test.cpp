@@ -100,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"( 1.00 , 4.00 )"}},
         IntervalCase{"SameCountOneSliceReversedReadsDownward", {1, 4, 2}, 1, 1, 1, {{1, 4, 3}},
                      {"( 4.00 , 1.00 )"}},
+        // No Z value: no slice to name.
         IntervalCase{"EqualWidthNoValue", {kMissingValue, kInvalidValue}, 3, 0, 0,
-                     {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {"( 0 , 0 )", "( 0 , 0 )", "( 0 , 0 )"}},
-        IntervalCase{"SameCountNoValue", {kMissingValue}, 2, 1, 1, {{0, 0, 0}, {0, 0, 0}},
-                     {"( 0 , 0 )", "( 0 , 0 )"}}),
+                     {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {"", "", ""}},
+        IntervalCase{"SameCountNoValue", {kMissingValue}, 2, 1, 1, {{0, 0, 0}, {0, 0, 0}}, {"", ""}}),
     [](const testing::TestParamInfo<IntervalCase>& i) { return std::string(i.param.name); });
 
 // Equal Z values end up in the heap sort's own order, so that a slice's records are the same

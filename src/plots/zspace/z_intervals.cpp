@@ -305,6 +305,12 @@ void m036BuildSliceIntervals() {
     m001FormatNumber(b, tb);
     return "( " + ta + " , " + tb + " )";
   };
+  // No Z value to cut (an empty subset, or no usable value of the Z measure in it): there is no
+  // slice to name, and bounds of 0 would name slices that hold nothing of the kind.
+  if (gZValueCount == 0) {
+    for (int16_t s = 1; s <= k; ++s) gSliceTexts(s).clear();
+    return;
+  }
   if (zSliceModeInUse() != 0) {
     for (int16_t s = 1; s <= k; ++s) {
       if (gZReversed == 1) gSliceTexts(s) = text(gZSliceUpperBounds(s), gZSliceLowerBounds(s));
@@ -330,6 +336,13 @@ void m036BuildSliceIntervals() {
     else if (s < k) gSliceTexts(s) = text(cut(int16_t(s - 1)), cut(s));
     else gSliceTexts(s) = text(cut(int16_t(s - 1)), last);
   }
+}
+
+bool zSlicesHoldValues() { return gZValueCount > 0; }
+
+std::string zNoSliceText() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  return " No record of this subset has a Z value";
 }
 
 void releaseZSortedArrays() {
