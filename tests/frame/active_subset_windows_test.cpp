@@ -37,8 +37,15 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form190_subset_array.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/sunflower/ui/form084_sunflower_plot.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "shell/sv_catalogue.h"
+#include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
@@ -171,6 +178,76 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
     expectSameAsFreshStart(row.name, row.sv);
   }
   gShowBoxPlots = 0;
+  m001Shutdown();
+}
+
+// The windows whose Subset button makes a subset of what their plot shows: the slice array's
+// current slice (W64), the quantile plot's range (W104, opened by W63's Range, over a range
+// reduced before) and the sunflower plot's chosen bins (W84, through W182). With an active subset
+// that holds no record they show nothing, so none of them may offer a subset: it would be made
+// of records of the whole cube that nobody saw. The button is greyed, and pressed all the same
+// (as a road past the greyed button would) it adds no subset.
+struct EmptySubsetButtonRow {
+  const char* name;
+  SV sv;
+  // Reads whether the Subset button is offered, then presses it where that makes a subset at once.
+  void (*pressSubset)(bool& offered);
+};
+
+void pressW064Subset(bool& offered) {
+  Form064& w = form<Form064>();
+  offered = w.SubsetButton->Enabled();
+  ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+  w.SubsetButton_Click();
+}
+
+// W104 does not open over a measure without values.
+void pressW104Subset(bool& offered) {
+  offered = false;
+  const int16_t q = quantileMeasureInUse();
+  gCube.MeasureRangeReduced(q) = 1;
+  gCube.MeasureReducedMinimums(q) = 10;
+  gCube.MeasureReducedMaximums(q) = 50;
+  ModalDriver::script<Form104>(104, [&](Form104& w) {
+    offered = w.SubsetButton->Enabled();
+    ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+    w.SubsetButton_Click();
+    w.CloseButton->click();
+  });
+  form<Form063>().RangeButton_Click();
+  gCube.MeasureRangeReduced(q) = 0;
+}
+
+// Its click opens W182, which makes an index set of the chosen bins: with none, only the button
+// is looked at.
+void pressW084Subset(bool& offered) { offered = form<Form084>().SubsetButton->Enabled(); }
+
+constexpr EmptySubsetButtonRow kEmptySubsetButtonRows[] = {
+    {"ZSpaceSliceArray_W64", SV::ZSpaceSliceArray, pressW064Subset},
+    {"SingleQuantilePlot_W104", SV::SingleQuantilePlot, pressW104Subset},
+    {"SingleSunflowerPlot_W84", SV::SingleSunflowerPlot, pressW084Subset},
+};
+
+TEST_F(ActiveSubsetWindows, NoSubsetButtonMakesASubsetOfAnEmptyActiveSubset) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const int16_t empty = addEmptySubset();
+  for (const EmptySubsetButtonRow& row : kEmptySubsetButtonRows) {
+    SCOPED_TRACE(row.name);
+    setActiveSubsetAndId(empty);
+    startAfresh(row.sv);
+    ASSERT_EQ(gCurrentSV, row.sv);
+    ASSERT_EQ(gActiveRecordCount, 0);
+    const int16_t subsets = gCube.Header.SubsetCount;
+    bool offered = true;
+    row.pressSubset(offered);
+    ModalDriver::clear();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+    EXPECT_FALSE(offered) << "the Subset button is not greyed";
+    EXPECT_EQ(gCube.Header.SubsetCount, subsets) << "a subset of records nobody saw";
+  }
   m001Shutdown();
 }
 

@@ -374,6 +374,8 @@ const BarCountRow kBarCountRows[] = {
      10},
     {"NarrowRange", spreadValues(2000, 1.0f, 1.0001f), 9},
     {"WiderThanASingle", {-3e38f, 3e38f, 0, 1e38f, -1e38f, 2.9e38f}, 7},
+    // 18 to 42.2 in bars of 6.05, with values on the edges between them.
+    {"ValuesOnEdgesOfSixPointZeroFive", {18, 24.05f, 30.1f, 29, 30.1f, 36.15f, 31, 42.2f}, 4},
 };
 
 class HistogramBars : public testing::TestWithParam<BarCountRow> {};

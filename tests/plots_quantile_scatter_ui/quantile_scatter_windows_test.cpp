@@ -485,15 +485,22 @@ TEST_F(QuantileScatterWindows, TheMetafileOfW188IsReadBack) {
   EXPECT_FLOAT_EQ(gQSLayout.PanelWidth, (9000 - 195 - 150) / 2.0f);
 }
 
-TEST_F(QuantileScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
+// As every other plot: the picture cleared, no panel left standing, and the notice at its top
+// left.
+TEST_F(QuantileScatterWindows, AnEmptySubsetClearsThePlotAndSaysSo) {
   Form194& w = shownW194();
   m038InitForm194();
   appendEmptySubsetAsActive();
   m038InitForm194();
   EXPECT_EQ(gActiveRecordCount, 0);
-  const float seX = 90 + gQSLayout.PanelWidth + 150 + 30;
-  const float seY = 90 + gQSLayout.PanelHeight + 150 + 30;
-  EXPECT_EQ(w.Pic1->image().pixelColor(int(seX / 15), int(seY / 15)).rgb() & 0xFFFFFF, 0xFFFFFFu);
+  const QImage picture = w.Pic1->image();
+  int dark = 0;
+  for (int py = 6; py < 24; ++py)
+    for (int px = 6; px < 150; ++px) dark += qGray(picture.pixel(px, py)) < 96 ? 1 : 0;
+  EXPECT_GT(dark, 20) << "no notice";
+  for (int py = 40; py < picture.height(); py += 3)
+    for (int px = 0; px < picture.width(); px += 3)
+      ASSERT_EQ(picture.pixel(px, py) & 0xFFFFFF, 0xFFFFFFu) << "a panel left at " << px << "," << py;
   EXPECT_EQ(gForm194Legend.Count, 0);
 }
 

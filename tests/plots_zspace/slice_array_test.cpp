@@ -32,6 +32,7 @@ TEST(ZSpacePicture, SlabOfSliceTwoOfFiveEqualWidthSlicesInPixels) {
   useZSliceCount(5);
   useZSliceMode(0);
   useCurrentZSlice(2);
+  gZValueCount = 1;  // a table cut from values
   const ZSpaceSlab s = zSpaceSlab();
   ASSERT_TRUE(s.Drawn);
   EXPECT_EQ(pixelsOf(s.Ab, s.Bb, s.Bt, s.At), (Quad{{{8, 194}, {127, 225}, {127, 201}, {8, 169}}}));
@@ -48,6 +49,9 @@ TEST(ZSpacePicture, NoSlabWithoutACurrentSliceOrAZRange) {
   useZSliceMode(1);
   gZRangeWidth = 0;
   EXPECT_FALSE(zSpaceSlab().Drawn) << "all Z values equal";
+  useZSliceMode(0);
+  gZValueCount = 0;
+  EXPECT_FALSE(zSpaceSlab().Drawn) << "no Z value: no slice";
 }
 
 TEST(ZSpacePicture, DownwardSameCountSlabsStackInSliceOrder) {

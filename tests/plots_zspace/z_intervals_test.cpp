@@ -60,6 +60,11 @@ TEST_P(ZIntervalTable, BoundsCountsAndTexts) {
   for (size_t s = 0; s < c.texts.size(); ++s) EXPECT_EQ(gSliceTexts(int32_t(s + 1)), c.texts[s]) << s + 1;
 }
 
+// 18 to 42.2 in four slices of 6.05: values on each inner bound (24.05, 30.1 twice, 36.15), and
+// values between them. Summed in single precision the bounds miss the values meant to lie on
+// them (30.099998 upward, 30.100002 downward).
+const std::vector<float> kBoundsOfSixPointZeroFive = {18, 24.05f, 30.1f, 29, 30.1f, 36.15f, 31, 42.2f};
+
 // z1..z10 = 1..10 for the same-count cases.
 const std::vector<float> kOneToTen = {3, 1, 4, 10, 5, 9, 2, 6, 8, 7};
 const std::vector<float> kZeroToTen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -78,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"EqualWidthDownwardEmptyMiddle", {9, 0, 10, 1, 8}, 3, 0, 1,
                      {{6.667f, 10, 3}, {3.333f, 6.667f, 0}, {0, 1, 2}}, {}},
         IntervalCase{"EqualWidthAllEqual", {4, 4, 4}, 3, 0, 0, {{4, 4, 3}, {4, 4, 0}, {4, 4, 0}}, {}},
+        // A value on a shared bound is the slice's built first: the lower one upward.
+        IntervalCase{"EqualWidthValuesOnBoundsOfSixPointZeroFiveUpward", kBoundsOfSixPointZeroFive, 4, 0, 0,
+                     {{18, 24.05f, 2}, {29, 30.1f, 3}, {31, 36.15f, 2}, {36.15f, 42.2f, 1}},
+                     {"( 18.0 , 24.1 )", "( 24.1 , 30.1 )", "( 30.1 , 36.2 )", "( 36.2 , 42.2 )"}},
+        IntervalCase{"EqualWidthValuesOnBoundsOfSixPointZeroFiveDownward", kBoundsOfSixPointZeroFive, 4, 0, 1,
+                     {{36.15f, 42.2f, 2}, {30.1f, 31, 3}, {24.05f, 29, 2}, {18, 24.05f, 1}}, {}},
         IntervalCase{"SameCountUpward", kOneToTen, 3, 1, 0, {{1, 4, 4}, {5, 7, 3}, {7, 10, 3}}, {}},
         IntervalCase{"SameCountDownward", kOneToTen, 3, 1, 1, {{7, 10, 4}, {4, 6, 3}, {1, 3, 3}},
                      {"( 10.0 , 7.00 )", "( 6.00 , 4.00 )", "( 3.00 , 1.00 )"}},
@@ -89,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"( 1.00 , 4.00 )"}},
         IntervalCase{"SameCountOneSliceReversedReadsDownward", {1, 4, 2}, 1, 1, 1, {{1, 4, 3}},
                      {"( 4.00 , 1.00 )"}},
+        // No Z value: no slice to name.
         IntervalCase{"EqualWidthNoValue", {kMissingValue, kInvalidValue}, 3, 0, 0,
-                     {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {"( 0 , 0 )", "( 0 , 0 )", "( 0 , 0 )"}},
-        IntervalCase{"SameCountNoValue", {kMissingValue}, 2, 1, 1, {{0, 0, 0}, {0, 0, 0}},
-                     {"( 0 , 0 )", "( 0 , 0 )"}}),
+                     {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {"", "", ""}},
+        IntervalCase{"SameCountNoValue", {kMissingValue}, 2, 1, 1, {{0, 0, 0}, {0, 0, 0}}, {"", ""}}),
     [](const testing::TestParamInfo<IntervalCase>& i) { return std::string(i.param.name); });
 
 // Equal Z values end up in the heap sort's own order, so that a slice's records are the same
@@ -301,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         SliceFilterCase{"EqualWidthMarksWithinTheRangeDownward",
                         {-kHuge, kMissingValue, 0, kInvalidValue, kHuge, 1}, 3, 0, 1},
         SliceFilterCase{"EqualWidthNoValue", {kMissingValue, kInvalidValue}, 3, 0, 0},
+        SliceFilterCase{"EqualWidthValuesOnBoundsOfSixPointZeroFiveUpward", kBoundsOfSixPointZeroFive, 4, 0, 0},
+        SliceFilterCase{"EqualWidthValuesOnBoundsOfSixPointZeroFiveDownward", kBoundsOfSixPointZeroFive, 4, 0, 1},
         SliceFilterCase{"SameCountUpwardTiesOnTheBounds", kOnTheBounds, 4, 1, 0},
         SliceFilterCase{"SameCountDownwardTiesOnTheBounds", kOnTheBounds, 3, 1, 1},
         SliceFilterCase{"SameCountNoValue", {kMissingValue}, 2, 1, 0}),

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/empty_subset.h"
 #include "../support/saved_metafile.h"
 #include "../support/text_cube.h"
 #include "../drawing/emf_records.h"
@@ -48,7 +49,9 @@
 #include "plots/zspace/ui/form177_z_measure.h"
 #include "plots/zspace/ui/form184_three_d_display.h"
 #include "plots/zspace/ui/slice_count_controls.h"
+#include "plots/zspace/ui/zspace_manager_panel.h"
 #include "plots/zspace/ui/zspace_windows.h"
+#include "plots/zspace/z_space_picture.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
@@ -354,6 +357,61 @@ TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
   EXPECT_EQ(r.RecordCount, gZSliceRecordCounts(2));
   EXPECT_EQ(gActiveRecordCount, 3);
   EXPECT_EQ(w.StatusBar->Caption(), " Subset \"XYZ-12\" added to Cube.");
+}
+
+// A cell chosen over the whole cube, then an active subset without records: W64 clears its cells
+// and says so, frames nothing and keeps its order checked; its Subset is greyed and adds no
+// subset of the records the cube holds beyond it; W173, W175 and W176 show no slice. The
+// Exploration SV's W117 and W118 the same.
+TEST_F(ZSpaceSVs, AnEmptyActiveSubsetShowsNoSliceAndMakesNoSubset) {
+  m003StartZSpaceSliceArraySV();
+  Form064& w = form<Form064>();
+  w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 1) + 100, gSliceCellTops(2, 1) + 100);
+  ASSERT_TRUE(w.RedFrameBox->Visible());
+  ASSERT_TRUE(w.SubsetButton->Enabled());
+
+  makeActiveSubsetEmpty();
+  zSpaceRestartInPlace(true);
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  ASSERT_EQ(gActiveRecordCount, 0);
+  EXPECT_FALSE(w.RedFrameBox->Visible()) << "the box of the cell chosen before";
+  EXPECT_FALSE(w.SubsetButton->Enabled());
+  EXPECT_TRUE(w.DirX[0]->Value()) << "the order in force is checked";
+  EXPECT_EQ(gSliceArrayDrawnSubset, 0);
+  // The notice at the top left, in black; the cells gone from the rest of the picture.
+  const QImage picture = w.Pic1->image();
+  int dark = 0;
+  for (int py = 6; py < 24; ++py)
+    for (int px = 6; px < 150; ++px) dark += qGray(picture.pixel(px, py)) < 96 ? 1 : 0;
+  EXPECT_GT(dark, 20) << "no notice";
+  for (int py = 40; py < picture.height(); py += 5)
+    for (int px = 0; px < picture.width(); px += 5)
+      ASSERT_EQ(picture.pixel(px, py) & 0xFFFFFF, 0xFFFFFFu) << "a cell left at " << px << "," << py;
+
+  const int16_t subsets = gCube.Header.SubsetCount;
+  ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+  w.SubsetButton_Click();  // as a road that passed by the greyed button would
+  EXPECT_EQ(gCube.Header.SubsetCount, subsets) << "a subset of records never shown";
+  EXPECT_EQ(w.StatusBar->Caption(), " This subset has NO records");
+  ModalDriver::clear();
+
+  for (int16_t s = 1; s <= zSliceCountInUse(); ++s) EXPECT_EQ(gSliceTexts(s), "") << "slice " << s;
+  EXPECT_EQ(form<Form175>().List1->ListCount(), 0);
+  Form176& select = form<Form176>();
+  EXPECT_EQ(select.List1->ListCount(), 0);
+  EXPECT_FALSE(select.NextButton->Enabled());
+  EXPECT_FALSE(select.PrevButton->Enabled());
+  EXPECT_EQ(select.StatusBar->Caption(), " This subset has NO records");
+  EXPECT_EQ(form<Form173>().StatusBar->Caption(), " This subset has NO records");
+  EXPECT_FALSE(zSpaceSlab().Drawn) << "W173's current slice";
+
+  m003StartZSpaceExplorationSV();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  Form118& slices = form<Form118>();
+  EXPECT_EQ(slices.List1->ListCount(), 0);
+  EXPECT_FALSE(slices.NextButton->Enabled());
+  EXPECT_EQ(slices.StatusBar->Caption(), " This subset has NO records");
+  EXPECT_EQ(form<Form117>().StatusBar->Caption(), " This subset has NO records");
 }
 
 TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {

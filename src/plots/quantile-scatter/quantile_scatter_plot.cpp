@@ -9,6 +9,7 @@
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/quantile-scatter/marginal_panels.h"
 #include "plots/quantile/quantile_settings.h"
@@ -53,13 +54,13 @@ bool qsPictureTooSmall() {
   return gQSLayout.PicWidth < kQSSmallestPicture || gQSLayout.PicHeight < kQSSmallestPicture;
 }
 
-// The empty frame with the notice where the header block would stand.
+// As every other plot says it: a cleared picture with the notice at its top left, and no
+// panel drawn, since none of them has anything to show. The buttons keep their place.
 void qsDrawEmptySubset(DrawingTarget& t, QSWindow window) {
   m008ForgetLegend();
-  m038DrawNullFrame(t, window);
-  panelPlotFont(t, true);
-  m009SetForeColor(t, 0);
-  m009DrawText(t, qsNorthEastLeft(), gQSLayout.GridTop + 495, kQSEmptySubsetText, 0);
+  t.Cls();
+  qsPlaceButtons(window);
+  drawNoRecordsNotice(t, 90, 90);
 }
 
 bool qsLockedInit(DrawingTarget& t, QSWindow window, const char* procedure) {

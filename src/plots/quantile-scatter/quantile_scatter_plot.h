@@ -58,7 +58,8 @@ enum class QSWindow : uint8_t { W194, W188, Metafile };
 
 // Operation 57 on W194's picture and operation 48 on W188's picture or a metafile. gQSLayout's
 // PicWidth/PicHeight must hold the target's size. A screen drawing rebuilds the record list; an
-// empty subset shows the empty frame with kQSEmptySubsetText. Returns true when the plot was drawn.
+// empty subset clears the picture and shows kQSEmptySubsetText at its top left, as the other
+// plots do. Returns true when the plot was drawn.
 bool m038LockedInitForm194(DrawingTarget& target);
 bool m038LockedInitForm188(DrawingTarget& target);
 // Why W188 cannot be exported now (" ..."), "" when it can.

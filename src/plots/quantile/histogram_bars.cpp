@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/equal_parts.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,18 +18,13 @@ HistogramBars::HistogramBars(float least, float most, int32_t bins)
       m_wide(!std::isfinite(m_width)),
       m_starts(size_t(m_bins) + 1, 0.0f) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  const float larger = std::max(std::fabs(least), std::fabs(most));
-  double precision = std::isfinite(larger) ? double(std::nextafter(larger, kInfinity)) - double(larger) : 0.0;
-  if (m_wideWidth / 4 < precision) precision = m_wideWidth / 4;
+  const double precision = equalPartPrecision(least, most, m_bins);
   m_starts[0] = -kInfinity;
   m_starts[size_t(m_bins)] = kInfinity;
   for (int32_t k = 1; k < m_bins; ++k) {
     // The edges in double, where the ends' singles and the steps between them are exact enough
     // that only the singles' own precision is left to allow for.
-    const double start = double(least) + m_wideWidth * k - precision;
-    float s = float(start);
-    if (double(s) < start) s = std::nextafter(s, kInfinity);
-    m_starts[size_t(k)] = s;
+    m_starts[size_t(k)] = singleAtOrAbove(equalPartBound(least, most, m_bins, k) - precision);
   }
 }
 

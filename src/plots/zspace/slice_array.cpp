@@ -14,6 +14,7 @@
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/separation_legend.h"
@@ -86,7 +87,17 @@ bool m036LockedInitForm064(DrawingTarget& target) {
     int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     gCurrentProcName = "m036LockedInitForm064";
-    if (gActiveRecordCount == 0) return false;
+    if (gActiveRecordCount == 0) {
+      // An empty subset must not leave the last array, or its marker, standing as if current:
+      // the picture says why it shows none, and nothing may answer a click or be exported.
+      gSliceArrayDrawnSubset = 0;
+      gSliceArrayDrawnCount = 0;
+      m008ForgetLegend();
+      if (gSliceArrayHideMarker) gSliceArrayHideMarker();
+      target.Cls();
+      drawNoRecordsNotice(target, 90, 90);
+      return false;
+    }
     target.Cls();
     if (gSliceArrayHideMarker) gSliceArrayHideMarker();
     m036DrawSliceArrayFrame(target, false);
@@ -113,6 +124,11 @@ bool m036LockedInitForm064(DrawingTarget& target) {
   gSliceCellNumbers = numbers;
   gSliceTitleFontSize = fontSize;
   return gCancelRequested != 1;
+}
+
+std::string m036SliceSubsetRefusal() {
+  if (gActiveRecordCount == 0 || !zSlicesHoldValues()) return zNoSliceText();
+  return {};
 }
 
 std::string m036Form064ExportRefusal() {

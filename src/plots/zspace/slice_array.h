@@ -51,13 +51,18 @@ extern std::function<void()> gSliceArrayHideMarker;
 const ArrayGridParams& sliceArrayGridParams();
 
 // Processing operation 45 and the metafile exports: the whole array on W64's picture or on a
-// metafile. A screen drawing rebuilds the record list of the active subset; an empty one leaves
-// the picture as it was. A metafile uses the screen's list and geometry and grows nothing.
+// metafile. A screen drawing rebuilds the record list of the active subset; an empty one clears
+// the picture, hides the marker and says the subset has no records. A metafile uses the
+// screen's list and geometry and grows nothing.
 bool m036LockedInitForm064(DrawingTarget& target);
 void m036DrawSliceArrayFrame(DrawingTarget& target, bool isMetafile);
 void m036DrawSliceCell(DrawingTarget& target, int16_t cell, float left, float top);
 // Why the array cannot be exported now (" ..." for a message bar), "" when it can.
 std::string m036Form064ExportRefusal();
+// Why no subset of the current slice can be made now, "" when it can: there is no slice while
+// the active subset, or the Z values in it, are empty, and a subset of it would hold records of
+// the whole cube that the array never showed.
+std::string m036SliceSubsetRefusal();
 
 // The grid position showing cell gSelectedSliceCell (searched column by column); row 0 for none.
 void m036FindSelectedCell(int16_t& row, int16_t& column);

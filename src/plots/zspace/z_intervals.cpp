@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cube/cube_record.h"
+#include "platform/runtime/equal_parts.h"
 #include "platform/runtime/errors.h"
 #include "cube/cube_state.h"
 #include "plots/zspace/zspace_settings.h"
@@ -141,20 +142,31 @@ void m024BuildEqualWidthZIntervals() {
   gZRangeStart = start;
   gZRangeEnd = end;
   gZRangeWidth = end - start;
-  const float w = gZRangeWidth / float(k);
   // Equal widths need no order of the values: the cuts between the slices follow from the range
   // alone, so one pass finds each slice's count and its smallest and largest value, and from
   // those the bounds that walking the sorted values gave (a sort of millions of values took
   // longer than the rest of the SV).
-  //   ascending:  slice s < K holds cut(s-1) < v <= cut(s), cut(s) = start + s steps of w;
+  //   ascending:  slice s < K holds cut(s-1) < v <= cut(s), cut(s) = start + s widths;
   //               a slice's lower bound is its smallest value when that lies below its top;
-  //   descending: slice s < K holds cut(s) <= v < cut(s-1), cut(s) = end - s steps of w;
+  //   descending: slice s < K holds cut(s) <= v < cut(s-1), cut(s) = end - s widths;
   //               its upper bound is its largest value when that lies above its bottom.
   // The last slice holds the rest, and its outer bound is the smallest or largest value of all.
+  // Each cut is reckoned in double as the histogram's edges are (equalPartBound), a value within
+  // the singles' precision of it counts as lying on it, and it is kept as the last single that
+  // counts so, so that a value on the cut is the slice's before it as the rule says.
   const bool ascending = gZReversed != 1;
-  std::vector<float> cuts(size_t(k) + 1);  // cuts[s]: the far side of slice s (the near side of s + 1)
+  const double precision = equalPartPrecision(gZRangeStart, gZRangeEnd, k);
+  // within[s]: how far a value may reach toward cut s and still lie strictly inside the slice
+  // before it, not on the cut; cuts[s]: the far side of slice s (the near side of s + 1).
+  std::vector<double> within(size_t(k) + 1);
+  std::vector<float> cuts(size_t(k) + 1);
   cuts[0] = ascending ? gZRangeStart : gZRangeEnd;
-  for (int16_t s = 1; s <= k; ++s) cuts[size_t(s)] = ascending ? cuts[size_t(s) - 1] + w : cuts[size_t(s) - 1] - w;
+  for (int16_t s = 1; s <= k; ++s) {
+    const double cut = ascending ? equalPartBound(gZRangeStart, gZRangeEnd, k, s)
+                                 : equalPartBound(gZRangeEnd, gZRangeStart, k, s);
+    within[size_t(s)] = ascending ? cut - precision : cut + precision;
+    cuts[size_t(s)] = ascending ? singleAtOrBelow(cut + precision) : singleAtOrAbove(cut - precision);
+  }
   // A slice takes what no slice before it took: with a range that runs backwards (a reduced range
   // outside the values) a cut can fall behind an earlier one, which then still decides. The cuts
   // become the slices' far bounds, by which the slice filters find each slice's records again
@@ -190,11 +202,13 @@ void m024BuildEqualWidthZIntervals() {
     const size_t i = size_t(s);
     const float nearCut = cuts[i - 1], farCut = cuts[i];
     float lower = 0, upper = 0;
+    // The near bound moves onto the slice's own extreme value when that lies strictly inside the
+    // slice, short of the far cut and of a value on it.
     if (ascending) {
-      lower = s >= 2 && counts[i] > 0 && nearCut < smallest[i] && smallest[i] < farCut ? smallest[i] : nearCut;
+      lower = s >= 2 && counts[i] > 0 && nearCut < smallest[i] && double(smallest[i]) < within[i] ? smallest[i] : nearCut;
       upper = s == k ? most : farCut;
     } else {
-      upper = s >= 2 && counts[i] > 0 && farCut < largest[i] && largest[i] < nearCut ? largest[i] : nearCut;
+      upper = s >= 2 && counts[i] > 0 && double(largest[i]) > within[i] && largest[i] < nearCut ? largest[i] : nearCut;
       lower = s == k ? least : farCut;
     }
     gZSliceLowerBounds(s) = lower;
@@ -291,6 +305,12 @@ void m036BuildSliceIntervals() {
     m001FormatNumber(b, tb);
     return "( " + ta + " , " + tb + " )";
   };
+  // No Z value to cut (an empty subset, or no usable value of the Z measure in it): there is no
+  // slice to name, and bounds of 0 would name slices that hold nothing of the kind.
+  if (gZValueCount == 0) {
+    for (int16_t s = 1; s <= k; ++s) gSliceTexts(s).clear();
+    return;
+  }
   if (zSliceModeInUse() != 0) {
     for (int16_t s = 1; s <= k; ++s) {
       if (gZReversed == 1) gSliceTexts(s) = text(gZSliceUpperBounds(s), gZSliceLowerBounds(s));
@@ -298,25 +318,31 @@ void m036BuildSliceIntervals() {
     }
     return;
   }
-  // Equal width: the inner bounds shown are the nominal ones, start +- s w accumulated in single
-  // precision, not the bounds the table moved onto values. A single slice reads low to high
+  // Equal width: the inner bounds shown are the nominal cuts, start +- s widths as the table
+  // cuts them, not the bounds the table moved onto values. A single slice reads low to high
   // whichever way the measure runs.
   if (k == 1) {
     gSliceTexts(1) = text(gZSliceLowerBounds(1), gZSliceUpperBounds(1));
     return;
   }
-  const float w = gZRangeWidth / float(k);
   const bool down = gZReversed == 1;
   const float start = down ? gZSliceUpperBounds(1) : gZSliceLowerBounds(1);
   const float last = down ? gZSliceLowerBounds(k) : gZSliceUpperBounds(k);
-  float running = start;
+  const auto cut = [&](int16_t s) {
+    return float(down ? equalPartBound(gZRangeEnd, gZRangeStart, k, s) : equalPartBound(gZRangeStart, gZRangeEnd, k, s));
+  };
   for (int16_t s = 1; s <= k; ++s) {
-    const float p = running;
-    running = down ? running - w : running + w;
-    if (s == 1) gSliceTexts(s) = text(start, running);
-    else if (s < k) gSliceTexts(s) = text(p, running);
-    else gSliceTexts(s) = text(p, last);
+    if (s == 1) gSliceTexts(s) = text(start, cut(1));
+    else if (s < k) gSliceTexts(s) = text(cut(int16_t(s - 1)), cut(s));
+    else gSliceTexts(s) = text(cut(int16_t(s - 1)), last);
   }
+}
+
+bool zSlicesHoldValues() { return gZValueCount > 0; }
+
+std::string zNoSliceText() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  return " No record of this subset has a Z value";
 }
 
 void releaseZSortedArrays() {

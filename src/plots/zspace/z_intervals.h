@@ -33,8 +33,15 @@ void m024SetSameCountZRange();
 // sorts (value, record) pairs side by side, which halves the memory traffic of a large sort.
 void sortZValuesWithRecords(int32_t n, VbArray<float>& values, VbArray<int32_t>& records);
 
-// The bounds texts of every slice, read in the direction of the Z measure's scale.
+// The bounds texts of every slice, read in the direction of the Z measure's scale; empty texts
+// when the last cut found no Z value.
 void m036BuildSliceIntervals();
+
+// Whether the last cut found a Z value. Without one (an empty subset, or no record of it with a
+// usable Z value) there is no slice to list, draw, step through or make a subset of.
+bool zSlicesHoldValues();
+// What the slice windows say in place of the slices then.
+std::string zNoSliceText();
 
 // Hands back the Z-sorted values and records and the sort's work space (arrays of the record
 // list's size): for the SV left, since each Z-space SV cuts the intervals anew when it starts.

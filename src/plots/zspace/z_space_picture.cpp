@@ -54,7 +54,7 @@ void zSpaceLetter(PictureTarget& p, float x, float y, const char* letter, int32_
 ZSpaceSlab zSpaceSlab() {
   ZSpaceSlab slab;
   const int16_t n = zSliceCountInUse(), k = currentZSliceInUse();
-  if (k < 1 || n < 1 || k > n || k > 100) return slab;
+  if (k < 1 || n < 1 || k > n || k > 100 || gZValueCount == 0) return slab;
   const float S = kZBoxEdge;
   float t = 0, d = 0;
   if (zSliceModeInUse() == 0) {

@@ -181,6 +181,12 @@ void Form064::SubsetButton_MouseDown() { m036ShowForm064Order(); }
 void Form064::SubsetButton_Click() {
   runHandler(this, "Subset Button", [&] {
     m036ShowForm064Order();
+    const std::string refusal = m036SliceSubsetRefusal();
+    if (!refusal.empty()) {
+      SubsetButton->setEnabled(false);
+      showWarning(*StatusBar, refusal);
+      return;
+    }
     Form126& confirm = form<Form126>();
     confirm.Move((Screen::Width() - confirm.Width()) / 2, (Screen::Height() - confirm.Height()) / 2);
     m024InitForm126();
@@ -253,6 +259,11 @@ void m036ShowCurrentSliceHeader() {
 void m036ShowSelectedSliceCell() {
   Form064* w = FormRegistry::findType<Form064>();
   if (!w) return;
+  if (gSliceArrayDrawnSubset == 0) {
+    // No array shown (an empty subset, or a resize before Refresh): no cell to frame.
+    w->RedFrameBox->setVisible(false);
+    return;
+  }
   int16_t row = 0, column = 0;
   m036FindSelectedCell(row, column);
   if (row == 0) return;
@@ -271,6 +282,8 @@ void m036InitForm064() {
   m001StyleButton6(*w.HelpButton);
   w.Pic2->setVisible(false);
   m001ShowProcessing(opInitForm064);
+  // A subset is made only of a slice the array can show.
+  w.SubsetButton->setEnabled(m036SliceSubsetRefusal().empty());
   if (gSelectedSliceCell == 0) gSelectedSliceCell = 1;
   m036ShowSelectedSliceCell();
 }
@@ -315,7 +328,8 @@ void installForm064() {
     Form064& w = form<Form064>();
     gSliceArrayGeometry.PictureWidth = w.Pic1->ScaleWidth();
     gSliceArrayGeometry.PictureHeight = w.Pic1->ScaleHeight();
-    if (!m036LockedInitForm064(*w.Pic1) && gActiveRecordCount == 0) return;
+    m036LockedInitForm064(*w.Pic1);
+    // The order in force is checked whether or not there was anything to draw.
     {
       SuppressEvents quiet;
       w.DirX[size_t(gSliceCellOrder == 1 ? 1 : 0)]->setValue(true);

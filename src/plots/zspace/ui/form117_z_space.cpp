@@ -5,6 +5,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "plots/zspace/ui/z_space_window_parts.h"
+#include "plots/zspace/z_intervals.h"
 #include "plots/zspace/z_space_picture.h"
 #include "shell/error_state.h"
 #include "shell/ui/window_parts.h"
@@ -31,7 +32,7 @@ void m024InitForm117() {
   w.MessageBar->setCaption(zMeasureCaption());
   std::string a, b;
   zRangeTexts(a, b);
-  w.StatusBar->setCaption(" Z Range " + a + " ==> " + b);
+  w.StatusBar->setCaption(zSlicesHoldValues() ? " Z Range " + a + " ==> " + b : zNoSliceText());
   m036DrawZSpace(*w.Pic1);
 }
 

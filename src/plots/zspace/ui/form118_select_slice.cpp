@@ -159,18 +159,21 @@ void m024InitForm118() {
   m001StyleButton6(*w.HelpButton);
   showSliceCut(w.SX, *w.Text1);
   w.StatusBar->setCaption(zMeasureCaption());
-  w.PrevButton->setEnabled(true);
-  w.NextButton->setEnabled(true);
+  // No Z value: no slice to list or step to.
+  const bool slices = zSlicesHoldValues();
+  if (!slices) w.StatusBar->setCaption(zNoSliceText());
+  w.PrevButton->setEnabled(slices);
+  w.NextButton->setEnabled(slices);
   w.List1->setEnabled(true);
   std::vector<ZSliceListRow> rows;
-  for (int16_t s = 1; s <= zSliceCountInUse(); ++s) {
+  for (int16_t s = 1; s <= zSliceCountInUse() && slices; ++s) {
     std::string low, high;
     m001FormatNumber(gZSliceLowerBounds(s), low);
     m001FormatNumber(gZSliceUpperBounds(s), high);
     rows.push_back({vbFormat(double(s), "##0"), low + " ==> " + high, vbFormat(double(gZSliceRecordCounts(s)), "#,###,##0")});
   }
   fillZSliceList(*w.List1, rows, vbFormat(double(zSliceCountInUse()), "##0"));
-  if (currentZSliceInUse() != 0) {
+  if (currentZSliceInUse() != 0 && slices) {
     SuppressEvents quiet;
     w.List1->setListIndex(currentZSliceInUse() - 1);
   }

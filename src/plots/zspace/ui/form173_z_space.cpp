@@ -4,6 +4,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "plots/zspace/ui/z_space_window_parts.h"
+#include "plots/zspace/z_intervals.h"
 #include "plots/zspace/z_space_picture.h"
 #include "shell/error_state.h"
 
@@ -25,7 +26,7 @@ void m036InitForm173() {
   w.MessageBar->setCaption(zMeasureCaption());
   std::string a, b;
   zRangeTexts(a, b);
-  w.StatusBar->setCaption(" Z Range is ( " + a + " , " + b + " )");
+  w.StatusBar->setCaption(zSlicesHoldValues() ? " Z Range is ( " + a + " , " + b + " )" : zNoSliceText());
   m036DrawZSpace(*w.Pic1);
 }
 

@@ -75,6 +75,7 @@ void Form175::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form175::List1_Click() {
   if (gSuppressEvents == 1) return;
+  if (List1->ListCount() == 0) return;  // no slice listed
   runHandler(this, "Click List", [&] {
     std::vector<int> rows;
     for (int r = 0; r < List1->ListCount() && r < gSliceListCount; ++r)
@@ -139,7 +140,7 @@ void m036ListAllSlices() {
   Form175& w = form<Form175>();
   w.setCaption(" W175  Z-Slices");
   std::vector<ZSliceListRow> rows;
-  for (int16_t s = 1; s <= zSliceCountInUse(); ++s)
+  for (int16_t s = 1; s <= zSliceCountInUse() && zSlicesHoldValues(); ++s)
     rows.push_back({vbFormat(double(s), "##0"), gSliceTexts.inRange(s) ? gSliceTexts(s) : std::string(),
                     vbFormat(double(gZSliceRecordCounts(s)), "#,###,##0")});
   fillZSliceList(*w.List1, rows, vbFormat(double(zSliceCountInUse()), "##0"));
@@ -156,5 +157,6 @@ void m036InitForm175() {
   showSliceCut(w.SX, *w.Text1);
   m036ListAllSlices();
   SuppressEvents quiet;
-  for (int16_t j = 1; j <= sliceArrayInUse().CellCount; ++j) w.List1->setSelected(sliceArrayInUse().CellSlices(j) - 1, true);
+  for (int16_t j = 1; j <= sliceArrayInUse().CellCount && zSlicesHoldValues(); ++j)
+    w.List1->setSelected(sliceArrayInUse().CellSlices(j) - 1, true);
 }

@@ -139,10 +139,13 @@ void m036InitForm176() {
   m001StyleButton6(*w.HelpButton);
   w.setCaption(" W176  Select Z-Slice");
   gSelectedSliceCell = sliceArrayCellOfSlice(currentZSliceInUse());
-  w.PrevButton->setEnabled(true);
-  w.NextButton->setEnabled(true);
+  // No Z value: no slice to list or step to.
+  const bool slices = zSlicesHoldValues();
+  if (!slices) w.StatusBar->setCaption(zNoSliceText());
+  w.PrevButton->setEnabled(slices);
+  w.NextButton->setEnabled(slices);
   std::vector<ZSliceListRow> rows;
-  for (int16_t j = 1; j <= sliceArrayInUse().CellCount; ++j) {
+  for (int16_t j = 1; j <= sliceArrayInUse().CellCount && slices; ++j) {
     const int16_t s = sliceArrayInUse().CellSlices(j);
     rows.push_back({vbFormat(double(s), "##0"), gSliceTexts.inRange(s) ? gSliceTexts(s) : std::string(),
                     vbFormat(double(s >= 1 && s <= 100 ? gZSliceRecordCounts(s) : 0), "#,###,##0")});
@@ -150,5 +153,5 @@ void m036InitForm176() {
   const int16_t last = sliceArrayInUse().CellCount >= 1 ? sliceArrayInUse().CellSlices(sliceArrayInUse().CellCount) : int16_t(0);
   fillZSliceList(*w.List1, rows, vbFormat(double(last), "##0"));
   SuppressEvents quiet;
-  w.List1->setListIndex(gSelectedSliceCell - 1);
+  if (slices) w.List1->setListIndex(gSelectedSliceCell - 1);
 }
