@@ -1,11 +1,13 @@
 #include "cube/cube_contents.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/error_state.h"
@@ -104,7 +106,9 @@ ContentList unitContentList(const CubeRecord& cube, const VbArray<std::string>& 
 }
 
 std::string measureNameRefusal(const CubeRecord& cube, int16_t measure, const std::string& typed) {
-  const std::string name = Trim(typed);
+  const StoredText checked = storedText(typed, kNameText);
+  if (!checked.refusal.empty()) return checked.refusal;
+  const std::string& name = checked.text;
   if (name.empty()) return kNameMissing;
   if (nameTaken(cube.MeasureNames, cube.Header.MeasureCount, measure, name)) return kNameTaken;
   return "";
@@ -112,7 +116,9 @@ std::string measureNameRefusal(const CubeRecord& cube, int16_t measure, const st
 
 std::string dimensionNameRefusal(const CubeRecord& cube, int16_t dimension,
                                  const std::string& typed) {
-  const std::string name = Trim(typed);
+  const StoredText checked = storedText(typed, kNameText);
+  if (!checked.refusal.empty()) return checked.refusal;
+  const std::string& name = checked.text;
   if (nameTaken(cube.DimensionNames, cube.Header.DimensionCount, dimension, name)) return kNameTaken;
   return "";
 }
@@ -121,30 +127,36 @@ std::string m007RenameMeasure(int16_t measure, const std::string& typed) {
   gCurrentProcName = "m007RenameMeasure";
   std::string refusal = measureNameRefusal(gCube, measure, typed);
   if (!refusal.empty()) return refusal;
-  gCube.MeasureNames(measure) = Trim(typed);
+  gCube.MeasureNames(measure) = storedText(typed, kNameText).text;
   saveCubeParts({CubePart::MeasureNames});
   return "";
 }
 
-void m007SetMeasureDescription(int16_t measure, const std::string& typed) {
+std::string m007SetMeasureDescription(int16_t measure, const std::string& typed) {
   gCurrentProcName = "m007SetMeasureDescription";
-  gCube.MeasureDescriptions(measure) = Trim(typed);
+  StoredText checked = storedText(typed, kDescriptionText);
+  if (!checked.refusal.empty()) return checked.refusal;
+  gCube.MeasureDescriptions(measure) = std::move(checked.text);
   saveCubeParts({CubePart::MeasureDescriptions});
+  return "";
 }
 
 std::string m007RenameDimension(int16_t dimension, const std::string& typed) {
   gCurrentProcName = "m007RenameDimension";
   std::string refusal = dimensionNameRefusal(gCube, dimension, typed);
   if (!refusal.empty()) return refusal;
-  gCube.DimensionNames(dimension) = Trim(typed);
+  gCube.DimensionNames(dimension) = storedText(typed, kNameText).text;
   saveCubeParts({CubePart::DimensionNames});
   return "";
 }
 
-void m007SetDimensionDescription(int16_t dimension, const std::string& typed) {
+std::string m007SetDimensionDescription(int16_t dimension, const std::string& typed) {
   gCurrentProcName = "m007SetDimensionDescription";
-  gCube.DimensionDescriptions(dimension) = Trim(typed);
+  StoredText checked = storedText(typed, kDescriptionText);
+  if (!checked.refusal.empty()) return checked.refusal;
+  gCube.DimensionDescriptions(dimension) = std::move(checked.text);
   saveCubeParts({CubePart::DimensionDescriptions});
+  return "";
 }
 
 void m007ApplyWorkingUnits() {

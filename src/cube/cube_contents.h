@@ -51,21 +51,23 @@ ContentList valueContentList(const CubeRecord& cube, int16_t d);
 // Number, measure name, working unit (units 1..M).
 ContentList unitContentList(const CubeRecord& cube, const VbArray<std::string>& units);
 
-// The refusal of a new measure name (typed, untrimmed), or "" when it may be stored: an empty
-// name, or one that another measure has in any letter case, is refused.
+// The refusal of a new measure name (typed, untrimmed), or "" when it may be stored: a name the
+// cube cannot hold (kNameText), an empty name, or one that another measure has in any letter
+// case, is refused.
 std::string measureNameRefusal(const CubeRecord& cube, int16_t measure, const std::string& typed);
-// The same for a dimension; only a name another dimension has is refused (an empty name is
-// accepted while no other dimension is unnamed).
+// The same for a dimension; besides a name the cube cannot hold, only a name another dimension
+// has is refused (an empty name is accepted while no other dimension is unnamed).
 std::string dimensionNameRefusal(const CubeRecord& cube, int16_t dimension,
                                  const std::string& typed);
 
 
-// The confirmed edits of the content windows: each stores the trimmed text in gCube and writes
-// the whole cube. A refused rename returns its message and changes nothing.
+// The confirmed edits of the content windows: each stores the text as its rule keeps it (trimmed,
+// tabs as blanks: cube_texts.h) in gCube and writes it. A refused edit returns its message and
+// changes nothing.
 std::string m007RenameMeasure(int16_t measure, const std::string& typed);
-void m007SetMeasureDescription(int16_t measure, const std::string& typed);
+std::string m007SetMeasureDescription(int16_t measure, const std::string& typed);
 std::string m007RenameDimension(int16_t dimension, const std::string& typed);
-void m007SetDimensionDescription(int16_t dimension, const std::string& typed);
+std::string m007SetDimensionDescription(int16_t dimension, const std::string& typed);
 // W57's Apply: units 1..M from the working copy into the cube, then the whole-cube write.
 void m007ApplyWorkingUnits();
 // W8's Units button: a fresh working copy of the units, Repeat off, no measure chosen.

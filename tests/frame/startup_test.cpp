@@ -1652,7 +1652,7 @@ TEST_F(StartupTest, CountsAndValuesStayInSightBesideLongLabels) {
   // A part given two of the values: W197 after Assign, and W198 and W199.
   const auto assignAPart = [] {
     Form199& parts = form<Form199>();
-    parts.Text1->setText("Degree holders");
+    parts.Text1->setText("Graduates");  // a part name has at most 12 characters
     int key = KeyCode::Return;
     parts.Text1_KeyDown(key, 0);
     Form197& values = form<Form197>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cube/cube_texts.h"
 #include "cube/measure_choices.h"
 #include "opened_cube_fixture.h"
 #include "../drawing/recording_picture.h"
@@ -215,9 +216,13 @@ TEST_F(PartitionMeasuresSV, W202ChecksTheNameOnce) {
   w.MessageBar->setCaption(" untouched");
   w.Text1_KeyDown(key, 0);
   EXPECT_EQ(w.MessageBar->Caption(), " untouched");
-  // As W9 names a dimension: at most 24 characters.
-  w.Text1->setText(std::string(30, 'x'));
-  EXPECT_EQ(w.Text1->Text().size(), 24u);
+  // As W9 names a dimension: as long as the import makes a name, never cut without a word.
+  w.Text1->setText(std::string(kLongestImportedName + 1, 'x'));
+  EXPECT_EQ(w.Text1->Text().size(), size_t(kLongestImportedName + 1));
+  w.Text1_KeyDown(key, 0);
+  EXPECT_NE(w.MessageBar->Caption().find("too long"), std::string::npos) << w.MessageBar->Caption();
+  EXPECT_FALSE(w.AddButton->Enabled());
+  EXPECT_EQ(gNewDimensionName, "");
 }
 
 // W109 draws the active records over the current diagram and counts them into its parts.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/file_errors.h"
+#include "platform/runtime/stored_text.h"
 #include "platform/runtime/text.h"
 
 namespace {
@@ -174,6 +175,50 @@ TEST(TextTest, StrComp) {
   for (const PositionRow& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.actual, row.expected);
+  }
+}
+
+// What a box stores of a typed text, or why it stores nothing: one rule for every box that
+// writes a text into the cube.
+TEST(TextTest, StoredTextKeepsWhatTheCubeHoldsAndSaysWhatItCannot) {
+  const StoredTextRule name{.maxCharacters = 24};
+  const StoredTextRule notes{.maxCharacters = 24, .lines = true, .trim = false};
+  const std::string sixty(60, 'n');
+  struct Row {
+    const char* name;
+    std::string typed;
+    StoredTextRule rule;
+    std::string stored;   // when accepted
+    std::string refusal;  // "" when accepted
+  };
+  const Row rows[] = {
+      {"plain name, trimmed", "  Height ", name, "Height", ""},
+      {"a tab is a blank", "Min\tMax", name, "Min Max", ""},
+      {"an outer tab is trimmed away", "\tHeight\t", name, "Height", ""},
+      {"a line break of a one-line text is a blank", "a\r\nb\nc", name, "a b c", ""},
+      {"notes keep their lines, tabs are blanks", "a\r\n\tb ", notes, "a\r\n b ", ""},
+      {"Western European letters are kept", "Größe é €", name, "Größe é €", ""},
+      {"exactly the limit", std::string(24, 'x'), name, std::string(24, 'x'), ""},
+      {"one over the limit", std::string(25, 'x'), name, "",
+       " The text is too long: 25 characters, at most 24 can be stored"},
+      {"a long name within a long limit", sixty, StoredTextRule{.maxCharacters = 156}, sixty, ""},
+      {"the limit counts characters, not UTF-8 bytes", std::string(12, 'x') + "éééééééééééé", name,
+       std::string(12, 'x') + "éééééééééééé", ""},
+      {"Japanese is refused, each character named once", "日本 日本", name, "",
+       " The cube cannot hold 日本: use Western European characters"},
+      {"an emoji is refused", "a😀", name, "", " The cube cannot hold 😀: use Western European characters"},
+      {"characters are named before the length", "日本" + std::string(30, 'x'), name, "",
+       " The cube cannot hold 日本: use Western European characters"},
+      {"many characters: the first eight and an ellipsis", "一二三四五六七八九十", name, "",
+       " The cube cannot hold 一二三四五六七八…: use Western European characters"},
+      {"a mark is no question mark", "Why?", name, "Why?", ""},
+  };
+  for (const Row& row : rows) {
+    const StoredText got = storedText(row.typed, row.rule);
+    EXPECT_EQ(got.refusal, row.refusal) << row.name;
+    if (row.refusal.empty()) {
+      EXPECT_EQ(got.text, row.stored) << row.name;
+    }
   }
 }
 

@@ -67,11 +67,16 @@ void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
       edits.Rename(name.Text());
     });
   };
-  description.KeyDown = [&window, &description, edits](int& keyCode, int) {
+  description.KeyDown = [&window, &messageBar, &description, edits](int& keyCode, int) {
     if (keyCode != KeyCode::Return || description.BackColor() != gPendingEditColour) return;
     runHandler(&window, "Enter Text", helpWindowToUnload(), [&] {
+      clearMessageBar(messageBar);
+      const std::string refusal = edits.Describe(description.Text());
+      if (!refusal.empty()) {
+        showWarning(messageBar, refusal);
+        return;
+      }
       description.setBackColor(0xFFFFFF);
-      edits.Describe(description.Text());
     });
   };
 }

@@ -33,12 +33,14 @@ class Form;
 
 // The name and description boxes of W8 and W9. Typing turns a box pending and clears the message
 // bar; Enter in the pending name box stores the name unless Refusal gives a reason (shown as a
-// warning), Enter in the pending description box stores the description. Each store refills the
-// window itself. A failure is reported under the window's caption as "Enter Text".
+// warning), Enter in the pending description box stores the description unless Describe gives
+// one. A refused box keeps its text and stays pending. Each store refills the window itself. A
+// failure is reported under the window's caption as "Enter Text".
 struct NameDescriptionEdits {
   std::function<std::string(const std::string& name)> Refusal;
   std::function<void(const std::string& name)> Rename;
-  std::function<void(const std::string& description)> Describe;
+  // Stores the description and refills the window, or gives the reason it cannot be stored.
+  std::function<std::string(const std::string& description)> Describe;
 };
 void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
                               TextBox& description, NameDescriptionEdits edits);

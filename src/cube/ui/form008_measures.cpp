@@ -48,7 +48,8 @@ Form008::Form008()
   UnitsButton = makeButton(c, "&Units", 1440, 360, 975, 375);
   HelpButton = makeButton(c, "?", 3510, 360, 375, 375);
   Label1 = makeBoldLabel(c, "Name", 60, 600, 1155, 225);
-  Text1 = makeEntry(c, 60, 870, 3825, 225, 24);
+  // The whole name, as long as the import makes one: its length is checked when it is stored.
+  Text1 = makeEntry(c, 60, 870, 3825, 225, 0);
   Text1->setFont(entryFont());
   Label2 = makeBoldLabel(c, "Description", 60, 1500, 1155, 225);
   Text2 = makeEntry(c, 60, 1740, 3825, 225, 0);
@@ -66,9 +67,11 @@ Form008::Form008()
     m007RenameMeasure(gSelectedMeasure, name);
     refillKeepingTop();
   };
-  edits.Describe = [this](const std::string& description) {
-    m007SetMeasureDescription(gSelectedMeasure, description);
+  edits.Describe = [this](const std::string& description) -> std::string {
+    const std::string refusal = m007SetMeasureDescription(gSelectedMeasure, description);
+    if (!refusal.empty()) return refusal;
     refillKeepingTop();
+    return std::string();
   };
   wireNameDescriptionEdits(*this, *MessageBar, *Text1, *Text2, std::move(edits));
   UnitsButton->Click = [this] { UnitsButton_Click(); };

@@ -48,7 +48,8 @@ Form009::Form009()
   RemoveButton = makeButton(c, "&Remove", 1440, 375, 975, 375);
   HelpButton = makeButton(c, "?", 3540, 375, 375, 375);
   Label1 = makeBoldLabel(c, "Name", 60, 600, 795, 225);
-  Text1 = makeEntry(c, 60, 870, 3825, 225, 24);
+  // The whole name, as long as the import makes one: its length is checked when it is stored.
+  Text1 = makeEntry(c, 60, 870, 3825, 225, 0);
   Label2 = makeBoldLabel(c, "Description", 60, 1500, 1215, 225);
   Text2 = makeEntry(c, 60, 1740, 3825, 225, 0);
   List1 = std::make_unique<ListGrid>(c);
@@ -65,9 +66,11 @@ Form009::Form009()
     m007InitForm009();
     refillValues();
   };
-  edits.Describe = [](const std::string& description) {
-    m007SetDimensionDescription(gSelectedDimension, description);
+  edits.Describe = [](const std::string& description) -> std::string {
+    const std::string refusal = m007SetDimensionDescription(gSelectedDimension, description);
+    if (!refusal.empty()) return refusal;
     m007InitForm009();
+    return std::string();
   };
   wireNameDescriptionEdits(*this, *MessageBar, *Text1, *Text2, std::move(edits));
   RemoveButton->Click = [this] { RemoveButton_Click(); };

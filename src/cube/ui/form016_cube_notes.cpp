@@ -1,9 +1,12 @@
 #include "cube/ui/form016_cube_notes.h"
 
+#include <utility>
+
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "cube/ui/form058_cube_information.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -93,22 +96,33 @@ void Form016::Text1_Change() {
   ApplyButton->setEnabled(true);
 }
 
-void Form016::apply() {
+bool Form016::apply() {
+  bool stored = false;
   runHandler(this, "Apply Button", [&] {
+    // Notes the cube cannot keep stay unstored and pending, and the bar says why.
+    StoredText checked = storedText(Text1->Text(), kCubeNotesText);
+    if (!checked.refusal.empty()) {
+      showWarning(*MessageBar, checked.refusal);
+      return;
+    }
+    clearMessageBar(*MessageBar);
     Text1->setBackColor(0xFFFFFF);
-    gCube.Notes = Trim(Text1->Text());
+    gCube.Notes = std::move(checked.text);
     // The notes lie after the header and change length: the whole record is written.
     saveWholeCube();
     m007InitForm058();
     if (Form* w = FormRegistry::find(58)) w->ZOrder(0);
+    stored = true;
   });
+  return stored;
 }
 
 void Form016::ApplyButton_Click() { apply(); }
 
 void Form016::CloseButton_Click() {
   runHandler(this, "Close Button", [&] {
-    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges()) apply();
+    // Notes the cube cannot keep keep the window open with them, rather than dropping them.
+    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges() && !apply()) return;
     if (!isLoaded()) return;  // the error reporter unloaded the window
     gControl.WindowLeft(16) = float(Left());
     gControl.WindowTop(16) = float(Top());

@@ -35,7 +35,8 @@ protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-  void apply();
+  // Stores the notes, or says in the message bar why they cannot be stored (false).
+  bool apply();
 };
 
 // Prepares W16 (loading it) before it is shown: Apply grey and disabled, the notes as stored.

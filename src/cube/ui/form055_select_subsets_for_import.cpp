@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cube/cube_contents.h"
+#include "cube/cube_texts.h"
 #include "cube/ui/content_lists.h"
 #include "cube/ui/content_window_parts.h"
 #include "platform/controls/label.h"
@@ -97,13 +98,19 @@ void Form055::List1_Click() {
 
 void Form055::Text1_Change() {
   if (gSuppressEvents == 1) return;
+  clearMessageBar(*MessageBar);
   Text1->setBackColor(gPendingEditColour);
 }
 
 void Form055::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
-    const std::string name = Trim(Text1->Text());
+    const StoredText checked = storedText(Text1->Text(), kSubsetNameText);
+    if (!checked.refusal.empty()) {
+      showWarning(*MessageBar, checked.refusal);
+      return;
+    }
+    const std::string& name = checked.text;
     {
       SuppressEvents quiet;
       Text1->setText(name);

@@ -2,6 +2,7 @@
 
 #include "cube/cube_contents.h"
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "cube/ui/content_lists.h"
 #include "cube/ui/content_window_parts.h"
 #include "cube/ui/form008_measures.h"
@@ -52,7 +53,8 @@ Form057::Form057()
   RepeatCheck->setFont(bold);
   RepeatCheck->Move(2340, 450, 975, 225);
   HelpButton = makeButton(c, "?", 3510, 375, 375, 375);
-  Text1 = makeEntry(c, 60, 855, 3825, 225, 24);
+  // The whole unit shows: its length is checked when it is stored.
+  Text1 = makeEntry(c, 60, 855, 3825, 225, 0);
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 1200, 3825, 2355);
   DummyButton = makeButton(c, "", -2000, 375, 975, 375);
@@ -137,7 +139,12 @@ void Form057::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     ClearMessageBar();
-    const std::string unit = Trim(Text1->Text());
+    const StoredText checked = storedText(Text1->Text(), kUnitText);
+    if (!checked.refusal.empty()) {
+      showWarning(*MessageBar, checked.refusal);
+      return;
+    }
+    const std::string& unit = checked.text;
     gWorkingUnits(gUnitsSelectedRow) = unit;
     refillKeepingTop();
     {
@@ -150,9 +157,19 @@ void Form057::Text1_KeyDown(int& keyCode, int) {
 
 void Form057::RepeatCheck_Click() {
   if (gSuppressEvents == 1) return;
+  if (RepeatCheck->Value() != 0 && Text1->BackColor() != kWhite) {
+    // An unconfirmed unit the cube cannot keep is said, and nothing is repeated.
+    const std::string refusal = storedText(Text1->Text(), kUnitText).refusal;
+    if (!refusal.empty()) {
+      showWarning(*MessageBar, refusal);
+      SuppressEvents quiet;
+      RepeatCheck->setValue(0);
+      return;
+    }
+  }
   gUnitsRepeat = int16_t(RepeatCheck->Value());
   if (gUnitsRepeat != 0) {
-    const std::string unit = Trim(Text1->Text());
+    const std::string unit = storedText(Text1->Text(), kUnitText).text;
     gUnitRepeatText = unit;
     if (Text1->BackColor() != kWhite) {
       // An unconfirmed unit is what the user means to repeat: it goes to its measure first.

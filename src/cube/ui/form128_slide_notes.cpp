@@ -1,8 +1,11 @@
 #include "cube/ui/form128_slide_notes.h"
 
+#include <utility>
+
 #include "cube/cube_contents.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "cube/slide_buffer.h"
 #include "cube/ui/content_window_parts.h"
 #include "cube/ui/form074_slide_notes.h"
@@ -11,9 +14,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
-#include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_report_text.h"
@@ -30,7 +31,6 @@
 
 namespace {
 constexpr int32_t kButtonGrey = 0xE0E0E0;
-constexpr size_t kSlideNotesMaxBytes = 65535;
 }  // namespace
 
 Form128::Form128()
@@ -89,17 +89,16 @@ void Form128::Text1_Change() {
 }
 
 bool Form128::apply() {
-  const std::string typed = Text1->Text();
-  // A record field holds at most 65,535 bytes; longer notes stay unstored and pending.
-  const size_t bytes = ansiFromUtf8(typed).size();
-  if (bytes > kSlideNotesMaxBytes) {
-    showWarning(*MessageBar, " These notes are too long: " + vbFormat(double(bytes), "##,###,##0") +
-                                 " characters, at most 65,535 can be stored.");
+  // Notes the cube cannot keep (too long, or characters it has no byte for) stay unstored and
+  // pending.
+  StoredText checked = storedText(Text1->Text(), kSlideNotesText);
+  if (!checked.refusal.empty()) {
+    showWarning(*MessageBar, checked.refusal);
     return false;
   }
   clearMessageBar(*MessageBar);
   Text1->setBackColor(kWhite);
-  gSlideBuffer.Notes = typed;
+  gSlideBuffer.Notes = std::move(checked.text);
   if (gCurrentSlide >= 1 && gCube.Slides.inRange(gCurrentSlide)) {
     gCube.Slides(gCurrentSlide) = gSlideBuffer;
     saveCubeParts({CubePart::Slides});

@@ -1,6 +1,7 @@
 #include "measures/ui/form145_add_measure.h"
 
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "measures/defined_measure.h"
 #include "measures/measure_adding.h"
 #include "measures/ui/form106_define_function.h"
@@ -35,10 +36,11 @@ std::unique_ptr<Label> w145Label(QWidget* c, const char* caption, int top) {
   return l;
 }
 
-std::unique_ptr<TextBox> w145Text(QWidget* c, int top, int maxLength) {
+// No box cuts what is typed or pasted: Enter checks it against its field and says what the cube
+// cannot keep.
+std::unique_ptr<TextBox> w145Text(QWidget* c, int top) {
   auto t = std::make_unique<TextBox>(c);
   t->setFont(boldFont("Arial", 9));
-  t->setMaxLength(maxLength);
   t->Move(60, top, 4425, 315);
   return t;
 }
@@ -60,11 +62,11 @@ Form145::Form145()
   HelpButton = newButton(c, "", "?", 4110, 375, 375);
   StatusBar = newBar(c, "StatusBar", 60, 840, 4425, 225);
   Label1 = w145Label(c, "Name (required)", 1125);
-  Text1 = w145Text(c, 1380, 24);
+  Text1 = w145Text(c, 1380);
   Label2 = w145Label(c, "Unit (optional)", 1755);
-  Text2 = w145Text(c, 2010, 24);
+  Text2 = w145Text(c, 2010);
   Label3 = w145Label(c, "Description (optional)", 2385);
-  Text3 = w145Text(c, 2640, 0);
+  Text3 = w145Text(c, 2640);
   int box = 0;
   for (TextBox* t : {Text1.get(), Text2.get(), Text3.get()}) {
     t->Change = [this, t] {
@@ -93,13 +95,26 @@ void Form145::Form_QueryUnload(int&, int) {
   m001CloseShellHelp();
 }
 
+// A unit or description the cube cannot keep is said; the box keeps it, pending, and the focus.
+bool Form145::refused(const StoredText& checked, TextBox& box) {
+  if (checked.refusal.empty()) {
+    clearMessageBar(*MessageBar);
+    return false;
+  }
+  showWarning(*MessageBar, checked.refusal);
+  box.SetFocus();
+  return true;
+}
+
 void Form145::Text_KeyDown(int box, int keyCode) {
   if (keyCode != 13) return;
   if (box == 0) {
     if (!w145Pending(*Text1)) return;
     clearMessageBar(*MessageBar);
-    const std::string name = Trim(Text1->Text());
-    const std::string refusal = m023NewMeasureNameRefusal(name);
+    const StoredText checked = storedText(Text1->Text(), kNameText);
+    const std::string& name = checked.text;
+    const std::string refusal =
+        checked.refusal.empty() ? m023NewMeasureNameRefusal(name) : checked.refusal;
     if (!refusal.empty()) {
       StatusBar->setCaption(" Name a new \"F\" measure");
       showWarning(*MessageBar, refusal);
@@ -114,13 +129,17 @@ void Form145::Text_KeyDown(int box, int keyCode) {
     Text2->SetFocus();
   } else if (box == 1) {
     if (w145Pending(*Text2)) {
-      gDefinedMeasureUnit = Trim(Text2->Text());
+      const StoredText checked = storedText(Text2->Text(), kUnitText);
+      if (refused(checked, *Text2)) return;
+      gDefinedMeasureUnit = checked.text;
       Text2->setBackColor(0xFFFFFF);
     }
     Text3->SetFocus();
   } else {
     if (w145Pending(*Text3)) {
-      gDefinedMeasureDescription = Trim(Text3->Text());
+      const StoredText checked = storedText(Text3->Text(), kDescriptionText);
+      if (refused(checked, *Text3)) return;
+      gDefinedMeasureDescription = checked.text;
       Text3->setBackColor(0xFFFFFF);
     }
     if (AddButton->Enabled()) AddButton->SetFocus();

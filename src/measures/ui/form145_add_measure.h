@@ -10,6 +10,7 @@ class Label;
 class Panel3D;
 class PushButton;
 class TextBox;
+struct StoredText;
 
 class Form145 : public Form {
 public:
@@ -30,6 +31,9 @@ protected:
   void Form_Load() override;
   void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+  bool refused(const StoredText& checked, TextBox& box);
 };
 
 constexpr const char* kForm145Caption = " W145-M  Add Measure";

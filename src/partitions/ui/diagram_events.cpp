@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "partitions/diagrams/concentric_rings.h"
 #include "partitions/diagrams/curved_dividers.h"
 #include "partitions/diagrams/diagram_defaults.h"
@@ -186,7 +187,14 @@ bool diagramRenamePart(const std::string& typed, std::string& message, bool& war
   warning = false;
   const int16_t kind = diagramEdits().CurrentDiagram;
   if (!knownDiagramKind(kind)) return false;
-  const std::string name = Trim(typed);
+  // The part's name becomes a value of the new dimension: checked as the cube keeps a value.
+  const StoredText checked = storedText(typed, kValueText);
+  if (!checked.refusal.empty()) {
+    warning = true;
+    message = checked.refusal;
+    return false;
+  }
+  const std::string& name = checked.text;
   // An empty name would leave a value without a label in the new dimension.
   if (name.empty()) {
     warning = true;

@@ -2,6 +2,7 @@
 
 #include "cube/cube_contents.h"
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "cube/ui/content_lists.h"
 #include "partitions/partition_dimension.h"
 #include "partitions/partition_operations.h"
@@ -59,9 +60,8 @@ Form202::Form202()
   HelpButton = newButton(c, "HelpButton", "?", 2625, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
   StatusBar = newBar(c, "StatusBar", 60, 780, 2940);
+  // Not cut: the name is checked as W9 checks a dimension's name when it is confirmed.
   Text1 = newPlainEntry(c, "Text1", 60, 1065, 2940);
-  // As long as W9 lets a dimension's name be.
-  Text1->setMaxLength(24);
   Label1 = std::make_unique<Label>(c);
   Label1->Move(60, 1425, 2940, 225);
   Label1->setCaption("Existing Dimensions");
@@ -108,7 +108,21 @@ void Form202::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [&] {
     clearMessageBar(*MessageBar);
-    const std::string name = trimmedDimensionName(Text1->Text());
+    const StoredText checked = storedText(Text1->Text(), kNameText);
+    if (!checked.refusal.empty()) {
+      showWarning(*MessageBar, checked.refusal);
+      gNewDimensionName.clear();
+      AddButton->setEnabled(false);
+      return;
+    }
+    const std::string& name = checked.text;
+    if (name.empty()) {
+      // Only tabs: a text of blanks, which the box takes as no name at all.
+      Text1->setBackColor(kWhite);
+      SuppressEvents quiet;
+      Text1->setText("");
+      return;
+    }
     const std::string upper = upperDimensionName(name);
     for (int16_t d = 1; d <= dimensionCount(); ++d)
       if (upperDimensionName(trimmedDimensionName(gCube.DimensionNames(d))) == upper) {

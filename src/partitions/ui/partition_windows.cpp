@@ -6,6 +6,7 @@
 
 #include "cube/cube_contents.h"
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "cube/open_cube.h"
 #include "cube/ui/content_lists.h"
 #include "partitions/partition_operations.h"
@@ -435,8 +436,8 @@ Form199::Form199() : PartitionListWindow(199, 1755, 3300, 4515) {
   MessageBar = newBar(c, "MessageBar", 60, 60, 3060);
   AddButton = newButton(c, "AddButton", "&Add", 60, 345, 735);
   Text1 = newPlainEntry(c, "Text1", 855, 390, 2265);
+  // Not cut at 12: a longer name is said when it is added.
   Text1->setBorderStyle(0);
-  Text1->setMaxLength(12);
   StatusBar = newBar(c, "StatusBar", 60, 780, 3060);
   RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 1065, 975);
   HelpButton = newButton(c, "HelpButton", "?", 2745, 1065, 375);
@@ -488,11 +489,14 @@ void m044AddPart() {
   gCurrentProcName = "m044AddPart";
   Form199& w = form<Form199>();
   clearMessageBar(*w.MessageBar);
-  const AddPartResult result = addPartitionPart(w.Text1->Text());
+  const StoredText checked = storedText(w.Text1->Text(), kPartNameText);
+  const AddPartResult result =
+      checked.refusal.empty() ? addPartitionPart(checked.text) : AddPartResult::EmptyName;
   w.Text1->setBackColor(kWhite);
   if (result != AddPartResult::Added) {
-    showWarning(*w.MessageBar, result == AddPartResult::EmptyName ? " Enter name of part"
-                                                                  : " This part name is already used");
+    showWarning(*w.MessageBar, !checked.refusal.empty()             ? checked.refusal
+                               : result == AddPartResult::EmptyName ? " Enter name of part"
+                                                                    : " This part name is already used");
     w.AddButton->setEnabled(false);
     w.DummyButton->SetFocus();
     return;

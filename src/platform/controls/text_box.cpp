@@ -1,5 +1,7 @@
 #include "platform/controls/text_box.h"
 
+#include <limits>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -189,6 +191,10 @@ QWidget* makeWidget(QWidget* container, TextBox* owner, bool multiLine) {
   return w;
 }
 
+// A box without MaxLength takes any text whole: QLineEdit's own limit (32,767) would cut a long
+// paste without a word, where the program checks what it stores and says what it cannot keep.
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
+
 // A multi-line box hands out its lines joined by CR LF, as the program stores texts.
 QString toCrLf(QString s) { return s.replace('\n', "\r\n"); }
 QString fromCrLf(QString s) { return s.replace("\r\n", "\n").replace('\r', '\n'); }
@@ -197,6 +203,7 @@ QString fromCrLf(QString s) { return s.replace("\r\n", "\n").replace('\r', '\n')
 TextBox::TextBox(QWidget* container, bool multiLine)
     : Control(makeWidget(container, this, multiLine)), m_multiLine(multiLine) {
   if (QLineEdit* l = line()) {
+    l->setMaxLength(kNoLengthLimit);
     QObject::connect(l, &QLineEdit::textChanged, l, [this](const QString&) { fireEvent(Change); });
   } else if (QPlainTextEdit* p = plain()) {
     // Only a change of the characters is a Change; format changes of the document are not.
@@ -287,7 +294,7 @@ void TextBox::setBorderStyle(int s) { m_borderStyle = s; applyLook(); }
 
 void TextBox::setMaxLength(int n) {
   m_maxLength = std::max(0, n);
-  if (QLineEdit* l = line()) l->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
+  if (QLineEdit* l = line()) l->setMaxLength(m_maxLength > 0 ? m_maxLength : kNoLengthLimit);
   enforceMaxLength();
 }
 

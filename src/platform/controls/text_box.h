@@ -37,7 +37,8 @@ public:
   void setForeColor(int32_t c);
   FontSpec Font() const { return m_font; }
   void setFont(const FontSpec& f);
-  // Characters; 0 for no limit. Text set from code is cut to it too.
+  // Characters; 0 for no limit. Text set from code is cut to it too, so a box that shows a stored
+  // text has none: its window checks the length when it stores the text, and says so.
   int MaxLength() const { return m_maxLength; }
   void setMaxLength(int n);
   // Of a multi-line box: 0 none, 1 horizontal, 2 vertical, 3 both. Without a horizontal bar the

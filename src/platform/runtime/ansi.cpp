@@ -27,8 +27,13 @@ void appendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out.push_back(char(0xC0 | (c >> 6)));
     out.push_back(char(0x80 | (c & 0x3F)));
-  } else {
+  } else if (c < 0x10000) {
     out.push_back(char(0xE0 | (c >> 12)));
+    out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(char(0xF0 | (c >> 18)));
+    out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
     out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(char(0x80 | (c & 0x3F)));
   }
@@ -114,4 +119,25 @@ std::string utf8AsAnsiHolds(std::string_view utf8, bool& lost) {
   const std::string held = utf8FromAnsi(ansiFromUtf8(utf8));
   lost = held != utf8;
   return held;
+}
+
+std::string charactersAnsiLacks(std::string_view utf8) {
+  std::string lacked;
+  if (isAscii(utf8)) return lacked;
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    size_t len = decodeUtf8(utf8, i, c);
+    if (len == 0) {
+      c = 0xFFFD;
+      len = 1;
+    } else if (byteOfCodePoint(c) != '?' || c == U'?') {
+      i += len;
+      continue;
+    }
+    i += len;
+    std::string one;
+    appendUtf8(one, c);
+    if (lacked.find(one) == std::string::npos) lacked += one;
+  }
+  return lacked;
 }

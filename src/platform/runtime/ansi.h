@@ -19,3 +19,8 @@ bool isWellFormedUtf8(std::string_view bytes);
 // UTF-8 text as a Windows-1252 field holds it, back in UTF-8: characters Windows-1252 has not
 // become "?". `lost` is set when any did.
 std::string utf8AsAnsiHolds(std::string_view utf8, bool& lost);
+
+// The characters of a UTF-8 text that Windows-1252 has no byte for, each once, in the order of
+// their first appearance ("" when it can hold them all). A byte of malformed UTF-8 counts as such
+// a character and is given as U+FFFD.
+std::string charactersAnsiLacks(std::string_view utf8);

@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -210,13 +211,22 @@ void Form153::List1_Click() {
 
 void Form153::Text1_Change() {
   if (gSuppressEvents == 1) return;
+  // A refusal of the name before belongs to the text before.
+  clearMessageBar(*MessageBar);
+  Timer1->setEnabled(false);
   Text1->setBackColor(gPendingEditColour);
 }
 
 void Form153::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [this] {
-    const std::string name = Trim(Text1->Text());
+    const StoredText checked = storedText(Text1->Text(), kSubsetNameText);
+    if (!checked.refusal.empty()) {
+      Timer1->setEnabled(false);
+      showWarning(*MessageBar, checked.refusal);
+      return;
+    }
+    const std::string& name = checked.text;
     {
       SuppressEvents quiet;
       Text1->setText(name);

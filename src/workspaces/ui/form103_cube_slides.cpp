@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "cube/cube_texts.h"
 #include "cube/open_cube.h"
 #include "cube/slide_buffer.h"
 #include "platform/controls/panel3d.h"
@@ -186,8 +187,14 @@ void Form103::Text1_Change() {
 void Form103::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [&] {
-    gSlideBuffer.Head.Description =
-        fixedLengthText(Trim(Text1->Text()), SlideHeadRecord::kDescriptionBytes);
+    // The field has a fixed length: a longer description is refused, never cut.
+    const StoredText checked = storedText(Text1->Text(), kSlideDescriptionText);
+    if (!checked.refusal.empty()) {
+      showWarning(*StatusBar, checked.refusal);
+      StatusBar->setToolTipText(checked.refusal);
+      return;
+    }
+    gSlideBuffer.Head.Description = fixedLengthText(checked.text, SlideHeadRecord::kDescriptionBytes);
     Text1->setBackColor(kWhite);
     {
       SlidesBusyNotice busy;

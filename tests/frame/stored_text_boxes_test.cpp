@@ -1,0 +1,378 @@
+// Every box that writes a text into the cube, driven in the running program as a user drives it:
+// it shows the stored text whole (an imported name of 60 characters too) and an edit keeps it
+// whole; it stores a text as long as its field keeps and says what is longer; a pasted tab is
+// stored as a blank; characters the cube file cannot hold (日本) are said, and nothing is stored.
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "../support/text_cube.h"
+#include "whole_program_fixture.h"
+#include "cube/cube_state.h"
+#include "cube/cube_texts.h"
+#include "cube/slide_buffer.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
+#include "cube/ui/form016_cube_notes.h"
+#include "cube/ui/form055_select_subsets_for_import.h"
+#include "cube/ui/form057_units.h"
+#include "cube/ui/form074_slide_notes.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
+#include "cube/ui/form128_slide_notes.h"
+#include "frame/startup.h"
+#include "measures/defined_measure.h"
+#include "measures/measure_adding.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form145_add_measure.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/partition_dimension.h"
+#include "partitions/partition_state.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/partition_measures_windows.h"
+#include "partitions/ui/partition_windows.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/runtime/text.h"
+#include "shell/error_state.h"
+#include "shell/start_values.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_import.h"
+#include "subsets/subset_operations.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form153_cube_subsets.h"
+#include "workspaces/slides.h"
+#include "workspaces/ui/form103_cube_slides.h"
+
+namespace {
+
+// Names as long as a survey sheet's headers make them: the import keeps them whole.
+const std::string kLongDimension = "Kind of the site as the surveyor noted it on the first visit";
+const std::string kLongMeasure = "Area of the plot in square metres after the second measuring";
+
+// The box of a window while it is open, and how its text is confirmed (Enter, or Apply).
+struct OpenBox {
+  TextBox& box;
+  Panel3D& bar;
+  std::function<void()> confirmText;
+  bool confirmed = false;  // the text was confirmed while the window was open
+  void confirm() {
+    confirmText();
+    confirmed = true;
+  }
+  // The box took its text: confirmed, and no longer pending.
+  bool took() const { return confirmed && box.BackColor() != gPendingEditColour; }
+};
+using UseBox = std::function<void(OpenBox&)>;
+
+void pressEnter(TextBox& box) {
+  int key = 13;
+  box.KeyDown(key, 0);
+}
+
+// A window whose pending text is left by its Close asks about it: it is dropped.
+void dropPendingOnClose(const TextBox& box) {
+  if (box.BackColor() == gPendingEditColour)
+    ModalDriver::script<Form052>(52, [](Form052& f) { f.NoButton->click(); });
+}
+
+void showSV(SV sv) {
+  if (gCurrentSV != sv) {
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(sv) - 1);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(gCurrentSV, sv);
+}
+
+// What W145 took from a confirmed box: its Close drops the pending measure. W202's name the same.
+std::string gW145Taken[3];
+std::string gW202Taken;
+// What a slide took from a confirmed box (description, notes): each opening takes a new slide.
+std::string gSlideTaken[2];
+
+void openW145(int box, const UseBox& use) {
+  showSV(SV::Functions);
+  Form106& define = form<Form106>();
+  define.Text1->setText("M1+M2");
+  define.VerifyButton->click();
+  QCoreApplication::processEvents();
+  ModalDriver::script<Form145>(145, [box, &use](Form145& w) {
+    TextBox* boxes[3] = {w.Text1.get(), w.Text2.get(), w.Text3.get()};
+    TextBox& t = *boxes[box];
+    OpenBox open{t, *w.MessageBar, [&t] { pressEnter(t); }};
+    use(open);
+    if (open.took()) {
+      const std::string* taken[3] = {&gDefinedMeasureName, &gDefinedMeasureUnit, &gDefinedMeasureDescription};
+      gW145Taken[box] = *taken[box];
+    }
+    w.CloseButton->click();
+  });
+  define.AddButton->click();
+}
+
+// Opens W103, takes a new slide, the current one, and runs `inside` while the window waits.
+void withSlidesWindow(const std::function<void(Form103&)>& inside) {
+  showSV(SV::SingleScatterPlot);
+  ModalDriver::script<Form103>(103, [&inside](Form103& w) {
+    w.AddButton->click();
+    ASSERT_EQ(gCurrentSlide, slideCount());
+    inside(w);
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton_Click();
+}
+
+struct BoxRow {
+  const char* name;
+  StoredTextRule rule;
+  bool importedLong;                          // the box shows an imported 60-character name
+  bool showsStored;                           // the box opens on the stored text, not empty
+  void (*open)(const UseBox& use);            // opens the window, runs `use`, closes it
+  std::string (*stored)();                    // the text the cube holds now
+};
+
+const BoxRow kBoxRows[] = {
+    {"W9 dimension name", kNameText, true, true,
+     [](const UseBox& use) {
+       showSV(SV::SelectCube);
+       Form009& w = form<Form009>();
+       w.List1->setListIndex(0);
+       OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
+       use(open);
+     },
+     [] { return gCube.DimensionNames(1); }},
+    {"W9 dimension description", kDescriptionText, false, true,
+     [](const UseBox& use) {
+       showSV(SV::SelectCube);
+       Form009& w = form<Form009>();
+       w.List1->setListIndex(0);
+       OpenBox open{*w.Text2, *w.MessageBar, [&w] { pressEnter(*w.Text2); }};
+       use(open);
+     },
+     [] { return gCube.DimensionDescriptions(1); }},
+    {"W8 measure name", kNameText, true, true,
+     [](const UseBox& use) {
+       showSV(SV::SelectCube);
+       Form008& w = form<Form008>();
+       w.List1->setListIndex(0);
+       OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
+       use(open);
+     },
+     [] { return gCube.MeasureNames(1); }},
+    {"W8 measure description", kDescriptionText, false, true,
+     [](const UseBox& use) {
+       showSV(SV::SelectCube);
+       Form008& w = form<Form008>();
+       w.List1->setListIndex(0);
+       OpenBox open{*w.Text2, *w.MessageBar, [&w] { pressEnter(*w.Text2); }};
+       use(open);
+     },
+     [] { return gCube.MeasureDescriptions(1); }},
+    {"W57 unit", kUnitText, false, true,
+     [](const UseBox& use) {
+       showSV(SV::SelectCube);
+       ModalDriver::script<Form057>(57, [&use](Form057& u) {
+         u.List1->setListIndex(0);
+         OpenBox open{*u.Text1, *u.MessageBar, [&u] { pressEnter(*u.Text1); }};
+         use(open);
+         u.ApplyButton->click();
+       });
+       form<Form008>().UnitsButton->click();
+     },
+     [] { return gCube.MeasureUnits(1); }},
+    {"W16 cube notes", kCubeNotesText, false, true,
+     [](const UseBox& use) {
+       showSV(SV::SelectCube);
+       ModalDriver::script<Form016>(16, [&use](Form016& n) {
+         OpenBox open{*n.Text1, *n.MessageBar, [&n] { n.ApplyButton->click(); }};
+         use(open);
+         dropPendingOnClose(*n.Text1);
+         n.CloseButton->click();
+       });
+       form<Form079>().NotesButton->click();
+     },
+     [] { return gCube.Notes; }},
+    {"W153 subset name", kSubsetNameText, false, true,
+     [](const UseBox& use) {
+       showSV(SV::Subsets);
+       Form153& w = form<Form153>();
+       w.List1->setListIndex(1);
+       OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
+       use(open);
+     },
+     [] { return gCube.SubsetNames(2); }},
+    {"W55 subset of another cube", kSubsetNameText, false, true,
+     [](const UseBox& use) {
+       // The other cube is a copy of this one, with its second subset to import.
+       if (gOtherCube.Header.SubsetCount < 2) gOtherCube = gCube;
+       m048InitForm055();
+       Form055& w = form<Form055>();
+       w.List1->setListIndex(1);
+       OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
+       use(open);
+     },
+     [] { return gOtherCube.SubsetNames(2); }},
+    {"W145 new measure's name", kNameText, false, false, [](const UseBox& use) { openW145(0, use); },
+     [] { return gW145Taken[0]; }},
+    {"W145 new measure's unit", kUnitText, false, false, [](const UseBox& use) { openW145(1, use); },
+     [] { return gW145Taken[1]; }},
+    {"W145 new measure's description", kDescriptionText, false, false,
+     [](const UseBox& use) { openW145(2, use); }, [] { return gW145Taken[2]; }},
+    {"W199 part name", kPartNameText, false, false,
+     [](const UseBox& use) {
+       showSV(SV::PartitionDimensions);
+       Form199& w = form<Form199>();
+       OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
+       use(open);
+     },
+     [] {
+       const int16_t parts = gCube.Header.Partition.PartitionPartCount;
+       return parts > 0 ? gCube.PartitionPartNames(parts) : std::string();
+     }},
+    {"W202 new dimension's name", kNameText, false, false,
+     [](const UseBox& use) {
+       showSV(SV::PartitionDimensions);
+       m044InitForm202();
+       Form202& w = form<Form202>();
+       OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
+       use(open);
+       if (open.took()) gW202Taken = gNewDimensionName;
+       w.CloseButton->click();
+     },
+     [] { return gW202Taken; }},
+    {"W116 part of a measure diagram", kValueText, false, true,
+     [](const UseBox& use) {
+       showSV(SV::PartitionMeasures);
+       m043InitForm116();
+       Form116& w = form<Form116>();
+       w.List1->setListIndex(0);
+       OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
+       use(open);
+     },
+     [] { return diagramPartNames(diagramEdits().CurrentDiagram)(1); }},
+    {"W103 slide description", kSlideDescriptionText, false, false,
+     [](const UseBox& use) {
+       withSlidesWindow([&use](Form103& w) {
+         OpenBox open{*w.Text1, *w.StatusBar, [&w] { pressEnter(*w.Text1); }};
+         use(open);
+         if (open.took())
+           gSlideTaken[0] = Trim(gCube.Slides(gCurrentSlide).Head.Description);
+       });
+     },
+     [] { return gSlideTaken[0]; }},
+    {"W128 slide notes", kSlideNotesText, false, false,
+     [](const UseBox& use) {
+       withSlidesWindow([&use](Form103& w) {
+         ModalDriver::script<Form074>(74, [&use](Form074& notes) {
+           ModalDriver::script<Form128>(128, [&use](Form128& edit) {
+             OpenBox open{*edit.Text1, *edit.MessageBar, [&edit] { edit.ApplyButton->click(); }};
+             use(open);
+             if (open.took())
+               gSlideTaken[1] = gCube.Slides(gCurrentSlide).Notes;
+             dropPendingOnClose(*edit.Text1);
+             edit.CloseButton->click();
+           });
+           notes.UpdateButton->click();
+           notes.CloseButton->click();
+         });
+         w.NotesButton->click();
+       });
+     },
+     [] { return gSlideTaken[1]; }},
+};
+
+// A text as a failure shows it: a long one by its start and its length.
+std::string shown(const std::string& text) {
+  if (text.size() <= 40) return "\"" + text + "\"";
+  return "\"" + text.substr(0, 20) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+#define EXPECT_TEXT(actual, expected, what) \
+  EXPECT_TRUE((actual) == (expected)) << (what) << ": " << shown(actual) << ", not " << shown(expected)
+
+class StoredTextBoxes : public WholeProgramFixture {};
+
+TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCannotHold) {
+  ASSERT_EQ(kLongDimension.size(), 60u);
+  ASSERT_EQ(kLongMeasure.size(), 60u);
+  std::string text = sixtyRecordCubeText();
+  text.replace(0, 4, kLongDimension);      // "Kind"
+  text.replace(text.find(",A,"), 3, "," + kLongMeasure + ",");
+  const std::string path = folder + "/long.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/long.csv", text, path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  ASSERT_EQ(gCube.DimensionNames(1), kLongDimension);
+  ASSERT_EQ(gCube.MeasureNames(1), kLongMeasure);
+  // A second subset, for W153 to name.
+  m031AssignSubsetId();
+  gNewBooleanLeft = 1;
+  gNewBooleanRight = 1;
+  gBooleanOperator = 1;
+  gBooleanNot = 0;
+  m012AddBooleanSubset();
+  ASSERT_EQ(gCube.Header.SubsetCount, 2);
+
+  for (const BoxRow& row : kBoxRows) {
+    SCOPED_TRACE(row.name);
+    // The text typed into the box and confirmed.
+    auto typeAndConfirm = [&row](const std::string& typed) {
+      row.open([&typed](OpenBox& o) {
+        o.box.setText(typed);
+        o.confirm();
+      });
+    };
+    if (row.importedLong) {
+      const std::string imported = row.stored();
+      row.open([&imported](OpenBox& o) {
+        EXPECT_TEXT(o.box.Text(), imported, "the box shows the imported name whole");
+        o.box.setText(o.box.Text() + "x");
+        o.box.setText(o.box.Text().substr(0, o.box.Text().size() - 1));
+        o.confirm();
+      });
+      EXPECT_TEXT(row.stored(), imported, "an edit that ends where it began keeps the name whole");
+    }
+    // A field of the cube's own limit takes a text longer than a one-line box took before
+    // (32,767 characters); the refusal past that limit is the same check as the others'.
+    const bool cubeLimit = row.rule.maxCharacters == kTextFieldBytes;
+    const int32_t longest = cubeLimit ? 33000 : row.rule.maxCharacters;
+    const std::string full = "L" + std::string(size_t(longest - 1), 'o');
+    typeAndConfirm(full);
+    EXPECT_TEXT(row.stored(), full, "as long as the field keeps");
+    row.open([&](OpenBox& o) {
+      if (row.showsStored) {
+        EXPECT_TEXT(o.box.Text(), row.stored(), "the box shows the stored text whole");
+      }
+      if (cubeLimit) return;
+      o.box.setText(full + "o");
+      o.confirm();
+      EXPECT_NE(o.bar.Caption().find("too long"), std::string::npos) << o.bar.Caption();
+      EXPECT_TEXT(o.box.Text(), full + "o", "the refused text stays for the user to mend");
+    });
+    EXPECT_TEXT(row.stored(), full, "a longer text is not stored, nor cut");
+
+    typeAndConfirm("Min\tMax");
+    EXPECT_TEXT(row.stored(), "Min Max", "a pasted tab is stored as a blank");
+
+    row.open([](OpenBox& o) {
+      o.box.setText("日本 é");
+      o.confirm();
+      EXPECT_EQ(o.bar.Caption(), " The cube cannot hold 日本: use Western European characters");
+      EXPECT_TEXT(o.box.Text(), "日本 é", "still to be mended");
+    });
+    EXPECT_TEXT(row.stored(), "Min Max", "nothing stored");
+    // Each row its own: a measure's name may not be another's.
+    const std::string western = "Größe é " + std::to_string(&row - kBoxRows);
+    typeAndConfirm(western);
+    EXPECT_TEXT(row.stored(), western, "Western European letters are kept");
+    EXPECT_EQ(gErrorOccurred, 0);
+  }
+  m001Shutdown();
+}
+
+}  // namespace
