@@ -123,47 +123,70 @@ struct ColumnEvidence {
   int32_t firstValueLine = 0;
 };
 
-void noteNumber(ColumnEvidence& e, std::string_view t, uint8_t reads, int32_t line) {
-  for (int k = 0; k < 4; ++k)
-    if (reads & (1 << k)) ++e.numbers[k];
-  const bool point = t.find('.') != std::string_view::npos;
-  const bool comma = t.find(',') != std::string_view::npos;
-  if (point && comma) {
-    ++e.bothTexts;
-  } else if (point) {
-    ++e.pointTexts;
-    if (markCouldBeEither(t, '.')) ++e.pointEither;
-  } else if (comma) {
-    ++e.commaTexts;
-    if (markCouldBeEither(t, ',')) ++e.commaEither;
-  }
-  if (point && e.firstPointLine == 0) e.firstPoint.assign(t), e.firstPointLine = line;
-  if (comma && e.firstCommaLine == 0) e.firstComma.assign(t), e.firstCommaLine = line;
-}
+// How a text that begins like a number reads as one: the ways it is one, the marks it holds, and
+// whether its one mark could be either.
+struct NumberShape {
+  uint8_t reads = 0;
+  bool point = false;
+  bool comma = false;
+  bool either = false;
+};
 
-// The ways a text that begins like a number reads as one: a plain decimal is decided in one
-// pass, a text with other characters by the grammar of each way.
-uint8_t numberReadings(std::string_view t) {
+// A plain decimal ("512.34", "-7") is decided in one pass, the common case of a large file; a
+// text with other characters by the grammar of each way.
+NumberShape numberShape(std::string_view t) {
+  NumberShape shape;
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < t.size() && readingDigit(t[i])) ++i, ++digits;
-  if (i == t.size()) return digits > 0 ? 0x0F : 0;
+  const size_t start = i;
+  while (i < t.size() && readingDigit(t[i])) ++i;
+  const size_t digits = i - start;
+  if (i == t.size()) {
+    shape.reads = digits > 0 ? 0x0F : 0;
+    return shape;
+  }
   if (t[i] == '.') {
     size_t j = i + 1;
-    size_t fraction = 0;
-    while (j < t.size() && readingDigit(t[j])) ++j, ++fraction;
+    while (j < t.size() && readingDigit(t[j])) ++j;
+    const size_t fraction = j - i - 1;
     if (j == t.size() && digits + fraction > 0) {
-      // "512.34": a point; with exactly three digits after a group of one to three, a grouping too.
-      uint8_t reads = kReadsPoint | kReadsPointGrouped;
-      if (markCouldBeEither(t, '.')) reads |= kReadsCommaGrouped;
-      return reads;
+      // A point; with exactly three digits after a group of one to three, a grouping point too.
+      shape.point = true;
+      shape.either = fraction == 3 && digits >= 1 && digits <= 3 && t[start] != '0';
+      shape.reads = uint8_t(kReadsPoint | kReadsPointGrouped | (shape.either ? kReadsCommaGrouped : 0));
+      return shape;
     }
   }
-  uint8_t reads = 0;
+  // A character no number holds (a date's "/" or inner "-", a blank) settles it at once.
+  for (size_t k = i; k < t.size(); ++k) {
+    const char d = t[k];
+    if (readingDigit(d) || d == '.' || d == ',' || d == 'e' || d == 'E') continue;
+    if ((d == '+' || d == '-') && (t[k - 1] == 'e' || t[k - 1] == 'E')) continue;
+    return shape;
+  }
   for (int k = 0; k < 4; ++k)
-    if (matchesMarkedNumber(t, kMarksOfReading[k])) reads |= uint8_t(1 << k);
-  return reads;
+    if (matchesMarkedNumber(t, kMarksOfReading[k])) shape.reads |= uint8_t(1 << k);
+  if (shape.reads == 0) return shape;
+  shape.point = t.find('.') != std::string_view::npos;
+  shape.comma = t.find(',') != std::string_view::npos;
+  if (shape.point != shape.comma) shape.either = markCouldBeEither(t, shape.point ? '.' : ',');
+  return shape;
+}
+
+void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape, int32_t line) {
+  for (int k = 0; k < 4; ++k)
+    if (shape.reads & (1 << k)) ++e.numbers[k];
+  if (shape.point && shape.comma) {
+    ++e.bothTexts;
+  } else if (shape.point) {
+    ++e.pointTexts;
+    if (shape.either) ++e.pointEither;
+  } else if (shape.comma) {
+    ++e.commaTexts;
+    if (shape.either) ++e.commaEither;
+  }
+  if (shape.point && e.firstPointLine == 0) e.firstPoint.assign(t), e.firstPointLine = line;
+  if (shape.comma && e.firstCommaLine == 0) e.firstComma.assign(t), e.firstCommaLine = line;
 }
 
 void noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
@@ -194,17 +217,21 @@ void noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
   const std::string_view t = trimBlanks(field);
-  if (countsNeitherWay(t)) return;
+  if (t.empty()) return;
+  const char c = t.front();
+  // A text that begins with a digit is none of the texts that count neither way.
+  if (!readingDigit(c) && countsNeitherWay(t)) return;
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
-  const char c = t.front();
   // Most texts of a text column begin with a letter: no number and no date of the forms read.
   if (!readingDigit(c) && c != '+' && c != '-' && c != '.' && c != ',') return;
-  if (const uint8_t reads = numberReadings(t)) {
-    noteNumber(e, t, reads, line);
-    int16_t standard = 0;
-    m002CheckForStdDate(t, standard);
-    if (standard == 1) ++e.standardDates;
+  if (const NumberShape shape = numberShape(t); shape.reads != 0) {
+    noteNumber(e, t, shape, line);
+    if (t.size() == 8) {
+      int16_t standard = 0;
+      m002CheckForStdDate(t, standard);
+      if (standard == 1) ++e.standardDates;
+    }
     return;
   }
   if (readingDigit(c)) noteDate(e, t, line);

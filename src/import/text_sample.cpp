@@ -337,6 +337,9 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
     message = " No text file specified";
     return;
   }
+  // A file chosen afresh is read afresh: what was read of it before may be of another file that
+  // has its name now.
+  if (guessDelimiter) forgetFileReadings();
   m002ReadTextSample(path, status, message);
   if (status == 0 && guessDelimiter) {
     // From the header and the data lines alike: a delimiter in one name alone is no delimiter.
