@@ -9,6 +9,7 @@
 #include "cube/cube_building.h"
 #include "cube/cube_record.h"
 #include "import/dimension_choice.h"
+#include "import/file_reading.h"
 #include "import/import_arrays.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
@@ -141,7 +142,7 @@ private:
 struct DimensionWork {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
-  char decimalMark = '.';  // of a Numeric dimension's numbers
+  NumberMarks marks;  // of a Numeric dimension's numbers
   ValueNumbering values;
   RecordVector<int32_t> numbers;  // per record: 1..count, 0 missing, -1 invalid
 };
@@ -149,7 +150,7 @@ struct DimensionWork {
 struct MeasureWork {
   int16_t column = 0;
   int16_t type = kNumericType;
-  char decimalMark = '.';  // of a Numeric measure's numbers
+  NumberMarks marks;  // of a Numeric measure's numbers
   RecordVector<float> values;
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
@@ -215,7 +216,12 @@ void convertRecord(BuildWork& w) {
     const std::string_view t = trimBlanks(fieldAt(w, m.column));
     float value = kMissingValue;
     if (!t.empty()) {
-      const std::optional<float> parsed = parseImportNumber(t, m.decimalMark);
+      std::optional<float> parsed;
+      if (m.marks.grouping == 0) {
+        parsed = parseImportNumber(t, m.marks.decimal);
+      } else if (const std::optional<double> grouped = parseNumberWithMarks(t, m.marks)) {
+        parsed = float(*grouped);
+      }
       value = parsed ? *parsed : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
@@ -241,7 +247,7 @@ void convertRecord(BuildWork& w) {
         // The label of a number is the number's own text, so 1.50, 01.5 and 1.5 are one value
         // and numbers that differ are never one; a number beyond the single range is no value
         // of its own, as it is none of a measure.
-        const std::optional<double> parsed = parseImportDouble(t, d.decimalMark);
+        const std::optional<double> parsed = parseNumberWithMarks(t, d.marks);
         if (parsed && *parsed != double(kInvalidValue)) {
           number = d.values.numberOf(numberLabelText(*parsed));
         } else {
@@ -331,6 +337,12 @@ std::string variableNameQuoted(int16_t column) {
   return quotedName(column >= 1 && column <= gVariableCount ? gVariableNames(column) : std::string());
 }
 
+// The delimiter as the notes name it: the character, and the name of W3's button.
+std::string delimiterInWords(int16_t choice) {
+  const char d = delimiterOfChoice(choice);
+  return std::string("\"") + (d == '\t' ? std::string("tab") : std::string(1, d)) + "\" (" + delimiterNameOfChoice(choice) + ")";
+}
+
 // "Column 3 ("Rain")": where a note's column stands and what the header calls it.
 std::string columnAndName(int16_t column, const std::string& name) {
   return "Column " + vbFormat(column, "##,##0") + " (" + quotedName(name) + ")";
@@ -344,6 +356,16 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   };
   auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   const bool rowNames = std::any_of(notes.named.begin(), notes.named.end(), [](const auto& m) { return m.rowNames; });
+  if (notes.guessesStoppedAt > 0)
+    lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
+                    ": the types, number marks and date orders were guessed from the lines before it");
+  if (!notes.otherDelimiters.empty()) {
+    std::string others;
+    for (size_t k = 0; k < notes.otherDelimiters.size(); ++k)
+      others += (k == 0 ? "" : k + 1 == notes.otherDelimiters.size() ? " and " : ", ") + delimiterInWords(notes.otherDelimiters[k]);
+    lines.push_back("Fields split at " + delimiterInWords(notes.delimiterChoice) + "; the lines hold " + others +
+                    " too, not taken as the delimiter");
+  }
   if (!notes.numbersAsNames.empty())
     lines.push_back("Line 1 holds numbers alone (" + firstNamesQuoted(notes.numbersAsNames) +
                     "): it was read as the column names; if it is a record, the file needs a header line");
@@ -368,9 +390,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                               " data lines: its type, " + dataTypeName(late.type) + ", was guessed from line " +
                               line(late.firstValueLine) + " on, where its values begin");
   }
-  for (const ImportReadNotes::DecimalCommaColumn& comma : notes.decimalCommas)
-    lines.push_back(columnAndName(comma.column, comma.name) + " writes its numbers with \",\" as the decimal mark (\"" + comma.example +
-                    "\"): read as numbers");
+  for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
+    lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);
   const std::string header =
       (rowNames ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
                 : " than the header's " + vbFormat(variables, "##,##0")) +
@@ -395,6 +416,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
     if (d.reading.order == DateOrder::DayFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
+    if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
+    if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
     if (d.noDates > 0)
       lines.push_back(count(d.noDates, " value", " values") + " of " + name + (d.noDates == 1 ? " is" : " are") +
                       " no date (first: line " + line(d.firstNoDate) + place + "): stored as missing; " +
@@ -430,6 +453,9 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
       dates.push_back(variableNameQuoted(d.column) + " read day first");
+    if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
+      dates.push_back(variableNameQuoted(d.column) + " read month first");
+    if (d.reading.twoDigitYears > 0) dates.push_back("two-digit years");
     noDates += d.noDates;
     times = times || d.times > 0;
   }
@@ -442,6 +468,11 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
   std::vector<std::string> header;
+  if (notes.guessesStoppedAt > 0)
+    header.push_back(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
+  if (!notes.otherDelimiters.empty())
+    header.push_back(std::string(" Split at ") + delimiterNameOfChoice(notes.delimiterChoice) + ", not " +
+                     delimiterNameOfChoice(notes.otherDelimiters.front()));
   if (!notes.numbersAsNames.empty()) header.push_back(" Line 1, numbers alone, read as names");
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
@@ -456,9 +487,8 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   std::vector<std::string> late;
   for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample) late.push_back(c.name);
   if (!late.empty()) header.push_back(" Empty in the sample, typed from later lines: " + firstNamesQuoted(late));
-  std::vector<std::string> commas;
-  for (const ImportReadNotes::DecimalCommaColumn& c : notes.decimalCommas) commas.push_back(c.name);
-  if (!commas.empty()) header.push_back(" Decimal commas read in " + firstNamesQuoted(commas));
+  if (!notes.numberMarks.empty())
+    header.push_back(notes.numberMarks.front().example + (notes.numberMarks.size() > 1 ? ", ..." : ""));
   for (auto it = header.rbegin(); it != header.rend(); ++it) text = *it + (text.empty() ? "" : ";" + text);
   return text;
 }
@@ -545,6 +575,9 @@ void m006BuildDimenMeasArrays() {
 
 void m006InitCreateCube() {
   gCurrentProcName = "m006InitCreateCube";
+  // The reading of the file for the delimiter and quotes the build splits by is the one its
+  // numbers and dates are read by (already read for W3 and W4: nothing is read again).
+  if (!gTextFilePath.empty()) fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
   gWork = std::make_unique<BuildWork>();
   buildReadNotes = ImportReadNotes{};
   BuildWork& w = *gWork;
@@ -554,13 +587,13 @@ void m006InitCreateCube() {
     DimensionWork& dim = w.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
-    if (dim.type == kNumericType) dim.decimalMark = variableDecimalMark(dim.column);
+    if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
     MeasureWork& meas = w.measures.emplace_back();
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
-    if (meas.type == kNumericType) meas.decimalMark = variableDecimalMark(meas.column);
+    if (meas.type == kNumericType) meas.marks = variableNumberMarks(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {
@@ -591,11 +624,18 @@ void m006InitCreateCube() {
     buildReadNotes.numbersAsNames = std::move(header);
   // The columns read as the type guess found them beyond their texts: said, as a misread column
   // would go unseen in a picture.
+  const FileReading& reading = currentFileReading();
+  if (reading.stopped && reading.path == gTextFilePath) buildReadNotes.guessesStoppedAt = reading.lines;
+  if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
+    buildReadNotes.delimiterChoice = gDelimiterChoice;
+    buildReadNotes.otherDelimiters = reading.otherDelimiters;
+  }
   for (int16_t v = 1; v <= gVariableCount; ++v) {
     if (!isRead(v) || !gVariableGuesses.inRange(v)) continue;
     const VariableGuess& guess = gVariableGuesses(v);
-    if (gVariableTypes(v) == kNumericType && guess.decimalComma)
-      buildReadNotes.decimalCommas.push_back({v, gVariableNames(v), guess.decimalCommaExample});
+    if (const ColumnReading& column = reading.column(v);
+        gVariableTypes(v) == kNumericType && column.marks != NumberMarks{} && !column.marksText.empty())
+      buildReadNotes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksShort(column)});
     if (guess.typedAfterSample)
       buildReadNotes.typedAfterSample.push_back(
           {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});
