@@ -2,7 +2,8 @@
 # Checks in a real X server with a window manager what the offscreen tests cannot see: whether
 # every modal window, framed by the window manager at the size it is built to, shows all its
 # controls inside its client area; where the window manager stacks and places modal windows; and
-# whether the help viewer ends with the window that asked for it. It starts its own Xvfb
+# whether the help viewer ends with the window that asked for it, and not with a window opened
+# over it; and that a window that asks gives no yes when closed by its frame (W126). It starts its own Xvfb
 # (1600x1000) and openbox, a throw-away home with the sample cube, and the program from BUILD
 # (default: build), drives it with xdotool and prints one line per check, "ok" or "FAULT". Needs
 # xvfb, openbox, xdotool and x11-utils.
@@ -144,6 +145,28 @@ xdotool key alt+F4; sleep 2
 [ -z "$(win W146)" ] && [ "$(viewer)" = ended ] && say ok "Alt+F4 closes W146 and its help as Close does" ||
   say fault "Alt+F4 left W146 or its help"
 
+# W24's Metafile: the viewer of W88's help stays while W37 (File) opens over W88 and closes, by
+# Cancel or by its close box, and ends with W88, by Close or by Alt+F4.
+at 501 141 2.5         # Metafile
+click W88 255 16 3     # ?
+click W88 187 16 3     # File
+click W37 251 36 3     # Cancel
+[ -z "$(win W37)" ] && [ "$(viewer)" = running ] && say ok "W88's help stays after W37's Cancel" ||
+  say fault "W88's help ended with W37's Cancel"
+click W88 187 16 3     # File
+closebox W37 2
+[ -z "$(win W37)" ] && [ "$(viewer)" = running ] && say ok "W88's help stays after W37's close box" ||
+  say fault "W88's help ended with W37's close box"
+click W88 36 16 3      # Close
+[ -z "$(win W88)" ] && [ "$(viewer)" = ended ] && say ok "W88's help ends with W88's Close" ||
+  say fault "W88's help outlived W88"
+at 501 141 2.5         # Metafile
+click W88 255 16 3     # ?
+click W88 150 60 1     # W88 again, away from the viewer
+xdotool key alt+F4; sleep 2
+[ -z "$(win W88)" ] && [ "$(viewer)" = ended ] && say ok "Alt+F4 closes W88 and its help" ||
+  say fault "Alt+F4 left W88 or its help"
+
 # Partition Dimensions: a part of two stations made a dimension through W202-M, which stays on
 # top of the main window when the SV's windows redraw after Add.
 at 71 265 3
@@ -156,5 +179,23 @@ click W202 31 35 3     # Add
 above W202 "M O R V A N E" && say ok "W202 stays above the main window after Add" ||
   say fault "W202 fell behind the main window after Add"
 click W202 80 35 1     # Close
+
+# The Z-Space Slice Array's Subset asks W126 about the chosen cell; its close box and Alt+F4 are
+# Do Not Create: the cube gains no subset (its file keeps its length), as Create Subset would add.
+cube="$home/My Cubes/Weather Data.CUBE"
+at 68 378 6            # Z-Space Slice Array, a cell chosen
+for how in closebox alt+F4; do
+  before=$(stat -c %s "$cube")
+  at 780 88 2          # Subset
+  if [ -z "$(win W126)" ]; then say fault "W64's Subset did not ask W126"; continue; fi
+  if [ "$how" = closebox ]; then closebox W126 2; else xdotool key alt+F4; sleep 2; fi
+  [ -z "$(win W126)" ] && [ "$(stat -c %s "$cube")" = "$before" ] &&
+    say ok "W126's $how creates no subset" || say fault "W126's $how created a subset or stayed"
+done
+before=$(stat -c %s "$cube")
+at 780 88 2            # Subset
+click W126 53 39 3     # Create Subset
+[ "$(stat -c %s "$cube")" -gt "$before" ] && say ok "W126's Create Subset adds the subset" ||
+  say fault "W126's Create Subset added nothing"
 
 [ "$faults" = 0 ] && exit 0 || exit 1

@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "cube/cube_contents.h"
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
@@ -247,6 +248,10 @@ void m007LoadCube(int16_t& status, std::string& message) {
         raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not read", "m007LoadCube");
       }
     }
+    // The rows chosen in the content windows (W8, W9) belong to the cube they were chosen in:
+    // another cube starts at its first measure and dimension, as a fresh start does.
+    gSelectedMeasure = 1;
+    gSelectedDimension = 1;
     runCubeOpenedHooks();
     if (status == 0 && gCubeWasRestored == 1) message = restoredCubeNotice();
     if (status == 0 && gCubeWasRestored == 0 && !gCubeJournalLeftAlone.empty())

@@ -105,6 +105,45 @@ TEST_F(ContentWindows, MeasureRenameRefusedThenWrittenAtOnce) {
   EXPECT_EQ(reread(path), gCube);
 }
 
+// Another cube chosen shows W8 and W9 at its first measure and dimension, as a fresh start does:
+// the rows chosen in the cube before belong to that cube.
+TEST_F(ContentWindows, AnotherCubeChosenStartsTheContentWindowsAtTheirFirstRow) {
+  openPriceCube();
+  m007InitForm008();
+  form<Form008>().List1->setListIndex(2);
+  ASSERT_EQ(gSelectedMeasure, 3);
+  m007InitForm009();
+  form<Form009>().List1->setListIndex(1);
+  ASSERT_EQ(gSelectedDimension, 2);
+
+  ImportFixture f = threeRecordImport();
+  f.measures = {{"Height", 0, {1, 2, 3}}, {"Depth", 0, {4, 5, 6}}, {"Mass", 0, {7, 8, 9}}};
+  buildCube(f);
+  gCubeFilePath = writeCurrentCube("other.CUBE");
+  int16_t status = -1;
+  std::string message;
+  m007LoadCube(status, message);
+  ASSERT_EQ(status, 0) << message;
+  m007InitForm008();
+  m007InitForm009();
+  struct Row {
+    const char* window;
+    ListGrid& list;
+    TextBox& name;
+    std::string first;
+  };
+  const Row kRows[] = {
+      {"W8", *form<Form008>().List1, *form<Form008>().Text1, gCube.MeasureNames(1)},
+      {"W9", *form<Form009>().List1, *form<Form009>().Text1, gCube.DimensionNames(1)},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.window);
+    EXPECT_EQ(row.list.ListIndex(), 0);
+    EXPECT_EQ(row.name.Text(), row.first);
+  }
+  EXPECT_EQ(form<Form008>().Text1->Text(), "Height");
+}
+
 TEST_F(ContentWindows, DimensionRenameAndDescriptionAreWrittenAtOnce) {
   const std::string path = openPriceCube();
   gSelectedDimension = 2;

@@ -65,12 +65,14 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
+#include "shell/ui/form053_please_confirm_delete.h"
 #include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/subset_windows.h"
 #include "shell/sampling.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_layouts.h"
 #include "workspaces/ui/sv_starts.h"
+#include "../support/window_system_input.h"
 
 namespace {
 
@@ -334,14 +336,31 @@ TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
   useCurrentZSlice(2);  // C from 15.75 to 30.5 in 4 equal slices of 1..60: records 16..30
   gCube.Header.LastSubsetId = 11;
   const int16_t subsets = gCube.Header.SubsetCount;
-  ModalDriver::script<Form126>(126, [](Form126& f) {
-    EXPECT_EQ(f.StatusBar->Caption(), " Create Z-Slice Subset . . .");
-    f.NoCreateButton->click();
-  });
   Form064& w = form<Form064>();
-  w.SubsetButton->click();
-  EXPECT_EQ(gCube.Header.SubsetCount, subsets) << "No Create";
-  EXPECT_EQ(gCube.Header.LastSubsetId, 11);
+  // Every answer but Create Subset creates nothing, the window's frame among them; each after a
+  // question that was answered yes, whose answer must not carry over.
+  struct Declining {
+    const char* name;
+    void (*answer)(Form126&);
+  };
+  const Declining kDeclining[] = {
+      {"Do Not Create", [](Form126& f) { f.NoCreateButton->click(); }},
+      {"the close box", [](Form126& f) { pressCloseBoxOf(f.window()); }},
+      {"Alt+F4", [](Form126& f) { pressAltF4(f.window()); }},
+  };
+  for (const Declining& row : kDeclining) {
+    SCOPED_TRACE(row.name);
+    gConfirmResult = 1;
+    ModalDriver::script<Form126>(126, [&row](Form126& f) {
+      EXPECT_EQ(f.StatusBar->Caption(), " Create Z-Slice Subset . . .");
+      row.answer(f);
+    });
+    w.SubsetButton->click();
+    EXPECT_FALSE(FormRegistry::isLoaded(126));
+    EXPECT_EQ(gCube.Header.SubsetCount, subsets);
+    EXPECT_EQ(gCube.Header.LastSubsetId, 11);
+    EXPECT_EQ(w.StatusBar->Caption().find("added"), std::string::npos) << w.StatusBar->Caption();
+  }
 
   // A drawn sample of three positions: the subset still counts all of its records.
   gActiveRecordNumbers.ReDim(1, 3);

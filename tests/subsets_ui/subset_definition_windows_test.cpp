@@ -10,6 +10,7 @@
 
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../subsets/subset_fixture.h"
+#include "../support/window_system_input.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/ui/cube_loading_windows.h"
@@ -177,6 +178,7 @@ TEST_F(SubsetDefinitionWindows, ChangeAfterVerifyGoesBackToVerify) {
     w.VerifyButton->click();
     EXPECT_EQ(w.MessageBar->Caption(), " You must select exactly ONE value");
     EXPECT_EQ(gPredicateVerified, 0);
+    scriptWindow<Form052>(52, [](Form052& f) { f.NoButton->click(); });
     w.DoneButton->click();
   });
   EXPECT_EQ(gCube.Header.SubsetCount, 1);
@@ -223,9 +225,120 @@ TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
     w.Text2->KeyDown(enter, 0);
     EXPECT_EQ(w.MessageBar->Caption(), " \"A\" cannot be greater than \"B\"");
     EXPECT_FALSE(w.VerifyButton->Enabled());
+    scriptWindow<Form052>(52, [](Form052& f) { f.NoButton->click(); });
     w.DoneButton->click();
   });
   EXPECT_EQ(gCube.Header.SubsetCount, 1);
+}
+
+// Done in W157 with a bound typed and no subset made yet asks, as a window with pending changes
+// does: Yes takes the predicate through Enter, Verify and Create; No, or W52 closed by its frame,
+// drops it and closes the chain. A bound the window refuses keeps the window with its message.
+TEST_F(SubsetDefinitionWindows, DoneWithATypedMeasureBoundAsksBeforeDroppingIt) {
+  enum class Answer { None, Yes, No, CloseBox };
+  struct Row {
+    const char* name;
+    const char* typed;  // into A, under LESS; nullptr: nothing typed
+    bool entered;       // Enter pressed in A before Done
+    Answer answer;      // W52's answer; None: W52 must not come
+    int16_t added;      // subsets the cube gains
+    const char* message;  // W157's message bar when it stays, nullptr when the chain closed
+  };
+  const Row kRows[] = {
+      {"nothing typed closes without a question", nullptr, false, Answer::None, 0, nullptr},
+      {"Yes stores a bound never entered", "3.5", false, Answer::Yes, 1, nullptr},
+      {"Yes stores an entered, unverified bound", "3.5", true, Answer::Yes, 1, nullptr},
+      {"No drops the bound", "3.5", false, Answer::No, 0, nullptr},
+      {"the close box of the question drops it", "3.5", false, Answer::CloseBox, 0, nullptr},
+      {"Yes with a refused bound keeps the window", "abc", false, Answer::Yes, 0, " Enter a numeric value"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const int16_t before = gCube.Header.SubsetCount;
+    bool asked = false;
+    std::string stayedWith;
+    addAtomic<Form157>(1, 0, 157, [&](Form157& w) {
+      if (row.typed) {
+        w.Text1->setText(row.typed);
+        if (row.entered) {
+          int enter = 13;
+          w.Text1->KeyDown(enter, 0);
+        }
+      }
+      if (row.answer != Answer::None)
+        scriptWindow<Form052>(52, [&](Form052& f) {
+          asked = true;
+          if (row.answer == Answer::Yes) f.YesButton->click();
+          if (row.answer == Answer::No) f.NoButton->click();
+          if (row.answer == Answer::CloseBox) pressCloseBoxOf(f.window());
+        });
+      w.DoneButton->click();
+      if (FormRegistry::findType<Form157>()) {
+        stayedWith = w.MessageBar->Caption();
+        scriptWindow<Form052>(52, [](Form052& f) { f.NoButton->click(); });
+        w.DoneButton->click();
+      }
+    });
+    EXPECT_EQ(asked, row.answer != Answer::None);
+    EXPECT_EQ(stayedWith, row.message ? row.message : "");
+    EXPECT_FALSE(FormRegistry::findType<Form157>());
+    EXPECT_FALSE(FormRegistry::findType<Form155>());
+    EXPECT_FALSE(FormRegistry::findType<Form154>());
+    EXPECT_EQ(gCube.Header.SubsetCount, before + row.added);
+    if (row.added == 1) {
+      const CubeRecord disk = onDisk();
+      EXPECT_EQ(disk.SubsetValueStrings(disk.Header.SubsetCount), "00033.5");
+      EXPECT_EQ(disk.Subsets(disk.Header.SubsetCount).AtomicOperator, 2);
+    }
+  }
+}
+
+// The same in W156: values picked and no subset made from them yet are asked about at Done.
+TEST_F(SubsetDefinitionWindows, DoneWithPickedDimensionValuesAsksBeforeDroppingThem) {
+  struct Row {
+    const char* name;
+    int picked;         // rows picked, "North" first
+    bool less;          // LESS, which takes one value
+    bool yes;           // W52's answer; not asked when nothing is picked
+    int16_t added;
+    const char* message;  // W156's message bar when it stays
+  };
+  const Row kRows[] = {
+      {"nothing picked closes without a question", 0, false, false, 0, nullptr},
+      {"Yes stores the picked value", 1, false, true, 1, nullptr},
+      {"No drops it", 1, false, false, 0, nullptr},
+      {"Yes with two values under LESS keeps the window", 2, true, true, 0, " You must select exactly ONE value"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const int16_t before = gCube.Header.SubsetCount;
+    bool asked = false;
+    std::string stayedWith;
+    addAtomic<Form156>(0, 0, 156, [&](Form156& w) {
+      if (row.less) w.OpX[2]->setValue(true);
+      const char* const values[] = {"North", "East"};
+      for (int i = 0; i < row.picked; ++i) w.List1->setSelected(rowOf(*w.List1, values[i]), true);
+      if (row.picked > 0)
+        scriptWindow<Form052>(52, [&](Form052& f) {
+          asked = true;
+          (row.yes ? f.YesButton : f.NoButton)->click();
+        });
+      w.DoneButton->click();
+      if (FormRegistry::findType<Form156>()) {
+        stayedWith = w.MessageBar->Caption();
+        scriptWindow<Form052>(52, [](Form052& f) { f.NoButton->click(); });
+        w.DoneButton->click();
+      }
+    });
+    EXPECT_EQ(asked, row.picked > 0);
+    EXPECT_EQ(stayedWith, row.message ? row.message : "");
+    EXPECT_FALSE(FormRegistry::findType<Form156>());
+    EXPECT_FALSE(FormRegistry::findType<Form154>());
+    EXPECT_EQ(gCube.Header.SubsetCount, before + row.added);
+    if (row.added == 1) {
+      EXPECT_EQ(onDisk().SubsetValueStrings(gCube.Header.SubsetCount), "0005North");
+    }
+  }
 }
 
 // Extract writes the selected subset's records, then offers the file for a cube at once: the

@@ -223,4 +223,81 @@ TEST_F(ModalHelpTest, TheViewerEndsWithTheModalWindowThatAskedForIt) {
   }
 }
 
+// The viewer the user asked for over one window stays while any other modal window is opened
+// over it and closed again, whatever that window does as it closes (each calls the viewer's end
+// as it goes): W37 closed over W88 left W88's help without its viewer.
+TEST_F(ModalHelpTest, EveryModalWindowClosedOverAnotherLeavesThatWindowsViewer) {
+  std::ostringstream faults;
+  setUnhandledErrorHook([](const RuntimeError&) {});
+  std::vector<int> checked;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    const int n = row.windowNumber;
+    Form& probe = row.load();
+    const bool modal = shownModally(probe);
+    probe.forceUnload();
+    FormRegistry::collectGarbage();
+    if (!modal || n == 51) continue;  // the Processing window waits in its operation
+    for (Leave leave : {Leave::Unload, Leave::Hide}) {
+      int16_t afterInner = 0;
+      ModalDriver::script(11, [&](Form& outer) {
+        pressHelpKey(outer);
+        ModalDriver::script(n, [leave](Form& inner) {
+          if (leave == Leave::Unload)
+            inner.Unload();
+          else
+            inner.Hide();
+        });
+        if (Form* inner = loadWindow(n)) inner->ShowModal();
+        if (Form* left = FormRegistry::find(n)) left->forceUnload();
+        afterInner = request().TopicNumber;
+        outer.Hide();
+      });
+      form<OuterDialog>().ShowModal();
+      if (afterInner != 11)
+        faults << "W" << n << " " << (leave == Leave::Unload ? "unloaded" : "hidden")
+               << " over the window that asked ended its viewer\n";
+      if (request().TopicNumber != -1) faults << "W" << n << ": the viewer outlived the window that asked\n";
+      FormRegistry::unloadAll();
+      FormRegistry::collectGarbage();
+      ModalDriver::clear();
+      m001CloseShellHelp();
+    }
+    checked.push_back(n);
+  }
+  EXPECT_EQ(faults.str(), "");
+  for (int named : {37, 88, 83, 111, 126})
+    EXPECT_NE(std::find(checked.begin(), checked.end(), named), checked.end()) << "W" << named;
+}
+
+// A window that asked for help and then leaves while its own handler goes on to show the next
+// window of its chain (W111's Save shows W83): the viewer ends as the window leaves, not when the
+// chain it started is done.
+TEST_F(ModalHelpTest, TheViewerEndsAsItsWindowLeavesEvenWhereItsHandlerGoesOn) {
+  struct Row {
+    const char* name;
+    void (*leave)(Form&);
+  };
+  const Row kRows[] = {
+      {"unloads", [](Form& f) { f.Unload(); }},
+      {"hides", [](Form& f) { f.Hide(); }},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    int16_t whileNext = 0;
+    ModalDriver::script(11, [&](Form& asking) {
+      pressHelpKey(asking);
+      row.leave(asking);
+      ModalDriver::script(20, [&](Form& next) {
+        whileNext = request().TopicNumber;
+        next.Unload();
+      });
+      form<InnerDialog>().ShowModal();
+    });
+    form<OuterDialog>().ShowModal();
+    EXPECT_EQ(whileNext, -1);
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+  }
+}
+
 }  // namespace

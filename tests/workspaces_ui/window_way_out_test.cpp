@@ -1,7 +1,8 @@
 // Every window of the catalogue, left through its frame and reached by its access keys.
 // The close box and Alt+F4 press the window's own way out (its Cancel where it has one, else its
-// Close, else its OK), so that they store, ask and clear what that button does; and Alt with the
-// letter of a disabled button does nothing: the letter is not typed into the box with the focus.
+// Close, else its OK), so that they store, ask and clear what that button does; in a window that
+// asks a question they give its negative answer, never yes; and Alt with the letter of a disabled
+// button does nothing: the letter is not typed into the box with the focus.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,7 +21,11 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/help_key.h"
 #include "platform/forms/modal_driver.h"
+#include "cube/ui/form111_save_read_only_copy.h"
 #include "shell/error_state.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "workspaces/ui/window_catalogue.h"
 #include "../support/window_system_input.h"
 
@@ -128,6 +133,115 @@ TEST_F(WindowWayOut, CloseBoxAndAltF4PressTheWindowsOwnWayOut) {
   for (const auto& named : kNamed)
     EXPECT_NE(std::find(pressed.begin(), pressed.end(), named), pressed.end())
         << "W" << named.first << " " << named.second;
+}
+
+// Every window that asks a question, with its negative answer: closing it by the frame says no.
+struct AskingWindow {
+  int window;
+  const char* no;  // the caption, as read, of the answer the close box gives
+};
+constexpr AskingWindow kAskingWindows[] = {
+    {44, "Close"},           // Confirm Delete Subset
+    {45, "Close"},           // Replace / Change Subset Warning
+    {52, "No"},              // Pending Changes
+    {53, "Do Not Delete"},   // Please Confirm Delete
+    {111, "Do Not Save"},    // Save a Copy of Read-Only Cube
+    {120, "Close"},          // measure Dependencies (Remove)
+    {126, "Do Not Create"},  // Confirm Create
+    {149, "Close"},          // dimension Dependencies (Remove)
+    {185, "Close"},          // Confirm Delete Slides
+};
+
+// A button that answers no by its caption: "No", "Do Not ...", "Don't ...".
+bool soundsNegative(const std::string& caption) {
+  for (const char* start : {"No", "Do Not", "Don't"}) {
+    const std::string s = start;
+    if (caption.compare(0, s.size(), s) == 0 && (caption.size() == s.size() || caption[s.size()] == ' '))
+      return true;
+  }
+  return false;
+}
+
+TEST_F(WindowWayOut, AWindowThatAsksIsClosedByTheFrameWithItsNegativeAnswer) {
+  std::ostringstream faults;
+  std::vector<int> seen;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    const int n = row.windowNumber;
+    Form& f = row.load();
+    const AskingWindow* asking = nullptr;
+    for (const AskingWindow& a : kAskingWindows)
+      if (a.window == n) asking = &a;
+    for (PushButton* b : ownButtons(f))
+      if (shownIn(f, *b) && soundsNegative(captionAsRead(b->Caption())) &&
+          (!asking || captionAsRead(b->Caption()) != asking->no))
+        faults << "W" << n << ": shows " << b->Caption() << ", which its frame does not press\n";
+    if (f.asks() && !asking) faults << "W" << n << ": asks, and is missing from the table\n";
+    if (asking) {
+      seen.push_back(n);
+      if (!f.asks()) faults << "W" << n << ": its frame does not know it asks\n";
+      PushButton* no = nullptr;
+      for (PushButton* b : ownButtons(f))
+        if (shownIn(f, *b) && captionAsRead(b->Caption()) == asking->no) no = b;
+      if (!no) {
+        faults << "W" << n << ": shows no " << asking->no << "\n";
+      } else {
+        recordPresses(f);
+        for (PushButton* b : ownButtons(f)) b->setEnabled(true);
+        for (Way way : {Way::CloseBox, Way::AltF4}) {
+          presses.clear();
+          leaveByFrame(f, way);
+          if (presses != std::vector<std::string>{no->Caption()})
+            faults << "W" << n << ": " << (way == Way::CloseBox ? "the close box" : "Alt+F4") << " pressed "
+                   << (presses.empty() ? std::string("nothing") : presses.front()) << ", not " << asking->no
+                   << "\n";
+        }
+        // While no cannot be given, the question stays: the frame presses nothing else.
+        no->setEnabled(false);
+        presses.clear();
+        leaveByFrame(f, Way::CloseBox);
+        if (!presses.empty() || !FormRegistry::isLoaded(n))
+          faults << "W" << n << ": the close box answered past its disabled " << asking->no << "\n";
+      }
+    }
+    if (Form* left = FormRegistry::find(n)) left->forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  EXPECT_EQ(faults.str(), "");
+  for (const AskingWindow& a : kAskingWindows)
+    EXPECT_NE(std::find(seen.begin(), seen.end(), a.window), seen.end()) << "W" << a.window << " is not built";
+}
+
+// The questions' own answers, the window closed by its frame: what the caller reads is no.
+TEST_F(WindowWayOut, AQuestionClosedByTheFrameReadsAsNo) {
+  struct Row {
+    const char* name;
+    int window;
+    bool (*askedYes)();  // shows the window and reads its answer as its callers do
+  };
+  const Row kRows[] = {
+      {"pending changes", 52, [] { return m001AskPendingChanges(); }},
+      {"create a subset", 126,
+       [] {
+         gConfirmResult = 1;  // a yes left from an earlier question
+         form<Form126>().ShowModal();
+         return gConfirmResult != 2;
+       }},
+      {"delete a file", 53,
+       [] {
+         gConfirmResult = 1;
+         form<Form053>().ShowModal();
+         return gConfirmResult == 1;
+       }},
+      {"save a read-only cube's copy", 111, [] { return m007AskSaveReadOnlyCube() == 2; }},
+  };
+  for (const Row& row : kRows)
+    for (Way way : {Way::CloseBox, Way::AltF4}) {
+      SCOPED_TRACE(std::string(row.name) + (way == Way::CloseBox ? ", the close box" : ", Alt+F4"));
+      ModalDriver::script(row.window, [way](Form& f) { leaveByFrame(f, way); });
+      EXPECT_FALSE(row.askedYes());
+      EXPECT_FALSE(FormRegistry::isLoaded(row.window));
+      FormRegistry::collectGarbage();
+    }
 }
 
 TEST_F(WindowWayOut, DisabledButtonsAccessKeysAreNeitherPressedNorTyped) {

@@ -41,6 +41,7 @@ Form111::Form111()
   DummyButton = newButton(client(), "DummyButton", "", -2000, 1020, 1515);
   SaveButton->Click = [this] { SaveButton_Click(); };
   NotSaveButton->Click = [this] { NotSaveButton_Click(); };
+  asksWithNegativeAnswer(NotSaveButton.get());
 }
 
 Form111::~Form111() = default;

@@ -47,6 +47,7 @@ Form120::Form120()
   List1->Move(60, 1665, 5160, 2640);
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   CloseButton->Click = [this] { CloseButton_Click(); };
+  asksWithNegativeAnswer(CloseButton.get());
   HelpButton->Click = [this] { HelpButton_Click(); };
 }
 

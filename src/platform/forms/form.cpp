@@ -93,6 +93,11 @@ Form* FormRegistry::innermostModal() {
   return s.empty() ? nullptr : s.back();
 }
 
+bool FormRegistry::isWaitingModally(const Form* form) {
+  const auto& s = FormActivation::modalStack();
+  return form && std::find(s.begin(), s.end(), form) != s.end();
+}
+
 namespace {
 // The program's answers to F1 without a "?" button, and to the end of a modal showing.
 std::function<void(Form&)>& helpKeyHandler() {
@@ -450,15 +455,23 @@ void Form::ShowModal() {
     m_modalLoop = nullptr;
   }
 
+  endModalShowing();
+  // As on the original platform, the window that was active before gets Activate again.
+  if (previous && previous != this && previous->m_loaded && previous->Visible())
+    FormActivation::activate(previous, false);
+  endCall();
+}
+
+// The showing ends when the window leaves the screen, not when its event loop returns: a handler
+// of the window may go on after it unloaded or hid (to show the next window of a chain), and what
+// belongs to the window (its help) must not wait for that.
+void Form::endModalShowing() {
+  if (!m_modalShowing) return;
   auto& stack = FormActivation::modalStack();
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
   if (m_window) m_window->setWindowModality(Qt::NonModal);
   m_modalShowing = false;
   if (modalEndHandler()) fire([this] { modalEndHandler()(*this); });
-  // As on the original platform, the window that was active before gets Activate again.
-  if (previous && previous != this && previous->m_loaded && previous->Visible())
-    FormActivation::activate(previous, false);
-  endCall();
 }
 
 void Form::Hide() {
@@ -467,6 +480,7 @@ void Form::Hide() {
   m_window->hide();
   if (FormActivation::current() == this) FormActivation::current() = nullptr;
   if (m_modalLoop) m_modalLoop->quit();
+  endModalShowing();
 }
 
 bool Form::requestUnload(int unloadMode, bool force) {
@@ -511,6 +525,7 @@ bool Form::requestUnload(int unloadMode, bool force) {
   FormActivation::forget(this);
   destroyWindow();
   if (m_modalLoop) m_modalLoop->quit();
+  endModalShowing();
   FormRegistry::remove(this);
   m_destroyPending = true;
   endCall();
@@ -781,7 +796,13 @@ PushButton* shownButton(const Form& form, const std::string& caption) {
 }
 }  // namespace
 
+void Form::asksWithNegativeAnswer(PushButton* no) {
+  m_asks = true;
+  m_negativeAnswer = no;
+}
+
 PushButton* Form::wayOutButton() const {
+  if (m_asks) return m_negativeAnswer;
   for (const char* caption : {"Cancel", "Close", "OK"})
     if (PushButton* button = shownButton(*this, caption)) return button;
   return nullptr;
@@ -793,6 +814,7 @@ void Form::pressCloseBox() {
     if (wayOut->Enabled()) wayOut->click();
     return;
   }
+  if (m_asks) return;  // a question without a negative answer waits for its answer
   requestUnload(UnloadMode::FormControlMenu, false);
 }
 

@@ -99,9 +99,15 @@ public:
   // disabled way out keeps the window, as its button would. A window without one goes through
   // Form_QueryUnload with UnloadMode::FormControlMenu.
   void pressCloseBox();
-  // The way out: the first shown button of the window captioned Cancel, else Close, else OK
-  // (access-key marks aside); nullptr for a window without one.
+  // The way out: for a window that asks, its negative answer (see asksWithNegativeAnswer); else
+  // the first shown button of the window captioned Cancel, else Close, else OK (access-key marks
+  // aside); nullptr for a window without one.
   PushButton* wayOutButton() const;
+  // A window that asks a question (create, delete, replace, save, apply pending changes): the
+  // close box and Alt+F4 press `no` (Do Not Create, No ...), so that closing it never answers
+  // yes. nullptr: the question has no negative answer, and the frame leaves the window in place.
+  void asksWithNegativeAnswer(PushButton* no);
+  bool asks() const { return m_asks; }
 
   std::string Caption() const;
   void setCaption(const std::string& caption);
@@ -191,6 +197,8 @@ private:
   void installFilters();
   bool requestUnload(int unloadMode, bool force);
   void destroyWindow();
+  // Leaves the modal stack and announces the end of the modal showing, once.
+  void endModalShowing();
   void applyGeometry();
   void syncGeometryFromWindow();
   QRect outerPixels() const;
@@ -217,6 +225,8 @@ private:
   bool m_applyingGeometry = false;
   bool m_outOfSight = false;       // shown, its native window hidden (setOutOfSight)
   bool m_modalShowing = false;     // inside ShowModal
+  bool m_asks = false;             // asks a question: the frame presses m_negativeAnswer
+  PushButton* m_negativeAnswer = nullptr;  // owned by the window's controls
   bool m_awaitingFrame = false;    // shown before the window manager told its frame
   int m_busy = 0;
   QPointer<QWidget> m_window;

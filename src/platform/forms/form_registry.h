@@ -46,6 +46,9 @@ public:
   // The form whose modal showing began last and has not ended (nullptr when none runs): the
   // one window the user can reach.
   static Form* innermostModal();
+  // True while `form`'s modal showing runs (it waits, or blocks under a window shown over it).
+  // Compares the address only: a form that already went may be passed.
+  static bool isWaitingModally(const Form* form);
 
   // For form<F>(): takes ownership of a form that is about to load.
   static void adopt(std::unique_ptr<Form> form);

@@ -13,9 +13,10 @@ class QWidget;
 void pressHelpKey(Form& form);
 void setHelpKeyHandler(std::function<void(Form&)> handler);
 
-// Runs each time a modal showing ends (the form unloaded or hid, and no longer blocks the
-// others), before the window that was active gets Activate again: the help shown over a modal
-// window goes with it, whichever way the window closed.
+// Runs each time a modal showing ends, as the form unloads or hides (and no longer blocks the
+// others), even where a handler of the form goes on to show another window, and before the
+// window that was active gets Activate again: the help shown over a modal window goes with it,
+// whichever way the window closed.
 void setModalEndHandler(std::function<void(Form&)> handler);
 
 // The push button a widget is the face of, nullptr for any other widget.

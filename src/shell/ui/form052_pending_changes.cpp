@@ -25,6 +25,7 @@ Form052::Form052()
   NoButton = newButton(client(), "", "&No", 1200, 540, 975);
   YesButton->Click = [this] { YesButton_Click(); };
   NoButton->Click = [this] { NoButton_Click(); };
+  asksWithNegativeAnswer(NoButton.get());
 }
 
 Form052::~Form052() = default;

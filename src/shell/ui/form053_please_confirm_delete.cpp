@@ -50,6 +50,7 @@ Form053::Form053()
   DummyButton->Move(-2000, 600, 975, 375);
   DeleteButton->Click = [this] { DeleteButton_Click(); };
   NotDeleteButton->Click = [this] { NotDeleteButton_Click(); };
+  asksWithNegativeAnswer(NotDeleteButton.get());
 }
 
 Form053::~Form053() = default;

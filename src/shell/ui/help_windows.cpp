@@ -45,6 +45,9 @@ const Form*& viewerOwner() {
   return owner;
 }
 
+// Topic -1: every running viewer stores its place and ends.
+void endViewer();
+
 void takeHelpRectangle(const Form& w) {
   gHelpWindowLeft = static_cast<float>(w.Left());
   gHelpWindowTop = static_cast<float>(w.Top());
@@ -111,7 +114,7 @@ void installHelpKey() {
     m001ShowHelpWindow(static_cast<int16_t>(window.Number()), window.Caption());
   });
   setModalEndHandler([](Form& window) {
-    if (viewerOwner() == &window) m001CloseShellHelp();
+    if (viewerOwner() == &window) endViewer();
   });
 }
 
@@ -154,6 +157,14 @@ void m001ShowShellHelp(int16_t topic, const std::string& caption) {
 }
 
 void m001CloseShellHelp() {
+  // The viewer of a window that still waits ends only as that window closes (the modal end
+  // above): a window closed over it (W37 over W88) calls this as it goes, and must leave it.
+  if (FormRegistry::isWaitingModally(viewerOwner())) return;
+  endViewer();
+}
+
+namespace {
+void endViewer() {
   viewerOwner() = nullptr;
   try {
     gShellFile.TopicNumber = -1;
@@ -162,6 +173,7 @@ void m001CloseShellHelp() {
     // Nothing to close: no viewer can be running without the file.
   }
 }
+}  // namespace
 
 void m001CloseShellFile() {
   shellFile().close();

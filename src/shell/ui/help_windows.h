@@ -40,7 +40,9 @@ void m001OpenShellFile();
 // Writes the request into the shell file and starts a viewer. The modal windows' Help buttons;
 // the viewer ends with the innermost modal window running now.
 void m001ShowShellHelp(int16_t topic, const std::string& caption);
-// Topic -1: every running viewer stores its place and ends. Ignores every error.
+// Topic -1: every running viewer stores its place and ends; unless the modal window that asked
+// for it still waits, whose own closing ends it (the windows call this as they close, and one
+// closed over another must not end the other's help). Ignores every error.
 void m001CloseShellHelp();
 // Closes the shell file (shutdown).
 void m001CloseShellFile();

@@ -8,6 +8,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "shell/control_file.h"
 #include "shell/modal_stack.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -186,4 +187,13 @@ void PredicateWindow::CloseButton_Click() {
   Unload();
 }
 
-void PredicateWindow::DoneButton_Click() { finishAddRoad(*this); }
+void PredicateWindow::DoneButton_Click() {
+  runHandler(this, "Done Button", [this] {
+    if (hasUnstoredPredicate() && m001AskPendingChanges()) {
+      // Stored, the chain closes as Create closes it; refused, the window stays with its message.
+      storeBegunPredicate();
+      return;
+    }
+    finishAddRoad(*this);
+  });
+}

@@ -87,4 +87,10 @@ protected:
 private:
   virtual void verify() = 0;
   virtual void create() = 0;
+  // A predicate begun and not yet stored, which Done would drop: Done asks first, as a window
+  // with pending changes does.
+  virtual bool hasUnstoredPredicate() const { return false; }
+  // Takes the begun predicate through its remaining steps (Enter, Verify, Create) as the user
+  // would, stopping with the window's message at the first step that refuses.
+  virtual void storeBegunPredicate() {}
 };

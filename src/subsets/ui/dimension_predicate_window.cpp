@@ -157,6 +157,21 @@ void DimensionPredicateWindow::create() {
                   0);
 }
 
+bool DimensionPredicateWindow::hasUnstoredPredicate() const {
+  if (m_change) return false;  // the change windows have no Done
+  for (int r = 0; r < List1->ListCount(); ++r)
+    if (List1->Selected(r)) return true;
+  return false;
+}
+
+void DimensionPredicateWindow::storeBegunPredicate() {
+  if (gPredicateVerified == 0) {
+    verify();  // a count of values the operator cannot take is said here, as Verify says it
+    if (gPredicateVerified == 0) return;
+  }
+  create();
+}
+
 void DimensionPredicateWindow::CloseButton_Click() {
   PredicateWindow::CloseButton_Click();
   if (!m_change && FormRegistry::findType<Form155>()) m031InitForm155();

@@ -30,6 +30,8 @@ protected:
 private:
   void verify() override;
   void create() override;
+  bool hasUnstoredPredicate() const override;
+  void storeBegunPredicate() override;
 };
 
 // The values of gPredicateDimension in binary text order with their record counts; fills

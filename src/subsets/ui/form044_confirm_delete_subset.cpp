@@ -42,6 +42,7 @@ Form044::Form044() : Form(44, modalDefinitionStyle(FormKind::FixedBorder)) {
   List2->Move(60, 3315, 6160, 1400);
   DeleteButton->Click = [this] { DeleteButton_Click(); };
   CloseButton->Click = [this] { CloseButton_Click(); };
+  asksWithNegativeAnswer(CloseButton.get());
   HelpButton->Click = [this] { m001ShowShellHelp(44, Caption()); };
 }
 

@@ -33,6 +33,7 @@ Form045::Form045() : Form(45, modalDefinitionStyle()) {
   List1->Move(60, 1125, 6160, 2300);
   ReplaceButton->Click = [this] { leave(1); };
   CloseButton->Click = [this] { leave(0); };
+  asksWithNegativeAnswer(CloseButton.get());
   HelpButton->Click = [this] { m001ShowShellHelp(45, Caption()); };
 }
 

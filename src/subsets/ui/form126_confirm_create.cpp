@@ -20,6 +20,7 @@ Form126::Form126() : Form(126, modalDefinitionStyle(FormKind::FixedBorder)) {
       Unload();
     });
   };
+  asksWithNegativeAnswer(NoCreateButton.get());
   NoCreateButton->Click = [this] {
     runHandler(this, "No Create Button", [this] {
       gConfirmResult = 2;
@@ -30,7 +31,12 @@ Form126::Form126() : Form(126, modalDefinitionStyle(FormKind::FixedBorder)) {
 
 Form126::~Form126() = default;
 
-void Form126::Form_Load() { m005PushModalForm("Form126"); }
+void Form126::Form_Load() {
+  // Only a press of Create Subset says yes: an answer left from an earlier question, or a window
+  // closed some other way, creates nothing.
+  gConfirmResult = 2;
+  m005PushModalForm("Form126");
+}
 // Enter answers "do not create": nothing is created by accident.
 void Form126::Form_Activate() { NoCreateButton->SetFocus(); }
 void Form126::Form_QueryUnload(int&, int) { m005PopModalForm("Form126"); }

@@ -44,6 +44,7 @@ Form149::Form149() : Form(149, modalDefinitionStyle(FormKind::FixedBorder)) {
   List1->Move(60, 1875, 3255, 2910);
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   CloseButton->Click = [this] { CloseButton_Click(); };
+  asksWithNegativeAnswer(CloseButton.get());
   HelpButton->Click = [this] { HelpButton_Click(); };
 }
 

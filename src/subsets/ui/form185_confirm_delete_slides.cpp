@@ -44,6 +44,7 @@ Form185::Form185()
   List1->Move(60, 1200, 5775, 2340);
   DeleteButton->Click = [this] { DeleteButton_Click(); };
   CloseButton->Click = [this] { CloseButton_Click(); };
+  asksWithNegativeAnswer(CloseButton.get());
   HelpButton->Click = [this] { HelpButton_Click(); };
 }
 

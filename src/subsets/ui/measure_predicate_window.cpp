@@ -194,6 +194,26 @@ void MeasurePredicateWindow::create() {
   createPredicate([] { return gSubsetValueCount == (gPredicateOperator == 1 ? 2 : 1); }, 1);
 }
 
+bool MeasurePredicateWindow::hasUnstoredPredicate() const {
+  if (m_change) return false;  // the change windows have no Done
+  return !Trim(Text1->Text()).empty() || (Text2->Visible() && !Trim(Text2->Text()).empty());
+}
+
+void MeasurePredicateWindow::storeBegunPredicate() {
+  for (int box : {1, 2}) {
+    TextBox& text = box == 1 ? *Text1 : *Text2;
+    if (box == 2 && !text.Visible()) break;
+    if (text.BackColor() != gPendingEditColour) continue;
+    confirmBound(box);
+    if (text.BackColor() == gPendingEditColour) return;  // refused: its message is shown
+  }
+  if (gPredicateVerified == 0) {
+    verify();  // a bound still missing (B of BETWEEN) is said here, as Verify says it
+    if (gPredicateVerified == 0) return;
+  }
+  create();
+}
+
 void MeasurePredicateWindow::List1_Click() {
   if (gSuppressEvents == 1 || !List1) return;
   const int row = List1->ListIndex();

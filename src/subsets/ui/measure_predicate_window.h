@@ -39,6 +39,8 @@ private:
   void confirmBound(int box);
   void verify() override;
   void create() override;
+  bool hasUnstoredPredicate() const override;
+  void storeBegunPredicate() override;
 };
 
 void m031ShowMeasPredicate(MeasurePredicateWindow& window);
