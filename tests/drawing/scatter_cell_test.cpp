@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -262,6 +263,53 @@ TEST_F(ScatterCell, LongTitlesAreCutWithAMark) {
     });
     EXPECT_EQ(whole, !row.cut);
     EXPECT_EQ(cut, row.cut);
+  }
+}
+
+
+// The range label of a log axis ("min >> max", dark red, at the low end of the axis's side) and
+// the axis title on that side are never written over each other: a title that would reach the
+// label moves away from it, and is cut with "…" only where the rest of the side cannot hold it.
+TEST_F(ScatterCell, AxisTitlesKeepClearOfTheLogRangeLabels) {
+  const std::string longName = "Average monthly precipitation at the northern stations of the upper valley, "
+                               "measured at noon on every second day of the rainy season";
+  const std::string middleName = "Precipitation at the northern stations";
+  struct Row {
+    const char* name;
+    int16_t measure;  // 1 across, 2 up
+    std::string measureName;
+    bool cut;
+  };
+  const Row rows[] = {
+      {"up, long", 2, longName, true},
+      {"up, half the side", 2, middleName, false},
+      {"across, long", 1, longName, true},
+      {"across, half the side", 1, middleName + " and valleys", false},
+  };
+  auto boundsOf = [](const EmfRecord& r) { return std::array<int32_t, 4>{r.i(8), r.i(12), r.i(16), r.i(20)}; };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    makeCellCube(300, 3);
+    gCube.MeasureNames(row.measure) = row.measureName;
+    gCube.MeasureUnits(row.measure) = "";
+    gCube.MeasureScaleSpecs(row.measure) = "3,1,4";
+    const std::vector<EmfRecord> texts = ofType(emfRecords(wholeCellMetafile()), U_EMR_EXTTEXTOUTW);
+    const EmfRecord* range = nullptr;
+    const EmfRecord* title = nullptr;
+    for (const EmfRecord& r : texts) {
+      const std::string text = utf8TextOf(r);
+      if (text.find(" >> ") != std::string::npos) range = &r;
+      if (text.size() > 3 && row.measureName.starts_with(text.substr(0, 3)) &&
+          (text == row.measureName || text.ends_with("\u2026")))
+        title = &r;
+    }
+    ASSERT_TRUE(range);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(utf8TextOf(*title) != row.measureName, row.cut) << utf8TextOf(*title);
+    const auto a = boundsOf(*range), b = boundsOf(*title);
+    const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+    EXPECT_TRUE(apart) << "range label " << a[0] << "," << a[1] << "-" << a[2] << "," << a[3] << "; title " << b[0]
+                       << "," << b[1] << "-" << b[2] << "," << b[3];
   }
 }
 

@@ -1,8 +1,10 @@
 // The whole program on cubes of two sizes with a brush box drawn: every plot window that exports
-// points writes a metafile that holds the picture, not the records.
+// points writes a metafile that holds the picture, not the records. And every plot window keeps
+// its count and information lines through W88 opened from its Metafile button.
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -12,10 +14,17 @@
 
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
+#include "../support/memory_clipboard.h"
 #include "../support/saved_metafile.h"
 #include "../support/text_cube.h"
 #include "whole_program_fixture.h"
 #include "drawing/metafile_export.h"
+#include "drawing/ui/form088_create_metafile.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/help_key.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/gdi/qt_gdi_services.h"
 #include "frame/startup.h"
 #include "platform/forms/form_registry.h"
 #include "platform/gdi/emf_player.h"
@@ -161,6 +170,80 @@ TEST_F(BrushedMetafiles, EveryPlotHoldsThePictureWhateverTheRecordCount) {
     EXPECT_LE(differingPixels(a, b), limit);
     EXPECT_LE(differingPixels(b, a), limit);
   }
+}
+
+
+// The texts of a window's own panels (message bar, count and status lines), by panel.
+std::vector<std::string> panelTexts(Form& f) {
+  std::vector<std::string> texts;
+  for (QWidget* w : f.client()->findChildren<QWidget*>())
+    if (Panel3D* p = panel3DOfWidget(w); p && FormRegistry::formOfWidget(w) == &f)
+      texts.push_back(p->Name + ": \"" + p->Caption() + "\"");
+  return texts;
+}
+
+PushButton* ownMetafileButton(Form& f) {
+  for (QWidget* w : f.client()->findChildren<QWidget*>())
+    if (PushButton* b = pushButtonOfWidget(w);
+        b && FormRegistry::formOfWidget(w) == &f && captionAsRead(b->Caption()) == "Metafile")
+      return b;
+  return nullptr;
+}
+
+// A press and release of the left button in the middle of `b`, as the window system sends them.
+void clickAsUser(PushButton& b) {
+  QWidget* w = b.widget();
+  const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+  const QPointF global = w->mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+// The count and information lines of a plot window belong to the plot shown, which a metafile
+// export leaves as it is: opening W88 from the window's Metafile button, exporting and closing
+// it leave every line of the window as it read. (W67's count line was emptied by the press.)
+TEST_F(BrushedMetafiles, EveryPlotWindowKeepsItsLinesThroughTheMetafileWindow) {
+  ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+  const std::string path = folder + "/grid.CUBE";
+  makeCubeFromText(folder + "/grid.csv", gridCubeText(8400), path);
+  ASSERT_TRUE(m001Main(path));
+  MemoryClipboard clipboard;
+  int windowsTried = 0;
+  for (const PlotSVRow& row : kPlotSVs) {
+    clickSV(row.sv);
+    ASSERT_EQ(gCurrentSV, row.sv) << svKeyText(row.sv);
+    if (row.open) {
+      row.open();
+      QCoreApplication::processEvents();
+    }
+    for (Form* f : FormRegistry::loaded()) {
+      if (f->Number() < 0 || !FormRegistry::isVisible(f->Number())) continue;
+      PushButton* button = ownMetafileButton(*f);
+      if (!button || !button->Enabled()) continue;
+      SCOPED_TRACE(std::string(svKeyText(row.sv)) + " W" + std::to_string(f->Number()));
+      const std::vector<std::string> before = panelTexts(*f);
+      bool exported = false;
+      ModalDriver::script<Form088>(88, [&](Form088& w88) {
+        gdi::setClipboardSink(&clipboard);
+        clipboard.placed.clear();
+        w88.ClipboardButton->click();
+        exported = !clipboard.placed.empty();
+        gdi::installQtGdiServices();
+        w88.CloseButton->click();
+      });
+      clickAsUser(*button);
+      QCoreApplication::processEvents();
+      ModalDriver::clear();
+      EXPECT_TRUE(exported);
+      EXPECT_EQ(panelTexts(*f), before);
+      ++windowsTried;
+    }
+  }
+  EXPECT_GE(windowsTried, int(std::size(kPlotSVs)));
+  EXPECT_EQ(gErrorOccurred, 0);
+  m001Shutdown();
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "platform/runtime/format.h"
 #include "records/record_file.h"
 #include "shell/control_file.h"
 #include "shell/screen_metrics.h"
@@ -423,6 +424,92 @@ TEST_F(DiagramWindows, DiagramWindowRotatePadsTurnTheDiagram) {
     c.rotatePad(0, 1, 300);
     c.rotatePad(2, 1, 900);
     EXPECT_FLOAT_EQ(c.rotation, 0.25f) << c.name;
+  }
+}
+
+// Each Size Region window's own change (a typed spacing or angle, a drag of its spacing or
+// angle pad) ends in a drawing of W109 that counts the parts anew: the window's list shows those
+// counts at once, as W204 does, with the sized region's row and the chosen links kept.
+TEST_F(DiagramWindows, EverySizeRegionWindowListsTheCountsOfItsOwnChange) {
+  // A drawing of W109 as far as the lists see it: every part of the current kind gets a count
+  // that no earlier drawing gave.
+  installSVProcedure(SVProc::m043InitForm109, [this] {
+    ++redraws;
+    const int16_t kind = diagramEdits().CurrentDiagram;
+    for (int16_t p = 1; p <= 13; ++p) diagramPartRecordCounts(kind)(p) = 1000 * redraws + p;
+  });
+  struct SizeCase {
+    const char* name;
+    int16_t kind;
+    int16_t firstPart;  // the part of the list's first row
+    int16_t region;     // the region sized, which `open` selects
+    void (*open)();
+    SizeRegionWindow& (*window)();
+    TextBox& (*entry)();
+    void (*enterKey)(int&);
+    const char* typed;
+    int sizePad;  // the pad that sizes the region
+  };
+  const SizeCase cases[] = {
+      {"W211 rings", 3, 1, 3, [] { m045NewRingCount(4); diagramSelectedRegion(3) = 3; m045InitForm211(); },
+       []() -> SizeRegionWindow& { return form<Form211>(); }, []() -> TextBox& { return *form<Form211>().Text3; },
+       [](int& k) { form<Form211>().Text3_KeyDown(k, 0); }, "30", 1},
+      {"W212 bands", 2, 2, 3, [] { m048SetDividerCount(3); diagramSelectedRegion(2) = 3; m048InitForm212(); },
+       []() -> SizeRegionWindow& { return form<Form212>(); }, []() -> TextBox& { return *form<Form212>().Text3; },
+       [](int& k) { form<Form212>().Text3_KeyDown(k, 0); }, "30", 1},
+      {"W213 dividers", 1, 2, 3, [] { m046SetDividerCount(3); diagramSelectedRegion(1) = 3; m046InitForm213(); },
+       []() -> SizeRegionWindow& { return form<Form213>(); }, []() -> TextBox& { return *form<Form213>().Text3; },
+       [](int& k) { form<Form213>().Text3_KeyDown(k, 0); }, "60", 1},
+      {"W115 sectors", 4, 1, 2, [] { m047NewSectorCount(4); m047BuildPartsList(4); diagramSelectedRegion(4) = 2; m047InitForm115(); },
+       []() -> SizeRegionWindow& { return form<Form115>(); }, []() -> TextBox& { return *form<Form115>().Text1; },
+       [](int& k) { form<Form115>().Text1_KeyDown(k, 0); }, "120", 1},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCurrentDiagram(c.kind);
+    diagramNewParts(c.kind) = 1;
+    diagramShowParts(c.kind) = 1;
+    for (int16_t p = 1; p <= 13; ++p) diagramPartRecordCounts(c.kind)(p) = p;
+    c.open();
+    SizeRegionWindow& w = c.window();
+    ListGrid& list = *w.List1;
+    ASSERT_EQ(diagramSelectedRegion(c.kind), c.region);
+    const int sizedRow = c.region - c.firstPart;
+    ASSERT_GT(list.ListCount(), sizedRow);
+    auto expectCountsOfLastDrawing = [&](const char* after) {
+      for (int row = 0; row < list.ListCount(); ++row)
+        EXPECT_EQ(list.CellText(row, 2), vbFormat(diagramPartRecordCounts(c.kind)(int16_t(c.firstPart + row)), "###,##0"))
+            << after << ", row " << row;
+    };
+    if (c.kind == 4) {
+      // The sized sector's row is marked; the user links sector 4 beside the default.
+      EXPECT_EQ(list.RowBackColor(sizedRow), 0x80FFFF);
+      list.setSelected(3, true);
+    } else {
+      EXPECT_EQ(list.ListIndex(), sizedRow);
+    }
+    const std::vector<bool> selectedBefore = [&] {
+      std::vector<bool> v;
+      for (int row = 0; row < list.ListCount(); ++row) v.push_back(list.Selected(row));
+      return v;
+    }();
+    const int before = redraws;
+    enter(c.entry(), c.typed, c.enterKey);
+    ASSERT_EQ(redraws, before + 1);
+    expectCountsOfLastDrawing("typed");
+    w.Pad_Mouse(c.sizePad, 0, 1, 300, 10);
+    w.Pad_Mouse(c.sizePad, 1, 1, 375, 10);
+    w.Pad_Mouse(c.sizePad, 2, 1, 450, 10);
+    ASSERT_EQ(redraws, before + 2);
+    expectCountsOfLastDrawing("dragged");
+    for (int row = 0; row < list.ListCount(); ++row)
+      EXPECT_EQ(list.Selected(row), selectedBefore[size_t(row)]) << "row " << row;
+    if (c.kind == 4) {
+      EXPECT_EQ(list.RowBackColor(sizedRow), 0x80FFFF);
+    } else {
+      EXPECT_EQ(list.ListIndex(), sizedRow);
+    }
+    w.Unload();
   }
 }
 

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../drawing/cell_fixture.h"
+#include "../drawing/emf_records.h"
 #include "../drawing/recording_picture.h"
 #include "cube/cube_loading.h"
 #include "cube/measure_choices.h"
@@ -213,6 +215,38 @@ TEST_F(SunflowerMatrixWindows, ExportThenClick) {
   w.Pic1_MouseDown(1, 0, cellLeft + 10, gSunflowerCellPlotTops(2, 2) + 10);
   EXPECT_EQ(measureChoices().BaseMeasure, 2);
   EXPECT_EQ(measureChoices().FixedMeasure, 2);
+}
+
+// With Edge Bins the bins at the edges of a cell are drawn whole, but only as far as the cell's
+// margin: no hexagon or petal reaches over a scale label beside the matrix, a measure name in a
+// diagonal cell, or into the next cell (seen as "1.00" read as "00").
+TEST_F(SunflowerMatrixWindows, EdgeBinsStayOffTheTextsBesideTheirCell) {
+  gEdgeBins = 1;
+  Form082& w = drawMatrix();
+  const std::vector<char> placed = exportSunflowerToClipboard(82, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
+  gEdgeBins = 0;
+  ASSERT_EQ(gMetafileExportFailure, "");
+  const std::vector<EmfRecord> records = emfRecords(placed);
+  const std::vector<EmfRecord> texts = ofType(records, U_EMR_EXTTEXTOUTW);
+  std::vector<EmfRecord> shapes = ofType(records, U_EMR_POLYGON);
+  for (const EmfRecord& r : ofType(records, U_EMR_POLYLINE)) shapes.push_back(r);
+  ASSERT_FALSE(texts.empty());
+  ASSERT_FALSE(shapes.empty());
+  // Bounds in pixels; a pixel's touch is the rounding of two edges that meet.
+  auto overlap = [](const EmfRecord& a, const EmfRecord& b) {
+    return std::min(a.i(16), b.i(16)) - std::max(a.i(8), b.i(8)) > 1 &&
+           std::min(a.i(20), b.i(20)) - std::max(a.i(12), b.i(12)) > 1;
+  };
+  int covered = 0;
+  for (const EmfRecord& text : texts)
+    for (const EmfRecord& shape : shapes)
+      if (overlap(text, shape)) {
+        if (++covered <= 3)
+          ADD_FAILURE() << "\"" << utf8TextOf(text) << "\" at " << text.i(8) << "," << text.i(12) << "-" << text.i(16)
+                        << "," << text.i(20) << " under a shape at " << shape.i(8) << "," << shape.i(12) << "-"
+                        << shape.i(16) << "," << shape.i(20);
+      }
+  EXPECT_EQ(covered, 0);
 }
 
 TEST_F(SunflowerMatrixWindows, EmptySubsetSaysSo) {

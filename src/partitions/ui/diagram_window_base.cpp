@@ -286,6 +286,17 @@ void SizeRegionWindow::chooseListedRegion(int16_t kind, int16_t firstPart, void 
   });
 }
 
+void SizeRegionWindow::refillRegionList(int16_t kind, int16_t first, int16_t last, int16_t selectedPart) {
+  const int top = List1->TopIndex();
+  fillDiagramRegionList(*List1, kind, first, last, selectedPart);
+  List1->setTopIndex(top);
+}
+
+void showOpenSizeRegionCounts() {
+  for (Form* f : FormRegistry::loaded())
+    if (auto* w = dynamic_cast<SizeRegionWindow*>(f)) w->showRegionCounts();
+}
+
 void SizeRegionWindow::Form_Load() {
   setSizeLimits(2475, m_minHeight);
   m_heightAllowance = Height() - ScaleHeight() + m_heightBand;

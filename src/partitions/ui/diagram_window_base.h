@@ -111,6 +111,9 @@ public:
   void Form_Resize() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   virtual void List1_Click() = 0;
+  // The region list again with the record counts the last drawing of W109 made, the same rows
+  // selected and scrolled as they stand.
+  virtual void showRegionCounts() = 0;
   // Pads: 1 spacing or sector angle, 2 rotation (RotatePad), 3 centre (CenterPad); event 0 down,
   // 1 move, 2 up.
   virtual void Pad_Mouse(int pad, int event, int button, float x, float y) = 0;
@@ -146,10 +149,16 @@ protected:
   int m_widthAllowance = 0;
   int m_heightAllowance = 0;
   std::string m_modalName;
+  // The region list of parts first..last of `kind` filled again with `selectedPart`'s row
+  // selected, scrolled as it stood.
+  void refillRegionList(int16_t kind, int16_t first, int16_t last, int16_t selectedPart);
   // The list's height follows the window; bars above it keep their width.
   virtual void resizeBars(int width);
   void closeStoringPlace();
 };
+
+// The Size Region window that is open, if any, lists the counts of W109's last drawing.
+void showOpenSizeRegionCounts();
 
 // The colour strip (List2) of the Size Region window `W`, when it is open: one row for each of
 // parts first..last of `kind`.

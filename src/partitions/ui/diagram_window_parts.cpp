@@ -7,6 +7,7 @@
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/diagram_window_base.h"
 #include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -209,7 +210,12 @@ void selectDiagramPartInW204(int16_t part) {
   gW204SelectPartRow(part);
 }
 
-void redrawDiagramPlot() { runSVProcedure(SVProc::m043InitForm109); }
+void redrawDiagramPlot() {
+  runSVProcedure(SVProc::m043InitForm109);
+  // The drawing counted each part's records anew: an open Size Region window lists those counts,
+  // as W204 does, rather than the ones of before its own change.
+  showOpenSizeRegionCounts();
+}
 
 void recordDiagramPreviousMeasures(int16_t kind) { storeDiagramPreviousMeasures(kind, measureChoices().BaseMeasure, measureChoices().FixedMeasure); }
 

@@ -29,11 +29,27 @@ constexpr int32_t kW115SelectedRowColour = 0x80FFFF;
 
 int16_t w115Sector() { return diagram4SizableSector(gCurrentRegion); }
 
+// The rows of the linked regions selected in the list (events held back).
+void selectW115Links(ListGrid& list) {
+  SuppressEvents quiet;
+  for (int row = 0; row < list.ListCount(); ++row) {
+    bool linked = false;
+    for (int16_t i = 1; i <= gDiagram4LinkedCount; ++i) linked |= row + 1 == gDiagram4LinkedRegions(i);
+    list.setSelected(row, linked);
+  }
+}
+
 // The default link selected in the list (events held back).
 void selectW115DefaultLink(ListGrid& list) {
   diagram4DefaultLinks();
-  SuppressEvents quiet;
-  for (int row = 0; row < list.ListCount(); ++row) list.setSelected(row, row + 1 == gDiagram4LinkedRegions(1));
+  selectW115Links(list);
+}
+
+// The sectors with their record counts, the sized one's row marked.
+void fillW115Sectors(ListGrid& list) {
+  fillDiagramRegionList(list, 4, 1, int16_t(diagramEdits().Diagram4PartCount - 1), 0);
+  const int16_t s = w115Sector();
+  if (s - 1 < list.ListCount()) list.setRowBackColor(s - 1, kW115SelectedRowColour);
 }
 }  // namespace
 
@@ -87,10 +103,20 @@ void m047InitForm115() {
   showDiagramEntry(*w.Text1, vbFormat(degrees, "##0.0"), e.Diagram4NewParts != 0);
   const int16_t r = gCurrentRegion;
   w.showSizedPart(4, r);
-  fillDiagramRegionList(*w.List1, 4, 1, int16_t(e.Diagram4PartCount - 1), 0);
-  if (s - 1 < w.List1->ListCount()) w.List1->setRowBackColor(s - 1, kW115SelectedRowColour);
+  fillW115Sectors(*w.List1);
   selectW115DefaultLink(*w.List1);
   w.List1->setTopIndex(0);
+  // The rows selected are the sectors that give way, not the one sized (yellow): the line says so
+  // from the start, or the selection reads as the sector being sized.
+  m047ShowLinkedRegions();
+}
+
+void Form115::showRegionCounts() {
+  // The links the user chose stay: only the counts are new.
+  const int top = List1->TopIndex();
+  fillW115Sectors(*List1);
+  selectW115Links(*List1);
+  List1->setTopIndex(top);
 }
 
 void Form115::List1_Click() {

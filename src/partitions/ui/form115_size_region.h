@@ -14,6 +14,7 @@ public:
   std::unique_ptr<Label> AngleLabel;
   std::unique_ptr<PushButton> DummyButton;
   void List1_Click() override;
+  void showRegionCounts() override;
   void List2_Click();
   void Text1_KeyDown(int& keyCode, int shift);
   // Pads: 1 sector angle (DragThree), 2 rotation (RotatePad), 3 centre (CenterPad); event 0

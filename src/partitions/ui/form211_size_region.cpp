@@ -40,6 +40,11 @@ void m045InitForm211() {
   fillDiagramRegionList(*w.List1, 3, 1, int16_t(e.Diagram3PartCount - 2), gCurrentRegion);
 }
 
+void Form211::showRegionCounts() {
+  const DividerDiagramsBlock& e = diagramEdits();
+  refillRegionList(3, 1, int16_t(e.Diagram3PartCount - 2), e.Diagram3SelectedRegion);
+}
+
 void Form211::List1_Click() { chooseListedRegion(3, 1, &m045InitForm209, &m045InitForm211); }
 
 void Form211::Text3_KeyDown(int& keyCode, int) {

@@ -7,6 +7,7 @@ class Form211 : public SizeRegionWindow {
 public:
   Form211();
   void List1_Click() override;
+  void showRegionCounts() override;
   void Text3_KeyDown(int& keyCode, int shift);
   // Pads: 1 spacing (DragPad), 3 centre (CenterPad); event 0 down, 1 move, 2 up.
   void Pad_Mouse(int pad, int event, int button, float x, float y) override;

@@ -49,6 +49,11 @@ void m048InitForm212() {
   fillDiagramRegionList(*w.List1, 2, 2, int16_t(e.Diagram2PartCount - 2), gCurrentRegion);
 }
 
+void Form212::showRegionCounts() {
+  const DividerDiagramsBlock& e = diagramEdits();
+  refillRegionList(2, 2, int16_t(e.Diagram2PartCount - 2), e.Diagram2SelectedRegion);
+}
+
 void Form212::List1_Click() { chooseListedRegion(2, 2, &m048InitForm208, &m048InitForm212); }
 
 void Form212::Text3_KeyDown(int& keyCode, int) {

@@ -7,6 +7,7 @@ class Form212 : public SizeRegionWindow {
 public:
   Form212();
   void List1_Click() override;
+  void showRegionCounts() override;
   void Text3_KeyDown(int& keyCode, int shift);
   // Pads: 1 spacing (DragPad), 2 rotation (RotatePad), 3 centre (CenterPad); event 0 down,
   // 1 move, 2 up.

@@ -47,6 +47,11 @@ void m046InitForm213() {
   fillDiagramRegionList(*w.List1, 1, 2, int16_t(e.Diagram1PartCount - 2), s);
 }
 
+void Form213::showRegionCounts() {
+  const DividerDiagramsBlock& e = diagramEdits();
+  refillRegionList(1, 2, int16_t(e.Diagram1PartCount - 2), e.Diagram1SelectedRegion);
+}
+
 void Form213::List1_Click() { chooseListedRegion(1, 2, &m046InitForm206, &m046InitForm213); }
 
 void Form213::Text3_KeyDown(int& keyCode, int) {

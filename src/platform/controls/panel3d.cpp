@@ -30,6 +30,7 @@ Qt::Alignment panelAlignment(int a) {
 class Panel3DWidget : public ClickableWidget<Panel3D> {
 public:
   using ClickableWidget::ClickableWidget;
+  Panel3D* owner() const { return m_owner; }
 
   // A long operation writes its progress into panels every 1000 records and runs the event loop
   // each time; laying the text out and painting it so often cost more than the records. While
@@ -111,6 +112,11 @@ protected:
 };
 
 Panel3D::Panel3D(QWidget* container) : Control(new Panel3DWidget(container, this)) {}
+
+Panel3D* panel3DOfWidget(QWidget* widget) {
+  auto* face = dynamic_cast<Panel3DWidget*>(widget);
+  return face ? face->owner() : nullptr;
+}
 
 void Panel3D::repaint() {
   if (QWidget* w = widget()) static_cast<Panel3DWidget*>(w)->requestPaint();

@@ -69,6 +69,9 @@ private:
   friend class Panel3DWidget;
 };
 
+// The panel a widget shows, or null for any other widget.
+Panel3D* panel3DOfWidget(QWidget* widget);
+
 class Frame3D : public Control {
 public:
   explicit Frame3D(QWidget* container);

@@ -131,6 +131,19 @@ std::string logAxisRangeLabel(float minimum, float maximum, bool reversed) {
   return formatted(minimum) + " >> " + formatted(maximum);
 }
 
+RangeLabelLengths logRangeLabelLengths(DrawingTarget& target, const ScatterInputs& in) {
+  RangeLabelLengths lengths;
+  int16_t a = 0, b = 0, c = 0;
+  const bool yLog = m049ParseScaleSpec(in.yMeasure, a, b, c);
+  const bool xLog = m049ParseScaleSpec(in.xMeasure, a, b, c);
+  if (!yLog && !xLog) return lengths;
+  scaleFont(target);
+  if (yLog) lengths.vertical = m009GetTextWidth(target, logAxisRangeLabel(gPlotYMin, gPlotYMax, gPlotYReversed == 1));
+  if (xLog)
+    lengths.horizontal = m009GetTextWidth(target, logAxisRangeLabel(gPlotXMin, gPlotXMax, gPlotXReversed == 1));
+  return lengths;
+}
+
 std::string logTickLabel(int16_t exponent) {
   const std::string digits = vbFormat(exponent, "#0");
   return exponent > 0 ? "+" + digits : digits;

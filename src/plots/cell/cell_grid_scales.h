@@ -20,6 +20,13 @@ void m051DrawLogHorLabel(DrawingTarget& target, int16_t exponent, float tickX, f
 // right), formatted by m001FormatNumber.
 std::array<std::string, 5> linearAxisLabels(float minimum, float maximum, float span, bool reversed,
                                             bool vertical);
+// The lengths (twips, in the scale font) of the range labels m051DrawGrid writes beside the log
+// axes of `in`'s measures, 0 for a linear axis: the axis titles keep clear of them.
+struct RangeLabelLengths {
+  float vertical = 0;
+  float horizontal = 0;
+};
+RangeLabelLengths logRangeLabelLengths(DrawingTarget& target, const ScatterInputs& in);
 // The range label of a log axis: "min >> max", or "max  << min" when reversed.
 std::string logAxisRangeLabel(float minimum, float maximum, bool reversed);
 // The label of a log tick: the exponent formatted "#0", "+" before a positive one.

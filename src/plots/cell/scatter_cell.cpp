@@ -1,5 +1,7 @@
 #include "plots/cell/scatter_cell.h"
 
+#include <algorithm>
+
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
@@ -97,7 +99,7 @@ void m051DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
 
   const bool separationArray = gPlotView == PlotView::SeparationArray;
   if (!separationArray) m051DrawSoloTag(t, in);
-  m051DrawTitles(t, in);
+  m051DrawTitles(t, in, logRangeLabelLengths(t, in));
   const bool xDate = isDateMeasure(in.xMeasure);
   const bool yDate = isDateMeasure(in.yMeasure);
   if (xDate) m051PrintExactHorDateScale(t, in);
@@ -154,24 +156,44 @@ void drawArrayCellTitle(DrawingTarget& t, float left, float top, float right, st
   m009DrawText(t, left + 30, top, title, 0);
 }
 
-void m051DrawTitles(DrawingTarget& t, const ScatterInputs& in) {
+void m051DrawTitles(DrawingTarget& t, const ScatterInputs& in, const RangeLabelLengths& rangeLabels) {
   gCurrentProcName = "m051DrawTitles";
   titleFont(t);
   const float L = gCellFrameLeft, Top = gCellFrameTop, W = gCellFrameWidth, H = gCellFrameHeight;
-  const float T = gCellTextHeight;
+  const float R = gCellFrameRight, B = gCellFrameBottom;
+  const float T = gCellTextHeight, px = gTwipsPerPixel;
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+  // Between a range label and a title: half a line of blank.
+  const float gap = T / 2;
 
+  // Across the bottom band, from L + T on; a range label there starts at L + T too.
   std::string xTitle = scatterMeasureTitle(in.display, in.xMeasure);
   fitNameToWidth(width, xTitle, W - 2 * T);
+  float xLeft = L + T / 2 + (W - m009GetTextWidth(t, xTitle)) / 2 - px;
+  if (rangeLabels.horizontal > 0) {
+    const float clear = L + T + rangeLabels.horizontal + gap;
+    if (xLeft < clear) {
+      fitNameToWidth(width, xTitle, R - T - clear);
+      xLeft = std::max(clear, L + T / 2 + (W - m009GetTextWidth(t, xTitle)) / 2 - px);
+    }
+  }
+  // Up the left band, reading upwards from its start; a range label there reads upwards from
+  // just above the bottom band.
   std::string yTitle = scatterMeasureTitle(in.display, in.yMeasure);
   fitNameToWidth(width, yTitle, H - 2 * T);
+  float yStart = Top + (H + m009GetTextWidth(t, yTitle)) / 2;
+  if (rangeLabels.vertical > 0) {
+    const float clear = B - T - px - rangeLabels.vertical - gap;
+    if (yStart > clear) {
+      fitNameToWidth(width, yTitle, clear - (Top + T));
+      yStart = std::min(clear, Top + (H + m009GetTextWidth(t, yTitle)) / 2);
+    }
+  }
 
   m009SetForeColor(t, isDateMeasure(in.xMeasure) ? kBlue : kBlack);
-  const float wx = m009GetTextWidth(t, xTitle);
-  m009DrawText(t, L + T / 2 + (W - wx) / 2 - gTwipsPerPixel, Top + H - T, xTitle, 0);
+  m009DrawText(t, xLeft, Top + H - T, xTitle, 0);
   m009SetForeColor(t, isDateMeasure(in.yMeasure) ? kBlue : kBlack);
-  const float wy = m009GetTextWidth(t, yTitle);
-  m009DrawText(t, L, Top + (H + wy) / 2, yTitle, 1);
+  m009DrawText(t, L, yStart, yTitle, 1);
   m009SetForeColor(t, kBlack);
 }
 

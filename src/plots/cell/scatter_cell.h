@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plots/cell/cell_grid_scales.h"
 #include "plots/cell/scatter_inputs.h"
 
 class DrawingTarget;
@@ -29,7 +30,10 @@ void drawScatterCell(DrawingTarget& target, const ScatterInputs& in, float left,
 // The renderer itself, for callers that set gCellFrame* themselves.
 void m051DrawPlotFrame(DrawingTarget& target, const ScatterInputs& in);
 void m051DrawSoloTag(DrawingTarget& target, const ScatterInputs& in);
-void m051DrawTitles(DrawingTarget& target, const ScatterInputs& in);
+// The axis titles, centred on their sides; a title that would run into the range label of a log
+// axis (`rangeLabels`, written later by the grid at the low end of that side) moves away from it,
+// and is cut with "…" where the rest of the side cannot hold it.
+void m051DrawTitles(DrawingTarget& target, const ScatterInputs& in, const RangeLabelLengths& rangeLabels = {});
 void m051PrintExactHorDateScale(DrawingTarget& target, const ScatterInputs& in);
 void m051PrintExactVerDateScale(DrawingTarget& target, const ScatterInputs& in);
 void m051DrawSoloCount(DrawingTarget& target, const std::string& text);

@@ -177,7 +177,7 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlo
   m016FillHexagonBins(settings);
   if (gCancelRequested == 1) return;
   const float fittedW = gHexagonWidth, fittedH = gHexagonHeight;
-  m016DrawSunFlowerPlot(t, offset, settings);
+  m016DrawSunFlowerPlot(t, offset, settings, gPlotMargin);
   gHexagonWidth = fittedW;
   gHexagonHeight = fittedH;
   buildDoubleSunflowerLegend(t, offset, settings);

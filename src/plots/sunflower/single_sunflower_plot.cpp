@@ -185,7 +185,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
     if (gActiveRecordCount == 0) {
       gSingleSunflowerDrawn = 0;
       gPlotPointCount = 0;
-      m016DrawSunFlowerPlot(t, 0, settings);  // empties the sunflower table and the single points
+      m016DrawSunFlowerPlot(t, 0, settings, gPlotMargin);  // empties the sunflower table and the single points
       // An empty subset must not leave a bare frame that looks like a plot of nothing.
       t.Cls();
       drawNoRecordsNotice(t, gPlotMargin, gPlotMargin);
@@ -219,7 +219,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
     if (!metafile) gSingleSunflowerDrawn = 0;
     return false;
   }
-  m016DrawSunFlowerPlot(t, 0, settings);
+  m016DrawSunFlowerPlot(t, 0, settings, gPlotMargin);
   m016BuildSunFlowerLegend(t, settings);
   m016DrawSunFlowerLegend(t, gSunflowerLegendTop, settings);
   if (brushed) m018DrawBrush(t, in, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
@@ -412,7 +413,8 @@ void sunflowerPolygon(DrawingTarget& target, int32_t outline, int32_t fill, cons
   m009SetDrawWidth(target, 1);
   m009SetFillColor(target, fill);
   m009SetForeColor(target, outline);
-  std::array<gdi::POINT, 8> points{};
+  std::array<gdi::POINT, 12> points{};
+  corners = std::min(corners, int(points.size()) - 1);
   for (int k = 0; k < corners; ++k)
     points[size_t(k)] = gdi::POINT{m009Nearest(xy[2 * k] / gTwipsPerPixel), m009Nearest(xy[2 * k + 1] / gTwipsPerPixel)};
   points[size_t(corners)] = points[0];
@@ -438,7 +440,70 @@ void m016DrawHexagon6(DrawingTarget& t, int32_t outline, int32_t fill, const std
   sunflowerPolygon(t, outline, fill, xy.data(), 5);
 }
 
-void m016DrawSunflower(DrawingTarget& t, float xOffset, float x, float y, int32_t outline, int32_t fill) {
+namespace {
+// The box (twips) that the edge bins of the data area at `xOffset` may cover.
+struct BinBox {
+  float left, top, right, bottom;
+};
+BinBox edgeBinBox(float xOffset, float room) {
+  return {gDataAreaLeft + xOffset - room, gDataAreaTop - room, gDataAreaRight + xOffset + room, gDataAreaBottom + room};
+}
+
+// The polygon xy (corners pairs of twips) cut to the box, one side after the other; a convex
+// polygon stays convex and gains at most one corner a side.
+std::vector<float> polygonInBox(const float* xy, int corners, const BinBox& box) {
+  std::vector<float> out(xy, xy + 2 * corners);
+  const auto cut = [&out](auto inside, auto crossing) {
+    std::vector<float> in;
+    in.swap(out);
+    const size_t n = in.size() / 2;
+    for (size_t k = 0; k < n; ++k) {
+      const float ax = in[2 * k], ay = in[2 * k + 1];
+      const float bx = in[2 * ((k + 1) % n)], by = in[2 * ((k + 1) % n) + 1];
+      const bool aIn = inside(ax, ay), bIn = inside(bx, by);
+      if (aIn) out.insert(out.end(), {ax, ay});
+      if (aIn != bIn) {
+        float cx = 0, cy = 0;
+        crossing(ax, ay, bx, by, cx, cy);
+        out.insert(out.end(), {cx, cy});
+      }
+    }
+  };
+  const auto atX = [](float edge) {
+    return [edge](float ax, float ay, float bx, float by, float& cx, float& cy) {
+      cx = edge;
+      cy = ay + (by - ay) * (edge - ax) / (bx - ax);
+    };
+  };
+  const auto atY = [](float edge) {
+    return [edge](float ax, float ay, float bx, float by, float& cx, float& cy) {
+      cy = edge;
+      cx = ax + (bx - ax) * (edge - ay) / (by - ay);
+    };
+  };
+  cut([&](float x, float) { return x >= box.left; }, atX(box.left));
+  cut([&](float x, float) { return x <= box.right; }, atX(box.right));
+  cut([&](float, float y) { return y >= box.top; }, atY(box.top));
+  cut([&](float, float y) { return y <= box.bottom; }, atY(box.bottom));
+  return out;
+}
+
+// The end of a line from (x, y), inside the box, towards (ex, ey), held within the box.
+void endInBox(float x, float y, float& ex, float& ey, const BinBox& box) {
+  float share = 1;
+  const float dx = ex - x, dy = ey - y;
+  if (dx < 0 && x + dx < box.left) share = std::min(share, (box.left - x) / dx);
+  if (dx > 0 && x + dx > box.right) share = std::min(share, (box.right - x) / dx);
+  if (dy < 0 && y + dy < box.top) share = std::min(share, (box.top - y) / dy);
+  if (dy > 0 && y + dy > box.bottom) share = std::min(share, (box.bottom - y) / dy);
+  share = std::max(share, 0.0f);
+  ex = x + share * dx;
+  ey = y + share * dy;
+}
+}  // namespace
+
+void m016DrawSunflower(DrawingTarget& t, float xOffset, float x, float y, int32_t outline, int32_t fill,
+                       float binRoom) {
   const float w = gHexagonWidth;
   const float s = w / kSunflowerSqrt3;
   const float p1x = x - w / 2, p1y = y + s / 2, p2x = x - w / 2, p2y = y - s / 2, p3x = x, p3y = y - s;
@@ -459,6 +524,19 @@ void m016DrawSunflower(DrawingTarget& t, float xOffset, float x, float y, int32_
     const float xy[8] = {a, b, c, d, e, f, g, hh};
     sunflowerPolygon(t, outline, fill, xy, 4);
   };
+  if (gEdgeBins == 1) {
+    const float whole[12] = {p1x, p1y, p2x, p2y, p3x, p3y, p4x, p4y, p5x, p5y, p6x, p6y};
+    const BinBox box = edgeBinBox(xOffset, binRoom);
+    bool inBox = true;
+    for (int k = 0; k < 6; ++k)
+      inBox = inBox && whole[2 * k] >= box.left && whole[2 * k] <= box.right && whole[2 * k + 1] >= box.top &&
+              whole[2 * k + 1] <= box.bottom;
+    if (!inBox) {
+      const std::vector<float> cut = polygonInBox(whole, 6, box);
+      if (cut.size() >= 6) sunflowerPolygon(t, outline, fill, cut.data(), int(cut.size() / 2));
+      return;
+    }
+  }
   switch (mode) {
     case None: m016DrawHexagon7(t, outline, fill, {p1x, p1y, p2x, p2y, p3x, p3y, p4x, p4y, p5x, p5y, p6x, p6y}); break;
     case Left: quad(p3x, p3y, p4x, p4y, p5x, p5y, p6x, p6y); break;
@@ -506,7 +584,7 @@ void m016DrawOneDataPoint(DrawingTarget& t, float xOffset, int32_t pointIndex, c
 
 namespace {
 void drawOneSunflower(DrawingTarget& t, float xOffset, int32_t n, float x, float y, int16_t lattice, int32_t row,
-                      int32_t column, const SunflowerBlock& settings) {
+                      int32_t column, const SunflowerBlock& settings, float binRoom) {
   const PetalPlan plan = sunflowerPetals(n, settings.MaxPetals,
                                          {settings.ObsPerPetal2, settings.ObsPerPetal3, settings.ObsPerPetal4,
                                           settings.ObsPerPetal5},
@@ -515,17 +593,24 @@ void drawOneSunflower(DrawingTarget& t, float xOffset, int32_t n, float x, float
   const int32_t fill = gSunflowerLevelBinRGBs[size_t(plan.Degree)];
   const int32_t petal = gSunflowerLevelPetalRGBs[size_t(plan.Degree)];
   const int32_t outline = settings.ShowHexagonBoundaries != 0 ? gSunflowerBoundaryRGB : fill;
-  m016DrawSunflower(t, xOffset, x, y, outline, fill);
+  m016DrawSunflower(t, xOffset, x, y, outline, fill, binRoom);
   if (plan.PetalCount > 0) {
+    const BinBox box = edgeBinBox(xOffset, binRoom);
     const float full = gHexagonWidth / 2;
     float length = plan.FirstPetalShare * full;
     const float step = kSunflowerTwoPi / float(plan.PetalCount);
     float a = 0;
     for (int32_t k = 0; k < plan.PetalCount; ++k) {
-      const float ex = x + length * std::sin(a), ey = y - length * std::cos(a);
-      if (gEdgeBins == 1 || (ex >= gDataAreaLeft + xOffset && ex <= gDataAreaRight + xOffset && ey >= gDataAreaTop &&
-                             ey <= gDataAreaBottom))
+      float ex = x + length * std::sin(a), ey = y - length * std::cos(a);
+      if (gEdgeBins == 1) {
+        if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) {
+          endInBox(x, y, ex, ey, box);
+          m009DrawLine(t, x, y, ex, ey, petal, false);
+        }
+      } else if (ex >= gDataAreaLeft + xOffset && ex <= gDataAreaRight + xOffset && ey >= gDataAreaTop &&
+                 ey <= gDataAreaBottom) {
         m009DrawLine(t, x, y, ex, ey, petal, false);
+      }
       length = full;
       a += step;
     }
@@ -535,7 +620,7 @@ void drawOneSunflower(DrawingTarget& t, float xOffset, int32_t n, float x, float
 }
 
 void drawLattice(DrawingTarget& t, float xOffset, const SunflowerLattice& l, int16_t lattice,
-                 const SunflowerBlock& settings) {
+                 const SunflowerBlock& settings, float binRoom) {
   const int16_t lowerLimit = settings.PetalLowerLimit;
   for (int32_t r = 1; r <= l.Rows; ++r)
     for (int32_t c = 1; c <= l.Columns; ++c) {
@@ -546,13 +631,13 @@ void drawLattice(DrawingTarget& t, float xOffset, const SunflowerLattice& l, int
         for (int32_t k = 0; k < n && k < 4; ++k) m016DrawOneDataPoint(t, xOffset, l.Points[i][size_t(k)], settings);
       } else {
         drawOneSunflower(t, xOffset, n, gDataAreaLeft + xOffset + l.Xs[i], gDataAreaTop + l.Ys[i], lattice, r, c,
-                         settings);
+                         settings, binRoom);
       }
     }
 }
 }  // namespace
 
-void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset, const SunflowerBlock& settings) {
+void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset, const SunflowerBlock& settings, float binRoom) {
   gCurrentProcName = "m016DrawSunFlowerPlot";
   // A new table renumbers the sunflowers: a selection of the old numbers would name other bins.
   m016ClearSelectedBins();
@@ -568,8 +653,8 @@ void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset, const SunflowerBlock
   m009SetFillStyle(t, 0);
   gPetalLength = gHexagonWidth / 2;
   gSunflowers.assign(size_t(2) * size_t(gBinRows + 1) * size_t(gBinColumns + 1) + 1, SunflowerEntry{});
-  drawLattice(t, xOffset, gLatticeA, 1, settings);
-  drawLattice(t, xOffset, gLatticeB, 0, settings);
+  drawLattice(t, xOffset, gLatticeA, 1, settings, binRoom);
+  drawLattice(t, xOffset, gLatticeB, 0, settings, binRoom);
 }
 
 void m016BuildSunFlowerLegend(DrawingTarget& t, const SunflowerBlock& settings) {

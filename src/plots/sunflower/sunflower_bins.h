@@ -111,8 +111,12 @@ void m016BuildBinCentres();
 // Counts the plot points into the bins; Esc stops the loop with the counts so far.
 void m016FillHexagonBins(const SunflowerBlock& settings);
 void m016ResolveSunflowerColours(const SunflowerBlock& settings);
-void m016DrawSunFlowerPlot(DrawingTarget& target, float xOffset, const SunflowerBlock& settings);
-void m016DrawSunflower(DrawingTarget& target, float xOffset, float x, float y, int32_t outline, int32_t fill);
+// `binRoom` (twips) is the margin around the data area that a bin may cover: with Edge Bins the
+// hexagons and petals at the edges are drawn whole as far as that margin reaches and cut there,
+// so that they never cover the scale labels beside it or the next cell of a matrix.
+void m016DrawSunFlowerPlot(DrawingTarget& target, float xOffset, const SunflowerBlock& settings, float binRoom);
+void m016DrawSunflower(DrawingTarget& target, float xOffset, float x, float y, int32_t outline, int32_t fill,
+                       float binRoom);
 void m016DrawOneDataPoint(DrawingTarget& target, float xOffset, int32_t pointIndex, const SunflowerBlock& settings);
 // The hexagon corners (twips) as device pixels; the polygon procedures take them so.
 void m016DrawHexagon7(DrawingTarget& target, int32_t outline, int32_t fill, const std::array<float, 12>& xy);

@@ -343,7 +343,7 @@ void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column, PlotMeasures me
   gSunflowerMaxDegree = 0;
   m016FillHexagonBins(settings);
   if (gCancelRequested == 1) return;
-  m016DrawSunFlowerPlot(t, 0, settings);
+  m016DrawSunFlowerPlot(t, 0, settings, gSunflowerCellMargin);
   gHexagonWidth = fittedW;
   gHexagonHeight = fittedH;
   gSunflowerMatrixMaxDegree = std::max(gSunflowerMatrixMaxDegree, gSunflowerMaxDegree);

@@ -76,7 +76,7 @@ Form067::Form067()
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   RefreshButton->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
   MetafileButton->Click = [this] { MetafileButton_Click(); };
-  MetafileButton->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
+  // The count line stays under W88: the metafile is of the plot that count belongs to (as on W68).
   HelpButton->Click = [this] { HelpButton_Click(); };
   DemoButton->Click = [this] { DemoButton_Click(); };
 }
