@@ -9,7 +9,9 @@
 #   sv=<key> draw_ms=<n> export_ms=<n> max_gap_ms=<n> peak_mb=<n>
 # and after it one line per click that stores a setting in that SV (Active on subsets 2 and 1
 # through W159 where the cube has a second subset, and the SV's own setting stores),
-#   click sv=<key> what=<click> ms=<n> max_gap_ms=<n> written_kb=<n> file=kept|replaced
+#   click sv=<key> what=<click> ms=<n> max_gap_ms=<n> written_kb=<n> file=kept|replaced cpu_ms=<n> sys_ms=<n>
+# (cpu_ms the processor time the click took, sys_ms the part of it in the kernel: on a shared
+# machine they swing far less than the wall time ms)
 # then cube_mb=<n>. Lines starting "#" say more (the import, each exported window).
 # Not a test: it asserts nothing. Use a Release build; on a shared machine pin it, e.g.
 #   taskset -c 2 bench/big_cube.sh build

@@ -109,6 +109,30 @@ void BM_CubeWholeWrite(benchmark::State& state) {
   reportRate(state, file.size());
 }
 
+// A whole write as the program makes one (a click that adds a subset, a brush box): the record
+// into a new file beside the cube, with progress reported and the idle step served, renamed over
+// it. Each write goes to a cube of its own, and the files written stay until the run ends: the new
+// file's page cache then takes memory as a user's write does, not the pages that the file
+// written just before let go (which BM_CubeWholeWrite recycles, as it rewrites one file).
+void BM_CubeFreshWrite(benchmark::State& state) {
+  CubeFixture& f = fixture(int32_t(state.range(0)));
+  std::vector<std::string> written;
+  SaveOptions options;
+  uint64_t reported = 0;
+  options.progress = [&](uint64_t bytes) { reported = bytes; };
+  options.idle = [] {};
+  uint64_t size = 0;
+  for (auto _ : state) {
+    written.push_back(f.path(("fresh-" + std::to_string(written.size()) + ".CUBE").c_str()));
+    RecordFile file = RecordFile::open(written.back(), RecordFile::Access::ReadWrite);
+    writeWholeCube(file, f.cube, options);
+    size = file.size();
+  }
+  benchmark::DoNotOptimize(reported);
+  for (const std::string& path : written) std::filesystem::remove(path);
+  reportRate(state, size);
+}
+
 // The page cache of one file: kept (warm) or dropped before a read (cold). Dropping one file's
 // pages needs no privilege, unlike dropping the whole cache, and leaves the rest of the machine
 // alone; the file is flushed first, as only clean pages can be dropped.
@@ -263,6 +287,7 @@ void BM_CubeReadAgainstRaw(benchmark::State& state) {
 
 BENCHMARK(BM_CubeRawWrite)->Arg(500'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CubeWholeWrite)->Arg(500'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CubeFreshWrite)->Arg(500'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Ten paired reads, warm and cold, by `read` and through a mapping.
 BENCHMARK(BM_CubeReadAgainstRaw)
     ->ArgsProduct({{500'000, 5'000'000}, {0, 1}, {0, 1}})

@@ -22,7 +22,8 @@
 // 2 and 1 through W159 (and back on the active subset of before), then the SV's own setting
 // stores (the separation, univariate and slice arrays, a scale spec as W146 stores it, the range of
 // W104 cleared, the brush box); each with ms, max_gap_ms, the bytes it wrote and whether the cube
-// file was kept or replaced by a whole write. BIG_CUBE_CLICKS=0 leaves them out.
+// file was kept or replaced by a whole write, and the processor time it took (cpu_ms, sys_ms the
+// kernel's part). BIG_CUBE_CLICKS=0 leaves them out.
 //
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
 // perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms (BIG_CUBE_GAPS=80:
@@ -231,6 +232,19 @@ long minorFaults() {
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   return usage.ru_minflt;
+}
+
+// The process's processor time so far, in its own code and in the kernel's on its behalf. On a
+// machine shared with other work a click's wall time swings with the neighbours', this much less.
+struct ProcessorTime {
+  double userMs = 0;
+  double systemMs = 0;
+};
+ProcessorTime processorTime() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+  return {ms(usage.ru_utime), ms(usage.ru_stime)};
 }
 
 long peakKilobytes() { return statusKilobytes("VmHWM:"); }
@@ -443,6 +457,7 @@ ino_t openCubeInode() {
 void measureClick(const std::string& key, const std::string& what, GapWatch& watch, const std::function<void()>& click) {
   const ino_t inode = openCubeInode();
   const uint64_t before = bytesWrittenSoFar();
+  const ProcessorTime cpuBefore = processorTime();
   QElapsedTimer clock;
   watch.start();
   clock.start();
@@ -450,10 +465,13 @@ void measureClick(const std::string& key, const std::string& what, GapWatch& wat
   drain();
   const qint64 ms = clock.elapsed();
   const qint64 gap = watch.stop();
+  const ProcessorTime cpuAfter = processorTime();
   const uint64_t written = bytesWrittenSoFar() - before;
-  std::printf("click sv=%s what=%s ms=%lld max_gap_ms=%lld written_kb=%llu file=%s%s\n", key.c_str(), what.c_str(),
-              (long long)ms, (long long)gap, (unsigned long long)(written / 1024),
-              openCubeInode() == inode ? "kept" : "replaced", gErrorOccurred ? " error" : "");
+  std::printf("click sv=%s what=%s ms=%lld max_gap_ms=%lld written_kb=%llu file=%s cpu_ms=%.0f sys_ms=%.0f%s\n",
+              key.c_str(), what.c_str(), (long long)ms, (long long)gap, (unsigned long long)(written / 1024),
+              openCubeInode() == inode ? "kept" : "replaced",
+              cpuAfter.userMs + cpuAfter.systemMs - cpuBefore.userMs - cpuBefore.systemMs,
+              cpuAfter.systemMs - cpuBefore.systemMs, gErrorOccurred ? " error" : "");
   std::fflush(stdout);
   gErrorOccurred = 0;
 }

@@ -104,12 +104,12 @@ private:
   uint64_t m_offset = 0;
 };
 
-// A large file is read through a read-only mapping of it: the bytes are copied from the page
-// cache with no read call per piece, so that a piece can be small enough to be checked while it
-// is in the first-level caches. A file that shrinks while it is mapped raises a bus error on the
-// first page past its new end, where a read call would fail; the copy alone runs with a jump
-// target set, and the handler turns the error into the same read failure. The jump leaves only
-// the copy, which holds nothing to clean up.
+// A file can be read through a read-only mapping of it (where the caller asks: RecordFile::read):
+// the bytes are copied from the page cache with no read call per piece, so that a piece can be
+// small enough to be checked while it is in the first-level caches. A file that shrinks while it
+// is mapped raises a bus error on the first page past its new end, where a read call would fail;
+// the copy alone runs with a jump target set, and the handler turns the error into the same read
+// failure. The jump leaves only the copy, which holds nothing to clean up.
 thread_local sigjmp_buf* tRecordMapJump = nullptr;
 struct sigaction gRecordMapPreviousBusAction;
 

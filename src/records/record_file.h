@@ -69,11 +69,12 @@ public:
   std::vector<uint8_t> readFirst(uint64_t maxBytes) const;
   // Reads the file through a reader that fetches it block by block (no copy of the whole file).
   // A file of at least `mapFromBytes` whose pages are in memory is copied from a mapping of it
-  // instead of by read calls. Below a few hundred megabytes the read calls win: a piece they bring
-  // stays in the last-level cache until the reader has checked it, and mapping and unmapping cost
-  // more than the calls (measured: a cube file of 60 MB read a quarter slower mapped, one of
-  // 600 MB a fifth faster).
-  static constexpr uint64_t kMappedReadBytes = uint64_t(256) << 20;
+  // instead of by read calls; by default none is. A mapping pays only where the page cache holds
+  // the file in 2 MB pages, which the kernel maps as one: our writer leaves small ones (see
+  // RecordWriter), and so does a copy of the file, and a cube of 600 MB written by it was copied
+  // out of a mapping about nine times slower than read into one buffer, against about one and a
+  // half times by read calls.
+  static constexpr uint64_t kMappedReadBytes = UINT64_MAX;
   void read(const std::function<void(RecordReader&)>& readRecord,
             uint64_t mapFromBytes = kMappedReadBytes) const;
 

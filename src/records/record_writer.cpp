@@ -23,16 +23,16 @@ void RecordWriter::appendSmall(const void* data, size_t n) {
 void RecordWriter::writeBytes(const void* data, size_t n) {
   if (n == 0) return;
   if (m_sink && n >= m_blockSize) {
-    // A bulk block skips the buffer: no copy. Its pieces end where the record reaches a multiple
-    // of kBulkPieceBytes; a record starts its file, so these are the file's multiples too. The
-    // page cache keeps what one write call brings in pages no larger than the call and no less
-    // aligned than its offset, and a mapping of the file maps a cached page of 2 MB as one: a
-    // file written in unaligned pieces is cached in small pages, and a read that copies it out
-    // of a mapping runs several times slower.
+    // A bulk block skips the buffer: no copy. It goes in pieces of kBulkPieceBytes from its own
+    // start, wherever that lies in the file, so that no write call covers a whole 2 MB page of the
+    // file: the page cache keeps what one call brings in pages as large as the call and its offset
+    // allow, and a 2 MB page of memory is dear to come by (whole free pages are handed back to the
+    // host on a virtual machine, and are compacted for elsewhere): the brush box's whole write of a
+    // cube of 273 MB took two to three times the kernel time in pieces of 2 MB on 2 MB boundaries.
     flush();
     const auto* p = static_cast<const uint8_t*>(data);
     for (size_t done = 0; done < n;) {
-      const size_t piece = std::min(kBulkPieceBytes - size_t(m_written % kBulkPieceBytes), n - done);
+      const size_t piece = std::min(kBulkPieceBytes, n - done);
       m_sink->write(p + done, piece);
       done += piece;
       m_written += piece;

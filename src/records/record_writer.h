@@ -8,9 +8,10 @@
 // block buffer that goes out whenever it fills, and bulk number blocks go straight to the sink,
 // so writing a record needs no second copy of it. A bulk block goes in pieces of at most
 // kBulkPieceBytes: a sink that reports its progress (a cube of millions of records takes seconds
-// to write) reports it during a large array too, not only after it. The pieces end at multiples
-// of kBulkPieceBytes in the record, the largest page the page cache makes (2 MB), so that a file
-// written here is cached in whole large pages, as one written by one call is.
+// to write) reports it during a large array too, not only after it. A piece is never a whole 2 MB
+// page of the file, the largest page the page cache makes: memory in pages that large costs the
+// kernel more to find than the write itself takes, and the reader copies the file by read calls,
+// which run as fast from small pages.
 
 #include <bit>
 #include <cstdint>
@@ -35,7 +36,7 @@ concept RecordNumber = std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> 
 class RecordWriter {
 public:
   static constexpr size_t kDefaultBlockSize = size_t(1) << 20;
-  static constexpr size_t kBulkPieceBytes = size_t(2) << 20;
+  static constexpr size_t kBulkPieceBytes = size_t(1) << 20;
 
   RecordWriter();
   explicit RecordWriter(ByteSink& sink, size_t blockSize = kDefaultBlockSize);

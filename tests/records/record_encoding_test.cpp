@@ -325,11 +325,12 @@ public:
   std::vector<uint8_t> bytes;
 };
 
-// The page cache keeps what one write call brings in pages no larger than the call and no less
-// aligned than its offset, and a mapping of the file maps a cached page of 2 MB as one; a file of
-// small pages is copied out of a mapping several times slower. So no write call of a bulk block
-// may end inside a 2 MB page of the file that the block covers whole.
-TEST(RecordRoundTrip, BulkBlocksAreWrittenInWholeLargePages) {
+// The page cache keeps what one write call brings in pages as large as the call and its offset
+// allow, and memory in 2 MB pages is dear to come by: a whole write of a large cube in calls that
+// each fill a 2 MB page of the file took two to three times the kernel time. So no write call of a
+// bulk block may cover a whole 2 MB page of the file, wherever the block lies, and the pieces
+// still add up to the record's bytes.
+TEST(RecordRoundTrip, BulkBlockWriteCallsLeaveLargePagesToSmallOnes) {
   constexpr uint64_t kLargePage = uint64_t(2) << 20;
   struct Case {
     const char* name;
@@ -339,6 +340,7 @@ TEST(RecordRoundTrip, BulkBlocksAreWrittenInWholeLargePages) {
   };
   const Case cases[] = {
       {"a block from the file's start", RecordWriter::kDefaultBlockSize, 0, {(size_t(5) << 20) + 123}},
+      {"a block behind fields that end on a page's start", 4096, kLargePage, {size_t(6) << 20}},
       {"a block behind a short field, as a cube's values", RecordWriter::kDefaultBlockSize, 2, {size_t(6) << 20}},
       {"a block behind fields that went out in buffers", 4096, 5000, {size_t(6) << 20}},
       {"blocks one behind the other", RecordWriter::kDefaultBlockSize, 2, {(size_t(3) << 20) + 7, size_t(5) << 20}},
@@ -368,18 +370,11 @@ TEST(RecordRoundTrip, BulkBlocksAreWrittenInWholeLargePages) {
     streamed.finish();
     ASSERT_EQ(sink.bytes, inMemory.takeBytes());
 
-    // Where each block lies in the file, and each 2 MB page inside it.
-    uint64_t blockBegin = c.leading;
-    for (size_t n : c.blocks) {
-      const uint64_t blockEnd = blockBegin + n;
-      for (uint64_t page = (blockBegin + kLargePage - 1) / kLargePage * kLargePage; page + kLargePage <= blockEnd;
-           page += kLargePage) {
-        for (const CallSpanSink::Span& call : sink.calls) {
-          EXPECT_FALSE(call.end > page && call.end < page + kLargePage)
-              << "a write call ends at " << call.end << ", inside the page at " << page;
-        }
-      }
-      blockBegin = blockEnd;
+    for (const CallSpanSink::Span& call : sink.calls) {
+      const uint64_t firstWholePage = (call.begin + kLargePage - 1) / kLargePage * kLargePage;
+      EXPECT_GT(firstWholePage + kLargePage, call.end)
+          << "the write call of bytes " << call.begin << " to " << call.end << " covers the whole page at "
+          << firstWholePage;
     }
   }
 }
