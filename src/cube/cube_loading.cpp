@@ -9,6 +9,7 @@
 #include "cube/cube_contents.h"
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
+#include "cube/cube_merging.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "cube/temp_cube.h"
@@ -24,6 +25,7 @@ VbArray<float> gMeasureMaximums;
 int16_t gCubeWasConverted = 0;
 int16_t gCubeWasRestored = 0;
 std::string gCubeJournalLeftAlone;
+std::string gCubeJournalOfReplacedFile;
 void (*gStartReadCube)() = &m007LockedReadCube;
 void (*gCubeLoadingStatus)(int16_t, const std::string&) = nullptr;
 void (*gAfterCloseCube)() = nullptr;
@@ -83,6 +85,11 @@ std::string leftJournalNotice(const std::string& journalPath) {
   return " The file \"" + journalPath + "\" is not a journal of this cube as it stands: it was left alone";
 }
 
+std::string replacedJournalNotice(const std::string& journalPath) {
+  return " The file \"" + journalPath +
+         "\" held a change cut off in a cube that was since written anew by another program: it could undo nothing, and was removed";
+}
+
 std::string unreadableJournalMessage(const std::string& journalPath) {
   return " The last change to this cube was cut off, and its journal \"" + journalPath + "\" cannot be read";
 }
@@ -97,6 +104,9 @@ void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool remo
       break;
     case JournalOutcome::NotThisFile:
       gCubeJournalLeftAlone = journalPath;
+      break;
+    case JournalOutcome::FileReplaced:
+      gCubeJournalOfReplacedFile = journalPath;
       break;
     case JournalOutcome::Unreadable:
       // The cube may be half changed, and only the journal can tell: it is not read.
@@ -179,6 +189,7 @@ void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = file.size();
+  rememberCubeSettingsOnDisk(file, gCube);
   if (gPending.file.isOpen()) commitPendingLoad();
   m007CopyCubeSettings();
   m007GetSeparationSettings();
@@ -191,6 +202,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
   gCubeWasConverted = 0;
   gCubeWasRestored = 0;
   gCubeJournalLeftAlone.clear();
+  gCubeJournalOfReplacedFile.clear();
   status = 1;
   if (gCubeFolder.empty() || gCubeFilePath.empty()) return;
   status = 0;
@@ -256,6 +268,8 @@ void m007LoadCube(int16_t& status, std::string& message) {
     if (status == 0 && gCubeWasRestored == 1) message = restoredCubeNotice();
     if (status == 0 && gCubeWasRestored == 0 && !gCubeJournalLeftAlone.empty())
       message = leftJournalNotice(gCubeJournalLeftAlone);
+    if (status == 0 && gCubeWasRestored == 0 && gCubeJournalLeftAlone.empty() && !gCubeJournalOfReplacedFile.empty())
+      message = replacedJournalNotice(gCubeJournalOfReplacedFile);
   } catch (const RuntimeError& e) {
     cancelPendingLoad();
     int16_t translated = 0;
@@ -298,6 +312,7 @@ void m007LockedReadCube() {
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
     gCubeFileLengthOnDisk = file.size();
+    rememberCubeSettingsOnDisk(file, gCube);
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();
     m007GetSeparationSettings();

@@ -32,18 +32,26 @@ std::string restoredCubeNotice();
 // shows leftJournalNotice() of it. Else "".
 extern std::string gCubeJournalLeftAlone;
 std::string leftJournalNotice(const std::string& journalPath);
+// The journal that m007LoadCube found beside the cube and removed, as it held a change cut off in
+// a file that another program has since replaced with a whole write (the journal can undo nothing
+// in the cube that stands there now); the opening window then shows replacedJournalNotice() of it.
+// Else "".
+extern std::string gCubeJournalOfReplacedFile;
+std::string replacedJournalNotice(const std::string& journalPath);
 // Why a cube whose journal cannot be read is not opened: its last change was cut off, and what
 // it changed cannot be put back.
 std::string unreadableJournalMessage(const std::string& journalPath);
 // Puts back a cut-off change of the cube at `path` (open in `file`, for writing) from its journal,
 // before anything of it is read; `removeJournal` false leaves the journal to a read-only cube
 // whose copy `file` is. Sets gCubeWasRestored when the old bytes went back, gCubeJournalLeftAlone
-// when something else stands under the journal's name. A journal that cannot be read refuses the
+// when something else stands under the journal's name, gCubeJournalOfReplacedFile when the
+// journal was of a file since replaced. A journal that cannot be read refuses the
 // cube: status 1 with unreadableJournalMessage() and `file` closed; else status is left as it was.
 void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal, int16_t& status,
                             std::string& message);
 
-// Status 0 opened (the message then empty, restoredCubeNotice() or leftJournalNotice()), 1 refused with a message, -1 opened read-only through a temporary copy,
+// Status 0 opened (the message then empty, restoredCubeNotice(), leftJournalNotice() or
+// replacedJournalNotice()), 1 refused with a message, -1 opened read-only through a temporary copy,
 // 7 to 11 a translated file error with its message. Callers test gErrorOccurred first: 1 means
 // an unexpected error is recorded in the error globals and must be reported.
 void m007LoadCube(int16_t& status, std::string& message);

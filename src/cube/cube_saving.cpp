@@ -1,10 +1,13 @@
 #include "cube/cube_saving.h"
 
+#include <chrono>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "cube/cube_file.h"
+#include "cube/cube_merging.h"
 #include "cube/open_cube.h"
 #include "cube/cube_state.h"
 #include "platform/runtime/errors.h"
@@ -12,29 +15,107 @@
 #include "shell/processing_progress.h"
 
 SaveOptions gCubeInPlaceSaveOptions;
+bool (*gAskWriteOverChangedCube)(const std::string& path) = nullptr;
 
 namespace {
 
-// Bytes go in place only into the file that was read or last written: the path still names the
-// open file (it was not deleted, nor another file moved over it), it has the length it was left
-// with (no other program cut or extended it) and its header is still the one last read or written
-// there (no other cube was copied over it). Otherwise the whole record is written under the
-// cube's name, as the cube in memory is the user's.
-bool inPlaceTargetIsTheFileWritten() {
-  const RecordFile& file = openCubeFile();
-  return cubeHeaderLength(gCube.Header) == gCubeHeaderLengthOnDisk && file.isStillAtItsPath() &&
-         file.size() == gCubeFileLengthOnDisk &&
+// The file is the one this program last read or wrote, as it left it: the path still names it
+// (it was not deleted, nor another file moved over it), it has the length it was left with (no
+// other program cut or extended it) and its header is still the one last read or written there
+// (no other cube was copied over it, no other instance stored a setting).
+bool fileIsAsLastReadOrWritten(const RecordFile& file) {
+  return file.isStillAtItsPath() && file.size() == gCubeFileLengthOnDisk &&
          headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) == gCubeHeaderDigestOnDisk;
 }
 
-// Writes the header and the planned parts in place as one step; false where the whole record must
+// Bytes go in place only into the file that was read or last written, with the header of the
+// length it has there. Otherwise the whole record is written under the cube's name.
+bool inPlaceTargetIsTheFileWritten() {
+  return cubeHeaderLength(gCube.Header) == gCubeHeaderLengthOnDisk && fileIsAsLastReadOrWritten(openCubeFile());
+}
+
+std::string nameOfPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Brings the cube in memory up to the file at the cube's path before a store, under the writer's
+// turn: what another writer stored there since this program read or wrote the file is kept, and
+// this program's change goes on top of it. A write of another instance cut off by a kill is
+// undone first (its journal), so that the file is again the one read. A file that is not a cube
+// any more (deleted, cut short) takes the cube in memory, which is the user's. One whose change
+// cannot be merged (another layout, or a cube not known) is written over only when the user says
+// so; false: the user keeps the file, and nothing is stored.
+bool catchUpWithTheFile() {
+  RecordFile& file = openCubeFile();
+  if (fileIsAsLastReadOrWritten(file)) return true;
+  const std::string path = file.path();
+  if (file.isReadOnly()) return true;
+  if (file.isStillAtItsPath()) {
+    ignoringErrors([&] { restoreFromJournal(file, journalPathOf(path), nameOfPath(path), true); });
+    if (fileIsAsLastReadOrWritten(file)) return true;
+  }
+  RecordFile now;
+  CubeRecord theirs;
+  uint64_t measureValuesAt = 0;
+  try {
+    now = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    restoreFromJournal(now, journalPathOf(path), nameOfPath(path), true);
+    readCubeFile(now, theirs, &measureValuesAt);
+  } catch (const RuntimeError&) {
+    return true;
+  }
+  if (cubeSettingsOnDiskKnown(openCubeFile(), gCubeHeaderDigestOnDisk) && mergeCubeChanges(gCubeSettingsOnDisk, theirs, gCube)) {
+    // The file at the path is now the open file, as after a read of it.
+    openCubeFile() = std::move(now);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(theirs.Header);
+    gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
+    gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
+    gCubeFileLengthOnDisk = openCubeFile().size();
+    rememberCubeSettingsOnDisk(openCubeFile(), theirs);
+    return true;
+  }
+  return !gAskWriteOverChangedCube || gAskWriteOverChangedCube(path);
+}
+
+// How long a store waits for another writer of the cube (a whole write of millions of records
+// takes seconds) before it gives up with an error.
+constexpr std::chrono::seconds kCubeWriteTurnWait{60};
+
+// Waits for the writer's turn of the open cube, serving the Processing window's events.
+void waitForTheTurn(WriteTurn& turn) {
+  const auto deadline = std::chrono::steady_clock::now() + kCubeWriteTurnWait;
+  bool told = false;
+  while (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) {
+    if (std::chrono::steady_clock::now() > deadline)
+      raiseError(ErrorNumber::PathFileAccess,
+                 "The cube \"" + openCubeFile().path() +
+                     "\" is being written by another program, for longer than this one waits: the change was not stored",
+                 "saveCube");
+    if (!told) {
+      m001SetProcessingPanel(1, " Waiting for another program to finish writing the cube");
+      told = true;
+    }
+    m001ProcessingDoEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+enum class StoreKind { Header, Parts, Whole };
+
+// Writes the header (and the planned parts) in place as one step; false where the whole record must
 // be written instead.
-bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize) {
+bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const std::vector<CubePart>& parts) {
   writes.insert(writes.begin(), InPlaceWrite{0, cubeHeaderBytes(gCube.Header)});
   if (!openCubeFile().rewriteInPlace(writes, newSize, gCubeInPlaceSaveOptions)) return false;
   gCubeHeaderDigestOnDisk = recordDigest(writes.front().bytes);
   gCubeFileLengthOnDisk = newSize;
+  rememberCubeSettingsOnDisk(openCubeFile(), gCube, parts);
   return true;
+}
+
+bool storeInPlace(StoreKind kind, const std::vector<CubePart>& parts) {
+  if (kind == StoreKind::Whole || !inPlaceTargetIsTheFileWritten()) return false;
+  if (kind == StoreKind::Header) return rewriteInPlace({}, openCubeFile().size(), {});
+  std::optional<CubeRewrite> plan = planCubeParts(openCubeFile(), gCube, parts, gCubeMeasureValuesOffsetOnDisk);
+  return plan && rewriteInPlace(std::move(plan->writes), plan->newSize, parts);
 }
 
 void rememberWholeWrite() {
@@ -42,27 +123,27 @@ void rememberWholeWrite() {
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = recordDigest(cubeHeaderBytes(gCube.Header));
   gCubeFileLengthOnDisk = openCubeFile().size();
+  rememberCubeSettingsOnDisk(openCubeFile(), gCube);
 }
 
-// The whole write that saveWholeCube started, and what became of it.
+// The store that saveWholeCube's operation runs, and what became of it. `turn`: the writer's turn,
+// taken already; none: the operation waits for it.
 struct PendingWrite {
+  StoreKind kind = StoreKind::Whole;
+  std::vector<CubePart> parts;
+  WriteTurn* turn = nullptr;
   bool written = false;
   std::optional<RuntimeError> failure;
 };
 PendingWrite gPendingWrite;
-}  // namespace
 
-void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
-SaveOptions gWholeCubeSaveOptions;
-
-void saveCubeHeader() {
-  if (!openCubeFile().isOpen()) return;
-  if (!inPlaceTargetIsTheFileWritten() || !rewriteInPlace({}, openCubeFile().size())) saveWholeCube();
-}
-
-void saveWholeCube() {
-  if (!openCubeFile().isOpen()) return;
+// Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
+// every other window while the write or the wait serves the events.
+void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, WriteTurn* turn) {
   gPendingWrite = {};
+  gPendingWrite.kind = kind;
+  gPendingWrite.parts = parts;
+  gPendingWrite.turn = turn;
   gStartWholeCubeWrite();
   const PendingWrite ended = std::move(gPendingWrite);
   gPendingWrite = {};
@@ -70,12 +151,53 @@ void saveWholeCube() {
   if (!ended.written) raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not written", "saveWholeCube");
 }
 
+// Writers of the cube take turns: a store whose turn is free runs at once (in place where it
+// can), one that must wait waits under the Processing window, as a whole write runs.
+void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
+  if (!openCubeFile().isOpen()) return;
+  WriteTurn turn;
+  if (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) return runStoreOperation(kind, parts, nullptr);
+  if (!catchUpWithTheFile() || storeInPlace(kind, parts)) return;
+  runStoreOperation(kind, parts, &turn);
+}
+
+void writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
+                              const std::function<void()>& idle, WriteTurn* turn) {
+  if (!openCubeFile().isOpen()) return;
+  const uint64_t total = cubePartsLength(gCube, CubePart::Header, CubePart::End);
+  SaveOptions options = gWholeCubeSaveOptions;
+  options.progress = [&](uint64_t written) { progress(written, total); };
+  options.idle = idle;
+  options.turn = turn;
+  writeWholeCube(openCubeFile(), gCube, options);
+  rememberWholeWrite();
+}
+}  // namespace
+
+void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
+SaveOptions gWholeCubeSaveOptions;
+
+void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
+
+void saveWholeCube() { storeCube(StoreKind::Whole, {}); }
+
 void lockedWriteWholeCube() {
   try {
+    // Without a turn taken, the store waits for it here, and may then go in place after all.
+    WriteTurn own;
+    WriteTurn* turn = gPendingWrite.turn;
+    if (!turn && openCubeFile().isOpen()) {
+      waitForTheTurn(own);
+      turn = &own;
+      if (!catchUpWithTheFile() || storeInPlace(gPendingWrite.kind, gPendingWrite.parts)) {
+        gPendingWrite.written = true;
+        return;
+      }
+    }
     // A new megabyte is shown as often as the window takes a report; the events are served as
     // often, also while the write ends and the count stands still.
     uint64_t shown = UINT64_MAX;
-    saveWholeCubeShowingProgress(
+    writeWholeCubeTakingTurn(
         [&](uint64_t written, uint64_t total) {
           const uint64_t megabytes = written >> 20;
           if (megabytes == shown || !processingReportDue()) return;
@@ -86,7 +208,8 @@ void lockedWriteWholeCube() {
         },
         [] {
           if (processingReportDue()) m001ProcessingDoEvents();
-        });
+        },
+        turn);
     gPendingWrite.written = true;
   } catch (const RuntimeError& e) {
     gPendingWrite.failure = e;
@@ -97,21 +220,10 @@ void lockedWriteWholeCube() {
 
 void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress,
                                   const std::function<void()>& idle) {
-  if (!openCubeFile().isOpen()) return;
-  const uint64_t total = cubePartsLength(gCube, CubePart::Header, CubePart::End);
-  SaveOptions options = gWholeCubeSaveOptions;
-  options.progress = [&](uint64_t written) { progress(written, total); };
-  options.idle = idle;
-  writeWholeCube(openCubeFile(), gCube, options);
-  rememberWholeWrite();
+  writeWholeCubeTakingTurn(progress, idle, nullptr);
 }
 
-void saveCubeParts(const std::vector<CubePart>& parts) {
-  if (!openCubeFile().isOpen()) return;
-  std::optional<CubeRewrite> plan;
-  if (inPlaceTargetIsTheFileWritten()) plan = planCubeParts(openCubeFile(), gCube, parts, gCubeMeasureValuesOffsetOnDisk);
-  if (!plan || !rewriteInPlace(std::move(plan->writes), plan->newSize)) saveWholeCube();
-}
+void saveCubeParts(const std::vector<CubePart>& parts) { storeCube(StoreKind::Parts, parts); }
 
 void saveMeasureFlags() { saveCubeParts({CubePart::MeasureRanges}); }
 

@@ -22,6 +22,14 @@ void saveCubeHeader();
 // Tests: the options of the in-place writes of saveCubeHeader and saveCubeParts (a write that
 // fails, a kill at a chosen step of the write). The program leaves them as they are.
 extern SaveOptions gCubeInPlaceSaveOptions;
+// Writers of one cube take turns (WriteTurn), whichever kind of write: a store waits for another
+// program's write of the cube under the Processing window, for a minute at most. A store that
+// finds the file changed since this program read or wrote it (another instance stored a setting
+// there) puts its change on top of what the file holds now (mergeCubeChanges), and the file
+// becomes the open one; where it cannot (another layout, another cube), it asks the user whether
+// to write the cube in memory over the file (`path`). Unset (a program without windows), the
+// cube in memory is written.
+extern bool (*gAskWriteOverChangedCube)(const std::string& path);
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
 // the caller. A cube of millions of records takes seconds to write, so the write is a long
 // operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes
@@ -37,7 +45,8 @@ void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uin
 // being written; unset, the write runs at once.
 extern void (*gStartWholeCubeWrite)();
 // Operation opWriteWholeCube: writes gCube whole into the open cube file, its megabytes in the
-// progress panel. A failure is kept for saveWholeCube, which raises it once the operation has
+// progress panel. A store that found another program's write of the cube going on runs here too:
+// it waits for its turn, serving the events, and then goes in place where it can. A failure is kept for saveWholeCube, which raises it once the operation has
 // ended: it never reaches the Processing window's failure path.
 void lockedWriteWholeCube();
 // Tests: the options of the whole write (a write failing on the Nth call).

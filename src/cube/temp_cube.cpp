@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cube/cube_file.h"
+#include "cube/cube_merging.h"
 #include "cube/cube_loading.h"
 #include "cube/open_cube.h"
 #include "cube/cube_state.h"
@@ -130,6 +131,7 @@ void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = openCubeFile().size();
+  rememberCubeSettingsOnDisk(openCubeFile(), gCube);
   cubePath = newPath;
 }
 

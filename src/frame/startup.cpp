@@ -420,6 +420,8 @@ bool m001Main(const std::string& argumentText) {
   // A cube whose last change was cut off opened as it was before it: the user learns so first.
   if (gCubeWasRestored == 1) startNotices.insert(startNotices.begin(), restoredCubeNotice());
   if (!gCubeJournalLeftAlone.empty()) startNotices.insert(startNotices.begin(), leftJournalNotice(gCubeJournalLeftAlone));
+  if (!gCubeJournalOfReplacedFile.empty())
+    startNotices.insert(startNotices.begin(), replacedJournalNotice(gCubeJournalOfReplacedFile));
   const bool loadFailed = gErrorOccurred == 1;
   bool failed = loadFailed;
   if (!loadFailed) {

@@ -1,6 +1,7 @@
 #include "records/record_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <mutex>
 #include <utility>
 
@@ -555,10 +557,67 @@ void releaseReplacedFile(int fd, const SaveOptions& options) {
 void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
   requireWritable();
   TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options);
+  if (options.turn) options.turn->extendTo(temporary.fd);
   replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path); });
   releaseReplacedFile(m_fd, options);
   ::close(m_fd);
   m_fd = temporary.fd;
+}
+
+WriteTurn::Taken WriteTurn::tryTake(const std::string& path) {
+  release();
+  // Each pass finds another file at the path: one that a whole write put there while this one
+  // waited for the lock of the file before it.
+  for (int pass = 0; pass < 100; ++pass) {
+    // Open for writing where it can be: a network file system that makes the lock a record lock
+    // gives an exclusive one only on such a file.
+    int fd = -1;
+    for (const int mode : {O_RDWR, O_RDONLY}) {
+      do {
+        fd = ::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK);
+      } while (fd < 0 && errno == EINTR);
+      if (fd >= 0 || (errno != EACCES && errno != EROFS)) break;
+    }
+    if (fd < 0) return Taken::NotGiven;
+    struct stat locked, named;
+    if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+      ::close(fd);
+      return Taken::NotGiven;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(fd);
+      return err == EWOULDBLOCK ? Taken::Busy : Taken::NotGiven;
+    }
+    if (::stat(path.c_str(), &named) == 0 && named.st_dev == locked.st_dev && named.st_ino == locked.st_ino) {
+      m_fd = fd;
+      return Taken::Held;
+    }
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+  }
+  return Taken::Busy;
+}
+
+void WriteTurn::extendTo(int fd) {
+  if (m_fd < 0 || m_extended >= 0) return;
+  const int extended = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (extended < 0) return;
+  if (::flock(extended, LOCK_EX | LOCK_NB) != 0) {
+    ::close(extended);
+    return;
+  }
+  m_extended = extended;
+}
+
+void WriteTurn::release() {
+  // The new file stays open as the file written, which shares the lock: it is let go by name.
+  for (int* fd : {&m_extended, &m_fd}) {
+    if (*fd < 0) continue;
+    ::flock(*fd, LOCK_UN);
+    ::close(*fd);
+    *fd = -1;
+  }
 }
 
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
@@ -578,14 +637,18 @@ void setTemporaryFileNote(TemporaryFileNote note) { gTemporaryFileNote = note; }
 
 namespace {
 
-// The journal, in file order (little-endian): the mark "MVJRNL01"; the length and bytes of the
-// name of the file it belongs to; the file's old and new lengths; the count of places; per place
+// The journal, in file order (little-endian): the mark "MVJRNL02"; the length and bytes of the
+// name of the file it belongs to; the device and inode number of that file (a journal is applied
+// only to the file it was written for: one whose file was replaced since can undo nothing); the
+// file's old and new lengths; the count of places; per place
 // its offset, the length and bytes of what stood there (the part of it inside the old file),
 // the length of what is written there and a digest of each piece of that (pieces end at
 // multiples of kJournalPiece in the file: a kill stops a write at a page's end, a power cut at a
 // sector's, both multiples of it, so each piece holds its old bytes or its new ones); and last a
 // digest of everything before it, without which the journal is unfinished.
-constexpr char kJournalMark[8] = {'M', 'V', 'J', 'R', 'N', 'L', '0', '1'};
+constexpr char kJournalMark[8] = {'M', 'V', 'J', 'R', 'N', 'L', '0', '2'};
+// A journal of an earlier release: the same without the device and inode number.
+constexpr char kJournalMarkWithoutIdentity[8] = {'M', 'V', 'J', 'R', 'N', 'L', '0', '1'};
 constexpr uint64_t kJournalPiece = 64;
 // Beyond this a file under the journal's name is not one of ours: an in-place write journals at
 // most a few megabytes.
@@ -600,6 +663,9 @@ struct JournalPlace {
 
 struct Journal {
   std::string name;
+  bool hasIdentity = false;  // false in a journal of an earlier release
+  uint64_t device = 0;       // of the file written
+  uint64_t inode = 0;
   uint64_t oldSize = 0;
   uint64_t newSize = 0;
   std::vector<JournalPlace> places;
@@ -623,6 +689,8 @@ std::vector<uint8_t> journalBytes(const Journal& j) {
   std::vector<uint8_t> out(kJournalMark, kJournalMark + sizeof(kJournalMark));
   put64(out, j.name.size());
   out.insert(out.end(), j.name.begin(), j.name.end());
+  put64(out, j.device);
+  put64(out, j.inode);
   put64(out, j.oldSize);
   put64(out, j.newSize);
   put64(out, j.places.size());
@@ -681,7 +749,8 @@ JournalRead parseJournal(const std::vector<uint8_t>& in, Journal& j) {
 
   constexpr JournalRead bad = JournalRead::Inconsistent;
   uint64_t n = 0, count = 0;
-  if (!get64(n) || !take(n, j.name) || !get64(j.oldSize) || !get64(j.newSize) || !get64(count)) return bad;
+  j.hasIdentity = std::equal(in.begin(), in.begin() + sizeof(kJournalMark), kJournalMark);
+  if (!get64(n) || !take(n, j.name) || (j.hasIdentity && (!get64(j.device) || !get64(j.inode))) || !get64(j.oldSize) || !get64(j.newSize) || !get64(count)) return bad;
   // A place takes three numbers at least.
   if (count == 0 || count > (body - at) / 24) return bad;
   const uint64_t largest = std::max(j.oldSize, j.newSize);
@@ -719,6 +788,53 @@ void syncFolderOf(const std::string& path) {
     ::fsync(dir);  // some file systems refuse a directory sync; the entry is made either way
     ::close(dir);
   }
+}
+
+JournalRemovalHook gJournalRemovalHook = nullptr;
+
+// Moves the name `from` to `to`, never over a file that has `to`: false with errno when it cannot.
+// A file system without the flag (EINVAL) is given a plain rename where `to` is a fresh private
+// name nobody else uses, and a link, which never replaces a file, where it is a name of the user's.
+bool renameWithoutReplacing(const std::string& from, const std::string& to, bool toIsPrivate) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (toIsPrivate) return ::rename(from.c_str(), to.c_str()) == 0;
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+enum class TakenAway { Removed, NotIt, Failed };
+
+// Removes the file `identity` (device and inode) from under `journalPath`, and nothing else. A
+// check of the name followed by an unlink of the name would remove whatever took the name between
+// the two (a sync client or another tool swapping files in the folder): so the name's file is
+// first moved to a private name beside it, where nobody else puts anything, and checked there; it
+// is unlinked only when it is the file checked, and otherwise goes back under its name, over
+// nothing (a file that took the name meanwhile keeps it, and this one stays under the private
+// name). Failed, with errno, where the name could not be moved (not for a name that is gone).
+TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& identity) {
+  if (gJournalRemovalHook) gJournalRemovalHook(journalPath);
+  std::string privateName;
+  for (int attempt = 0;; ++attempt) {
+    privateName = hiddenTemporaryName(journalPath + ".gone");
+    if (renameWithoutReplacing(journalPath, privateName, true)) break;
+    if (errno == ENOENT) return TakenAway::NotIt;
+    if (errno != EEXIST || attempt == 100) return TakenAway::Failed;
+  }
+  struct stat taken;
+  if (::lstat(privateName.c_str(), &taken) == 0 && taken.st_dev == identity.st_dev && taken.st_ino == identity.st_ino) {
+    if (::unlink(privateName.c_str()) != 0) {
+      const int err = errno;
+      renameWithoutReplacing(privateName, journalPath, false);
+      errno = err;
+      return TakenAway::Failed;
+    }
+    syncFolderOf(journalPath);
+    return TakenAway::Removed;
+  }
+  renameWithoutReplacing(privateName, journalPath, false);
+  return TakenAway::NotIt;
 }
 
 // The journal an in-place write made, and the lock that tells every other process that the write
@@ -765,11 +881,7 @@ bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& byt
 
 // Removes the journal made as `made`, and nothing that took its name meanwhile.
 void removeMadeJournal(const std::string& journalPath, const struct stat& made) {
-  struct stat now;
-  if (::lstat(journalPath.c_str(), &now) != 0) return;
-  if (now.st_dev != made.st_dev || now.st_ino != made.st_ino) return;
-  if (::unlink(journalPath.c_str()) != 0) raiseOsError(errno, journalPath);
-  syncFolderOf(journalPath);
+  if (takeAwayJournal(journalPath, made) == TakenAway::Failed) raiseOsError(errno, journalPath);
 }
 
 void writeAt(int fd, const std::string& path, uint64_t offset, const uint8_t* data, size_t n) {
@@ -866,6 +978,19 @@ struct FoundJournal {
   }
 };
 
+// Whether the journal was written for the file it stands beside (its path without "-journal"; a
+// read-only file's copy is put right from the journal of the file it copies), or it cannot tell:
+// a journal of an earlier release, a file that cannot be looked at.
+bool isOfTheFileBeside(const RecordFile& file, const std::string& journalPath, const Journal& j) {
+  if (!j.hasIdentity) return true;
+  constexpr std::string_view kSuffix = "-journal";
+  struct stat st;
+  const bool beside = journalPath.size() > kSuffix.size() && journalPath.ends_with(kSuffix) &&
+                      ::stat(journalPath.substr(0, journalPath.size() - kSuffix.size()).c_str(), &st) == 0;
+  if (!beside && ::stat(file.path().c_str(), &st) != 0) return true;
+  return uint64_t(st.st_dev) == j.device && uint64_t(st.st_ino) == j.inode;
+}
+
 void findJournal(const RecordFile& file, const std::string& journalPath, const std::string& name, FoundJournal& found) {
   struct stat st;
   if (::lstat(journalPath.c_str(), &st) != 0) return;
@@ -898,23 +1023,25 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
     return;
   }
   const size_t markBytes = std::min(bytes.size(), sizeof(kJournalMark));
-  if (bytes.empty() || !std::equal(bytes.begin(), bytes.begin() + std::ptrdiff_t(markBytes), kJournalMark)) return;
+  const auto marked = [&](const char* mark) {
+    return std::equal(bytes.begin(), bytes.begin() + std::ptrdiff_t(markBytes), mark);
+  };
+  if (bytes.empty() || !(marked(kJournalMark) || marked(kJournalMarkWithoutIdentity))) return;
   const JournalRead read = parseJournal(bytes, found.journal);
   if (read == JournalRead::Unfinished) {
     found.outcome = JournalOutcome::Discarded;
+  } else if (read == JournalRead::Read && found.journal.name == name && !isOfTheFileBeside(file, journalPath, found.journal)) {
+    found.outcome = JournalOutcome::FileReplaced;
   } else if (read == JournalRead::Read && found.journal.name == name && journalFitsFile(file, found.journal)) {
     found.outcome = JournalOutcome::Restored;
   }
 }
 
-// Removes the journal found, unless another file has taken its name meanwhile.
+// Removes the journal found, unless another file has taken its name meanwhile. One that cannot be
+// removed (a folder without write access) does no harm: the next open finds the old bytes in place
+// and puts them back again.
 void removeFoundJournal(const std::string& journalPath, const FoundJournal& found) {
-  struct stat now;
-  if (::lstat(journalPath.c_str(), &now) != 0) return;
-  if (now.st_dev != found.identity.st_dev || now.st_ino != found.identity.st_ino) return;
-  // One that cannot be removed (a folder without write access) does no harm: the next open finds
-  // the old bytes in place and puts them back again.
-  if (::unlink(journalPath.c_str()) == 0) syncFolderOf(journalPath);
+  takeAwayJournal(journalPath, found.identity);
 }
 
 void replaceRemovingItsJournal(const RecordFile& file, const std::function<void()>& replace) {
@@ -922,7 +1049,8 @@ void replaceRemovingItsJournal(const RecordFile& file, const std::function<void(
   FoundJournal stale;
   findJournal(file, journalPath, nameOf(file.path()), stale);
   replace();
-  if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Discarded)
+  if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Discarded ||
+      stale.outcome == JournalOutcome::FileReplaced)
     removeFoundJournal(journalPath, stale);
 }
 
@@ -959,6 +1087,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     case JournalOutcome::None:
     case JournalOutcome::Restored:
     case JournalOutcome::Discarded:
+    case JournalOutcome::FileReplaced:
       break;
     default:  // not this file's, in use by another process, or unreadable: a whole write instead
       return false;
@@ -977,6 +1106,11 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   // What changes: each write cut to the bytes that differ from the disk's.
   Journal journal;
   journal.name = nameOf(m_path);
+  struct stat written;
+  if (::fstat(m_fd, &written) != 0) raiseOsError(errno, m_path);
+  journal.hasIdentity = true;
+  journal.device = uint64_t(written.st_dev);
+  journal.inode = uint64_t(written.st_ino);
   journal.oldSize = oldSize;
   journal.newSize = newSize;
   std::vector<InPlaceWrite> changes;
@@ -1057,7 +1191,10 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
     file.requireWritable();
     putBack(file.m_fd, file.path(), found.journal);
   }
-  if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Discarded))
+  if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Discarded ||
+                        found.outcome == JournalOutcome::FileReplaced))
     removeFoundJournal(journalPath, found);
   return found.outcome;
 }
+
+void setJournalRemovalHook(JournalRemovalHook hook) { gJournalRemovalHook = hook; }

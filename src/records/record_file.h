@@ -14,6 +14,8 @@
 #include "records/record_reader.h"
 #include "records/record_writer.h"
 
+class WriteTurn;
+
 struct SaveOptions {
   size_t blockSize = RecordWriter::kDefaultBlockSize;  // bytes collected before each write call
   int failOnWrite = 0;     // tests: the Nth write call (1-based) fails; 0 = none fails
@@ -28,6 +30,9 @@ struct SaveOptions {
   // process at a chosen moment of it.
   enum class InPlaceStep { JournalMade, BlockWritten, FileSynced };
   std::function<void(InPlaceStep)> inPlaceStep = nullptr;
+  // The writer's turn on the file (WriteTurn), which a whole write (replaceAtomically) extends to
+  // the new file before it takes the file's place; none: the write takes no turn.
+  WriteTurn* turn = nullptr;
 };
 
 // Bytes to be put at `offset` of a file by an in-place write.
@@ -39,9 +44,11 @@ struct InPlaceWrite {
 // What the open found beside a file: no journal, a journal of this file whose old bytes were put
 // back, one of ours left unfinished (removed: the file was not touched after it), a file under
 // the journal's name that is not a journal of this file as it stands (left where it is), the
-// journal of a write another process is making right now (its own: left to it), or a file under
-// the journal's name that this user cannot read (left where it is).
-enum class JournalOutcome { None, Restored, Discarded, NotThisFile, InUse, Unreadable };
+// journal of a write another process is making right now (its own: left to it), a file under
+// the journal's name that this user cannot read (left where it is), or a finished journal of a
+// file that has since been replaced by another (a whole write of another process: removed, as it
+// can undo nothing in the file that stands there now).
+enum class JournalOutcome { None, Restored, Discarded, NotThisFile, InUse, Unreadable, FileReplaced };
 
 using RecordFill = std::function<void(RecordWriter&)>;
 
@@ -136,6 +143,41 @@ private:
   bool m_readOnly = false;
 };
 
+// Writers of one file take turns, in this process and in others, whichever kind of write: a turn
+// is an exclusive lock (flock) on the file that stands at the path, which the kernel lets go when
+// its process ends, however it ends. No file is made for it, so none is ever left behind or
+// removed. A whole write puts a new file in that place by a rename, which a lock on the old file
+// does not follow: a writer that gets the lock checks that the path still names the file it
+// locked, and otherwise takes the new file's turn; and a whole write locks its new file before it
+// gets the name (SaveOptions::turn), so that a writer that opens the path after the rename waits
+// as well, and lets the old go only when the turn ends, after the rename.
+class WriteTurn {
+public:
+  WriteTurn() = default;
+  WriteTurn(const WriteTurn&) = delete;
+  WriteTurn& operator=(const WriteTurn&) = delete;
+  ~WriteTurn() { release(); }
+
+  enum class Taken {
+    Held,      // the turn is this writer's
+    Busy,      // another writer holds it: try again
+    NotGiven,  // no file at the path, or a file system without locks: writes go on as before locks
+  };
+  // Takes the turn of the file at `path`, or answers at once that another writer holds it.
+  Taken tryTake(const std::string& path);
+  bool held() const { return m_fd >= 0; }
+  // The file locked: the one that stood at the path when the turn was taken.
+  int lockedFile() const { return m_fd; }
+  // Locks `fd` too, the new file a whole write is about to put at the path (never busy: nobody
+  // else knows it yet).
+  void extendTo(int fd);
+  void release();
+
+private:
+  int m_fd = -1;
+  int m_extended = -1;
+};
+
 // Creates or replaces the file at `path` with the record, atomically: a temporary file in its
 // folder is written, flushed to the disk and only then given the name. On failure an old file is
 // left as it was. Where the file system allows, the temporary file has no name while it is
@@ -168,3 +210,9 @@ uint64_t recordDigest(std::span<const uint8_t> bytes);
 // Unset, nothing is told. The note must not throw.
 using TemporaryFileNote = void (*)(const std::string& path, bool made);
 void setTemporaryFileNote(TemporaryFileNote note);
+
+// Tests: called when a journal that was found or made is about to be removed, after it was
+// checked, so that a test can put another file under its name at that moment. Unset in the
+// program.
+using JournalRemovalHook = void (*)(const std::string& journalPath);
+void setJournalRemovalHook(JournalRemovalHook hook);

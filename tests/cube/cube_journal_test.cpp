@@ -14,6 +14,7 @@
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
+#include "shell/processing_progress.h"
 
 #include "../records/journal_crafting.h"
 #include "cube_loading_support.h"
@@ -454,6 +455,178 @@ TEST_F(CubeLoadingTest, AJournalThatCannotBeReadIsNamedAndKeepsTheCubeShut) {
   EXPECT_EQ(report, "1|" + unreadableJournalMessage(journal));
   EXPECT_TRUE(bytesOf(path) == cubeBefore) << "the cube was changed";
   EXPECT_TRUE(std::filesystem::exists(journal));
+}
+
+// ---- two writers of one cube ----
+
+// Instance A stores a rename of measure 1 in place and is held in its write, with its first
+// block written; instance B, which read the cube before, stores its change meanwhile, the same
+// or another, in place or written whole. B waits for A's turn (its wait serves the Processing
+// window's events, which let A go on), A is killed there or finishes, and B's store goes on top
+// of what the file then holds. B's change is stored, A's too when A finished, no journal is
+// left, and the next open finds the cube B holds, with nothing to undo or leave alone.
+struct TwoWriterCase {
+  const char* name;
+  bool sameChange;  // B renames measure 1 as A does, else measure 2
+  bool whole;       // B's store writes the whole record
+  bool aKilled;     // A is killed in its write, else it finishes
+};
+
+const TwoWriterCase kTwoWriters[] = {
+    {"the same change in place, A killed", true, false, true},
+    {"the same change in place, A finished", true, false, false},
+    {"the same change written whole, A killed", true, true, true},
+    {"the same change written whole, A finished", true, true, false},
+    {"another change in place, A killed", false, false, true},
+    {"another change in place, A finished", false, false, false},
+    {"another change written whole, A killed", false, true, true},
+    {"another change written whole, A finished", false, true, false},
+};
+
+// The three-record cube with a second measure.
+ImportFixture twoMeasureImport() {
+  ImportFixture f = threeRecordImport();
+  f.measures.push_back({"Height", 0, {10.0f, 20.0f, kMissingValue}});
+  return f;
+}
+
+const char kARename[] = "Measure one, renamed by A";
+const char kBRename[] = "Measure two, renamed by B";
+
+TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
+  InPlaceOptionsGuard guard;
+  for (const TwoWriterCase& c : kTwoWriters) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("shared.CUBE", twoMeasureImport());
+    const std::string original1 = gCube.MeasureNames(1), original2 = gCube.MeasureNames(2);
+    int held[2], goOn[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const pid_t a = ::fork();
+    ASSERT_GE(a, 0);
+    if (a == 0) {
+      gCubeInPlaceSaveOptions.blockSize = 64;
+      bool heldOnce = false;
+      gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+        if (step != SaveOptions::InPlaceStep::BlockWritten || heldOnce) return;
+        heldOnce = true;
+        char x = 'a';
+        if (::write(held[1], &x, 1) != 1 || ::read(goOn[0], &x, 1) != 1) ::_exit(4);
+        if (c.aKilled) ::raise(SIGKILL);
+      };
+      try {
+        gCube.MeasureNames(1) = kARename;
+        saveCubeParts({CubePart::MeasureNames});
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(0);
+    }
+    // Only A writes to `held`: its end makes a read there fail rather than wait.
+    ::close(held[1]);
+    ::close(goOn[0]);
+    char x = 0;
+    ASSERT_EQ(::read(held[0], &x, 1), 1) << "A never got into its write";
+    // B's wait for its turn serves the events: there A is let go.
+    bool aLetGo = false;
+    ProcessingPanelSink sink;
+    sink.doEvents = [&] {
+      if (aLetGo) return;
+      aLetGo = true;
+      EXPECT_EQ(::write(goOn[1], &x, 1), 1);
+    };
+    setProcessingPanelSink(sink);
+    if (c.sameChange) {
+      gCube.MeasureNames(1) = kARename;
+    } else {
+      gCube.MeasureNames(2) = kBRename;
+    }
+    EXPECT_NO_THROW(c.whole ? saveWholeCube() : saveCubeParts({CubePart::MeasureNames}));
+    clearProcessingPanelSink();
+    EXPECT_TRUE(aLetGo) << "B did not wait for A's turn";
+    if (!aLetGo) {
+      EXPECT_EQ(::write(goOn[1], &x, 1), 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(a, &status, 0), a);
+    EXPECT_EQ(c.aKilled ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0, true);
+    ::close(held[0]);
+    ::close(goOn[1]);
+
+    EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "a journal stays after B's store";
+    const std::string expected1 = c.sameChange || !c.aKilled ? kARename : original1;
+    const std::string expected2 = c.sameChange ? original2 : kBRename;
+    EXPECT_EQ(gCube.MeasureNames(1), expected1);
+    EXPECT_EQ(gCube.MeasureNames(2), expected2);
+    const CubeRecord stored = gCube;
+    forgetOpenCube();
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_NE(message, kRestoredNotice) << "the next open found something to undo";
+    EXPECT_NE(message, leftJournalNotice(journalPathOf(path)));
+    EXPECT_NE(message, replacedJournalNotice(journalPathOf(path)));
+    EXPECT_EQ(gCube.MeasureNames(1), expected1);
+    EXPECT_EQ(gCube.MeasureNames(2), expected2);
+    EXPECT_TRUE(gCube == stored) << "the cube on disk is not the one B holds";
+    forgetOpenCube();
+  }
+}
+
+// A journal of a write cut off in a file that a program taking no turns (an earlier release) has
+// since replaced with a whole write can undo nothing there: it is never applied to the new file
+// (which it may fit by chance), but removed, and the open says so.
+TEST_F(CubeLoadingTest, AJournalOfAFileSinceReplacedIsRemovedAndSaid) {
+  InPlaceOptionsGuard guard;
+  const std::string path = openFreshCube("replaced.CUBE");
+  clickInAChildKilledAt(&renameMeasureSameLength, SaveOptions::InPlaceStep::JournalMade, 1);
+  ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
+  // The same change, stored whole by the other program: A's journal fits the new file.
+  gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
+  const CubeRecord replaced = gCube;
+  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  forgetOpenCube();
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  EXPECT_EQ(message, replacedJournalNotice(journalPathOf(path)));
+  EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+  EXPECT_TRUE(gCube == replaced) << "the change stored by the other program was undone";
+}
+
+// Two users of one cube in a shared folder, each with the cube read: A puts a cube of another
+// layout in its place (it removed a measure), then B stores a rename, which cannot go on top of
+// it. B is asked, and its answer holds: no keeps A's file as it is, yes writes B's cube over it.
+TEST_F(CubeLoadingTest, AChangeThatCannotBeMergedIsWrittenOverOnlyWhenTheUserSaysSo) {
+  for (const bool writeOver : {false, true}) {
+    SCOPED_TRACE(writeOver ? "written over" : "kept");
+    const std::string path = openFreshCube("asked.CUBE", twoMeasureImport());
+    const CubeRecord read = gCube;
+    buildCube(threeRecordImport());
+    gCube.MeasureNames(1) = "A's cube";
+    saveFileAtomic(folder + "a.CUBE", [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    std::filesystem::rename(folder + "a.CUBE", path);
+    gCube = read;
+    static int asked;
+    static bool answer;
+    asked = 0;
+    answer = writeOver;
+    gAskWriteOverChangedCube = [](const std::string&) {
+      ++asked;
+      return answer;
+    };
+    gCube.MeasureNames(2) = kBRename;
+    EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureNames}));
+    gAskWriteOverChangedCube = nullptr;
+    EXPECT_EQ(asked, 1);
+    const CubeRecord onDisk = readCubeOnDisk(path);
+    if (writeOver) {
+      EXPECT_TRUE(onDisk == gCube);
+    } else {
+      ASSERT_EQ(onDisk.MeasureNames.Count(), 1u);
+      EXPECT_EQ(onDisk.MeasureNames(1), "A's cube");
+    }
+    forgetOpenCube();
+  }
 }
 
 }  // namespace

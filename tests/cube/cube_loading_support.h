@@ -50,8 +50,9 @@ protected:
     std::filesystem::remove_all(root);
   }
   // Writes the three-record cube (its last SV set to `sv`) to name and returns the path.
-  std::string writeCube(const std::string& name, const std::string& sv = "ScatterPlotMatrix") {
-    buildCube(threeRecordImport());
+  std::string writeCube(const std::string& name, const std::string& sv = "ScatterPlotMatrix",
+                        const ImportFixture& fixture = threeRecordImport()) {
+    buildCube(fixture);
     gCube.Header.LastSVName = sv;
     gCube.Header.LastSVName.resize(50, ' ');
     const std::string path = folder + name;
@@ -68,11 +69,12 @@ protected:
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  // Empties the scratch folder, writes the three-record cube `name` there and opens it.
-  std::string openFreshCube(const std::string& name) {
+  // Empties the scratch folder, writes the three-record cube (or the fixture's) `name` there and
+  // opens it.
+  std::string openFreshCube(const std::string& name, const ImportFixture& fixture = threeRecordImport()) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");
-    const std::string path = writeCube(name);
+    const std::string path = writeCube(name, "ScatterPlotMatrix", fixture);
     std::string message;
     EXPECT_EQ(load(path, message), 0) << message;
     return path;

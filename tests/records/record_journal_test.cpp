@@ -3,6 +3,8 @@
 // untouched, at once, whatever its numbers are.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,6 +199,109 @@ TEST(RecordJournal, AWholeWriteRemovesOnlyAJournalOfTheFileItReplaced) {
     EXPECT_EQ(std::filesystem::exists(journalPath), c.stays);
     std::filesystem::remove(journalPath);
   }
+}
+
+// ---- a removal takes only what it checked ----
+
+// Between the check of a journal and its removal, another process (a sync client, a second tool)
+// puts something else under the journal's name: a file or folder of the user's. Whatever the
+// removal, the user's things are still there afterwards, under their own name or the journal's.
+struct SwapCase {
+  const char* name;
+  bool folder;  // the user's thing is a folder holding a file, else a file
+  bool exchange;  // exchanged with the journal (both names stay), else moved over it
+};
+
+const SwapCase kSwaps[] = {
+    {"the user's file exchanged with the journal", false, true},
+    {"the user's file moved over the journal", false, false},
+    {"the user's folder exchanged with the journal", true, true},
+};
+
+struct RemovalCase {
+  const char* name;
+  // Puts what is to be removed under the journal's name, and runs what removes it.
+  void (*run)(const std::string& path, const std::string& journalPath);
+};
+
+const std::vector<uint8_t> kRecord = {1, 2, 3, 4, 5, 6, 7, 8};
+
+const RemovalCase kRemovals[] = {
+    {"an open puts back a finished journal and removes it",
+     [](const std::string& path, const std::string& journalPath) {
+       writeBytesTo(journalPath, cutOffWriteOf(kName));
+       RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+       EXPECT_EQ(restoreFromJournal(file, journalPath, kName, true), JournalOutcome::Restored);
+     }},
+    {"an open removes a journal cut short",
+     [](const std::string& path, const std::string& journalPath) {
+       std::vector<uint8_t> cut = cutOffWriteOf(kName);
+       cut.pop_back();
+       writeBytesTo(journalPath, cut);
+       RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+       EXPECT_EQ(restoreFromJournal(file, journalPath, kName, true), JournalOutcome::Discarded);
+     }},
+    {"an in-place write removes its own journal",
+     [](const std::string& path, const std::string&) {
+       RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+       EXPECT_TRUE(file.rewriteInPlace({{20, {0x55}}}, kFileBytes));
+     }},
+    {"a whole write removes the journal of the file it replaced",
+     [](const std::string& path, const std::string& journalPath) {
+       writeBytesTo(journalPath, cutOffWriteOf(kName));
+       RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+       file.replaceAtomically([&](RecordWriter& w) { w.writeBytes(kRecord.data(), kRecord.size()); });
+     }},
+};
+
+const std::vector<uint8_t> kNotes = {'m', 'y', ' ', 'n', 'o', 't', 'e', 's'};
+std::string gUserThing;        // the path of the user's file or folder
+const SwapCase* gSwap = nullptr;  // what the hook does, once
+
+void swapInTheUsersThing(const std::string& journalPath) {
+  if (!gSwap) return;
+  const SwapCase& swap = *gSwap;
+  gSwap = nullptr;
+  if (swap.exchange) {
+    ASSERT_EQ(::renameat2(AT_FDCWD, gUserThing.c_str(), AT_FDCWD, journalPath.c_str(), RENAME_EXCHANGE), 0);
+  } else {
+    ASSERT_EQ(::rename(gUserThing.c_str(), journalPath.c_str()), 0);
+  }
+}
+
+// The user's notes, where they are: in the file or the folder's file under either name.
+bool usersNotesAt(const std::string& path, bool folder) {
+  return bytesAt(folder ? path + "/notes.txt" : path) == kNotes;
+}
+
+TEST(RecordJournal, ARemovalTakesOnlyTheJournalItChecked) {
+  const JournalFolder scratch("record-journal-swapped");
+  const std::string& path = scratch.path;
+  const std::string& journalPath = scratch.journalPath;
+  setJournalRemovalHook(&swapInTheUsersThing);
+  for (const RemovalCase& r : kRemovals) {
+    for (const SwapCase& s : kSwaps) {
+      SCOPED_TRACE(std::string(r.name) + "; " + s.name);
+      std::filesystem::remove_all(journalPath);
+      writeBytesTo(path, fileBytes());
+      gUserThing = (scratch.folder / (s.folder ? "notes" : "notes.txt")).string();
+      std::filesystem::remove_all(gUserThing);
+      if (s.folder) std::filesystem::create_directories(gUserThing);
+      writeBytesTo(s.folder ? gUserThing + "/notes.txt" : gUserThing, kNotes);
+      gSwap = &s;
+      r.run(path, journalPath);
+      EXPECT_EQ(gSwap, nullptr) << "the removal was never reached";
+      gSwap = nullptr;
+      EXPECT_TRUE(usersNotesAt(gUserThing, s.folder) || usersNotesAt(journalPath, s.folder))
+          << "the user's " << (s.folder ? "folder" : "file") << " was removed";
+      // Nothing is left under a private name.
+      int entries = 0;
+      for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(scratch.folder)) ++entries;
+      EXPECT_EQ(entries, s.exchange ? 3 : 2) << "a file was left beside the cube";
+      std::filesystem::remove_all(gUserThing);
+    }
+  }
+  setJournalRemovalHook(nullptr);
 }
 
 }  // namespace

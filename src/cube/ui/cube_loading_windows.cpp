@@ -24,6 +24,7 @@
 #include "cube/ui/form111_save_read_only_copy.h"
 #include "cube/ui/form128_slide_notes.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -65,6 +66,18 @@ void startWholeCubeWrite() {
   // next operation, some of which read the flag without clearing it first.
   gCancelRequested = 0;
 }
+
+namespace {
+// The question of a store that finds the cube changed by another program in a way it cannot merge.
+bool askWriteOverChangedCube(const std::string& path) {
+  return MsgBox(" The cube \"" + path +
+                    "\" was changed by another program since this one read it, and this change cannot be put on "
+                    "top of that one (measures, subsets or records were added or removed, or another cube took its "
+                    "place).\n\nWrite the cube as this program holds it over the file? No keeps the file as it is "
+                    "and this change is not stored: open the cube again to see the other program's.",
+                vbYesNo | vbQuestion, "Morvane") == vbYes;
+}
+}  // namespace
 
 void m007StartConversionStep(int16_t operation) {
   // Like the read, a conversion step runs under the Processing window, off the screen.
@@ -112,6 +125,7 @@ void installCubeLoadingWindows() {
     lockedWriteWholeCube();
   });
   gStartWholeCubeWrite = &startWholeCubeWrite;
+  gAskWriteOverChangedCube = &askWriteOverChangedCube;
   registerProcessingProcedure(opConvert22To23, [] { m026LockedConvert22To23(); });
   registerProcessingProcedure(opConvert23To31, [] { m032LockedConvert23To31(); });
   registerProcessingProcedure(opConvert31To32, [] { m039LockedConvert31To32(); });

@@ -192,6 +192,9 @@ void Form013::clickFile(std::string file) {
   else if (!gCubeJournalLeftAlone.empty())
     showMessage(leftJournalNotice(gCubeJournalLeftAlone) + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
                 gWarningBackColour, gWarningForeColour);
+  else if (!gCubeJournalOfReplacedFile.empty())
+    showMessage(replacedJournalNotice(gCubeJournalOfReplacedFile) + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
+                gWarningBackColour, gWarningForeColour);
   else if (readOnly)
     showMessage(" No Write Access--Opened as Read-Only", gWarningBackColour, gWarningForeColour);
   else if (gCubeWasConverted == 1)

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     options.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
       if (step != SaveOptions::InPlaceStep::JournalMade) return;
       std::ifstream in(journalPathOf(path), std::ios::binary);
-      const std::vector<uint8_t> journal{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      std::vector<uint8_t> journal{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      nameFileInJournal(journal, "", false);  // zeros: the fuzzer's own file
       std::ofstream(corpus / seed.name, std::ios::binary | std::ios::trunc)
           .write(reinterpret_cast<const char*>(journal.data()), std::streamsize(journal.size() - 8));
     };

@@ -6,7 +6,8 @@
 //
 // The fuzzer's bytes are the journal without its last eight bytes, the checksum, which the target
 // computes and appends as anybody crafting a journal can: a checksum that fails only says the
-// journal was never finished, and the fuzzer would stop there.
+// journal was never finished, and the fuzzer would stop there. Zeros where a journal names the
+// file it was written for stand for the fuzzer's own file (journal_fuzz_file.h).
 //
 // Build and run for a bounded time (clang, libFuzzer):
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> original = fuzzFileBytes();
   writeFile(path, original);
   std::vector<uint8_t> journal(data, data + size);
+  nameFileInJournal(journal, path, true);
   const uint64_t digest = recordDigest(journal);
   for (int i = 0; i < 8; ++i) journal.push_back(uint8_t(digest >> (8 * i)));
   writeFile(journalPath, journal);
@@ -78,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   const bool journalStays = std::filesystem::exists(journalPath);
-  if (journalStays == (outcome == JournalOutcome::Restored || outcome == JournalOutcome::Discarded)) {
+  const bool removed = outcome == JournalOutcome::Restored || outcome == JournalOutcome::Discarded ||
+                       outcome == JournalOutcome::FileReplaced;
+  if (journalStays == removed) {
     std::fprintf(stderr, "the journal was %s where it should not be\n", journalStays ? "kept" : "removed");
     std::abort();
   }
