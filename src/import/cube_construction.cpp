@@ -70,6 +70,18 @@ uint64_t hashLabel(std::string_view s) {
   return h ^ (h >> 32);
 }
 
+// Whether n bytes at a and b are alike. Most labels are 8 to 16 bytes ("Customer 1234"): two
+// overlapping words each, compared in place of a library call.
+bool sameBytes(const char* a, const char* b, size_t n) {
+  if (n < 8 || n > 16) return std::memcmp(a, b, n) == 0;
+  uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&a1, a + n - 8, 8);
+  std::memcpy(&b1, b + n - 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
 // The distinct labels of one dimension, numbered in order of first appearance, found by an
 // open-addressing hash table (load at most one half). The labels lie end to end in one text
 // arena, and each slot keeps its label's hash, place and length, so a lookup compares the text
@@ -102,8 +114,7 @@ public:
     for (;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (s.number == 0) break;
-      if (s.tag == tag && s.length == length &&
-          std::memcmp(m_arena.data() + s.start, label.data(), length) == 0)
+      if (s.tag == tag && s.length == length && sameBytes(m_arena.data() + s.start, label.data(), length))
         return s.number;
     }
     const size_t start = m_arena.size();

@@ -219,8 +219,9 @@ void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
   const std::string_view t = trimBlanks(field);
   if (t.empty()) return;
   const char c = t.front();
-  // A text that begins with a digit is none of the texts that count neither way.
-  if (!readingDigit(c) && countsNeitherWay(t)) return;
+  // Every text that counts neither way begins with "N", "n", "#", "." or "-": a name, a digit or
+  // any other start needs no look at the list (most fields of a large file).
+  if ((c == 'N' || c == 'n' || c == '#' || c == '.' || c == '-') && countsNeitherWay(t)) return;
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
   // Most texts of a text column begin with a letter: no number and no date of the forms read.
