@@ -89,8 +89,10 @@ int usage(std::FILE* to = stderr) {
              "as R writes row names, that first field is a column of its own (\"Column 1\")\n"
              "and each header name stays on its column; a first line of numbers alone is\n"
              "read as the names, and said: a file without a header line needs one.\n"
-             "A column's type is guessed from the first 1,000 data lines; NA, NaN, N/A, NULL\n"
-             "and #N/A count neither way there (a Numeric column stores them as invalid). A\n"
+             "A column's type is guessed from the first 1,000 data lines; NA, NaN, N/A, NULL,\n"
+             "#N/A, \".\" and \"-\" count neither way there (a Numeric column stores them as\n"
+             "invalid, counted apart from texts that are no number), Inf and -Inf count as\n"
+             "numbers (stored as invalid). A\n"
              "column without a value in those lines is typed from its first values after them,\n"
              "Numeric when the file has none. In a file split by semicolon or tab, a column\n"
              "whose every value is a number with \",\" as decimal mark and no \".\" (3,26) is\n"
@@ -99,7 +101,15 @@ int usage(std::FILE* to = stderr) {
              "two-digit year is 1930..2029); a column whose dates need it is read d/m/yyyy,\n"
              "and said. A date text that is no date is stored as missing, a time of day\n"
              "after a date is dropped, and a column that looks like dates of a form not\n"
-             "read is text: each is said.\n",
+             "read is text: each is said.\n"
+             "A column read as text while most of its texts are numbers or dates in a\n"
+             "notation not read (12.5%, $1.50, (1234), an en dash as minus, 1,5 beside 1.5,\n"
+             "quoted numbers without --remove-quotes, a UTC offset after a time) is said\n"
+             "with a text and the reason. Also said: a first line that reads as a record\n"
+             "(numbers over the Numeric columns), lines without a value in any field, numbers\n"
+             "too near zero for single precision (stored as 0 or rounded), zero bytes and\n"
+             "broken UTF-16 read as \"?\". A --dimension column of numbers has one value per\n"
+             "number as written, exactly, however many digits it has.\n",
              to);
   return to == stdout ? 0 : 2;
 }
