@@ -645,6 +645,14 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
        R"x("2019-01-01T10:00:00+01:00" (line 2) is a date and time with a UTC offset after the time, which is not read)x" +
            most},
   };
+  // Every field in quotes: no measure, and the tip says why.
+  chooseInForm001(writeLines("quoted.csv", {R"x("rain","share")x", R"x("1","12.5")x", R"x("2","3")x"}));
+  EXPECT_EQ(form<Form004>().MessageBar->Caption(), " NO measures: a cube cannot be created");
+  EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(),
+            R"x("rain" (column 1): "1" (line 2) is a number or date in double quotes)x" + most +
+                "; tick Remove Quotes (--remove-quotes) to read them\n" +
+                R"x("share" (column 2): "12.5" (line 2) is a number or date in double quotes)x" + most +
+                "; tick Remove Quotes (--remove-quotes) to read them");
   int made = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
