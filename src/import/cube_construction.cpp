@@ -11,6 +11,7 @@
 #include "cube/cube_building.h"
 #include "cube/cube_record.h"
 #include "import/dimension_choice.h"
+#include "import/file_reading.h"
 #include "import/import_arrays.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
@@ -144,7 +145,7 @@ private:
 struct DimensionWork {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
-  char decimalMark = '.';  // of a Numeric dimension's numbers
+  NumberMarks marks;  // of a Numeric dimension's numbers
   ValueNumbering values;
   RecordVector<int32_t> numbers;  // per record: 1..count, 0 missing, -1 invalid
 };
@@ -152,7 +153,7 @@ struct DimensionWork {
 struct MeasureWork {
   int16_t column = 0;
   int16_t type = kNumericType;
-  char decimalMark = '.';  // of a Numeric measure's numbers
+  NumberMarks marks;  // of a Numeric measure's numbers
   RecordVector<float> values;
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
@@ -175,6 +176,7 @@ struct BuildWork {
   std::vector<int16_t> dateColumns;      // fields that hold dates: normalised before conversion
   std::vector<std::string> dateTexts;    // their yyyymmdd texts, one per date column
   std::vector<std::string> numericTexts; // labels of Numeric dimensions (reused buffers)
+  std::string ungrouped;                 // a Numeric dimension's text without its grouping marks
 };
 
 std::unique_ptr<BuildWork> gWork;
@@ -231,7 +233,8 @@ void convertRecord(BuildWork& w) {
     const std::string_view t = trimBlanks(fieldAt(w, m.column));
     float value = kMissingValue;
     if (!t.empty()) {
-      const std::optional<double> parsed = parseImportDouble(t, m.decimalMark);
+      const std::optional<double> parsed =
+          m.marks.grouping == 0 ? parseImportDouble(t, m.marks.decimal) : parseNumberWithMarks(t, m.marks);
       value = parsed ? float(*parsed) : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
@@ -260,10 +263,16 @@ void convertRecord(BuildWork& w) {
         // The label of a number is the value its text writes, exactly, so 1.50, 01.5 and 1.5
         // are one value and numbers that differ are never one, however many digits they have;
         // a number beyond the single range is no value of its own, as it is none of a measure.
-        const std::optional<double> parsed = parseImportDouble(t, d.decimalMark);
+        const std::optional<double> parsed = parseNumberWithMarks(t, d.marks);
         if (parsed && *parsed != double(kInvalidValue)) {
-          // A text of another form that reads as a number (none yet) keeps its double's label.
-          const std::string label = numberLabelOfText(t, d.decimalMark);
+          // Grouping marks say nothing of the value: the label is read from the digits without them.
+          std::string_view digits = t;
+          if (d.marks.grouping != 0) {
+            w.ungrouped.assign(t);
+            std::erase(w.ungrouped, d.marks.grouping);
+            digits = w.ungrouped;
+          }
+          const std::string label = numberLabelOfText(digits, d.marks.decimal);
           number = d.values.numberOf(label.empty() ? numberLabelText(*parsed) : label);
         } else {
           number = -1;
@@ -397,6 +406,12 @@ std::string variableNameQuoted(int16_t column) {
   return quotedName(column >= 1 && column <= gVariableCount ? gVariableNames(column) : std::string());
 }
 
+// The delimiter as the notes name it: the character, and the name of W3's button.
+std::string delimiterInWords(int16_t choice) {
+  const char d = delimiterOfChoice(choice);
+  return std::string("\"") + (d == '\t' ? std::string("tab") : std::string(1, d)) + "\" (" + delimiterNameOfChoice(choice) + ")";
+}
+
 // "Column 3 ("Rain")": where a note's column stands and what the header calls it.
 std::string columnAndName(int16_t column, const std::string& name) {
   return "Column " + vbFormat(column, "##,##0") + " (" + quotedName(name) + ")";
@@ -410,6 +425,16 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   };
   auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   const bool rowNames = std::any_of(notes.named.begin(), notes.named.end(), [](const auto& m) { return m.rowNames; });
+  if (notes.guessesStoppedAt > 0)
+    lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
+                    ": the types, number marks and date orders were guessed from the lines before it");
+  if (!notes.otherDelimiters.empty()) {
+    std::string others;
+    for (size_t k = 0; k < notes.otherDelimiters.size(); ++k)
+      others += (k == 0 ? "" : k + 1 == notes.otherDelimiters.size() ? " and " : ", ") + delimiterInWords(notes.otherDelimiters[k]);
+    lines.push_back("Fields split at " + delimiterInWords(notes.delimiterChoice) + "; the lines hold " + others +
+                    " too, not taken as the delimiter");
+  }
   if (!notes.numbersAsNames.empty())
     lines.push_back("Line 1 holds numbers alone (" + firstNamesQuoted(notes.numbersAsNames) +
                     "): it was read as the column names; if it is a record, the file needs a header line");
@@ -441,9 +466,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                               " data lines: its type, " + dataTypeName(late.type) + ", was guessed from line " +
                               line(late.firstValueLine) + " on, where its values begin");
   }
-  for (const ImportReadNotes::DecimalCommaColumn& comma : notes.decimalCommas)
-    lines.push_back(columnAndName(comma.column, comma.name) + " writes its numbers with \",\" as the decimal mark (\"" + comma.example +
-                    "\"): read as numbers");
+  for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
+    lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);
   const std::string header =
       (rowNames ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
                 : " than the header's " + vbFormat(variables, "##,##0")) +
@@ -469,6 +493,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
     if (d.reading.order == DateOrder::DayFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
+    if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
+    if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
     if (d.noDates > 0)
       lines.push_back(count(d.noDates, " value", " values") + " of " + name + (d.noDates == 1 ? " is" : " are") +
                       " no date (first: line " + line(d.firstNoDate) + place + "): stored as missing; " +
@@ -505,6 +531,9 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
       dates.push_back(variableNameQuoted(d.column) + " read day first");
+    if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
+      dates.push_back(variableNameQuoted(d.column) + " read month first");
+    if (d.reading.twoDigitYears > 0) dates.push_back("two-digit years");
     noDates += d.noDates;
     times = times || d.times > 0;
   }
@@ -517,6 +546,11 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
   std::vector<std::string> header;
+  if (notes.guessesStoppedAt > 0)
+    header.push_back(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
+  if (!notes.otherDelimiters.empty())
+    header.push_back(std::string(" Split at ") + delimiterNameOfChoice(notes.delimiterChoice) + ", not " +
+                     delimiterNameOfChoice(notes.otherDelimiters.front()));
   if (!notes.numbersAsNames.empty()) header.push_back(" Line 1, numbers alone, read as names");
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
@@ -531,9 +565,8 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   std::vector<std::string> late;
   for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample) late.push_back(c.name);
   if (!late.empty()) header.push_back(" Empty in the sample, typed from later lines: " + firstNamesQuoted(late));
-  std::vector<std::string> commas;
-  for (const ImportReadNotes::DecimalCommaColumn& c : notes.decimalCommas) commas.push_back(c.name);
-  if (!commas.empty()) header.push_back(" Decimal commas read in " + firstNamesQuoted(commas));
+  if (!notes.numberMarks.empty())
+    header.push_back(notes.numberMarks.front().example + (notes.numberMarks.size() > 1 ? ", ..." : ""));
   for (auto it = header.rbegin(); it != header.rend(); ++it) text = *it + (text.empty() ? "" : ";" + text);
   return text;
 }
@@ -631,13 +664,13 @@ void m006InitCreateCube() {
     DimensionWork& dim = w.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
-    if (dim.type == kNumericType) dim.decimalMark = variableDecimalMark(dim.column);
+    if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
     MeasureWork& meas = w.measures.emplace_back();
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
-    if (meas.type == kNumericType) meas.decimalMark = variableDecimalMark(meas.column);
+    if (meas.type == kNumericType) meas.marks = variableNumberMarks(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {
@@ -680,11 +713,18 @@ void m006InitCreateCube() {
   }
   // The columns read as the type guess found them beyond their texts: said, as a misread column
   // would go unseen in a picture.
+  const FileReading& reading = currentFileReading();
+  if (reading.stopped && reading.path == gTextFilePath) buildReadNotes.guessesStoppedAt = reading.lines;
+  if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
+    buildReadNotes.delimiterChoice = gDelimiterChoice;
+    buildReadNotes.otherDelimiters = reading.otherDelimiters;
+  }
   for (int16_t v = 1; v <= gVariableCount; ++v) {
     if (!isRead(v) || !gVariableGuesses.inRange(v)) continue;
     const VariableGuess& guess = gVariableGuesses(v);
-    if (gVariableTypes(v) == kNumericType && guess.decimalComma)
-      buildReadNotes.decimalCommas.push_back({v, gVariableNames(v), guess.decimalCommaExample});
+    if (const ColumnReading& column = reading.column(v);
+        gVariableTypes(v) == kNumericType && column.marks != NumberMarks{} && !column.marksText.empty())
+      buildReadNotes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksShort(column)});
     if (guess.typedAfterSample)
       buildReadNotes.typedAfterSample.push_back(
           {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});

@@ -88,13 +88,21 @@ struct ImportReadNotes {
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
   std::vector<std::string> numbersAsNames;  // the first line's fields when all are numbers, else none
-  // Numeric columns read with "," as their decimal mark.
-  struct DecimalCommaColumn {
+  // The line the reading of the file was stopped at (Esc in its window): every guess was made
+  // from the lines before it. 0: the reading read the whole file.
+  int32_t guessesStoppedAt = 0;
+  // The delimiter taken when the sample's lines hold others too (outside quotes), and those.
+  int16_t delimiterChoice = 0;
+  std::vector<int16_t> otherDelimiters;
+  // Numeric columns read with other marks than the plain point: "," as the decimal mark, or a
+  // mark between groups of three digits.
+  struct MarkedNumbers {
     int16_t column = 0;   // the variable, 1-based
     std::string name;     // its name
-    std::string example;  // one of its texts with a comma, as the file writes it
+    std::string reason;   // numberMarksReason: the marks, the first value and what it became
+    std::string example;  // numberMarksShort, for the bar
   };
-  std::vector<DecimalCommaColumn> decimalCommas;
+  std::vector<MarkedNumbers> numberMarks;
   // Columns without a value in the sample, whose type was guessed from the lines after it.
   struct ColumnTypedAfterSample {
     int16_t column = 0;

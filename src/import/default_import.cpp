@@ -6,6 +6,7 @@
 #include "import/dimension_choice.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
+#include "platform/runtime/text.h"
 #include "records/record_file.h"
 
 std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names) {
@@ -44,13 +45,23 @@ std::vector<ColumnNamed> columnsNamed(const std::string& name) {
 }
 }  // namespace
 
+int16_t delimiterChoiceNamed(const std::string& name) {
+  for (int16_t choice = 0; choice < 4; ++choice)
+    if (UCase(name) == UCase(delimiterNameOfChoice(choice))) return choice;
+  return -1;
+}
+
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
-                              const std::vector<std::string>& dimensions, bool removeQuotes) {
+                              const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice) {
   gTextFilePath = textPath;
   gRemoveQuotes = removeQuotes ? 1 : 0;
   int16_t status = 0;
-  m002ReadTextRecords(textPath, status, message);
+  m002ReadTextRecords(textPath, status, message, delimiterChoice < 0);
   if (status != 0) return 1;
+  if (delimiterChoice >= 0) {
+    gDelimiterChoice = delimiterChoice;
+    gDelimiter = std::string(1, delimiterOfChoice(delimiterChoice));
+  }
   m002ParseSample();
   m002BuildVariableNameArray();
   if (gVariableCount == 0) {
@@ -100,8 +111,8 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message, const std::vector<std::string>& dimensions,
-                                 bool removeQuotes) {
-  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes) != 0) return 1;
+                                 bool removeQuotes, int16_t delimiterChoice) {
+  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice) != 0) return 1;
   saveFileAtomic(cubePath, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;
 }

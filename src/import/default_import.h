@@ -21,15 +21,21 @@
 // gSampleUnstorableTextCount says, as W4 does, how many texts of the sample lose characters to
 // "?", and importReadNotes() what was not read as it stands (the names made among it).
 // `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.
+// `delimiterChoice` (0 Comma, 1 Semicolon, 2 Tab, 3 Pipe) is the delimiter W3's buttons choose;
+// -1 takes the guess from the file's lines.
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
-                              const std::vector<std::string>& dimensions = {}, bool removeQuotes = false);
+                              const std::vector<std::string>& dimensions = {}, bool removeQuotes = false,
+                              int16_t delimiterChoice = -1);
 
 // buildCubeWithDefaults, then the cube written whole to `cubePath` (atomically: a failed write
 // leaves no half file). Status 0, or 1 with the message.
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message,
                                  const std::vector<std::string>& dimensions = {},
-                                 bool removeQuotes = false);
+                                 bool removeQuotes = false, int16_t delimiterChoice = -1);
+// The delimiter choice of a name of the tool's --delimiter ("comma", "semicolon", "tab", "pipe",
+// any letter case), -1 for another.
+int16_t delimiterChoiceNamed(const std::string& name);
 
 // The refusal of a dimension name that no variable of the file has, with the names it has.
 std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names);

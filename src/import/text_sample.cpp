@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "import/file_reading.h"
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
@@ -336,9 +337,16 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
     message = " No text file specified";
     return;
   }
+  // A file chosen afresh is read afresh: what was read of it before may be of another file that
+  // has its name now.
+  if (guessDelimiter) forgetFileReadings();
   m002ReadTextSample(path, status, message);
   if (status == 0 && guessDelimiter) {
-    gDelimiterChoice = guessDelimiterChoice(gSampleLines(0));
+    // From the header and the data lines alike: a delimiter in one name alone is no delimiter.
+    std::vector<std::string> lines;
+    lines.reserve(size_t(gSampleLineCount));
+    for (int16_t i = 0; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
+    gDelimiterChoice = guessDelimiterOfLines(lines).choice;
     gDelimiter = std::string(1, delimiterOfChoice(gDelimiterChoice));
   }
 }

@@ -54,7 +54,8 @@ std::string unstorableLabelsMessage(int32_t count);
 // The delimiter of a choice, and the choice's name in W3's status text.
 char delimiterOfChoice(int16_t choice);
 const char* delimiterNameOfChoice(int16_t choice);
-// The guess from the first line of a sample: 2 (Tab) when it holds a tab, else 3 (Pipe) when it
+// The guess from a header line alone (the import guesses from all the sample's lines,
+// guessDelimiterOfLines in file_reading.h): 2 (Tab) when it holds a tab, else 3 (Pipe) when it
 // holds "|", else 1 (Semicolon) when it holds ";", else 0 (Comma). A tab file splits at its tabs
 // alone, so a "|" in one of its names must not make it a "|" file.
 int16_t guessDelimiterChoice(std::string_view firstLine);
@@ -113,7 +114,8 @@ std::string notATextFileMessage(const std::string& path);
 // itself (a message without the ending is given back as it is).
 std::string namingTextFile(const std::string& reason, const std::string& path);
 std::string withoutTextFileNamed(const std::string& message, const std::string& path);
-// Reads the sample; after a good read the delimiter is guessed when `guessDelimiter` is true.
+// Reads the sample; after a good read the delimiter is guessed from its lines
+// (guessDelimiterOfLines) when `guessDelimiter` is true.
 // A new file or the start of the Create Cube SV guesses; a refresh after a change in W4 does
 // not, so that a delimiter the user chose by hand stays.
 void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& message,

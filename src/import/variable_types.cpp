@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
 #include "platform/runtime/format.h"
@@ -171,7 +172,7 @@ bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) { return delimiterCho
 
 namespace {
 // A text the type guess weighs: empty fields and the missing-number texts count neither way.
-bool countsForTheGuess(std::string_view text) { return !trimBlanks(text).empty() && !isMissingNumberText(text); }
+bool countsForTheGuess(std::string_view text) { return !countsNeitherWay(text); }
 }  // namespace
 
 bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts) {
@@ -220,9 +221,7 @@ int16_t guessVariableType(const std::vector<std::string_view>& texts, char decim
   return dateTexts / n > 0.5f ? kDateType : kCharacterType;
 }
 
-char variableDecimalMark(int16_t variable) {
-  return gVariableGuesses.inRange(variable) && gVariableGuesses(variable).decimalComma ? ',' : '.';
-}
+char variableDecimalMark(int16_t variable) { return variableNumberMarks(variable).decimal; }
 
 void m002CheckForStdDate(std::string_view text, int16_t& result) {
   result = 0;
@@ -366,39 +365,28 @@ void m002BuildVariableNameArray() {
 
 void m002BuildVariableTypeArray() {
   gVariableGuesses.ReDim(1, std::max<int16_t>(gVariableCount, 1));
-  const bool commasAllowed = delimiterAllowsDecimalCommas(gDelimiterChoice);
-  auto guess = [&](int16_t j, const std::vector<std::string_view>& texts, DateOrder dateOrder) {
-    VariableGuess& g = gVariableGuesses(j);
-    g.decimalComma = commasAllowed && textsWriteDecimalCommas(texts);
-    if (g.decimalComma)
-      for (const std::string_view text : texts)
-        if (text.find(',') != std::string_view::npos) {
-          g.decimalCommaExample.assign(trimBlanks(text));
-          break;
-        }
-    gVariableTypes(j) = guessVariableType(texts, g.decimalComma ? ',' : '.', dateOrder);
-  };
-  std::vector<int16_t> late;
-  std::vector<std::string_view> texts;
+  if (gVariableCount == 0 || gTextFilePath.empty()) return;
+  // Every guess is the file's reading, decided on all of its lines.
+  const FileReading& reading = fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
   for (int16_t j = 1; j <= gVariableCount; ++j) {
-    texts.clear();
-    for (int16_t i = 2; i <= gSampleLineCount; ++i) texts.emplace_back(gSampleFields(j, i));
-    if (std::none_of(texts.begin(), texts.end(), countsForTheGuess)) {
-      late.push_back(j);
-      continue;
+    const ColumnReading& column = reading.column(j);
+    VariableGuess& g = gVariableGuesses(j);
+    g.decimalComma = column.marks.decimal == ',';
+    if (g.decimalComma) g.decimalCommaExample = column.marksText;
+    gVariableTypes(j) = column.type;
+    // A series that begins after the sample is typed as any other column, and said.
+    bool inSample = false;
+    for (int16_t i = 2; i <= gSampleLineCount && !inSample; ++i) inSample = countsForTheGuess(gSampleFields(j, i));
+    if (!inSample) {
+      g.typedAfterSample = true;
+      g.firstValueLine = column.firstValueLine;
     }
-    guess(j, texts, sampleDateReading(j).order);
   }
-  // A series that begins after the sample would read as texts of nothing; its first values
-  // decide instead. Only such columns are read on, and only as far as their first values go.
-  if (late.empty()) return;
-  for (const TextsAfterSample& after : m002ReadTextsAfterSample(late, kLateColumnLines, countsForTheGuess)) {
-    VariableGuess& g = gVariableGuesses(after.column);
-    g.typedAfterSample = true;
-    g.firstValueLine = after.firstLine;
-    // The sample holds none of its dates, so they are read month first, as the build reads them.
-    guess(after.column, {after.texts.begin(), after.texts.end()}, DateOrder::MonthFirst);
-  }
+}
+
+NumberMarks variableNumberMarks(int16_t variable) {
+  if (gTextFilePath.empty() || variable < 1 || variable > gVariableCount) return {};
+  return currentFileReading().column(variable).marks;
 }
 
 void chooseVariableType(int16_t variable, int16_t type) {
@@ -436,8 +424,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     const std::string& value = gSampleFields(variable, i);
     if (value.empty())
       ++check.missing;
-    else if (const std::optional<float> number = parseImportNumber(value, variableDecimalMark(variable));
-             !number || *number == kInvalidMarker)
+    else if (const std::optional<double> number = parseNumberWithMarks(value, variableNumberMarks(variable));
+             !number || float(*number) == kInvalidMarker)
       ++check.invalid;  // as the build reads it: no number, or one no cube can hold
     else
       continue;
@@ -447,6 +435,15 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     check.message = " " + vbFormat(check.invalid, "##0") + " invalid numeric text fields";
   else if (check.missing > 0)
     check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
+  // Numbers read with other marks than the plain point are said at the column, the first value
+  // with what it became.
+  if (!gTextFilePath.empty()) {
+    const ColumnReading& column = currentFileReading().column(variable);
+    if (column.marks != NumberMarks{} && !column.marksText.empty()) {
+      check.tip = "This column " + numberMarksReason(column);
+      if (check.message.empty()) check.message = numberMarksShort(column);
+    }
+  }
   return check;
 }
 
@@ -461,14 +458,23 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     ++check.invalid;
     check.lines.push_back(i);
   }
-  const std::string dayFirst = reading.order == DateOrder::DayFirst ? dayFirstReason(reading) : std::string();
+  std::string said = reading.order == DateOrder::DayFirst ? dayFirstReason(reading) : std::string();
+  const std::string name = "\"" + std::string(bareVariableName(gVariableNames(variable))) + "\"";
+  if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
+  if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   if (check.invalid > 0) {
     check.message = " " + vbFormat(check.invalid, "##0") + " invalid date text fields";
-    check.tip = (dayFirst.empty() ? "" : dayFirst + "\n") + "A date text that is no date is stored as missing; " +
+    check.tip = (said.empty() ? "" : said + "\n") + "A date text that is no date is stored as missing; " +
                 kDateFormsRead;
-  } else if (!dayFirst.empty()) {
+  } else if (reading.order == DateOrder::DayFirst) {
     check.message = " Dates read day first (d/m/yyyy)";
-    check.tip = dayFirst;
+    check.tip = said;
+  } else if (!reading.eitherWayText.empty()) {
+    check.message = " Every date reads either way: month first";
+    check.tip = said;
+  } else if (reading.twoDigitYears > 0) {
+    check.message = " Two-digit years: \"" + reading.twoDigitText + "\" read as " + std::to_string(reading.twoDigitYear);
+    check.tip = said;
   }
   return check;
 }
@@ -491,9 +497,46 @@ const char* const kDateFormsRead =
     "or without a time of day";
 
 std::string dayFirstReason(const SampleDateReading& reading) {
-  return "\"" + reading.dayFirstText + "\" (line " + vbFormat(int32_t(reading.dayFirstLine), "#,###,##0") +
-         ") reads only as day, month, year, and every date of the sample reads so: the column is read day "
-         "first (d/m/yyyy)";
+  return "\"" + reading.dayFirstText + "\" (line " + vbFormat(reading.dayFirstLine, "#,###,##0") +
+         ") reads only as day, month, year, and no date of the column reads only month first: the column is "
+         "read day first (d/m/yyyy)";
+}
+
+std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
+  return "every date of " + quotedName + " reads either way: read month first, " + reading.eitherWayText + " as " +
+         reading.eitherWayDate;
+}
+
+std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName) {
+  const int32_t n = reading.twoDigitYears;
+  return vbFormat(n, "#,###,###,##0") + (n == 1 ? " date of " : " dates of ") + quotedName +
+         (n == 1 ? " writes its" : " write their") + " year in two digits (first: \"" + reading.twoDigitText + "\", line " +
+         vbFormat(reading.twoDigitLine, "#,###,###,##0") + ", read as " + std::to_string(reading.twoDigitYear) +
+         "): a two-digit year is one of 1930 to 2029";
+}
+
+std::string numberMarksReason(const ColumnReading& column) {
+  const NumberMarks marks = column.marks;
+  std::string how;
+  if (marks.grouping == 0)
+    how = std::string("with \"") + marks.decimal + "\" as the decimal mark";
+  else if (marks.decimal == '.')
+    how = std::string("with \"") + marks.grouping + "\" between groups of three digits";
+  else
+    how = std::string("with \"") + marks.grouping + "\" between groups of three digits and \"" + marks.decimal +
+          "\" as the decimal mark";
+  std::string text = "writes its numbers " + how + ": \"" + column.marksText + "\" read as " + column.marksValue;
+  if (column.marksByFile) {
+    const char mark = marks.grouping != 0 ? marks.grouping : marks.decimal;
+    text += std::string(", its \"") + mark + "\" followed by three digits being either mark, read " +
+            (marks.grouping == mark ? "as the file groups" : "as the file's decimal mark") +
+            " (the file's other columns and its delimiter decide)";
+  }
+  return text;
+}
+
+std::string numberMarksShort(const ColumnReading& column) {
+  return " \"" + column.marksText + "\" read as " + column.marksValue;
 }
 
 std::string unreadDatesReason(const UnreadDateText& unread) {
@@ -503,18 +546,21 @@ std::string unreadDatesReason(const UnreadDateText& unread) {
 
 SampleDateReading sampleDateReading(int16_t variable) {
   SampleDateReading reading;
-  if (variable < 1 || variable > gVariableCount) return reading;
-  bool time = false;
-  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
-    const std::string& text = gSampleFields(variable, i);
-    if (text.empty()) continue;
-    if (m001GetStdDate(text, DateOrder::DayFirst, time).empty()) return {};
-    if (reading.dayFirstLine == 0 && m001GetStdDate(text, DateOrder::MonthFirst, time).empty()) {
-      reading.dayFirstText = text;
-      reading.dayFirstLine = i;
-    }
+  if (variable < 1 || variable > gVariableCount || gTextFilePath.empty()) return reading;
+  const ColumnReading& column = currentFileReading().column(variable);
+  reading.order = column.dateOrder;
+  if (reading.order == DateOrder::DayFirst) {
+    reading.dayFirstText = column.dayFirstText;
+    reading.dayFirstLine = column.dayFirstLine;
   }
-  if (reading.dayFirstLine != 0) reading.order = DateOrder::DayFirst;
+  if (column.everyDateEitherWay) {
+    reading.eitherWayText = column.eitherWayText;
+    reading.eitherWayDate = column.eitherWayDate;
+  }
+  reading.twoDigitYears = column.twoDigitYears;
+  reading.twoDigitText = column.twoDigitText;
+  reading.twoDigitLine = column.twoDigitLine;
+  reading.twoDigitYear = column.twoDigitYear;
   return reading;
 }
 
@@ -538,7 +584,8 @@ bool looksLikeNumericDate(std::string_view t) {
   }
   if (i < t.size() && t[i] != ' ' && t[i] != 'T') return false;
   if (groups[1] > 2) return false;
-  return groups[0] == 4 || groups[2] == 2 || groups[2] == 4;
+  // A year of one digit (1/1/0) is no date read, but written as one.
+  return groups[0] == 4 || groups[2] == 2 || groups[2] == 4 || (separator == '/' && groups[2] == 1);
 }
 
 // Numbers beside one English month name, and nothing else but blanks and ",-/.": 01jan2019,

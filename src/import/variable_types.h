@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/file_reading.h"
 #include "platform/runtime/vb_array.h"
 #include "shell/std_date.h"
 
@@ -79,7 +80,9 @@ int16_t guessVariableType(const std::vector<std::string_view>& texts, char decim
 // True when the texts that count for the guess are all numbers with "," as decimal mark and no
 // point, and one at least has a comma.
 bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts);
-// The decimal mark the build reads a variable's numbers with.
+// The marks the build reads a variable's numbers with, from the file's reading (file_reading.h),
+// and its decimal mark alone.
+NumberMarks variableNumberMarks(int16_t variable);
 char variableDecimalMark(int16_t variable);
 
 // ---- The names of the variables ------------------------------------------------------------
@@ -142,9 +145,9 @@ extern std::vector<MadeVariableName> gMadeVariableNames;
 // more than 300 fields gives no variables and the refusal in gVariableNamesMessage: the program
 // keeps at most 300 fields of a sample line.
 void m002BuildVariableNameArray();
-// The type guess of every variable from the data lines of the sample; a column without a value
-// there is guessed from the lines after it (from its first value on), Numeric when the file holds
-// no value of it. Sets gVariableGuesses.
+// The type guess of every variable: the file's reading (fileReadingFor), decided on all of its
+// lines; a column without a value in the sample is marked typed after it, Numeric when the file
+// holds no value of it. Sets gVariableGuesses.
 void m002BuildVariableTypeArray();
 // The user's choice of a variable's type in W4, which a new reading of the same header keeps.
 void chooseVariableType(int16_t variable, int16_t type);
@@ -161,12 +164,22 @@ void m002CheckForStdDate(std::string_view text, int16_t& result);
 
 // Files written where the day comes first (20/3/2019) read as month first would put each day of
 // the first twelve in the wrong month and make the rest no dates. A column is read day first when
-// some of its sample texts read only day first (the first number above 12) and every one of them
-// reads as a date day first; otherwise month first, as the program always did.
+// some of its texts in the whole file read only day first (the first number above 12) and none
+// reads only month first; otherwise month first, as the program always did. Empty texts, NA and
+// its kin, "." and "-" count neither way. The column's reading in the file decides
+// (file_reading.h); this is what the notes say of it.
 struct SampleDateReading {
   DateOrder order = DateOrder::MonthFirst;
-  std::string dayFirstText;  // the first sample text that reads only day first; "" month first
-  int16_t dayFirstLine = 0;  // its line in the file, the header being line 1
+  std::string dayFirstText;  // the first text that reads only day first; "" month first
+  int32_t dayFirstLine = 0;  // its line in the file, the header being line 1
+  // Every date that the orders read apart reads either way: read month first, said with the first
+  // such text and the day it became ("1/2/1959", "2 January 1959"). "" otherwise.
+  std::string eitherWayText;
+  std::string eitherWayDate;
+  int32_t twoDigitYears = 0;  // dates whose year has two digits, the first, its line and its year
+  std::string twoDigitText;
+  int32_t twoDigitLine = 0;
+  int32_t twoDigitYear = 0;
 };
 SampleDateReading sampleDateReading(int16_t variable);
 // The forms the import reads dates in, said wherever a text was not read as a date.
@@ -185,6 +198,16 @@ std::optional<UnreadDateText> sampleUnreadDates(int16_t variable);
 // The reasons in words, for a tip or a note of the build: why a column is read day first, and
 // that a text shaped like a date is read as text, with the forms read.
 std::string dayFirstReason(const SampleDateReading& reading);
+// That every date of a column reads either way and was read month first, the first such date
+// with the day it became; and the dates written with a two-digit year, the first, and its year.
+// `quotedName` is the column's name in double quotes.
+std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName);
+std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName);
+// How a column writes its numbers when not with the plain point, the first such value and the
+// number it became ("writes its numbers with "," between groups of three digits: "1,000" read as
+// 1000"), and the few words of W4's bar (" "1,000" read as 1000").
+std::string numberMarksReason(const ColumnReading& column);
+std::string numberMarksShort(const ColumnReading& column);
 std::string unreadDatesReason(const UnreadDateText& unread);
 
 // The number of variables that can become a measure (Numeric or Date).

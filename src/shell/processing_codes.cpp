@@ -12,7 +12,7 @@ namespace {
 using E = EscNotices;
 // Every metafile export shows the Esc notices while it runs: Esc cancels it as it cancels the
 // screen's drawing, and an export of a big cube takes long enough for the user to want to.
-constexpr std::array<ProcessingCodeRow, 62> kRows{{
+constexpr std::array<ProcessingCodeRow, 63> kRows{{
     {1, "m043LockedInitForm109", E::Yes, true},
     {2, "m040LockedInitForm190", E::Yes, true},
     {3, "m008LockedInitForm024", E::Yes, true},
@@ -77,6 +77,9 @@ constexpr std::array<ProcessingCodeRow, 62> kRows{{
     // Seen: a write of a large cube takes seconds, and its megabytes are the only sign of it. It
     // cannot stop halfway, so Esc asks nothing of it.
     {101, "lockedWriteWholeCube", E::No, true},
+    // Seen: the import's first read of a large text file, which Esc stops (its guesses are then
+    // made from the lines read, and said).
+    {102, "readWholeFile", E::No, true},
 }};
 
 // Function-local so that no global object needs a constructor at start-up.
@@ -90,6 +93,7 @@ const ProcessingCodeRow* processingCodeRow(int16_t code) {
   if (code >= 1 && code <= 60) return &kRows[code - 1];
   if (code == 99) return &kRows[60];
   if (code == opWriteWholeCube) return &kRows[61];
+  if (code == opReadTextFile) return &kRows[62];
   return nullptr;
 }
 

@@ -78,6 +78,7 @@ enum ProcessingCode : int16_t {
   // Outside the numbers a caller could take for one of the program's codes (61 to 98 run nothing):
   // the whole write of the open cube, which saveWholeCube runs as a long operation.
   opWriteWholeCube = 101,
+  opReadTextFile = 102,
 };
 
 // When the Esc notices of the main window are shown: before the call, never, or by the

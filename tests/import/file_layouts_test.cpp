@@ -176,26 +176,26 @@ const LayoutCase kLayoutCases[] = {
      {"Column 1", "Town", "Rain"},
      {"dimension Town: A B C", "measure Column 1: 1..3", "measure Rain: -12..3.26"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x",
-      R"x(Column 3 ("Rain") writes its numbers with "," as the decimal mark ("3,26"): read as numbers)x"},
-     R"x( 1 column named "Column 1"; Decimal commas read in "Rain")x"},
+      R"x(Column 3 ("Rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x"},
+     R"x( 1 column named "Column 1"; "3,26" read as 3.26)x"},
     {"DecimalCommasOfATabFile",
      {"Town\tRain\tWind", "A\t3,26\tNA", "B\t1,5\t2"},
      false,
      {"Rain"},
      {"Town", "Rain", "Wind"},
      {"dimension Town: A B", "dimension Rain: 3.26 1.5", "measure Rain: 1.5..3.26", "measure Wind: 2..2"},
-     {R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark ("3,26"): read as numbers)x",
+     {R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x",
       R"x(1 value of "Wind" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"},
-     R"x( Decimal commas read in "Rain"; 1 NA text)x"},
-    // A point beside a comma may be a thousands mark: such a column is not read as numbers.
+     R"x( "3,26" read as 3.26; 1 NA text)x"},
+    // A point beside a comma is a thousands mark: the column is read with both.
     {"AThousandsPointBesideTheComma",
      {"Town;Price;Qty", "A;1.234,5;1", "B;2,5;2"},
      false,
      {},
      {"Town", "Price", "Qty"},
-     {"dimension Town: A B", "dimension Price: 1.234,5 2,5", "measure Qty: 1..2"},
-     {},
-     ""},
+     {"dimension Town: A B", "measure Price: 2.5..1234.5", "measure Qty: 1..2"},
+     {R"x(Column 2 ("Price") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
+     R"x( "1.234,5" read as 1234.5)x"},
     {"CommasInQuotesOfACommaFile",
      {"Town,Price,Qty", R"x(A,"3,26",1)x", R"x(B,"1,5",2)x"},
      true,
@@ -221,6 +221,63 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Town: North East South", "measure Rain: 1..3", "measure Wind: 2..4"},
      {},
      ""},
+    // R's write.csv(coef(summary(fit))): a "|" inside a quoted name never counts as a delimiter.
+    {"CoefficientsOfR",
+     {R"x("","Estimate","Std. Error","t value","Pr(>|t|)")x", R"x("(Intercept)",1.5,0.25,6,0.001)x",
+      R"x("x",0.5,0.1,5,0.002)x"},
+     false,
+     {},
+     {R"x("Column 1")x", R"x("Estimate")x", R"x("Std. Error")x", R"x("t value")x", R"x("Pr(>|t|)")x"},
+     {R"x(dimension "Column 1": "(Intercept)" "x")x", R"x(measure "Estimate": 0.5..1.5)x",
+      R"x(measure "Std. Error": 0.1..0.25)x", R"x(measure "t value": 5..6)x", R"x(measure "Pr(>|t|)": 0.001..0.002)x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( 1 column named "Column 1")x"},
+    // statsmodels' summary table: a "|" in the header alone splits no data line.
+    {"CoefficientsOfStatsmodels",
+     {",Coef.,Std.Err.,z,P>|z|,[0.025,0.975]", "const,1.5,0.25,6.0,0.000,1.0,2.0", "x1,0.5,0.1,5.0,0.000,0.3,0.7"},
+     false,
+     {},
+     {"Column 1", "Coef.", "Std.Err.", "z", "P>|z|", "[0.025", "0.975]"},
+     {"dimension Column 1: const x1", "measure Coef.: 0.5..1.5", "measure Std.Err.: 0.1..0.25", "measure z: 5..6",
+      "measure P>|z|: 0..0", "measure [0.025: 0.3..1", "measure 0.975]: 0.7..2"},
+     {R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x",
+      R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( Split at Comma, not Pipe; 1 column named "Column 1")x"},
+    {"ASemicolonInsideAName",
+     {"Name,Share (a;b),V", "x,0.5,1", "y,0.25,2"},
+     false,
+     {},
+     {"Name", "Share (a;b)", "V"},
+     {"dimension Name: x y", "measure Share (a;b): 0.25..0.5", "measure V: 1..2"},
+     {R"x(Fields split at "," (Comma); the lines hold ";" (Semicolon) too, not taken as the delimiter)x"},
+     " Split at Comma, not Semicolon"},
+    // A spreadsheet's "as shown" save: thousands points beside decimal commas.
+    {"ThousandsPointsBesideDecimalCommas",
+     {"Town;a;b", "A;1.234;0,5", "B;12.345;1,5"},
+     false,
+     {},
+     {"Town", "a", "b"},
+     {"dimension Town: A B", "measure a: 1234..12345", "measure b: 0.5..1.5"},
+     {R"x(Column 2 ("a") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234" read as 1234, its "." followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x",
+      R"x(Column 3 ("b") writes its numbers with "," as the decimal mark: "0,5" read as 0.5)x"},
+     R"x( "1.234" read as 1234, ...)x"},
+    {"ThousandsCommasOfATabFile",
+     {"Town\tPop", "A\t1,000", "B\t12,500"},
+     false,
+     {},
+     {"Town", "Pop"},
+     {"dimension Town: A B", "measure Pop: 1000..12500"},
+     {R"x(Column 2 ("Pop") writes its numbers with "," between groups of three digits: "1,000" read as 1000, its "," followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x"},
+     R"x( "1,000" read as 1000)x"},
+    {"GroupedNumbersWithDecimals",
+     {"Town;Price;Big", "A;1.234,5;1,234,567", "B;2,5;7,000,001"},
+     false,
+     {},
+     {"Town", "Price", "Big"},
+     {"dimension Town: A B", "measure Price: 2.5..1234.5", "measure Big: 1234567..7000001"},
+     {R"x(Column 2 ("Price") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x",
+      R"x(Column 3 ("Big") writes its numbers with "," between groups of three digits: "1,234,567" read as 1234567)x"},
+     R"x( "1.234,5" read as 1234.5, ...)x"},
 };
 
 // Dates as real files write them. Each date is checked through its label, the date as the cube
@@ -240,7 +297,7 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 20190201 20190320 20190101 20190112", "measure when: 0..0.2187215",
       "measure rain: 1..4"},
-     {R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
+     {R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
      R"x( "when" read day first)x"},
     {"DayFirstTwoDigitYears",
      {"when;rain", "13/1/19;1", "1/2/19;2"},
@@ -248,8 +305,9 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190113 20190201", "measure when: 0.03287671..0.08333334", "measure rain: 1..2"},
-     {R"x("when" (column 1): "13/1/19" (line 2) reads only as day, month, year, and every date of the sample reads so: the column is read day first (d/m/yyyy))x"},
-     R"x( "when" read day first)x"},
+     {R"x("when" (column 1): "13/1/19" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+      R"x(2 dates of "when" write their year in two digits (first: "13/1/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read day first; two-digit years)x"},
     // 2/28/2019 reads only month first: the column stays month first, and the text that reads
     // only day first is no date, said with its line.
     {"MonthFirstKeptWhenATextReadsOnlySo",
@@ -266,8 +324,8 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 19850101 20291231 19300615 20000229", "measure when: 0.4550228..99.99886", "measure rain: 1..4"},
-     {},
-     ""},
+     {R"x(4 dates of "when" write their year in two digits (first: "1/1/85", line 2, read as 1985): a two-digit year is one of 1930 to 2029)x"},
+     " two-digit years"},
     {"DatesWithATimeOfDay",
      {"when,rain", "2019-01-01 10:00:00,1", "2019-01-02,2", "2019-01-03T23:59:59.5Z,3", "1/4/2019 9:30 PM,4"},
      false,
@@ -285,6 +343,50 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 31.12.2019 1.1.2020 2.1.2020", "measure rain: 1..3"},
      {R"x("when" (column 1): "31.12.2019" (line 2) looks like a date but is read as text: )x" + kFormsRead},
+     R"x( "when" read as text, not dates)x"},
+    // NA counts neither way: 13/3/2019 still decides, and 1/4/2019 is the 1st of April.
+    {"DayFirstBesideNA",
+     {"when,rain", "13/3/2019,1", "NA,2", "1/4/2019,3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190313 20190401", "measure when: 0.1995434..0.25", "measure rain: 1..3"},
+     {R"x("when" (column 1): "13/3/2019" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+      R"x(1 value of "when" is no date (first: line 3, column 1): stored as missing; )x" + kFormsRead},
+     R"x( "when" read day first; 1 text no date)x"},
+    // A monthly series dated the 1st: every date reads either way, and is read month first.
+    {"MonthlyDatesThatReadEitherWay",
+     {"date,v", "1/1/1959,1", "1/2/1959,2", "1/3/1959,3"},
+     false,
+     {},
+     {"date", "v"},
+     {"dimension date: 19590101 19590102 19590103", "measure date: 0..0.005479452", "measure v: 1..3"},
+     {R"x(every date of "date" reads either way: read month first, 1/2/1959 as 2 January 1959)x"},
+     R"x( "date" read month first)x"},
+    {"TwoDigitYearsSaid",
+     {"when,rain", "3/14/25,1", "3/15/25,2"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20250314 20250315", "measure when: 0.2022831..0.2050228", "measure rain: 1..2"},
+     {R"x(2 dates of "when" write their year in two digits (first: "3/14/25", line 2, read as 2025): a two-digit year is one of 1930 to 2029)x"},
+     " two-digit years"},
+    {"AYearOfOneDigit",
+     {"when,rain", "2019-01-01,1", "2019-01-02,2", "1/1/0,3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190101 20190102", "measure when: 0..0.002739726", "measure rain: 1..3"},
+     {R"x(1 value of "when" is no date (first: line 4, column 1): stored as missing; )x" + kFormsRead},
+     " 1 text no date"},
+    // Too few dates to make a Date column: the text that looks like one is said.
+    {"AYearOfOneDigitInAColumnOfText",
+     {"when,rain", "2019-01-01,1", "1/1/0,2"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 2019-01-01 1/1/0", "measure rain: 1..2"},
+     {R"x("when" (column 1): "1/1/0" (line 3) looks like a date but is read as text: )x" + kFormsRead},
      R"x( "when" read as text, not dates)x"},
 };
 
@@ -503,6 +605,80 @@ TEST_F(LateSeries, IsMissingUntilItsValuesBegin) {
   };
   expectLate(gCube, "the build of the windows");
   expectLate(readCubeBack(tool), "the make-cube tool");
+}
+
+// Guesses decided on the whole file: what proves a column's date order may stand on any line, and
+// a column may begin after the sample. A record's date is checked on both roads, and what the
+// build says of it.
+struct WholeFileCase {
+  const char* name;
+  std::vector<std::string> lines;
+  int32_t record;     // whose date is checked
+  std::string label;  // the date as the cube holds it
+  std::string said;   // one of the notes, on both roads
+};
+
+std::vector<std::string> dayFirstProvedOnLine1002() {
+  std::vector<std::string> lines{"date,v", "2/1/2000,0"};
+  for (int k = 0; k < 999; ++k) lines.push_back(std::to_string(1 + k % 12) + "/" + std::to_string(1 + k / 12 % 12) + "/2000,1");
+  lines.push_back("13/2/2011,2");
+  return lines;
+}
+
+std::vector<std::string> aLateColumnOfDayFirstDates() {
+  std::vector<std::string> lines{"id,date,v"};
+  lines.insert(lines.end(), 1100, "a,,1");
+  lines.insert(lines.end(), {"b,13/2/2011,2", "c,2/1/2000,3"});
+  return lines;
+}
+
+const WholeFileCase kWholeFileCases[] = {
+    {"DayFirstProvedOnLine1002", dayFirstProvedOnLine1002(), 1, "20000102",
+     R"x("date" (column 1): "13/2/2011" (line 1,002) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+    {"ALateColumnOfDayFirstDates", aLateColumnOfDayFirstDates(), 1102, "20000102",
+     R"x("date" (column 2): "13/2/2011" (line 1,102) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+};
+
+std::string dateOfRecord(const CubeRecord& cube, int32_t record) {
+  for (int16_t d = 1; d <= cube.Header.DimensionCount; ++d)
+    if (cube.DimensionNames(d) == "date") {
+      const int32_t value = cube.RecordValueNumbers(record, d);
+      return value > 0 ? cube.ValueLabels(value, d) : std::string("no value");
+    }
+  return "no date dimension";
+}
+
+class WholeFile : public ImportFolder, public testing::WithParamInterface<WholeFileCase> {};
+
+TEST_P(WholeFile, EveryLineDecidesOnBothRoads) {
+  const WholeFileCase& c = GetParam();
+  const std::string path = writeFile("whole.csv", c.lines);
+  const std::string tool = (m_folder / "Whole.CUBE").string();
+  const ToolRun run = runMakeCube(m_folder, {path, tool});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(std::find(run.said.begin(), run.said.end(), "morvane-make-cube: " + c.said), run.said.end());
+  EXPECT_EQ(dateOfRecord(readCubeBack(tool), c.record), c.label) << "the make-cube tool";
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(path, message), 0) << message;
+  const std::vector<std::string> said = importReadNoteLines(importReadNotes(), gVariableCount);
+  EXPECT_NE(std::find(said.begin(), said.end(), c.said), said.end());
+  EXPECT_EQ(dateOfRecord(gCube, c.record), c.label) << "the build of the windows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WholeFile, testing::ValuesIn(kWholeFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tool's --delimiter takes the delimiter W3's buttons would: a file split otherwise than
+// the guess.
+TEST_F(WholeFile, TheToolTakesTheDelimiterNamed) {
+  const std::string path = writeFile("named.csv", {"Town;Rain,Wind", "A;1,5", "B;2,6"});
+  const std::string cube = (m_folder / "Named.CUBE").string();
+  // Both split every line in two: the tie goes to the semicolon.
+  ASSERT_EQ(runMakeCube(m_folder, {path, cube}).status, 0);
+  EXPECT_EQ(cubeOf(readCubeBack(cube)), (std::vector<std::string>{"dimension Town: A B"s, "measure Rain,Wind: 1.5..2.6"s}));
+  ASSERT_EQ(runMakeCube(m_folder, {"--delimiter", "comma", path, cube}).status, 0);
+  EXPECT_EQ(cubeOf(readCubeBack(cube)), (std::vector<std::string>{"dimension Town;Rain: A;1 B;2"s, "measure Wind: 5..6"s}));
+  EXPECT_EQ(runMakeCube(m_folder, {"--delimiter", "colon", path, cube}).status, 2);
 }
 
 // A build without a measure is refused with what the columns were, and the line where a quote was

@@ -242,13 +242,15 @@ const GuessCase kGuessCases[] = {
     {"MostlyNone", "id,x", mostlyMissing("none"), kCharacterType, false, 0, " 202 invalid numeric text fields"},
     {"DecimalCommasBySemicolons", "id;x", {"a;3,26", "b;-0,5", "c;", "d;12", "e;NA"}, kNumericType, true, 0,
      " 1 invalid numeric text fields"},
-    {"DecimalCommasByTabs", "id\tx", {"a\t3,26", "b\t1,5"}, kNumericType, true, 0, ""},
+    // W4 says the marks a column is read with, and what its first such value became.
+    {"DecimalCommasByTabs", "id\tx", {"a\t3,26", "b\t1,5"}, kNumericType, true, 0, R"x( "3,26" read as 3.26)x"},
     // A comma file cannot write them: it is read as it always was.
     {"CommasInQuotesOfACommaFile", "id,x", {"a,\"3,26\"", "b,\"1,5\""}, kCharacterType, false, 0,
      " 2 invalid numeric text fields"},
-    // A point beside the comma is a thousands mark or another form: the column is not taken.
-    {"AThousandsPoint", "id;x", {"a;1.234,5", "b;2,5", "c;3,5"}, kCharacterType, false, 0,
-     " 3 invalid numeric text fields"},
+    // A point beside the comma is a thousands mark: the column is read with both.
+    {"AThousandsPoint", "id;x", {"a;1.234,5", "b;2,5", "c;3,5"}, kNumericType, true, 0,
+     R"x( "1.234,5" read as 1234.5)x"},
+    {"ThousandsCommasByTabs", "id\tx", {"a\t1,000", "b\t12,500"}, kNumericType, false, 0, R"x( "1,000" read as 1000)x"},
     {"PointsAndCommas", "id;x", {"a;1.5", "b;2.5", "c;2,5"}, kNumericType, false, 0, " 1 invalid numeric text fields"},
     {"WholeNumbersOnly", "id;x", {"a;1", "b;2"}, kNumericType, false, 0, ""},
     {"NumbersStartingAfterTheSample", "id,x", joined(repeated("a,", 1100), repeated("b,7", 400)), kNumericType, false,

@@ -1,6 +1,7 @@
 // morvane-make-cube: builds a cube file from a delimited text file with the import's defaults.
 //
-//   morvane-make-cube [--remove-quotes] [--dimension NAME]... <text file> <cube file>
+//   morvane-make-cube [--remove-quotes] [--delimiter comma|semicolon|tab|pipe] [--dimension NAME]...
+//                     <text file> <cube file>
 //                                               build (an existing cube file is replaced)
 //   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
 //   morvane-make-cube --help                    print the usage
@@ -57,7 +58,8 @@ std::string localAppDataFolder() {
 
 // The usage text: on standard output when asked for, else on standard error with status 2.
 int usage(std::FILE* to = stderr) {
-  std::fputs("usage: morvane-make-cube [--remove-quotes] [--dimension NAME]... <text file> <cube file>\n"
+  std::fputs("usage: morvane-make-cube [--remove-quotes] [--delimiter comma|semicolon|tab|pipe]\n"
+             "                         [--dimension NAME]... <text file> <cube file>\n"
              "       morvane-make-cube --my-cubes-folder\n"
              "       morvane-make-cube --help\n"
              "\n"
@@ -73,34 +75,47 @@ int usage(std::FILE* to = stderr) {
              "                    for several columns is refused, naming them.\n"
              "  --remove-quotes   a field in double quotes loses them (\"Remove Quotes\" of\n"
              "                    the Create Cube road); without it they stay in the field.\n"
+             "  --delimiter NAME  split the fields at that delimiter (the Text File window's\n"
+             "                    buttons) instead of the one guessed.\n"
              "\n"
-             "Fields are separated by the delimiter the header line suggests (tab, then \"|\",\n"
-             "then semicolon, else comma); a tab file splits at its tabs alone, so a \"|\" in\n"
-             "a field stays there. UTF-16 text with its byte-order mark reads as the same\n"
-             "text in UTF-8. Columns aligned by blanks, with no delimiter, are not read (said\n"
-             "when the build is refused). A field in double quotes may hold the delimiter;\n"
-             "\"\" in it is one quote; a quoted field ends with its line. A line with fewer\n"
-             "fields than the header has the missing ones read as empty, extra fields are\n"
-             "ignored; both are counted and said, as are Numeric values no cube can hold\n"
-             "(NaN, inf, numbers of 3.4E38 or more either side of zero): stored as invalid.\n"
+             "The delimiter guessed is the one that splits the header line and most data lines\n"
+             "of the first 1,001 lines into more than one field, the one that gives most lines\n"
+             "the header's count of fields winning, then tab, \"|\", semicolon, comma; one inside\n"
+             "double quotes never counts, and when the lines hold another the build names the\n"
+             "one taken. A tab file splits at its tabs alone, so a \"|\" in a field stays there.\n"
+             "UTF-16 text with its byte-order mark reads as the same text in UTF-8. Columns\n"
+             "aligned by blanks, with no delimiter, are not read (said when the build is\n"
+             "refused). A field in double quotes may hold the delimiter; \"\" in it is one quote;\n"
+             "a quoted field ends with its line. A line with fewer fields than the header has\n"
+             "the missing ones read as empty, extra fields are ignored; both are counted and\n"
+             "said, as are Numeric values no cube can hold (NaN, inf, numbers of 3.4E38 or\n"
+             "more either side of zero): stored as invalid.\n"
              "A column the header leaves without a name gets one (\"Column 3\"), and so does a\n"
              "column that repeats an earlier one's name in any letter case (\"Rain (2)\"); each\n"
              "name made is said. When the data lines have one field more than the header,\n"
              "as R writes row names, that first field is a column of its own (\"Column 1\")\n"
              "and each header name stays on its column; a first line of numbers alone is\n"
              "read as the names, and said: a file without a header line needs one.\n"
-             "A column's type is guessed from the first 1,000 data lines; NA, NaN, N/A, NULL,\n"
-             "#N/A, \".\" and \"-\" count neither way there (a Numeric column stores them as\n"
-             "invalid, counted apart from texts that are no number), Inf and -Inf count as\n"
-             "numbers (stored as invalid). A\n"
-             "column without a value in those lines is typed from its first values after them,\n"
-             "Numeric when the file has none. In a file split by semicolon or tab, a column\n"
-             "whose every value is a number with \",\" as decimal mark and no \".\" (3,26) is\n"
-             "read as numbers. Both are said.\n"
-             "Dates read: yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy, m/d/yy (a\n"
-             "two-digit year is 1930..2029); a column whose dates need it is read d/m/yyyy,\n"
-             "and said. A date text that is no date is stored as missing, a time of day\n"
-             "after a date is dropped, and a column that looks like dates of a form not\n"
+             "Every guess is made from every line of the file: a column's type, how it writes\n"
+             "its numbers and the order of its dates. NA, NaN, N/A, NULL, #N/A, \".\" and \"-\"\n"
+             "count neither way (a Numeric column stores them as invalid, counted apart from\n"
+             "texts that are no number); Inf and -Inf count as numbers (stored as invalid).\n"
+             "A column without a value in the first 1,000 data lines is said, with the line\n"
+             "its values begin on; one holding only NA and its kin is said so.\n"
+             "Numbers: a column whose every value is a number grouped by threes (1,234,567;\n"
+             "1,234.50; 1.234,5) is read with its grouping mark; in a file split by semicolon\n"
+             "or tab, one whose every value has \",\" as decimal mark and no \".\" (3,26) is read\n"
+             "so. A lone mark followed by three digits (1,000; 1.234), with no other mark in\n"
+             "the column, is read by the file: a grouping mark where another column writes the\n"
+             "other mark as its decimal mark; otherwise \",\" groups in tab, \"|\" and comma\n"
+             "files and is the decimal mark in semicolon files, and \".\" is a decimal point.\n"
+             "Each is said with its first value and the number it became.\n"
+             "Dates read: yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy, m/d/yy. A\n"
+             "column is read d/m/yyyy when some date reads only so (13/2/2011) and none only\n"
+             "month first; a column whose every date reads either way (1/2/1959) is read month\n"
+             "first; both are said. A two-digit year is one of 1930..2029, said with the first\n"
+             "and the year it became. A date text that is no date is stored as missing, a time\n"
+             "of day after a date is dropped, and a column that looks like dates of a form not\n"
              "read is text: each is said.\n"
              "A column read as text while most of its texts are numbers or dates in a\n"
              "notation not read (12.5%, $1.50, (1234), an en dash as minus, 1,5 beside 1.5,\n"
@@ -142,9 +157,20 @@ int main(int argc, char** argv) {
     std::vector<std::string> dimensions;
     std::vector<std::string> files;
     bool removeQuotes = false;
+    int16_t delimiter = -1;
     for (int i = 1; i < argc; ++i) {
       const std::string_view argument(argv[i]);
-      if (argument == "--dimension") {
+      if (argument == "--delimiter" || argument.starts_with("--delimiter=")) {
+        std::string name;
+        if (argument == "--delimiter") {
+          if (++i == argc) return usage();
+          name = argv[i];
+        } else {
+          name = std::string(argument.substr(12));
+        }
+        delimiter = delimiterChoiceNamed(name);
+        if (delimiter < 0) return usage();
+      } else if (argument == "--dimension") {
         if (++i == argc) return usage();
         dimensions.emplace_back(argv[i]);
       } else if (argument.starts_with("--dimension=")) {
@@ -159,7 +185,7 @@ int main(int argc, char** argv) {
     }
     if (files.size() != 2) return usage();
     std::string message;
-    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes) != 0) {
+    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes, delimiter) != 0) {
       say(message);
       if (message == kNoMeasuresMessage)
         for (const std::string& line : noMeasuresNoteLines()) say(line);

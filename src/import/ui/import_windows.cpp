@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/ui/form001_select_text_file.h"
 #include "import/ui/form003_text_file.h"
@@ -12,6 +13,10 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "import/variable_types.h"
+#include "shell/locator.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/ui/form051_processing.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/window_catalogue.h"
 
@@ -43,7 +48,30 @@ std::span<const WindowCatalogueRow> importWindowRows() {
   return kRows;
 }
 
+namespace {
+// The read of a large text file runs under the Processing window, which counts its megabytes and
+// takes Esc as the request to stop it.
+std::function<void()> gTextFileRead;
+
+void runLongFileRead(const std::function<void()>& read) {
+  gTextFileRead = read;
+  gCancelRequested = 0;
+  m001ShowProcessing(opReadTextFile);
+  gTextFileRead = nullptr;
+  // Esc stopped this read, and no other operation.
+  gCancelRequested = 0;
+}
+}  // namespace
+
 void installImportWindows() {
   addWindows(importWindowRows());
   registerCreateCubeSVProcedures();
+  registerProcessingProcedure(opReadTextFile, [] {
+    std::string name, folder;
+    m004SplitPath(gTextFilePath, name, folder);
+    m001SetProcessingTitle(" Read Text File \"" + name + "\"");
+    m001SetProcessingStep(" Every line, for the guesses (Esc stops)");
+    if (gTextFileRead) gTextFileRead();
+  });
+  gRunLongFileRead = &runLongFileRead;
 }

@@ -1,0 +1,530 @@
+#include "import/file_reading.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "import/text_sample.h"
+#include "import/variable_types.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/text.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+
+void (*gRunLongFileRead)(const std::function<void()>& read) = nullptr;
+
+namespace {
+
+// The four ways a number may be written, as bits of a text's shape.
+enum : uint8_t {
+  kReadsPoint = 1,          // "." decimal, no grouping
+  kReadsComma = 2,          // "," decimal, no grouping
+  kReadsPointGrouped = 4,   // "." decimal, "," between groups of three
+  kReadsCommaGrouped = 8,   // "," decimal, "." between groups of three
+};
+constexpr NumberMarks kMarksOfReading[4] = {{'.', 0}, {',', 0}, {'.', ','}, {',', '.'}};
+
+bool readingDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The grammar of a number with an optional grouping mark: a sign, digits (grouped: a first group
+// of one to three, then groups of exactly three after each mark), a decimal part, an exponent.
+bool matchesMarkedNumber(std::string_view t, NumberMarks marks) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  size_t group = 0;
+  bool grouped = false;
+  while (i < t.size()) {
+    if (readingDigit(t[i])) {
+      ++i, ++digits, ++group;
+    } else if (marks.grouping != 0 && t[i] == marks.grouping) {
+      // The group before the mark: one to three digits first, exactly three after a mark.
+      if (grouped ? group != 3 : (group < 1 || group > 3)) return false;
+      grouped = true;
+      group = 0;
+      ++i;
+    } else {
+      break;
+    }
+  }
+  if (grouped && group != 3) return false;
+  if (i < t.size() && t[i] == marks.decimal) {
+    ++i;
+    while (i < t.size() && readingDigit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t exponentDigits = 0;
+    while (i < t.size() && readingDigit(t[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  return i == t.size();
+}
+
+// A text whose one mark could be either: a sign, one to three digits (not a lone 0, which no
+// writer groups), one "," or ".", exactly three digits, nothing else ("1,000", "12.345").
+bool markCouldBeEither(std::string_view t, char mark) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  const size_t start = i;
+  while (i < t.size() && readingDigit(t[i])) ++i;
+  const size_t before = i - start;
+  if (before < 1 || before > 3 || t[start] == '0' || i >= t.size() || t[i] != mark) return false;
+  ++i;
+  const size_t after = i;
+  while (i < t.size() && readingDigit(t[i])) ++i;
+  return i == t.size() && i - after == 3;
+}
+
+// The two-digit year of a year-last date ("3/14/25"): the digits after the second "/" up to the
+// end or a time of day.
+bool writesTwoDigitYear(std::string_view t) {
+  const size_t first = t.find('/');
+  if (first == std::string_view::npos) return false;
+  const size_t second = t.find('/', first + 1);
+  if (second == std::string_view::npos) return false;
+  size_t i = second + 1;
+  while (i < t.size() && readingDigit(t[i])) ++i;
+  return i - second - 1 == 2;
+}
+
+// Everything gathered about one column while the file is read: counts and first examples.
+struct ColumnEvidence {
+  int32_t texts = 0;
+  int32_t numbers[4] = {0, 0, 0, 0};  // texts read as numbers in each way (standard dates too)
+  int32_t standardDates = 0;          // yyyymmdd texts: numbers that the guess takes as dates
+  int32_t monthFirstDates = 0;        // texts read as dates month first
+  int32_t dayFirstDates = 0;
+  int32_t yearFirstDates = 0;  // dates that read one way only, whatever the order (2019-01-02)
+  int32_t pointTexts = 0;  // numbers with "." and no ","
+  int32_t commaTexts = 0;  // numbers with "," and no "."
+  int32_t bothTexts = 0;   // numbers with both marks
+  int32_t pointEither = 0;  // of pointTexts, those whose mark could be either
+  int32_t commaEither = 0;
+  std::string firstPoint;  // the first number with a "." (a grouping or a decimal point)
+  int32_t firstPointLine = 0;
+  std::string firstComma;
+  int32_t firstCommaLine = 0;
+  std::string dayFirstText;
+  int32_t dayFirstLine = 0;
+  int32_t monthFirstOnly = 0;
+  int32_t eitherWay = 0;
+  std::string eitherWayText;
+  std::string eitherWayDate;
+  int32_t twoDigitYears = 0;
+  std::string twoDigitText;
+  int32_t twoDigitLine = 0;
+  int32_t twoDigitYear = 0;
+  int32_t firstValueLine = 0;
+};
+
+// How a text that begins like a number reads as one: the ways it is one, the marks it holds, and
+// whether its one mark could be either.
+struct NumberShape {
+  uint8_t reads = 0;
+  bool point = false;
+  bool comma = false;
+  bool either = false;
+};
+
+// A plain decimal ("512.34", "-7") is decided in one pass, the common case of a large file; a
+// text with other characters by the grammar of each way.
+NumberShape numberShape(std::string_view t) {
+  NumberShape shape;
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  const size_t start = i;
+  while (i < t.size() && readingDigit(t[i])) ++i;
+  const size_t digits = i - start;
+  if (i == t.size()) {
+    shape.reads = digits > 0 ? 0x0F : 0;
+    return shape;
+  }
+  if (t[i] == '.') {
+    size_t j = i + 1;
+    while (j < t.size() && readingDigit(t[j])) ++j;
+    const size_t fraction = j - i - 1;
+    if (j == t.size() && digits + fraction > 0) {
+      // A point; with exactly three digits after a group of one to three, a grouping point too.
+      shape.point = true;
+      shape.either = fraction == 3 && digits >= 1 && digits <= 3 && t[start] != '0';
+      shape.reads = uint8_t(kReadsPoint | kReadsPointGrouped | (shape.either ? kReadsCommaGrouped : 0));
+      return shape;
+    }
+  }
+  // A character no number holds (a date's "/" or inner "-", a blank) settles it at once.
+  for (size_t k = i; k < t.size(); ++k) {
+    const char d = t[k];
+    if (readingDigit(d) || d == '.' || d == ',' || d == 'e' || d == 'E') continue;
+    if ((d == '+' || d == '-') && (t[k - 1] == 'e' || t[k - 1] == 'E')) continue;
+    return shape;
+  }
+  for (int k = 0; k < 4; ++k)
+    if (matchesMarkedNumber(t, kMarksOfReading[k])) shape.reads |= uint8_t(1 << k);
+  if (shape.reads == 0) return shape;
+  shape.point = t.find('.') != std::string_view::npos;
+  shape.comma = t.find(',') != std::string_view::npos;
+  if (shape.point != shape.comma) shape.either = markCouldBeEither(t, shape.point ? '.' : ',');
+  return shape;
+}
+
+void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape, int32_t line) {
+  for (int k = 0; k < 4; ++k)
+    if (shape.reads & (1 << k)) ++e.numbers[k];
+  if (shape.point && shape.comma) {
+    ++e.bothTexts;
+  } else if (shape.point) {
+    ++e.pointTexts;
+    if (shape.either) ++e.pointEither;
+  } else if (shape.comma) {
+    ++e.commaTexts;
+    if (shape.either) ++e.commaEither;
+  }
+  if (shape.point && e.firstPointLine == 0) e.firstPoint.assign(t), e.firstPointLine = line;
+  if (shape.comma && e.firstCommaLine == 0) e.firstComma.assign(t), e.firstCommaLine = line;
+}
+
+void noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
+  if (t.find('/') == std::string_view::npos) {
+    // Year first (or no date): both orders read it alike.
+    if (readImportDate(t, DateOrder::MonthFirst)) ++e.monthFirstDates, ++e.dayFirstDates, ++e.yearFirstDates;
+    return;
+  }
+  const std::optional<ImportDate> month = readImportDate(t, DateOrder::MonthFirst);
+  const std::optional<ImportDate> day = readImportDate(t, DateOrder::DayFirst);
+  if (month) ++e.monthFirstDates;
+  if (day) ++e.dayFirstDates;
+  if (day && !month && e.dayFirstLine == 0) e.dayFirstText.assign(t), e.dayFirstLine = line;
+  if (month && !day) ++e.monthFirstOnly;
+  if (month && day && month->date.month != day->date.month) {
+    if (e.eitherWay++ == 0) {
+      e.eitherWayText.assign(t);
+      bool timeOfDay = false;
+      e.eitherWayDate = dateInWords(m001GetStdDate(t, DateOrder::MonthFirst, timeOfDay));
+    }
+  }
+  if ((month || day) && writesTwoDigitYear(t) && e.twoDigitYears++ == 0) {
+    e.twoDigitText.assign(t);
+    e.twoDigitLine = line;
+    e.twoDigitYear = (month ? month : day)->date.year;
+  }
+}
+
+void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
+  const std::string_view t = trimBlanks(field);
+  if (t.empty()) return;
+  const char c = t.front();
+  // A text that begins with a digit is none of the texts that count neither way.
+  if (!readingDigit(c) && countsNeitherWay(t)) return;
+  ++e.texts;
+  if (e.firstValueLine == 0) e.firstValueLine = line;
+  // Most texts of a text column begin with a letter: no number and no date of the forms read.
+  if (!readingDigit(c) && c != '+' && c != '-' && c != '.' && c != ',') return;
+  if (const NumberShape shape = numberShape(t); shape.reads != 0) {
+    noteNumber(e, t, shape, line);
+    if (t.size() == 8) {
+      int16_t standard = 0;
+      m002CheckForStdDate(t, standard);
+      if (standard == 1) ++e.standardDates;
+    }
+    return;
+  }
+  if (readingDigit(c)) noteDate(e, t, line);
+}
+
+// The marks of a column decided by itself, or nothing when its one mark could be either and
+// the file decides (pending, with the mark in question).
+struct MarksOfColumn {
+  int reading = 0;  // index into kMarksOfReading
+  char pendingMark = 0;
+};
+
+MarksOfColumn marksOfColumn(const ColumnEvidence& e, bool commasAllowed) {
+  const auto all = [&](int k) { return e.texts > 0 && e.numbers[k] == e.texts; };
+  if (all(0)) {
+    // Points only: a grouping point only where every point could be one and the file says so.
+    if (e.pointTexts > 0 && e.pointEither == e.pointTexts) return {0, '.'};
+    return {0, 0};
+  }
+  if (all(2)) {
+    if (e.commaTexts > 0 && e.commaEither == e.commaTexts && e.pointTexts == 0 && e.bothTexts == 0)
+      return {2, ','};
+    return {2, 0};
+  }
+  if (commasAllowed && all(1)) return {1, 0};
+  if (commasAllowed && all(3)) return {3, 0};
+  return {0, 0};
+}
+
+int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order) {
+  if (e.texts == 0) return kNumericType;
+  const float n = float(e.texts);
+  const float numbers = float(e.numbers[reading] - e.standardDates);
+  const float dates = float(e.standardDates);
+  if (numbers > 0 || dates > 0) {
+    if (numbers / n > dates / n) {
+      if (numbers / n > 0.5f) return kNumericType;
+    } else if (dates / n > 0.5f) {
+      return kDateType;
+    }
+  }
+  const float dateTexts = float(order == DateOrder::DayFirst ? e.dayFirstDates : e.monthFirstDates);
+  return dateTexts / n > 0.5f ? kDateType : kCharacterType;
+}
+
+const ColumnReading kPlainColumn{};
+
+}  // namespace
+
+bool countsNeitherWay(std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  return t.empty() || t == "." || t == "-" || isMissingNumberText(t);
+}
+
+bool isNumberWithMarks(std::string_view text, NumberMarks marks) {
+  return matchesMarkedNumber(trimBlanks(text), marks);
+}
+
+std::optional<double> parseNumberWithMarks(std::string_view text, NumberMarks marks) {
+  if (marks.grouping == 0) return parseImportDouble(text, marks.decimal);
+  const std::string_view t = trimBlanks(text);
+  if (!matchesMarkedNumber(t, marks)) return std::nullopt;
+  std::string bare;
+  bare.reserve(t.size());
+  for (const char c : t)
+    if (c != marks.grouping) bare.push_back(c);
+  return parseImportDouble(bare, marks.decimal);
+}
+
+std::string dateInWords(std::string_view standardDate) {
+  static const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+  if (standardDate.size() != 8) return std::string(standardDate);
+  const int month = (standardDate[4] - '0') * 10 + (standardDate[5] - '0');
+  const int day = (standardDate[6] - '0') * 10 + (standardDate[7] - '0');
+  if (month < 1 || month > 12) return std::string(standardDate);
+  std::string year(standardDate.substr(0, 4));
+  while (year.size() > 1 && year.front() == '0') year.erase(0, 1);
+  return std::to_string(day) + " " + kMonths[month - 1] + " " + year;
+}
+
+namespace {
+// The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
+// a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at.
+size_t fieldsOutsideQuotes(std::string_view line, char delimiter) {
+  size_t fields = 1;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"')
+      quoted = !quoted;
+    else if (c == delimiter && !quoted)
+      ++fields;
+  }
+  return fields;
+}
+}  // namespace
+
+DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
+  DelimiterGuess guess;
+  if (lines.empty()) return guess;
+  constexpr int16_t kOrder[4] = {2, 3, 1, 0};
+  int16_t best = -1;
+  int32_t bestScore = -1;
+  int16_t headerSplitter = -1;
+  std::vector<int16_t> present;
+  for (const int16_t choice : kOrder) {
+    const char delimiter = delimiterOfChoice(choice);
+    const size_t header = fieldsOutsideQuotes(lines.front(), delimiter);
+    int32_t dataLines = 0;
+    int32_t split = 0;
+    int32_t alike = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (trimBlanks(lines[i]).empty()) continue;
+      const size_t fields = fieldsOutsideQuotes(lines[i], delimiter);
+      ++dataLines;
+      if (fields > 1) ++split;
+      if (fields == header || fields == header + 1) ++alike;
+    }
+    // A candidate is one that splits the header: a delimiter in some data lines alone (a "|" in
+    // a name of a tab file) is part of their texts.
+    if (header < 2) continue;
+    present.push_back(choice);
+    if (headerSplitter < 0) headerSplitter = choice;
+    if (dataLines > 0 && split * 2 <= dataLines) continue;
+    if (alike > bestScore) best = choice, bestScore = alike;
+  }
+  guess.choice = best >= 0 ? best : headerSplitter >= 0 ? headerSplitter : 0;
+  guess.present = std::move(present);
+  return guess;
+}
+
+const ColumnReading& FileReading::column(int16_t variable) const {
+  if (variable < 1 || size_t(variable) > columns.size()) return kPlainColumn;
+  return columns[size_t(variable - 1)];
+}
+
+FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
+                          const ReadingProgress& progress) {
+  FileReading reading;
+  reading.path = path;
+  reading.delimiterChoice = delimiterChoice;
+  reading.removeQuotes = removeQuotes;
+  std::vector<ColumnEvidence> evidence(size_t(std::max<int16_t>(columns, 0)));
+  const char delimiter = delimiterOfChoice(delimiterChoice);
+  std::vector<std::string> sampleLines;  // for the delimiters the lines hold
+  try {
+    std::error_code error;
+    reading.fileBytes = std::filesystem::file_size(path, error);
+    reading.modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+    FileSystem::TextFileReader reader(path);
+    std::string bytes;
+    std::string decoded;
+    std::vector<std::string_view> fields;
+    uint64_t done = 0;
+    int32_t line = 0;
+    bool whole = true;
+    // A line longer than any the sample holds is passed over here as it is there; the build
+    // refuses a line longer than a record holds.
+    constexpr size_t kLongestLineRead = size_t(1) << 20;
+    while (reader.readLine(bytes, kLongestLineRead, whole)) {
+      ++line;
+      done += bytes.size() + 1;
+      if (!whole) {
+        uint64_t unlimited = UINT64_MAX;
+        reader.skipRestOfLine(unlimited);
+        continue;
+      }
+      if (progress && (line & 0x3FFF) == 0 && progress(done, reading.fileBytes)) {
+        reading.stopped = true;
+        break;
+      }
+      zeroBytesAsUnknown(bytes);
+      std::string* text = &bytes;
+      if (!isAscii(bytes)) {
+        decoded = textOfFileLine(bytes);
+        text = &decoded;
+      }
+      if (line <= kMaxSampleLines) sampleLines.push_back(*text);
+      if (line == 1 || text->empty()) continue;
+      splitDelimitedLine(*text, delimiter, removeQuotes, fields);
+      const size_t n = std::min(fields.size(), evidence.size());
+      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
+    }
+    reading.lines = line;
+  } catch (const RuntimeError&) {
+    // The file went away or cannot be read: the reading is of what was read.
+  }
+  if (!sampleLines.empty() && sampleLines.front().starts_with("\xEF\xBB\xBF")) sampleLines.front().erase(0, 3);
+  for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
+    if (present != delimiterChoice) reading.otherDelimiters.push_back(present);
+
+  // Each column's marks by itself first; a column whose one mark could be either then follows
+  // the file: a grouping mark where another column writes the other mark as its decimal mark.
+  const bool commasAllowed = delimiterAllowsDecimalCommas(delimiterChoice);
+  std::vector<MarksOfColumn> marks;
+  bool fileCommaDecimal = false;
+  bool filePointDecimal = false;
+  for (const ColumnEvidence& e : evidence) {
+    marks.push_back(marksOfColumn(e, commasAllowed));
+    const MarksOfColumn& m = marks.back();
+    if (m.pendingMark != 0) continue;
+    if (kMarksOfReading[m.reading].decimal == ',' && e.commaTexts + e.bothTexts > 0) fileCommaDecimal = true;
+    if (kMarksOfReading[m.reading].decimal == '.' && e.pointTexts > e.pointEither) filePointDecimal = true;
+  }
+  reading.columns.resize(evidence.size());
+  for (size_t k = 0; k < evidence.size(); ++k) {
+    const ColumnEvidence& e = evidence[k];
+    ColumnReading& c = reading.columns[k];
+    MarksOfColumn m = marks[k];
+    if (m.pendingMark == '.') {
+      m.reading = fileCommaDecimal ? 3 : 0;
+      c.marksByFile = fileCommaDecimal;
+    } else if (m.pendingMark == ',') {
+      // A comma that could be either: grouping beside decimal points, and in tab, "|" and comma
+      // files; a decimal mark in ";" files, as their spreadsheets write it.
+      const bool grouping = filePointDecimal || !commasAllowed || delimiterChoice != 1;
+      m.reading = grouping ? 2 : 1;
+      c.marksByFile = true;
+    }
+    c.marks = kMarksOfReading[m.reading];
+    if (c.marks != NumberMarks{}) {
+      const bool byPoint = c.marks.grouping == '.' && e.firstPointLine != 0;
+      c.marksText = byPoint ? e.firstPoint : e.firstComma;
+      c.marksLine = byPoint ? e.firstPointLine : e.firstCommaLine;
+      if (const std::optional<double> value = parseNumberWithMarks(c.marksText, c.marks))
+        c.marksValue = numberLabelText(*value);
+    }
+    c.texts = e.texts;
+    c.firstValueLine = e.firstValueLine;
+    c.dayFirstText = e.dayFirstText;
+    c.dayFirstLine = e.dayFirstLine;
+    c.monthFirstOnly = e.monthFirstOnly;
+    // Day first when some date reads only so and none only month first; texts that are no date
+    // either way count against neither.
+    c.dateOrder = e.dayFirstLine != 0 && e.monthFirstOnly == 0 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    c.everyDateEitherWay = e.dayFirstLine == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0;
+    c.eitherWayText = e.eitherWayText;
+    c.eitherWayDate = e.eitherWayDate;
+    c.twoDigitYears = e.twoDigitYears;
+    c.twoDigitText = e.twoDigitText;
+    c.twoDigitLine = e.twoDigitLine;
+    c.twoDigitYear = e.twoDigitYear;
+    c.type = typeOfColumn(e, m.reading, c.dateOrder);
+  }
+  return reading;
+}
+
+namespace {
+// The readings of the file in use, newest last: one per delimiter and quote choice asked for.
+std::vector<FileReading> gFileReadings;
+const FileReading kNoReading{};
+
+std::string megabytes(uint64_t bytes) { return processingCountText(int64_t((bytes + (1u << 19)) >> 20)); }
+
+// The megabytes read, in the Processing window's panels while it shows the read; Esc there stops.
+bool progressInWindow(uint64_t done, uint64_t total) {
+  if (!processingPanelSinkInstalled()) return false;
+  if (processingReportDue()) {
+    m001SetProcessingPanel(2, " " + megabytes(done) + " MB out of " + megabytes(total) + " MB");
+    m001ProcessingDoEvents();
+  }
+  return gCancelRequested == 1;
+}
+}  // namespace
+
+void forgetFileReadings() { gFileReadings.clear(); }
+
+const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
+                                  int16_t columns) {
+  std::error_code error;
+  const uint64_t bytes = std::filesystem::file_size(path, error);
+  const int64_t modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+  for (auto it = gFileReadings.begin(); it != gFileReadings.end(); ++it) {
+    if (it->path != path || it->fileBytes != bytes || it->modified != modified) continue;
+    if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes &&
+        it->columns.size() == size_t(std::max<int16_t>(columns, 0))) {
+      // The one asked for is the one in use: last.
+      std::rotate(it, it + 1, gFileReadings.end());
+      return gFileReadings.back();
+    }
+  }
+  // Readings of another file, or of this one before it changed, are no use now.
+  std::erase_if(gFileReadings, [&](const FileReading& r) {
+    return r.path != path || r.fileBytes != bytes || r.modified != modified;
+  });
+  FileReading fresh;
+  const auto read = [&] { fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow); };
+  if (gRunLongFileRead && bytes >= kLongFileReadBytes)
+    gRunLongFileRead(read);
+  else
+    read();
+  gFileReadings.push_back(std::move(fresh));
+  return gFileReadings.back();
+}
+
+const FileReading& currentFileReading() { return gFileReadings.empty() ? kNoReading : gFileReadings.back(); }

@@ -1,0 +1,130 @@
+#pragma once
+// The reading of a text file: how its lines split, how each column writes its numbers and dates,
+// each column's type, and what had to be assumed. It is decided in one place, from one read of
+// the whole file, and handed on as a value: W3's grid and W4's checks show it, the build and the
+// make-cube tool read the file by it. A guess made from part of the file reads the rest of it
+// otherwise than it is written (a date on line 1,002 that proves the day comes first, a column
+// whose values begin late), so every column's evidence is gathered over every line.
+//
+// The delimiter comes first, from the sample's lines (it decides what a column is); everything
+// else from the whole file split by it. Reading the file costs one pass over it: each field is
+// classified by its shape (which number conventions read it, which date orders) and only counts
+// and first examples are kept, so the pass holds no more memory for a file of gigabytes than for
+// one of a few lines, and reports its progress and can be stopped.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/std_date.h"
+
+// ---- The delimiter -----------------------------------------------------------------------
+
+// The choices in the order that breaks a tie: Tab, Pipe, Semicolon, Comma.
+struct DelimiterGuess {
+  int16_t choice = 0;                  // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
+  std::vector<int16_t> present;        // the delimiters that split the header outside quotes, in that order
+};
+// The delimiter that splits the header (lines[0]) and the data lines alike into more than one
+// field: a candidate counts when it splits the header so and more than half of the non-empty
+// data lines too; among those, the one that gives most data lines the header's count of fields
+// (or one more, as R writes row names) wins, the order above breaking ties. A delimiter inside
+// double quotes never counts. Without any such candidate the first in that order that splits the
+// header is taken, else Comma.
+DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines);
+
+// ---- How a column writes its numbers --------------------------------------------------------
+
+// The marks a column's numbers are read with: the decimal mark, and the mark between groups of
+// three digits (0: none). A grouped number has a first group of one to three digits, then groups
+// of exactly three: "1,234,567", "1,234.50", "1.234,5".
+struct NumberMarks {
+  char decimal = '.';
+  char grouping = 0;
+  bool operator==(const NumberMarks&) const = default;
+};
+// The number test and the conversion with a column's marks (parseImportDouble without grouping).
+bool isNumberWithMarks(std::string_view text, NumberMarks marks);
+std::optional<double> parseNumberWithMarks(std::string_view text, NumberMarks marks);
+// The texts a column's guess passes over, counting neither for nor against a type or a date
+// order: empty ones, the missing-number texts (NA, NaN, N/A, NULL, #N/A) and "." and "-" alone,
+// which Stata, SAS and spreadsheets write for a missing value.
+bool countsNeitherWay(std::string_view text);
+
+// ---- The reading of a column --------------------------------------------------------------
+
+struct ColumnReading {
+  int16_t type = 0;  // 0 Numeric, 1 Date, 2 Character: the guess
+  int32_t texts = 0;  // the texts that counted (countsNeitherWay aside)
+
+  // Numbers: the marks read, and when they are not the plain point, the first text read so and
+  // the number it became ("1,000" read as 1000).
+  NumberMarks marks;
+  std::string marksText;
+  int32_t marksLine = 0;
+  std::string marksValue;
+  // Set when the marks were chosen by the file's convention: a mark followed by exactly three
+  // digits that could be either mark ("1,000", "1.234"), with no other mark in the column.
+  bool marksByFile = false;
+
+  // Dates: the order read, and its evidence over every text of the column.
+  DateOrder dateOrder = DateOrder::MonthFirst;
+  std::string dayFirstText;  // the first text that reads only day first
+  int32_t dayFirstLine = 0;
+  int32_t monthFirstOnly = 0;  // texts that read only month first
+  // Every date that tells the orders apart reads either way: read month first.
+  bool everyDateEitherWay = false;
+  std::string eitherWayText;  // the first such text, and the day it was read as
+  std::string eitherWayDate;  // "2 January 1959"
+  int32_t twoDigitYears = 0;  // dates read whose year has two digits
+  std::string twoDigitText;
+  int32_t twoDigitLine = 0;
+  int32_t twoDigitYear = 0;  // the year the first became
+
+  int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
+};
+
+struct FileReading {
+  std::string path;
+  int16_t delimiterChoice = 0;
+  bool removeQuotes = false;
+  std::vector<int16_t> otherDelimiters;  // found in the lines, not taken (guessDelimiterOfLines)
+  std::vector<ColumnReading> columns;    // one per variable, column 1 first
+  int32_t lines = 0;                     // lines read, the header included
+  bool stopped = false;                  // stopped before the end: decided on `lines` lines
+  uint64_t fileBytes = 0;
+  int64_t modified = 0;                  // the file's length and time when read: a later change reads it again
+  // The column's reading; a plain one for a column the file has none of.
+  const ColumnReading& column(int16_t variable) const;
+};
+
+// Progress of the read: called now and then with the bytes read and the file's length; true
+// stops the read (the reading is then of the lines read so far, and says so).
+using ReadingProgress = std::function<bool(uint64_t done, uint64_t total)>;
+
+// Reads the whole file split by `delimiterChoice`, `columns` columns (fields past them are not
+// looked at). A file that cannot be read gives what was read.
+FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
+                          const ReadingProgress& progress = {});
+
+// The reading of the file the import works on, for the current delimiter and quote choice: read
+// once (readWholeFile), and again only when the file changed or a delimiter, quote choice or
+// column count is asked for that was not read yet; every reading of the file is kept until
+// another file is read, so that W3's clicks back and forth and W4's refreshes cost no read.
+const FileReading& currentFileReading();
+const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
+                                  int16_t columns);
+// A file of at least this many bytes is read under the window that shows the progress, where
+// Esc stops the read: the program installs gRunLongFileRead, which shows the Processing window
+// and runs the read in it (without it, the tool and the tests, the read runs as it is). The read
+// writes its megabytes into the window's panels through the processing progress calls.
+constexpr uint64_t kLongFileReadBytes = uint64_t(16) << 20;
+extern void (*gRunLongFileRead)(const std::function<void()>& read);
+// Forgets the readings, so that the next asks the file again.
+void forgetFileReadings();
+
+// "2 January 1959": a yyyymmdd text in words, as the notes say a date.
+std::string dateInWords(std::string_view standardDate);
