@@ -4,6 +4,7 @@
 #include "cube/cube_state.h"
 #include "import/cube_construction.h"
 #include "import/dimension_choice.h"
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/text.h"
@@ -56,6 +57,8 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   gTextFilePath = textPath;
   gRemoveQuotes = removeQuotes ? 1 : 0;
   int16_t status = 0;
+  // Every road from the file to a cube reads it afresh.
+  forgetFileReadings();
   m002ReadTextRecords(textPath, status, message, delimiterChoice < 0);
   if (status != 0) return 1;
   if (delimiterChoice >= 0) {

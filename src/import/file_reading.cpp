@@ -386,6 +386,7 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
     std::string decoded;
     std::vector<std::string_view> fields;
     uint64_t done = 0;
+    uint64_t nextReport = uint64_t(1) << 20;  // the first after a megabyte
     int32_t line = 0;
     bool whole = true;
     // A line longer than any the sample holds is passed over here as it is there; the build
@@ -399,9 +400,13 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
         reader.skipRestOfLine(unlimited);
         continue;
       }
-      if (progress && (line & 0x3FFF) == 0 && progress(done, reading.fileBytes)) {
-        reading.stopped = true;
-        break;
+      // Every four megabytes, however long the lines.
+      if (progress && done >= nextReport) {
+        nextReport = done + (uint64_t(1) << 22);
+        if (progress(done, reading.fileBytes)) {
+          reading.stopped = true;
+          break;
+        }
       }
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;
@@ -445,9 +450,11 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
       m.reading = fileCommaDecimal ? 3 : 0;
       c.marksByFile = fileCommaDecimal;
     } else if (m.pendingMark == ',') {
-      // A comma that could be either: grouping beside decimal points, and in tab, "|" and comma
-      // files; a decimal mark in ";" files, as their spreadsheets write it.
-      const bool grouping = filePointDecimal || !commasAllowed || delimiterChoice != 1;
+      // A comma that could be either: a decimal mark where other columns write it so; grouping
+      // beside decimal points, and in tab, "|" and comma files; a decimal mark in ";" files, as
+      // their spreadsheets write it.
+      const bool grouping =
+          !(commasAllowed && fileCommaDecimal) && (filePointDecimal || !commasAllowed || delimiterChoice != 1);
       m.reading = grouping ? 2 : 1;
       c.marksByFile = true;
     }

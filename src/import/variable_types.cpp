@@ -368,9 +368,17 @@ void m002BuildVariableTypeArray() {
   if (gVariableCount == 0 || gTextFilePath.empty()) return;
   // Every guess is the file's reading, decided on all of its lines.
   const FileReading& reading = fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  std::vector<std::string_view> texts;
   for (int16_t j = 1; j <= gVariableCount; ++j) {
     const ColumnReading& column = reading.column(j);
     VariableGuess& g = gVariableGuesses(j);
+    if (reading.lines == 0) {
+      // The file went away since its sample was read: the sample is all there is to go by.
+      texts.clear();
+      for (int16_t i = 2; i <= gSampleLineCount; ++i) texts.emplace_back(gSampleFields(j, i));
+      gVariableTypes(j) = guessVariableType(texts, '.');
+      continue;
+    }
     g.decimalComma = column.marks.decimal == ',';
     if (g.decimalComma) g.decimalCommaExample = column.marksText;
     gVariableTypes(j) = column.type;

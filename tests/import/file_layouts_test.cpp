@@ -9,6 +9,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
 #include "import/default_import.h"
+#include "import/file_reading.h"
 #include "import_test_support.h"
 #include "platform/runtime/number_text.h"
 #include "records/record_file.h"
@@ -269,6 +270,16 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Town: A B", "measure Pop: 1000..12500"},
      {R"x(Column 2 ("Pop") writes its numbers with "," between groups of three digits: "1,000" read as 1000, its "," followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x"},
      R"x( "1,000" read as 1000)x"},
+    // Beside a column of decimal commas, a comma before three digits is a decimal comma too.
+    {"ThousandsOrDecimalsBesideDecimalCommas",
+     {"Town\tPop\tRain", "A\t1,000\t0,5", "B\t12,500\t1,5"},
+     false,
+     {},
+     {"Town", "Pop", "Rain"},
+     {"dimension Town: A B", "measure Pop: 1..12.5", "measure Rain: 0.5..1.5"},
+     {R"x(Column 2 ("Pop") writes its numbers with "," as the decimal mark: "1,000" read as 1, its "," followed by three digits being either mark, read as the file's decimal mark (the file's other columns and its delimiter decide))x",
+      R"x(Column 3 ("Rain") writes its numbers with "," as the decimal mark: "0,5" read as 0.5)x"},
+     R"x( "1,000" read as 1, ...)x"},
     {"GroupedNumbersWithDecimals",
      {"Town;Price;Big", "A;1.234,5;1,234,567", "B;2,5;7,000,001"},
      false,
@@ -679,6 +690,39 @@ TEST_F(WholeFile, TheToolTakesTheDelimiterNamed) {
   ASSERT_EQ(runMakeCube(m_folder, {"--delimiter", "comma", path, cube}).status, 0);
   EXPECT_EQ(cubeOf(readCubeBack(cube)), (std::vector<std::string>{"dimension Town;Rain: A;1 B;2"s, "measure Wind: 5..6"s}));
   EXPECT_EQ(runMakeCube(m_folder, {"--delimiter", "colon", path, cube}).status, 2);
+}
+
+// Stopped (Esc in its window), the reading is of the lines read: a date that proves the day first
+// after them decides nothing.
+TEST_F(WholeFile, AStoppedReadingDecidesOnTheLinesRead) {
+  std::vector<std::string> lines{"date,v"};
+  lines.insert(lines.end(), 120000, "1/2/2000,1");
+  lines.push_back("13/2/2011,2");
+  const std::string path = writeFile("stopped.csv", lines);
+  const FileReading whole = readWholeFile(path, 0, false, 2);
+  EXPECT_FALSE(whole.stopped);
+  EXPECT_EQ(whole.lines, 120002);
+  EXPECT_EQ(whole.column(1).dateOrder, DateOrder::DayFirst);
+  const FileReading stopped = readWholeFile(path, 0, false, 2, [](uint64_t, uint64_t) { return true; });
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_LT(stopped.lines, 120002);
+  EXPECT_EQ(stopped.column(1).dateOrder, DateOrder::MonthFirst);
+  EXPECT_TRUE(stopped.column(1).everyDateEitherWay);
+}
+
+// Each delimiter and quote choice is read once per file: a click back to one read before reads
+// nothing, while a file chosen afresh is read again.
+TEST_F(WholeFile, ADelimiterReadBeforeIsNotReadAgain) {
+  const std::string path = writeFile("again.csv", {"a;b,c", "x;1,5", "y;2,5"});
+  EXPECT_EQ(fileReadingFor(path, 0, false, 2).column(2).type, kNumericType);
+  EXPECT_EQ(fileReadingFor(path, 1, false, 2).column(2).type, kNumericType);
+  // Other texts of the same length and time: only a new read would see them.
+  const auto time = std::filesystem::last_write_time(path);
+  writeFile("again.csv", {"a;b,c", "x;1,x", "y;2,y"});
+  std::filesystem::last_write_time(path, time);
+  EXPECT_EQ(fileReadingFor(path, 0, false, 2).column(2).type, kNumericType);
+  forgetFileReadings();
+  EXPECT_EQ(fileReadingFor(path, 0, false, 2).column(2).type, kCharacterType);
 }
 
 // A build without a measure is refused with what the columns were, and the line where a quote was

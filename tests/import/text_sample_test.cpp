@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "import/file_reading.h"
 #include "import_test_support.h"
 #include "platform/runtime/text.h"
 
@@ -61,6 +62,38 @@ TEST(DelimiterGuess, TabBeforePipeBeforeSemicolonBeforeComma) {
   } rows[] = {{"a|b\tc;d", 2}, {"a|b,c", 3}, {"a;b,c", 1}, {"a,b", 0}, {"ab", 0}};
   for (const Row& r : rows) EXPECT_EQ(guessDelimiterChoice(r.line), r.choice) << r.line;
 }
+
+// The guess from the header and the data lines alike; a delimiter inside double quotes never
+// counts, and one that splits the header alone is a candidate that is said, not taken.
+struct LinesGuessCase {
+  const char* name;
+  std::vector<std::string> lines;
+  int16_t choice;
+  std::vector<int16_t> present;
+};
+
+const LinesGuessCase kLinesGuessCases[] = {
+    {"ABarInsideQuotesOfR", {R"x("","Estimate","Pr(>|t|)")x", R"x("x",1.5,0.01)x"}, 0, {0}},
+    {"ABarInTheHeaderAlone", {",Coef.,P>|z|,[0.025,0.975]", "x1,0.5,0.000,0.3,0.7"}, 0, {3, 0}},
+    {"ASemicolonInANameAlone", {"Name,Share (a;b),V", "x,0.5,1"}, 0, {1, 0}},
+    {"DecimalCommasOfASemicolonFile", {"a;b;c", "1;2,5;3", "4;5,5;6"}, 1, {1}},
+    {"BarsInTheNamesOfATabFile", {"name	x", "A|B	1", "C|D	2"}, 2, {2}},
+    {"ATieGoesToTheEarlierInTheOrder", {"Town;Rain,Wind", "A;1,5", "B;2,6"}, 1, {1, 0}},
+    {"OneColumn", {"value", "1", "2"}, 0, {}},
+    {"TheHeaderAloneSplits", {"a|b"}, 3, {3}},
+};
+
+class DelimiterOfLines : public testing::TestWithParam<LinesGuessCase> {};
+
+TEST_P(DelimiterOfLines, SplitsTheHeaderAndTheDataLinesAlike) {
+  const LinesGuessCase& c = GetParam();
+  const DelimiterGuess guess = guessDelimiterOfLines(c.lines);
+  EXPECT_EQ(guess.choice, c.choice);
+  EXPECT_EQ(guess.present, c.present);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DelimiterOfLines, testing::ValuesIn(kLinesGuessCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Sample : public ImportFolder {};
 

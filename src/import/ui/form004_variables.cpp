@@ -1,5 +1,6 @@
 #include "import/ui/form004_variables.h"
 
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/ui/form003_text_file.h"
 #include "import/ui/import_window_parts.h"
@@ -152,6 +153,12 @@ void m002InitForm004() {
     showWarning(*w.MessageBar, gVariableNamesMessage);
   } else if (gVariableCount > 0 && gSampleUnstorableTextCount > 0) {
     showWarning(*w.MessageBar, unstorableLabelsMessage(gSampleUnstorableTextCount));
+  } else if (const FileReading& reading = currentFileReading(); reading.stopped && reading.path == gTextFilePath) {
+    // Esc stopped the read of the file: the types below are guesses from part of it.
+    showWarning(*w.MessageBar, " Read stopped: types guessed from " + vbFormat(reading.lines, "#,###,###,##0") + " lines");
+    w.MessageBar->setToolTipText("The read of the file was stopped at line " + vbFormat(reading.lines, "#,###,###,##0") +
+                                 ": the types, number marks and date orders were guessed from the lines before it; "
+                                 "choose the file again to read it whole");
   }
   SuppressEvents suppress;
   setTypeOptionsEnabled(w, true);
