@@ -1,7 +1,9 @@
 #include "import/cube_construction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "import/file_reading.h"
 #include "import/import_arrays.h"
 #include "import/text_sample.h"
+#include "import/value_notes.h"
 #include "import/variable_types.h"
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
@@ -184,6 +187,7 @@ struct BuildWork {
   std::vector<int16_t> dateColumns;      // fields that hold dates: normalised before conversion
   std::vector<std::string> dateTexts;    // their yyyymmdd texts, one per date column
   std::vector<std::string> numericTexts; // labels of Numeric dimensions (reused buffers)
+  std::string ungrouped;                 // a Numeric dimension's text without its grouping marks
 };
 
 std::unique_ptr<BuildWork> gWork;
@@ -195,8 +199,11 @@ std::string_view fieldAt(const BuildWork& w, int16_t column) {
   return size_t(column) <= w.fields.size() ? w.fields[size_t(column - 1)] : std::string_view();
 }
 
-// A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`.
-void noteInvalidValue(int16_t column, int32_t line) {
+// A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`:
+// NA and its kin, and infinities, are counted apart from the texts that are no number.
+void noteInvalidValue(int16_t column, int32_t line, std::string_view text) {
+  if (isMissingNumberText(text)) return countValue(buildReadNotes.values.missingTexts, column, line, text);
+  if (isInfinityText(text)) return countValue(buildReadNotes.values.infinities, column, line, text);
   std::vector<ImportReadNotes::InvalidValues>& invalid = buildReadNotes.invalid;
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) it = invalid.insert(invalid.end(), {column, 0, line, 0});
@@ -222,22 +229,31 @@ void refuseOverlongLine(int32_t line) {
                  gTextFilePath + "\"");
 }
 
+// A nonzero digit before the exponent: the text writes a number other than zero, even where its
+// double is 0 (1e-400).
+bool writesANonZeroDigit(std::string_view t) {
+  for (const char c : t) {
+    if (c == 'e' || c == 'E') return false;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
 void convertRecord(BuildWork& w) {
   for (MeasureWork& m : w.measures) {
     const std::string_view t = trimBlanks(fieldAt(w, m.column));
     float value = kMissingValue;
     if (!t.empty()) {
-      std::optional<float> parsed;
-      if (m.marks.grouping == 0) {
-        parsed = parseImportNumber(t, m.marks.decimal);
-      } else if (const std::optional<double> grouped = parseNumberWithMarks(t, m.marks)) {
-        parsed = float(*grouped);
-      }
-      value = parsed ? *parsed : kInvalidValue;
+      const std::optional<double> parsed =
+          m.marks.grouping == 0 ? parseImportDouble(t, m.marks.decimal) : parseNumberWithMarks(t, m.marks);
+      value = parsed ? float(*parsed) : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
-        noteInvalidValue(m.column, w.lineCounter);
+        noteInvalidValue(m.column, w.lineCounter, t);
       } else {
+        // Below the least normal single a number keeps fewer digits, or none.
+        if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
+          countValue(buildReadNotes.values.tinyNumbers, m.column, w.lineCounter, t);
         if (value < m.minimum) {
           m.minimum = value;
           m.minimumText.assign(t);
@@ -255,15 +271,23 @@ void convertRecord(BuildWork& w) {
     int32_t number = 0;
     if (!t.empty()) {
       if (d.type == kNumericType) {
-        // The label of a number is the number's own text, so 1.50, 01.5 and 1.5 are one value
-        // and numbers that differ are never one; a number beyond the single range is no value
-        // of its own, as it is none of a measure.
+        // The label of a number is the value its text writes, exactly, so 1.50, 01.5 and 1.5
+        // are one value and numbers that differ are never one, however many digits they have;
+        // a number beyond the single range is no value of its own, as it is none of a measure.
         const std::optional<double> parsed = parseNumberWithMarks(t, d.marks);
         if (parsed && *parsed != double(kInvalidValue)) {
-          number = d.values.numberOf(numberLabelText(*parsed));
+          // Grouping marks say nothing of the value: the label is read from the digits without them.
+          std::string_view digits = t;
+          if (d.marks.grouping != 0) {
+            w.ungrouped.assign(t);
+            std::erase(w.ungrouped, d.marks.grouping);
+            digits = w.ungrouped;
+          }
+          const std::string label = numberLabelOfText(digits, d.marks.decimal);
+          number = d.values.numberOf(label.empty() ? numberLabelText(*parsed) : label);
         } else {
           number = -1;
-          noteInvalidValue(d.column, w.lineCounter);
+          noteInvalidValue(d.column, w.lineCounter, t);
         }
       } else {
         refuseOverlongLabel(t, w.lineCounter, d.column);
@@ -274,10 +298,52 @@ void convertRecord(BuildWork& w) {
   }
 }
 
+// The UTF-8 of the character that stands for a unit of broken UTF-16.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The 1-based fields of `line` (split as the build splits it) that hold `what`.
+std::vector<int16_t> fieldsHolding(std::string line, std::string_view what) {
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(line, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, fields);
+  std::vector<int16_t> columns;
+  for (size_t k = 0; k < fields.size() && k < size_t(INT16_MAX); ++k)
+    if (fields[k].find(what) != std::string_view::npos) columns.push_back(int16_t(k + 1));
+  return columns;
+}
+
+// A zero byte, or a unit of UTF-16 without its pair, is read as "?": the fields that held one
+// are said, by column.
+void noteUnknownCharacters(const BuildWork& w) {
+  const bool zero = std::memchr(w.line.data(), 0, w.line.size()) != nullptr;
+  const bool broken = w.reader.readsUtf16() && w.line.find(kReplacementCharacter) != std::string::npos;
+  if (!zero && !broken) return;
+  ValueNotes& notes = buildReadNotes.values;
+  if (zero)
+    for (const int16_t column : fieldsHolding(w.line, std::string_view("\0", 1)))
+      if (column <= gVariableCount) countValue(notes.zeroBytes, column, w.lineCounter, {});
+  if (broken)
+    for (const int16_t column : fieldsHolding(w.line, kReplacementCharacter))
+      if (column <= gVariableCount) countValue(notes.brokenUtf16, column, w.lineCounter, {});
+}
+
+void noteBrokenUtf16Names(const BuildWork& w) {
+  if (!w.reader.readsUtf16() || w.line.find(kReplacementCharacter) == std::string::npos) return;
+  // The header has no field for a column of row names: its fields name the columns after it.
+  const int16_t rowNames =
+      std::any_of(gMadeVariableNames.begin(), gMadeVariableNames.end(), [](const auto& m) { return m.rowNames; }) ? 1 : 0;
+  for (const int16_t field : fieldsHolding(w.line, kReplacementCharacter))
+    if (field + rowNames <= gVariableCount) buildReadNotes.values.brokenUtf16Names.push_back(int16_t(field + rowNames));
+}
+
 // Steps of one line after it was read and counted: header and empty lines are skipped, the rest
 // is split, its dates normalised and converted as record N + 1.
 void processLine(BuildWork& w) {
-  if (w.lineCounter == 1 || w.line.empty()) return;
+  if (w.lineCounter == 1) {
+    noteBrokenUtf16Names(w);
+    return;
+  }
+  if (w.line.empty()) return;
+  noteUnknownCharacters(w);
   zeroBytesAsUnknown(w.line);
   std::string* text = &w.line;
   // Most lines are plain ASCII: one pass eight bytes at a time finds a byte to decode.
@@ -289,6 +355,9 @@ void processLine(BuildWork& w) {
   if (splitDelimitedLine(*text, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, w.fields)) {
     if (notes.openQuoteLines++ == 0) notes.firstOpenQuoteLine = w.lineCounter;
   }
+  if (std::all_of(w.fields.begin(), w.fields.end(), [](std::string_view f) { return trimBlanks(f).empty(); }) &&
+      notes.values.emptyRecords++ == 0)
+    notes.values.firstEmptyRecord = w.lineCounter;
   const size_t variables = size_t(gVariableCount);
   if (w.fields.size() < variables) {
     if (notes.shortLines++ == 0) notes.firstShortLine = w.lineCounter;
@@ -395,6 +464,13 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   }
   for (const ImportReadNotes::ColumnTypedAfterSample& late : notes.typedAfterSample) {
     const std::string column = columnAndName(late.column, late.name);
+    const auto onlyMissing = std::find_if(notes.values.missingTexts.begin(), notes.values.missingTexts.end(),
+                                          [&](const ValueCount& v) { return v.column == late.column; });
+    if (late.firstValueLine == 0 && onlyMissing != notes.values.missingTexts.end()) {
+      lines.push_back(column + " holds no value but NA and its kin (first: line " + line(onlyMissing->firstLine) +
+                      ", \"" + onlyMissing->first + "\"): read as " + dataTypeName(late.type));
+      continue;
+    }
     lines.push_back(late.firstValueLine == 0
                         ? column + " has no value in the file: read as " + dataTypeName(late.type)
                         : column + " has no value in the first " + line(late.sampleDataLines) +
@@ -422,6 +498,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): stored as invalid");
   }
+  for (std::string& note : valueNoteLines(notes.values, &variableNameQuoted)) lines.push_back(std::move(note));
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     const std::string name = variableNameQuoted(d.column);
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
@@ -456,6 +533,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   for (size_t k = 0; k < parts.size(); ++k) text += (k == 0 ? " " : k + 1 == parts.size() ? " and " : ", ") + parts[k];
   if (!text.empty()) text += notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines";
   if (invalid > 0) text += (text.empty() ? " " : "; ") + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers");
+  for (const std::string& part : valueNoteSummary(notes.values)) text += (text.empty() ? " " : "; ") + part;
   // Then the dates: a column read day first, texts that gave no date, times dropped, and columns
   // read as text that look like dates.
   std::vector<std::string> dates;
@@ -520,6 +598,8 @@ std::vector<std::string> noMeasuresNoteLines() {
              dataTypeName(type) + (type == kCharacterType ? "" : " with Meas? NO") + " (" + firstNamesQuoted(names) + ")";
   }
   if (!types.empty()) lines.push_back("Columns chosen: " + types + "; a measure needs a Numeric or Date column");
+  // Columns of numbers in a notation not read (all in quotes, say) are why there is no measure.
+  for (std::string& line : unreadNumbersRefusalLines()) lines.push_back(std::move(line));
   // A quote left open makes the rest of its line one field, which may turn a column of numbers
   // into texts: the first line of the sample that does so is named.
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
@@ -625,14 +705,26 @@ void m006InitCreateCube() {
   for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
     const int16_t v = gChosenVariables(k);
     if (v < 1 || v > gVariableCount || !isRead(v)) continue;
-    if (const std::optional<UnreadDateText> unread = sampleUnreadDates(v))
-      buildReadNotes.unreadDates.push_back({v, *unread});
+    // Numbers in a notation not read are said as such; a date with a UTC offset is one of them.
+    if (const std::optional<UnreadNumberText> unread = sampleUnreadNumbers(v))
+      buildReadNotes.values.unreadNumbers.push_back({v, *unread});
+    else if (const std::optional<UnreadDateText> unreadDates = sampleUnreadDates(v))
+      buildReadNotes.unreadDates.push_back({v, *unreadDates});
   }
   // The columns that go into the cube under a name the program made for them.
   for (const MadeVariableName& made : gMadeVariableNames)
     if (made.rowNames || isRead(made.column)) buildReadNotes.named.push_back(made);
-  if (std::vector<std::string> header = sampleHeaderFields(); headerFieldsAreAllNumbers(header))
+  if (std::vector<std::string> header = sampleHeaderFields(); headerFieldsAreAllNumbers(header)) {
     buildReadNotes.numbersAsNames = std::move(header);
+  } else {
+    std::vector<std::string> names;
+    std::vector<int16_t> types;
+    for (int16_t v = 1; v <= gVariableCount; ++v) {
+      names.push_back(gVariableNames(v));
+      types.push_back(gVariableTypes(v));
+    }
+    if (headerReadsAsARecord(names, types)) buildReadNotes.values.recordAsNames = std::move(header);
+  }
   // The columns read as the type guess found them beyond their texts: said, as a misread column
   // would go unseen in a picture.
   const FileReading& reading = currentFileReading();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "import/text_sample.h"
+#include "import/value_notes.h"
 #include "import/variable_types.h"
 
 extern int32_t gBuildStopLimit;  // 0 = no limit, else 1,000..25,000,000 lines (header included)
@@ -128,6 +129,10 @@ struct ImportReadNotes {
     UnreadDateText first;
   };
   std::vector<UnreadDates> unreadDates;
+  // Single values read otherwise than they stand: NA's kin, infinities, numbers too near zero,
+  // characters read as "?", records without a value, a first line that reads as a record, and
+  // columns of numbers in a notation not read.
+  ValueNotes values;
 };
 // The notes of the build in progress, or of the last one read; the build resets them when it
 // starts and alone adds to them.

@@ -9,6 +9,7 @@
 
 #include "import/file_reading.h"
 #include "import/text_sample.h"
+#include "import/value_notes.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/std_date.h"
@@ -157,6 +158,8 @@ std::optional<float> parseImportNumber(std::string_view text, char decimalMark) 
 
 bool isMissingNumberText(std::string_view text) {
   const std::string_view t = trimBlanks(text);
+  // Stata, SAS and spreadsheets write a lone "." or "-" for a missing number.
+  if (t == "." || t == "-") return true;
   // The longest of them, "NULL" and "#N/A", has four characters.
   if (t.empty() || t.size() > 4) return false;
   char upper[4];
@@ -175,7 +178,7 @@ bool countsForTheGuess(std::string_view text) { return !countsNeitherWay(text); 
 bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts) {
   bool comma = false;
   for (const std::string_view text : texts) {
-    if (!countsForTheGuess(text)) continue;
+    if (!countsForTheGuess(text) || isInfinityText(text)) continue;
     // Read with a comma as its mark, a text holding a point is no number: "1.234,5" is not taken.
     if (!isImportNumber(text, ',')) return false;
     comma = comma || text.find(',') != std::string_view::npos;
@@ -198,6 +201,9 @@ int16_t guessVariableType(const std::vector<std::string_view>& texts, char decim
         dates += 1;
       else
         numbers += 1;
+    } else if (isInfinityText(text)) {
+      // R and pandas write Inf for an infinite number: a number, which the build stores as invalid.
+      numbers += 1;
     }
     if (isImportDate(text, dateOrder)) dateTexts += 1;
   }
@@ -483,7 +489,10 @@ SampleValueCheck checkSampleDate(int16_t variable) {
 
 SampleValueCheck checkSampleCharacter(int16_t variable) {
   SampleValueCheck check;
-  if (const std::optional<UnreadDateText> unread = sampleUnreadDates(variable)) {
+  if (const std::optional<UnreadNumberText> unread = sampleUnreadNumbers(variable)) {
+    check.message = unreadNumbersMessage(*unread);
+    check.tip = unreadNumbersReason(*unread);
+  } else if (const std::optional<UnreadDateText> unread = sampleUnreadDates(variable)) {
     check.message = " Read as text, not as dates";
     check.tip = unreadDatesReason(*unread);
   }

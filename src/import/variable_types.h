@@ -46,7 +46,8 @@ std::optional<float> parseImportNumber(std::string_view text, char decimalMark =
 std::optional<double> parseImportDouble(std::string_view text, char decimalMark = '.');
 
 // The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
-// "#N/A", in any letter case, blanks aside). The type guess passes over them as over an empty
+// "#N/A", in any letter case, and a lone "." or "-" as Stata, SAS and spreadsheets write it,
+// blanks aside). The type guess passes over them as over an empty
 // field, so that a column of numbers with many of them stays a column of numbers; the build
 // stores them as any other text that is no number.
 bool isMissingNumberText(std::string_view text);

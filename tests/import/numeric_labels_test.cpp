@@ -1,6 +1,7 @@
 // A number column made a dimension has one value for each number, on both roads from a text
 // file to a cube: the Create Cube SV's build and the make-cube tool. Numbers written differently
-// are one value (1.50, 01.5 and 1.5 are "1.5"); numbers that differ, however closely, are not.
+// are one value (1.50, 01.5 and 1.5 are "1.5"); numbers that differ, however closely and however
+// many digits they have, are not.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,9 @@ constexpr NumberLine kNumberLines[] = {
     {"-0", "0"},                    // zero of either sign
     {"0.0", "0"},
     {"1E+20", "1E+20"},
-    {"100000000000000000001", "1E+20"},  // 21 digits: a double tells it from 1E+20 no more
+    {"100000000000000000001", "1.00000000000000000001E+20"},  // 21 digits, past a double's: still its own
+    {"1234567890123456789", "1.234567890123456789E+18"},      // ids that a double makes one
+    {"1234567890123456788", "1.234567890123456788E+18"},
     {"x", ""},                      // no number: invalid, no value
 };
 
@@ -61,7 +64,7 @@ protected:
     EXPECT_EQ(run.status, 0);
     // The one field that is no number is said; nothing else is.
     EXPECT_EQ(run.said, std::vector<std::string>{"morvane-make-cube: 1 value of \"id\" is no number a cube can "
-                                                 "hold (first: line 14, column 1): stored as invalid"});
+                                                 "hold (first: line 16, column 1): stored as invalid"});
     return readCubeBack(cube);
   }
 };
@@ -75,7 +78,8 @@ TEST_P(NumericLabels, NumbersThatDifferAreValuesOfTheirOwn) {
   std::vector<std::string> labels;
   for (int32_t v = 1; v <= cube.DimensionValueCounts(1); ++v) labels.push_back(cube.ValueLabels(v, 1));
   EXPECT_EQ(labels, (std::vector<std::string>{"100000001", "100000002", "100000003", "0.49838599", "0.49838601",
-                                               "1.5", "0", "1E+20"}));
+                                               "1.5", "0", "1E+20", "1.00000000000000000001E+20",
+                                               "1.234567890123456789E+18", "1.234567890123456788E+18"}));
   for (int32_t r = 1; r <= cube.Header.RecordCount; ++r) {
     const NumberLine& line = kNumberLines[size_t(r - 1)];
     SCOPED_TRACE(line.field);

@@ -57,7 +57,7 @@ TEST(NumberTest, TextsWrittenForAMissingNumber) {
     bool missing;
   } rows[] = {{"NA", true},     {"na", true},    {" NaN ", true}, {"nan", true},   {"N/A", true},  {"n/a", true},
               {"NULL", true},   {"Null", true},  {"#N/A", true},  {"#n/a", true},  {"", false},    {"N", false},
-              {"NAN1", false},  {"NONE", false}, {"-", false},    {"\"NA\"", false}, {"#NA", false}, {"NA NA", false}};
+              {"NAN1", false},  {"NONE", false}, {"-", true},     {" . ", true},   {"--", false}, {"..", false},    {"\"NA\"", false}, {"#NA", false}, {"NA NA", false}};
   for (const Row& r : rows) EXPECT_EQ(isMissingNumberText(r.text), r.missing) << '"' << r.text << '"';
 }
 

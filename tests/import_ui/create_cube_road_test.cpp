@@ -382,10 +382,12 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        0,
        {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
        {R"x("w")x", R"x("f")x", R"x("pig")x"},
-       R"x( Row names read as "Column 1"; 1 invalid number)x",
+       R"x( Row names read as "Column 1"; 1 NA text; "Column 1" read as text, not numbers)x",
        R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"
        "\n"
-       R"x(1 value of "f" is no number a cube can hold (first: line 2, column 3): stored as invalid)x"},
+       R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"
+       "\n"
+       R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
       {"no header line",
        {"0.950300,2,1.5", "0.8,3,2.5", "0.7,4,2.5"},
        2,
@@ -622,6 +624,54 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
     EXPECT_EQ(w4.List1->List(0), row.listed);
     w4.List1->setListIndex(1);
     w4.List1->setListIndex(0);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+  }
+}
+
+// W4 says why a column of numbers or dates in a notation not read is text, with Remove Quotes
+// where that reads it.
+TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string most = ": most texts of the column are numbers or dates, and it is read as text";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bar;
+    std::string tip;
+  } rows[] = {
+      {"percents",
+       {"rain,share", "1,12.5%", "2,3%"},
+       " Read as text, not as numbers",
+       R"x("12.5%" (line 2) is a number with a percent sign, which is not read)x" + most},
+      {"numbers in quotes",
+       {"rain,share", R"x(1,"12.5")x", R"x(2,"3")x"},
+       " Read as text, not as numbers",
+       R"x("12.5" (line 2) is a number or date in double quotes)x" + most +
+           "; tick Remove Quotes (--remove-quotes) to read them"},
+      {"a UTC offset after the time",
+       {"rain,when", "1,2019-01-01T10:00:00+01:00", "2,2019-01-02T10:00:00+01:00"},
+       " Read as text, not as dates",
+       R"x("2019-01-01T10:00:00+01:00" (line 2) is a date and time with a UTC offset after the time, which is not read)x" +
+           most},
+  };
+  // Every field in quotes: no measure, and the tip says why.
+  chooseInForm001(writeLines("quoted.csv", {R"x("rain","share")x", R"x("1","12.5")x", R"x("2","3")x"}));
+  EXPECT_EQ(form<Form004>().MessageBar->Caption(), " NO measures: a cube cannot be created");
+  EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(),
+            R"x("rain" (column 1): "1" (line 2) is a number or date in double quotes)x" + most +
+                "; tick Remove Quotes (--remove-quotes) to read them\n" +
+                R"x("share" (column 2): "12.5" (line 2) is a number or date in double quotes)x" + most +
+                "; tick Remove Quotes (--remove-quotes) to read them");
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("notations" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.List1->List(1).substr(w4.List1->List(1).rfind('\t') + 1), "Character");
+    w4.List1->setListIndex(0);
+    w4.List1->setListIndex(1);
     EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
     EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
   }

@@ -101,6 +101,46 @@ TEST(NumberTextTest, NumberLabelText) {
   }
 }
 
+// The label read from a number's text: the value as written, in the form of numberLabelText, so
+// that it agrees with the double's label wherever the double holds the digits.
+TEST(NumberTextTest, NumberLabelOfText) {
+  const struct {
+    const char* name;
+    const char* text;
+    char mark;
+    const char* expected;
+  } rows[] = {
+      {"trailing zeros", "1.50", '.', "1.5"},
+      {"leading zeros", "01.5", '.', "1.5"},
+      {"a sign and blanks", " +2 ", '.', "2"},
+      {"negative zero", "-0.000", '.', "0"},
+      {"a fraction alone", ".5", '.', "0.5"},
+      {"a point at the end", "5.", '.', "5"},
+      {"smallest fixed", "0.0001", '.', "0.0001"},
+      {"below 1E-04", "0.00001", '.', "1E-05"},
+      {"an exponent", "1.2345e-7", '.', "1.2345E-07"},
+      {"an exponent making it whole", "12.5E2", '.', "1250"},
+      {"largest fixed", "999999999999999", '.', "999999999999999"},
+      {"ten to the fifteen", "1000000000000000", '.', "1E+15"},
+      {"past a double's digits", "1234567890123456789", '.', "1.234567890123456789E+18"},
+      {"its neighbour", "1234567890123456788", '.', "1.234567890123456788E+18"},
+      {"eighteen digits after the point", "0.123456789012345678", '.', "0.123456789012345678"},
+      {"a decimal comma", "-3,260", ',', "-3.26"},
+      {"far below a double", "1e-400", '.', "1E-400"},
+      {"no number", "12abc", '.', ""},
+      {"no digits", "-.", '.', ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(numberLabelOfText(row.text, row.mark), row.expected);
+  }
+  // Wherever the double holds the digits written, both labels are one text.
+  for (const DoubleTextRow& row : kNumberLabelRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(numberLabelOfText(numberLabelText(row.value)), numberLabelText(row.value));
+  }
+}
+
 TEST(NumberTextTest, NeighbouringDoublesGetLabelsOfTheirOwn) {
   for (const double v : {100000001.0, 0.49838599, 1.5, 1e-300, 1e300}) {
     SCOPED_TRACE(v);

@@ -98,8 +98,10 @@ int usage(std::FILE* to = stderr) {
              "read as the names, and said: a file without a header line needs one.\n"
              "Every guess is made from every line of the file: a column's type, how it writes\n"
              "its numbers and the order of its dates. NA, NaN, N/A, NULL, #N/A, \".\" and \"-\"\n"
-             "count neither way (a Numeric column stores them as invalid). A column without a\n"
-             "value in the first 1,000 data lines is said, with the line its values begin on.\n"
+             "count neither way (a Numeric column stores them as invalid, counted apart from\n"
+             "texts that are no number); Inf and -Inf count as numbers (stored as invalid).\n"
+             "A column without a value in the first 1,000 data lines is said, with the line\n"
+             "its values begin on; one holding only NA and its kin is said so.\n"
              "Numbers: a column whose every value is a number grouped by threes (1,234,567;\n"
              "1,234.50; 1.234,5) is read with its grouping mark; in a file split by semicolon\n"
              "or tab, one whose every value has \",\" as decimal mark and no \".\" (3,26) is read\n"
@@ -115,7 +117,15 @@ int usage(std::FILE* to = stderr) {
              "first; both are said. A two-digit year is one of 1930..2029, said with the first\n"
              "and the year it became. A date text that is no date is stored as missing, a time\n"
              "of day after a date is dropped, and a column that looks like dates of a form not\n"
-             "read is text: each is said.\n",
+             "read is text: each is said.\n"
+             "A column read as text while most of its texts are numbers or dates in a\n"
+             "notation not read (12.5%, $1.50, (1234), an en dash as minus, 1,5 beside 1.5,\n"
+             "quoted numbers without --remove-quotes, a UTC offset after a time) is said\n"
+             "with a text and the reason. Also said: a first line that reads as a record\n"
+             "(numbers over the Numeric columns), lines without a value in any field, numbers\n"
+             "too near zero for single precision (stored as 0 or rounded), zero bytes and\n"
+             "broken UTF-16 read as \"?\". A --dimension column of numbers has one value per\n"
+             "number as written, exactly, however many digits it has.\n",
              to);
   return to == stdout ? 0 : 2;
 }

@@ -4,6 +4,7 @@
 #include "import/text_sample.h"
 #include "import/ui/form003_text_file.h"
 #include "import/ui/import_window_parts.h"
+#include "import/value_notes.h"
 #include "import/variable_types.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -190,6 +191,11 @@ void m002InitForm004() {
         w.MessageBar->setToolTipText(kNoDelimiterNoteLine);
       } else {
         showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
+        // Columns of numbers in a notation not read (every field in quotes, say) are the cause:
+        // the tip names them and what reads them.
+        std::string tip;
+        for (const std::string& line : unreadNumbersRefusalLines()) tip += (tip.empty() ? "" : "\n") + line;
+        w.MessageBar->setToolTipText(tip);
       }
       if (w3) w3->CreateButton->setEnabled(false);
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -47,6 +48,80 @@ std::string numberLabelText(double value) {
     if (c == 'e') c = 'E';
   }
   return text;
+}
+
+std::string numberLabelOfText(std::string_view text, char decimalMark) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // The significant digits without the zeros that lead them, and the decimal exponent of the
+  // first of them (its place: 0 for units, -1 for tenths).
+  std::string digits;
+  int64_t placeOfFirst = 0;
+  int64_t intDigits = 0;
+  bool any = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    any = true;
+    if (digits.empty() && text[i] == '0') continue;
+    digits.push_back(text[i]);
+    ++intDigits;
+  }
+  int64_t leadingFractionZeros = 0;
+  if (i < text.size() && text[i] == decimalMark) {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      any = true;
+      if (digits.empty() && text[i] == '0') {
+        ++leadingFractionZeros;
+        continue;
+      }
+      digits.push_back(text[i]);
+    }
+  }
+  if (!any) return {};
+  int64_t exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    bool exponentDigits = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      exponentDigits = true;
+      // Past this the number is far outside anything a cube holds: the rest only grows it.
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (!exponentDigits) return {};
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != text.size()) return {};
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  if (digits.empty()) return "0";
+  placeOfFirst = (intDigits > 0 ? intDigits - 1 : -1 - leadingFractionZeros) + exponent;
+  std::string label = negative ? "-" : "";
+  const int64_t count = int64_t(digits.size());
+  if (placeOfFirst >= -4 && placeOfFirst < 15) {
+    // Fixed form, as numberLabelText writes a number from 1E-04 up to below 1E+15.
+    if (placeOfFirst < 0) {
+      label += "0.";
+      label.append(size_t(-placeOfFirst - 1), '0');
+      label += digits;
+    } else if (count <= placeOfFirst + 1) {
+      label += digits;
+      label.append(size_t(placeOfFirst + 1 - count), '0');
+    } else {
+      label.append(digits, 0, size_t(placeOfFirst + 1));
+      label += '.';
+      label.append(digits, size_t(placeOfFirst + 1));
+    }
+    return label;
+  }
+  label += digits.front();
+  if (count > 1) label += '.' + digits.substr(1);
+  label += placeOfFirst < 0 ? "E-" : "E+";
+  const std::string magnitude = std::to_string(placeOfFirst < 0 ? -placeOfFirst : placeOfFirst);
+  if (magnitude.size() < 2) label += '0';
+  return label + magnitude;
 }
 
 std::string vbStr(float value) { return withSignPlace(singleToText(value)); }

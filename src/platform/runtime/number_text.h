@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <string>
+#include <string_view>
 
 std::string singleToText(float value);
 std::string doubleToText(double value);
@@ -18,6 +19,12 @@ std::string doubleToText(double value);
 // exponent form of doubleToText beyond ("1E-05", "1.2345678901234568E+16"); "0" for zero of
 // either sign.
 std::string numberLabelText(double value);
+// The same label read from a number's own text (blanks, a sign, digits with `decimalMark` and an
+// optional exponent, as the import's number test accepts it): the decimal value the text writes,
+// exactly, in the form of numberLabelText. Where a double holds the number's digits the two give
+// one text; past a double's 17 digits this one still tells numbers apart
+// ("1.234567890123456789E+18" beside "1.234567890123456788E+18"). "" for a text of another form.
+std::string numberLabelOfText(std::string_view text, char decimalMark = '.');
 
 // Str: the same text with a leading blank in place of the sign of a non-negative value.
 std::string vbStr(float value);

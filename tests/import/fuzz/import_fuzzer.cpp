@@ -6,9 +6,13 @@
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
 //   cmake --build build-fuzz --target import_fuzzer
 //   mkdir -p corpus && cp tests/import/fuzz/seeds/* corpus/
-//   ./build-fuzz/tests/import/fuzz/import_fuzzer -max_total_time=600 -max_len=4096 corpus/
+//   ./build-fuzz/tests/import/fuzz/import_fuzzer -max_total_time=600 -max_len=4096 \
+//       -dict=tests/import/fuzz/import.dict corpus/
 // The seeds: values near the ends of the single's range, UTF-8 files with and without a byte-order
-// mark (letters a cube can hold and letters it cannot), and a Windows-1252 file.
+// mark (letters a cube can hold and letters it cannot), a Windows-1252 file, UTF-16 in both byte
+// orders, day-first and two-digit-year dates, dates with times and UTC offsets, decimal commas and
+// grouping marks, NA and its kin, infinities, numbers in notations not read, long ids and numbers
+// too near zero for a single. The dictionary holds the tokens of those guesses.
 
 #include <unistd.h>
 
@@ -17,7 +21,9 @@
 #include <cstdio>
 #include <string>
 
+#include "import/cube_construction.h"
 #include "import/default_import.h"
+#include "import/variable_types.h"
 #include "platform/runtime/errors.h"
 #include "workspaces/subsystem_install.h"
 
@@ -38,5 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const RuntimeError&) {
     // A refusal raised as an error is a clean refusal too: the windows report it.
   }
+  // What W4 and W56 say of the file, as the windows and the make-cube tool put it in words: the
+  // checks of every variable against its type, the notes of the build and a refusal's reasons.
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    checkSampleNumeric(v);
+    checkSampleDate(v);
+    checkSampleCharacter(v);
+  }
+  importReadNoteLines(importReadNotes(), gVariableCount);
+  importReadNotesSummary(importReadNotes());
+  noMeasuresNoteLines();
   return 0;
 }

@@ -1,0 +1,103 @@
+#pragma once
+// The readings of single values that the build says beside its other notes, so that no value is
+// read otherwise than it stands without a word: a column read as text although most of its texts
+// are numbers or dates in a notation the import does not read (12.5%, $1.50, (1234), numbers in
+// quotes), Numeric texts that are NA or one of its kin, infinities, numbers nearer to zero than
+// a single holds, records without a value, characters read as "?", and a first line that reads
+// as a record. The build counts them (ImportReadNotes::values); W4 and the make-cube tool say
+// them in the same words.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "Inf", "-Inf", "+Inf", "Infinity" in any letter case, blanks aside: R and pandas write them.
+// The type guess counts them as numbers; a cube holds no infinity, so the build stores them as
+// invalid and says so.
+bool isInfinityText(std::string_view text);
+
+// ---- Numbers in a notation not read ------------------------------------------------------
+
+// Why a text that means a number or a date is not read as one.
+enum class UnreadNotation : uint8_t {
+  Quoted,        // a number or date in double quotes, Remove Quotes off
+  Percent,       // 12.5%
+  Currency,      // $1.50, 1.50 EUR sign after
+  Parentheses,   // (1234), as accounts write a negative number
+  DashAsMinus,   // an en dash or the minus sign U+2212 in place of "-"
+  DecimalComma,  // 1,5 where "," is not the column's decimal mark
+  UtcOffset,     // a date and time with a UTC offset after the time
+};
+struct UnreadNumberText {
+  std::string text;
+  int32_t line = 0;  // its line in the file, the header being line 1
+  UnreadNotation notation = UnreadNotation::Quoted;
+  bool besidePoints = false;  // DecimalComma: other texts of the column write "." as the mark
+  bool date = false;          // the text means a date, not a number
+};
+// A column's texts with their lines, the type guess's `decimalMark` and whether the file's
+// delimiter allows decimal commas: the first text in a notation not read, when most texts that
+// count for the guess (empty ones and NA's kin aside) are numbers or dates read or in such a
+// notation, and one at least is in such a notation; nothing otherwise.
+struct LineText {
+  std::string_view text;
+  int32_t line = 0;
+};
+std::optional<UnreadNumberText> unreadNumberNotation(const std::vector<LineText>& texts, char decimalMark,
+                                                     bool commasAllowed);
+// The same for a variable typed Character, from the sample; nothing for another type.
+std::optional<UnreadNumberText> sampleUnreadNumbers(int16_t variable);
+// The reason in words, for W4's tip and the build's note (with "tick Remove Quotes
+// (--remove-quotes)" where that reads the column).
+std::string unreadNumbersReason(const UnreadNumberText& unread);
+// The build's note of a column so ("Price" (column 2): ...), and W4's bar for it.
+std::string unreadNumbersNoteLine(int16_t variable, const UnreadNumberText& unread);
+// W4's bar for such a column: " Read as text, not as numbers" (or "dates").
+std::string unreadNumbersMessage(const UnreadNumberText& unread);
+
+// ---- Counts of the build -------------------------------------------------------------------
+
+// Values of one column read one way: how many, the first line and text.
+struct ValueCount {
+  int16_t column = 0;  // the variable, 1-based
+  int32_t count = 0;
+  int32_t firstLine = 0;
+  int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
+  std::string first;     // the first text so, trimmed
+};
+// Counts a value of `column` in `line` into `counts` (one entry per column, in the order met).
+void countValue(std::vector<ValueCount>& counts, int16_t column, int32_t line, std::string_view text);
+
+struct ValueNotes {
+  std::vector<ValueCount> missingTexts;  // Numeric texts that are NA or its kin: stored as invalid
+  std::vector<ValueCount> infinities;    // Inf and -Inf in Numeric fields: stored as invalid
+  std::vector<ValueCount> tinyNumbers;   // numbers nearer to zero than a single holds: 0 or rounded
+  std::vector<ValueCount> zeroBytes;     // fields with a zero byte, read as "?"
+  std::vector<ValueCount> brokenUtf16;   // fields with a broken UTF-16 character, read as "?"
+  std::vector<int16_t> brokenUtf16Names;  // header columns whose name holds one
+  int32_t emptyRecords = 0;               // lines whose every field is empty: records without a value
+  int32_t firstEmptyRecord = 0;
+  // The first line's fields when it reads as a record (every name over a Numeric column is a
+  // number, not all of them years, and not every field a number: that is said apart).
+  std::vector<std::string> recordAsNames;
+  struct UnreadNumbers {
+    int16_t column = 0;
+    UnreadNumberText first;
+  };
+  std::vector<UnreadNumbers> unreadNumbers;  // Character columns of numbers not read
+};
+
+// True when the header's names over the Numeric columns read as a record's numbers: each is a
+// number, one at least, and not all of them years (whole numbers of four digits, as a wide
+// table heads its columns).
+bool headerReadsAsARecord(const std::vector<std::string>& names, const std::vector<int16_t>& types);
+
+// One sentence per note. `nameOf` gives a variable's name in quotes.
+std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column));
+// Their words for W56's bar, each without a leading blank ("3 NA texts", "1 record without values").
+std::vector<std::string> valueNoteSummary(const ValueNotes& notes);
+// Lines for a refused build whose Character columns hold numbers not read (every field quoted):
+// the first few columns' notes.
+std::vector<std::string> unreadNumbersRefusalLines();
