@@ -646,7 +646,8 @@ TEST_F(BooleanWindows, DoneInADefineWindowAsksBeforeDroppingWhatIsBegun) {
     }
     EXPECT_EQ(asked, row.answer != Answer::None);
     EXPECT_EQ(stayedWith, row.message ? row.message : "");
-    for (int window : {43, 154, 155, 156, 157}) EXPECT_FALSE(FormRegistry::find(window)) << "W" << window;
+    for (int window : {43, 154, 155, 156, 157})
+      EXPECT_FALSE(FormRegistry::find(window)) << "W" << window << " still open";
     EXPECT_EQ(gCube.Header.SubsetCount, before + row.added);
     if (row.added == 1) {
       const CubeRecord disk = onDisk();

@@ -196,6 +196,7 @@ void PredicateWindow::CloseButton_Click() {
 }
 
 void PredicateWindow::DoneButton_Click() {
-  runHandler(this, "Done Button",
-             [this] { doneAfterAsking(*this, hasUnstoredPredicate(), [this] { storeBegunPredicate(); }); });
+  runHandler(this, "Done Button", [this] {
+    doneAfterAsking(*this, hasUnstoredPredicate(), [this] { storeBegunPredicate(); });
+  });
 }
