@@ -189,6 +189,7 @@ void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = file.size();
+  gCubeFileStampOnDisk = file.settledChangeStamp();
   rememberCubeSettingsOnDisk(file, gCube);
   if (gPending.file.isOpen()) commitPendingLoad();
   m007CopyCubeSettings();
@@ -307,11 +308,14 @@ void m007LockedReadCube() {
     // The reader gives every array the bounds stored in front of it and checks them against the
     // header's counts; on any failure gCube is left as it was.
     uint64_t measureValuesAt = 0;
+    // Taken before the read: a write of another program while it reads shows as a change.
+    const int64_t stamp = file.settledChangeStamp();
     readCubeFile(file, gCube, &measureValuesAt);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
     gCubeFileLengthOnDisk = file.size();
+    gCubeFileStampOnDisk = stamp;
     rememberCubeSettingsOnDisk(file, gCube);
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();
