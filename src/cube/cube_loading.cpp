@@ -87,7 +87,8 @@ std::string leftJournalNotice(const std::string& journalPath) {
 
 std::string replacedJournalNotice(const std::string& journalPath) {
   return " The file \"" + journalPath +
-         "\" held a change cut off in a cube that was since written anew by another program: it could undo nothing, and was removed";
+         "\" was removed: it held a change to this cube that was cut off, and another program has since written the "
+         "cube anew, so it could undo nothing";
 }
 
 std::string unreadableJournalMessage(const std::string& journalPath) {
