@@ -3,7 +3,8 @@
 # every modal window, framed by the window manager at the size it is built to, shows all its
 # controls inside its client area; where the window manager stacks and places modal windows; and
 # whether the help viewer ends with the window that asked for it, and not with a window opened
-# over it; and that a window that asks gives no yes when closed by its frame (W126). It starts its own Xvfb
+# over it; that a window that asks gives no yes when closed by its frame (W126); and that Done in
+# a subset define window (W156, W43) asks before it drops what was picked. It starts its own Xvfb
 # (1600x1000) and openbox, a throw-away home with the sample cube, and the program from BUILD
 # (default: build), drives it with xdotool and prints one line per check, "ok" or "FAULT". Needs
 # xvfb, openbox, xdotool and x11-utils.
@@ -197,5 +198,41 @@ at 780 88 2            # Subset
 click W126 53 39 3     # Create Subset
 [ "$(stat -c %s "$cube")" -gt "$before" ] && say ok "W126's Create Subset adds the subset" ||
   say fault "W126's Create Subset added nothing"
+
+
+# The define windows of the Subsets SV: Done with a definition begun and no subset made asks W52
+# first. In W156 (Region IN "Coast") Yes makes the subset; in W43 (the two subsets now there) the
+# question's close box drops the pair and leaves the road, and Yes makes the boolean subset.
+at 40 112 4            # Subsets
+before=$(stat -c %s "$cube")
+at 191 63 2            # W152 Add
+at 192 238 2           # W154 Atomic
+at 234 350 2           # W155 Region
+at 263 427 1           # W156 Coast
+at 393 276 2           # W156 Done
+[ -n "$(win W52)" ] && say ok "W156's Done with a value picked asks W52" ||
+  say fault "W156's Done dropped the picked value without a word"
+xdotool key Return; sleep 3   # Yes
+[ -z "$(win W156)" ] && [ "$(stat -c %s "$cube")" -gt "$before" ] &&
+  say ok "W156's Yes makes the subset and leaves the road" || say fault "W156's Yes made no subset"
+for how in closebox yes; do
+  before=$(stat -c %s "$cube")
+  at 191 63 2          # W152 Add
+  at 252 238 2         # W154 Boolean
+  at 230 356 1         # W43 the first subset after the Universal Subset
+  xdotool mousemove 230 369 keydown ctrl click 1 keyup ctrl; sleep 1   # and the next
+  at 412 236 2         # W43 Done
+  if [ -z "$(win W52)" ]; then say fault "W43's Done with two subsets picked did not ask"; continue; fi
+  if [ "$how" = closebox ]; then
+    closebox W52 2
+    [ -z "$(win W43)" ] && [ "$(stat -c %s "$cube")" = "$before" ] &&
+      say ok "W43's question closed by its frame makes no subset and leaves the road" ||
+      say fault "W43's question closed by its frame made a subset or kept W43"
+  else
+    xdotool key Return; sleep 3
+    [ -z "$(win W43)" ] && [ "$(stat -c %s "$cube")" -gt "$before" ] &&
+      say ok "W43's Yes makes the boolean subset and leaves the road" || say fault "W43's Yes made no subset"
+  fi
+done
 
 [ "$faults" = 0 ] && exit 0 || exit 1

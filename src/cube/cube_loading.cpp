@@ -87,7 +87,8 @@ std::string leftJournalNotice(const std::string& journalPath) {
 
 std::string replacedJournalNotice(const std::string& journalPath) {
   return " The file \"" + journalPath +
-         "\" held a change cut off in a cube that was since written anew by another program: it could undo nothing, and was removed";
+         "\" was removed: it held a change to this cube that was cut off, and another program has since written the "
+         "cube anew, so it could undo nothing";
 }
 
 std::string unreadableJournalMessage(const std::string& journalPath) {
@@ -189,6 +190,7 @@ void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = file.size();
+  gCubeFileStampOnDisk = file.settledChangeStamp();
   rememberCubeSettingsOnDisk(file, gCube);
   if (gPending.file.isOpen()) commitPendingLoad();
   m007CopyCubeSettings();
@@ -307,11 +309,14 @@ void m007LockedReadCube() {
     // The reader gives every array the bounds stored in front of it and checks them against the
     // header's counts; on any failure gCube is left as it was.
     uint64_t measureValuesAt = 0;
+    // Taken before the read: a write of another program while it reads shows as a change.
+    const int64_t stamp = file.settledChangeStamp();
     readCubeFile(file, gCube, &measureValuesAt);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
     gCubeFileLengthOnDisk = file.size();
+    gCubeFileStampOnDisk = stamp;
     rememberCubeSettingsOnDisk(file, gCube);
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();

@@ -21,10 +21,12 @@ namespace {
 
 // The file is the one this program last read or wrote, as it left it: the path still names it
 // (it was not deleted, nor another file moved over it), it has the length it was left with (no
-// other program cut or extended it) and its header is still the one last read or written there
-// (no other cube was copied over it, no other instance stored a setting).
+// other program cut or extended it), its header is still the one last read or written there
+// (no other cube was copied over it) and it was not written since (no other instance stored a
+// setting in place, which may leave both the length and the header as they were).
 bool fileIsAsLastReadOrWritten(const RecordFile& file) {
   return file.isStillAtItsPath() && file.size() == gCubeFileLengthOnDisk &&
+         file.changeStamp() == gCubeFileStampOnDisk &&
          headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) == gCubeHeaderDigestOnDisk;
 }
 
@@ -55,9 +57,11 @@ bool catchUpWithTheFile() {
   RecordFile now;
   CubeRecord theirs;
   uint64_t measureValuesAt = 0;
+  int64_t stamp = 0;
   try {
     now = RecordFile::open(path, RecordFile::Access::ReadWrite);
     restoreFromJournal(now, journalPathOf(path), nameOfPath(path), true);
+    stamp = now.settledChangeStamp();
     readCubeFile(now, theirs, &measureValuesAt);
   } catch (const RuntimeError&) {
     return true;
@@ -69,6 +73,7 @@ bool catchUpWithTheFile() {
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
     gCubeFileLengthOnDisk = openCubeFile().size();
+    gCubeFileStampOnDisk = stamp;
     rememberCubeSettingsOnDisk(openCubeFile(), theirs);
     return true;
   }
@@ -107,6 +112,7 @@ bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const st
   if (!openCubeFile().rewriteInPlace(writes, newSize, gCubeInPlaceSaveOptions)) return false;
   gCubeHeaderDigestOnDisk = recordDigest(writes.front().bytes);
   gCubeFileLengthOnDisk = newSize;
+  gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
   rememberCubeSettingsOnDisk(openCubeFile(), gCube, parts);
   return true;
 }
@@ -123,6 +129,7 @@ void rememberWholeWrite() {
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = recordDigest(cubeHeaderBytes(gCube.Header));
   gCubeFileLengthOnDisk = openCubeFile().size();
+  gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
   rememberCubeSettingsOnDisk(openCubeFile(), gCube);
 }
 

@@ -13,6 +13,7 @@ uint64_t gCubeHeaderLengthOnDisk = 0;
 uint64_t gCubeMeasureValuesOffsetOnDisk = 0;
 uint64_t gCubeHeaderDigestOnDisk = 0;
 uint64_t gCubeFileLengthOnDisk = 0;
+int64_t gCubeFileStampOnDisk = 0;
 
 namespace {
 RecordFile gOpenCubeRecordFile;

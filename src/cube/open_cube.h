@@ -30,6 +30,10 @@ extern uint64_t gCubeHeaderDigestOnDisk;
 // The open file's length as last read or written there: a file of another length was cut or
 // extended behind the program's back, and is not written in place.
 extern uint64_t gCubeFileLengthOnDisk;
+// The open file's change time as last read or written there (RecordFile::settledChangeStamp,
+// taken before the read, after the write): a file with another was written since by another
+// program, even where its length and header stayed (an in-place write of another instance).
+extern int64_t gCubeFileStampOnDisk;
 
 // The open cube file; not open when gCubeFileNumber is 0.
 RecordFile& openCubeFile();

@@ -131,6 +131,7 @@ void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = openCubeFile().size();
+  gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
   rememberCubeSettingsOnDisk(openCubeFile(), gCube);
   cubePath = newPath;
 }

@@ -1074,6 +1074,25 @@ bool RecordFile::isStillAtItsPath() const {
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+int64_t RecordFile::changeStamp() const {
+  struct stat st;
+  if (!isOpen() || ::fstat(m_fd, &st) != 0) return 0;
+  return int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+int64_t RecordFile::settledChangeStamp() const {
+  int64_t stamp = changeStamp();
+  for (int wait = 0; wait < 50 && stamp != 0; ++wait) {
+    struct timespec now;
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) break;
+    if (int64_t(now.tv_sec) * 1000000000 + now.tv_nsec > stamp) break;
+    const struct timespec pause = {0, 1000000};
+    ::nanosleep(&pause, nullptr);
+    stamp = changeStamp();
+  }
+  return stamp;
+}
+
 bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize,
                                 const SaveOptions& options) {
   requireWritable();

@@ -122,6 +122,14 @@ public:
   bool rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize, const SaveOptions& options = {});
   // Whether the path this file was opened under still names it (not deleted, not replaced).
   bool isStillAtItsPath() const;
+  // The file's change time (ctime, in nanoseconds): every write of its bytes moves it, by
+  // whatever process, and no process can set it back. 0 when it cannot be told.
+  int64_t changeStamp() const;
+  // The change time once the clock that stamps files has moved past it: the file system stamps
+  // writes with a clock that ticks every few milliseconds, so a write in the tick of the last one
+  // would keep its stamp; after this, any later write gives the file another. Waits at most 50 ms
+  // (a network file system stamps with its server's clock).
+  int64_t settledChangeStamp() const;
 
   // Writes the record to a new file beside this one, flushes it to the disk and puts it in this
   // one's place, then keeps the new file open. On any failure the old file is untouched and stays

@@ -464,12 +464,14 @@ TEST_F(CubeLoadingTest, AJournalThatCannotBeReadIsNamedAndKeepsTheCubeShut) {
 // or another, in place or written whole. B waits for A's turn (its wait serves the Processing
 // window's events, which let A go on), A is killed there or finishes, and B's store goes on top
 // of what the file then holds. B's change is stored, A's too when A finished, no journal is
-// left, and the next open finds the cube B holds, with nothing to undo or leave alone.
+// left, and the next open finds the cube B holds, with nothing to undo or leave alone. Renames of
+// the names' own length leave the file's length and header as they were: B must still see A's.
 struct TwoWriterCase {
   const char* name;
   bool sameChange;  // B renames measure 1 as A does, else measure 2
   bool whole;       // B's store writes the whole record
   bool aKilled;     // A is killed in its write, else it finishes
+  bool sameLength = false;  // each new name as long as the old one
 };
 
 const TwoWriterCase kTwoWriters[] = {
@@ -481,6 +483,10 @@ const TwoWriterCase kTwoWriters[] = {
     {"another change in place, A finished", false, false, false},
     {"another change written whole, A killed", false, true, true},
     {"another change written whole, A finished", false, true, false},
+    {"another change of the same length in place, A finished", false, false, false, true},
+    {"another change of the same length written whole, A finished", false, true, false, true},
+    {"another change of the same length in place, A killed", false, false, true, true},
+    {"the same change of the same length in place, A finished", true, false, false, true},
 };
 
 // The three-record cube with a second measure.
@@ -499,6 +505,13 @@ TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
     SCOPED_TRACE(c.name);
     const std::string path = openFreshCube("shared.CUBE", twoMeasureImport());
     const std::string original1 = gCube.MeasureNames(1), original2 = gCube.MeasureNames(2);
+    // A name of the same length: the old one with another first letter.
+    const auto sameLength = [](std::string name) {
+      name[0] = name[0] == 'Q' ? 'R' : 'Q';
+      return name;
+    };
+    const std::string aRename = c.sameLength ? sameLength(original1) : kARename;
+    const std::string bRename = c.sameLength ? sameLength(original2) : kBRename;
     int held[2], goOn[2];
     ASSERT_EQ(::pipe(held), 0);
     ASSERT_EQ(::pipe(goOn), 0);
@@ -515,7 +528,7 @@ TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
         if (c.aKilled) ::raise(SIGKILL);
       };
       try {
-        gCube.MeasureNames(1) = kARename;
+        gCube.MeasureNames(1) = aRename;
         saveCubeParts({CubePart::MeasureNames});
       } catch (...) {
         ::_exit(3);
@@ -537,9 +550,9 @@ TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
     };
     setProcessingPanelSink(sink);
     if (c.sameChange) {
-      gCube.MeasureNames(1) = kARename;
+      gCube.MeasureNames(1) = aRename;
     } else {
-      gCube.MeasureNames(2) = kBRename;
+      gCube.MeasureNames(2) = bRename;
     }
     EXPECT_NO_THROW(c.whole ? saveWholeCube() : saveCubeParts({CubePart::MeasureNames}));
     clearProcessingPanelSink();
@@ -554,8 +567,8 @@ TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
     ::close(goOn[1]);
 
     EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "a journal stays after B's store";
-    const std::string expected1 = c.sameChange || !c.aKilled ? kARename : original1;
-    const std::string expected2 = c.sameChange ? original2 : kBRename;
+    const std::string expected1 = c.sameChange || !c.aKilled ? aRename : original1;
+    const std::string expected2 = c.sameChange ? original2 : bRename;
     EXPECT_EQ(gCube.MeasureNames(1), expected1);
     EXPECT_EQ(gCube.MeasureNames(2), expected2);
     const CubeRecord stored = gCube;

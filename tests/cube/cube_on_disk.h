@@ -28,6 +28,7 @@ inline void writeAndOpenCube(const std::string& path) {
   gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = openCubeFile().size();
+  gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
 }
 
 // The cube that `path` holds.

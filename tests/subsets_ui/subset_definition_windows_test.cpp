@@ -35,6 +35,8 @@
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
+#include "subsets/ui/boolean_subset_window.h"
+#include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form045_change_subset_warning.h"
@@ -229,116 +231,6 @@ TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
     w.DoneButton->click();
   });
   EXPECT_EQ(gCube.Header.SubsetCount, 1);
-}
-
-// Done in W157 with a bound typed and no subset made yet asks, as a window with pending changes
-// does: Yes takes the predicate through Enter, Verify and Create; No, or W52 closed by its frame,
-// drops it and closes the chain. A bound the window refuses keeps the window with its message.
-TEST_F(SubsetDefinitionWindows, DoneWithATypedMeasureBoundAsksBeforeDroppingIt) {
-  enum class Answer { None, Yes, No, CloseBox };
-  struct Row {
-    const char* name;
-    const char* typed;  // into A, under LESS; nullptr: nothing typed
-    bool entered;       // Enter pressed in A before Done
-    Answer answer;      // W52's answer; None: W52 must not come
-    int16_t added;      // subsets the cube gains
-    const char* message;  // W157's message bar when it stays, nullptr when the chain closed
-  };
-  const Row kRows[] = {
-      {"nothing typed closes without a question", nullptr, false, Answer::None, 0, nullptr},
-      {"Yes stores a bound never entered", "3.5", false, Answer::Yes, 1, nullptr},
-      {"Yes stores an entered, unverified bound", "3.5", true, Answer::Yes, 1, nullptr},
-      {"No drops the bound", "3.5", false, Answer::No, 0, nullptr},
-      {"the close box of the question drops it", "3.5", false, Answer::CloseBox, 0, nullptr},
-      {"Yes with a refused bound keeps the window", "abc", false, Answer::Yes, 0, " Enter a numeric value"},
-  };
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.name);
-    const int16_t before = gCube.Header.SubsetCount;
-    bool asked = false;
-    std::string stayedWith;
-    addAtomic<Form157>(1, 0, 157, [&](Form157& w) {
-      if (row.typed) {
-        w.Text1->setText(row.typed);
-        if (row.entered) {
-          int enter = 13;
-          w.Text1->KeyDown(enter, 0);
-        }
-      }
-      if (row.answer != Answer::None)
-        scriptWindow<Form052>(52, [&](Form052& f) {
-          asked = true;
-          if (row.answer == Answer::Yes) f.YesButton->click();
-          if (row.answer == Answer::No) f.NoButton->click();
-          if (row.answer == Answer::CloseBox) pressCloseBoxOf(f.window());
-        });
-      w.DoneButton->click();
-      if (FormRegistry::findType<Form157>()) {
-        stayedWith = w.MessageBar->Caption();
-        scriptWindow<Form052>(52, [](Form052& f) { f.NoButton->click(); });
-        w.DoneButton->click();
-      }
-    });
-    EXPECT_EQ(asked, row.answer != Answer::None);
-    EXPECT_EQ(stayedWith, row.message ? row.message : "");
-    EXPECT_FALSE(FormRegistry::findType<Form157>());
-    EXPECT_FALSE(FormRegistry::findType<Form155>());
-    EXPECT_FALSE(FormRegistry::findType<Form154>());
-    EXPECT_EQ(gCube.Header.SubsetCount, before + row.added);
-    if (row.added == 1) {
-      const CubeRecord disk = onDisk();
-      EXPECT_EQ(disk.SubsetValueStrings(disk.Header.SubsetCount), "00033.5");
-      EXPECT_EQ(disk.Subsets(disk.Header.SubsetCount).AtomicOperator, 2);
-    }
-  }
-}
-
-// The same in W156: values picked and no subset made from them yet are asked about at Done.
-TEST_F(SubsetDefinitionWindows, DoneWithPickedDimensionValuesAsksBeforeDroppingThem) {
-  struct Row {
-    const char* name;
-    int picked;         // rows picked, "North" first
-    bool less;          // LESS, which takes one value
-    bool yes;           // W52's answer; not asked when nothing is picked
-    int16_t added;
-    const char* message;  // W156's message bar when it stays
-  };
-  const Row kRows[] = {
-      {"nothing picked closes without a question", 0, false, false, 0, nullptr},
-      {"Yes stores the picked value", 1, false, true, 1, nullptr},
-      {"No drops it", 1, false, false, 0, nullptr},
-      {"Yes with two values under LESS keeps the window", 2, true, true, 0, " You must select exactly ONE value"},
-  };
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.name);
-    const int16_t before = gCube.Header.SubsetCount;
-    bool asked = false;
-    std::string stayedWith;
-    addAtomic<Form156>(0, 0, 156, [&](Form156& w) {
-      if (row.less) w.OpX[2]->setValue(true);
-      const char* const values[] = {"North", "East"};
-      for (int i = 0; i < row.picked; ++i) w.List1->setSelected(rowOf(*w.List1, values[i]), true);
-      if (row.picked > 0)
-        scriptWindow<Form052>(52, [&](Form052& f) {
-          asked = true;
-          (row.yes ? f.YesButton : f.NoButton)->click();
-        });
-      w.DoneButton->click();
-      if (FormRegistry::findType<Form156>()) {
-        stayedWith = w.MessageBar->Caption();
-        scriptWindow<Form052>(52, [](Form052& f) { f.NoButton->click(); });
-        w.DoneButton->click();
-      }
-    });
-    EXPECT_EQ(asked, row.picked > 0);
-    EXPECT_EQ(stayedWith, row.message ? row.message : "");
-    EXPECT_FALSE(FormRegistry::findType<Form156>());
-    EXPECT_FALSE(FormRegistry::findType<Form154>());
-    EXPECT_EQ(gCube.Header.SubsetCount, before + row.added);
-    if (row.added == 1) {
-      EXPECT_EQ(onDisk().SubsetValueStrings(gCube.Header.SubsetCount), "0005North");
-    }
-  }
 }
 
 // Extract writes the selected subset's records, then offers the file for a cube at once: the
@@ -631,6 +523,138 @@ TEST_F(BooleanWindows, DefineBooleanThroughW154) {
   EXPECT_EQ(disk.Subsets(6).BooleanRight, d);
   EXPECT_EQ(disk.Subsets(6).BooleanNot, 1);
   EXPECT_EQ(disk.SubsetValueStrings(6), "");
+}
+
+// Done in every define window of the add road (W43, W156, W157) with a definition begun and no
+// subset made from it yet asks, as a window with pending changes does: Yes takes the definition
+// through the steps left (Enter, Verify, Create) and the road closes as Create closes it; No, or
+// W52 closed by its frame, drops it and closes the road; a definition the window refuses keeps the
+// window with its message. Nothing begun closes the road at once, without a question.
+TEST_F(BooleanWindows, DoneInADefineWindowAsksBeforeDroppingWhatIsBegun) {
+  enum class Answer { None, Yes, No, CloseBox };
+  using Begin = std::function<void(Form&)>;
+  using Stored = std::function<void(const CubeRecord&, int16_t)>;
+  struct Row {
+    const char* name;
+    int window;
+    Begin begin;      // what the user does in the window before Done
+    Answer answer;    // W52's answer; None: W52 must not come
+    int16_t added;    // subsets the cube gains
+    const char* message;  // the window's message bar when it stays, nullptr when the road closed
+    Stored stored;    // the subset added, as on disk
+  };
+  const auto typeA = [](const char* text, bool entered) -> Begin {
+    return [=](Form& f) {
+      auto& w = static_cast<Form157&>(f);
+      w.Text1->setText(text);
+      if (entered) {
+        int enter = 13;
+        w.Text1->KeyDown(enter, 0);
+      }
+    };
+  };
+  const auto pickValues = [](std::vector<const char*> values, bool less) -> Begin {
+    return [=](Form& f) {
+      auto& w = static_cast<Form156&>(f);
+      if (less) w.OpX[2]->setValue(true);
+      for (const char* v : values) w.List1->setSelected(rowOf(*w.List1, v), true);
+    };
+  };
+  const auto pickOperands = [](std::vector<int16_t> subsets, bool negate) -> Begin {
+    return [=](Form& f) {
+      auto& w = static_cast<Form043&>(f);
+      if (negate) w.Check1->setValue(1);
+      for (int16_t s : subsets) w.List1->setSelected(s - 1, true);
+    };
+  };
+  const Stored bound35 = [](const CubeRecord& disk, int16_t n) {
+    EXPECT_EQ(disk.SubsetValueStrings(n), "00033.5");
+    EXPECT_EQ(disk.Subsets(n).AtomicOperator, 2);
+  };
+  const Stored north = [](const CubeRecord& disk, int16_t n) {
+    EXPECT_EQ(disk.SubsetValueStrings(n), "0005North");
+  };
+  const Stored aOrB = [this](const CubeRecord& disk, int16_t n) {
+    EXPECT_EQ(disk.Subsets(n).Kind, 2);
+    EXPECT_EQ(disk.Subsets(n).BooleanLeft, a);
+    EXPECT_EQ(disk.Subsets(n).BooleanRight, b);
+    EXPECT_EQ(disk.Subsets(n).BooleanOperator, 1);
+  };
+  const Row kRows[] = {
+      {"W157: nothing typed closes without a question", 157, [](Form&) {}, Answer::None, 0, nullptr, {}},
+      {"W157: Yes stores a bound never entered", 157, typeA("3.5", false), Answer::Yes, 1, nullptr, bound35},
+      {"W157: Yes stores an entered, unverified bound", 157, typeA("3.5", true), Answer::Yes, 1, nullptr, bound35},
+      {"W157: No drops the bound", 157, typeA("3.5", false), Answer::No, 0, nullptr, {}},
+      {"W157: the close box of the question drops it", 157, typeA("3.5", false), Answer::CloseBox, 0, nullptr, {}},
+      {"W157: Yes with a refused bound keeps the window", 157, typeA("abc", false), Answer::Yes, 0,
+       " Enter a numeric value", {}},
+      {"W156: nothing picked closes without a question", 156, [](Form&) {}, Answer::None, 0, nullptr, {}},
+      {"W156: Yes stores the picked value", 156, pickValues({"North"}, false), Answer::Yes, 1, nullptr, north},
+      {"W156: No drops it", 156, pickValues({"North"}, false), Answer::No, 0, nullptr, {}},
+      {"W156: Yes with two values under LESS keeps the window", 156, pickValues({"North", "East"}, true),
+       Answer::Yes, 0, " You must select exactly ONE value", {}},
+      {"W43: nothing picked closes without a question", 43, [](Form&) {}, Answer::None, 0, nullptr, {}},
+      {"W43: NOT alone is no definition begun", 43, pickOperands({}, true), Answer::None, 0, nullptr, {}},
+      {"W43: Yes stores the two operands picked", 43,
+       [&](Form& f) {
+         static_cast<Form043&>(f).OpX[1]->setValue(true);
+         pickOperands({a, b}, false)(f);
+       },
+       Answer::Yes, 1, nullptr, aOrB},
+      {"W43: No drops them", 43, pickOperands({a, b}, false), Answer::No, 0, nullptr, {}},
+      {"W43: the close box of the question drops them", 43, pickOperands({a, b}, false), Answer::CloseBox, 0,
+       nullptr, {}},
+      {"W43: Yes with one operand keeps the window", 43, pickOperands({a}, false), Answer::Yes, 0,
+       " You must select exactly two subsets", {}},
+  };
+  const auto doneOf = [](Form& f) -> PushButton& {
+    if (auto* p = dynamic_cast<PredicateWindow*>(&f)) return *p->DoneButton;
+    return *static_cast<BooleanSubsetWindow&>(f).DoneButton;
+  };
+  const auto messageOf = [](Form& f) {
+    if (auto* p = dynamic_cast<PredicateWindow*>(&f)) return p->MessageBar->Caption();
+    return static_cast<BooleanSubsetWindow&>(f).MessageBar->Caption();
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const int16_t before = gCube.Header.SubsetCount;
+    bool asked = false;
+    std::string stayedWith;
+    const std::function<void(Form&)> inWindow = [&](Form& w) {
+      row.begin(w);
+      if (row.answer != Answer::None)
+        scriptWindow<Form052>(52, [&](Form052& f) {
+          asked = true;
+          if (row.answer == Answer::Yes) f.YesButton->click();
+          if (row.answer == Answer::No) f.NoButton->click();
+          if (row.answer == Answer::CloseBox) pressCloseBoxOf(f.window());
+        });
+      doneOf(w).click();
+      if (FormRegistry::find(row.window)) {
+        stayedWith = messageOf(w);
+        scriptWindow<Form052>(52, [](Form052& f) { f.NoButton->click(); });
+        doneOf(w).click();
+      }
+    };
+    switch (row.window) {
+      case 157: addAtomic<Form157>(1, 0, 157, [&](Form157& w) { inWindow(w); }); break;
+      case 156: addAtomic<Form156>(0, 0, 156, [&](Form156& w) { inWindow(w); }); break;
+      default:
+        scriptWindow<Form154>(154, [](Form154& w) { w.BooleanButton->click(); });
+        scriptWindow<Form043>(43, [&](Form043& w) { inWindow(w); });
+        form<Form152>().AddButton->click();
+    }
+    EXPECT_EQ(asked, row.answer != Answer::None);
+    EXPECT_EQ(stayedWith, row.message ? row.message : "");
+    for (int window : {43, 154, 155, 156, 157})
+      EXPECT_FALSE(FormRegistry::find(window)) << "W" << window << " still open";
+    EXPECT_EQ(gCube.Header.SubsetCount, before + row.added);
+    if (row.added == 1) {
+      const CubeRecord disk = onDisk();
+      ASSERT_EQ(disk.Header.SubsetCount, gCube.Header.SubsetCount);
+      row.stored(disk, disk.Header.SubsetCount);
+    }
+  }
 }
 
 TEST_F(BooleanWindows, DeleteIsRefusedWhileABooleanSubsetUsesIt) {

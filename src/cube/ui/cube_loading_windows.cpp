@@ -69,13 +69,15 @@ void startWholeCubeWrite() {
 
 namespace {
 // The question of a store that finds the cube changed by another program in a way it cannot merge.
+// Yes loses the other program's work, so an Enter still held from the typing answers No.
 bool askWriteOverChangedCube(const std::string& path) {
   return MsgBox(" The cube \"" + path +
-                    "\" was changed by another program since this one read it, and this change cannot be put on "
-                    "top of that one (measures, subsets or records were added or removed, or another cube took its "
-                    "place).\n\nWrite the cube as this program holds it over the file? No keeps the file as it is "
-                    "and this change is not stored: open the cube again to see the other program's.",
-                vbYesNo | vbQuestion, "Morvane") == vbYes;
+                    "\" was changed by another program after this one read it, in a way your change cannot be "
+                    "added to (measures, subsets or records were added or removed, or another cube was put in its "
+                    "place).\n\nWrite the cube as this program holds it over the file, losing the other program's "
+                    "changes? No keeps the file as it is, without your change: open the cube again to see the "
+                    "other program's.",
+                vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
 }
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
-#include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
@@ -17,7 +16,6 @@
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/definition_window_parts.h"
-#include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/subset_windows.h"
 
 BooleanSubsetWindow::BooleanSubsetWindow(int number, bool change)
@@ -163,7 +161,7 @@ void BooleanSubsetWindow::CreateButton_Click() {
       CloseButton_Click();
     } else {
       m012AddBooleanSubset();
-      DoneButton_Click();
+      finishAddRoad(*this);
     }
     announceStoredSubset("Boolean", !m_change);
   });
@@ -175,10 +173,14 @@ void BooleanSubsetWindow::CloseButton_Click() {
 }
 
 void BooleanSubsetWindow::DoneButton_Click() {
-  storeToSlot(*this, Number());
-  Unload();
-  if (auto* w154 = FormRegistry::findType<Form154>()) {
-    storeToSlot(*w154, 154, false);
-    w154->Unload();
-  }
+  // An operand picked is a definition begun; Yes goes on through Create, which says what is still
+  // missing (" You must select exactly two subsets") and keeps the window when it refuses.
+  runHandler(this, "Done Button",
+             [this] { doneAfterAsking(*this, operandPicked(), [this] { CreateButton_Click(); }); });
+}
+
+bool BooleanSubsetWindow::operandPicked() const {
+  for (int r = 1; r < List1->ListCount(); ++r)
+    if (List1->Selected(r)) return true;
+  return false;
 }

@@ -51,5 +51,7 @@ protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
+  // A row other than the Universal Subset selected: what Done would drop without a subset made.
+  bool operandPicked() const;
   bool m_change;
 };

@@ -84,6 +84,14 @@ void finishAddRoad(Form& window) {
   }
 }
 
+void doneAfterAsking(Form& window, bool begun, const std::function<void()>& store) {
+  if (begun && m001AskPendingChanges()) {
+    store();
+    return;
+  }
+  finishAddRoad(window);
+}
+
 void announceStoredSubset(const std::string& kindWord, bool created) {
   m031InitForm153();
   m031ShowTimedMessage(" " + kindWord + " Subset " +
@@ -189,11 +197,6 @@ void PredicateWindow::CloseButton_Click() {
 
 void PredicateWindow::DoneButton_Click() {
   runHandler(this, "Done Button", [this] {
-    if (hasUnstoredPredicate() && m001AskPendingChanges()) {
-      // Stored, the chain closes as Create closes it; refused, the window stays with its message.
-      storeBegunPredicate();
-      return;
-    }
-    finishAddRoad(*this);
+    doneAfterAsking(*this, hasUnstoredPredicate(), [this] { storeBegunPredicate(); });
   });
 }

@@ -4,6 +4,7 @@
 // every Create does once the subset is stored, and the base of the atomic predicate windows.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,14 @@ std::unique_ptr<Panel3D> makeLegend(QWidget* c, const char* caption, int left, i
 // The Done of a define window: the window's, W155's and W154's rectangles stored into their
 // slots, the three unloaded, the control record written once.
 void finishAddRoad(Form& window);
+
+// The Done of a define window (W43, W156, W157). With a definition `begun` and no subset made
+// from it yet, Done would drop it with the whole add road, so it asks first through W52, as a
+// window with pending changes does: Yes runs `store`, which takes the definition through the steps
+// the user left (the road closing as Create closes it, or the window staying with the message of
+// the step that refused); No, or the question closed by its frame, leaves the road. Nothing
+// begun: the road is left at once.
+void doneAfterAsking(Form& window, bool begun, const std::function<void()>& store);
 
 // After a subset was stored: W153 refreshed with the timed notice, W152's buttons set again and
 // the record data window listing the selected subset, which a new subset has just become.
