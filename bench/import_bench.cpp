@@ -1,6 +1,7 @@
 // The whole import road on a generated CSV of 1,000,000 records x 12 fields (4 character
 // dimensions of up to 10,000 distinct values, 1 date, 7 numbers): sample, variable types,
 // reading and converting every record, building the cube record and writing the cube file.
+// Import_WholeFileReading times the one read of the whole file that decides the guesses, alone.
 // Reports the text file's MB/s and records/s. The file (about 75 MB) is written once into the
 // temporary folder and removed at exit. Import_QuotedFields reads the same records with every
 // customer name in double quotes around a comma ("Customer, 123"), with "Remove Quotes": the
@@ -10,10 +11,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "import/default_import.h"
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 
@@ -65,11 +69,36 @@ void importRoad(benchmark::State& state, const GeneratedCsv& csv, bool removeQuo
                                                    benchmark::Counter::kIsRate);
 }
 
+// The plain file of range(0) records, written once for every benchmark that reads it.
+const GeneratedCsv& plainCsv(int32_t records) {
+  static std::map<int32_t, std::unique_ptr<GeneratedCsv>> files;
+  std::unique_ptr<GeneratedCsv>& csv = files[records];
+  if (!csv) csv = std::make_unique<GeneratedCsv>(records);
+  return *csv;
+}
+
 void Import_WholeRoad(benchmark::State& state) {
-  static GeneratedCsv csv(int32_t(state.range(0)));
-  importRoad(state, csv, false);
+  importRoad(state, plainCsv(int32_t(state.range(0))), false);
 }
 BENCHMARK(Import_WholeRoad)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The one read of the whole file that decides every guess (each column's type, number marks and
+// date order), alone: a part of Import_WholeRoad, whose cost comes on top of the build's.
+void Import_WholeFileReading(benchmark::State& state) {
+  const GeneratedCsv& csv = plainCsv(int32_t(state.range(0)));
+  for (auto _ : state) {
+    const FileReading reading = readWholeFile(csv.path.string(), 0, false, 12);
+    if (reading.columns.size() != 12 || reading.columns[5].type != kNumericType) {
+      state.SkipWithError("the file was not read as written");
+      break;
+    }
+    benchmark::DoNotOptimize(reading.lines);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(csv.bytes));
+  state.counters["records/s"] = benchmark::Counter(double(state.iterations()) * csv.records,
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(Import_WholeFileReading)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Import_QuotedFields(benchmark::State& state) {
   static GeneratedCsv csv(int32_t(state.range(0)), true);

@@ -73,6 +73,18 @@ uint64_t hashLabel(std::string_view s) {
   return h ^ (h >> 32);
 }
 
+// Whether n bytes at a and b are alike. Most labels are 8 to 16 bytes ("Customer 1234"): two
+// overlapping words each, compared in place of a library call.
+bool sameBytes(const char* a, const char* b, size_t n) {
+  if (n < 8 || n > 16) return std::memcmp(a, b, n) == 0;
+  uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&a1, a + n - 8, 8);
+  std::memcpy(&b1, b + n - 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
 // The distinct labels of one dimension, numbered in order of first appearance, found by an
 // open-addressing hash table (load at most one half). The labels lie end to end in one text
 // arena, and each slot keeps its label's hash, place and length, so a lookup compares the text
@@ -105,8 +117,7 @@ public:
     for (;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (s.number == 0) break;
-      if (s.tag == tag && s.length == length &&
-          std::memcmp(m_arena.data() + s.start, label.data(), length) == 0)
+      if (s.tag == tag && s.length == length && sameBytes(m_arena.data() + s.start, label.data(), length))
         return s.number;
     }
     const size_t start = m_arena.size();
@@ -147,18 +158,55 @@ struct DimensionWork {
   int16_t type = kCharacterType;
   NumberMarks marks;  // of a Numeric dimension's numbers
   ValueNumbering values;
-  RecordVector<int32_t> numbers;  // per record: 1..count, 0 missing, -1 invalid
 };
 
 struct MeasureWork {
   int16_t column = 0;
   int16_t type = kNumericType;
   NumberMarks marks;  // of a Numeric measure's numbers
-  RecordVector<float> values;
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
   std::string minimumText;
   std::string maximumText;
+};
+
+// The per-record columns of one kind (the dimensions' value numbers, the measures' values) in
+// one block laid out as the cube's table lays them out, column k from k * capacity: at the end
+// the block becomes the table's own. Copied into a table of their own, the columns of a large
+// file cost their bytes again in fresh pages, which the system clears first.
+template <typename T>
+class RecordColumns {
+public:
+  // Room for `capacity` records; the pages are touched only as records are written.
+  void open(size_t columns, size_t capacity) {
+    m_columns = columns;
+    m_capacity = std::max<size_t>(capacity, 1024);
+    m_block = RecordVector<T>(m_columns * m_capacity);
+  }
+  // Room for record `records` (1-based): a full block grows by half, its columns moved apart.
+  void makeRoomFor(size_t records) {
+    if (records <= m_capacity || m_columns == 0) return;
+    const size_t capacity = std::max(records, m_capacity + m_capacity / 2);
+    RecordVector<T> bigger(m_columns * capacity);
+    for (size_t k = 0; k < m_columns; ++k)
+      std::copy_n(m_block.data() + k * m_capacity, m_capacity, bigger.data() + k * capacity);
+    m_block.swap(bigger);
+    m_capacity = capacity;
+  }
+  T& at(size_t record, size_t column) { return m_block[column * m_capacity + record - 1]; }
+  // The first `records` records of every column, end to end: the block of a `records` by
+  // `columns` table, taken out.
+  RecordVector<T> take(size_t records) {
+    T* const data = m_block.data();
+    for (size_t k = 1; k < m_columns; ++k) std::memmove(data + k * records, data + k * m_capacity, records * sizeof(T));
+    m_block.resize(records * m_columns);
+    return std::move(m_block);
+  }
+
+private:
+  size_t m_columns = 0;
+  size_t m_capacity = 0;
+  RecordVector<T> m_block;
 };
 
 // Everything a build holds between Start and the handover, across pauses.
@@ -173,6 +221,8 @@ struct BuildWork {
   std::vector<std::string_view> fields;
   std::vector<DimensionWork> dimensions;
   std::vector<MeasureWork> measures;
+  RecordColumns<int32_t> valueNumbers;  // per dimension and record: 1..count, 0 missing, -1 invalid
+  RecordColumns<float> measureValues;   // per measure and record
   std::vector<int16_t> dateColumns;      // fields that hold dates: normalised before conversion
   std::vector<std::string> dateTexts;    // their yyyymmdd texts, one per date column
   std::vector<std::string> numericTexts; // labels of Numeric dimensions (reused buffers)
@@ -253,7 +303,7 @@ void convertRecord(BuildWork& w) {
         }
       }
     }
-    m.values.push_back(value);
+    w.measureValues.at(size_t(w.records), size_t(&m - w.measures.data())) = value;
   }
   for (DimensionWork& d : w.dimensions) {
     const std::string_view t = trimBlanks(fieldAt(w, d.column));
@@ -283,7 +333,7 @@ void convertRecord(BuildWork& w) {
         number = d.values.numberOf(t);
       }
     }
-    d.numbers.push_back(number);
+    w.valueNumbers.at(size_t(w.records), size_t(&d - w.dimensions.data())) = number;
   }
 }
 
@@ -367,6 +417,8 @@ void processLine(BuildWork& w) {
     w.fields[size_t(column - 1)] = w.dateTexts[i];
   }
   ++w.records;
+  w.valueNumbers.makeRoomFor(size_t(w.records));
+  w.measureValues.makeRoomFor(size_t(w.records));
   convertRecord(w);
   if (w.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
 }
@@ -376,11 +428,13 @@ void processLine(BuildWork& w) {
 void reserveForFile(BuildWork& w, uint64_t fileBytes) {
   uint64_t sampleBytes = 0;
   for (int16_t i = 0; i < gSampleLineCount; ++i) sampleBytes += gSampleLines(i).size() + 2;
-  if (gSampleLineCount == 0 || sampleBytes == 0) return;
-  const uint64_t estimate = fileBytes / (sampleBytes / uint64_t(gSampleLineCount) + 1) * 11 / 10 + 16;
-  const size_t records = size_t(std::min<uint64_t>(estimate, 50'000'000));
-  for (DimensionWork& d : w.dimensions) d.numbers.reserve(records);
-  for (MeasureWork& m : w.measures) m.values.reserve(records);
+  size_t records = 0;
+  if (gSampleLineCount > 0 && sampleBytes > 0) {
+    const uint64_t estimate = fileBytes / (sampleBytes / uint64_t(gSampleLineCount) + 1) * 11 / 10 + 16;
+    records = size_t(std::min<uint64_t>(estimate, 50'000'000));
+  }
+  w.valueNumbers.open(w.dimensions.size(), records);
+  w.measureValues.open(w.measures.size(), records);
 }
 
 }  // namespace
@@ -829,23 +883,21 @@ void m006BuildCube(int16_t& status, std::string& message) {
   gImportMaxValueCount = V;
   gImportValueCounts.ReDim(1, D);
   gImportValueLabels.ReDim(1, V, 1, D);
-  gImportRecordValueNumbers.ReDimForOverwrite(1, N, 1, D);
+  gImportRecordValueNumbers.Adopt(w.valueNumbers.take(size_t(N)), 1, N, 1, D);
   for (int16_t d = 1; d <= D; ++d) {
     DimensionWork& dim = w.dimensions[size_t(d - 1)];
     gImportValueCounts(d) = dim.values.count();
     std::vector<std::string> labels = dim.values.labels();
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
-    std::copy(dim.numbers.begin(), dim.numbers.end(), gImportRecordValueNumbers.column(d));
     dim = DimensionWork{};
   }
-  gImportMeasureValues.ReDimForOverwrite(1, N, 1, M);
+  gImportMeasureValues.Adopt(w.measureValues.take(size_t(N)), 1, N, 1, M);
   gImportMeasureMinimums.ReDim(1, M);
   gImportMeasureMaximums.ReDim(1, M);
   gImportMeasureMinimumTexts.ReDim(1, M);
   gImportMeasureMaximumTexts.ReDim(1, M);
   for (int16_t m = 1; m <= M; ++m) {
     MeasureWork& meas = w.measures[size_t(m - 1)];
-    std::copy(meas.values.begin(), meas.values.end(), gImportMeasureValues.column(m));
     gImportMeasureMinimums(m) = meas.minimum;
     gImportMeasureMaximums(m) = meas.maximum;
     gImportMeasureMinimumTexts(m) = meas.minimumText;

@@ -1,6 +1,7 @@
 #include "import/file_reading.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -219,8 +220,9 @@ void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
   const std::string_view t = trimBlanks(field);
   if (t.empty()) return;
   const char c = t.front();
-  // A text that begins with a digit is none of the texts that count neither way.
-  if (!readingDigit(c) && countsNeitherWay(t)) return;
+  // Every text that counts neither way begins with "N", "n", "#", "." or "-": a name, a digit or
+  // any other start needs no look at the list (most fields of a large file).
+  if ((c == 'N' || c == 'n' || c == '#' || c == '.' || c == '-') && countsNeitherWay(t)) return;
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
   // Most texts of a text column begin with a letter: no number and no date of the forms read.
@@ -278,6 +280,53 @@ int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order) {
 }
 
 const ColumnReading kPlainColumn{};
+
+// The bytes a plain line is split by, and the bytes that send a line to the general path (a zero
+// byte, a quote, a tab outside a tab file, any byte of a multi-byte character).
+struct PlainLineBytes {
+  char delimiter = ',';
+  bool tabNeedsGeneralPath = true;
+};
+
+constexpr uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that equals `byte`, and of no other (no carry between bytes).
+inline uint64_t bytesEqualTo(uint64_t word, char byte) {
+  const uint64_t x = word ^ (kEveryByte * uint8_t(byte));
+  return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+}
+
+// The fields of a line split at the delimiter, eight bytes at a time; false (fields undefined)
+// as soon as a byte needs the general path.
+bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vector<std::string_view>& fields) {
+  fields.clear();
+  const char* const data = line.data();
+  const size_t n = line.size();
+  size_t start = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    uint64_t general = (word & kHighBits) | bytesEqualTo(word, 0) | bytesEqualTo(word, '"');
+    if (bytes.tabNeedsGeneralPath) general |= bytesEqualTo(word, '\t');
+    if (general != 0) return false;
+    for (uint64_t cuts = bytesEqualTo(word, bytes.delimiter); cuts != 0; cuts &= cuts - 1) {
+      const size_t at = i + size_t(std::countr_zero(cuts) / 8);
+      fields.emplace_back(data + start, at - start);
+      start = at + 1;
+    }
+  }
+  for (; i < n; ++i) {
+    const char c = data[i];
+    if (c == '\0' || c == '"' || (c == '\t' && bytes.tabNeedsGeneralPath) || uint8_t(c) >= 0x80) return false;
+    if (c != bytes.delimiter) continue;
+    fields.emplace_back(data + start, i - start);
+    start = i + 1;
+  }
+  fields.emplace_back(data + start, n - start);
+  return true;
+}
 
 }  // namespace
 
@@ -385,6 +434,7 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
     std::string bytes;
     std::string decoded;
     std::vector<std::string_view> fields;
+    const PlainLineBytes plainBytes{delimiter, delimiter != '\t'};
     uint64_t done = 0;
     uint64_t nextReport = uint64_t(1) << 20;  // the first after a megabyte
     int32_t line = 0;
@@ -407,6 +457,13 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
           reading.stopped = true;
           break;
         }
+      }
+      // Past the sample, a line of plain bytes is split as it is read: nothing to decode, clean
+      // or unquote (the general path below gives it the same fields).
+      if (line > kMaxSampleLines && !bytes.empty() && splitPlainLine(bytes, plainBytes, fields)) {
+        const size_t n = std::min(fields.size(), evidence.size());
+        for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
+        continue;
       }
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;

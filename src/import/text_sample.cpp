@@ -120,19 +120,18 @@ int16_t guessDelimiterChoice(std::string_view firstLine) {
 
 namespace {
 
-// The fields of a line without double quotes: a cut at every delimiter, found by memchr.
+// The fields of a line without double quotes: a cut at every delimiter. One walk over the line:
+// fields are short (a dozen bytes), and a library search per field costs more than the bytes.
 void splitUnquotedLine(std::string_view line, char delimiter, std::vector<std::string_view>& fields) {
-  const char* p = line.data();
-  const char* end = p + line.size();
-  for (;;) {
-    const char* stop = static_cast<const char*>(std::memchr(p, delimiter, size_t(end - p)));
-    if (!stop) {
-      fields.emplace_back(p, size_t(end - p));
-      return;
-    }
-    fields.emplace_back(p, size_t(stop - p));
-    p = stop + 1;
+  const char* const data = line.data();
+  const size_t n = line.size();
+  size_t start = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (data[i] != delimiter) continue;
+    fields.emplace_back(data + start, i - start);
+    start = i + 1;
   }
+  fields.emplace_back(data + start, n - start);
 }
 
 }  // namespace

@@ -109,6 +109,21 @@ bool isTimeAfterDate(std::string_view rest) {
 
 std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order) {
   const std::string_view t = trimBlanks(text);
+  // yyyy-mm-dd and its kin, exactly ten characters, as most date columns of a large file write
+  // them: read without the general walk (the order of day and month plays no part).
+  if (t.size() == 10 && (t[4] == '-' || t[4] == '/' || t[4] == '.') && t[7] == t[4]) {
+    const auto digit = [&](size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    if (digit(0) && digit(1) && digit(2) && digit(3) && digit(5) && digit(6) && digit(8) && digit(9)) {
+      const auto number = [&](size_t i, size_t n) {
+        int value = 0;
+        for (size_t k = i; k < i + n; ++k) value = value * 10 + (t[k] - '0');
+        return value;
+      };
+      const std::optional<CivilDate> date = checked(number(0, 4), number(5, 2), number(8, 2));
+      if (!date) return std::nullopt;
+      return ImportDate{*date, false};
+    }
+  }
   // The date ends where its digits and separators do; a time of day may follow.
   size_t end = 0;
   while (end < t.size() && ((t[end] >= '0' && t[end] <= '9') || t[end] == '/' || t[end] == '-' || t[end] == '.'))

@@ -110,6 +110,23 @@ TEST_F(Construction, ManyDistinctValuesAndRecordsKeepTheirNumbers) {
   EXPECT_EQ(gCube.ValueLabels(2999, 1), "k2998");
 }
 
+// Room for the records is judged by the sample's lines: long ones there and short ones after
+// leave far more records than judged, and the columns grow under them many times over.
+TEST_F(Construction, RecordsBeyondWhatTheSampleSuggestsKeepTheirPlaces) {
+  std::vector<std::string> lines{"Id,Group,Note"};
+  for (int k = 1; k <= 1000; ++k) lines.push_back(std::to_string(k) + ",g" + std::to_string(k % 7) + "," + std::string(400, 'n'));
+  for (int k = 1001; k <= 40000; ++k) lines.push_back(std::to_string(k) + ",g" + std::to_string(k % 7) + ",");
+  readVariables(writeFile("long_then_short.csv", lines));
+  ASSERT_EQ(construct(), BuildReadResult::Complete);
+  buildCube();
+  ASSERT_EQ(gCube.Header.RecordCount, 40000);
+  for (int32_t r = 1; r <= 40000; ++r) {
+    if (gCube.MeasureValues(r, 1) != float(r)) FAIL() << "record " << r;
+    if (gCube.ValueLabels(gCube.RecordValueNumbers(r, 1), 1) != "g" + std::to_string(r % 7)) FAIL() << "record " << r;
+    if (gCube.RecordValueNumbers(r, 2) != (r <= 1000 ? 1 : 0)) FAIL() << "record " << r;
+  }
+}
+
 TEST_F(Construction, ResumingAfterTheStopLimitConvertsTheHeldLine) {
   readVariables(numberedFile(1500));
   gBuildStopLimit = 1000;

@@ -221,6 +221,16 @@ public:
     vb_array_detail::resizeKeeping(m_items, m_n1 * n2);
     m_n2 = n2;
   }
+  // Takes `items`, filled elsewhere in this layout, as the elements of lb1..ub1 by lb2..ub2: a
+  // block of millions of records becomes the array's own without a copy.
+  void Adopt(vb_array_detail::Storage<T>&& items, int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
+    setBounds(lb1, ub1, lb2, ub2);
+    if (items.size() != m_n1 * m_n2) {
+      Erase();
+      vb_array_detail::subscriptOutOfRange();
+    }
+    m_items = std::move(items);
+  }
   void Erase() {
     vb_array_detail::Storage<T>().swap(m_items);
     m_lb1 = m_lb2 = 0;
