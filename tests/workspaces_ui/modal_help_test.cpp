@@ -40,6 +40,19 @@ bool shownModally(const Form& w) {
   return true;
 }
 
+// The windows of the catalogue that are shown modally, each loaded once to ask and unloaded again.
+std::vector<int> modalWindowNumbers() {
+  std::vector<int> numbers;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    Form& probe = row.load();
+    const bool modal = shownModally(probe);
+    probe.forceUnload();
+    FormRegistry::collectGarbage();
+    if (modal) numbers.push_back(row.windowNumber);
+  }
+  return numbers;
+}
+
 // How the user leaves the window once its help is up.
 enum class Leave { Unload, Hide };
 
@@ -112,13 +125,7 @@ TEST_F(ModalHelpTest, EveryModalWindowStaysAboveAndShowsItsOwnTopicInTheViewerUn
   const ProcessingProcedure* kept = processingProcedure(opBuildRecordNoArray);
   const ProcessingProcedure keptProcedure = kept ? *kept : ProcessingProcedure{};
   std::vector<int> checked;
-  for (const WindowCatalogueRow& row : windowCatalogue()) {
-    const int n = row.windowNumber;
-    Form& probe = row.load();
-    const bool modal = shownModally(probe);
-    probe.forceUnload();
-    FormRegistry::collectGarbage();
-    if (!modal) continue;
+  for (const int n : modalWindowNumbers()) {
     const bool endsItself = n == 51;
     for (Leave leave : {Leave::Unload, Leave::Hide}) {
       if (endsItself && leave == Leave::Hide) continue;
@@ -230,13 +237,8 @@ TEST_F(ModalHelpTest, EveryModalWindowClosedOverAnotherLeavesThatWindowsViewer) 
   std::ostringstream faults;
   setUnhandledErrorHook([](const RuntimeError&) {});
   std::vector<int> checked;
-  for (const WindowCatalogueRow& row : windowCatalogue()) {
-    const int n = row.windowNumber;
-    Form& probe = row.load();
-    const bool modal = shownModally(probe);
-    probe.forceUnload();
-    FormRegistry::collectGarbage();
-    if (!modal || n == 51) continue;  // the Processing window waits in its operation
+  for (const int n : modalWindowNumbers()) {
+    if (n == 51) continue;  // the Processing window waits in its operation
     for (Leave leave : {Leave::Unload, Leave::Hide}) {
       int16_t afterInner = 0;
       ModalDriver::script(11, [&](Form& outer) {
