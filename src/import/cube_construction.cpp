@@ -12,6 +12,7 @@
 #include "cube/cube_record.h"
 #include "import/dimension_choice.h"
 #include "import/file_reading.h"
+#include "import/line_blocks.h"
 #include "import/import_arrays.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/side_by_side.h"
 #include "platform/runtime/text.h"
 #include "shell/error_state.h"
 #include "shell/std_date.h"
@@ -73,97 +75,136 @@ uint64_t hashLabel(std::string_view s) {
   return h ^ (h >> 32);
 }
 
-// Whether n bytes at a and b are alike. Most labels are 8 to 16 bytes ("Customer 1234"): two
-// overlapping words each, compared in place of a library call.
-bool sameBytes(const char* a, const char* b, size_t n) {
-  if (n < 8 || n > 16) return std::memcmp(a, b, n) == 0;
-  uint64_t a0, a1, b0, b1;
-  std::memcpy(&a0, a, 8);
-  std::memcpy(&b0, b, 8);
-  std::memcpy(&a1, a + n - 8, 8);
-  std::memcpy(&b1, b + n - 8, 8);
-  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-}
-
 // The distinct labels of one dimension, numbered in order of first appearance, found by an
-// open-addressing hash table (load at most one half). The labels lie end to end in one text
-// arena, and each slot keeps its label's hash, place and length, so a lookup compares the text
-// only when hash and length agree and never leaves the table and the arena; nothing is
-// allocated unless a new label makes the arena or the table grow.
+// open-addressing hash table (load at most five eighths). The labels lie end to end in one text
+// arena; a slot holds a label's number, length and first sixteen bytes, so that a lookup of the
+// usual short label ("Customer 1234") reads one slot and nothing else, and the slot can be
+// fetched ahead (prefetch) while other fields of the line are converted. Only a longer label
+// is compared in the arena. Nothing is allocated unless a new label makes the arena or the table
+// grow.
 class ValueNumbering {
 public:
-  ValueNumbering() { m_slots.assign(1024, Slot{}); }
+  ValueNumbering() : m_slots(1024), m_ends(1, 0) {}
 
-  int32_t count() const { return int32_t(m_starts.size()); }
+  int32_t count() const { return int32_t(m_ends.size() - 1); }
+
+  // No label any more; the table keeps its size, so that numbering the next block of a file
+  // asks the system for no fresh memory.
+  void clear() {
+    std::fill(m_slots.begin(), m_slots.end(), Slot{});
+    m_arena.clear();
+    m_ends.assign(1, 0);
+  }
+
+  // The label of value number `number` (1..count).
+  std::string_view label(int32_t number) const {
+    return std::string_view(m_arena.data() + m_ends[size_t(number - 1)], m_ends[size_t(number)] - m_ends[size_t(number - 1)]);
+  }
 
   // The labels in order of their value numbers.
   std::vector<std::string> labels() const {
     std::vector<std::string> out;
-    out.reserve(m_starts.size());
-    for (size_t k = 0; k < m_starts.size(); ++k) {
-      const size_t end = k + 1 < m_starts.size() ? m_starts[k + 1] : m_arena.size();
-      out.emplace_back(m_arena.data() + m_starts[k], end - m_starts[k]);
-    }
+    out.reserve(size_t(count()));
+    for (int32_t n = 1; n <= count(); ++n) out.emplace_back(label(n));
     return out;
   }
 
-  // The value number of `label`, a new one (count + 1) when it was not seen before.
-  int32_t numberOf(std::string_view label) {
-    const uint64_t h = hashLabel(label);
-    const uint32_t tag = uint32_t(h >> 32);
-    const size_t length = label.size();
+  // Asks the processor for the slot where a lookup of `hash` starts.
+  void fetchAhead(uint64_t hash) const { __builtin_prefetch(&m_slots[size_t(hash) & (m_slots.size() - 1)]); }
+
+  // The value number of `label` (whose hashLabel is `hash`), 0 when it was not seen. Only reads:
+  // the parts of a batch look their labels up in the build's numbering side by side.
+  int32_t find(std::string_view label, uint64_t hash) const {
+    const Head head = headOf(label);
     const size_t mask = m_slots.size() - 1;
-    size_t i = size_t(h) & mask;
+    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+      const Slot& s = m_slots[i];
+      if (s.number == 0) return 0;
+      if (matches(s, head, label)) return s.number;
+    }
+  }
+
+  // The value number of `label`, a new one (count + 1) when it was not seen before.
+  int32_t numberOf(std::string_view label) { return numberOf(label, hashLabel(label)); }
+  int32_t numberOf(std::string_view label, uint64_t hash) {
+    const Head head = headOf(label);
+    const size_t mask = m_slots.size() - 1;
+    size_t i = size_t(hash) & mask;
     for (;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (s.number == 0) break;
-      if (s.tag == tag && s.length == length && sameBytes(m_arena.data() + s.start, label.data(), length))
-        return s.number;
+      if (matches(s, head, label)) return s.number;
     }
-    const size_t start = m_arena.size();
     m_arena.append(label);
-    m_starts.push_back(start);
-    const int32_t number = int32_t(m_starts.size());
-    m_slots[i] = Slot{tag, number, start, length};
-    if (m_starts.size() * 2 > m_slots.size()) grow();
+    m_ends.push_back(m_arena.size());
+    const int32_t number = count();
+    m_slots[i] = Slot{number, uint32_t(label.size()), {head.bytes[0], head.bytes[1]}};
+    if (size_t(number) * 8 > m_slots.size() * 5) grow();
     return number;
   }
 
 private:
-  struct Slot {
-    uint32_t tag = 0;    // the high half of the label's hash
-    int32_t number = 0;  // 0 = free
-    size_t start = 0;    // the label's place in the arena
-    size_t length = 0;
+  struct Head {
+    uint64_t bytes[2] = {0, 0};  // the first sixteen bytes of a label, zeros after its end
   };
+  struct Slot {
+    int32_t number = 0;  // 0 = free
+    uint32_t length = 0;
+    uint64_t head[2] = {0, 0};
+  };
+  static Head headOf(std::string_view label) {
+    Head head;
+    std::memcpy(head.bytes, label.data(), std::min<size_t>(label.size(), sizeof head.bytes));
+    return head;
+  }
+  bool matches(const Slot& s, const Head& head, std::string_view label) const {
+    if (s.length != label.size() || ((s.head[0] ^ head.bytes[0]) | (s.head[1] ^ head.bytes[1])) != 0) return false;
+    if (label.size() <= sizeof head.bytes) return true;
+    const size_t start = m_ends[size_t(s.number - 1)] + sizeof head.bytes;
+    return std::memcmp(m_arena.data() + start, label.data() + sizeof head.bytes, label.size() - sizeof head.bytes) == 0;
+  }
   void grow() {
     std::vector<Slot> old(m_slots.size() * 2);
     old.swap(m_slots);
     const size_t mask = m_slots.size() - 1;
     for (const Slot& s : old) {
       if (s.number == 0) continue;
-      size_t i = size_t(hashLabel({m_arena.data() + s.start, s.length})) & mask;
+      size_t i = size_t(hashLabel(label(s.number))) & mask;
       while (m_slots[i].number != 0) i = (i + 1) & mask;
       m_slots[i] = s;
     }
   }
 
   std::vector<Slot> m_slots;
-  std::string m_arena;             // every label once, end to end
-  std::vector<size_t> m_starts;  // per value number - 1: where its label starts
+  std::string m_arena;         // every label once, end to end
+  std::vector<size_t> m_ends;  // m_ends[n]: where label n ends and n + 1 starts; m_ends[0] = 0
 };
 
-struct DimensionWork {
+// How one column of the file goes into the cube: its field, its type, and the marks its
+// numbers are written with.
+struct ColumnPlan {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
-  NumberMarks marks;  // of a Numeric dimension's numbers
-  ValueNumbering values;
+  NumberMarks marks;  // of a Numeric column's numbers
 };
 
-struct MeasureWork {
-  int16_t column = 0;
-  int16_t type = kNumericType;
-  NumberMarks marks;  // of a Numeric measure's numbers
+// What converting a line needs to know, the same for every line of the build. It is handed to
+// each part of a batch as a value: nothing of the program's state is read there.
+struct LinePlan {
+  std::string path;  // the text file, for a refusal's message
+  char delimiter = ',';
+  bool removeQuotes = false;
+  bool utf8 = false;      // the file's sample was read as UTF-8 (textOfFileLine)
+  bool utf16 = false;     // the file is UTF-16: a replacement character in it is broken UTF-16
+  int16_t variables = 0;  // the header's fields
+  PlainLineBytes plain;
+  std::vector<ColumnPlan> dimensions;
+  std::vector<ColumnPlan> measures;
+  std::vector<int16_t> dateColumns;  // fields that hold dates: normalised before conversion
+  std::vector<DateOrder> dateOrders;  // their order, one per date column
+};
+
+struct MeasureRange {
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
   std::string minimumText;
@@ -177,11 +218,15 @@ struct MeasureWork {
 template <typename T>
 class RecordColumns {
 public:
-  // Room for `capacity` records; the pages are touched only as records are written.
+  // Room for `capacity` records; the pages are touched only as records are written. A block
+  // that already has the room is used again.
   void open(size_t columns, size_t capacity) {
     m_columns = columns;
     m_capacity = std::max<size_t>(capacity, 1024);
-    m_block = RecordVector<T>(m_columns * m_capacity);
+    if (m_block.size() < m_columns * m_capacity) {
+      RecordVector<T>().swap(m_block);
+      m_block = RecordVector<T>(m_columns * m_capacity);
+    }
   }
   // Room for record `records` (1-based): a full block grows by half, its columns moved apart.
   void makeRoomFor(size_t records) {
@@ -194,6 +239,8 @@ public:
     m_capacity = capacity;
   }
   T& at(size_t record, size_t column) { return m_block[column * m_capacity + record - 1]; }
+  // Record 1 of a column: its records lie after it.
+  T* column(size_t column) { return m_block.data() + column * m_capacity; }
   // The first `records` records of every column, end to end: the block of a `records` by
   // `columns` table, taken out.
   RecordVector<T> take(size_t records) {
@@ -209,24 +256,81 @@ private:
   RecordVector<T> m_block;
 };
 
+// What converting lines gives: their records' values, each dimension's labels numbered in the
+// order they first appear, each measure's range, and the notes of the lines; with the buffers
+// the conversion works in. The build has one for all its records. Each part of a batch has one
+// for its block, which writes its records into the build's columns at the block's place, finds
+// its labels in the build's numbering, and numbers the labels the build has not met yet itself
+// (written as -1 - n until they are added, in the order of the file, after the batch).
+struct Conversion {
+  int32_t records = 0;
+  std::vector<ValueNumbering> values;  // per dimension: the build's, or a part's new labels
+  std::vector<MeasureRange> ranges;    // per measure
+  // The build's columns: per dimension and record 1..count, 0 missing, -1 invalid; per measure
+  // and record the value. This conversion's records go after record `firstRecord`.
+  RecordColumns<int32_t>* valueNumbers = nullptr;
+  RecordColumns<float>* measureValues = nullptr;
+  size_t firstRecord = 0;
+  const std::vector<ValueNumbering>* known = nullptr;  // a part's: the build's numbering
+  ImportReadNotes* notes = nullptr;                    // the build's own, or the part's
+  ImportReadNotes partNotes;                           // a part's notes
+  std::string line;                                    // a line that needs the general path, copied
+  std::string decoded;
+  std::vector<std::string_view> fields;
+  std::vector<std::string> dateTexts;  // the yyyymmdd texts, one per date column
+  std::string ungrouped;               // a Numeric dimension's text without its grouping marks
+
+  // The build's: its columns made ready for about `expected` records.
+  void openBuild(const LinePlan& plan, size_t expected, ImportReadNotes& buildNotes, RecordColumns<int32_t>& numbers,
+                 RecordColumns<float>& measures) {
+    records = 0;
+    values.assign(plan.dimensions.size(), ValueNumbering{});
+    ranges.assign(plan.measures.size(), MeasureRange{});
+    valueNumbers = &numbers;
+    measureValues = &measures;
+    valueNumbers->open(plan.dimensions.size(), expected);
+    measureValues->open(plan.measures.size(), expected);
+    dateTexts.resize(plan.dateColumns.size());
+    notes = &buildNotes;
+  }
+  // A part's, for the records after `first` of the build's, which has room for them.
+  void openPart(const LinePlan& plan, const Conversion& build, size_t first) {
+    records = 0;
+    values.resize(plan.dimensions.size());
+    for (ValueNumbering& v : values) v.clear();
+    ranges.assign(plan.measures.size(), MeasureRange{});
+    valueNumbers = build.valueNumbers;
+    measureValues = build.measureValues;
+    firstRecord = first;
+    known = &build.values;
+    dateTexts.resize(plan.dateColumns.size());
+    partNotes = ImportReadNotes{};
+    partNotes.dates.resize(plan.dateColumns.size());
+    notes = &partNotes;
+  }
+  // The number of a label of dimension k, whose hashLabel is `hash`.
+  int32_t numberOf(size_t k, std::string_view label, uint64_t hash) {
+    if (!known) return values[k].numberOf(label, hash);
+    if (const int32_t number = (*known)[k].find(label, hash)) return number;
+    return -1 - values[k].numberOf(label, hash);
+  }
+  void fetchAhead(size_t k, uint64_t hash) const { (known ? (*known)[k] : values[k]).fetchAhead(hash); }
+  std::vector<uint64_t> hashes;  // per dimension, of the record being converted
+};
+
 // Everything a build holds between Start and the handover, across pauses.
 struct BuildWork {
   FileSystem::TextFileReader reader;
   int32_t lineCounter = 0;
-  int32_t records = 0;
   int32_t limitHonoured = 0;  // the limit that last stopped reading; it does not stop it again
   bool holdingLine = false;   // the line read when the limit stopped reading, not yet converted
-  std::string line;
-  std::string decoded;
-  std::vector<std::string_view> fields;
-  std::vector<DimensionWork> dimensions;
-  std::vector<MeasureWork> measures;
-  RecordColumns<int32_t> valueNumbers;  // per dimension and record: 1..count, 0 missing, -1 invalid
-  RecordColumns<float> measureValues;   // per measure and record
-  std::vector<int16_t> dateColumns;      // fields that hold dates: normalised before conversion
-  std::vector<std::string> dateTexts;    // their yyyymmdd texts, one per date column
-  std::vector<std::string> numericTexts; // labels of Numeric dimensions (reused buffers)
-  std::string ungrouped;                 // a Numeric dimension's text without its grouping marks
+  std::string line;           // a line read by itself: the header, or under a limit
+  LinePlan plan;
+  RecordColumns<int32_t> valueNumbers;
+  RecordColumns<float> measureValues;
+  Conversion all;                 // every record converted so far
+  std::vector<LineBlock> blocks;  // a batch of lines, and the parts that convert them
+  std::vector<Conversion> parts;
 };
 
 std::unique_ptr<BuildWork> gWork;
@@ -234,16 +338,16 @@ std::unique_ptr<BuildWork> gWork;
 void releaseWork() { gWork.reset(); }
 
 // Field `column` (1-based) of the record being converted, "" past the end of a short line.
-std::string_view fieldAt(const BuildWork& w, int16_t column) {
-  return size_t(column) <= w.fields.size() ? w.fields[size_t(column - 1)] : std::string_view();
+std::string_view fieldAt(const Conversion& c, int16_t column) {
+  return size_t(column) <= c.fields.size() ? c.fields[size_t(column - 1)] : std::string_view();
 }
 
 // A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`:
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
-void noteInvalidValue(int16_t column, int32_t line, std::string_view text) {
-  if (isMissingNumberText(text)) return countValue(buildReadNotes.values.missingTexts, column, line, text);
-  if (isInfinityText(text)) return countValue(buildReadNotes.values.infinities, column, line, text);
-  std::vector<ImportReadNotes::InvalidValues>& invalid = buildReadNotes.invalid;
+void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text) {
+  if (isMissingNumberText(text)) return countValue(notes.values.missingTexts, column, line, text);
+  if (isInfinityText(text)) return countValue(notes.values.infinities, column, line, text);
+  std::vector<ImportReadNotes::InvalidValues>& invalid = notes.invalid;
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) it = invalid.insert(invalid.end(), {column, 0, line, 0});
   // A field read both as a dimension and as a measure is one value: count it once.
@@ -252,13 +356,13 @@ void noteInvalidValue(int16_t column, int32_t line, std::string_view text) {
   ++it->count;
 }
 
-void refuseOverlongLabel(std::string_view label, int32_t line, int16_t column) {
+void refuseOverlongLabel(const LinePlan& plan, std::string_view label, int32_t line, int16_t column) {
   if (label.size() <= kMaxLabelBytes || ansiFromUtf8(label).size() <= kMaxLabelBytes) return;
   raiseError(ErrorNumber::InvalidProcedureCall,
              // Place and reason first: a narrow message line cuts a long path rather than them.
              "Line " + vbFormat(line, "#,###,###,##0") + ", column " + vbFormat(column, "##,##0") + ": a field of " +
                  vbFormat(int64_t(label.size()), "#,###,###,##0") + " characters, more than a label holds (" +
-                 vbFormat(int64_t(kMaxLabelBytes), "##,##0") + "), in \"" + gTextFilePath + "\"");
+                 vbFormat(int64_t(kMaxLabelBytes), "##,##0") + "), in \"" + plan.path + "\"");
 }
 
 void refuseOverlongLine(int32_t line) {
@@ -278,9 +382,20 @@ bool writesANonZeroDigit(std::string_view t) {
   return false;
 }
 
-void convertRecord(BuildWork& w) {
-  for (MeasureWork& m : w.measures) {
-    const std::string_view t = trimBlanks(fieldAt(w, m.column));
+void convertRecord(const LinePlan& plan, Conversion& c, int32_t line) {
+  ImportReadNotes& notes = *c.notes;
+  // The text labels' slots are asked for first and come while the measures are converted: a
+  // dimension of many values has a table larger than the processor's nearest caches.
+  c.hashes.resize(plan.dimensions.size());
+  for (size_t k = 0; k < plan.dimensions.size(); ++k) {
+    if (plan.dimensions[k].type == kNumericType) continue;
+    c.hashes[k] = hashLabel(trimBlanks(fieldAt(c, plan.dimensions[k].column)));
+    c.fetchAhead(k, c.hashes[k]);
+  }
+  for (size_t k = 0; k < plan.measures.size(); ++k) {
+    const ColumnPlan& m = plan.measures[k];
+    MeasureRange& range = c.ranges[k];
+    const std::string_view t = trimBlanks(fieldAt(c, m.column));
     float value = kMissingValue;
     if (!t.empty()) {
       const std::optional<double> parsed =
@@ -288,25 +403,26 @@ void convertRecord(BuildWork& w) {
       value = parsed ? float(*parsed) : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
-        noteInvalidValue(m.column, w.lineCounter, t);
+        noteInvalidValue(notes, m.column, line, t);
       } else {
         // Below the least normal single a number keeps fewer digits, or none.
         if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
-          countValue(buildReadNotes.values.tinyNumbers, m.column, w.lineCounter, t);
-        if (value < m.minimum) {
-          m.minimum = value;
-          m.minimumText.assign(t);
+          countValue(notes.values.tinyNumbers, m.column, line, t);
+        if (value < range.minimum) {
+          range.minimum = value;
+          range.minimumText.assign(t);
         }
-        if (value > m.maximum) {
-          m.maximum = value;
-          m.maximumText.assign(t);
+        if (value > range.maximum) {
+          range.maximum = value;
+          range.maximumText.assign(t);
         }
       }
     }
-    w.measureValues.at(size_t(w.records), size_t(&m - w.measures.data())) = value;
+    c.measureValues->at(c.firstRecord + size_t(c.records), k) = value;
   }
-  for (DimensionWork& d : w.dimensions) {
-    const std::string_view t = trimBlanks(fieldAt(w, d.column));
+  for (size_t k = 0; k < plan.dimensions.size(); ++k) {
+    const ColumnPlan& d = plan.dimensions[k];
+    const std::string_view t = trimBlanks(fieldAt(c, d.column));
     int32_t number = 0;
     if (!t.empty()) {
       if (d.type == kNumericType) {
@@ -318,22 +434,23 @@ void convertRecord(BuildWork& w) {
           // Grouping marks say nothing of the value: the label is read from the digits without them.
           std::string_view digits = t;
           if (d.marks.grouping != 0) {
-            w.ungrouped.assign(t);
-            std::erase(w.ungrouped, d.marks.grouping);
-            digits = w.ungrouped;
+            c.ungrouped.assign(t);
+            std::erase(c.ungrouped, d.marks.grouping);
+            digits = c.ungrouped;
           }
           const std::string label = numberLabelOfText(digits, d.marks.decimal);
-          number = d.values.numberOf(label.empty() ? numberLabelText(*parsed) : label);
+          const std::string_view text = label.empty() ? std::string_view(c.ungrouped = numberLabelText(*parsed)) : label;
+          number = c.numberOf(k, text, hashLabel(text));
         } else {
           number = -1;
-          noteInvalidValue(d.column, w.lineCounter, t);
+          noteInvalidValue(notes, d.column, line, t);
         }
       } else {
-        refuseOverlongLabel(t, w.lineCounter, d.column);
-        number = d.values.numberOf(t);
+        refuseOverlongLabel(plan, t, line, d.column);
+        number = c.numberOf(k, t, c.hashes[k]);
       }
     }
-    w.valueNumbers.at(size_t(w.records), size_t(&d - w.dimensions.data())) = number;
+    c.valueNumbers->at(c.firstRecord + size_t(c.records), k) = number;
   }
 }
 
@@ -341,9 +458,9 @@ void convertRecord(BuildWork& w) {
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // The 1-based fields of `line` (split as the build splits it) that hold `what`.
-std::vector<int16_t> fieldsHolding(std::string line, std::string_view what) {
+std::vector<int16_t> fieldsHolding(const LinePlan& plan, std::string line, std::string_view what) {
   std::vector<std::string_view> fields;
-  splitDelimitedLine(line, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, fields);
+  splitDelimitedLine(line, plan.delimiter, plan.removeQuotes, fields);
   std::vector<int16_t> columns;
   for (size_t k = 0; k < fields.size() && k < size_t(INT16_MAX); ++k)
     if (fields[k].find(what) != std::string_view::npos) columns.push_back(int16_t(k + 1));
@@ -352,89 +469,184 @@ std::vector<int16_t> fieldsHolding(std::string line, std::string_view what) {
 
 // A zero byte, or a unit of UTF-16 without its pair, is read as "?": the fields that held one
 // are said, by column.
-void noteUnknownCharacters(const BuildWork& w) {
-  const bool zero = std::memchr(w.line.data(), 0, w.line.size()) != nullptr;
-  const bool broken = w.reader.readsUtf16() && w.line.find(kReplacementCharacter) != std::string::npos;
+void noteUnknownCharacters(const LinePlan& plan, ImportReadNotes& notes, const std::string& line, int32_t number) {
+  const bool zero = std::memchr(line.data(), 0, line.size()) != nullptr;
+  const bool broken = plan.utf16 && line.find(kReplacementCharacter) != std::string::npos;
   if (!zero && !broken) return;
-  ValueNotes& notes = buildReadNotes.values;
+  ValueNotes& values = notes.values;
   if (zero)
-    for (const int16_t column : fieldsHolding(w.line, std::string_view("\0", 1)))
-      if (column <= gVariableCount) countValue(notes.zeroBytes, column, w.lineCounter, {});
+    for (const int16_t column : fieldsHolding(plan, line, std::string_view("\0", 1)))
+      if (column <= plan.variables) countValue(values.zeroBytes, column, number, {});
   if (broken)
-    for (const int16_t column : fieldsHolding(w.line, kReplacementCharacter))
-      if (column <= gVariableCount) countValue(notes.brokenUtf16, column, w.lineCounter, {});
+    for (const int16_t column : fieldsHolding(plan, line, kReplacementCharacter))
+      if (column <= plan.variables) countValue(values.brokenUtf16, column, number, {});
 }
 
 void noteBrokenUtf16Names(const BuildWork& w) {
-  if (!w.reader.readsUtf16() || w.line.find(kReplacementCharacter) == std::string::npos) return;
+  if (!w.plan.utf16 || w.line.find(kReplacementCharacter) == std::string::npos) return;
   // The header has no field for a column of row names: its fields name the columns after it.
   const int16_t rowNames =
       std::any_of(gMadeVariableNames.begin(), gMadeVariableNames.end(), [](const auto& m) { return m.rowNames; }) ? 1 : 0;
-  for (const int16_t field : fieldsHolding(w.line, kReplacementCharacter))
+  for (const int16_t field : fieldsHolding(w.plan, w.line, kReplacementCharacter))
     if (field + rowNames <= gVariableCount) buildReadNotes.values.brokenUtf16Names.push_back(int16_t(field + rowNames));
 }
 
-// Steps of one line after it was read and counted: header and empty lines are skipped, the rest
-// is split, its dates normalised and converted as record N + 1.
+// A data line (file line `number`) converted as the next record of `c`: an empty line is no
+// record; the rest is split, its dates normalised and its fields converted.
+void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
+  if (raw.empty()) return;
+  ImportReadNotes& notes = *c.notes;
+  // Most lines are plain bytes, split where they lie; another is copied, cleaned and decoded.
+  if (!splitPlainLine(raw, plan.plain, c.fields)) {
+    c.line.assign(raw);
+    noteUnknownCharacters(plan, notes, c.line, number);
+    zeroBytesAsUnknown(c.line);
+    std::string* text = &c.line;
+    if (!isAscii(c.line)) {
+      c.decoded = textOfFileLine(c.line, plan.utf8);
+      text = &c.decoded;
+    }
+    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, c.fields) && notes.openQuoteLines++ == 0)
+      notes.firstOpenQuoteLine = number;
+  }
+  if (std::all_of(c.fields.begin(), c.fields.end(), [](std::string_view f) { return trimBlanks(f).empty(); }) &&
+      notes.values.emptyRecords++ == 0)
+    notes.values.firstEmptyRecord = number;
+  const size_t variables = size_t(plan.variables);
+  if (c.fields.size() < variables) {
+    if (notes.shortLines++ == 0) notes.firstShortLine = number;
+    c.fields.resize(variables);
+  } else if (c.fields.size() > variables) {
+    if (notes.longLines++ == 0) notes.firstLongLine = number;
+  }
+  for (size_t i = 0; i < plan.dateColumns.size(); ++i) {
+    const int16_t column = plan.dateColumns[i];
+    const std::string_view text = trimBlanks(c.fields[size_t(column - 1)]);
+    // The notes of the date columns are in the order of dateColumns.
+    ImportReadNotes::DateColumn& dates = notes.dates[i];
+    bool timeOfDay = false;
+    c.dateTexts[i] = m001GetStdDate(text, plan.dateOrders[i], timeOfDay);
+    // A text that gives no date becomes missing: never without a word.
+    if (c.dateTexts[i].empty() && !text.empty() && dates.noDates++ == 0) dates.firstNoDate = number;
+    if (timeOfDay && dates.times++ == 0) dates.firstTime = number;
+    c.fields[size_t(column - 1)] = c.dateTexts[i];
+  }
+  ++c.records;
+  // The build's columns grow as its lines come one by one; a part's room was made before.
+  if (!c.known) {
+    c.valueNumbers->makeRoomFor(size_t(c.records));
+    c.measureValues->makeRoomFor(size_t(c.records));
+  }
+  convertRecord(plan, c, number);
+}
+
+// A count and its first line, of a later part added to those of the lines before it.
+void addFirstCount(int32_t& count, int32_t& first, int32_t laterCount, int32_t laterFirst) {
+  if (count == 0) first = laterFirst;
+  count += laterCount;
+}
+
+// The notes of a later part's lines added to the build's.
+void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
+  addFirstCount(to.shortLines, to.firstShortLine, later.shortLines, later.firstShortLine);
+  addFirstCount(to.longLines, to.firstLongLine, later.longLines, later.firstLongLine);
+  addFirstCount(to.openQuoteLines, to.firstOpenQuoteLine, later.openQuoteLines, later.firstOpenQuoteLine);
+  for (const ImportReadNotes::InvalidValues& v : later.invalid) {
+    auto it = std::find_if(to.invalid.begin(), to.invalid.end(), [&](const auto& u) { return u.column == v.column; });
+    if (it == to.invalid.end()) {
+      to.invalid.push_back(v);
+    } else {
+      it->count += v.count;
+      it->lastLine = v.lastLine;
+    }
+  }
+  for (size_t i = 0; i < to.dates.size() && i < later.dates.size(); ++i) {
+    ImportReadNotes::DateColumn& d = to.dates[i];
+    addFirstCount(d.noDates, d.firstNoDate, later.dates[i].noDates, later.dates[i].firstNoDate);
+    addFirstCount(d.times, d.firstTime, later.dates[i].times, later.dates[i].firstTime);
+  }
+  ValueNotes& v = to.values;
+  const ValueNotes& l = later.values;
+  addValueCounts(v.missingTexts, l.missingTexts);
+  addValueCounts(v.infinities, l.infinities);
+  addValueCounts(v.tinyNumbers, l.tinyNumbers);
+  addValueCounts(v.zeroBytes, l.zeroBytes);
+  addValueCounts(v.brokenUtf16, l.brokenUtf16);
+  addFirstCount(v.emptyRecords, v.firstEmptyRecord, l.emptyRecords, l.firstEmptyRecord);
+}
+
+// A part's records added after the build's: the labels the build had not met take its next
+// numbers, in the order the part met them, which is the order of the file; its ranges and
+// notes follow those of the lines before it.
+void addPart(Conversion& all, Conversion& part) {
+  std::vector<int32_t> numbers;
+  for (size_t k = 0; k < part.values.size(); ++k) {
+    const ValueNumbering& fresh = part.values[k];
+    if (fresh.count() == 0) continue;
+    numbers.assign(size_t(fresh.count()) + 1, 0);
+    for (int32_t n = 1; n <= fresh.count(); ++n) numbers[size_t(n)] = all.values[k].numberOf(fresh.label(n));
+    int32_t* const column = all.valueNumbers->column(k) + part.firstRecord;
+    for (size_t r = 0; r < size_t(part.records); ++r)
+      if (column[r] < -1) column[r] = numbers[size_t(-1 - column[r])];
+  }
+  for (size_t k = 0; k < part.ranges.size(); ++k) {
+    MeasureRange& range = all.ranges[k];
+    MeasureRange& later = part.ranges[k];
+    // The first of equal values stays, as one pass over the lines keeps it.
+    if (later.minimum < range.minimum) range.minimum = later.minimum, range.minimumText = std::move(later.minimumText);
+    if (later.maximum > range.maximum) range.maximum = later.maximum, range.maximumText = std::move(later.maximumText);
+  }
+  all.records += part.records;
+  addLineNotes(*all.notes, *part.notes);
+}
+
+// Steps of one line read by itself: the header's names are looked at, a data line converted.
 void processLine(BuildWork& w) {
   if (w.lineCounter == 1) {
     noteBrokenUtf16Names(w);
     return;
   }
-  if (w.line.empty()) return;
-  noteUnknownCharacters(w);
-  zeroBytesAsUnknown(w.line);
-  std::string* text = &w.line;
-  // Most lines are plain ASCII: one pass eight bytes at a time finds a byte to decode.
-  if (!isAscii(w.line)) {
-    w.decoded = textOfFileLine(w.line);
-    text = &w.decoded;
+  const int32_t before = w.all.records;
+  convertLine(w.plan, w.all, w.line, w.lineCounter);
+  if (w.all.records != before && w.all.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
+}
+
+// The next batch of lines, converted side by side and added in the order of the file. A line
+// longer than a record holds is refused there, as when it is read by itself.
+void processBatch(BuildWork& w) {
+  int32_t next = w.lineCounter + 1;
+  const LineBatch batch = readLineBatch(w.reader, w.blocks, kMaxDataLineBytes, next);
+  // Every line that is not empty is a record: each block's records have their place before
+  // the parts begin.
+  std::vector<size_t> first(batch.blocks);
+  size_t records = size_t(w.all.records);
+  for (size_t k = 0; k < batch.blocks; ++k) {
+    first[k] = records;
+    records += w.blocks[k].nonEmptyLines;
   }
-  ImportReadNotes& notes = buildReadNotes;
-  if (splitDelimitedLine(*text, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, w.fields)) {
-    if (notes.openQuoteLines++ == 0) notes.firstOpenQuoteLine = w.lineCounter;
-  }
-  if (std::all_of(w.fields.begin(), w.fields.end(), [](std::string_view f) { return trimBlanks(f).empty(); }) &&
-      notes.values.emptyRecords++ == 0)
-    notes.values.firstEmptyRecord = w.lineCounter;
-  const size_t variables = size_t(gVariableCount);
-  if (w.fields.size() < variables) {
-    if (notes.shortLines++ == 0) notes.firstShortLine = w.lineCounter;
-    w.fields.resize(variables);
-  } else if (w.fields.size() > variables) {
-    if (notes.longLines++ == 0) notes.firstLongLine = w.lineCounter;
-  }
-  for (size_t i = 0; i < w.dateColumns.size(); ++i) {
-    const int16_t column = w.dateColumns[i];
-    const std::string_view text = trimBlanks(w.fields[size_t(column - 1)]);
-    // The notes of the date columns are in the order of dateColumns.
-    ImportReadNotes::DateColumn& dates = notes.dates[i];
-    bool timeOfDay = false;
-    w.dateTexts[i] = m001GetStdDate(text, dates.reading.order, timeOfDay);
-    // A text that gives no date becomes missing: never without a word.
-    if (w.dateTexts[i].empty() && !text.empty() && dates.noDates++ == 0) dates.firstNoDate = w.lineCounter;
-    if (timeOfDay && dates.times++ == 0) dates.firstTime = w.lineCounter;
-    w.fields[size_t(column - 1)] = w.dateTexts[i];
-  }
-  ++w.records;
-  w.valueNumbers.makeRoomFor(size_t(w.records));
-  w.measureValues.makeRoomFor(size_t(w.records));
-  convertRecord(w);
-  if (w.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
+  w.valueNumbers.makeRoomFor(records);
+  w.measureValues.makeRoomFor(records);
+  runSideBySide(batch.blocks, [&](size_t k) {
+    const LineBlock& block = w.blocks[k];
+    Conversion& part = w.parts[k];
+    part.openPart(w.plan, w.all, first[k]);
+    for (size_t i = 0; i < block.lines.size(); ++i) convertLine(w.plan, part, block.lines[i], block.firstLine + int32_t(i));
+  });
+  const int32_t before = w.all.records;
+  for (size_t k = 0; k < batch.blocks; ++k) addPart(w.all, w.parts[k]);
+  w.lineCounter = next - 1;
+  if (w.all.records / kBuildProgressStep != before / kBuildProgressStep) m006ShowRecordsProcessed();
+  if (batch.longLine) refuseOverlongLine(++w.lineCounter);
 }
 
 // Room for the records the file probably holds, judged by the average length of the sample's
 // lines, so that the per-record columns rarely move while they grow.
-void reserveForFile(BuildWork& w, uint64_t fileBytes) {
+size_t recordsExpected(uint64_t fileBytes) {
   uint64_t sampleBytes = 0;
   for (int16_t i = 0; i < gSampleLineCount; ++i) sampleBytes += gSampleLines(i).size() + 2;
-  size_t records = 0;
-  if (gSampleLineCount > 0 && sampleBytes > 0) {
-    const uint64_t estimate = fileBytes / (sampleBytes / uint64_t(gSampleLineCount) + 1) * 11 / 10 + 16;
-    records = size_t(std::min<uint64_t>(estimate, 50'000'000));
-  }
-  w.valueNumbers.open(w.dimensions.size(), records);
-  w.measureValues.open(w.measures.size(), records);
+  if (gSampleLineCount == 0 || sampleBytes == 0) return 0;
+  const uint64_t estimate = fileBytes / (sampleBytes / uint64_t(gSampleLineCount) + 1) * 11 / 10 + 16;
+  return size_t(std::min<uint64_t>(estimate, 50'000'000));
 }
 
 }  // namespace
@@ -664,7 +876,7 @@ std::string recordsProcessedText(int32_t records) {
 
 void m006ShowRecordsProcessed() {
   gCurrentProcName = "m006ShowRecordsProcessed";
-  if (gBuildProgressHook) gBuildProgressHook(recordsProcessedText(gWork ? gWork->records : 0));
+  if (gBuildProgressHook) gBuildProgressHook(recordsProcessedText(gWork ? gWork->all.records : 0));
 }
 
 void m006BuildDimenMeasArrays() {
@@ -717,22 +929,30 @@ void m006InitCreateCube() {
   BuildWork& w = *gWork;
   gImportRecordCount = 0;
   gImportMaxValueCount = 0;
+  LinePlan& plan = w.plan;
+  plan.path = gTextFilePath;
+  plan.delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  plan.removeQuotes = gRemoveQuotes == 1;
+  plan.utf8 = gTextFileUtf8 == 1;
+  plan.variables = gVariableCount;
+  plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
-    DimensionWork& dim = w.dimensions.emplace_back();
+    ColumnPlan& dim = plan.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
     if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
-    MeasureWork& meas = w.measures.emplace_back();
+    ColumnPlan& meas = plan.measures.emplace_back();
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
     if (meas.type == kNumericType) meas.marks = variableNumberMarks(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {
-    return std::any_of(w.dimensions.begin(), w.dimensions.end(), [&](const DimensionWork& d) { return d.column == column; }) ||
-           std::any_of(w.measures.begin(), w.measures.end(), [&](const MeasureWork& m) { return m.column == column; });
+    const auto named = [&](const ColumnPlan& c) { return c.column == column; };
+    return std::any_of(plan.dimensions.begin(), plan.dimensions.end(), named) ||
+           std::any_of(plan.measures.begin(), plan.measures.end(), named);
   };
   // The fields of the chosen Date variables are turned into yyyymmdd before conversion; only
   // fields that are read as a dimension or measure need it.
@@ -740,11 +960,11 @@ void m006InitCreateCube() {
     const int16_t v = gChosenVariables(k);
     if (v < 1 || v > gVariableCount || gVariableTypes(v) != kDateType) continue;
     if (!isRead(v)) continue;
-    w.dateColumns.push_back(v);
+    plan.dateColumns.push_back(v);
     // Day first or month first is one choice for the whole column, made from its sample.
     buildReadNotes.dates.push_back({v, sampleDateReading(v)});
+    plan.dateOrders.push_back(buildReadNotes.dates.back().reading.order);
   }
-  w.dateTexts.resize(w.dateColumns.size());
   for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
     const int16_t v = gChosenVariables(k);
     if (v < 1 || v > gVariableCount || !isRead(v)) continue;
@@ -801,10 +1021,15 @@ BuildReadResult m006ConstructCube() {
       releaseWork();
       return BuildReadResult::FileNotFound;
     }
-    gWork->reader.open(gTextFilePath);
+    BuildWork& w = *gWork;
+    w.reader.open(gTextFilePath);
+    w.plan.utf16 = w.reader.readsUtf16();
     // The sample's lines are UTF-8: a UTF-16 file holds about twice their bytes.
     const uint64_t fileBytes = FileSystem::fileLength(gTextFilePath);
-    reserveForFile(*gWork, gWork->reader.readsUtf16() ? fileBytes / 2 : fileBytes);
+    w.all.openBuild(w.plan, recordsExpected(w.plan.utf16 ? fileBytes / 2 : fileBytes), buildReadNotes, w.valueNumbers,
+                    w.measureValues);
+    w.blocks.resize(lineBlocksSideBySide());
+    w.parts.resize(w.blocks.size());
   }
   BuildWork& w = *gWork;
   if (w.holdingLine) {
@@ -822,6 +1047,11 @@ BuildReadResult m006ConstructCube() {
       gBuildStopLine = w.lineCounter;
       return BuildReadResult::Paused;
     }
+    // After the header, lines go in batches unless a limit is to stop them at a line of its own.
+    if (w.lineCounter >= 1 && (gBuildStopLimit == 0 || gBuildStopLimit == w.limitHonoured)) {
+      processBatch(w);
+      continue;
+    }
     bool whole = true;
     w.reader.readLine(w.line, kMaxDataLineBytes, whole);
     ++w.lineCounter;
@@ -836,7 +1066,7 @@ BuildReadResult m006ConstructCube() {
     processLine(w);
   }
   w.reader.close();
-  gImportRecordCount = w.records;
+  gImportRecordCount = w.all.records;
   m006ShowRecordsProcessed();
   return BuildReadResult::Complete;
 }
@@ -857,11 +1087,11 @@ void m006BuildCube(int16_t& status, std::string& message) {
   }
   BuildWork& w = *gWork;
   if (w.reader.isOpen()) w.reader.close();
-  const int32_t N = w.records;
+  const int32_t N = w.all.records;
   const int16_t D = gImportDimensionCount;
   const int16_t M = gImportMeasureCount;
   int32_t V = 0;
-  for (const DimensionWork& d : w.dimensions) V = std::max(V, d.values.count());
+  for (const ValueNumbering& values : w.all.values) V = std::max(V, values.count());
   if (M == 0) {
     message = kNoMeasuresMessage;
     return;
@@ -885,11 +1115,11 @@ void m006BuildCube(int16_t& status, std::string& message) {
   gImportValueLabels.ReDim(1, V, 1, D);
   gImportRecordValueNumbers.Adopt(w.valueNumbers.take(size_t(N)), 1, N, 1, D);
   for (int16_t d = 1; d <= D; ++d) {
-    DimensionWork& dim = w.dimensions[size_t(d - 1)];
-    gImportValueCounts(d) = dim.values.count();
-    std::vector<std::string> labels = dim.values.labels();
+    ValueNumbering& values = w.all.values[size_t(d - 1)];
+    gImportValueCounts(d) = values.count();
+    std::vector<std::string> labels = values.labels();
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
-    dim = DimensionWork{};
+    values = ValueNumbering{};
   }
   gImportMeasureValues.Adopt(w.measureValues.take(size_t(N)), 1, N, 1, M);
   gImportMeasureMinimums.ReDim(1, M);
@@ -897,11 +1127,11 @@ void m006BuildCube(int16_t& status, std::string& message) {
   gImportMeasureMinimumTexts.ReDim(1, M);
   gImportMeasureMaximumTexts.ReDim(1, M);
   for (int16_t m = 1; m <= M; ++m) {
-    MeasureWork& meas = w.measures[size_t(m - 1)];
-    gImportMeasureMinimums(m) = meas.minimum;
-    gImportMeasureMaximums(m) = meas.maximum;
-    gImportMeasureMinimumTexts(m) = meas.minimumText;
-    gImportMeasureMaximumTexts(m) = meas.maximumText;
+    const MeasureRange& range = w.all.ranges[size_t(m - 1)];
+    gImportMeasureMinimums(m) = range.minimum;
+    gImportMeasureMaximums(m) = range.maximum;
+    gImportMeasureMinimumTexts(m) = range.minimumText;
+    gImportMeasureMaximumTexts(m) = range.maximumText;
   }
   releaseWork();
 

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "import/line_blocks.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/side_by_side.h"
 #include "platform/runtime/text.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -281,51 +283,62 @@ int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order) {
 
 const ColumnReading kPlainColumn{};
 
-// The bytes a plain line is split by, and the bytes that send a line to the general path (a zero
-// byte, a quote, a tab outside a tab file, any byte of a multi-byte character).
-struct PlainLineBytes {
-  char delimiter = ',';
-  bool tabNeedsGeneralPath = true;
-};
-
-constexpr uint64_t kEveryByte = 0x0101010101010101ull;
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
-
-// The high bit of each byte of `word` that equals `byte`, and of no other (no carry between bytes).
-inline uint64_t bytesEqualTo(uint64_t word, char byte) {
-  const uint64_t x = word ^ (kEveryByte * uint8_t(byte));
-  return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+// The evidence of a later part of the file added to that of the lines before it: counts add up,
+// and a first example is the earlier part's where it has one.
+void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
+  to.texts += later.texts;
+  for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
+  to.standardDates += later.standardDates;
+  to.monthFirstDates += later.monthFirstDates;
+  to.dayFirstDates += later.dayFirstDates;
+  to.yearFirstDates += later.yearFirstDates;
+  to.pointTexts += later.pointTexts;
+  to.commaTexts += later.commaTexts;
+  to.bothTexts += later.bothTexts;
+  to.pointEither += later.pointEither;
+  to.commaEither += later.commaEither;
+  to.monthFirstOnly += later.monthFirstOnly;
+  if (to.firstPointLine == 0 && later.firstPointLine != 0)
+    to.firstPoint = later.firstPoint, to.firstPointLine = later.firstPointLine;
+  if (to.firstCommaLine == 0 && later.firstCommaLine != 0)
+    to.firstComma = later.firstComma, to.firstCommaLine = later.firstCommaLine;
+  if (to.dayFirstLine == 0 && later.dayFirstLine != 0)
+    to.dayFirstText = later.dayFirstText, to.dayFirstLine = later.dayFirstLine;
+  if (to.eitherWay == 0 && later.eitherWay > 0)
+    to.eitherWayText = later.eitherWayText, to.eitherWayDate = later.eitherWayDate;
+  to.eitherWay += later.eitherWay;
+  if (to.twoDigitYears == 0 && later.twoDigitYears > 0) {
+    to.twoDigitText = later.twoDigitText;
+    to.twoDigitLine = later.twoDigitLine;
+    to.twoDigitYear = later.twoDigitYear;
+  }
+  to.twoDigitYears += later.twoDigitYears;
+  if (to.firstValueLine == 0) to.firstValueLine = later.firstValueLine;
 }
 
-// The fields of a line split at the delimiter, eight bytes at a time; false (fields undefined)
-// as soon as a byte needs the general path.
-bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vector<std::string_view>& fields) {
-  fields.clear();
-  const char* const data = line.data();
-  const size_t n = line.size();
-  size_t start = 0;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, data + i, 8);
-    uint64_t general = (word & kHighBits) | bytesEqualTo(word, 0) | bytesEqualTo(word, '"');
-    if (bytes.tabNeedsGeneralPath) general |= bytesEqualTo(word, '\t');
-    if (general != 0) return false;
-    for (uint64_t cuts = bytesEqualTo(word, bytes.delimiter); cuts != 0; cuts &= cuts - 1) {
-      const size_t at = i + size_t(std::countr_zero(cuts) / 8);
-      fields.emplace_back(data + start, at - start);
-      start = at + 1;
-    }
+// How the lines of one reading are split: handed to each part of the read as a value.
+struct LineSplitting {
+  char delimiter = ',';
+  bool removeQuotes = false;
+  bool utf8 = false;  // the file's sample read as UTF-8 (textOfFileLine)
+  PlainLineBytes plain;
+};
+
+// A data line's fields noted into `evidence`; `scratch` and `fields` are the part's own buffers.
+void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int32_t number,
+              const LineSplitting& splitting, std::string& scratch, std::vector<std::string_view>& fields) {
+  if (line.empty()) return;
+  // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
+  // general path gives it the same fields).
+  if (!splitPlainLine(line, splitting.plain, fields)) {
+    scratch.assign(line);
+    zeroBytesAsUnknown(scratch);
+    if (!isAscii(scratch)) scratch = textOfFileLine(scratch, splitting.utf8);
+    if (scratch.empty()) return;
+    splitDelimitedLine(scratch, splitting.delimiter, splitting.removeQuotes, fields);
   }
-  for (; i < n; ++i) {
-    const char c = data[i];
-    if (c == '\0' || c == '"' || (c == '\t' && bytes.tabNeedsGeneralPath) || uint8_t(c) >= 0x80) return false;
-    if (c != bytes.delimiter) continue;
-    fields.emplace_back(data + start, i - start);
-    start = i + 1;
-  }
-  fields.emplace_back(data + start, n - start);
-  return true;
+  const size_t n = std::min(fields.size(), evidence.size());
+  for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
 }
 
 }  // namespace
@@ -434,35 +447,20 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
     std::string bytes;
     std::string decoded;
     std::vector<std::string_view> fields;
-    const PlainLineBytes plainBytes{delimiter, delimiter != '\t'};
+    const LineSplitting splitting{delimiter, removeQuotes, gTextFileUtf8 == 1, {delimiter, delimiter != '\t'}};
     uint64_t done = 0;
-    uint64_t nextReport = uint64_t(1) << 20;  // the first after a megabyte
     int32_t line = 0;
     bool whole = true;
     // A line longer than any the sample holds is passed over here as it is there; the build
     // refuses a line longer than a record holds.
     constexpr size_t kLongestLineRead = size_t(1) << 20;
-    while (reader.readLine(bytes, kLongestLineRead, whole)) {
+    // The sample's lines one by one: the delimiters they hold are looked at too.
+    while (line < kMaxSampleLines && reader.readLine(bytes, kLongestLineRead, whole)) {
       ++line;
       done += bytes.size() + 1;
       if (!whole) {
         uint64_t unlimited = UINT64_MAX;
         reader.skipRestOfLine(unlimited);
-        continue;
-      }
-      // Every four megabytes, however long the lines.
-      if (progress && done >= nextReport) {
-        nextReport = done + (uint64_t(1) << 22);
-        if (progress(done, reading.fileBytes)) {
-          reading.stopped = true;
-          break;
-        }
-      }
-      // Past the sample, a line of plain bytes is split as it is read: nothing to decode, clean
-      // or unquote (the general path below gives it the same fields).
-      if (line > kMaxSampleLines && !bytes.empty() && splitPlainLine(bytes, plainBytes, fields)) {
-        const size_t n = std::min(fields.size(), evidence.size());
-        for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
         continue;
       }
       zeroBytesAsUnknown(bytes);
@@ -471,12 +469,44 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
         decoded = textOfFileLine(bytes);
         text = &decoded;
       }
-      if (line <= kMaxSampleLines) sampleLines.push_back(*text);
+      sampleLines.push_back(*text);
       if (line == 1 || text->empty()) continue;
       splitDelimitedLine(*text, delimiter, removeQuotes, fields);
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
     }
+    // The rest in batches of blocks, side by side; the progress is told and the read may be
+    // stopped between batches (every few megabytes, however long the lines).
+    std::vector<LineBlock> blocks(lineBlocksSideBySide());
+    std::vector<std::vector<ColumnEvidence>> parts(blocks.size());
+    int32_t next = line + 1;
+    while (line == kMaxSampleLines) {
+      if (progress && progress(done, reading.fileBytes)) {
+        reading.stopped = true;
+        break;
+      }
+      const LineBatch batch = readLineBatch(reader, blocks, kLongestLineRead, next);
+      if (batch.blocks == 0) break;
+      runSideBySide(batch.blocks, [&](size_t k) {
+        parts[k].assign(evidence.size(), ColumnEvidence{});
+        std::string scratch;
+        std::vector<std::string_view> partFields;
+        const LineBlock& block = blocks[k];
+        for (size_t i = 0; i < block.lines.size(); ++i)
+          noteLine(parts[k], block.lines[i], block.firstLine + int32_t(i), splitting, scratch, partFields);
+      });
+      for (size_t k = 0; k < batch.blocks; ++k)
+        for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
+      done += batch.bytes;
+      if (batch.longLine) {
+        ++next;
+        uint64_t unlimited = UINT64_MAX;
+        reader.skipRestOfLine(unlimited);
+      } else if (batch.blocks < blocks.size()) {
+        break;
+      }
+    }
+    if (line == kMaxSampleLines) line = next - 1;
     reading.lines = line;
   } catch (const RuntimeError&) {
     // The file went away or cannot be read: the reading is of what was read.

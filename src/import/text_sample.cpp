@@ -1,6 +1,7 @@
 #include "import/text_sample.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <set>
 
@@ -61,8 +62,10 @@ void zeroBytesAsUnknown(std::string& bytes) {
   if (std::memchr(bytes.data(), 0, bytes.size())) std::replace(bytes.begin(), bytes.end(), '\0', '?');
 }
 
-std::string textOfFileLine(std::string_view bytes) {
-  if (gTextFileUtf8 == 1 && isWellFormedUtf8(bytes)) {
+std::string textOfFileLine(std::string_view bytes) { return textOfFileLine(bytes, gTextFileUtf8 == 1); }
+
+std::string textOfFileLine(std::string_view bytes, bool utf8) {
+  if (utf8 && isWellFormedUtf8(bytes)) {
     bool lost = false;
     return utf8AsAnsiHolds(bytes, lost);
   }
@@ -135,6 +138,48 @@ void splitUnquotedLine(std::string_view line, char delimiter, std::vector<std::s
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that equals `byte`, and of no other (no carry between bytes).
+inline uint64_t bytesEqualTo(uint64_t word, char byte) {
+  const uint64_t x = word ^ (kEveryByte * uint8_t(byte));
+  return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+}
+
+}  // namespace
+
+bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vector<std::string_view>& fields) {
+  fields.clear();
+  const char* const data = line.data();
+  const size_t n = line.size();
+  size_t start = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    uint64_t general = (word & kHighBits) | bytesEqualTo(word, 0) | bytesEqualTo(word, '"');
+    if (bytes.tabNeedsGeneralPath) general |= bytesEqualTo(word, '\t');
+    if (general != 0) return false;
+    for (uint64_t cuts = bytesEqualTo(word, bytes.delimiter); cuts != 0; cuts &= cuts - 1) {
+      const size_t at = i + size_t(std::countr_zero(cuts) / 8);
+      fields.emplace_back(data + start, at - start);
+      start = at + 1;
+    }
+  }
+  for (; i < n; ++i) {
+    const char c = data[i];
+    if (c == '\0' || c == '"' || (c == '\t' && bytes.tabNeedsGeneralPath) || uint8_t(c) >= 0x80) return false;
+    if (c != bytes.delimiter) continue;
+    fields.emplace_back(data + start, i - start);
+    start = i + 1;
+  }
+  fields.emplace_back(data + start, n - start);
+  return true;
+}
 
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
                         std::vector<std::string_view>& fields) {

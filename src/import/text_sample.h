@@ -44,6 +44,9 @@ constexpr uint64_t kMaxSampleSkippedBytes = uint64_t(kMaxSampleLines) * uint64_t
 // will hold), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
 // Windows-1252, so no byte is lost.
 std::string textOfFileLine(std::string_view bytes);
+// The same for a file whose sample was read as UTF-8 (`utf8`) or not, for work that runs beside
+// the program's thread and is handed what it reads.
+std::string textOfFileLine(std::string_view bytes, bool utf8);
 // A zero byte is no character of a text (a line that holds many is UTF-16 without its byte-order
 // mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
 // the program shows or stores ends early at it.
@@ -82,6 +85,15 @@ extern const char* const kNoDelimiterNoteLine;
 // line (a quoted field never spans lines).
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
                         std::vector<std::string_view>& fields);
+// A line of plain bytes split at its delimiter, eight bytes at a time: what splitDelimitedLine
+// gives it, without a copy. False (the fields undefined) when a byte of the line needs the
+// general path: a zero byte, a double quote, a tab outside a tab file, any byte of a multi-byte
+// character. Most lines of a large file are plain.
+struct PlainLineBytes {
+  char delimiter = ',';
+  bool tabNeedsGeneralPath = true;
+};
+bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vector<std::string_view>& fields);
 // The rule with the settings gDelimiter and gRemoveQuotes, as separate texts (not trimmed).
 std::vector<std::string> m002SplitLine(std::string_view line);
 

@@ -202,6 +202,18 @@ void countValue(std::vector<ValueCount>& counts, int16_t column, int32_t line, s
   ++it->count;
 }
 
+void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCount>& later) {
+  for (const ValueCount& v : later) {
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const ValueCount& u) { return u.column == v.column; });
+    if (it == counts.end()) {
+      counts.push_back(v);
+    } else {
+      it->count += v.count;
+      it->lastLine = v.lastLine;
+    }
+  }
+}
+
 bool headerReadsAsARecord(const std::vector<std::string>& names, const std::vector<int16_t>& types) {
   bool numeric = false;
   bool beyondYears = false;

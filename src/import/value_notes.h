@@ -69,6 +69,9 @@ struct ValueCount {
 };
 // Counts a value of `column` in `line` into `counts` (one entry per column, in the order met).
 void countValue(std::vector<ValueCount>& counts, int16_t column, int32_t line, std::string_view text);
+// The counts of lines read later (a later block of the file) added to `counts`: a column's
+// first line and text stay those met first.
+void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCount>& later);
 
 struct ValueNotes {
   std::vector<ValueCount> missingTexts;  // Numeric texts that are NA or its kin: stored as invalid

@@ -153,18 +153,32 @@ TEST_F(Construction, EndAfterALimitStopKeepsTheRecordsConverted) {
 
 TEST_F(Construction, ProgressPauseAndCancelComeThroughTheHook) {
   readVariables(numberedFile(3500));
+  // The lines are converted a batch of blocks at a time: progress is told after each batch
+  // that passes a thousand records, and a pause or a cancel asked for there stops the build
+  // before the next batch.
   std::vector<std::string> texts;
   gBuildProgressHook = [&](const std::string& text) {
     texts.push_back(text);
     if (texts.size() == 1) gBuildPaused = 1;
-    if (texts.size() == 3) gBuildCancelRequested = 1;
+    if (texts.size() == 2) gBuildCancelRequested = 1;
   };
   ASSERT_EQ(construct(), BuildReadResult::Paused);
-  EXPECT_EQ(texts, std::vector<std::string>{" 1,000 data records processed"});
+  ASSERT_EQ(texts.size(), 1u);
+  const auto recordsIn = [](const std::string& text) {
+    std::string digits;
+    for (const char c : text)
+      if (c >= '0' && c <= '9') digits.push_back(c);
+    return std::stoi(digits);
+  };
+  const int paused = recordsIn(texts[0]);
+  EXPECT_GE(paused, 1000);
+  EXPECT_LT(paused, 3500);
+  EXPECT_EQ(gBuildStopLine, paused + 1);  // the header, then one record a line
   gBuildPaused = 0;
   gBuildResuming = 1;
   EXPECT_EQ(m006ConstructCube(), BuildReadResult::Cancelled);
-  EXPECT_EQ(texts.back(), " 3,000 data records processed");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_GT(recordsIn(texts[1]), paused);
   int16_t status = -1;
   std::string message;
   m006BuildCube(status, message);

@@ -11,6 +11,7 @@
 
 #include "import/cube_construction.h"
 #include "import/dimension_choice.h"
+#include "import/line_blocks.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 
@@ -26,8 +27,12 @@ protected:
     gBuildPaused = gBuildEndRequested = gBuildResuming = gBuildCancelRequested = 0;
     gBuildStopLimit = 0;
     gRemoveQuotes = 0;
+    // Blocks of a few lines: every file of a test crosses from block to block and from one
+    // batch of blocks to the next, where the parts' counts and first lines are added up.
+    setLineBlockBytes(64);
   }
   void TearDown() override {
+    setLineBlockBytes(kLineBlockBytes);
     m006AbandonBuild();
     std::filesystem::remove_all(m_folder);
   }

@@ -413,6 +413,38 @@ bool TextFileReader::skipRestOfLine(uint64_t& budget) {
   return true;
 }
 
+TextFileReader::LinesRead TextFileReader::readLines(std::string& text, size_t bytes, size_t limit) {
+  const size_t start = text.size();
+  std::string line;
+  while (text.size() - start < bytes) {
+    if (atEnd()) return text.size() > start ? LinesRead::Lines : LinesRead::End;
+    const char* const begin = m_buffer.get() + m_pos;
+    const size_t held = m_end - m_pos;
+    const size_t want = bytes - (text.size() - start);
+    // Lines the buffer holds whole go as they are: up to the first LF that makes `bytes`, else
+    // up to its last LF, or without an LF up to its last CR but one (a CR that ends the buffer
+    // may be the first half of a CR LF). Such a line is within a limit of at least the buffer's
+    // size; under a smaller limit every line is measured by readLine.
+    const bool within = limit >= kReadBufferSize;
+    const void* lf = within && held > want ? std::memchr(begin + want - 1, '\n', held - want + 1) : nullptr;
+    if (!lf && within) lf = ::memrchr(begin, '\n', held);
+    const void* cr = lf || held < 2 || !within ? nullptr : ::memrchr(begin, '\r', held - 1);
+    if (const char* last = static_cast<const char*>(lf ? lf : cr)) {
+      const size_t taken = size_t(last - begin) + 1;
+      text.append(begin, taken);
+      m_pos += taken;
+      continue;
+    }
+    // A line that the buffer holds only the start of: read as readLine reads it, with an end.
+    bool whole = true;
+    readLine(line, limit, whole);
+    if (!whole) return LinesRead::LongLine;
+    text.append(line);
+    text.push_back('\n');
+  }
+  return LinesRead::Lines;
+}
+
 std::vector<std::string> readAllLines(const std::string& path) {
   TextFileReader reader(path);
   std::vector<std::string> lines;

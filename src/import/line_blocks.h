@@ -1,0 +1,41 @@
+#pragma once
+// A large text file is read in blocks of whole lines, a few at a time, and the blocks of one
+// batch are worked on side by side (side_by_side.h): each part gets its block and gives back
+// what it found, and the program's thread adds the parts up in the order of the file, so that
+// what is counted, and which line is "first", is the same as one pass over the lines gives.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/filesystem.h"
+
+struct LineBlock {
+  std::string text;                     // whole lines, each with its end
+  std::vector<std::string_view> lines;  // the lines without their ends, views into text
+  int32_t firstLine = 0;                // the file's number of lines[0], the first line being 1
+  size_t nonEmptyLines = 0;             // the lines that hold a byte
+};
+
+struct LineBatch {
+  size_t blocks = 0;      // the blocks read, in the order of the file
+  uint64_t bytes = 0;     // the bytes they hold
+  bool longLine = false;  // after them, the reader is inside a line longer than the limit
+};
+
+// Reads the next batch: up to blocks.size() blocks of about lineBlockBytes() each (fewer at the
+// end of the file, or before a line longer than `limit`: see LineBatch). Splits each block's
+// lines side by side and numbers them from `firstLine` on; `firstLine` then names the line
+// after the last of them.
+LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
+                        int32_t& firstLine);
+
+// The blocks worked on side by side: as many as the processors at hand, at most eight.
+size_t lineBlocksSideBySide();
+// The bytes of a block: a megabyte, a few lines more or less; the tests make it small, so that
+// every file crosses blocks.
+constexpr size_t kLineBlockBytes = size_t(1) << 20;
+size_t lineBlockBytes();
+void setLineBlockBytes(size_t bytes);

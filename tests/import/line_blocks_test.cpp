@@ -1,0 +1,182 @@
+// A large file is read and converted in blocks of lines side by side, and what the blocks found
+// is added up in the order of the file. Read in blocks of a few bytes or in blocks that hold the
+// whole file, a file must give the same lines, the same reading, the same cube and the same
+// notes, with the same first lines: these tests read files whose every kind of note and every
+// first example comes again in later blocks.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <sstream>
+
+#include "cube/cube_state.h"
+#include "import/default_import.h"
+#include "import/file_reading.h"
+#include "import/import_arrays.h"
+#include "import/line_blocks.h"
+#include "import_test_support.h"
+#include "platform/runtime/filesystem.h"
+
+namespace {
+
+class LineBlocks : public ImportFolder {
+protected:
+  std::string writeBytes(const std::string& name, const std::string& bytes) {
+    const std::string path = (m_folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // Every line the batches give, in order, with the number each was given.
+  static std::vector<std::string> linesOfBatches(const std::string& path, size_t limit) {
+    FileSystem::TextFileReader reader(path);
+    std::vector<LineBlock> blocks(3);
+    std::vector<std::string> lines;
+    int32_t next = 1;
+    for (;;) {
+      const LineBatch batch = readLineBatch(reader, blocks, limit, next);
+      for (size_t k = 0; k < batch.blocks; ++k)
+        for (size_t i = 0; i < blocks[k].lines.size(); ++i)
+          lines.push_back(std::to_string(blocks[k].firstLine + int32_t(i)) + ":" + std::string(blocks[k].lines[i]));
+      if (batch.longLine) {
+        lines.push_back(std::to_string(next++) + ": long");
+        uint64_t unlimited = UINT64_MAX;
+        reader.skipRestOfLine(unlimited);
+      } else if (batch.blocks == 0) {
+        return lines;
+      }
+    }
+  }
+  static std::vector<std::string> linesOneByOne(const std::string& path, size_t limit) {
+    FileSystem::TextFileReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    bool whole = true;
+    for (int32_t n = 1; reader.readLine(line, limit, whole); ++n) {
+      if (!whole) {
+        lines.push_back(std::to_string(n) + ": long");
+        uint64_t unlimited = UINT64_MAX;
+        reader.skipRestOfLine(unlimited);
+        continue;
+      }
+      lines.push_back(std::to_string(n) + ":" + line);
+    }
+    return lines;
+  }
+
+  // The whole road to a cube, and everything it gives written out: the reading of the file,
+  // the cube's labels and values, and the note lines.
+  std::string everythingBuiltFrom(const std::string& path) {
+    std::string message;
+    if (buildCubeWithDefaults(path, message, {}, true, -1) != 0) return "refused:" + message;
+    std::ostringstream out;
+    const FileReading& reading = currentFileReading();
+    out << "lines " << reading.lines << "\n";
+    for (const ColumnReading& c : reading.columns)
+      out << c.type << " " << c.texts << " " << c.marks.decimal << int(c.marks.grouping) << " " << c.marksText << "@"
+          << c.marksLine << " " << int(c.dateOrder) << " " << c.dayFirstText << "@" << c.dayFirstLine << " "
+          << c.monthFirstOnly << " " << c.everyDateEitherWay << " " << c.eitherWayText << " " << c.eitherWayDate << " "
+          << c.twoDigitYears << " " << c.twoDigitText << "@" << c.twoDigitLine << " " << c.twoDigitYear << " "
+          << c.firstValueLine << "\n";
+    const int32_t n = gCube.Header.RecordCount;
+    out << "records " << n << "\n";
+    for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d) {
+      out << "dimension " << d << ":";
+      for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v) out << " " << gCube.ValueLabels(v, d);
+      out << "\n";
+      for (int32_t r = 1; r <= n; ++r) out << gCube.RecordValueNumbers(r, d) << ",";
+      out << "\n";
+    }
+    for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) {
+      // The text of the first record that holds the least and the greatest value.
+      out << "measure " << m << " " << gCube.MeasureMinimums(m) << " " << gImportMeasureMinimumTexts(m) << " "
+          << gCube.MeasureMaximums(m) << " " << gImportMeasureMaximumTexts(m) << ":";
+      for (int32_t r = 1; r <= n; ++r) out << std::bit_cast<uint32_t>(gCube.MeasureValues(r, m)) << ",";
+      out << "\n";
+    }
+    for (const std::string& line : importReadNoteLines(importReadNotes(), gVariableCount)) out << line << "\n";
+    return out.str();
+  }
+};
+
+TEST_F(LineBlocks, BatchesGiveTheLinesTheReaderGivesOneByOne) {
+  // Line ends of every kind, at and across the ends of blocks and of the reader's buffer.
+  const std::string longLine(300000, 'x');
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"lf", "a,b\n1,2\n\n3,4\n"},
+      {"crlf", "a,b\r\n1,2\r\n\r\n3,4"},
+      {"cr", "a,b\r1,2\r\r3,4\r"},
+      {"mixed", "a\r\n\r\nb\n\rc\r\r\nd"},
+      {"no end", "only"},
+      {"empty", ""},
+      {"line across the buffer", std::string(262140, 'y') + "\r\n" + longLine + "\nz\n"},
+      {"cr lf across the buffer", std::string(262143, 'y') + "\r\n" + "next\r\n"},
+  };
+  for (const auto& file : files) {
+    const std::string path = writeBytes("lines.txt", file.bytes);
+    for (const size_t limit : {size_t(1) << 20, size_t(1000)})
+      EXPECT_EQ(linesOfBatches(path, limit), linesOneByOne(path, limit)) << file.name << ", limit " << limit;
+  }
+}
+
+TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) {
+  // 1,600 lines: the sample's 1,000 and more, so that the reading of the file crosses blocks
+  // too. Every kind of note, and every first example of the reading, comes on several lines
+  // after the sample and inside it.
+  std::vector<std::string> lines{"Name,Count,When,Share,Late,Code,Big,Short"};
+  for (int k = 1; k <= 1600; ++k) {
+    std::string name = "n" + std::to_string(k % 37);
+    std::string count = std::to_string(k);
+    std::string when = std::to_string(k % 12 + 1) + "/" + std::to_string(k % 9 + 1) + "/2019";
+    std::string share = std::to_string(k % 50) + "." + std::to_string(k % 10);
+    std::string late = k > 1200 ? std::to_string(k % 7) : "";
+    std::string code = std::to_string(1000 + k % 3);
+    // Columns that begin after the sample: numbers grouped by threes, two-digit years.
+    std::string big = k > 1100 ? "\"1,2" + std::to_string(k % 10) + std::to_string(k % 7) + ".50\"" : "";
+    std::string shortDate = k > 1050 ? "3/" + std::to_string(k % 28 + 1) + "/25" : "";
+    if (k % 211 == 0) count = "NA";
+    if (k % 307 == 0) count = "12abc";
+    if (k % 401 == 0) count = "Inf";
+    if (k % 503 == 0) share = "1e-46";  // 0, as "0.0" is: the least value, written otherwise
+    if (k % 50 == 0 && k > 800) share = "0.00";
+    if (k % 50 == 0 && k > 1400) share = "-0.0";
+    if (k % 157 == 0) when = "31/2/2019";  // no date either way
+    if (k % 263 == 0) when = "2/3/2019 10:15";
+    if (k == 1333 || k == 1444) when = "13/4/2019";  // reads day first only
+    if (k % 97 == 0) {
+      lines.push_back(name + "," + count);  // short
+      continue;
+    }
+    if (k % 89 == 0) {
+      lines.push_back(",,,,,,,");  // every field empty
+      continue;
+    }
+    if (k % 113 == 0) {
+      lines.push_back(name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," +
+                      shortDate + ",extra");
+      continue;
+    }
+    lines.push_back(name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," +
+                    shortDate);
+  }
+  lines.push_back("\"open,1,1/1/2019,1.5,1,1000");
+  const std::string path = writeFile("notes.csv", lines);
+
+  setLineBlockBytes(kLineBlockBytes);
+  const std::string whole = everythingBuiltFrom(path);
+  setLineBlockBytes(64);
+  const std::string blocks = everythingBuiltFrom(path);
+  EXPECT_EQ(blocks, whole);
+
+  // The first lines named are those of the file, not of a block.
+  EXPECT_NE(whole.find("13/4/2019@1334"), std::string::npos) << whole;  // the header is line 1
+  EXPECT_NE(whole.find("line 98"), std::string::npos) << whole;
+  EXPECT_NE(whole.find(" 1202\n"), std::string::npos) << whole;      // "Late" begins
+  EXPECT_NE(whole.find("3/16/25@1052"), std::string::npos) << whole;  // the first two-digit year
+  EXPECT_NE(whole.find("1,212.50@1102"), std::string::npos) << whole;
+}
+
+}  // namespace
