@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -417,10 +418,31 @@ TextFileReader::LinesRead TextFileReader::readLines(std::string& text, size_t by
   const size_t start = text.size();
   std::string line;
   while (text.size() - start < bytes) {
+    const size_t want = bytes - (text.size() - start);
+    // With nothing held, a block of plain bytes is read straight into `text`, up to its last
+    // line end; the bytes after it are given back to the file and begin the next read. (Its
+    // lines are no longer than the block, within a limit of at least the block's size.)
+    if (m_pos == m_end && m_file && m_encoding == Encoding::Bytes && want >= kReadBufferSize && limit >= want) {
+      const size_t old = text.size();
+      text.resize(old + want);
+      const size_t got = readBytes(text.data() + old, want);
+      const char* const chunk = text.data() + old;
+      size_t taken = got;
+      if (got == want) {
+        const void* lf = ::memrchr(chunk, '\n', got);
+        const void* cr = lf ? nullptr : ::memrchr(chunk, '\r', got - 1);
+        const char* last = static_cast<const char*>(lf ? lf : cr);
+        taken = last ? size_t(last - chunk) + 1 : 0;
+      }
+      text.resize(old + taken);
+      if (taken < got && ::fseeko(m_file, -off_t(got - taken), SEEK_CUR) != 0)
+        raiseFor(std::error_code(errno, std::generic_category()), m_path);
+      if (taken > 0 || got == 0) return text.size() > start ? LinesRead::Lines : LinesRead::End;
+      // No line ends in the whole block: the line is read by the buffer, as readLine reads it.
+    }
     if (atEnd()) return text.size() > start ? LinesRead::Lines : LinesRead::End;
     const char* const begin = m_buffer.get() + m_pos;
     const size_t held = m_end - m_pos;
-    const size_t want = bytes - (text.size() - start);
     // Lines the buffer holds whole go as they are: up to the first LF that makes `bytes`, else
     // up to its last LF, or without an LF up to its last CR but one (a CR that ends the buffer
     // may be the first half of a CR LF). Such a line is within a limit of at least the buffer's

@@ -118,11 +118,12 @@ public:
   // taking those it passed over from it: false when the line goes on past them (the reader is
   // then still inside it, and the budget 0).
   bool skipRestOfLine(uint64_t& budget);
-  // Whole lines, with their ends, appended to `text` until it holds at least `bytes` or the file
-  // ends: the lines readLine gives, in the same order, each ending in CR, LF or CR LF (the last
-  // line of the file may have none). A line is never cut between two calls. Stops before a
-  // line longer than `limit`, whose first `limit` bytes it reads as readLine does: LongLine, the
-  // reader inside that line. End when the file has no more lines.
+  // Whole lines, with their ends, appended to `text` until it holds about `bytes` (the line
+  // that makes them, or up to the last line end of a read of that size) or the file ends: the
+  // lines readLine gives, in the same order, each ending in CR, LF or CR LF (the last line of
+  // the file may have none). A line is never cut between two calls. Stops before a line longer
+  // than `limit`, whose first `limit` bytes it reads as readLine does: LongLine, the reader
+  // inside that line. End when the file has no more lines.
   enum class LinesRead { Lines, LongLine, End };
   LinesRead readLines(std::string& text, size_t bytes, size_t limit);
   // True when no line is left.
