@@ -5,6 +5,10 @@
 #include <cstring>
 #include <set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "import/file_reading.h"
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
@@ -158,6 +162,25 @@ bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vec
   const size_t n = line.size();
   size_t start = 0;
   size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time where the processor compares them so.
+  const __m128i delimiter = _mm_set1_epi8(bytes.delimiter);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    __m128i general = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, zero));
+    if (bytes.tabNeedsGeneralPath) general = _mm_or_si128(general, _mm_cmpeq_epi8(v, tab));
+    // The high bit of a byte of a multi-byte character sends the line to the general path too.
+    if ((_mm_movemask_epi8(general) | _mm_movemask_epi8(v)) != 0) return false;
+    for (unsigned cuts = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, delimiter))); cuts != 0; cuts &= cuts - 1) {
+      const size_t at = i + size_t(std::countr_zero(cuts));
+      fields.emplace_back(data + start, at - start);
+      start = at + 1;
+    }
+  }
+#endif
   for (; i + 8 <= n; i += 8) {
     uint64_t word;
     std::memcpy(&word, data + i, 8);
