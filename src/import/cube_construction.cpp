@@ -202,6 +202,8 @@ struct LinePlan {
   std::vector<ColumnPlan> measures;
   std::vector<int16_t> dateColumns;  // fields that hold dates: normalised before conversion
   std::vector<DateOrder> dateOrders;  // their order, one per date column
+  // The file's reading is of its sample: the lines after it are looked at for the reading too.
+  bool gatherLaterLines = false;
 };
 
 struct MeasureRange {
@@ -274,6 +276,7 @@ struct Conversion {
   const std::vector<ValueNumbering>* known = nullptr;  // a part's: the build's numbering
   ImportReadNotes* notes = nullptr;                    // the build's own, or the part's
   ImportReadNotes partNotes;                           // a part's notes
+  std::unique_ptr<ReadingEvidence> later;              // what the lines after the sample show
   std::string line;                                    // a line that needs the general path, copied
   std::string decoded;
   std::vector<std::string_view> fields;
@@ -292,6 +295,7 @@ struct Conversion {
     measureValues->open(plan.measures.size(), expected);
     dateTexts.resize(plan.dateColumns.size());
     notes = &buildNotes;
+    if (plan.gatherLaterLines) later = laterLinesEvidence(plan.variables);
   }
   // A part's, for the records after `first` of the build's, which has room for them.
   void openPart(const LinePlan& plan, const Conversion& build, size_t first) {
@@ -307,6 +311,7 @@ struct Conversion {
     partNotes = ImportReadNotes{};
     partNotes.dates.resize(plan.dateColumns.size());
     notes = &partNotes;
+    if (plan.gatherLaterLines) later = laterLinesEvidence(plan.variables);
   }
   // The number of a label of dimension k, whose hashLabel is `hash`.
   int32_t numberOf(size_t k, std::string_view label, uint64_t hash) {
@@ -509,6 +514,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, c.fields) && notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
   }
+  if (c.later && number > kMaxSampleLines) noteLaterLine(*c.later, c.fields, number);
   if (std::all_of(c.fields.begin(), c.fields.end(), [](std::string_view f) { return trimBlanks(f).empty(); }) &&
       notes.values.emptyRecords++ == 0)
     notes.values.firstEmptyRecord = number;
@@ -598,6 +604,7 @@ void addPart(Conversion& all, Conversion& part) {
   }
   all.records += part.records;
   addLineNotes(*all.notes, *part.notes);
+  if (all.later && part.later) addLaterLines(*all.later, *part.later);
 }
 
 // Steps of one line read by itself: the header's names are looked at, a data line converted.
@@ -919,6 +926,39 @@ void m006BuildDimenMeasArrays() {
   }
 }
 
+namespace {
+// The notes of how the file's reading read the columns of the build: said, as a misread column
+// would go unseen in a picture.
+void noteTheFileReading(const LinePlan& plan) {
+  ImportReadNotes& notes = buildReadNotes;
+  const auto isRead = [&](int16_t column) {
+    const auto named = [&](const ColumnPlan& c) { return c.column == column; };
+    return std::any_of(plan.dimensions.begin(), plan.dimensions.end(), named) ||
+           std::any_of(plan.measures.begin(), plan.measures.end(), named);
+  };
+  for (ImportReadNotes::DateColumn& dates : notes.dates) dates.reading = sampleDateReading(dates.column);
+  const FileReading& reading = currentFileReading();
+  notes.guessesStoppedAt = reading.stopped && reading.path == gTextFilePath ? reading.lines : 0;
+  notes.otherDelimiters.clear();
+  if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
+    notes.delimiterChoice = gDelimiterChoice;
+    notes.otherDelimiters = reading.otherDelimiters;
+  }
+  notes.numberMarks.clear();
+  notes.typedAfterSample.clear();
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (!isRead(v) || !gVariableGuesses.inRange(v)) continue;
+    const VariableGuess& guess = gVariableGuesses(v);
+    if (const ColumnReading& column = reading.column(v);
+        gVariableTypes(v) == kNumericType && column.marks != NumberMarks{} && !column.marksText.empty())
+      notes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksShort(column)});
+    if (guess.typedAfterSample)
+      notes.typedAfterSample.push_back(
+          {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});
+  }
+}
+}  // namespace
+
 void m006InitCreateCube() {
   gCurrentProcName = "m006InitCreateCube";
   // The reading of the file for the delimiter and quotes the build splits by is the one its
@@ -936,6 +976,8 @@ void m006InitCreateCube() {
   plan.utf8 = gTextFileUtf8 == 1;
   plan.variables = gVariableCount;
   plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};
+  const FileReading& fileReading = currentFileReading();
+  plan.gatherLaterLines = fileReading.sampleOnly && fileReading.path == gTextFilePath;
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     ColumnPlan& dim = plan.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);
@@ -988,24 +1030,7 @@ void m006InitCreateCube() {
     }
     if (headerReadsAsARecord(names, types)) buildReadNotes.values.recordAsNames = std::move(header);
   }
-  // The columns read as the type guess found them beyond their texts: said, as a misread column
-  // would go unseen in a picture.
-  const FileReading& reading = currentFileReading();
-  if (reading.stopped && reading.path == gTextFilePath) buildReadNotes.guessesStoppedAt = reading.lines;
-  if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
-    buildReadNotes.delimiterChoice = gDelimiterChoice;
-    buildReadNotes.otherDelimiters = reading.otherDelimiters;
-  }
-  for (int16_t v = 1; v <= gVariableCount; ++v) {
-    if (!isRead(v) || !gVariableGuesses.inRange(v)) continue;
-    const VariableGuess& guess = gVariableGuesses(v);
-    if (const ColumnReading& column = reading.column(v);
-        gVariableTypes(v) == kNumericType && column.marks != NumberMarks{} && !column.marksText.empty())
-      buildReadNotes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksShort(column)});
-    if (guess.typedAfterSample)
-      buildReadNotes.typedAfterSample.push_back(
-          {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});
-  }
+  noteTheFileReading(plan);
 }
 
 BuildReadResult m006ConstructCube() {
@@ -1069,6 +1094,18 @@ BuildReadResult m006ConstructCube() {
   gImportRecordCount = w.all.records;
   m006ShowRecordsProcessed();
   return BuildReadResult::Complete;
+}
+
+bool m006CompleteFileReading() {
+  if (!gWork || !gWork->all.later) return true;
+  const FileReading sample = currentFileReading();
+  completeSampleReading(*gWork->all.later, gWork->lineCounter);
+  gWork->all.later.reset();
+  if (!sameDecisions(sample, currentFileReading())) return false;
+  // The guesses' first lines and the notes of the reading are those of the whole file now.
+  m002BuildVariableTypeArray();
+  noteTheFileReading(gWork->plan);
+  return true;
 }
 
 void m006AbandonBuild() {

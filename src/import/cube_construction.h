@@ -173,6 +173,11 @@ std::string recordsProcessedText(int32_t records);
 void m006ShowRecordsProcessed();
 
 // Closes the text file of a paused build and drops what was read (W56's Cancel).
+// After a build whose file reading was of the sample (the make-cube road, sampleReadingFor): the
+// reading completed by what the build's lines showed. True when its decisions are those the build
+// was made by, the notes of the reading made again from it; false when the build must be made
+// again, by the completed reading.
+bool m006CompleteFileReading();
 void m006AbandonBuild();
 
 // Hands the records read so far to the cube builder: closes the text file, trims the import

@@ -52,6 +52,55 @@ int16_t delimiterChoiceNamed(const std::string& name) {
   return -1;
 }
 
+namespace {
+// The types by the file's reading, every variable chosen with its type's defaults and the
+// dimensions named; false with the message when a name gives no one column.
+bool chooseWithDefaults(const std::vector<std::string>& dimensions, std::string& message) {
+  m002BuildVariableTypeArray();
+  chooseAllVariables();
+  m006InitDimenMeasChoice();
+  for (const std::string& name : dimensions) {
+    const std::vector<ColumnNamed> columns = columnsNamed(name);
+    if (columns.size() > 1) {
+      message = manyColumnsNamedMessage(name, columns);
+      return false;
+    }
+    bool found = false;
+    // Every variable is chosen, so its choice row is the row of its column.
+    for (int16_t k = 1; k <= gChoiceCount; ++k) {
+      if (columns.empty() || gChoiceVariableNumbers(k) != columns.front().column) continue;
+      found = true;
+      // NO to YES is refused for no type, so the toggle only ever turns it on here.
+      if (gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
+    }
+    if (!found) {
+      std::vector<std::string> names;
+      for (int16_t v = 1; v <= gVariableCount; ++v) names.push_back(gVariableNames(v));
+      message = noVariableNamedMessage(name, names);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The build of every line at once, without a stop; false with the message when it gives none.
+bool constructWithoutStops(std::string& message) {
+  gBuildPaused = 0;
+  gBuildEndRequested = 0;
+  gBuildResuming = 0;
+  gBuildCancelRequested = 0;
+  gBuildStopLimit = 0;
+  switch (m006ConstructCube()) {
+    case BuildReadResult::Complete: return true;
+    case BuildReadResult::FileNotFound: message = kCsvFileNotFoundMessage; return false;
+    case BuildReadResult::NoMeasures: message = kNoMeasuresMessage; return false;
+    case BuildReadResult::Paused:
+    case BuildReadResult::Cancelled: message = " The build was interrupted"; return false;
+  }
+  return false;
+}
+}  // namespace
+
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice) {
   gTextFilePath = textPath;
@@ -71,43 +120,16 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
     message = gVariableNamesMessage.empty() ? " No variables in the header line" : gVariableNamesMessage;
     return 1;
   }
-  m002BuildVariableTypeArray();
-  chooseAllVariables();
-  m006InitDimenMeasChoice();
-  for (const std::string& name : dimensions) {
-    const std::vector<ColumnNamed> columns = columnsNamed(name);
-    if (columns.size() > 1) {
-      message = manyColumnsNamedMessage(name, columns);
-      return 1;
-    }
-    bool found = false;
-    // Every variable is chosen, so its choice row is the row of its column.
-    for (int16_t k = 1; k <= gChoiceCount; ++k) {
-      if (columns.empty() || gChoiceVariableNumbers(k) != columns.front().column) continue;
-      found = true;
-      // NO to YES is refused for no type, so the toggle only ever turns it on here.
-      if (gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
-    }
-    if (!found) {
-      std::vector<std::string> names;
-      for (int16_t v = 1; v <= gVariableCount; ++v) names.push_back(gVariableNames(v));
-      message = noVariableNamedMessage(name, names);
-      return 1;
-    }
-  }
-
-  gBuildPaused = 0;
-  gBuildEndRequested = 0;
-  gBuildResuming = 0;
-  gBuildCancelRequested = 0;
-  gBuildStopLimit = 0;
-  switch (m006ConstructCube()) {
-    case BuildReadResult::Complete: break;
-    case BuildReadResult::FileNotFound: message = kCsvFileNotFoundMessage; return 1;
-    case BuildReadResult::NoMeasures: message = kNoMeasuresMessage; return 1;
-    case BuildReadResult::Paused:
-    case BuildReadResult::Cancelled: message = " The build was interrupted"; return 1;
-  }
+  // The file is read once: its sample now, and the rest of its lines for the reading as they
+  // are built. Only where the whole file reads a column otherwise than its sample is it built
+  // again, by the whole file's reading.
+  sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  bool built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
+  if (built && !m006CompleteFileReading())
+    built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
+  // A reading of the sample alone is not left for another road to take as the file's.
+  if (currentFileReading().sampleOnly) forgetFileReadings();
+  if (!built) return 1;
   m006BuildCube(status, message);
   return status;
 }

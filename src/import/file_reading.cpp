@@ -96,6 +96,8 @@ bool writesTwoDigitYear(std::string_view t) {
   return i - second - 1 == 2;
 }
 
+}  // namespace
+
 // Everything gathered about one column while the file is read: counts and first examples.
 struct ColumnEvidence {
   int32_t texts = 0;
@@ -125,6 +127,8 @@ struct ColumnEvidence {
   int32_t twoDigitYear = 0;
   int32_t firstValueLine = 0;
 };
+
+namespace {
 
 // How a text that begins like a number reads as one: the ways it is one, the marks it holds, and
 // whether its one mark could be either.
@@ -430,8 +434,20 @@ const ColumnReading& FileReading::column(int16_t variable) const {
   return columns[size_t(variable - 1)];
 }
 
-FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                          const ReadingProgress& progress) {
+namespace {
+// Each column's decisions from its evidence, into `reading` (whose delimiter is set).
+void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evidence);
+}  // namespace
+
+struct ReadingEvidence {
+  std::vector<ColumnEvidence> columns;
+};
+
+namespace {
+// The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
+// the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).
+FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
+                     const ReadingProgress& progress, bool sampleOnly) {
   FileReading reading;
   reading.path = path;
   reading.delimiterChoice = delimiterChoice;
@@ -480,7 +496,7 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
     std::vector<LineBlock> blocks(lineBlocksSideBySide());
     std::vector<std::vector<ColumnEvidence>> parts(blocks.size());
     int32_t next = line + 1;
-    while (line == kMaxSampleLines) {
+    while (line == kMaxSampleLines && !sampleOnly) {
       if (progress && progress(done, reading.fileBytes)) {
         reading.stopped = true;
         break;
@@ -514,6 +530,14 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
   if (!sampleLines.empty() && sampleLines.front().starts_with("\xEF\xBB\xBF")) sampleLines.front().erase(0, 3);
   for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
     if (present != delimiterChoice) reading.otherDelimiters.push_back(present);
+  reading.sampleOnly = sampleOnly && reading.lines == kMaxSampleLines;
+  if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(ReadingEvidence{evidence});
+  decideColumns(reading, evidence);
+  return reading;
+}
+
+void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evidence) {
+  const int16_t delimiterChoice = reading.delimiterChoice;
 
   // Each column's marks by itself first; a column whose one mark could be either then follows
   // the file: a grouping mark where another column writes the other mark as its decimal mark.
@@ -570,8 +594,8 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
     c.twoDigitYear = e.twoDigitYear;
     c.type = typeOfColumn(e, m.reading, c.dateOrder);
   }
-  return reading;
 }
+}  // namespace
 
 namespace {
 // The readings of the file in use, newest last: one per delimiter and quote choice asked for.
@@ -590,6 +614,52 @@ bool progressInWindow(uint64_t done, uint64_t total) {
   return gCancelRequested == 1;
 }
 }  // namespace
+
+FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
+                          const ReadingProgress& progress) {
+  return readFile(path, delimiterChoice, removeQuotes, columns, progress, false);
+}
+
+std::unique_ptr<ReadingEvidence> laterLinesEvidence(int16_t columns) {
+  auto evidence = std::make_unique<ReadingEvidence>();
+  evidence->columns.resize(size_t(std::max<int16_t>(columns, 0)));
+  return evidence;
+}
+
+void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields, int32_t line) {
+  const size_t n = std::min(fields.size(), evidence.columns.size());
+  for (size_t k = 0; k < n; ++k) noteText(evidence.columns[k], fields[k], line);
+}
+
+void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {
+  for (size_t k = 0; k < evidence.columns.size() && k < later.columns.size(); ++k)
+    addEvidence(evidence.columns[k], later.columns[k]);
+}
+
+bool sameDecisions(const FileReading& a, const FileReading& b) {
+  if (a.columns.size() != b.columns.size()) return false;
+  for (size_t k = 0; k < a.columns.size(); ++k) {
+    const ColumnReading& x = a.columns[k];
+    const ColumnReading& y = b.columns[k];
+    if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder) return false;
+  }
+  return true;
+}
+
+const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t lines) {
+  for (auto it = gFileReadings.rbegin(); it != gFileReadings.rend(); ++it) {
+    if (!it->sampleOnly || !it->sampleEvidence) continue;
+    ReadingEvidence all = *it->sampleEvidence;
+    addLaterLines(all, later);
+    it->sampleOnly = false;
+    it->sampleEvidence.reset();
+    it->lines = std::max(it->lines, lines);
+    decideColumns(*it, all.columns);
+    return *it;
+  }
+  return currentFileReading();
+}
+
 
 void forgetFileReadings() { gFileReadings.clear(); }
 
@@ -618,6 +688,13 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
   else
     read();
   gFileReadings.push_back(std::move(fresh));
+  return gFileReadings.back();
+}
+
+const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
+                                    int16_t columns) {
+  gFileReadings.clear();
+  gFileReadings.push_back(readFile(path, delimiterChoice, removeQuotes, columns, {}, true));
   return gFileReadings.back();
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,8 @@ struct ColumnReading {
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 };
 
+struct ReadingEvidence;  // what the lines of a file showed of each column: counts and first examples
+
 struct FileReading {
   std::string path;
   int16_t delimiterChoice = 0;
@@ -97,6 +100,10 @@ struct FileReading {
   bool stopped = false;                  // stopped before the end: decided on `lines` lines
   uint64_t fileBytes = 0;
   int64_t modified = 0;                  // the file's length and time when read: a later change reads it again
+  // Read to the end of the sample only, the build to gather the rest (completeSampleReading):
+  // what the sample's lines showed, kept for that.
+  bool sampleOnly = false;
+  std::shared_ptr<const ReadingEvidence> sampleEvidence;
   // The column's reading; a plain one for a column the file has none of.
   const ColumnReading& column(int16_t variable) const;
 };
@@ -125,6 +132,24 @@ constexpr uint64_t kLongFileReadBytes = uint64_t(16) << 20;
 extern void (*gRunLongFileRead)(const std::function<void()>& read);
 // Forgets the readings, so that the next asks the file again.
 void forgetFileReadings();
+
+// The make-cube road reads a file once. Its reading is of the sample's lines
+// (sampleReadingFor), and the build, which reads every line anyway, gathers the evidence of the
+// lines after the sample (laterLinesEvidence, noteLaterLine, addLaterLines); the reading is then
+// completed as if read whole (completeSampleReading). Where its decisions came out otherwise
+// than the sample's (sameDecisions: a column's type, marks or date order), the build is made
+// again by the completed reading.
+const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
+                                    int16_t columns);
+std::unique_ptr<ReadingEvidence> laterLinesEvidence(int16_t columns);
+// A data line's fields (as the build splits it, before its dates are normalised), line `line`.
+void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields, int32_t line);
+// The evidence of lines after those of `evidence`, added.
+void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later);
+// The reading in use completed by the evidence of the lines after its sample; `lines` is the
+// file's count of lines.
+const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t lines);
+bool sameDecisions(const FileReading& a, const FileReading& b);
 
 // "2 January 1959": a yyyymmdd text in words, as the notes say a date.
 std::string dateInWords(std::string_view standardDate);
