@@ -64,20 +64,26 @@ protected:
     return lines;
   }
 
-  // The whole road to a cube, and everything it gives written out: the reading of the file,
-  // the cube's labels and values, and the note lines.
-  std::string everythingBuiltFrom(const std::string& path) {
+  // How a file went into a cube, and everything it gave written out: the reading of the file,
+  // the cube's labels and values, and the note lines. The make-cube road reads the sample first
+  // and the rest of the lines as it builds; the windows' road reads the whole file first.
+  enum class Road { MakeCube, Windows };
+  std::string everythingBuiltFrom(const std::string& path, Road road) {
     std::string message;
-    if (buildCubeWithDefaults(path, message, {}, true, -1) != 0) return "refused:" + message;
+    if (road == Road::MakeCube) {
+      if (buildCubeWithDefaults(path, message, {}, true, -1) != 0) return "refused:" + message;
+    } else {
+      forgetFileReadings();
+      gRemoveQuotes = 1;
+      readVariables(path);
+      gBuildResuming = 0;
+      if (m006ConstructCube() != BuildReadResult::Complete) return "not built";
+      int16_t status = -1;
+      m006BuildCube(status, message);
+      if (status != 0) return "refused:" + message;
+    }
     std::ostringstream out;
-    const FileReading& reading = currentFileReading();
-    out << "lines " << reading.lines << "\n";
-    for (const ColumnReading& c : reading.columns)
-      out << c.type << " " << c.texts << " " << c.marks.decimal << int(c.marks.grouping) << " " << c.marksText << "@"
-          << c.marksLine << " " << int(c.dateOrder) << " " << c.dayFirstText << "@" << c.dayFirstLine << " "
-          << c.monthFirstOnly << " " << c.everyDateEitherWay << " " << c.eitherWayText << " " << c.eitherWayDate << " "
-          << c.twoDigitYears << " " << c.twoDigitText << "@" << c.twoDigitLine << " " << c.twoDigitYear << " "
-          << c.firstValueLine << "\n";
+    out << readingWritten(currentFileReading());
     const int32_t n = gCube.Header.RecordCount;
     out << "records " << n << "\n";
     for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d) {
@@ -96,6 +102,58 @@ protected:
     }
     for (const std::string& line : importReadNoteLines(importReadNotes(), gVariableCount)) out << line << "\n";
     return out.str();
+  }
+  static std::string readingWritten(const FileReading& reading) {
+    std::ostringstream out;
+    out << "lines " << reading.lines << (reading.sampleOnly ? " of the sample" : "") << "\n";
+    for (const ColumnReading& c : reading.columns)
+      out << c.type << " " << c.texts << " " << c.marks.decimal << int(c.marks.grouping) << " " << c.marksText << "@"
+          << c.marksLine << " " << int(c.dateOrder) << " " << c.dayFirstText << "@" << c.dayFirstLine << " "
+          << c.monthFirstOnly << " " << c.everyDateEitherWay << " " << c.eitherWayText << " " << c.eitherWayDate << " "
+          << c.twoDigitYears << " " << c.twoDigitText << "@" << c.twoDigitLine << " " << c.twoDigitYear << " "
+          << c.firstValueLine << "\n";
+    return out.str();
+  }
+
+  // 1,600 lines: the sample's 1,000 and more, so that the reading of the file crosses blocks
+  // too. Every kind of note, and every first example of the reading, comes on several lines
+  // inside the sample and after it. With `laterDecisions`, columns begin after the sample that
+  // the whole file reads otherwise than the sample does (day first, grouping marks, two-digit
+  // years), so that the make-cube road builds again.
+  std::string notesFile(bool laterDecisions) {
+    std::vector<std::string> lines{"Name,Count,When,Share,Late,Code,Big,Short"};
+    for (int k = 1; k <= 1600; ++k) {
+      std::string name = "n" + std::to_string(k % 37);
+      std::string count = std::to_string(k);
+      std::string when = std::to_string(k % 12 + 1) + "/" + std::to_string(k % 9 + 1) + "/2019";
+      std::string share = std::to_string(k % 50) + "." + std::to_string(k % 10);
+      std::string late = k > 1200 ? std::to_string(k % 7) : "";
+      std::string code = std::to_string(1000 + k % 3);
+      std::string big = laterDecisions && k > 1100 ? "\"1,2" + std::to_string(k % 10) + std::to_string(k % 7) + ".50\"" : "";
+      std::string shortDate = laterDecisions && k > 1050 ? "3/" + std::to_string(k % 28 + 1) + "/25" : "";
+      if (k % 211 == 0) count = "NA";
+      if (k % 307 == 0) count = "12abc";
+      if (k % 401 == 0) count = "Inf";
+      if (k % 503 == 0) share = "1e-46";  // 0, as "0.0" is: the least value, written otherwise
+      if (k % 50 == 0 && k > 800) share = "0.00";
+      if (k % 50 == 0 && k > 1400) share = "-0.0";
+      if (k % 157 == 0) when = "31/2/2019";  // no date either way
+      if (k % 263 == 0) when = "2/3/2019 10:15";
+      if (laterDecisions && (k == 1333 || k == 1444)) when = "13/4/2019";  // reads day first only
+      if (k % 97 == 0) {
+        lines.push_back(name + "," + count);  // short
+        continue;
+      }
+      if (k % 89 == 0) {
+        lines.push_back(",,,,,,,");  // every field empty
+        continue;
+      }
+      const std::string record =
+          name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," + shortDate;
+      lines.push_back(k % 113 == 0 ? record + ",extra" : record);
+    }
+    lines.push_back("\"open,1,1/1/2019,1.5,1,1000");
+    return writeFile(laterDecisions ? "later.csv" : "notes.csv", lines);
   }
 };
 
@@ -123,60 +181,30 @@ TEST_F(LineBlocks, BatchesGiveTheLinesTheReaderGivesOneByOne) {
 }
 
 TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) {
-  // 1,600 lines: the sample's 1,000 and more, so that the reading of the file crosses blocks
-  // too. Every kind of note, and every first example of the reading, comes on several lines
-  // after the sample and inside it.
-  std::vector<std::string> lines{"Name,Count,When,Share,Late,Code,Big,Short"};
-  for (int k = 1; k <= 1600; ++k) {
-    std::string name = "n" + std::to_string(k % 37);
-    std::string count = std::to_string(k);
-    std::string when = std::to_string(k % 12 + 1) + "/" + std::to_string(k % 9 + 1) + "/2019";
-    std::string share = std::to_string(k % 50) + "." + std::to_string(k % 10);
-    std::string late = k > 1200 ? std::to_string(k % 7) : "";
-    std::string code = std::to_string(1000 + k % 3);
-    // Columns that begin after the sample: numbers grouped by threes, two-digit years.
-    std::string big = k > 1100 ? "\"1,2" + std::to_string(k % 10) + std::to_string(k % 7) + ".50\"" : "";
-    std::string shortDate = k > 1050 ? "3/" + std::to_string(k % 28 + 1) + "/25" : "";
-    if (k % 211 == 0) count = "NA";
-    if (k % 307 == 0) count = "12abc";
-    if (k % 401 == 0) count = "Inf";
-    if (k % 503 == 0) share = "1e-46";  // 0, as "0.0" is: the least value, written otherwise
-    if (k % 50 == 0 && k > 800) share = "0.00";
-    if (k % 50 == 0 && k > 1400) share = "-0.0";
-    if (k % 157 == 0) when = "31/2/2019";  // no date either way
-    if (k % 263 == 0) when = "2/3/2019 10:15";
-    if (k == 1333 || k == 1444) when = "13/4/2019";  // reads day first only
-    if (k % 97 == 0) {
-      lines.push_back(name + "," + count);  // short
-      continue;
+  for (const bool laterDecisions : {false, true}) {
+    const std::string path = notesFile(laterDecisions);
+    setLineBlockBytes(kLineBlockBytes);
+    const std::string whole = everythingBuiltFrom(path, Road::Windows);
+    // The reading of the whole file, in blocks of a few lines.
+    setLineBlockBytes(64);
+    EXPECT_EQ(readingWritten(readWholeFile(path, 0, true, gVariableCount)), readingWritten(currentFileReading()));
+    for (const Road road : {Road::Windows, Road::MakeCube})
+      for (const size_t bytes : {size_t(64), kLineBlockBytes}) {
+        setLineBlockBytes(bytes);
+        EXPECT_EQ(everythingBuiltFrom(path, road), whole)
+            << (road == Road::MakeCube ? "make-cube road" : "windows' road") << ", blocks of " << bytes
+            << " bytes, later decisions " << laterDecisions;
+      }
+    // The first lines named are those of the file, not of a block.
+    EXPECT_NE(whole.find("line 98"), std::string::npos) << whole;
+    EXPECT_NE(whole.find(" 1202\n"), std::string::npos) << whole;  // "Late" begins
+    EXPECT_NE(whole.find("line 1,202"), std::string::npos) << whole;
+    if (laterDecisions) {
+      EXPECT_NE(whole.find("13/4/2019@1334"), std::string::npos) << whole;  // the header is line 1
+      EXPECT_NE(whole.find("3/16/25@1052"), std::string::npos) << whole;    // the first two-digit year
+      EXPECT_NE(whole.find("1,212.50@1102"), std::string::npos) << whole;
     }
-    if (k % 89 == 0) {
-      lines.push_back(",,,,,,,");  // every field empty
-      continue;
-    }
-    if (k % 113 == 0) {
-      lines.push_back(name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," +
-                      shortDate + ",extra");
-      continue;
-    }
-    lines.push_back(name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," +
-                    shortDate);
   }
-  lines.push_back("\"open,1,1/1/2019,1.5,1,1000");
-  const std::string path = writeFile("notes.csv", lines);
-
-  setLineBlockBytes(kLineBlockBytes);
-  const std::string whole = everythingBuiltFrom(path);
-  setLineBlockBytes(64);
-  const std::string blocks = everythingBuiltFrom(path);
-  EXPECT_EQ(blocks, whole);
-
-  // The first lines named are those of the file, not of a block.
-  EXPECT_NE(whole.find("13/4/2019@1334"), std::string::npos) << whole;  // the header is line 1
-  EXPECT_NE(whole.find("line 98"), std::string::npos) << whole;
-  EXPECT_NE(whole.find(" 1202\n"), std::string::npos) << whole;      // "Late" begins
-  EXPECT_NE(whole.find("3/16/25@1052"), std::string::npos) << whole;  // the first two-digit year
-  EXPECT_NE(whole.find("1,212.50@1102"), std::string::npos) << whole;
 }
 
 }  // namespace
