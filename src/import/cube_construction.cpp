@@ -532,8 +532,14 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     ImportReadNotes::DateColumn& dates = notes.dates[i];
     bool timeOfDay = false;
     c.dateTexts[i] = m001GetStdDate(text, plan.dateOrders[i], timeOfDay);
-    // A text that gives no date becomes missing: never without a word.
-    if (c.dateTexts[i].empty() && !text.empty() && dates.noDates++ == 0) dates.firstNoDate = number;
+    // A text that gives no date becomes missing: never without a word. NA and its kin write a
+    // missing date, and are said as such.
+    if (c.dateTexts[i].empty() && !text.empty()) {
+      if (isMissingNumberText(text))
+        countValue(notes.values.missingDates, column, number, text);
+      else if (dates.noDates++ == 0)
+        dates.firstNoDate = number;
+    }
     if (timeOfDay && dates.times++ == 0) dates.firstTime = number;
     c.fields[size_t(column - 1)] = c.dateTexts[i];
   }
@@ -574,6 +580,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   ValueNotes& v = to.values;
   const ValueNotes& l = later.values;
   addValueCounts(v.missingTexts, l.missingTexts);
+  addValueCounts(v.missingDates, l.missingDates);
   addValueCounts(v.infinities, l.infinities);
   addValueCounts(v.tinyNumbers, l.tinyNumbers);
   addValueCounts(v.zeroBytes, l.zeroBytes);

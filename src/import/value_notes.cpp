@@ -260,6 +260,9 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
   for (const ValueCount& v : notes.missingTexts)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as invalid");
+  for (const ValueCount& v : notes.missingDates)
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
+                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as missing");
   for (const ValueCount& v : notes.infinities)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " infinite " + place(v) + ": a cube holds no infinity, stored as invalid");
@@ -288,7 +291,8 @@ std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
   };
   if (!notes.recordAsNames.empty()) parts.push_back("Line 1, a record, read as names");
   if (notes.emptyRecords > 0) parts.push_back(countText(notes.emptyRecords, " record", " records") + " without values");
-  if (const int32_t n = total(notes.missingTexts); n > 0) parts.push_back(countText(n, " NA text", " NA texts"));
+  if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
+    parts.push_back(countText(n, " NA text", " NA texts"));
   if (const int32_t n = total(notes.infinities); n > 0) parts.push_back(countText(n, " infinity", " infinities"));
   if (const int32_t n = total(notes.tinyNumbers); n > 0) parts.push_back(countText(n, " number", " numbers") + " too near 0");
   if (const int32_t n = total(notes.zeroBytes) + total(notes.brokenUtf16) + int32_t(notes.brokenUtf16Names.size()); n > 0)

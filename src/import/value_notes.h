@@ -75,6 +75,7 @@ void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCoun
 
 struct ValueNotes {
   std::vector<ValueCount> missingTexts;  // Numeric texts that are NA or its kin: stored as invalid
+  std::vector<ValueCount> missingDates;  // Date texts that are NA or its kin: stored as missing
   std::vector<ValueCount> infinities;    // Inf and -Inf in Numeric fields: stored as invalid
   std::vector<ValueCount> tinyNumbers;   // numbers nearer to zero than a single holds: 0 or rounded
   std::vector<ValueCount> zeroBytes;     // fields with a zero byte, read as "?"

@@ -362,9 +362,10 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190313 20190401", "measure when: 0.1995434..0.25", "measure rain: 1..3"},
-     {R"x("when" (column 1): "13/3/2019" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
-      R"x(1 value of "when" is no date (first: line 3, column 1): stored as missing; )x" + kFormsRead},
-     R"x( "when" read day first; 1 text no date)x"},
+     // NA writes a missing date: said as NA's kin, not as a text that is no date.
+     {R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 3, column 1, "NA"): stored as missing)x",
+      R"x("when" (column 1): "13/3/2019" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+     R"x( 1 NA text; "when" read day first)x"},
     // A monthly series dated the 1st: every date reads either way, and is read month first.
     {"MonthlyDatesThatReadEitherWay",
      {"date,v", "1/1/1959,1", "1/2/1959,2", "1/3/1959,3"},

@@ -138,6 +138,7 @@ protected:
       if (k % 50 == 0 && k > 800) share = "0.00";
       if (k % 50 == 0 && k > 1400) share = "-0.0";
       if (k % 157 == 0) when = "31/2/2019";  // no date either way
+      if (k % 199 == 0) when = k % 2 == 0 ? "NA" : ".";  // a missing date
       if (k % 263 == 0) when = "2/3/2019 10:15";
       if (laterDecisions && (k == 1333 || k == 1444)) when = "13/4/2019";  // reads day first only
       if (k % 97 == 0) {
