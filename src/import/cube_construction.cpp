@@ -403,8 +403,11 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line) {
     const std::string_view t = trimBlanks(fieldAt(c, m.column));
     float value = kMissingValue;
     if (!t.empty()) {
+      double plain = 0;
       const std::optional<double> parsed =
-          m.marks.grouping == 0 ? parseImportDouble(t, m.marks.decimal) : parseNumberWithMarks(t, m.marks);
+          m.marks.grouping != 0                               ? parseNumberWithMarks(t, m.marks)
+          : readPlainDecimal(t, m.marks.decimal, plain) ? std::optional<double>(plain)
+                                                              : parseImportDouble(t, m.marks.decimal);
       value = parsed ? float(*parsed) : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.

@@ -71,49 +71,9 @@ const char* dataTypeName(int16_t type) {
 
 bool isImportNumber(std::string_view text, char decimalMark) { return matchesNumber(trimBlanks(text), decimalMark); }
 
-namespace {
-
-// The exact powers of ten a double holds.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common field of a data file, a plain decimal such as "-123.45", read in one pass: when
-// its digits form a whole number of at most 2^53 and it has at most 22 fraction digits, both
-// that number and the power of ten are exact doubles and one division gives the correctly
-// rounded double, the same value the general conversion gives. Anything else (an exponent,
-// more digits, a text that is no number) is left to the general path.
-std::optional<double> plainDecimal(std::string_view t, char decimalMark) {
-  const char* p = t.data();
-  const char* const end = p + t.size();
-  if (p != end && (*p == '+' || *p == '-')) ++p;
-  uint64_t mantissa = 0;
-  int digits = 0;
-  while (p != end && isDigit(*p)) {
-    mantissa = mantissa * 10 + uint64_t(*p - '0');
-    ++digits, ++p;
-  }
-  int fraction = 0;
-  if (p != end && *p == decimalMark) {
-    ++p;
-    while (p != end && isDigit(*p)) {
-      mantissa = mantissa * 10 + uint64_t(*p - '0');
-      ++digits, ++fraction, ++p;
-    }
-  }
-  if (p != end || digits == 0 || digits > 19 || fraction > 22 || mantissa > (uint64_t(1) << 53))
-    return std::nullopt;
-  return double(mantissa) / kExactPowersOfTen[fraction];
-}
-
-}  // namespace
-
 std::optional<double> parseImportDouble(std::string_view text, char decimalMark) {
   std::string_view t = trimBlanks(text);
-  if (const std::optional<double> plain = plainDecimal(t, decimalMark)) {
-    // At most 19 digits: far below the markers' magnitude.
-    return t.front() == '-' ? -*plain : *plain;
-  }
+  if (double plain = 0; readPlainDecimal(t, decimalMark, plain)) return plain;
   if (!matchesNumber(t, decimalMark)) return std::nullopt;
   // The general conversion reads a point: a comma number (rare on this path, with an exponent or
   // many digits) is read from a copy with its comma made one.

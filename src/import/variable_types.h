@@ -45,6 +45,40 @@ std::optional<float> parseImportNumber(std::string_view text, char decimalMark =
 // that a field is a value of its dimension exactly when it is one of its measure.
 std::optional<double> parseImportDouble(std::string_view text, char decimalMark = '.');
 
+// The common field of a data file, a plain decimal such as "-123.45" (trimmed), read at once:
+// when its digits form a whole number of at most 2^53 and it has at most 22 fraction digits,
+// both that number and the power of ten are exact doubles and one division gives the correctly
+// rounded double, the value parseImportDouble gives. False for anything else (an exponent, more
+// digits, a text that is no number), left to parseImportDouble. Inline: every measure field of a
+// large file passes here, and the conversions of one record's fields overlap in the processor.
+inline bool readPlainDecimal(std::string_view t, char decimalMark, double& value) {
+  static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* p = t.data();
+  const char* const end = p + t.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '+' || *p == '-')) ++p;
+  uint64_t mantissa = 0;
+  int digits = 0;
+  while (p != end && unsigned(*p - '0') <= 9) {
+    mantissa = mantissa * 10 + uint64_t(*p - '0');
+    ++digits, ++p;
+  }
+  int fraction = 0;
+  if (p != end && *p == decimalMark) {
+    ++p;
+    while (p != end && unsigned(*p - '0') <= 9) {
+      mantissa = mantissa * 10 + uint64_t(*p - '0');
+      ++digits, ++fraction, ++p;
+    }
+  }
+  if (p != end || digits == 0 || digits > 19 || fraction > 22 || mantissa > (uint64_t(1) << 53)) return false;
+  // At most 19 digits: far below the markers' magnitude.
+  value = double(mantissa) / kExactPowers[fraction];
+  if (negative) value = -value;
+  return true;
+}
+
 // The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
 // "#N/A", in any letter case, and a lone "." or "-" as Stata, SAS and spreadsheets write it,
 // blanks aside). The type guess passes over them as over an empty
