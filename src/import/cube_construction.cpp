@@ -276,7 +276,7 @@ struct Conversion {
   const std::vector<ValueNumbering>* known = nullptr;  // a part's: the build's numbering
   ImportReadNotes* notes = nullptr;                    // the build's own, or the part's
   ImportReadNotes partNotes;                           // a part's notes
-  std::unique_ptr<ReadingEvidence> later;              // what the lines after the sample show
+  ReadingEvidencePtr later;                            // what the lines after the sample show
   std::string line;                                    // a line that needs the general path, copied
   std::string decoded;
   std::vector<std::string_view> fields;

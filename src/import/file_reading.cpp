@@ -620,8 +620,10 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
   return readFile(path, delimiterChoice, removeQuotes, columns, progress, false);
 }
 
-std::unique_ptr<ReadingEvidence> laterLinesEvidence(int16_t columns) {
-  auto evidence = std::make_unique<ReadingEvidence>();
+void ReadingEvidenceDeleter::operator()(ReadingEvidence* evidence) const { delete evidence; }
+
+ReadingEvidencePtr laterLinesEvidence(int16_t columns) {
+  ReadingEvidencePtr evidence(new ReadingEvidence);
   evidence->columns.resize(size_t(std::max<int16_t>(columns, 0)));
   return evidence;
 }

@@ -89,6 +89,10 @@ struct ColumnReading {
 };
 
 struct ReadingEvidence;  // what the lines of a file showed of each column: counts and first examples
+struct ReadingEvidenceDeleter {
+  void operator()(ReadingEvidence* evidence) const;
+};
+using ReadingEvidencePtr = std::unique_ptr<ReadingEvidence, ReadingEvidenceDeleter>;
 
 struct FileReading {
   std::string path;
@@ -141,7 +145,7 @@ void forgetFileReadings();
 // again by the completed reading.
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns);
-std::unique_ptr<ReadingEvidence> laterLinesEvidence(int16_t columns);
+ReadingEvidencePtr laterLinesEvidence(int16_t columns);
 // A data line's fields (as the build splits it, before its dates are normalised), line `line`.
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields, int32_t line);
 // The evidence of lines after those of `evidence`, added.

@@ -5,6 +5,7 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/slide_buffer.h"
+#include "shell/sv_catalogue.h"
 #include "platform/runtime/text.h"
 
 int16_t subsetNumberOfId(int16_t id) {
