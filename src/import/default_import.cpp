@@ -124,11 +124,16 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   // are built. Only where the whole file reads a column otherwise than its sample is it built
   // again, by the whole file's reading.
   sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  // A reading of the sample alone is not left for another road to take as the file's, whatever
+  // ends the build (a refusal raised on a line too).
+  struct SampleReadingLeftBehind {
+    ~SampleReadingLeftBehind() {
+      if (currentFileReading().sampleOnly) forgetFileReadings();
+    }
+  } forget;
   bool built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
   if (built && !m006CompleteFileReading())
     built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
-  // A reading of the sample alone is not left for another road to take as the file's.
-  if (currentFileReading().sampleOnly) forgetFileReadings();
   if (!built) return 1;
   m006BuildCube(status, message);
   return status;

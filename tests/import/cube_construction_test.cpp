@@ -6,6 +6,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
 #include "import/default_import.h"
+#include "import/file_reading.h"
 #include "import/import_arrays.h"
 #include "import_test_support.h"
 #include "platform/runtime/errors.h"
@@ -497,6 +498,18 @@ TEST_F(Construction, AFieldTooLongForALabelIsRefusedByPlace) {
     EXPECT_EQ(e.Description,
               "Line 3, column 1: a field of 70,000 characters, more than a label holds (65,535), in \"" + path + "\"");
   }
+}
+
+TEST_F(Construction, ARefusalAfterTheSampleLeavesNoReadingOfTheSampleAlone) {
+  // The make-cube road reads the sample first and the rest as it builds: a build refused on a
+  // line after the sample leaves no reading of the sample alone for the windows to take as the
+  // file's.
+  std::vector<std::string> lines{"Town,Rain"};
+  for (int k = 1; k <= 1200; ++k) lines.push_back(k == 1100 ? std::string(70000, 'x') + ",2" : "A,1");
+  const std::string path = writeFile("long.csv", lines);
+  std::string message;
+  EXPECT_THROW(buildCubeWithDefaults(path, message), RuntimeError);
+  EXPECT_FALSE(currentFileReading().sampleOnly);
 }
 
 }  // namespace
