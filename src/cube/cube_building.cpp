@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
@@ -74,14 +75,18 @@ void m007NormalizeDateMeas(ImportedTable& table, int16_t measure, int16_t dimens
     return &gCube.ValueLabels(v, dimension);
   };
 
+  // A date column holds few distinct days against many records: each day's label is read once,
+  // and the records take the values of their days. Only the days of records with a value count.
+  std::vector<uint8_t> used(size_t(std::max(valueCount, 0)) + 1, 0);
+  for (int32_t k = 0; k < N; ++k)
+    if (isMeasureData(values[k]) && labelOf(k)) used[size_t(valueNumbers[k])] = 1;
+
   // Dates are compared as whole numbers yyyymmdd: as singles, neighbouring days of one month
   // would compare equal (20230115, 20230116 and 20230117 are one float).
   int32_t baseYear = 9999;
-  for (int32_t k = 0; k < N; ++k) {
-    if (!isMeasureData(values[k])) continue;
-    const std::string* label = labelOf(k);
-    if (!label) continue;
-    const int32_t year = digitsValue(*label, 0, 4);
+  for (int32_t v = 1; v <= valueCount; ++v) {
+    if (!used[size_t(v)]) continue;
+    const int32_t year = digitsValue(gCube.ValueLabels(v, dimension), 0, 4);
     if (year >= 0 && year < baseYear) baseYear = year;
   }
 
@@ -89,21 +94,24 @@ void m007NormalizeDateMeas(ImportedTable& table, int16_t measure, int16_t dimens
   int32_t last = 0;
   firstDate = "99999999";
   lastDate = "00000000";
-  for (int32_t k = 0; k < N; ++k) {
-    if (!isMeasureData(values[k])) continue;
-    const std::string* label = labelOf(k);
-    if (!label) continue;
-    const int32_t date = digitsValue(*label, 0, 8);
+  std::vector<float> years(used.size(), 0);
+  for (int32_t v = 1; v <= valueCount; ++v) {
+    if (!used[size_t(v)]) continue;
+    const std::string& label = gCube.ValueLabels(v, dimension);
+    // A day is one label: the first and last days are those of the records.
+    const int32_t date = digitsValue(label, 0, 8);
     if (date >= 0 && date < first) {
       first = date;
-      firstDate = *label;
+      firstDate = label;
     }
     if (date >= 0 && date > last) {
       last = date;
-      lastDate = *label;
+      lastDate = label;
     }
-    values[k] = yearsSinceBase(*label, baseYear);
+    years[size_t(v)] = yearsSinceBase(label, baseYear);
   }
+  for (int32_t k = 0; k < N; ++k)
+    if (isMeasureData(values[k]) && labelOf(k)) values[k] = years[size_t(valueNumbers[k])];
 
   // The limits follow the dates chosen here, not texts chosen by comparing singles.
   if (last > 0) {
