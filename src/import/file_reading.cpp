@@ -207,11 +207,13 @@ void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
   if (shape.comma && e.firstCommaLine == 0) e.firstComma.assign(t), e.firstCommaLine = line;
 }
 
-// A date read in either order counts as read, and as a text that looks like a date.
+// A date read in either order counts as read, and as a text that looks like a date: every form
+// read (yyyy-mm-dd, m/d/yyyy and the like, a time after a blank or "T") is one looksLikeDate
+// takes, so a column of dates pays no second look at each.
 void noteDateRead(ColumnEvidence& e, std::string_view t) {
   ++e.readTexts;
+  ++e.dateLike;
   if (t.find('.') != std::string_view::npos) e.readPoints = true;
-  if (looksLikeDate(t)) ++e.dateLike;
 }
 
 // Whether the text reads as a date in either order.
@@ -249,6 +251,18 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 // The first three letters of a month's name, in any case ("Jan 5, 2019", "SEP-19").
 bool beginsWithMonthName(std::string_view t) {
   if (t.size() < 3) return false;
+  // The first letter alone turns away most words ("Customer", "Product", "Region").
+  switch (t[0] | 0x20) {
+    case 'j':
+    case 'f':
+    case 'm':
+    case 'a':
+    case 's':
+    case 'o':
+    case 'n':
+    case 'd': break;
+    default: return false;
+  }
   static constexpr char kMonths[] = "janfebmaraprmayjunjulaugsepoctnovdec";
   const char a = char(t[0] | 0x20), b = char(t[1] | 0x20), c = char(t[2] | 0x20);
   for (int m = 0; m < 36; m += 3)
