@@ -603,6 +603,19 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   for (int16_t v = 1; v <= gVariableCount; ++v) variables.push_back(gVariableNames(v));
   EXPECT_EQ(variables, c.variables);
   EXPECT_EQ(sampleVariableNaming().names, c.variables) << "W3's column headers";
+  // W4 says of each Character column what the build says: numbers or dates read as text, with
+  // the same first text and line.
+  std::vector<std::string> w4;
+  for (int16_t v = 1; v <= gVariableCount; ++v)
+    if (gVariableTypes(v) == kCharacterType)
+      if (const std::string tip = checkSampleCharacter(v).tip; !tip.empty())
+        w4.push_back(" (column " + std::to_string(v) + "): " + tip);
+  std::vector<std::string> build;
+  for (const std::string& line : c.said)
+    if (line.find(": most texts of the column are numbers or dates") != std::string::npos ||
+        line.find("looks like a date but is read as text") != std::string::npos)
+      build.push_back(line.substr(line.find(" (column ")));
+  EXPECT_EQ(w4, build) << "W4's tips";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
