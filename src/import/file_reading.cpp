@@ -271,9 +271,9 @@ bool beginsWithMonthName(std::string_view t) {
 }
 
 // A text that begins with neither a digit nor a sign may still be an infinity, a number in a
-// notation not read ("$1.50", "(1234)", "\"12\"", "12.5%" after a blank, an en dash or U+2212
-// before it) or a date with a month's name first: its first and last bytes tell, so that a plain
-// word ("Customer 1234") costs a few compares.
+// notation not read that opens it ("$1.50", "(1234)", a number in quotes, an en dash or U+2212
+// before one; a sign after a number begins with its digits) or a date with a month's name
+// first: its first bytes tell, so that a plain word ("Customer 1234") costs a few compares.
 bool mayMeanANumberOrDate(std::string_view t) {
   switch (static_cast<unsigned char>(t.front())) {
     case '"':
@@ -284,18 +284,8 @@ bool mayMeanANumberOrDate(std::string_view t) {
     case 0xC2:  // the lead byte of the pound and yen signs
     case 0xE2:  // of the euro sign, the en dash and the minus sign
       return true;
-    default: break;
+    default: return beginsWithMonthName(t);
   }
-  switch (static_cast<unsigned char>(t.back())) {
-    case '%':
-    case '$':
-    case 0xAC:  // the last byte of the euro sign
-    case 0xA3:  // of the pound sign
-    case 0xA5:  // of the yen sign
-      return true;
-    default: break;
-  }
-  return beginsWithMonthName(t);
 }
 
 // A text that is no number read with "." and no date read: an infinity, a number or date in a
@@ -343,7 +333,7 @@ void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
       ++e.readTexts;
       e.readPoints = e.readPoints || shape.point;
     } else if (shape.reads & kReadsComma) {
-      // "1,5": a decimal comma, no notation of the plain point (its grouping being no number).
+      // "1,5": a number only with "," as its decimal mark, a notation the column does not read.
       if (e.unreadTexts++ == 0) e.firstUnread.assign(t), e.firstUnreadLine = line;
     }
     return;
