@@ -956,6 +956,17 @@ void noteTheFileReading(const LinePlan& plan) {
   }
   notes.numberMarks.clear();
   notes.typedAfterSample.clear();
+  notes.values.unreadNumbers.clear();
+  notes.unreadDates.clear();
+  for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
+    const int16_t v = gChosenVariables(k);
+    if (v < 1 || v > gVariableCount || !isRead(v)) continue;
+    // Numbers in a notation not read are said as such; a date with a UTC offset is one of them.
+    if (const std::optional<UnreadNumberText> unread = unreadNumbersOf(v))
+      notes.values.unreadNumbers.push_back({v, *unread});
+    else if (const std::optional<UnreadDateText> unreadDates = unreadDatesOf(v))
+      notes.unreadDates.push_back({v, *unreadDates});
+  }
   for (int16_t v = 1; v <= gVariableCount; ++v) {
     if (!isRead(v) || !gVariableGuesses.inRange(v)) continue;
     const VariableGuess& guess = gVariableGuesses(v);
@@ -1016,15 +1027,6 @@ void m006InitCreateCube() {
     // Day first or month first is one choice for the whole column, made from its sample.
     buildReadNotes.dates.push_back({v, sampleDateReading(v)});
     plan.dateOrders.push_back(buildReadNotes.dates.back().reading.order);
-  }
-  for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
-    const int16_t v = gChosenVariables(k);
-    if (v < 1 || v > gVariableCount || !isRead(v)) continue;
-    // Numbers in a notation not read are said as such; a date with a UTC offset is one of them.
-    if (const std::optional<UnreadNumberText> unread = sampleUnreadNumbers(v))
-      buildReadNotes.values.unreadNumbers.push_back({v, *unread});
-    else if (const std::optional<UnreadDateText> unreadDates = sampleUnreadDates(v))
-      buildReadNotes.unreadDates.push_back({v, *unreadDates});
   }
   // The columns that go into the cube under a name the program made for them.
   for (const MadeVariableName& made : gMadeVariableNames)

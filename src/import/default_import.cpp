@@ -134,6 +134,12 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   bool built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
   if (built && !m006CompleteFileReading())
     built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
+  // A build refused for want of a measure read no line after the sample: what the refusal says of
+  // the columns (numbers in a notation not read) is the whole file's, read for it.
+  if (!built && message == kNoMeasuresMessage && currentFileReading().sampleOnly) {
+    forgetFileReadings();
+    fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  }
   if (!built) return 1;
   m006BuildCube(status, message);
   return status;

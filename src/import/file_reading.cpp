@@ -126,6 +126,17 @@ struct ColumnEvidence {
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;
   int32_t firstValueLine = 0;
+  // Numbers and dates in a notation not read (unreadNumbersOfCounts): the texts read as numbers
+  // with ".", infinities or dates, whether one of them writes ".", and those in such a notation.
+  int32_t readTexts = 0;
+  bool readPoints = false;
+  int32_t unreadTexts = 0;
+  std::string firstUnread;
+  int32_t firstUnreadLine = 0;
+  // Texts that look like dates (looksLikeDate), and the first of them no date read.
+  int32_t dateLike = 0;
+  std::string firstUnreadDate;
+  int32_t firstUnreadDateLine = 0;
 };
 
 namespace {
@@ -196,11 +207,23 @@ void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
   if (shape.comma && e.firstCommaLine == 0) e.firstComma.assign(t), e.firstCommaLine = line;
 }
 
-void noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
+// A date read in either order counts as read, and as a text that looks like a date: every form
+// read (yyyy-mm-dd, m/d/yyyy and the like, a time after a blank or "T") is one looksLikeDate
+// takes, so a column of dates pays no second look at each.
+void noteDateRead(ColumnEvidence& e, std::string_view t) {
+  ++e.readTexts;
+  ++e.dateLike;
+  if (t.find('.') != std::string_view::npos) e.readPoints = true;
+}
+
+// Whether the text reads as a date in either order.
+bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (t.find('/') == std::string_view::npos) {
     // Year first (or no date): both orders read it alike.
-    if (readImportDate(t, DateOrder::MonthFirst)) ++e.monthFirstDates, ++e.dayFirstDates, ++e.yearFirstDates;
-    return;
+    if (!readImportDate(t, DateOrder::MonthFirst)) return false;
+    ++e.monthFirstDates, ++e.dayFirstDates, ++e.yearFirstDates;
+    noteDateRead(e, t);
+    return true;
   }
   const std::optional<ImportDate> month = readImportDate(t, DateOrder::MonthFirst);
   const std::optional<ImportDate> day = readImportDate(t, DateOrder::DayFirst);
@@ -220,6 +243,69 @@ void noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     e.twoDigitLine = line;
     e.twoDigitYear = (month ? month : day)->date.year;
   }
+  if (!month && !day) return false;
+  noteDateRead(e, t);
+  return true;
+}
+
+// The first three letters of a month's name, in any case ("Jan 5, 2019", "SEP-19").
+bool beginsWithMonthName(std::string_view t) {
+  if (t.size() < 3) return false;
+  // The first letter alone turns away most words ("Customer", "Product", "Region").
+  switch (t[0] | 0x20) {
+    case 'j':
+    case 'f':
+    case 'm':
+    case 'a':
+    case 's':
+    case 'o':
+    case 'n':
+    case 'd': break;
+    default: return false;
+  }
+  static constexpr char kMonths[] = "janfebmaraprmayjunjulaugsepoctnovdec";
+  const char a = char(t[0] | 0x20), b = char(t[1] | 0x20), c = char(t[2] | 0x20);
+  for (int m = 0; m < 36; m += 3)
+    if (kMonths[m] == a && kMonths[m + 1] == b && kMonths[m + 2] == c) return true;
+  return false;
+}
+
+// A text that begins with neither a digit nor a sign may still be an infinity, a number in a
+// notation not read that opens it ("$1.50", "(1234)", a number in quotes, an en dash or U+2212
+// before one; a sign after a number begins with its digits) or a date with a month's name
+// first: its first bytes tell, so that a plain word ("Customer 1234") costs a few compares.
+bool mayMeanANumberOrDate(std::string_view t) {
+  switch (static_cast<unsigned char>(t.front())) {
+    case '"':
+    case '(':
+    case '$':
+    case 'I':
+    case 'i':
+    case 0xC2:  // the lead byte of the pound and yen signs
+    case 0xE2:  // of the euro sign, the en dash and the minus sign
+      return true;
+    default: return beginsWithMonthName(t);
+  }
+}
+
+// A text that is no number read with "." and no date read: an infinity, a number or date in a
+// notation not read, a text that looks like a date of a form not read, or none of these. Decimal
+// commas count as a notation here; the file's delimiter decides at the end (unreadNumbersOfCounts).
+void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
+  if (isInfinityText(t)) {
+    ++e.readTexts;
+    return;
+  }
+  if (unreadNotationOf(t, true)) {
+    if (e.unreadTexts++ == 0) e.firstUnread.assign(t), e.firstUnreadLine = line;
+  }
+  if (looksLikeDate(t)) {
+    ++e.dateLike;
+    bool time = false;
+    if (e.firstUnreadDateLine == 0 && m001GetStdDate(t, DateOrder::MonthFirst, time).empty() &&
+        m001GetStdDate(t, DateOrder::DayFirst, time).empty())
+      e.firstUnreadDate.assign(t), e.firstUnreadDateLine = line;
+  }
 }
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
@@ -232,7 +318,10 @@ void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
   // Most texts of a text column begin with a letter: no number and no date of the forms read.
-  if (!readingDigit(c) && c != '+' && c != '-' && c != '.' && c != ',') return;
+  if (!readingDigit(c) && c != '+' && c != '-' && c != '.' && c != ',') {
+    if (mayMeanANumberOrDate(t)) noteNotRead(e, t, line);
+    return;
+  }
   if (const NumberShape shape = numberShape(t); shape.reads != 0) {
     noteNumber(e, t, shape, line);
     if (t.size() == 8) {
@@ -240,9 +329,17 @@ void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
       m002CheckForStdDate(t, standard);
       if (standard == 1) ++e.standardDates;
     }
+    if (shape.reads & kReadsPoint) {
+      ++e.readTexts;
+      e.readPoints = e.readPoints || shape.point;
+    } else if (shape.reads & kReadsComma) {
+      // "1,5": a number only with "," as its decimal mark, a notation the column does not read.
+      if (e.unreadTexts++ == 0) e.firstUnread.assign(t), e.firstUnreadLine = line;
+    }
     return;
   }
-  if (readingDigit(c)) noteDate(e, t, line);
+  if (readingDigit(c) && noteDate(e, t, line)) return;
+  noteNotRead(e, t, line);
 }
 
 // The marks of a column decided by itself, or nothing when its one mark could be either and
@@ -318,6 +415,14 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   }
   to.twoDigitYears += later.twoDigitYears;
   if (to.firstValueLine == 0) to.firstValueLine = later.firstValueLine;
+  to.readTexts += later.readTexts;
+  to.readPoints = to.readPoints || later.readPoints;
+  if (to.firstUnreadLine == 0 && later.firstUnreadLine != 0)
+    to.firstUnread = later.firstUnread, to.firstUnreadLine = later.firstUnreadLine;
+  to.unreadTexts += later.unreadTexts;
+  to.dateLike += later.dateLike;
+  if (to.firstUnreadDateLine == 0 && later.firstUnreadDateLine != 0)
+    to.firstUnreadDate = later.firstUnreadDate, to.firstUnreadDateLine = later.firstUnreadDateLine;
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -593,6 +698,14 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.twoDigitLine = e.twoDigitLine;
     c.twoDigitYear = e.twoDigitYear;
     c.type = typeOfColumn(e, m.reading, c.dateOrder);
+    // What is said of the column should it be read as text (decided for every column, its type
+    // being the user's to change).
+    c.unreadNumbers = unreadNumbersOfCounts(
+        {e.texts, e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread, e.firstUnreadLine}, commasAllowed);
+    // A few date-like texts among names or codes are not a column of dates.
+    c.unreadDates.reset();
+    if (e.firstUnreadDateLine != 0 && e.dateLike * 2 > e.texts)
+      c.unreadDates = UnreadDateText{e.firstUnreadDate, e.firstUnreadDateLine};
   }
 }
 }  // namespace

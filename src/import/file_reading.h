@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/value_notes.h"
 #include "shell/std_date.h"
 
 // ---- The delimiter -----------------------------------------------------------------------
@@ -86,6 +87,13 @@ struct ColumnReading {
   int32_t twoDigitYear = 0;  // the year the first became
 
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
+
+  // Read as text, most of its texts being numbers or dates in a notation not read (12.5%, $1.50),
+  // or looking like dates of a form not read (31.12.2019): the first such text of the file. Said
+  // by W4 and the build when the column is typed Character (not Date, for the dates); they
+  // change no value read, only what is said.
+  std::optional<UnreadNumberText> unreadNumbers;
+  std::optional<UnreadDateText> unreadDates;
 };
 
 struct ReadingEvidence;  // what the lines of a file showed of each column: counts and first examples

@@ -118,43 +118,31 @@ bool isInfinityText(std::string_view text) {
   return u == "INF" || u == "INFINITY";
 }
 
-std::optional<UnreadNumberText> unreadNumberNotation(const std::vector<LineText>& texts, char decimalMark,
-                                                     bool commasAllowed) {
-  int32_t counted = 0;
-  int32_t read = 0;
-  int32_t unread = 0;
-  bool points = false;
-  std::optional<UnreadNumberText> first;
-  for (const LineText& lt : texts) {
-    const std::string_view t = trimBlanks(lt.text);
-    if (t.empty() || isMissingNumberText(t)) continue;
-    ++counted;
-    if (isImportNumber(t, decimalMark) || isInfinityText(t) || readsAsDate(t)) {
-      ++read;
-      points = points || (decimalMark == '.' && t.find('.') != std::string_view::npos);
-      continue;
-    }
-    const std::optional<UnreadNotation> notation = notationOf(t, commasAllowed);
-    if (!notation) continue;
-    ++unread;
-    if (!first) {
-      first = UnreadNumberText{std::string(t), lt.line, *notation};
-      const bool quoted = t.size() >= 2 && t.front() == '"' && t.back() == '"';
-      first->date = *notation == UnreadNotation::UtcOffset || (quoted && readsAsDate(trimmed(t.substr(1, t.size() - 2))));
-    }
-  }
-  if (!first || (read + unread) * 2 <= counted) return std::nullopt;
-  first->besidePoints = first->notation == UnreadNotation::DecimalComma && points;
+std::optional<UnreadNumberText> unreadNotationOf(std::string_view text, bool commasAllowed) {
+  const std::string_view t = trimBlanks(text);
+  const std::optional<UnreadNotation> notation = notationOf(t, commasAllowed);
+  if (!notation) return std::nullopt;
+  UnreadNumberText unread{std::string(t), 0, *notation};
+  const bool quoted = t.size() >= 2 && t.front() == '"' && t.back() == '"';
+  unread.date = *notation == UnreadNotation::UtcOffset || (quoted && readsAsDate(trimmed(t.substr(1, t.size() - 2))));
+  return unread;
+}
+
+std::optional<UnreadNumberText> unreadNumbersOfCounts(const NotationCounts& counts, bool commasAllowed) {
+  if (counts.unread == 0 || counts.firstLine == 0 || (counts.read + counts.unread) * 2 <= counts.counted)
+    return std::nullopt;
+  std::optional<UnreadNumberText> first = unreadNotationOf(counts.firstText, commasAllowed);
+  if (!first) return std::nullopt;
+  first->line = counts.firstLine;
+  first->besidePoints = first->notation == UnreadNotation::DecimalComma && counts.points;
   // Decimal commas alone, in a file that reads them: the column is text by the user's choice.
-  if (first->notation == UnreadNotation::DecimalComma && commasAllowed && !points) return std::nullopt;
+  if (first->notation == UnreadNotation::DecimalComma && commasAllowed && !counts.points) return std::nullopt;
   return first;
 }
 
-std::optional<UnreadNumberText> sampleUnreadNumbers(int16_t variable) {
+std::optional<UnreadNumberText> unreadNumbersOf(int16_t variable) {
   if (variable < 1 || variable > gVariableCount || gVariableTypes(variable) != kCharacterType) return std::nullopt;
-  std::vector<LineText> texts;
-  for (int16_t i = 2; i <= gSampleLineCount; ++i) texts.push_back({gSampleFields(variable, i), i});
-  return unreadNumberNotation(texts, '.', delimiterAllowsDecimalCommas(gDelimiterChoice));
+  return currentFileReading().column(variable).unreadNumbers;
 }
 
 std::string unreadNumbersMessage(const UnreadNumberText& unread) {
@@ -309,7 +297,7 @@ std::vector<std::string> unreadNumbersRefusalLines() {
   std::vector<std::string> lines;
   int32_t more = 0;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
-    const std::optional<UnreadNumberText> unread = sampleUnreadNumbers(v);
+    const std::optional<UnreadNumberText> unread = unreadNumbersOf(v);
     if (!unread) continue;
     if (lines.size() < 3)
       lines.push_back(unreadNumbersNoteLine(v, *unread));

@@ -37,18 +37,36 @@ struct UnreadNumberText {
   bool besidePoints = false;  // DecimalComma: other texts of the column write "." as the mark
   bool date = false;          // the text means a date, not a number
 };
-// A column's texts with their lines, the type guess's `decimalMark` and whether the file's
-// delimiter allows decimal commas: the first text in a notation not read, when most texts that
-// count for the guess (empty ones and NA's kin aside) are numbers or dates read or in such a
-// notation, and one at least is in such a notation; nothing otherwise.
-struct LineText {
-  std::string_view text;
+// The notation of a text (blanks aside) that means a number or a date but is not read as one,
+// and whether it means a date: nothing for any other text. `commasAllowed`: the file's delimiter
+// allows decimal commas, so that "1,5" in quotes is a number in quotes.
+std::optional<UnreadNumberText> unreadNotationOf(std::string_view text, bool commasAllowed);
+// A column's texts seen so, over the whole file: those that count (empty ones and NA's kin
+// aside), those read (numbers with "." as the decimal mark, infinities, dates in either order),
+// whether one read writes ".", and those in a notation not read, with the first of them.
+struct NotationCounts {
+  int32_t counted = 0;
+  int32_t read = 0;
+  bool points = false;
+  int32_t unread = 0;
+  std::string firstText;  // the first unread, as the file writes it (blanks aside)
+  int32_t firstLine = 0;
+};
+// The column's note: the first text in a notation not read, when most texts that count are
+// numbers or dates read or in such a notation, and one at least is in such a notation; nothing
+// otherwise, and nothing for decimal commas alone in a file that reads them (the column is text
+// by the user's choice of delimiter).
+std::optional<UnreadNumberText> unreadNumbersOfCounts(const NotationCounts& counts, bool commasAllowed);
+// The note of a variable typed Character, from the reading of the whole file; nothing for
+// another type.
+std::optional<UnreadNumberText> unreadNumbersOf(int16_t variable);
+
+// A column not read as dates whose texts look like dates (looksLikeDate), most of them: the
+// first such text that the import does not read, and its line.
+struct UnreadDateText {
+  std::string text;
   int32_t line = 0;
 };
-std::optional<UnreadNumberText> unreadNumberNotation(const std::vector<LineText>& texts, char decimalMark,
-                                                     bool commasAllowed);
-// The same for a variable typed Character, from the sample; nothing for another type.
-std::optional<UnreadNumberText> sampleUnreadNumbers(int16_t variable);
 // The reason in words, for W4's tip and the build's note (with "tick Remove Quotes
 // (--remove-quotes)" where that reads the column).
 std::string unreadNumbersReason(const UnreadNumberText& unread);

@@ -449,10 +449,10 @@ SampleValueCheck checkSampleDate(int16_t variable) {
 
 SampleValueCheck checkSampleCharacter(int16_t variable) {
   SampleValueCheck check;
-  if (const std::optional<UnreadNumberText> unread = sampleUnreadNumbers(variable)) {
+  if (const std::optional<UnreadNumberText> unread = unreadNumbersOf(variable)) {
     check.message = unreadNumbersMessage(*unread);
     check.tip = unreadNumbersReason(*unread);
-  } else if (const std::optional<UnreadDateText> unread = sampleUnreadDates(variable)) {
+  } else if (const std::optional<UnreadDateText> unread = unreadDatesOf(variable)) {
     check.message = " Read as text, not as dates";
     check.tip = unreadDatesReason(*unread);
   }
@@ -508,7 +508,7 @@ std::string numberMarksShort(const ColumnReading& column) {
 }
 
 std::string unreadDatesReason(const UnreadDateText& unread) {
-  return "\"" + unread.text + "\" (line " + vbFormat(int32_t(unread.line), "#,###,##0") +
+  return "\"" + unread.text + "\" (line " + vbFormat(unread.line, "#,###,##0") +
          ") looks like a date but is read as text: " + kDateFormsRead;
 }
 
@@ -593,23 +593,7 @@ bool looksLikeDate(std::string_view text) {
   return looksLikeNamedDate(t);
 }
 
-std::optional<UnreadDateText> sampleUnreadDates(int16_t variable) {
+std::optional<UnreadDateText> unreadDatesOf(int16_t variable) {
   if (variable < 1 || variable > gVariableCount || gVariableTypes(variable) == kDateType) return std::nullopt;
-  int32_t texts = 0;
-  int32_t dateLike = 0;
-  std::optional<UnreadDateText> first;
-  bool time = false;
-  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
-    const std::string& text = gSampleFields(variable, i);
-    if (text.empty()) continue;
-    ++texts;
-    if (!looksLikeDate(text)) continue;
-    ++dateLike;
-    if (!first && m001GetStdDate(text, DateOrder::MonthFirst, time).empty() &&
-        m001GetStdDate(text, DateOrder::DayFirst, time).empty())
-      first = UnreadDateText{text, i};
-  }
-  // A few date-like texts among names or codes are not a column of dates.
-  if (dateLike * 2 <= texts) return std::nullopt;
-  return first;
+  return currentFileReading().column(variable).unreadDates;
 }

@@ -222,13 +222,9 @@ extern const char* const kDateFormsRead;
 // or four digits at an end), or numbers beside an English month name ("01jan2019", "Jan 5, 2019"),
 // with anything after a blank. It may still be a form the import does not read (31.12.2019).
 bool looksLikeDate(std::string_view text);
-// A column not read as dates whose sample texts look like dates, most of them: the first such
-// text that the import does not read, and its line; nothing for another column.
-struct UnreadDateText {
-  std::string text;
-  int16_t line = 0;
-};
-std::optional<UnreadDateText> sampleUnreadDates(int16_t variable);
+// The note of a variable not typed Date whose texts look like dates of a form not read
+// (UnreadDateText), from the reading of the whole file; nothing for a Date variable.
+std::optional<UnreadDateText> unreadDatesOf(int16_t variable);
 // The reasons in words, for a tip or a note of the build: why a column is read day first, and
 // that a text shaped like a date is read as text, with the forms read.
 std::string dayFirstReason(const SampleDateReading& reading);

@@ -410,6 +410,16 @@ std::string readAsText(const char* column, const char* text, const char* why) {
          ": most texts of the column are numbers or dates, and it is read as text";
 }
 
+// A file whose column `name` holds `before` on the sample's 1,000 data lines and `after` on the
+// 1,500 lines after them: what is said of the column is the whole file's answer, not the sample's.
+std::vector<std::string> aColumnThatChangesAfterTheSample(const std::string& name, const std::string& before,
+                                                          const std::string& after) {
+  std::vector<std::string> lines{"Town," + name + ",Rain"};
+  lines.insert(lines.end(), 1000, "A," + before + ",1");
+  lines.insert(lines.end(), 1500, "B," + after + ",2");
+  return lines;
+}
+
 // The ids of a table, longer than a double's digits: each one a value of its own.
 const LayoutCase kValueCases[] = {
     {"LongIdsStayApart",
@@ -533,6 +543,40 @@ const LayoutCase kValueCases[] = {
      {"dimension when: 2019-01-01T10:00:00+01:00 2019-01-02 08:00-0500", "measure rain: 1..2"},
      {readAsText(R"x("when" (column 1))x", R"x("2019-01-01T10:00:00+01:00" (line 2))x", "is a date and time with a UTC offset after the time, which is not read")},
      R"x( "when" read as text, not dates)x"},
+    // Words in the sample, percents on most lines of the file: said, with the first line that has one.
+    {"PercentsAfterTheSampleReadAsText",
+     aColumnThatChangesAfterTheSample("Share", "w", "12.5%"),
+     false,
+     {},
+     {"Town", "Share", "Rain"},
+     {"dimension Town: A B", "dimension Share: w 12.5%", "measure Rain: 1..2"},
+     {readAsText(R"x("Share" (column 2))x", R"x("12.5%" (line 1,002))x", "is a number with a percent sign, which is not read")},
+     R"x( "Share" read as text, not numbers)x"},
+    // Percents fill the sample, but most of the column is words: nothing to say.
+    {"PercentsOfTheSampleAmongMoreWords",
+     aColumnThatChangesAfterTheSample("Share", "12.5%", "w"),
+     false,
+     {},
+     {"Town", "Share", "Rain"},
+     {"dimension Town: A B", "dimension Share: 12.5% w", "measure Rain: 1..2"},
+     {},
+     ""},
+    {"DatesOfAFormNotReadAfterTheSample",
+     aColumnThatChangesAfterTheSample("when", "w", "31.12.2019"),
+     false,
+     {},
+     {"Town", "when", "Rain"},
+     {"dimension Town: A B", "dimension when: w 31.12.2019", "measure Rain: 1..2"},
+     {R"x("when" (column 2): "31.12.2019" (line 1,002) looks like a date but is read as text: )x" + kFormsRead},
+     R"x( "when" read as text, not dates)x"},
+    {"DatesOfAFormNotReadInTheSampleAmongMoreWords",
+     aColumnThatChangesAfterTheSample("when", "31.12.2019", "w"),
+     false,
+     {},
+     {"Town", "when", "Rain"},
+     {"dimension Town: A B", "dimension when: 31.12.2019 w", "measure Rain: 1..2"},
+     {},
+     ""},
 };
 
 // What a cube holds, by name: each dimension's labels, each measure's range.
@@ -559,6 +603,19 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   for (int16_t v = 1; v <= gVariableCount; ++v) variables.push_back(gVariableNames(v));
   EXPECT_EQ(variables, c.variables);
   EXPECT_EQ(sampleVariableNaming().names, c.variables) << "W3's column headers";
+  // W4 says of each Character column what the build says: numbers or dates read as text, with
+  // the same first text and line.
+  std::vector<std::string> w4;
+  for (int16_t v = 1; v <= gVariableCount; ++v)
+    if (gVariableTypes(v) == kCharacterType)
+      if (const std::string tip = checkSampleCharacter(v).tip; !tip.empty())
+        w4.push_back(" (column " + std::to_string(v) + "): " + tip);
+  std::vector<std::string> build;
+  for (const std::string& line : c.said)
+    if (line.find(": most texts of the column are numbers or dates") != std::string::npos ||
+        line.find("looks like a date but is read as text") != std::string::npos)
+      build.push_back(line.substr(line.find(" (column ")));
+  EXPECT_EQ(w4, build) << "W4's tips";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
@@ -734,6 +791,15 @@ struct NoMeasuresCase {
   std::vector<std::string> said;  // after " NO measures: a cube cannot be built"
 };
 
+// Words on the sample's 1,000 data lines, numbers in quotes on the 1,500 after them: no column
+// of numbers read.
+std::vector<std::string> textsQuotedAfterTheSample() {
+  std::vector<std::string> lines{"Town,Rain"};
+  lines.insert(lines.end(), 1000, "A,w");
+  lines.insert(lines.end(), 1500, R"x(B,"1.5")x");
+  return lines;
+}
+
 const NoMeasuresCase kNoMeasuresCases[] = {
     {"TextsAlone",
      {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
@@ -746,6 +812,11 @@ const NoMeasuresCase kNoMeasuresCases[] = {
      {R"x("Town","Rain")x", R"x("A","1.5")x", R"x("B","2")x"},
      {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
       R"x("Rain" (column 2): "1.5" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
+    // The sample's lines quote words; most lines of the file quote numbers.
+    {"NumbersQuotedAfterTheSample",
+     textsQuotedAfterTheSample(),
+     {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
+      R"x("Rain" (column 2): "1.5" (line 1,002) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
     {"ColumnsAlignedByBlanks",
      {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
      {kNoDelimiterNoteLine,

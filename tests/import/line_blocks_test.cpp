@@ -111,6 +111,8 @@ protected:
           << c.marksLine << " " << int(c.dateOrder) << " " << c.dayFirstText << "@" << c.dayFirstLine << " "
           << c.monthFirstOnly << " " << c.everyDateEitherWay << " " << c.eitherWayText << " " << c.eitherWayDate << " "
           << c.twoDigitYears << " " << c.twoDigitText << "@" << c.twoDigitLine << " " << c.twoDigitYear << " "
+          << (c.unreadNumbers ? c.unreadNumbers->text : "") << "@" << (c.unreadNumbers ? c.unreadNumbers->line : 0)
+          << " " << (c.unreadDates ? c.unreadDates->text : "") << "@" << (c.unreadDates ? c.unreadDates->line : 0) << " "
           << c.firstValueLine << "\n";
     return out.str();
   }
@@ -121,7 +123,7 @@ protected:
   // the whole file reads otherwise than the sample does (day first, grouping marks, two-digit
   // years), so that the make-cube road builds again.
   std::string notesFile(bool laterDecisions) {
-    std::vector<std::string> lines{"Name,Count,When,Share,Late,Code,Big,Short"};
+    std::vector<std::string> lines{"Name,Count,When,Share,Late,Code,Big,Short,Rate,Day"};
     for (int k = 1; k <= 1600; ++k) {
       std::string name = "n" + std::to_string(k % 37);
       std::string count = std::to_string(k);
@@ -140,17 +142,20 @@ protected:
       if (k % 157 == 0) when = "31/2/2019";  // no date either way
       if (k % 199 == 0) when = k % 2 == 0 ? "NA" : ".";  // a missing date
       if (k % 263 == 0) when = "2/3/2019 10:15";
+      // Words in the sample, then numbers and dates in a notation not read: most of each column.
+      std::string rate = k <= 300 ? "r" + std::to_string(k % 5) : k > 1000 ? std::to_string(k % 40) + ".5%" : "";
+      std::string day = k <= 300 ? "d" + std::to_string(k % 3) : k > 1000 ? std::to_string(k % 28 + 1) + ".12.2019" : "";
       if (laterDecisions && (k == 1333 || k == 1444)) when = "13/4/2019";  // reads day first only
       if (k % 97 == 0) {
         lines.push_back(name + "," + count);  // short
         continue;
       }
       if (k % 89 == 0) {
-        lines.push_back(",,,,,,,");  // every field empty
+        lines.push_back(",,,,,,,,,");  // every field empty
         continue;
       }
       const std::string record =
-          name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," + shortDate;
+          name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," + shortDate + "," + rate + "," + day;
       lines.push_back(k % 113 == 0 ? record + ",extra" : record);
     }
     lines.push_back("\"open,1,1/1/2019,1.5,1,1000");
@@ -205,6 +210,9 @@ TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) 
       EXPECT_NE(whole.find("3/16/25@1052"), std::string::npos) << whole;    // the first two-digit year
       EXPECT_NE(whole.find("1,212.50@1102"), std::string::npos) << whole;
     }
+    // The notations not read, said from the first line that has one, after the sample.
+    EXPECT_NE(whole.find(R"x("1.5%" (line 1,002))x"), std::string::npos) << whole;
+    EXPECT_NE(whole.find(R"x("22.12.2019" (line 1,002))x"), std::string::npos) << whole;
   }
 }
 

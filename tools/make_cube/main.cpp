@@ -117,15 +117,16 @@ int usage(std::FILE* to = stderr) {
              "first; both are said. A two-digit year is one of 1930..2029, said with the first\n"
              "and the year it became. A date text that is no date is stored as missing (NA and\n"
              "its kin too, counted apart), a time of day after a date is dropped, and a column\n"
-             "that looks like dates of a form not read is text: each is said.\n"
-             "A column read as text while most of its texts are numbers or dates in a\n"
-             "notation not read (12.5%, $1.50, (1234), an en dash as minus, 1,5 beside 1.5,\n"
-             "quoted numbers without --remove-quotes, a UTC offset after a time) is said\n"
-             "with a text and the reason. Also said: a first line that reads as a record\n"
-             "(numbers over the Numeric columns), lines without a value in any field, numbers\n"
-             "too near zero for single precision (stored as 0 or rounded), zero bytes and\n"
-             "broken UTF-16 read as \"?\". A --dimension column of numbers has one value per\n"
-             "number as written, exactly, however many digits it has.\n",
+             "most of whose texts look like dates of a form not read is text: each is said.\n"
+             "A column read as text while most of its texts, on every line of the file, are\n"
+             "numbers or dates in a notation not read (12.5%, $1.50, (1234), an en dash as\n"
+             "minus, 1,5 beside 1.5, quoted numbers without --remove-quotes, a UTC offset\n"
+             "after a time) is said with the first such text, its line and the reason.\n"
+             "Also said: a first line that reads as a record (numbers over the Numeric\n"
+             "columns), lines without a value in any field, numbers too near zero for single\n"
+             "precision (stored as 0 or rounded), zero bytes and broken UTF-16 read as \"?\".\n"
+             "A --dimension column of numbers has one value per number as written, exactly,\n"
+             "however many digits it has.\n",
              to);
   return to == stdout ? 0 : 2;
 }
