@@ -134,11 +134,14 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   bool built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
   if (built && !m006CompleteFileReading())
     built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
-  // A build refused for want of a measure read no line after the sample: what the refusal says of
-  // the columns (numbers in a notation not read) is the whole file's, read for it.
+  // A build refused for want of a measure read no line after the sample, whose types were the
+  // sample's: the whole file is read, and a column whose later lines make it a measure is one,
+  // as on the windows' road; a refusal then says the whole file's answer of its columns.
   if (!built && message == kNoMeasuresMessage && currentFileReading().sampleOnly) {
     forgetFileReadings();
     fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+    message.clear();
+    built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
   }
   if (!built) return 1;
   m006BuildCube(status, message);

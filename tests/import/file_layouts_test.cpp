@@ -737,6 +737,26 @@ TEST_P(WholeFile, EveryLineDecidesOnBothRoads) {
 INSTANTIATE_TEST_SUITE_P(Files, WholeFile, testing::ValuesIn(kWholeFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A column of words in the sample whose later lines are mostly numbers is a measure over the
+// whole file: the make-cube road, which reads the lines after the sample as it builds, makes the
+// cube the windows' road makes rather than refusing it for want of a measure.
+TEST_F(WholeFile, AMeasureMadeByTheLinesAfterTheSampleIsBuiltOnBothRoads) {
+  std::vector<std::string> lines{"name,code"};
+  lines.insert(lines.end(), 1000, "a,x");
+  for (int k = 1; k <= 1500; ++k) lines.push_back("b," + std::to_string(k));
+  const std::string path = writeFile("late.csv", lines);
+  const std::string tool = (m_folder / "Late.CUBE").string();
+  const ToolRun run = runMakeCube(m_folder, {path, tool});
+  ASSERT_EQ(run.status, 0);
+  const CubeRecord cube = readCubeBack(tool);
+  EXPECT_EQ(cube.Header.RecordCount, 2500);
+  ASSERT_EQ(cube.Header.MeasureCount, 1);
+  EXPECT_EQ(cube.MeasureNames(1), "code");
+  EXPECT_EQ(cube.MeasureValues(2500, 1), 1500.0f);
+  readVariables(path);  // the windows' road: the whole file read first
+  EXPECT_EQ(gVariableTypes(2), kNumericType);
+}
+
 // The tool's --delimiter takes the delimiter W3's buttons would: a file split otherwise than
 // the guess.
 TEST_F(WholeFile, TheToolTakesTheDelimiterNamed) {
