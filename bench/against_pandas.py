@@ -6,9 +6,10 @@ numbers (about 75 MB), written once into the temporary folder and removed at the
 the whole road as a user runs it: `morvane-make-cube FILE CUBE` (the sample, the guesses decided on
 every line, the build, the cube written); pandas' side is `pandas.read_csv(FILE)` in this process,
 which writes nothing. Each round times one of each; the script prints every round's two times and
-their ratio, then the medians and the median ratio.
+their ratio, then the medians and the median ratio. The tool reads its blocks of lines on every
+processor it is given and pandas on one: pin both to the machine's size (two processors here).
 
-    taskset -c 3 /usr/bin/python3 bench/against_pandas.py BUILD_DIR [ROUNDS] [RECORDS]
+    taskset -c 2,3 /usr/bin/python3 bench/against_pandas.py BUILD_DIR [ROUNDS] [RECORDS]
 
 (Debian: python3-pandas.)
 """
