@@ -251,6 +251,60 @@ TEST_F(ActiveSubsetWindows, NoSubsetButtonMakesASubsetOfAnEmptyActiveSubset) {
   m001Shutdown();
 }
 
+// The same windows as the user moves on from an empty active subset: the Universal Subset chosen
+// in W159 while the SV stays, or in the Subsets SV (W153) and the SV started again. Each window
+// must then offer its Subset button (W64 always; W84 once bins are chosen), and look, as it does
+// when started afresh over the Universal Subset: nothing greyed or cleared is left from the empty
+// subset.
+bool subsetOfferedIn(SV sv) {
+  return sv == SV::ZSpaceSliceArray ? form<Form064>().SubsetButton->Enabled() : form<Form084>().SubsetButton->Enabled();
+}
+
+TEST_F(ActiveSubsetWindows, ASubsetButtonGreyedOverAnEmptySubsetIsOfferedAgainAsTheUserMovesOn) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const int16_t empty = addEmptySubset();
+  MDIForm1& main = form<MDIForm1>();
+  for (const SV sv : {SV::ZSpaceSliceArray, SV::SingleSunflowerPlot}) {
+    SCOPED_TRACE(svKeyText(sv));
+    setActiveSubsetAndId(1);
+    startAfresh(sv);
+    const bool offeredAfresh = subsetOfferedIn(sv);
+
+    // Empty, then the Universal Subset chosen in W159 in the same SV.
+    setActiveSubsetAndId(empty);
+    startAfresh(sv);
+    ASSERT_EQ(gActiveRecordCount, 0);
+    EXPECT_FALSE(subsetOfferedIn(sv));
+    if (gSubsetWindowShown == 0) main.SubsetButton->click();
+    Form159& w159 = form<Form159>();
+    w159.List1->setListIndex(0);
+    w159.ActiveSubsetButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    ASSERT_EQ(activeSubset(), 1);
+    EXPECT_EQ(subsetOfferedIn(sv), offeredAfresh) << "chosen in W159";
+    expectSameAsFreshStart(std::string(svKeyText(sv)) + "_W159", sv);
+
+    // Empty, then away to the Subsets SV, the Universal Subset chosen there, and back.
+    setActiveSubsetAndId(empty);
+    startAfresh(sv);
+    EXPECT_FALSE(subsetOfferedIn(sv));
+    startSV(SV::Subsets);
+    Form153& w153 = form<Form153>();
+    w153.List1->setListIndex(0);
+    w153.ActiveButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(activeSubset(), 1);
+    startSV(sv);
+    EXPECT_EQ(subsetOfferedIn(sv), offeredAfresh) << "chosen in the Subsets SV";
+    expectSameAsFreshStart(std::string(svKeyText(sv)) + "_W153", sv);
+  }
+  m001Shutdown();
+}
+
 // A slide made in the active subset K1, shown while the Universal Subset is active, in the slide's
 // SV; then the SV whose value list (the separating, Q separation or separation array dimension,
 // Kind in each) is looked at, which may be the slide's own.
