@@ -23,12 +23,16 @@
 
 #include "import/cube_construction.h"
 #include "import/default_import.h"
+#include "import/line_blocks.h"
 #include "import/variable_types.h"
 #include "platform/runtime/errors.h"
 #include "workspaces/subsystem_install.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   installSubsystems();
+  // Blocks of a few lines: every input is read and built across blocks and batches, where the
+  // parts' counts, first lines and new labels are added up.
+  setLineBlockBytes(64);
   return 0;
 }
 
