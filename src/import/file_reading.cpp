@@ -98,6 +98,19 @@ bool writesTwoDigitYear(std::string_view t) {
 
 }  // namespace
 
+// The first text of a kind in a column and its file line; line 0 while none is met.
+struct FirstText {
+  std::string text;
+  int32_t line = 0;
+  void note(std::string_view t, int32_t at) {
+    if (line == 0) text.assign(t), line = at;
+  }
+  // A later part of the file's first, where the lines before it had none.
+  void addLater(const FirstText& later) {
+    if (line == 0 && later.line != 0) *this = later;
+  }
+};
+
 // Everything gathered about one column while the file is read: counts and first examples.
 struct ColumnEvidence {
   int32_t texts = 0;
@@ -111,12 +124,9 @@ struct ColumnEvidence {
   int32_t bothTexts = 0;   // numbers with both marks
   int32_t pointEither = 0;  // of pointTexts, those whose mark could be either
   int32_t commaEither = 0;
-  std::string firstPoint;  // the first number with a "." (a grouping or a decimal point)
-  int32_t firstPointLine = 0;
-  std::string firstComma;
-  int32_t firstCommaLine = 0;
-  std::string dayFirstText;
-  int32_t dayFirstLine = 0;
+  FirstText firstPoint;  // the first number with a "." (a grouping or a decimal point)
+  FirstText firstComma;
+  FirstText dayFirst;  // the first date that reads only day first
   int32_t monthFirstOnly = 0;
   int32_t eitherWay = 0;
   std::string eitherWayText;
@@ -131,12 +141,10 @@ struct ColumnEvidence {
   int32_t readTexts = 0;
   bool readPoints = false;
   int32_t unreadTexts = 0;
-  std::string firstUnread;
-  int32_t firstUnreadLine = 0;
+  FirstText firstUnread;
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
-  std::string firstUnreadDate;
-  int32_t firstUnreadDateLine = 0;
+  FirstText firstUnreadDate;
 };
 
 namespace {
@@ -203,8 +211,8 @@ void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
     ++e.commaTexts;
     if (shape.either) ++e.commaEither;
   }
-  if (shape.point && e.firstPointLine == 0) e.firstPoint.assign(t), e.firstPointLine = line;
-  if (shape.comma && e.firstCommaLine == 0) e.firstComma.assign(t), e.firstCommaLine = line;
+  if (shape.point) e.firstPoint.note(t, line);
+  if (shape.comma) e.firstComma.note(t, line);
 }
 
 // A date read in either order counts as read, and as a text that looks like a date: every form
@@ -229,7 +237,7 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   const std::optional<ImportDate> day = readImportDate(t, DateOrder::DayFirst);
   if (month) ++e.monthFirstDates;
   if (day) ++e.dayFirstDates;
-  if (day && !month && e.dayFirstLine == 0) e.dayFirstText.assign(t), e.dayFirstLine = line;
+  if (day && !month) e.dayFirst.note(t, line);
   if (month && !day) ++e.monthFirstOnly;
   if (month && day && month->date.month != day->date.month) {
     if (e.eitherWay++ == 0) {
@@ -297,14 +305,15 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
     return;
   }
   if (unreadNotationOf(t, true)) {
-    if (e.unreadTexts++ == 0) e.firstUnread.assign(t), e.firstUnreadLine = line;
+    ++e.unreadTexts;
+    e.firstUnread.note(t, line);
   }
   if (looksLikeDate(t)) {
     ++e.dateLike;
     bool time = false;
-    if (e.firstUnreadDateLine == 0 && m001GetStdDate(t, DateOrder::MonthFirst, time).empty() &&
+    if (e.firstUnreadDate.line == 0 && m001GetStdDate(t, DateOrder::MonthFirst, time).empty() &&
         m001GetStdDate(t, DateOrder::DayFirst, time).empty())
-      e.firstUnreadDate.assign(t), e.firstUnreadDateLine = line;
+      e.firstUnreadDate.note(t, line);
   }
 }
 
@@ -334,7 +343,8 @@ void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
       e.readPoints = e.readPoints || shape.point;
     } else if (shape.reads & kReadsComma) {
       // "1,5": a number only with "," as its decimal mark, a notation the column does not read.
-      if (e.unreadTexts++ == 0) e.firstUnread.assign(t), e.firstUnreadLine = line;
+      ++e.unreadTexts;
+      e.firstUnread.note(t, line);
     }
     return;
   }
@@ -399,12 +409,9 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.pointEither += later.pointEither;
   to.commaEither += later.commaEither;
   to.monthFirstOnly += later.monthFirstOnly;
-  if (to.firstPointLine == 0 && later.firstPointLine != 0)
-    to.firstPoint = later.firstPoint, to.firstPointLine = later.firstPointLine;
-  if (to.firstCommaLine == 0 && later.firstCommaLine != 0)
-    to.firstComma = later.firstComma, to.firstCommaLine = later.firstCommaLine;
-  if (to.dayFirstLine == 0 && later.dayFirstLine != 0)
-    to.dayFirstText = later.dayFirstText, to.dayFirstLine = later.dayFirstLine;
+  to.firstPoint.addLater(later.firstPoint);
+  to.firstComma.addLater(later.firstComma);
+  to.dayFirst.addLater(later.dayFirst);
   if (to.eitherWay == 0 && later.eitherWay > 0)
     to.eitherWayText = later.eitherWayText, to.eitherWayDate = later.eitherWayDate;
   to.eitherWay += later.eitherWay;
@@ -417,12 +424,10 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   if (to.firstValueLine == 0) to.firstValueLine = later.firstValueLine;
   to.readTexts += later.readTexts;
   to.readPoints = to.readPoints || later.readPoints;
-  if (to.firstUnreadLine == 0 && later.firstUnreadLine != 0)
-    to.firstUnread = later.firstUnread, to.firstUnreadLine = later.firstUnreadLine;
+  to.firstUnread.addLater(later.firstUnread);
   to.unreadTexts += later.unreadTexts;
   to.dateLike += later.dateLike;
-  if (to.firstUnreadDateLine == 0 && later.firstUnreadDateLine != 0)
-    to.firstUnreadDate = later.firstUnreadDate, to.firstUnreadDateLine = later.firstUnreadDateLine;
+  to.firstUnreadDate.addLater(later.firstUnreadDate);
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -676,21 +681,21 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     }
     c.marks = kMarksOfReading[m.reading];
     if (c.marks != NumberMarks{}) {
-      const bool byPoint = c.marks.grouping == '.' && e.firstPointLine != 0;
-      c.marksText = byPoint ? e.firstPoint : e.firstComma;
-      c.marksLine = byPoint ? e.firstPointLine : e.firstCommaLine;
+      const FirstText& first = c.marks.grouping == '.' && e.firstPoint.line != 0 ? e.firstPoint : e.firstComma;
+      c.marksText = first.text;
+      c.marksLine = first.line;
       if (const std::optional<double> value = parseNumberWithMarks(c.marksText, c.marks))
         c.marksValue = numberLabelText(*value);
     }
     c.texts = e.texts;
     c.firstValueLine = e.firstValueLine;
-    c.dayFirstText = e.dayFirstText;
-    c.dayFirstLine = e.dayFirstLine;
+    c.dayFirstText = e.dayFirst.text;
+    c.dayFirstLine = e.dayFirst.line;
     c.monthFirstOnly = e.monthFirstOnly;
     // Day first when some date reads only so and none only month first; texts that are no date
     // either way count against neither.
-    c.dateOrder = e.dayFirstLine != 0 && e.monthFirstOnly == 0 ? DateOrder::DayFirst : DateOrder::MonthFirst;
-    c.everyDateEitherWay = e.dayFirstLine == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0;
+    c.dateOrder = e.dayFirst.line != 0 && e.monthFirstOnly == 0 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0;
     c.eitherWayText = e.eitherWayText;
     c.eitherWayDate = e.eitherWayDate;
     c.twoDigitYears = e.twoDigitYears;
@@ -701,11 +706,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).
     c.unreadNumbers = unreadNumbersOfCounts(
-        {e.texts, e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread, e.firstUnreadLine}, commasAllowed);
+        {e.texts, e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line}, commasAllowed);
     // A few date-like texts among names or codes are not a column of dates.
     c.unreadDates.reset();
-    if (e.firstUnreadDateLine != 0 && e.dateLike * 2 > e.texts)
-      c.unreadDates = UnreadDateText{e.firstUnreadDate, e.firstUnreadDateLine};
+    if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)
+      c.unreadDates = UnreadDateText{e.firstUnreadDate.text, e.firstUnreadDate.line};
   }
 }
 }  // namespace
