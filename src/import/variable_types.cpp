@@ -36,27 +36,6 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The grammar of the number test on a trimmed text; true when the whole text is one number.
-bool matchesNumber(std::string_view t, char decimalMark) {
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < t.size() && isDigit(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == decimalMark) {
-    ++i;
-    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    size_t exponentDigits = 0;
-    while (i < t.size() && isDigit(t[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return false;
-  }
-  return i == t.size();
-}
-
 constexpr float kInvalidMarker = 3.4e38f;
 
 }  // namespace
@@ -69,12 +48,13 @@ const char* dataTypeName(int16_t type) {
   }
 }
 
-bool isImportNumber(std::string_view text, char decimalMark) { return matchesNumber(trimBlanks(text), decimalMark); }
+// The number grammar of a column without a grouping mark (file_reading.h).
+bool isImportNumber(std::string_view text, char decimalMark) { return isNumberWithMarks(text, {decimalMark, 0}); }
 
 std::optional<double> parseImportDouble(std::string_view text, char decimalMark) {
   std::string_view t = trimBlanks(text);
   if (double plain = 0; readPlainDecimal(t, decimalMark, plain)) return plain;
-  if (!matchesNumber(t, decimalMark)) return std::nullopt;
+  if (!isNumberWithMarks(t, {decimalMark, 0})) return std::nullopt;
   // The general conversion reads a point: a comma number (rare on this path, with an exponent or
   // many digits) is read from a copy with its comma made one.
   std::string pointed;
