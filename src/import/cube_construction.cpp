@@ -53,6 +53,22 @@ const ImportReadNotes& importReadNotes() { return buildReadNotes; }
 
 namespace {
 
+// The `n` (at most eight) bytes at `p` in the low bytes of a word, zeros above, as a copy of
+// them into a zeroed word gives, with no byte read past them: two loads that overlap put equal
+// bytes in the same places. A copy of a length not known in advance is a library call, and the
+// build makes several for every field.
+inline uint64_t bytesUpTo8(const char* p, size_t n) {
+  if (n >= 4) {
+    uint32_t low, high;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    return uint64_t(low) | (uint64_t(high) << (8 * (n - 4)));
+  }
+  if (n == 0) return 0;
+  const auto byte = [&](size_t i) { return uint64_t(static_cast<unsigned char>(p[i])) << (8 * i); };
+  return byte(0) | byte(n / 2) | byte(n - 1);
+}
+
 uint64_t hashLabel(std::string_view s) {
   uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
   const char* p = s.data();
@@ -66,8 +82,7 @@ uint64_t hashLabel(std::string_view s) {
     n -= 8;
   }
   if (n > 0) {
-    uint64_t w = 0;
-    std::memcpy(&w, p, n);
+    const uint64_t w = bytesUpTo8(p, n);
     h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 29;
   }
@@ -154,7 +169,15 @@ private:
   };
   static Head headOf(std::string_view label) {
     Head head;
-    std::memcpy(head.bytes, label.data(), std::min<size_t>(label.size(), sizeof head.bytes));
+    const char* p = label.data();
+    const size_t n = label.size();
+    if (n >= 8) {
+      std::memcpy(&head.bytes[0], p, 8);
+      if (n >= 16) std::memcpy(&head.bytes[1], p + 8, 8);
+      else head.bytes[1] = bytesUpTo8(p + 8, n - 8);
+    } else {
+      head.bytes[0] = bytesUpTo8(p, n);
+    }
     return head;
   }
   bool matches(const Slot& s, const Head& head, std::string_view label) const {
@@ -342,7 +365,8 @@ std::unique_ptr<BuildWork> gWork;
 
 void releaseWork() { gWork.reset(); }
 
-// Field `column` (1-based) of the record being converted, "" past the end of a short line.
+// Field `column` (1-based) of the record being converted, without its blanks at the ends; ""
+// past the end of a short line.
 std::string_view fieldAt(const Conversion& c, int16_t column) {
   return size_t(column) <= c.fields.size() ? c.fields[size_t(column - 1)] : std::string_view();
 }
@@ -394,13 +418,13 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line) {
   c.hashes.resize(plan.dimensions.size());
   for (size_t k = 0; k < plan.dimensions.size(); ++k) {
     if (plan.dimensions[k].type == kNumericType) continue;
-    c.hashes[k] = hashLabel(trimBlanks(fieldAt(c, plan.dimensions[k].column)));
+    c.hashes[k] = hashLabel(fieldAt(c, plan.dimensions[k].column));
     c.fetchAhead(k, c.hashes[k]);
   }
   for (size_t k = 0; k < plan.measures.size(); ++k) {
     const ColumnPlan& m = plan.measures[k];
     MeasureRange& range = c.ranges[k];
-    const std::string_view t = trimBlanks(fieldAt(c, m.column));
+    const std::string_view t = fieldAt(c, m.column);
     float value = kMissingValue;
     if (!t.empty()) {
       double plain = 0;
@@ -430,7 +454,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line) {
   }
   for (size_t k = 0; k < plan.dimensions.size(); ++k) {
     const ColumnPlan& d = plan.dimensions[k];
-    const std::string_view t = trimBlanks(fieldAt(c, d.column));
+    const std::string_view t = fieldAt(c, d.column);
     int32_t number = 0;
     if (!t.empty()) {
       if (d.type == kNumericType) {
@@ -517,10 +541,14 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, c.fields) && notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
   }
+  // Every field is read without the blanks at its ends: they are cut once, here.
+  bool empty = true;
+  for (std::string_view& field : c.fields) {
+    field = trimBlanks(field);
+    empty = empty && field.empty();
+  }
   if (c.later && number > kMaxSampleLines) noteLaterLine(*c.later, c.fields, number);
-  if (std::all_of(c.fields.begin(), c.fields.end(), [](std::string_view f) { return trimBlanks(f).empty(); }) &&
-      notes.values.emptyRecords++ == 0)
-    notes.values.firstEmptyRecord = number;
+  if (empty && notes.values.emptyRecords++ == 0) notes.values.firstEmptyRecord = number;
   const size_t variables = size_t(plan.variables);
   if (c.fields.size() < variables) {
     if (notes.shortLines++ == 0) notes.firstShortLine = number;
@@ -530,7 +558,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   }
   for (size_t i = 0; i < plan.dateColumns.size(); ++i) {
     const int16_t column = plan.dateColumns[i];
-    const std::string_view text = trimBlanks(c.fields[size_t(column - 1)]);
+    const std::string_view text = c.fields[size_t(column - 1)];
     // The notes of the date columns are in the order of dateColumns.
     ImportReadNotes::DateColumn& dates = notes.dates[i];
     bool timeOfDay = false;

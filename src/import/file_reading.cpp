@@ -1,6 +1,7 @@
 #include "import/file_reading.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -200,8 +201,11 @@ NumberShape numberShape(std::string_view t) {
 }
 
 void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape, int32_t line) {
-  for (int k = 0; k < 4; ++k)
-    if (shape.reads & (1 << k)) ++e.numbers[k];
+  // Each way counts apart: a bit each, added without a branch.
+  e.numbers[0] += shape.reads & 1;
+  e.numbers[1] += (shape.reads >> 1) & 1;
+  e.numbers[2] += (shape.reads >> 2) & 1;
+  e.numbers[3] += (shape.reads >> 3) & 1;
   if (shape.point && shape.comma) {
     ++e.bothTexts;
   } else if (shape.point) {
@@ -317,40 +321,67 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
   }
 }
 
-void noteText(ColumnEvidence& e, std::string_view field, int32_t line) {
-  const std::string_view t = trimBlanks(field);
+// What a text's first byte tells of it: nothing yet (a digit, a sign, a point or a comma begin
+// a number or a date), that it may count neither way (NA and its kin, ".", "-", "#N/A"; "-" and
+// "." begin numbers too), or that it is a word, which only a few first bytes may still make a
+// number or a date in a notation not read (mayMeanANumberOrDate).
+enum class FirstByte : uint8_t { Number, MaybeNeither, NeitherAndNumber, Word };
+
+constexpr std::array<FirstByte, 256> kFirstBytes = [] {
+  std::array<FirstByte, 256> kinds{};
+  for (FirstByte& kind : kinds) kind = FirstByte::Word;
+  for (char c = '0'; c <= '9'; ++c) kinds[uint8_t(c)] = FirstByte::Number;
+  kinds[uint8_t('+')] = kinds[uint8_t(',')] = FirstByte::Number;
+  kinds[uint8_t('N')] = kinds[uint8_t('n')] = kinds[uint8_t('#')] = FirstByte::MaybeNeither;
+  kinds[uint8_t('.')] = kinds[uint8_t('-')] = FirstByte::NeitherAndNumber;
+  return kinds;
+}();
+
+// A text that is a number read in one way at least: its counts, and whether it is a standard
+// date or a number in a notation not read.
+void noteNumberText(ColumnEvidence& e, std::string_view t, const NumberShape& shape, int32_t line) {
+  noteNumber(e, t, shape, line);
+  if (t.size() == 8) {
+    int16_t standard = 0;
+    m002CheckForStdDate(t, standard);
+    if (standard == 1) ++e.standardDates;
+  }
+  if (shape.reads & kReadsPoint) {
+    ++e.readTexts;
+    e.readPoints = e.readPoints || shape.point;
+  } else if (shape.reads & kReadsComma) {
+    // "1,5": a number only with "," as its decimal mark, a notation the column does not read.
+    ++e.unreadTexts;
+    e.firstUnread.note(t, line);
+  }
+}
+
+// A text that begins like a number and is none: a date, or a text that is neither.
+[[gnu::noinline]] void noteOtherText(ColumnEvidence& e, std::string_view t, int32_t line) {
+  if (readingDigit(t.front()) && noteDate(e, t, line)) return;
+  noteNotRead(e, t, line);
+}
+
+// `t` is a field's text without the blanks at its ends. The common texts of a large file (a
+// word, a plain decimal, a yyyy-mm-dd date) take a few compares and a pass over their bytes.
+void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (t.empty()) return;
-  const char c = t.front();
-  // Every text that counts neither way begins with "N", "n", "#", "." or "-": a name, a digit or
-  // any other start needs no look at the list (most fields of a large file).
-  if ((c == 'N' || c == 'n' || c == '#' || c == '.' || c == '-') && countsNeitherWay(t)) return;
+  const FirstByte first = kFirstBytes[static_cast<unsigned char>(t.front())];
+  if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber) {
+    if (countsNeitherWay(t)) return;
+  }
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
-  // Most texts of a text column begin with a letter: no number and no date of the forms read.
-  if (!readingDigit(c) && c != '+' && c != '-' && c != '.' && c != ',') {
+  if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
+    // Most texts of a text column begin with a letter: no number and no date of the forms read.
     if (mayMeanANumberOrDate(t)) noteNotRead(e, t, line);
     return;
   }
-  if (const NumberShape shape = numberShape(t); shape.reads != 0) {
-    noteNumber(e, t, shape, line);
-    if (t.size() == 8) {
-      int16_t standard = 0;
-      m002CheckForStdDate(t, standard);
-      if (standard == 1) ++e.standardDates;
-    }
-    if (shape.reads & kReadsPoint) {
-      ++e.readTexts;
-      e.readPoints = e.readPoints || shape.point;
-    } else if (shape.reads & kReadsComma) {
-      // "1,5": a number only with "," as its decimal mark, a notation the column does not read.
-      ++e.unreadTexts;
-      e.firstUnread.note(t, line);
-    }
-    return;
-  }
-  if (readingDigit(c) && noteDate(e, t, line)) return;
-  noteNotRead(e, t, line);
+  if (const NumberShape shape = numberShape(t); shape.reads != 0) return noteNumberText(e, t, shape, line);
+  noteOtherText(e, t, line);
 }
+
+void noteText(ColumnEvidence& e, std::string_view field, int32_t line) { noteTrimmedText(e, trimBlanks(field), line); }
 
 // The marks of a column decided by itself, or nothing when its one mark could be either and
 // the file decides (pending, with the mark in question).
@@ -748,7 +779,7 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns) {
 
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields, int32_t line) {
   const size_t n = std::min(fields.size(), evidence.columns.size());
-  for (size_t k = 0; k < n; ++k) noteText(evidence.columns[k], fields[k], line);
+  for (size_t k = 0; k < n; ++k) noteTrimmedText(evidence.columns[k], fields[k], line);
 }
 
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {

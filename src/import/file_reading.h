@@ -154,7 +154,8 @@ void forgetFileReadings();
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns);
 ReadingEvidencePtr laterLinesEvidence(int16_t columns);
-// A data line's fields (as the build splits it, before its dates are normalised), line `line`.
+// A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
+// normalised), line `line`.
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields, int32_t line);
 // The evidence of lines after those of `evidence`, added.
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later);
