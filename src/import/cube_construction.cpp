@@ -69,25 +69,32 @@ inline uint64_t bytesUpTo8(const char* p, size_t n) {
   return byte(0) | byte(n / 2) | byte(n - 1);
 }
 
-uint64_t hashLabel(std::string_view s) {
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-  const char* p = s.data();
-  size_t n = s.size();
-  while (n >= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 32;
-    p += 8;
-    n -= 8;
+// What the label table looks a label up by: its first sixteen bytes (zeros after its end) and
+// its hash, made from those bytes and, for a longer label, the rest. Made once for each field.
+struct LabelKey {
+  uint64_t head[2] = {0, 0};
+  uint64_t hash = 0;
+};
+
+LabelKey keyOf(std::string_view label) {
+  LabelKey key;
+  const char* p = label.data();
+  const size_t n = label.size();
+  if (n >= 8) {
+    std::memcpy(&key.head[0], p, 8);
+    if (n >= 16) std::memcpy(&key.head[1], p + 8, 8);
+    else key.head[1] = bytesUpTo8(p + 8, n - 8);
+  } else {
+    key.head[0] = bytesUpTo8(p, n);
   }
-  if (n > 0) {
-    const uint64_t w = bytesUpTo8(p, n);
-    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
+  uint64_t h = (0x9E3779B97F4A7C15ull ^ n ^ key.head[0]) * 0xFF51AFD7ED558CCDull;
+  h = (h ^ (h >> 32) ^ key.head[1]) * 0xC4CEB9FE1A85EC53ull;
+  for (size_t i = 16; i < n; i += 8) {
+    const uint64_t w = bytesUpTo8(p + i, std::min<size_t>(8, n - i));
+    h = (h ^ (h >> 29) ^ w) * 0xFF51AFD7ED558CCDull;
   }
-  h *= 0xFF51AFD7ED558CCDull;
-  return h ^ (h >> 32);
+  key.hash = h ^ (h >> 32);
+  return key;
 }
 
 // The distinct labels of one dimension, numbered in order of first appearance, found by an
@@ -124,67 +131,49 @@ public:
     return out;
   }
 
-  // Asks the processor for the slot where a lookup of `hash` starts.
-  void fetchAhead(uint64_t hash) const { __builtin_prefetch(&m_slots[size_t(hash) & (m_slots.size() - 1)]); }
+  // Asks the processor for the slot where a lookup of `key` starts.
+  void fetchAhead(const LabelKey& key) const { __builtin_prefetch(&m_slots[size_t(key.hash) & (m_slots.size() - 1)]); }
 
-  // The value number of `label` (whose hashLabel is `hash`), 0 when it was not seen. Only reads:
-  // the parts of a batch look their labels up in the build's numbering side by side.
-  int32_t find(std::string_view label, uint64_t hash) const {
-    const Head head = headOf(label);
+  // The value number of `label` (whose key is `key`), 0 when it was not seen. Only reads: the
+  // parts of a batch look their labels up in the build's numbering side by side.
+  int32_t find(std::string_view label, const LabelKey& key) const {
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+    for (size_t i = size_t(key.hash) & mask;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (s.number == 0) return 0;
-      if (matches(s, head, label)) return s.number;
+      if (matches(s, key, label)) return s.number;
     }
   }
 
   // The value number of `label`, a new one (count + 1) when it was not seen before.
-  int32_t numberOf(std::string_view label) { return numberOf(label, hashLabel(label)); }
-  int32_t numberOf(std::string_view label, uint64_t hash) {
-    const Head head = headOf(label);
+  int32_t numberOf(std::string_view label) { return numberOf(label, keyOf(label)); }
+  int32_t numberOf(std::string_view label, const LabelKey& key) {
     const size_t mask = m_slots.size() - 1;
-    size_t i = size_t(hash) & mask;
+    size_t i = size_t(key.hash) & mask;
     for (;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (s.number == 0) break;
-      if (matches(s, head, label)) return s.number;
+      if (matches(s, key, label)) return s.number;
     }
     m_arena.append(label);
     m_ends.push_back(m_arena.size());
     const int32_t number = count();
-    m_slots[i] = Slot{number, uint32_t(label.size()), {head.bytes[0], head.bytes[1]}};
+    m_slots[i] = Slot{number, uint32_t(label.size()), {key.head[0], key.head[1]}};
     if (size_t(number) * 8 > m_slots.size() * 5) grow();
     return number;
   }
 
 private:
-  struct Head {
-    uint64_t bytes[2] = {0, 0};  // the first sixteen bytes of a label, zeros after its end
-  };
   struct Slot {
     int32_t number = 0;  // 0 = free
     uint32_t length = 0;
     uint64_t head[2] = {0, 0};
   };
-  static Head headOf(std::string_view label) {
-    Head head;
-    const char* p = label.data();
-    const size_t n = label.size();
-    if (n >= 8) {
-      std::memcpy(&head.bytes[0], p, 8);
-      if (n >= 16) std::memcpy(&head.bytes[1], p + 8, 8);
-      else head.bytes[1] = bytesUpTo8(p + 8, n - 8);
-    } else {
-      head.bytes[0] = bytesUpTo8(p, n);
-    }
-    return head;
-  }
-  bool matches(const Slot& s, const Head& head, std::string_view label) const {
-    if (s.length != label.size() || ((s.head[0] ^ head.bytes[0]) | (s.head[1] ^ head.bytes[1])) != 0) return false;
-    if (label.size() <= sizeof head.bytes) return true;
-    const size_t start = m_ends[size_t(s.number - 1)] + sizeof head.bytes;
-    return std::memcmp(m_arena.data() + start, label.data() + sizeof head.bytes, label.size() - sizeof head.bytes) == 0;
+  bool matches(const Slot& s, const LabelKey& key, std::string_view label) const {
+    if (s.length != label.size() || ((s.head[0] ^ key.head[0]) | (s.head[1] ^ key.head[1])) != 0) return false;
+    if (label.size() <= sizeof key.head) return true;
+    const size_t start = m_ends[size_t(s.number - 1)] + sizeof key.head;
+    return std::memcmp(m_arena.data() + start, label.data() + sizeof key.head, label.size() - sizeof key.head) == 0;
   }
   void grow() {
     std::vector<Slot> old(m_slots.size() * 2);
@@ -192,7 +181,7 @@ private:
     const size_t mask = m_slots.size() - 1;
     for (const Slot& s : old) {
       if (s.number == 0) continue;
-      size_t i = size_t(hashLabel(label(s.number))) & mask;
+      size_t i = size_t(keyOf(label(s.number)).hash) & mask;
       while (m_slots[i].number != 0) i = (i + 1) & mask;
       m_slots[i] = s;
     }
@@ -209,6 +198,9 @@ struct ColumnPlan {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
   NumberMarks marks;  // of a Numeric column's numbers
+  // A measure's plain decimals on the lines after the sample are noted for the reading as they
+  // are read (noteLaterPlainDecimal), and its other texts with them.
+  bool notesLaterTexts = false;
 };
 
 // What converting a line needs to know, the same for every line of the build. It is handed to
@@ -227,6 +219,7 @@ struct LinePlan {
   std::vector<DateOrder> dateOrders;  // their order, one per date column
   // The file's reading is of its sample: the lines after it are looked at for the reading too.
   bool gatherLaterLines = false;
+  std::vector<uint8_t> notedApart;  // per field (0-based): a measure notes its texts itself
 };
 
 struct MeasureRange {
@@ -336,14 +329,14 @@ struct Conversion {
     notes = &partNotes;
     if (plan.gatherLaterLines) later = laterLinesEvidence(plan.variables);
   }
-  // The number of a label of dimension k, whose hashLabel is `hash`.
-  int32_t numberOf(size_t k, std::string_view label, uint64_t hash) {
-    if (!known) return values[k].numberOf(label, hash);
-    if (const int32_t number = (*known)[k].find(label, hash)) return number;
-    return -1 - values[k].numberOf(label, hash);
+  // The number of a label of dimension k, whose key is `key`.
+  int32_t numberOf(size_t k, std::string_view label, const LabelKey& key) {
+    if (!known) return values[k].numberOf(label, key);
+    if (const int32_t number = (*known)[k].find(label, key)) return number;
+    return -1 - values[k].numberOf(label, key);
   }
-  void fetchAhead(size_t k, uint64_t hash) const { (known ? (*known)[k] : values[k]).fetchAhead(hash); }
-  std::vector<uint64_t> hashes;  // per dimension, of the record being converted
+  void fetchAhead(size_t k, const LabelKey& key) const { (known ? (*known)[k] : values[k]).fetchAhead(key); }
+  std::vector<LabelKey> keys;  // per dimension, of the record being converted
 };
 
 // Everything a build holds between Start and the handover, across pauses.
@@ -411,15 +404,16 @@ bool writesANonZeroDigit(std::string_view t) {
   return false;
 }
 
-void convertRecord(const LinePlan& plan, Conversion& c, int32_t line) {
+// `noteLater`: the line is one after the sample whose texts the reading is to note.
+void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteLater) {
   ImportReadNotes& notes = *c.notes;
   // The text labels' slots are asked for first and come while the measures are converted: a
   // dimension of many values has a table larger than the processor's nearest caches.
-  c.hashes.resize(plan.dimensions.size());
+  c.keys.resize(plan.dimensions.size());
   for (size_t k = 0; k < plan.dimensions.size(); ++k) {
     if (plan.dimensions[k].type == kNumericType) continue;
-    c.hashes[k] = hashLabel(fieldAt(c, plan.dimensions[k].column));
-    c.fetchAhead(k, c.hashes[k]);
+    c.keys[k] = keyOf(fieldAt(c, plan.dimensions[k].column));
+    c.fetchAhead(k, c.keys[k]);
   }
   for (size_t k = 0; k < plan.measures.size(); ++k) {
     const ColumnPlan& m = plan.measures[k];
@@ -428,10 +422,16 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line) {
     float value = kMissingValue;
     if (!t.empty()) {
       double plain = 0;
-      const std::optional<double> parsed =
-          m.marks.grouping != 0                               ? parseNumberWithMarks(t, m.marks)
-          : readPlainDecimal(t, m.marks.decimal, plain) ? std::optional<double>(plain)
-                                                              : parseImportDouble(t, m.marks.decimal);
+      PlainDecimalDigits written;
+      const bool isPlain = m.marks.grouping == 0 && readPlainDecimal(t, m.marks.decimal, plain, written);
+      if (noteLater && m.notesLaterTexts) {
+        const size_t field = size_t(m.column - 1);
+        if (isPlain) noteLaterPlainDecimal(*c.later, field, t, written, line);
+        else noteLaterText(*c.later, field, t, line);
+      }
+      const std::optional<double> parsed = isPlain                 ? std::optional<double>(plain)
+                                           : m.marks.grouping != 0 ? parseNumberWithMarks(t, m.marks)
+                                                                   : parseImportDouble(t, m.marks.decimal);
       value = parsed ? float(*parsed) : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
@@ -472,14 +472,14 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line) {
           }
           const std::string label = numberLabelOfText(digits, d.marks.decimal);
           const std::string_view text = label.empty() ? std::string_view(c.ungrouped = numberLabelText(*parsed)) : label;
-          number = c.numberOf(k, text, hashLabel(text));
+          number = c.numberOf(k, text, keyOf(text));
         } else {
           number = -1;
           noteInvalidValue(notes, d.column, line, t);
         }
       } else {
         refuseOverlongLabel(plan, t, line, d.column);
-        number = c.numberOf(k, t, c.hashes[k]);
+        number = c.numberOf(k, t, c.keys[k]);
       }
     }
     c.valueNumbers->at(c.firstRecord + size_t(c.records), k) = number;
@@ -544,10 +544,12 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
   for (std::string_view& field : c.fields) {
-    field = trimBlanks(field);
+    if (field.empty()) continue;
+    if (field.front() == ' ' || field.back() == ' ') field = trimBlanks(field);
     empty = empty && field.empty();
   }
-  if (c.later && number > kMaxSampleLines) noteLaterLine(*c.later, c.fields, number);
+  const bool noteLater = c.later && number > kMaxSampleLines;
+  if (noteLater) noteLaterLine(*c.later, c.fields, plan.notedApart, number);
   if (empty && notes.values.emptyRecords++ == 0) notes.values.firstEmptyRecord = number;
   const size_t variables = size_t(plan.variables);
   if (c.fields.size() < variables) {
@@ -580,7 +582,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     c.valueNumbers->makeRoomFor(size_t(c.records));
     c.measureValues->makeRoomFor(size_t(c.records));
   }
-  convertRecord(plan, c, number);
+  convertRecord(plan, c, number, noteLater);
 }
 
 // A count and its first line, of a later part added to those of the lines before it.
@@ -1055,6 +1057,22 @@ void m006InitCreateCube() {
     // Day first or month first is one choice for the whole column, made from its sample.
     buildReadNotes.dates.push_back({v, sampleDateReading(v)});
     plan.dateOrders.push_back(buildReadNotes.dates.back().reading.order);
+  }
+  // A Numeric measure read with "." as its mark and no grouping reads most of its texts as
+  // plain decimals, whose digits the reading's note needs no second pass for. One that is read
+  // twice, or a date's, is noted with the line.
+  if (plan.gatherLaterLines) {
+    plan.notedApart.assign(size_t(std::max<int16_t>(plan.variables, 0)), 0);
+    for (ColumnPlan& meas : plan.measures) {
+      const auto same = [&](const ColumnPlan& c) { return c.column == meas.column; };
+      if (meas.type != kNumericType || meas.marks.grouping != 0 || meas.marks.decimal != '.' ||
+          std::count_if(plan.measures.begin(), plan.measures.end(), same) != 1 ||
+          std::count(plan.dateColumns.begin(), plan.dateColumns.end(), meas.column) != 0 || meas.column < 1 ||
+          meas.column > plan.variables)
+        continue;
+      meas.notesLaterTexts = true;
+      plan.notedApart[size_t(meas.column - 1)] = 1;
+    }
   }
   // The columns that go into the cube under a name the program made for them.
   for (const MadeVariableName& made : gMadeVariableNames)

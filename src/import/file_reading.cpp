@@ -201,11 +201,10 @@ NumberShape numberShape(std::string_view t) {
 }
 
 void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape, int32_t line) {
-  // Each way counts apart: a bit each, added without a branch.
-  e.numbers[0] += shape.reads & 1;
-  e.numbers[1] += (shape.reads >> 1) & 1;
-  e.numbers[2] += (shape.reads >> 2) & 1;
-  e.numbers[3] += (shape.reads >> 3) & 1;
+  if (shape.reads & 1) ++e.numbers[0];
+  if (shape.reads & 2) ++e.numbers[1];
+  if (shape.reads & 4) ++e.numbers[2];
+  if (shape.reads & 8) ++e.numbers[3];
   if (shape.point && shape.comma) {
     ++e.bothTexts;
   } else if (shape.point) {
@@ -339,7 +338,8 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
 
 // A text that is a number read in one way at least: its counts, and whether it is a standard
 // date or a number in a notation not read.
-void noteNumberText(ColumnEvidence& e, std::string_view t, const NumberShape& shape, int32_t line) {
+[[gnu::always_inline]] inline void noteNumberText(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
+                                                  int32_t line) {
   noteNumber(e, t, shape, line);
   if (t.size() == 8) {
     int16_t standard = 0;
@@ -362,6 +362,22 @@ void noteNumberText(ColumnEvidence& e, std::string_view t, const NumberShape& sh
   noteNotRead(e, t, line);
 }
 
+// yyyy-mm-dd in digits, as most date columns of a large file write their dates: no number (a
+// "-" after a digit), no "/" and no ".", so a date year first or none at all.
+bool isYearFirstDateForm(std::string_view t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (const size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!readingDigit(t[i])) return false;
+  return true;
+}
+
+// A text of that form: a date read in both orders alike, or a text no date read.
+void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
+  if (!readImportDate(t, DateOrder::MonthFirst)) return noteNotRead(e, t, line);
+  ++e.monthFirstDates, ++e.dayFirstDates, ++e.yearFirstDates;
+  noteDateRead(e, t);
+}
+
 // `t` is a field's text without the blanks at its ends. The common texts of a large file (a
 // word, a plain decimal, a yyyy-mm-dd date) take a few compares and a pass over their bytes.
 void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
@@ -377,6 +393,7 @@ void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
     if (mayMeanANumberOrDate(t)) noteNotRead(e, t, line);
     return;
   }
+  if (isYearFirstDateForm(t)) return noteYearFirstDate(e, t, line);
   if (const NumberShape shape = numberShape(t); shape.reads != 0) return noteNumberText(e, t, shape, line);
   noteOtherText(e, t, line);
 }
@@ -777,9 +794,35 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns) {
   return evidence;
 }
 
-void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields, int32_t line) {
+void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
+                   const std::vector<uint8_t>& notedApart, int32_t line) {
   const size_t n = std::min(fields.size(), evidence.columns.size());
-  for (size_t k = 0; k < n; ++k) noteTrimmedText(evidence.columns[k], fields[k], line);
+  for (size_t k = 0; k < n; ++k)
+    if (k >= notedApart.size() || notedApart[k] == 0) noteTrimmedText(evidence.columns[k], fields[k], line);
+}
+
+void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line) {
+  if (column < evidence.columns.size()) noteTrimmedText(evidence.columns[column], text, line);
+}
+
+void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string_view text,
+                           const PlainDecimalDigits& written, int32_t line) {
+  if (column >= evidence.columns.size()) return;
+  ColumnEvidence& e = evidence.columns[column];
+  // What noteTrimmedText finds in such a text: a number in every way without a point; with one,
+  // numberShape's plain decimal.
+  ++e.texts;
+  if (e.firstValueLine == 0) e.firstValueLine = line;
+  NumberShape shape;
+  if (!written.mark) {
+    shape.reads = 0x0F;
+  } else {
+    const size_t start = text.front() == '+' || text.front() == '-' ? 1 : 0;
+    shape.point = true;
+    shape.either = written.fraction == 3 && written.whole >= 1 && written.whole <= 3 && text[start] != '0';
+    shape.reads = uint8_t(kReadsPoint | kReadsPointGrouped | (shape.either ? kReadsCommaGrouped : 0));
+  }
+  noteNumberText(e, text, shape, line);
 }
 
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {

@@ -96,6 +96,7 @@ struct ColumnReading {
   std::optional<UnreadDateText> unreadDates;
 };
 
+struct PlainDecimalDigits;
 struct ReadingEvidence;  // what the lines of a file showed of each column: counts and first examples
 struct ReadingEvidenceDeleter {
   void operator()(ReadingEvidence* evidence) const;
@@ -155,8 +156,15 @@ const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterCh
                                     int16_t columns);
 ReadingEvidencePtr laterLinesEvidence(int16_t columns);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
-// normalised), line `line`.
-void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields, int32_t line);
+// normalised), line `line`; but for the columns (0-based) that `notedApart` marks, whose texts
+// the build notes itself as it reads them (noteLaterText, noteLaterPlainDecimal).
+void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
+                   const std::vector<uint8_t>& notedApart, int32_t line);
+void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);
+// A text that the build read as a plain decimal with "." as its mark (readPlainDecimal): noted as
+// noteLaterText notes it, from the digits the build counted, without a second pass over it.
+void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string_view text,
+                           const PlainDecimalDigits& written, int32_t line);
 // The evidence of lines after those of `evidence`, added.
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later);
 // The reading in use completed by the evidence of the lines after its sample; `lines` is the

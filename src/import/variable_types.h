@@ -51,7 +51,14 @@ std::optional<double> parseImportDouble(std::string_view text, char decimalMark 
 // rounded double, the value parseImportDouble gives. False for anything else (an exponent, more
 // digits, a text that is no number), left to parseImportDouble. Inline: every measure field of a
 // large file passes here, and the conversions of one record's fields overlap in the processor.
-inline bool readPlainDecimal(std::string_view t, char decimalMark, double& value) {
+// How a plain decimal is written: its digits before the mark and after it, and whether it has
+// the mark ("5." has it, with no digit after).
+struct PlainDecimalDigits {
+  int whole = 0;
+  int fraction = 0;
+  bool mark = false;
+};
+inline bool readPlainDecimal(std::string_view t, char decimalMark, double& value, PlainDecimalDigits& written) {
   static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const char* p = t.data();
@@ -65,7 +72,8 @@ inline bool readPlainDecimal(std::string_view t, char decimalMark, double& value
     ++digits, ++p;
   }
   int fraction = 0;
-  if (p != end && *p == decimalMark) {
+  written.mark = p != end && *p == decimalMark;
+  if (written.mark) {
     ++p;
     while (p != end && unsigned(*p - '0') <= 9) {
       mantissa = mantissa * 10 + uint64_t(*p - '0');
@@ -76,7 +84,13 @@ inline bool readPlainDecimal(std::string_view t, char decimalMark, double& value
   // At most 19 digits: far below the markers' magnitude.
   value = double(mantissa) / kExactPowers[fraction];
   if (negative) value = -value;
+  written.whole = digits - fraction;
+  written.fraction = fraction;
   return true;
+}
+inline bool readPlainDecimal(std::string_view t, char decimalMark, double& value) {
+  PlainDecimalDigits written;
+  return readPlainDecimal(t, decimalMark, value, written);
 }
 
 // The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
