@@ -757,6 +757,28 @@ TEST_F(WholeFile, AMeasureMadeByTheLinesAfterTheSampleIsBuiltOnBothRoads) {
   EXPECT_EQ(gVariableTypes(2), kNumericType);
 }
 
+// Columns that begin after the sample of a ";" file whose numbers write decimal commas: a point
+// that could group in every text of a column groups; one that cannot (0.123) is a decimal point.
+// The tool counts the later lines' plain decimals as it reads them, the windows' road as it reads
+// the file: both decide alike.
+TEST_F(WholeFile, LaterPointsThatCouldGroupAreReadByTheFileOnBothRoads) {
+  std::vector<std::string> lines{"name;rate;grouped;decimal"};
+  lines.insert(lines.end(), 1000, "a;0,5;;");
+  const std::vector<std::string> grouped{"1.234", "7", "12.345"};
+  const std::vector<std::string> decimal{"1.234", "0.123"};
+  for (size_t k = 0; k < 600; ++k) lines.push_back("b;0,5;" + grouped[k % 3] + ";" + decimal[k % 2]);
+  const std::string path = writeFile("later-points.csv", lines);
+  const std::string tool = (m_folder / "LaterPoints.CUBE").string();
+  ASSERT_EQ(runMakeCube(m_folder, {path, tool}).status, 0);
+  EXPECT_EQ(cubeOf(readCubeBack(tool)), (std::vector<std::string>{"dimension name: a b"s, "measure rate: 0.5..0.5"s,
+                                                                   "measure grouped: 7..12345"s,
+                                                                   "measure decimal: 0.123..1.234"s}));
+  const FileReading whole = readWholeFile(path, 1, false, 4);
+  EXPECT_EQ(whole.column(3).marks.grouping, '.');
+  EXPECT_EQ(whole.column(4).marks.grouping, 0);
+  EXPECT_EQ(whole.column(4).marks.decimal, '.');
+}
+
 // The tool's --delimiter takes the delimiter W3's buttons would: a file split otherwise than
 // the guess.
 TEST_F(WholeFile, TheToolTakesTheDelimiterNamed) {

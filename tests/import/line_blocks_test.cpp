@@ -123,7 +123,16 @@ protected:
   // the whole file reads otherwise than the sample does (day first, grouping marks, two-digit
   // years), so that the make-cube road builds again.
   std::string notesFile(bool laterDecisions) {
-    std::vector<std::string> lines{"Name,Count,When,Share,Late,Code,Big,Short,Rate,Day"};
+    std::vector<std::string> lines{"Name,Count,When,Share,Late,Code,Big,Short,Rate,Day,Price,Grouped,Decimal"};
+    // Plain decimals of every shape the build reads at once: a point that could group, one that
+    // cannot (a leading zero, a sign before it), no digit before or after the point, eight
+    // characters (a standard date when its digits make one).
+    const std::vector<std::string> prices{"1.234", "0.123", "-1.250", "+7", ".5", "5.", " 12 ", "1234.5678", "12345678",
+                                          "-0.5", "20190512", "999.999"};
+    // Two columns that begin after the sample, each read as its later plain decimals decide:
+    // every point could group, so it does in a comma file; one that cannot makes it a decimal.
+    const std::vector<std::string> grouped{"1.234", "7", "12.345"};
+    const std::vector<std::string> decimal{"1.234", "0.123"};
     for (int k = 1; k <= 1600; ++k) {
       std::string name = "n" + std::to_string(k % 37);
       std::string count = std::to_string(k);
@@ -151,11 +160,13 @@ protected:
         continue;
       }
       if (k % 89 == 0) {
-        lines.push_back(",,,,,,,,,");  // every field empty
+        lines.push_back(",,,,,,,,,,,,");  // every field empty
         continue;
       }
       const std::string record =
-          name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," + shortDate + "," + rate + "," + day;
+          name + "," + count + "," + when + "," + share + "," + late + "," + code + "," + big + "," + shortDate + "," + rate + "," + day +
+          "," + prices[size_t(k) % prices.size()] + "," + (k > 1000 ? grouped[size_t(k) % grouped.size()] : "") + "," +
+          (k > 1000 ? decimal[size_t(k) % decimal.size()] : "");
       lines.push_back(k % 113 == 0 ? record + ",extra" : record);
     }
     lines.push_back("\"open,1,1/1/2019,1.5,1,1000");
