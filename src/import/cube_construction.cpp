@@ -76,7 +76,7 @@ struct LabelKey {
   uint64_t hash = 0;
 };
 
-LabelKey keyOf(std::string_view label) {
+[[gnu::always_inline]] inline LabelKey keyOf(std::string_view label) {
   LabelKey key;
   const char* p = label.data();
   const size_t n = label.size();
@@ -564,7 +564,18 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     // The notes of the date columns are in the order of dateColumns.
     ImportReadNotes::DateColumn& dates = notes.dates[i];
     bool timeOfDay = false;
-    c.dateTexts[i] = m001GetStdDate(text, plan.dateOrders[i], timeOfDay);
+    // Most date columns of a large file write yyyy-mm-dd: its digits as they stand, once the day
+    // is checked, and noted for the reading from that check.
+    if (char digits[8]; readYearFirstDigits(text, digits)) {
+      c.dateTexts[i].assign(digits, 8);
+      if (noteLater) {
+        if (text[4] == '-') noteLaterYearFirstDate(*c.later, size_t(column - 1), text, number);
+        else noteLaterText(*c.later, size_t(column - 1), text, number);
+      }
+    } else {
+      c.dateTexts[i] = m001GetStdDate(text, plan.dateOrders[i], timeOfDay);
+      if (noteLater) noteLaterText(*c.later, size_t(column - 1), text, number);
+    }
     // A text that gives no date becomes missing: never without a word. NA and its kin write a
     // missing date, and are said as such.
     if (c.dateTexts[i].empty() && !text.empty()) {
@@ -1060,9 +1071,11 @@ void m006InitCreateCube() {
   }
   // A Numeric measure read with "." as its mark and no grouping reads most of its texts as
   // plain decimals, whose digits the reading's note needs no second pass for. One that is read
-  // twice, or a date's, is noted with the line.
+  // twice, or a date's, is noted with the line. A date column's texts are noted as its dates
+  // are read.
   if (plan.gatherLaterLines) {
     plan.notedApart.assign(size_t(std::max<int16_t>(plan.variables, 0)), 0);
+    for (const int16_t column : plan.dateColumns) plan.notedApart[size_t(column - 1)] = 1;
     for (ColumnPlan& meas : plan.measures) {
       const auto same = [&](const ColumnPlan& c) { return c.column == meas.column; };
       if (meas.type != kNumericType || meas.marks.grouping != 0 || meas.marks.decimal != '.' ||

@@ -371,11 +371,16 @@ bool isYearFirstDateForm(std::string_view t) {
   return true;
 }
 
+// A date year first: it reads in both orders alike.
+void countYearFirstDate(ColumnEvidence& e, std::string_view t) {
+  ++e.monthFirstDates, ++e.dayFirstDates, ++e.yearFirstDates;
+  noteDateRead(e, t);
+}
+
 // A text of that form: a date read in both orders alike, or a text no date read.
 void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (!readImportDate(t, DateOrder::MonthFirst)) return noteNotRead(e, t, line);
-  ++e.monthFirstDates, ++e.dayFirstDates, ++e.yearFirstDates;
-  noteDateRead(e, t);
+  countYearFirstDate(e, t);
 }
 
 // `t` is a field's text without the blanks at its ends. The common texts of a large file (a
@@ -803,6 +808,14 @@ void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view
 
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line) {
   if (column < evidence.columns.size()) noteTrimmedText(evidence.columns[column], text, line);
+}
+
+void noteLaterYearFirstDate(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line) {
+  if (column >= evidence.columns.size()) return;
+  ColumnEvidence& e = evidence.columns[column];
+  ++e.texts;
+  if (e.firstValueLine == 0) e.firstValueLine = line;
+  countYearFirstDate(e, text);
 }
 
 void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string_view text,

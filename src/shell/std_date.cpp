@@ -1,6 +1,7 @@
 #include "shell/std_date.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -135,23 +136,28 @@ std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order)
   return ImportDate{*date, true};
 }
 
+bool readYearFirstDigits(std::string_view text, char (&digits)[8]) {
+  if (text.size() != 10 || (text[4] != '-' && text[4] != '/' && text[4] != '.') || text[7] != text[4]) return false;
+  const char written[8] = {text[0], text[1], text[2], text[3], text[5], text[6], text[8], text[9]};
+  int value[8];
+  bool all = true;
+  for (size_t i = 0; i < 8; ++i) {
+    all = all && written[i] >= '0' && written[i] <= '9';
+    value[i] = written[i] - '0';
+  }
+  if (!all || !isValidDate(value[0] * 1000 + value[1] * 100 + value[2] * 10 + value[3], value[4] * 10 + value[5],
+                           value[6] * 10 + value[7]))
+    return false;
+  std::memcpy(digits, written, 8);
+  return true;
+}
+
 std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeOfDay) {
   timeOfDay = false;
   if (standardDate(text)) return std::string(text);
   // yyyy-mm-dd and its kin, as most date columns of a large file write them: the digits as they
   // stand, once the day is checked (the order of day and month plays no part).
-  if (text.size() == 10 && (text[4] == '-' || text[4] == '/' || text[4] == '.') && text[7] == text[4]) {
-    const char digits[8] = {text[0], text[1], text[2], text[3], text[5], text[6], text[8], text[9]};
-    int value[8];
-    bool all = true;
-    for (size_t i = 0; i < 8; ++i) {
-      all = all && digits[i] >= '0' && digits[i] <= '9';
-      value[i] = digits[i] - '0';
-    }
-    if (all && isValidDate(value[0] * 1000 + value[1] * 100 + value[2] * 10 + value[3], value[4] * 10 + value[5],
-                           value[6] * 10 + value[7]))
-      return std::string(digits, 8);
-  }
+  if (char digits[8]; readYearFirstDigits(text, digits)) return std::string(digits, 8);
   if (const auto read = readImportDate(text, order)) {
     timeOfDay = read->timeOfDay;
     return standardText(read->date);

@@ -42,4 +42,7 @@ inline bool isImportDate(std::string_view text, DateOrder order = DateOrder::Mon
 // `timeOfDay` tells whether a time of day after the date was dropped; `order` reads a year-last
 // date month first or day first.
 std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeOfDay);
+// yyyy-mm-dd (or with "/" or "." between) of a day that exists: its eight digits, yyyymmdd, as
+// m001GetStdDate gives them.
+bool readYearFirstDigits(std::string_view text, char (&digits)[8]);
 std::string m001GetStdDate(std::string_view text);
