@@ -257,6 +257,9 @@ public:
     m_capacity = capacity;
   }
   T& at(size_t record, size_t column) { return m_block[column * m_capacity + record - 1]; }
+  // Record `record` (1-based) of column 0; of column k, k * stride() further on.
+  T* row(size_t record) { return m_block.data() + record - 1; }
+  size_t stride() const { return m_capacity; }
   // Record 1 of a column: its records lie after it.
   T* column(size_t column) { return m_block.data() + column * m_capacity; }
   // The first `records` records of every column, end to end: the block of a `records` by
@@ -358,12 +361,6 @@ std::unique_ptr<BuildWork> gWork;
 
 void releaseWork() { gWork.reset(); }
 
-// Field `column` (1-based) of the record being converted, without its blanks at the ends; ""
-// past the end of a short line.
-std::string_view fieldAt(const Conversion& c, int16_t column) {
-  return size_t(column) <= c.fields.size() ? c.fields[size_t(column - 1)] : std::string_view();
-}
-
 // A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`:
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
 void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text) {
@@ -407,27 +404,44 @@ bool writesANonZeroDigit(std::string_view t) {
 // `noteLater`: the line is one after the sample whose texts the reading is to note.
 void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteLater) {
   ImportReadNotes& notes = *c.notes;
+  // What every field needs is read once into locals: the calls below (the reading's notes) would
+  // make the compiler read the vectors' sizes and places again for each field.
+  const std::string_view* const fields = c.fields.data();
+  const size_t fieldCount = c.fields.size();
+  // Field `column` (1-based), without its blanks at the ends; "" past the end of a short line.
+  const auto field = [&](int16_t column) {
+    return size_t(column) <= fieldCount ? fields[size_t(column - 1)] : std::string_view();
+  };
+  const ColumnPlan* const dimensions = plan.dimensions.data();
+  const size_t dimensionCount = plan.dimensions.size();
+  const ColumnPlan* const measures = plan.measures.data();
+  const size_t measureCount = plan.measures.size();
+  const size_t record = c.firstRecord + size_t(c.records);
   // The text labels' slots are asked for first and come while the measures are converted: a
   // dimension of many values has a table larger than the processor's nearest caches.
-  c.keys.resize(plan.dimensions.size());
-  for (size_t k = 0; k < plan.dimensions.size(); ++k) {
-    if (plan.dimensions[k].type == kNumericType) continue;
-    c.keys[k] = keyOf(fieldAt(c, plan.dimensions[k].column));
-    c.fetchAhead(k, c.keys[k]);
+  c.keys.resize(dimensionCount);
+  LabelKey* const keys = c.keys.data();
+  for (size_t k = 0; k < dimensionCount; ++k) {
+    if (dimensions[k].type == kNumericType) continue;
+    keys[k] = keyOf(field(dimensions[k].column));
+    c.fetchAhead(k, keys[k]);
   }
-  for (size_t k = 0; k < plan.measures.size(); ++k) {
-    const ColumnPlan& m = plan.measures[k];
-    MeasureRange& range = c.ranges[k];
-    const std::string_view t = fieldAt(c, m.column);
+  MeasureRange* const ranges = c.ranges.data();
+  float* const values = c.measureValues->row(record);
+  const size_t valueStride = c.measureValues->stride();
+  for (size_t k = 0; k < measureCount; ++k) {
+    const ColumnPlan& m = measures[k];
+    MeasureRange& range = ranges[k];
+    const std::string_view t = field(m.column);
     float value = kMissingValue;
     if (!t.empty()) {
       double plain = 0;
       PlainDecimalDigits written;
       const bool isPlain = m.marks.grouping == 0 && readPlainDecimal(t, m.marks.decimal, plain, written);
       if (noteLater && m.notesLaterTexts) {
-        const size_t field = size_t(m.column - 1);
-        if (isPlain) noteLaterPlainDecimal(*c.later, field, t, written, line);
-        else noteLaterText(*c.later, field, t, line);
+        const size_t column = size_t(m.column - 1);
+        if (isPlain) noteLaterPlainDecimal(*c.later, column, t, written, line);
+        else noteLaterText(*c.later, column, t, line);
       }
       const std::optional<double> parsed = isPlain                 ? std::optional<double>(plain)
                                            : m.marks.grouping != 0 ? parseNumberWithMarks(t, m.marks)
@@ -450,11 +464,13 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         }
       }
     }
-    c.measureValues->at(c.firstRecord + size_t(c.records), k) = value;
+    values[k * valueStride] = value;
   }
-  for (size_t k = 0; k < plan.dimensions.size(); ++k) {
-    const ColumnPlan& d = plan.dimensions[k];
-    const std::string_view t = fieldAt(c, d.column);
+  int32_t* const numbers = c.valueNumbers->row(record);
+  const size_t numberStride = c.valueNumbers->stride();
+  for (size_t k = 0; k < dimensionCount; ++k) {
+    const ColumnPlan& d = dimensions[k];
+    const std::string_view t = field(d.column);
     int32_t number = 0;
     if (!t.empty()) {
       if (d.type == kNumericType) {
@@ -479,10 +495,10 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         }
       } else {
         refuseOverlongLabel(plan, t, line, d.column);
-        number = c.numberOf(k, t, c.keys[k]);
+        number = c.numberOf(k, t, keys[k]);
       }
     }
-    c.valueNumbers->at(c.firstRecord + size_t(c.records), k) = number;
+    numbers[k * numberStride] = number;
   }
 }
 

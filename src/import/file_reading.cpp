@@ -146,6 +146,12 @@ struct ColumnEvidence {
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
+  // Plain decimals the build counted as it read them (noteLaterPlainDecimal), not yet in the
+  // counts above: whole numbers, and numbers with a point (of them, those whose point could
+  // group). They join the counts as this evidence is added to another (addEvidence).
+  int32_t plainWholes = 0;
+  int32_t plainPoints = 0;
+  int32_t plainPointsEither = 0;
 };
 
 namespace {
@@ -450,6 +456,19 @@ const ColumnReading kPlainColumn{};
 // The evidence of a later part of the file added to that of the lines before it: counts add up,
 // and a first example is the earlier part's where it has one.
 void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
+  // A plain decimal counts as noteTrimmedText counts it: a whole number in every way; one with a
+  // point in the point's ways, and where the point could group, in the grouping point's too.
+  const int32_t wholes = later.plainWholes;
+  const int32_t points = later.plainPoints;
+  to.texts += wholes + points;
+  for (int k = 0; k < 4; ++k) to.numbers[k] += wholes;
+  to.numbers[0] += points;
+  to.numbers[2] += points;
+  to.numbers[3] += later.plainPointsEither;
+  to.pointTexts += points;
+  to.pointEither += later.plainPointsEither;
+  to.readTexts += wholes + points;
+  to.readPoints = to.readPoints || points > 0;
   to.texts += later.texts;
   for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
   to.standardDates += later.standardDates;
@@ -823,19 +842,28 @@ void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string
   if (column >= evidence.columns.size()) return;
   ColumnEvidence& e = evidence.columns[column];
   // What noteTrimmedText finds in such a text: a number in every way without a point; with one,
-  // numberShape's plain decimal.
-  ++e.texts;
+  // numberShape's plain decimal. Its counts wait until the evidence is added up; its first line
+  // and first point are noted now.
   if (e.firstValueLine == 0) e.firstValueLine = line;
-  NumberShape shape;
-  if (!written.mark) {
-    shape.reads = 0x0F;
-  } else {
-    const size_t start = text.front() == '+' || text.front() == '-' ? 1 : 0;
-    shape.point = true;
-    shape.either = written.fraction == 3 && written.whole >= 1 && written.whole <= 3 && text[start] != '0';
-    shape.reads = uint8_t(kReadsPoint | kReadsPointGrouped | (shape.either ? kReadsCommaGrouped : 0));
+  const size_t start = text.front() == '+' || text.front() == '-' ? 1 : 0;
+  const bool either =
+      written.mark && written.fraction == 3 && written.whole >= 1 && written.whole <= 3 && text[start] != '0';
+  if (text.size() == 8) {
+    // Eight characters may be a standard date (yyyymmdd): counted as noteTrimmedText counts it.
+    NumberShape shape;
+    shape.point = written.mark;
+    shape.either = either;
+    shape.reads = written.mark ? uint8_t(kReadsPoint | kReadsPointGrouped | (either ? kReadsCommaGrouped : 0)) : 0x0F;
+    ++e.texts;
+    return noteNumberText(e, text, shape, line);
   }
-  noteNumberText(e, text, shape, line);
+  if (!written.mark) {
+    ++e.plainWholes;
+    return;
+  }
+  e.firstPoint.note(text, line);
+  ++e.plainPoints;
+  if (either) ++e.plainPointsEither;
 }
 
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {
