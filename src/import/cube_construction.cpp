@@ -283,7 +283,9 @@ private:
 // for its block, which writes its records into the build's columns at the block's place, finds
 // its labels in the build's numbering, and numbers the labels the build has not met yet itself
 // (written as -1 - n until they are added, in the order of the file, after the batch).
-struct Conversion {
+// The parts lie side by side in one vector and each writes its counts with every line: each
+// begins a cache line of its own, so that no part's writes take another's lines away.
+struct alignas(64) Conversion {
   int32_t records = 0;
   std::vector<ValueNumbering> values;  // per dimension: the build's, or a part's new labels
   std::vector<MeasureRange> ranges;    // per measure

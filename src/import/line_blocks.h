@@ -12,7 +12,9 @@
 
 #include "platform/runtime/filesystem.h"
 
-struct LineBlock {
+// The blocks of a batch lie side by side in one vector, each split by its own part: each begins
+// a cache line of its own, so that one part's writes take no line from another.
+struct alignas(64) LineBlock {
   std::string text;                     // whole lines, each with its end
   std::vector<std::string_view> lines;  // the lines without their ends, views into text
   int32_t firstLine = 0;                // the file's number of lines[0], the first line being 1
