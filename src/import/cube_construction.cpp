@@ -131,8 +131,10 @@ public:
     return out;
   }
 
-  // Asks the processor for the slot where a lookup of `key` starts.
-  void fetchAhead(const LabelKey& key) const { __builtin_prefetch(&m_slots[size_t(key.hash) & (m_slots.size() - 1)]); }
+  // Asks the processor for the slot where a lookup of `key` starts. Inlined where it is asked
+  // for: a function that only fetches ahead has no effect the compiler sees, and a call of it
+  // would be dropped.
+  [[gnu::always_inline]] void fetchAhead(const LabelKey& key) const { __builtin_prefetch(&m_slots[size_t(key.hash) & (m_slots.size() - 1)]); }
 
   // The value number of `label` (whose key is `key`), 0 when it was not seen. Only reads: the
   // parts of a batch look their labels up in the build's numbering side by side.
@@ -340,7 +342,7 @@ struct alignas(64) Conversion {
     if (const int32_t number = (*known)[k].find(label, key)) return number;
     return -1 - values[k].numberOf(label, key);
   }
-  void fetchAhead(size_t k, const LabelKey& key) const { (known ? (*known)[k] : values[k]).fetchAhead(key); }
+  [[gnu::always_inline]] void fetchAhead(size_t k, const LabelKey& key) const { (known ? (*known)[k] : values[k]).fetchAhead(key); }
   std::vector<LabelKey> keys;  // per dimension, of the record being converted
 };
 
@@ -403,6 +405,20 @@ bool writesANonZeroDigit(std::string_view t) {
   return false;
 }
 
+// The keys of a record's text labels (c.keys), and their slots asked for: they come while the
+// rest of the line is noted and its measures converted, for a dimension of many values has a
+// table larger than the processor's nearest caches.
+void fetchLabelsAhead(const LinePlan& plan, Conversion& c) {
+  const size_t dimensionCount = plan.dimensions.size();
+  c.keys.resize(dimensionCount);
+  for (size_t k = 0; k < dimensionCount; ++k) {
+    const ColumnPlan& d = plan.dimensions[k];
+    if (d.type == kNumericType) continue;
+    c.keys[k] = keyOf(size_t(d.column) <= c.fields.size() ? c.fields[size_t(d.column - 1)] : std::string_view());
+    c.fetchAhead(k, c.keys[k]);
+  }
+}
+
 // `noteLater`: the line is one after the sample whose texts the reading is to note.
 void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteLater) {
   ImportReadNotes& notes = *c.notes;
@@ -419,15 +435,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
   const ColumnPlan* const measures = plan.measures.data();
   const size_t measureCount = plan.measures.size();
   const size_t record = c.firstRecord + size_t(c.records);
-  // The text labels' slots are asked for first and come while the measures are converted: a
-  // dimension of many values has a table larger than the processor's nearest caches.
-  c.keys.resize(dimensionCount);
-  LabelKey* const keys = c.keys.data();
-  for (size_t k = 0; k < dimensionCount; ++k) {
-    if (dimensions[k].type == kNumericType) continue;
-    keys[k] = keyOf(field(dimensions[k].column));
-    c.fetchAhead(k, keys[k]);
-  }
+  const LabelKey* const keys = c.keys.data();
   MeasureRange* const ranges = c.ranges.data();
   float* const values = c.measureValues->row(record);
   const size_t valueStride = c.measureValues->stride();
@@ -567,7 +575,6 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     empty = empty && field.empty();
   }
   const bool noteLater = c.later && number > kMaxSampleLines;
-  if (noteLater) noteLaterLine(*c.later, c.fields, plan.notedApart, number);
   if (empty && notes.values.emptyRecords++ == 0) notes.values.firstEmptyRecord = number;
   const size_t variables = size_t(plan.variables);
   if (c.fields.size() < variables) {
@@ -605,6 +612,10 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     if (timeOfDay && dates.times++ == 0) dates.firstTime = number;
     c.fields[size_t(column - 1)] = c.dateTexts[i];
   }
+  fetchLabelsAhead(plan, c);
+  // The reading notes the other fields while the labels' slots come (a date column's texts and a
+  // measure's are noted as they are read).
+  if (noteLater) noteLaterLine(*c.later, c.fields, plan.notedApart, number);
   ++c.records;
   // The build's columns grow as its lines come one by one; a part's room was made before.
   if (!c.known) {
