@@ -57,7 +57,7 @@ namespace {
 // them into a zeroed word gives, with no byte read past them: two loads that overlap put equal
 // bytes in the same places. A copy of a length not known in advance is a library call, and the
 // build makes several for every field.
-inline uint64_t bytesUpTo8(const char* p, size_t n) {
+[[gnu::always_inline]] inline uint64_t bytesUpTo8(const char* p, size_t n) {
   if (n >= 4) {
     uint32_t low, high;
     std::memcpy(&low, p, 4);
@@ -592,7 +592,9 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     // Most date columns of a large file write yyyy-mm-dd: its digits as they stand, once the day
     // is checked, and noted for the reading from that check.
     if (char digits[8]; readYearFirstDigits(text, digits)) {
-      c.dateTexts[i].assign(digits, 8);
+      // The text of the line before is most often eight digits too: overwritten in place.
+      if (c.dateTexts[i].size() == 8) std::memcpy(c.dateTexts[i].data(), digits, 8);
+      else c.dateTexts[i].assign(digits, 8);
       if (noteLater) {
         if (text[4] == '-') noteLaterYearFirstDate(*c.later, size_t(column - 1), text, number);
         else noteLaterText(*c.later, size_t(column - 1), text, number);

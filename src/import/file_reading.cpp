@@ -329,12 +329,18 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
 // What a text's first byte tells of it: nothing yet (a digit, a sign, a point or a comma begin
 // a number or a date), that it may count neither way (NA and its kin, ".", "-", "#N/A"; "-" and
 // "." begin numbers too), or that it is a word, which only a few first bytes may still make a
-// number or a date in a notation not read (mayMeanANumberOrDate).
-enum class FirstByte : uint8_t { Number, MaybeNeither, NeitherAndNumber, Word };
+// number or a date in a notation not read (mayMeanANumberOrDate), or a plain word, which none
+// can (most texts of a text column: "Customer 1234").
+enum class FirstByte : uint8_t { Number, MaybeNeither, NeitherAndNumber, Word, PlainWord };
 
 constexpr std::array<FirstByte, 256> kFirstBytes = [] {
   std::array<FirstByte, 256> kinds{};
-  for (FirstByte& kind : kinds) kind = FirstByte::Word;
+  for (size_t b = 0; b < kinds.size(); ++b) {
+    // mayMeanANumberOrDate's first bytes, and a month's first letter in either case.
+    const bool mayMean = b == '"' || b == '(' || b == '$' || b == 'I' || b == 'i' || b == 0xC2 || b == 0xE2 ||
+                         std::string_view("jfmasond").find(char(b | 0x20)) != std::string_view::npos;
+    kinds[b] = mayMean ? FirstByte::Word : FirstByte::PlainWord;
+  }
   for (char c = '0'; c <= '9'; ++c) kinds[uint8_t(c)] = FirstByte::Number;
   kinds[uint8_t('+')] = kinds[uint8_t(',')] = FirstByte::Number;
   kinds[uint8_t('N')] = kinds[uint8_t('n')] = kinds[uint8_t('#')] = FirstByte::MaybeNeither;
@@ -389,11 +395,8 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   countYearFirstDate(e, t);
 }
 
-// `t` is a field's text without the blanks at its ends. The common texts of a large file (a
-// word, a plain decimal, a yyyy-mm-dd date) take a few compares and a pass over their bytes.
-void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
-  if (t.empty()) return;
-  const FirstByte first = kFirstBytes[static_cast<unsigned char>(t.front())];
+// A text that begins otherwise than a plain word.
+[[gnu::noinline]] void noteTextBeyondAWord(ColumnEvidence& e, std::string_view t, FirstByte first, int32_t line) {
   if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber) {
     if (countsNeitherWay(t)) return;
   }
@@ -407,6 +410,17 @@ void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (isYearFirstDateForm(t)) return noteYearFirstDate(e, t, line);
   if (const NumberShape shape = numberShape(t); shape.reads != 0) return noteNumberText(e, t, shape, line);
   noteOtherText(e, t, line);
+}
+
+// `t` is a field's text without the blanks at its ends. The common texts of a large file (a
+// word, a plain decimal, a yyyy-mm-dd date) take a few compares and a pass over their bytes; a
+// plain word its first byte alone.
+[[gnu::always_inline]] inline void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
+  if (t.empty()) return;
+  const FirstByte first = kFirstBytes[static_cast<unsigned char>(t.front())];
+  if (first != FirstByte::PlainWord) return noteTextBeyondAWord(e, t, first, line);
+  ++e.texts;
+  if (e.firstValueLine == 0) e.firstValueLine = line;
 }
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line) { noteTrimmedText(e, trimBlanks(field), line); }
