@@ -15,7 +15,8 @@
 // The blocks of a batch lie side by side in one vector, each split by its own part: each begins
 // a cache line of its own, so that one part's writes take no line from another.
 struct alignas(64) LineBlock {
-  std::string text;                     // whole lines, each with its end
+  std::string text;                     // whole lines, each with its end, after `begin` bytes
+  size_t begin = 0;                     // bytes at the start of text that end the block before's line
   std::vector<std::string_view> lines;  // the lines without their ends, views into text
   int32_t firstLine = 0;                // the file's number of lines[0], the first line being 1
   size_t nonEmptyLines = 0;             // the lines that hold a byte
@@ -30,7 +31,8 @@ struct LineBatch {
 // Reads the next batch: up to blocks.size() blocks of about lineBlockBytes() each (fewer at the
 // end of the file, or before a line longer than `limit`: see LineBatch). Splits each block's
 // lines side by side and numbers them from `firstLine` on; `firstLine` then names the line
-// after the last of them.
+// after the last of them. A file of plain bytes is read side by side too, each block at its
+// place in the file; the line that a block's end cuts is finished from the next block's start.
 LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
                         int32_t& firstLine);
 

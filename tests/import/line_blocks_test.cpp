@@ -197,6 +197,31 @@ TEST_F(LineBlocks, BatchesGiveTheLinesTheReaderGivesOneByOne) {
   }
 }
 
+// A file of plain bytes is read block by block at each block's place, side by side: whatever
+// block a line's end falls in (a CR LF cut in two, a CR that ends a block or the file, a line
+// longer than a block or than a whole batch), the batches give the lines the reader gives.
+TEST_F(LineBlocks, BlocksReadAtTheirPlacesGiveTheLinesTheReaderGivesOneByOne) {
+  std::string mixed;
+  const char* const ends[] = {"\n", "\r", "\r\n"};
+  for (int k = 0; k < 60; ++k) mixed += std::string(size_t(k % 7), char('a' + k % 26)) + ends[k % 3];
+  const std::string files[] = {
+      mixed,
+      mixed + "last",
+      mixed + std::string(40, 'L') + "\r\n" + mixed,  // a line longer than several blocks
+      "x\r" + std::string(5, '\r') + "\n\n\r",
+  };
+  const size_t kept = lineBlockBytes();
+  for (const std::string& bytes : files) {
+    const std::string path = writeBytes("places.txt", bytes);
+    for (const size_t size : {size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(7), size_t(11), size_t(64)}) {
+      setLineBlockBytes(size);
+      for (const size_t limit : {size_t(1) << 20, size_t(3)})
+        EXPECT_EQ(linesOfBatches(path, limit), linesOneByOne(path, limit)) << "blocks of " << size << ", limit " << limit;
+    }
+  }
+  setLineBlockBytes(kept);
+}
+
 TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) {
   for (const bool laterDecisions : {false, true}) {
     const std::string path = notesFile(laterDecisions);

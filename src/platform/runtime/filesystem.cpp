@@ -350,6 +350,34 @@ bool TextFileReader::atEnd() {
   return m_pos == m_end && !fill();
 }
 
+std::optional<uint64_t> TextFileReader::plainPlace() {
+  if (!m_file || m_encoding != Encoding::Bytes) return std::nullopt;
+  // The bytes held are the file's as they stand: the next of them is the place.
+  const off_t read = ::ftello(m_file);
+  if (read < 0 || uint64_t(read) < m_end - m_pos) return std::nullopt;
+  return uint64_t(read) - (m_end - m_pos);
+}
+
+size_t TextFileReader::readAt(char* to, size_t count, uint64_t offset) const {
+  const int fd = ::fileno(m_file);
+  size_t got = 0;
+  while (got < count) {
+    const ssize_t done = ::pread(fd, to + got, count - got, off_t(offset + got));
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      raiseFor(std::error_code(errno, std::generic_category()), m_path);
+    }
+    if (done == 0) break;
+    got += size_t(done);
+  }
+  return got;
+}
+
+void TextFileReader::moveTo(uint64_t offset) {
+  if (::fseeko(m_file, off_t(offset), SEEK_SET) != 0) raiseFor(std::error_code(errno, std::generic_category()), m_path);
+  m_pos = m_end = 0;
+}
+
 bool TextFileReader::readLine(std::string& line) {
   bool whole = true;
   return readLine(line, std::string::npos, whole);

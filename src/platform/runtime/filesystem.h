@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,15 @@ public:
   LinesRead readLines(std::string& text, size_t bytes, size_t limit);
   // True when no line is left.
   bool atEnd();
+  // A file of plain bytes may also be read in pieces at places of its own, side by side: the
+  // place in the file of the next byte the reader gives, when it reads plain bytes (no UTF-16);
+  // nothing otherwise.
+  std::optional<uint64_t> plainPlace();
+  // Up to `count` bytes from `offset` on (fewer at the end of the file), read where they lie: the
+  // reader's own place is left as it is, so that several threads may read at once.
+  size_t readAt(char* to, size_t count, uint64_t offset) const;
+  // The reader reads on from `offset` of a file of plain bytes.
+  void moveTo(uint64_t offset);
   // True when the file is UTF-16 text read as UTF-8: its length says about twice its characters.
   bool readsUtf16() const { return m_encoding != Encoding::Bytes; }
 
