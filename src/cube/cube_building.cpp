@@ -157,7 +157,6 @@ void m007BuildCubeFileArrays(ImportedTable& table) {
   const int32_t V = maxValueCount();
 
   if (D > 0) {
-    c.ValueLabels.ReDim(1, V, 1, D);
     c.DimenRecordCounts.ReDim(1, V, 1, D);
     c.DimenActiveRecordCounts.ReDim(1, V, 1, D);
     c.DimensionValueCounts.ReDim(1, D);
@@ -169,6 +168,8 @@ void m007BuildCubeFileArrays(ImportedTable& table) {
     c.DimensionDescriptions.ReDim(1, D);
     c.DimensionDataTypes.ReDim(1, D);
     c.DimensionValueCounts = table.ValueCounts;
+    // The labels, V by D, are taken over as the import made them: fifty thousand of them for
+    // ten thousand values of five dimensions, not made anew first.
     c.ValueLabels = std::move(table.ValueLabels);
     c.DimensionNames = table.DimensionNames;
     c.DimensionDescriptions = table.DimensionDescriptions;
