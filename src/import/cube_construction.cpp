@@ -106,7 +106,7 @@ struct LabelKey {
 // grow.
 class ValueNumbering {
 public:
-  ValueNumbering() : m_slots(1024), m_ends(1, 0) {}
+  ValueNumbering() : m_slots(1024), m_mask(1023), m_ends(1, 0) {}
 
   int32_t count() const { return int32_t(m_ends.size() - 1); }
 
@@ -134,12 +134,12 @@ public:
   // Asks the processor for the slot where a lookup of `key` starts. Inlined where it is asked
   // for: a function that only fetches ahead has no effect the compiler sees, and a call of it
   // would be dropped.
-  [[gnu::always_inline]] void fetchAhead(const LabelKey& key) const { __builtin_prefetch(&m_slots[size_t(key.hash) & (m_slots.size() - 1)]); }
+  [[gnu::always_inline]] void fetchAhead(const LabelKey& key) const { __builtin_prefetch(m_slots.data() + (key.hash & m_mask)); }
 
   // The value number of `label` (whose key is `key`), 0 when it was not seen. Only reads: the
   // parts of a batch look their labels up in the build's numbering side by side.
   int32_t find(std::string_view label, const LabelKey& key) const {
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_mask;
     for (size_t i = size_t(key.hash) & mask;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (s.number == 0) return 0;
@@ -150,7 +150,7 @@ public:
   // The value number of `label`, a new one (count + 1) when it was not seen before.
   int32_t numberOf(std::string_view label) { return numberOf(label, keyOf(label)); }
   int32_t numberOf(std::string_view label, const LabelKey& key) {
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_mask;
     size_t i = size_t(key.hash) & mask;
     for (;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
@@ -180,7 +180,8 @@ private:
   void grow() {
     std::vector<Slot> old(m_slots.size() * 2);
     old.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
+    m_mask = m_slots.size() - 1;
+    const size_t mask = m_mask;
     for (const Slot& s : old) {
       if (s.number == 0) continue;
       size_t i = size_t(keyOf(label(s.number)).hash) & mask;
@@ -190,6 +191,7 @@ private:
   }
 
   std::vector<Slot> m_slots;
+  size_t m_mask;  // the slots' count less one: a power of two less one
   std::string m_arena;         // every label once, end to end
   std::vector<size_t> m_ends;  // m_ends[n]: where label n ends and n + 1 starts; m_ends[0] = 0
 };
@@ -411,11 +413,14 @@ bool writesANonZeroDigit(std::string_view t) {
 void fetchLabelsAhead(const LinePlan& plan, Conversion& c) {
   const size_t dimensionCount = plan.dimensions.size();
   c.keys.resize(dimensionCount);
+  LabelKey* const keys = c.keys.data();
+  const std::string_view* const fields = c.fields.data();
+  const size_t fieldCount = c.fields.size();
   for (size_t k = 0; k < dimensionCount; ++k) {
     const ColumnPlan& d = plan.dimensions[k];
     if (d.type == kNumericType) continue;
-    c.keys[k] = keyOf(size_t(d.column) <= c.fields.size() ? c.fields[size_t(d.column - 1)] : std::string_view());
-    c.fetchAhead(k, c.keys[k]);
+    keys[k] = keyOf(size_t(d.column) <= fieldCount ? fields[size_t(d.column - 1)] : std::string_view());
+    c.fetchAhead(k, keys[k]);
   }
 }
 
