@@ -223,7 +223,9 @@ struct LinePlan {
   std::vector<DateOrder> dateOrders;  // their order, one per date column
   // The file's reading is of its sample: the lines after it are looked at for the reading too.
   bool gatherLaterLines = false;
-  std::vector<uint8_t> notedApart;  // per field (0-based): a measure notes its texts itself
+  // The fields (0-based) whose texts after the sample are noted with the line; the others' are
+  // noted as they are read (a date column's, a measure's whose notesLaterTexts).
+  std::vector<int16_t> notedWithTheLine;
 };
 
 struct MeasureRange {
@@ -622,7 +624,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   fetchLabelsAhead(plan, c);
   // The reading notes the other fields while the labels' slots come (a date column's texts and a
   // measure's are noted as they are read).
-  if (noteLater) noteLaterLine(*c.later, c.fields, plan.notedApart, number);
+  if (noteLater) noteLaterLine(*c.later, c.fields, plan.notedWithTheLine, number);
   ++c.records;
   // The build's columns grow as its lines come one by one; a part's room was made before.
   if (!c.known) {
@@ -1110,8 +1112,8 @@ void m006InitCreateCube() {
   // twice, or a date's, is noted with the line. A date column's texts are noted as its dates
   // are read.
   if (plan.gatherLaterLines) {
-    plan.notedApart.assign(size_t(std::max<int16_t>(plan.variables, 0)), 0);
-    for (const int16_t column : plan.dateColumns) plan.notedApart[size_t(column - 1)] = 1;
+    std::vector<uint8_t> apart(size_t(std::max<int16_t>(plan.variables, 0)), 0);
+    for (const int16_t column : plan.dateColumns) apart[size_t(column - 1)] = 1;
     for (ColumnPlan& meas : plan.measures) {
       const auto same = [&](const ColumnPlan& c) { return c.column == meas.column; };
       if (meas.type != kNumericType || meas.marks.grouping != 0 || meas.marks.decimal != '.' ||
@@ -1120,8 +1122,10 @@ void m006InitCreateCube() {
           meas.column > plan.variables)
         continue;
       meas.notesLaterTexts = true;
-      plan.notedApart[size_t(meas.column - 1)] = 1;
+      apart[size_t(meas.column - 1)] = 1;
     }
+    for (size_t k = 0; k < apart.size(); ++k)
+      if (apart[k] == 0) plan.notedWithTheLine.push_back(int16_t(k));
   }
   // The columns that go into the cube under a name the program made for them.
   for (const MadeVariableName& made : gMadeVariableNames)

@@ -833,13 +833,12 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns) {
 }
 
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
-                   const std::vector<uint8_t>& notedApart, int32_t line) {
+                   const std::vector<int16_t>& columns, int32_t line) {
   const size_t n = std::min(fields.size(), evidence.columns.size());
-  const size_t apart = notedApart.size();
-  ColumnEvidence* const columns = evidence.columns.data();
+  ColumnEvidence* const noted = evidence.columns.data();
   const std::string_view* const texts = fields.data();
-  for (size_t k = 0; k < n; ++k)
-    if (k >= apart || notedApart[k] == 0) noteTrimmedText(columns[k], texts[k], line);
+  for (const int16_t column : columns)
+    if (size_t(column) < n) noteTrimmedText(noted[column], texts[column], line);
 }
 
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line) {

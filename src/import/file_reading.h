@@ -156,11 +156,10 @@ const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterCh
                                     int16_t columns);
 ReadingEvidencePtr laterLinesEvidence(int16_t columns);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
-// normalised), line `line`; but for the columns (0-based) that `notedApart` marks, whose texts
-// the build notes itself as it reads them (noteLaterText, noteLaterYearFirstDate,
-// noteLaterPlainDecimal).
+// normalised), line `line`: those of `columns` (0-based). The build notes the others' texts
+// itself as it reads them (noteLaterText, noteLaterYearFirstDate, noteLaterPlainDecimal).
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
-                   const std::vector<uint8_t>& notedApart, int32_t line);
+                   const std::vector<int16_t>& columns, int32_t line);
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);
 // A yyyy-mm-dd date of a day that exists, read so by the build (readYearFirstDigits): noted as
 // noteLaterText notes it.
