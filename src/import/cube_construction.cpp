@@ -1261,7 +1261,15 @@ void m006BuildCube(int16_t& status, std::string& message) {
   gImportMaxValueCount = V;
   gImportValueCounts.ReDim(1, D);
   gImportValueLabels.ReDim(1, V, 1, D);
-  gImportRecordValueNumbers.Adopt(w.valueNumbers.take(size_t(N)), 1, N, 1, D);
+  // The columns of each kind are moved together (tens of megabytes of a large file), the two
+  // kinds side by side.
+  RecordVector<int32_t> numbers;
+  RecordVector<float> measures;
+  runSideBySide(2, [&](size_t part) {
+    if (part == 0) numbers = w.valueNumbers.take(size_t(N));
+    else measures = w.measureValues.take(size_t(N));
+  });
+  gImportRecordValueNumbers.Adopt(std::move(numbers), 1, N, 1, D);
   for (int16_t d = 1; d <= D; ++d) {
     ValueNumbering& values = w.all.values[size_t(d - 1)];
     gImportValueCounts(d) = values.count();
@@ -1269,7 +1277,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
     values = ValueNumbering{};
   }
-  gImportMeasureValues.Adopt(w.measureValues.take(size_t(N)), 1, N, 1, M);
+  gImportMeasureValues.Adopt(std::move(measures), 1, N, 1, M);
   gImportMeasureMinimums.ReDim(1, M);
   gImportMeasureMaximums.ReDim(1, M);
   gImportMeasureMinimumTexts.ReDim(1, M);
