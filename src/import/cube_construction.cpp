@@ -304,6 +304,7 @@ struct alignas(64) Conversion {
   ImportReadNotes* notes = nullptr;                    // the build's own, or the part's
   ImportReadNotes partNotes;                           // a part's notes
   ReadingEvidencePtr later;                            // what the lines after the sample show
+  std::vector<PlainDecimalCounts*> plainCounts;        // per measure, in `later`: its plain decimals
   std::string line;                                    // a line that needs the general path, copied
   std::string decoded;
   std::vector<std::string_view> fields;
@@ -322,7 +323,7 @@ struct alignas(64) Conversion {
     measureValues->open(plan.measures.size(), expected);
     dateTexts.resize(plan.dateColumns.size());
     notes = &buildNotes;
-    if (plan.gatherLaterLines) later = laterLinesEvidence(plan.variables);
+    if (plan.gatherLaterLines) openLater(plan);
   }
   // A part's, for the records after `first` of the build's, which has room for them.
   void openPart(const LinePlan& plan, const Conversion& build, size_t first) {
@@ -338,7 +339,14 @@ struct alignas(64) Conversion {
     partNotes = ImportReadNotes{};
     partNotes.dates.resize(plan.dateColumns.size());
     notes = &partNotes;
-    if (plan.gatherLaterLines) later = laterLinesEvidence(plan.variables);
+    if (plan.gatherLaterLines) openLater(plan);
+  }
+  // The evidence of the lines after the sample, and where each measure counts its plain decimals.
+  void openLater(const LinePlan& plan) {
+    later = laterLinesEvidence(plan.variables);
+    plainCounts.assign(plan.measures.size(), nullptr);
+    for (size_t k = 0; k < plan.measures.size(); ++k)
+      if (plan.measures[k].notesLaterTexts) plainCounts[k] = plainDecimalCountsOf(*later, size_t(plan.measures[k].column - 1));
   }
   // The number of a label of dimension k, whose key is `key`.
   int32_t numberOf(size_t k, std::string_view label, const LabelKey& key) {
@@ -457,7 +465,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
       const bool isPlain = m.marks.grouping == 0 && readPlainDecimal(t, m.marks.decimal, plain, written);
       if (noteLater && m.notesLaterTexts) {
         const size_t column = size_t(m.column - 1);
-        if (isPlain) noteLaterPlainDecimal(*c.later, column, t, written, line);
+        if (isPlain && t.size() != 8) countPlainDecimal(*c.plainCounts[k], t, written, line);
+        else if (isPlain) noteLaterPlainDecimal(*c.later, column, t, written, line);
         else noteLaterText(*c.later, column, t, line);
       }
       const std::optional<double> parsed = isPlain                 ? std::optional<double>(plain)

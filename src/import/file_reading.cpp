@@ -146,12 +146,9 @@ struct ColumnEvidence {
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
-  // Plain decimals the build counted as it read them (noteLaterPlainDecimal), not yet in the
-  // counts above: whole numbers, and numbers with a point (of them, those whose point could
-  // group). They join the counts as this evidence is added to another (addEvidence).
-  int32_t plainWholes = 0;
-  int32_t plainPoints = 0;
-  int32_t plainPointsEither = 0;
+  // Plain decimals the build counted as it read them (countPlainDecimal), not yet in the counts
+  // above: they join them as this evidence is added to another (addEvidence).
+  PlainDecimalCounts plain;
 };
 
 namespace {
@@ -472,17 +469,24 @@ const ColumnReading kPlainColumn{};
 void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   // A plain decimal counts as noteTrimmedText counts it: a whole number in every way; one with a
   // point in the point's ways, and where the point could group, in the grouping point's too.
-  const int32_t wholes = later.plainWholes;
-  const int32_t points = later.plainPoints;
+  const PlainDecimalCounts& plain = later.plain;
+  const int32_t wholes = plain.wholes;
+  const int32_t points = plain.points;
   to.texts += wholes + points;
   for (int k = 0; k < 4; ++k) to.numbers[k] += wholes;
   to.numbers[0] += points;
   to.numbers[2] += points;
-  to.numbers[3] += later.plainPointsEither;
+  to.numbers[3] += plain.pointsEither;
   to.pointTexts += points;
-  to.pointEither += later.plainPointsEither;
+  to.pointEither += plain.pointsEither;
   to.readTexts += wholes + points;
   to.readPoints = to.readPoints || points > 0;
+  // Its first line and first point are the earlier of those counted and of those noted.
+  const auto earlier = [](int32_t a, int32_t b) { return a == 0 ? b : b == 0 ? a : std::min(a, b); };
+  const int32_t laterFirstValueLine = earlier(later.firstValueLine, plain.firstLine);
+  FirstText laterFirstPoint = later.firstPoint;
+  if (plain.firstPointLine != 0 && (laterFirstPoint.line == 0 || plain.firstPointLine < laterFirstPoint.line))
+    laterFirstPoint = FirstText{plain.firstPoint, plain.firstPointLine};
   to.texts += later.texts;
   for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
   to.standardDates += later.standardDates;
@@ -495,7 +499,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.pointEither += later.pointEither;
   to.commaEither += later.commaEither;
   to.monthFirstOnly += later.monthFirstOnly;
-  to.firstPoint.addLater(later.firstPoint);
+  to.firstPoint.addLater(laterFirstPoint);
   to.firstComma.addLater(later.firstComma);
   to.dayFirst.addLater(later.dayFirst);
   if (to.eitherWay == 0 && later.eitherWay > 0)
@@ -507,7 +511,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
     to.twoDigitYear = later.twoDigitYear;
   }
   to.twoDigitYears += later.twoDigitYears;
-  if (to.firstValueLine == 0) to.firstValueLine = later.firstValueLine;
+  if (to.firstValueLine == 0) to.firstValueLine = laterFirstValueLine;
   to.readTexts += later.readTexts;
   to.readPoints = to.readPoints || later.readPoints;
   to.firstUnread.addLater(later.firstUnread);
@@ -853,33 +857,24 @@ void noteLaterYearFirstDate(ReadingEvidence& evidence, size_t column, std::strin
   countYearFirstDate(e, text);
 }
 
+PlainDecimalCounts* plainDecimalCountsOf(ReadingEvidence& evidence, size_t column) {
+  return column < evidence.columns.size() ? &evidence.columns[column].plain : nullptr;
+}
+
 void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string_view text,
                            const PlainDecimalDigits& written, int32_t line) {
   if (column >= evidence.columns.size()) return;
   ColumnEvidence& e = evidence.columns[column];
-  // What noteTrimmedText finds in such a text: a number in every way without a point; with one,
-  // numberShape's plain decimal. Its counts wait until the evidence is added up; its first line
-  // and first point are noted now.
+  if (text.size() != 8) return countPlainDecimal(e.plain, text, written, line);
+  // Eight characters may be a standard date (yyyymmdd): counted as noteTrimmedText counts it.
+  const bool either = plainDecimalPointCouldGroup(text, written);
+  NumberShape shape;
+  shape.point = written.mark;
+  shape.either = either;
+  shape.reads = written.mark ? uint8_t(kReadsPoint | kReadsPointGrouped | (either ? kReadsCommaGrouped : 0)) : 0x0F;
+  ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
-  const size_t start = text.front() == '+' || text.front() == '-' ? 1 : 0;
-  const bool either =
-      written.mark && written.fraction == 3 && written.whole >= 1 && written.whole <= 3 && text[start] != '0';
-  if (text.size() == 8) {
-    // Eight characters may be a standard date (yyyymmdd): counted as noteTrimmedText counts it.
-    NumberShape shape;
-    shape.point = written.mark;
-    shape.either = either;
-    shape.reads = written.mark ? uint8_t(kReadsPoint | kReadsPointGrouped | (either ? kReadsCommaGrouped : 0)) : 0x0F;
-    ++e.texts;
-    return noteNumberText(e, text, shape, line);
-  }
-  if (!written.mark) {
-    ++e.plainWholes;
-    return;
-  }
-  e.firstPoint.note(text, line);
-  ++e.plainPoints;
-  if (either) ++e.plainPointsEither;
+  noteNumberText(e, text, shape, line);
 }
 
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {

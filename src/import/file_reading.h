@@ -168,6 +168,23 @@ void noteLaterYearFirstDate(ReadingEvidence& evidence, size_t column, std::strin
 // noteLaterText notes it, from the digits the build counted, without a second pass over it.
 void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string_view text,
                            const PlainDecimalDigits& written, int32_t line);
+
+// The plain decimals of a column that the build counts as it reads them, in the column's evidence
+// and added up with it: whole numbers, numbers with a point (of them, those whose point could
+// group: one to three digits before it, exactly three after, no leading zero), the first line
+// of one and the first with a point. What noteLaterPlainDecimal notes of a text of other than
+// eight characters (eight may be a standard date, which it counts itself).
+struct PlainDecimalCounts {
+  int32_t wholes = 0;
+  int32_t points = 0;
+  int32_t pointsEither = 0;
+  int32_t firstLine = 0;
+  std::string firstPoint;
+  int32_t firstPointLine = 0;
+};
+// Column `column`'s counts (0-based), null past the evidence's columns. countPlainDecimal
+// (variable_types.h, beside readPlainDecimal) counts a text.
+PlainDecimalCounts* plainDecimalCountsOf(ReadingEvidence& evidence, size_t column);
 // The evidence of lines after those of `evidence`, added.
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later);
 // The reading in use completed by the evidence of the lines after its sample; `lines` is the

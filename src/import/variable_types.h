@@ -93,6 +93,27 @@ inline bool readPlainDecimal(std::string_view t, char decimalMark, double& value
   return readPlainDecimal(t, decimalMark, value, written);
 }
 
+// Whether the point of a plain decimal read with "." as its mark could group: one to three
+// digits before it, the first not a zero, and exactly three after it ("1.234", "-12.345").
+inline bool plainDecimalPointCouldGroup(std::string_view text, const PlainDecimalDigits& written) {
+  const size_t start = text.front() == '+' || text.front() == '-' ? 1 : 0;
+  return written.mark && written.fraction == 3 && written.whole >= 1 && written.whole <= 3 && text[start] != '0';
+}
+
+// A plain decimal read with "." as its mark, of other than eight characters, counted for the
+// reading (file_reading.h). Inline: the build counts every measure's field of a large file so.
+inline void countPlainDecimal(PlainDecimalCounts& counts, std::string_view text, const PlainDecimalDigits& written,
+                              int32_t line) {
+  if (counts.firstLine == 0) counts.firstLine = line;
+  if (!written.mark) {
+    ++counts.wholes;
+    return;
+  }
+  if (counts.firstPointLine == 0) counts.firstPoint.assign(text), counts.firstPointLine = line;
+  ++counts.points;
+  if (plainDecimalPointCouldGroup(text, written)) ++counts.pointsEither;
+}
+
 // The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
 // "#N/A", in any letter case, and a lone "." or "-" as Stata, SAS and spreadsheets write it,
 // blanks aside). The type guess passes over them as over an empty

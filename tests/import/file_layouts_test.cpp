@@ -764,17 +764,24 @@ TEST_F(WholeFile, AMeasureMadeByTheLinesAfterTheSampleIsBuiltOnBothRoads) {
 TEST_F(WholeFile, LaterPointsThatCouldGroupAreReadByTheFileOnBothRoads) {
   std::vector<std::string> lines{"name;rate;grouped;decimal"};
   lines.insert(lines.end(), 1000, "a;0,5;;");
-  const std::vector<std::string> grouped{"1.234", "7", "12.345"};
+  const std::vector<std::string> grouped{"7", "12.345", "1.234"};
   const std::vector<std::string> decimal{"1.234", "0.123"};
   for (size_t k = 0; k < 600; ++k) lines.push_back("b;0,5;" + grouped[k % 3] + ";" + decimal[k % 2]);
   const std::string path = writeFile("later-points.csv", lines);
   const std::string tool = (m_folder / "LaterPoints.CUBE").string();
-  ASSERT_EQ(runMakeCube(m_folder, {path, tool}).status, 0);
+  const ToolRun run = runMakeCube(m_folder, {path, tool});
+  ASSERT_EQ(run.status, 0);
+  // The first text with a point is the one shown, whichever way each road counted it.
+  EXPECT_TRUE(std::any_of(run.said.begin(), run.said.end(), [](const std::string& line) {
+    return line.find("\"12.345\" read as 12345") != std::string::npos;
+  })) << ::testing::PrintToString(run.said);
   EXPECT_EQ(cubeOf(readCubeBack(tool)), (std::vector<std::string>{"dimension name: a b"s, "measure rate: 0.5..0.5"s,
                                                                    "measure grouped: 7..12345"s,
                                                                    "measure decimal: 0.123..1.234"s}));
   const FileReading whole = readWholeFile(path, 1, false, 4);
   EXPECT_EQ(whole.column(3).marks.grouping, '.');
+  EXPECT_EQ(whole.column(3).marksText, "12.345");
+  EXPECT_EQ(whole.column(3).marksLine, 1003);
   EXPECT_EQ(whole.column(4).marks.grouping, 0);
   EXPECT_EQ(whole.column(4).marks.decimal, '.');
 }
