@@ -139,15 +139,19 @@ std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order)
 bool readYearFirstDigits(std::string_view text, char (&digits)[8]) {
   if (text.size() != 10 || (text[4] != '-' && text[4] != '/' && text[4] != '.') || text[7] != text[4]) return false;
   const char written[8] = {text[0], text[1], text[2], text[3], text[5], text[6], text[8], text[9]};
-  int value[8];
-  bool all = true;
-  for (size_t i = 0; i < 8; ++i) {
-    all = all && written[i] >= '0' && written[i] <= '9';
-    value[i] = written[i] - '0';
-  }
-  if (!all || !isValidDate(value[0] * 1000 + value[1] * 100 + value[2] * 10 + value[3], value[4] * 10 + value[5],
-                           value[6] * 10 + value[7]))
+  // Every byte a digit, all eight at once: its high half 3, and still 3 with 6 added to it.
+  uint64_t word;
+  std::memcpy(&word, written, 8);
+  if (((word & 0xF0F0F0F0F0F0F0F0ull) | (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) !=
+      0x3333333333333333ull)
     return false;
+  const auto at = [&](int i) { return int(written[i] - '0'); };
+  const int year = at(0) * 1000 + at(1) * 100 + at(2) * 10 + at(3);
+  const int month = at(4) * 10 + at(5);
+  const int day = at(6) * 10 + at(7);
+  // Most days of a month are in every month: only the last few need the month's length.
+  if (month < 1 || month > 12 || day < 1 || year < 100) return false;
+  if (day > 28 && !isValidDate(year, month, day)) return false;
   std::memcpy(digits, written, 8);
   return true;
 }
