@@ -12,6 +12,7 @@
 #include "cube/new_cube_defaults.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/side_by_side.h"
 #include "shell/error_state.h"
 #include "shell/sampling.h"
 #include "shell/stamps.h"
@@ -251,14 +252,22 @@ void m007BuildCCC(ImportedTable table) {
   const int32_t N = recordCount();
   const int32_t D = dimensionCount();
   const int32_t V = maxValueCount();
+  // Each dimension's records are counted by a part of its own (side_by_side.h), handed its two
+  // columns: a large cube has millions of records.
+  std::vector<const int32_t*> numbersOf;
+  std::vector<int32_t*> countsOf;
   for (int32_t d = 1; d <= D; ++d) {
-    const int32_t* numbers = c.RecordValueNumbers.column(d);
-    int32_t* counts = c.DimenRecordCounts.column(d);
+    numbersOf.push_back(c.RecordValueNumbers.column(d));
+    countsOf.push_back(c.DimenRecordCounts.column(d));
+  }
+  runSideBySide(size_t(std::max(D, 0)), [&](size_t part) {
+    const int32_t* const numbers = numbersOf[part];
+    int32_t* const counts = countsOf[part];
     for (int32_t r = 0; r < N; ++r) {
       const int32_t k = numbers[r];
       if (k >= 1 && k <= V) ++counts[k - 1];
     }
-  }
+  });
 
   const CubeStamps stamps = cubeStampsNow();
   setNewCubeHeader(c.Header, stamps);
