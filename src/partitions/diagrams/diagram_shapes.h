@@ -5,6 +5,7 @@
 // plot and is told after each change through gDiagramShapesChanged.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct DiagramLineShape {

@@ -36,8 +36,10 @@ struct SunflowerClickCopy {
   SunflowerMatrixLayout matrix;
 };
 
-std::unique_ptr<SunflowerClickCopy> takeSunflowerClickState() {
-  auto copy = std::make_unique<SunflowerClickCopy>();
+void SunflowerClickCopyDeleter::operator()(SunflowerClickCopy* copy) const { delete copy; }
+
+SunflowerClickCopyPtr takeSunflowerClickState() {
+  SunflowerClickCopyPtr copy(new SunflowerClickCopy);
   SunflowerClickCopy& s = *copy;
   s.scatter = takeScatterClickState();
   s.hexW = gHexagonWidth;
@@ -129,7 +131,7 @@ void restoreSunflowerClickState(SunflowerClickCopy&& s) {
   restoreSunflowerMatrixLayout(s.matrix);
 }
 
-SunflowerClickRestore::SunflowerClickRestore(std::unique_ptr<SunflowerClickCopy> copy) : m_copy(std::move(copy)) {}
+SunflowerClickRestore::SunflowerClickRestore(SunflowerClickCopyPtr copy) : m_copy(std::move(copy)) {}
 
 SunflowerClickRestore::~SunflowerClickRestore() {
   if (m_copy) restoreSunflowerClickState(std::move(*m_copy));

@@ -7,21 +7,26 @@
 #include <memory>
 
 struct SunflowerClickCopy;
+// Deleted where the copy is defined, so that a caller holding one needs only its name.
+struct SunflowerClickCopyDeleter {
+  void operator()(SunflowerClickCopy* copy) const;
+};
+using SunflowerClickCopyPtr = std::unique_ptr<SunflowerClickCopy, SunflowerClickCopyDeleter>;
 
 // The screen's click state, set aside: the arrays of the plot's size (the plot's record numbers
 // and positions, the bins' chains) are moved out rather than copied, since every metafile drawing
 // builds them anew; the rest is copied. Setting it aside does not restore it.
-std::unique_ptr<SunflowerClickCopy> takeSunflowerClickState();
+SunflowerClickCopyPtr takeSunflowerClickState();
 void restoreSunflowerClickState(SunflowerClickCopy&& state);
 
 // Restores the copy when it goes out of scope, on every exit path of a metafile drawing.
 class SunflowerClickRestore {
 public:
-  explicit SunflowerClickRestore(std::unique_ptr<SunflowerClickCopy> copy);
+  explicit SunflowerClickRestore(SunflowerClickCopyPtr copy);
   ~SunflowerClickRestore();
   SunflowerClickRestore(const SunflowerClickRestore&) = delete;
   SunflowerClickRestore& operator=(const SunflowerClickRestore&) = delete;
 
 private:
-  std::unique_ptr<SunflowerClickCopy> m_copy;
+  SunflowerClickCopyPtr m_copy;
 };

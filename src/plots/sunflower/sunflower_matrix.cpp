@@ -17,6 +17,7 @@
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_inputs.h"
 #include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_click_state.h"

@@ -10,6 +10,7 @@
 #include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "shell/error_state.h"
+#include "shell/suppress_events.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
