@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cube/cube_record.h"
+#include "cube/cube_state.h"
 #include "import_test_support.h"
 #include "../support/make_cube_run.h"
 

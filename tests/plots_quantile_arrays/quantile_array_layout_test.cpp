@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../drawing/recording_picture.h"
+#include "cube/cube_state.h"
 #include "drawing/grid_shapes.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"

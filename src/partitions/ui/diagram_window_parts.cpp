@@ -6,6 +6,7 @@
 
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "partitions/ui/diagram_window_base.h"
 #include "partitions/ui/partition_window_parts.h"

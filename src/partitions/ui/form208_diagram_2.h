@@ -1,6 +1,7 @@
 #pragma once
 // W208 Diagram 2: the parallel bands' count, rotation and spacings.
 
+#include "cube/header_array.h"
 #include "partitions/ui/diagram_window_base.h"
 
 class Form208 : public DiagramWindow {

@@ -5,6 +5,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/core/colour.h"
+#include "platform/forms/form.h"
 #include "platform/runtime/colour_names.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
 #include "plots/magnify/ui/form092_base_measure.h"
 #include "plots/magnify/ui/form100_magnification_svm.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"

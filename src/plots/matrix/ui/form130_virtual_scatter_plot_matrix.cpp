@@ -3,6 +3,7 @@
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix/array_matrix_diagram.h"
 #include "shell/error_state.h"

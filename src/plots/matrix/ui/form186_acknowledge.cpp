@@ -5,6 +5,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/core/screen.h"
+#include "platform/forms/form_registry.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/window_parts.h"

@@ -14,6 +14,7 @@
 #include "plots/zspace/zspace_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/plot_view_inputs.h"
 
 void newSliceModeFrame(QWidget* container, int top, std::unique_ptr<Panel3D>& frame, SliceModeOptions& options,
                        const std::function<void(int)>& click) {
