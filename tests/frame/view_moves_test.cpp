@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "plots/quantile/ui/form104_univariate_range.h"
 #include "records/record_file.h"
 #include "shell/error_state.h"
+#include "shell/sv_catalogue.h"
 #include "subsets/record_list_state.h"
 #include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/form048_subset_record_data.h"
@@ -222,6 +224,21 @@ void selectCubesWithAndWithoutAForeignJournal() {
   EXPECT_TRUE(std::filesystem::exists(journal));
 }
 
+// The SVs of the sunflower matrix and its manager, the Z-space slice array, the magnifier, the
+// partitions' diagrams and the scatter plot matrix, each left for the one after it and come back
+// to: its windows look as a fresh start of it draws them.
+void leaveEachSVAndComeBack() {
+  const SV svs[] = {SV::SunflowerPlotMatrix, SV::ZSpaceSliceArray, SV::Magnification, SV::PartitionMeasures,
+                    SV::ScatterPlotMatrix, SV::DoubleSunflowerPlot};
+  for (size_t k = 0; k < std::size(svs); ++k) {
+    const SV sv = svs[k];
+    UserMoves::startAfresh(sv);
+    UserMoves::clickSV(svs[(k + 1) % std::size(svs)]);
+    UserMoves::clickSV(sv);
+    UserMoves::expectSameAsFreshStart("back_to_" + std::string(svKeyText(sv)), sv);
+  }
+}
+
 struct MoveRow {
   const char* name;
   void (*walk)();
@@ -232,6 +249,7 @@ const MoveRow kMoveRows[] = {
     {"QuantilePlotCountAndRangeAcrossSVsAndMeasures", &quantilePlotAcrossAnotherSV},
     {"FunctionsPlotCountsAcrossAnotherSV", &functionsPlotsAcrossAnotherSV},
     {"SelectCubeBarAfterACubeWithAForeignJournal", &selectCubesWithAndWithoutAForeignJournal},
+    {"MatricesSlicesMagnifierAndDiagramsAfterAnotherSV", &leaveEachSVAndComeBack},
 };
 
 class ViewMoves : public WholeProgramFixture, public testing::WithParamInterface<MoveRow> {};
