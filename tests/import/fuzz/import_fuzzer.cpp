@@ -12,7 +12,9 @@
 // mark (letters a cube can hold and letters it cannot), a Windows-1252 file, UTF-16 in both byte
 // orders, day-first and two-digit-year dates, dates with times and UTC offsets, decimal commas and
 // grouping marks, NA and its kin, infinities, numbers in notations not read, long ids and numbers
-// too near zero for a single. The dictionary holds the tokens of those guesses.
+// too near zero for a single, and lines whose LF, CR and CR LF ends fall at and across the ends of
+// blocks read side by side, each at its place in the file. The dictionary holds the tokens of
+// those guesses.
 
 #include <unistd.h>
 
