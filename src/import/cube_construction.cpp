@@ -262,9 +262,9 @@ public:
     m_block.swap(bigger);
     m_capacity = capacity;
   }
-  T& at(size_t record, size_t column) { return m_block[column * m_capacity + record - 1]; }
-  // Record `record` (1-based) of column 0; of column k, k * stride() further on.
-  T* row(size_t record) { return m_block.data() + record - 1; }
+  // Record `record` (1-based) of column 0; of column k, k * stride() further on. Null without a
+  // column (a build of no measure), where nothing is written.
+  T* row(size_t record) { return m_block.empty() ? nullptr : m_block.data() + record - 1; }
   size_t stride() const { return m_capacity; }
   // Record 1 of a column: its records lie after it.
   T* column(size_t column) { return m_block.data() + column * m_capacity; }
