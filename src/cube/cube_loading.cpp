@@ -121,14 +121,10 @@ void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool remo
 }
 
 bool cubeWriteProbe(RecordFile& file) {
-  if (file.isReadOnly()) return false;
-  const int32_t magic = kCubeMagic;
-  try {
-    file.rewriteHeader({reinterpret_cast<const uint8_t*>(&magic), 4}, 4);
-  } catch (const RuntimeError&) {
-    return false;
-  }
-  return true;
+  // The open for writing is the test: the system refuses it for a file the user may not write, a
+  // read-only medium or an immutable file. A byte written back, even the same one, would move the
+  // file's times, and another instance would take that for a change of the cube.
+  return file.isOpen() && !file.isReadOnly();
 }
 
 bool cubeFolderWriteProbe(const std::string& folder) {

@@ -102,8 +102,9 @@ extern void (*gAfterCloseCube)();
 std::string laterReleaseMessage();                 // n above 33
 std::string invalidReleaseMessage(int16_t n);      // n not a release at all
 
-// The write probe of m007OpenCubeFile: writes the four signature bytes back at byte 1 and says
-// whether that worked. Tests swap it, since a root user may write a file without write permission.
+// The write probe of m007OpenCubeFile: whether the file was opened for writing, which the system
+// refuses where it may not be written; nothing is written, so an open leaves the cube's bytes and
+// times as they were. Tests swap it, since a root user may write a file without write permission.
 bool cubeWriteProbe(RecordFile& file);
 extern bool (*gCubeWriteProbe)(RecordFile& file);
 

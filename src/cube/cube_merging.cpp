@@ -16,43 +16,50 @@ std::string gCubeSettingsPath;  // the file gCubeSettingsOnDisk was taken from
 
 namespace {
 
+// How a member of the record is named to the user: what it holds ("the unit") and, for a list,
+// what its elements are ("measure"), so that element 4 is "the unit of measure 4".
+struct Label {
+  const char* what;
+  const char* of;  // "" for a member taken whole
+};
+
 // Calls f on each member of the record that the settings kept on disk hold, in `a`, `b` and `c`
-// together, with the part of the record that holds it.
+// together, with the part of the record that holds it and its name for the user.
 template <typename A, typename B, typename C, typename F>
 void forEachSettingsMember(A& a, B& b, C& c, F&& f) {
-  f(CubePart::Notes, a.Notes, b.Notes, c.Notes);
-  f(CubePart::Separations, a.Separations, b.Separations, c.Separations);
-  f(CubePart::SepArrays, a.SepArrays, b.SepArrays, c.SepArrays);
-  f(CubePart::UniArrays, a.UniArrays, b.UniArrays, c.UniArrays);
-  f(CubePart::DimensionValueCounts, a.DimensionValueCounts, b.DimensionValueCounts, c.DimensionValueCounts);
-  f(CubePart::ValueLabels, a.ValueLabels, b.ValueLabels, c.ValueLabels);
-  f(CubePart::DimensionReserved, a.DimensionReserved, b.DimensionReserved, c.DimensionReserved);
-  f(CubePart::DimensionDataTypes, a.DimensionDataTypes, b.DimensionDataTypes, c.DimensionDataTypes);
-  f(CubePart::DimenActiveRecordCounts, a.DimenActiveRecordCounts, b.DimenActiveRecordCounts, c.DimenActiveRecordCounts);
-  f(CubePart::MeasureRanges, a.MeasureMinimums, b.MeasureMinimums, c.MeasureMinimums);
-  f(CubePart::MeasureRanges, a.MeasureMaximums, b.MeasureMaximums, c.MeasureMaximums);
-  f(CubePart::MeasureRanges, a.MeasureReversed, b.MeasureReversed, c.MeasureReversed);
-  f(CubePart::MeasureRanges, a.MeasureRangeReduced, b.MeasureRangeReduced, c.MeasureRangeReduced);
-  f(CubePart::MeasureRanges, a.MeasureReducedMinimums, b.MeasureReducedMinimums, c.MeasureReducedMinimums);
-  f(CubePart::MeasureRanges, a.MeasureReducedMaximums, b.MeasureReducedMaximums, c.MeasureReducedMaximums);
-  f(CubePart::MeasureRanges, a.MeasureJitter, b.MeasureJitter, c.MeasureJitter);
-  f(CubePart::DimensionNames, a.DimensionNames, b.DimensionNames, c.DimensionNames);
-  f(CubePart::DimensionDescriptions, a.DimensionDescriptions, b.DimensionDescriptions, c.DimensionDescriptions);
-  f(CubePart::MeasureNames, a.MeasureNames, b.MeasureNames, c.MeasureNames);
-  f(CubePart::MeasureDescriptions, a.MeasureDescriptions, b.MeasureDescriptions, c.MeasureDescriptions);
-  f(CubePart::MeasureUnits, a.MeasureUnits, b.MeasureUnits, c.MeasureUnits);
-  f(CubePart::MeasureScaleSpecs, a.MeasureScaleSpecs, b.MeasureScaleSpecs, c.MeasureScaleSpecs);
-  f(CubePart::MeasureDataTypes, a.MeasureDataTypes, b.MeasureDataTypes, c.MeasureDataTypes);
-  f(CubePart::SliceArrays, a.SliceArrays, b.SliceArrays, c.SliceArrays);
-  f(CubePart::MeasureFirstDates, a.MeasureFirstDates, b.MeasureFirstDates, c.MeasureFirstDates);
-  f(CubePart::MeasureLastDates, a.MeasureLastDates, b.MeasureLastDates, c.MeasureLastDates);
-  f(CubePart::Subsets, a.Subsets, b.Subsets, c.Subsets);
-  f(CubePart::SubsetNames, a.SubsetNames, b.SubsetNames, c.SubsetNames);
-  f(CubePart::SubsetValueStrings, a.SubsetValueStrings, b.SubsetValueStrings, c.SubsetValueStrings);
-  f(CubePart::Slides, a.Slides, b.Slides, c.Slides);
-  f(CubePart::PartitionValueParts, a.PartitionValueParts, b.PartitionValueParts, c.PartitionValueParts);
-  f(CubePart::PartitionPartNames, a.PartitionPartNames, b.PartitionPartNames, c.PartitionPartNames);
-  f(CubePart::IndexSets, a.IndexSets, b.IndexSets, c.IndexSets);
+  f(CubePart::Notes, Label{"the cube's notes", ""}, a.Notes, b.Notes, c.Notes);
+  f(CubePart::Separations, Label{"the separation settings", "dimension"}, a.Separations, b.Separations, c.Separations);
+  f(CubePart::SepArrays, Label{"the separation array settings", "dimension"}, a.SepArrays, b.SepArrays, c.SepArrays);
+  f(CubePart::UniArrays, Label{"the quantile array settings", "dimension"}, a.UniArrays, b.UniArrays, c.UniArrays);
+  f(CubePart::DimensionValueCounts, Label{"the value count", "dimension"}, a.DimensionValueCounts, b.DimensionValueCounts, c.DimensionValueCounts);
+  f(CubePart::ValueLabels, Label{"the value labels", ""}, a.ValueLabels, b.ValueLabels, c.ValueLabels);
+  f(CubePart::DimensionReserved, Label{"the reserved field", "dimension"}, a.DimensionReserved, b.DimensionReserved, c.DimensionReserved);
+  f(CubePart::DimensionDataTypes, Label{"the data type", "dimension"}, a.DimensionDataTypes, b.DimensionDataTypes, c.DimensionDataTypes);
+  f(CubePart::DimenActiveRecordCounts, Label{"the record counts of the active subset", ""}, a.DimenActiveRecordCounts, b.DimenActiveRecordCounts, c.DimenActiveRecordCounts);
+  f(CubePart::MeasureRanges, Label{"the minimum", "measure"}, a.MeasureMinimums, b.MeasureMinimums, c.MeasureMinimums);
+  f(CubePart::MeasureRanges, Label{"the maximum", "measure"}, a.MeasureMaximums, b.MeasureMaximums, c.MeasureMaximums);
+  f(CubePart::MeasureRanges, Label{"the reversed scale", "measure"}, a.MeasureReversed, b.MeasureReversed, c.MeasureReversed);
+  f(CubePart::MeasureRanges, Label{"the reduced range", "measure"}, a.MeasureRangeReduced, b.MeasureRangeReduced, c.MeasureRangeReduced);
+  f(CubePart::MeasureRanges, Label{"the reduced minimum", "measure"}, a.MeasureReducedMinimums, b.MeasureReducedMinimums, c.MeasureReducedMinimums);
+  f(CubePart::MeasureRanges, Label{"the reduced maximum", "measure"}, a.MeasureReducedMaximums, b.MeasureReducedMaximums, c.MeasureReducedMaximums);
+  f(CubePart::MeasureRanges, Label{"the jitter", "measure"}, a.MeasureJitter, b.MeasureJitter, c.MeasureJitter);
+  f(CubePart::DimensionNames, Label{"the name", "dimension"}, a.DimensionNames, b.DimensionNames, c.DimensionNames);
+  f(CubePart::DimensionDescriptions, Label{"the description", "dimension"}, a.DimensionDescriptions, b.DimensionDescriptions, c.DimensionDescriptions);
+  f(CubePart::MeasureNames, Label{"the name", "measure"}, a.MeasureNames, b.MeasureNames, c.MeasureNames);
+  f(CubePart::MeasureDescriptions, Label{"the description", "measure"}, a.MeasureDescriptions, b.MeasureDescriptions, c.MeasureDescriptions);
+  f(CubePart::MeasureUnits, Label{"the unit", "measure"}, a.MeasureUnits, b.MeasureUnits, c.MeasureUnits);
+  f(CubePart::MeasureScaleSpecs, Label{"the scale", "measure"}, a.MeasureScaleSpecs, b.MeasureScaleSpecs, c.MeasureScaleSpecs);
+  f(CubePart::MeasureDataTypes, Label{"the data type", "measure"}, a.MeasureDataTypes, b.MeasureDataTypes, c.MeasureDataTypes);
+  f(CubePart::SliceArrays, Label{"the slice settings", "measure"}, a.SliceArrays, b.SliceArrays, c.SliceArrays);
+  f(CubePart::MeasureFirstDates, Label{"the first date", "measure"}, a.MeasureFirstDates, b.MeasureFirstDates, c.MeasureFirstDates);
+  f(CubePart::MeasureLastDates, Label{"the last date", "measure"}, a.MeasureLastDates, b.MeasureLastDates, c.MeasureLastDates);
+  f(CubePart::Subsets, Label{"the definition", "subset"}, a.Subsets, b.Subsets, c.Subsets);
+  f(CubePart::SubsetNames, Label{"the name", "subset"}, a.SubsetNames, b.SubsetNames, c.SubsetNames);
+  f(CubePart::SubsetValueStrings, Label{"the values", "subset"}, a.SubsetValueStrings, b.SubsetValueStrings, c.SubsetValueStrings);
+  f(CubePart::Slides, Label{"the settings", "slide"}, a.Slides, b.Slides, c.Slides);
+  f(CubePart::PartitionValueParts, Label{"the partition part", "value"}, a.PartitionValueParts, b.PartitionValueParts, c.PartitionValueParts);
+  f(CubePart::PartitionPartNames, Label{"the name", "partition part"}, a.PartitionPartNames, b.PartitionPartNames, c.PartitionPartNames);
+  f(CubePart::IndexSets, Label{"the settings", "index set"}, a.IndexSets, b.IndexSets, c.IndexSets);
 }
 
 template <typename T>
@@ -78,16 +85,17 @@ struct HeaderFields {
   struct Field {
     void* at;
     size_t bytes;  // 0: a std::string
+    const char* name;
   };
   std::vector<Field> fields;
-  void i16(int16_t& v, const char*) { fields.push_back({&v, sizeof v}); }
-  void i32(int32_t& v, const char*) { fields.push_back({&v, sizeof v}); }
-  void f32(float& v, const char*) { fields.push_back({&v, sizeof v}); }
-  void text(std::string& v, size_t, const char*) { fields.push_back({&v, 0}); }
-  void str16(std::string& v, const char*) { fields.push_back({&v, 0}); }
+  void i16(int16_t& v, const char* name) { fields.push_back({&v, sizeof v, name}); }
+  void i32(int32_t& v, const char* name) { fields.push_back({&v, sizeof v, name}); }
+  void f32(float& v, const char* name) { fields.push_back({&v, sizeof v, name}); }
+  void text(std::string& v, size_t, const char* name) { fields.push_back({&v, 0, name}); }
+  void str16(std::string& v, const char* name) { fields.push_back({&v, 0, name}); }
   template <typename T, size_t N>
-  void list(HeaderArray<T, N>& a, const char*) {
-    for (size_t i = 0; i < N; ++i) fields.push_back({a.data() + i, sizeof(T)});
+  void list(HeaderArray<T, N>& a, const char* name) {
+    for (size_t i = 0; i < N; ++i) fields.push_back({a.data() + i, sizeof(T), name});
   }
   void skip(size_t, const char*) {}
 };
@@ -117,7 +125,7 @@ void rememberCubeSettingsOnDisk(const RecordFile& file, const CubeRecord& cube) 
   gCubeSettingsPath = file.path();
   CubeRecord& kept = gCubeSettingsOnDisk;
   kept.Header = cube.Header;
-  forEachSettingsMember(kept, cube, cube, [](CubePart, auto& into, const auto& from, const auto&) { into = from; });
+  forEachSettingsMember(kept, cube, cube, [](CubePart, Label, auto& into, const auto& from, const auto&) { into = from; });
 }
 
 void rememberCubeSettingsOnDisk(const RecordFile& file, const CubeRecord& cube, const std::vector<CubePart>& parts) {
@@ -128,7 +136,7 @@ void rememberCubeSettingsOnDisk(const RecordFile& file, const CubeRecord& cube, 
   }
   CubeRecord& kept = gCubeSettingsOnDisk;
   kept.Header = cube.Header;
-  forEachSettingsMember(kept, cube, cube, [&](CubePart part, auto& into, const auto& from, const auto&) {
+  forEachSettingsMember(kept, cube, cube, [&](CubePart part, Label, auto& into, const auto& from, const auto&) {
     if (std::find(parts.begin(), parts.end(), part) != parts.end()) into = from;
   });
 }
@@ -138,37 +146,188 @@ bool cubeSettingsOnDiskKnown(const RecordFile& file, uint64_t headerDigest) {
          recordDigest(cubeHeaderBytes(gCubeSettingsOnDisk.Header)) == headerDigest;
 }
 
-bool mergeCubeChanges(const CubeRecord& base, const CubeRecord& theirs, CubeRecord& mine) {
-  // The layout: every list of the settings and the per-record data of the same shape.
-  bool layoutShared = true;
-  forEachSettingsMember(base, theirs, mine, [&](CubePart, const auto& b, const auto& t, const auto& m) {
-    layoutShared = layoutShared && sameShape(b, t) && sameShape(b, m);
-  });
-  layoutShared = layoutShared && sameShape(theirs.RecordValueNumbers, mine.RecordValueNumbers) &&
-                 sameShape(theirs.MeasureValues, mine.MeasureValues) &&
-                 sameShape(theirs.DimenRecordCounts, mine.DimenRecordCounts) &&
-                 sameShape(theirs.IndexSetRecordNumbers, mine.IndexSetRecordNumbers);
-  if (!layoutShared) return false;
 
-  // The header field by field: what this program changed is its own, the rest is the file's.
-  CubeHeaderRecord baseHeader = base.Header;
-  CubeHeaderRecord merged = theirs.Header;
-  const HeaderFields b = fieldsOf(baseHeader), t = fieldsOf(merged), m = fieldsOf(mine.Header);
-  if (b.fields.size() != t.fields.size() || b.fields.size() != m.fields.size()) return false;
-  for (size_t i = 0; i < b.fields.size(); ++i)
-    if (!sameField(m.fields[i], b.fields[i])) copyField(m.fields[i], t.fields[i]);
-  mine.Header = merged;
+namespace {
 
-  // A list element by element, a text or a table whole.
-  forEachSettingsMember(base, theirs, mine, [](CubePart, const auto& b, const auto& t, auto& m) {
-    using T = std::remove_cvref_t<decltype(m)>;
+// At most this many lines of each kind go into a question; the rest are counted.
+constexpr size_t kLinesTold = 8;
+
+void tell(std::vector<std::string>& lines, size_t& untold, std::string line) {
+  if (lines.size() < kLinesTold) {
+    lines.push_back(std::move(line));
+  } else {
+    ++untold;
+  }
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string elementName(Label label, int32_t i) {
+  std::string name = label.what;
+  if (*label.of) name += std::string(" of ") + label.of + " " + std::to_string(i);
+  return name;
+}
+
+// The header's counts, which fix the layout of the lists and the per-record data, in words.
+struct CountField {
+  const char* field;
+  const char* things;
+};
+constexpr CountField kCountFields[] = {
+    {"DimensionCount", "dimensions"}, {"MeasureCount", "measures"}, {"SubsetCount", "subsets"},
+    {"IndexSetCount", "index sets"},  {"SlideCount", "slides"},     {"RecordCount", "records"},
+};
+
+const CountField* countField(const char* name) {
+  for (const CountField& c : kCountFields)
+    if (std::strcmp(c.field, name) == 0) return &c;
+  return nullptr;
+}
+
+int64_t fieldNumber(const HeaderFields::Field& f) {
+  if (f.bytes == sizeof(int16_t)) return *static_cast<const int16_t*>(f.at);
+  if (f.bytes == sizeof(int32_t)) return *static_cast<const int32_t*>(f.at);
+  return 0;
+}
+
+// Whether the other writer's cube keeps every element of `base` where it was: the same records
+// and dimensions, and of the other lists at least as many (one added at the end leaves the
+// others' numbers as they were). A list that lost an element, or records and dimensions of
+// another count (another cube put in the file's place), numbers everything anew.
+bool onlyAddedTo(const HeaderFields& b, const HeaderFields& t) {
+  for (size_t i = 0; i < b.fields.size(); ++i) {
+    const char* name = b.fields[i].name;
+    if (!countField(name)) continue;
+    const int64_t before = fieldNumber(b.fields[i]), after = fieldNumber(t.fields[i]);
+    const bool fixed = std::strcmp(name, "RecordCount") == 0 || std::strcmp(name, "DimensionCount") == 0;
+    if (fixed ? after != before : after < before) return false;
+  }
+  return true;
+}
+
+// The settings of `theirs` and `mine`, compared with `base`, side by side.
+struct Comparison {
+  CubeMerge merge;
+  size_t untoldChanges = 0, untoldConflicts = 0;
+  bool theirsChanged = false, mineChanged = false;
+  bool mineLayoutAsBase = true;  // every list and table of `mine` of the shape it has in `base`
+  bool theirLayoutAsBase = true;
+  bool mineFitsTheirs = true;  // every element and table `mine` changed has its place in `theirs`
+};
+
+template <typename T>
+constexpr bool kIsText = std::is_same_v<T, std::string>;
+
+Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine) {
+  Comparison c;
+  CubeHeaderRecord bh = base.Header, th = theirs.Header, mh = mine.Header;
+  const HeaderFields b = fieldsOf(bh), t = fieldsOf(th), m = fieldsOf(mh);
+  std::vector<std::string> settingsChanged;
+  for (size_t i = 0; i < b.fields.size(); ++i) {
+    if (!sameField(m.fields[i], b.fields[i])) c.mineChanged = true;
+    if (sameField(t.fields[i], b.fields[i])) continue;
+    c.theirsChanged = true;
+    if (const CountField* count = countField(b.fields[i].name)) {
+      tell(c.merge.theirChanges, c.untoldChanges,
+           std::string("the ") + count->things + " went from " + std::to_string(fieldNumber(b.fields[i])) + " to " +
+               std::to_string(fieldNumber(t.fields[i])));
+    } else if (settingsChanged.empty() || settingsChanged.back() != b.fields[i].name) {
+      settingsChanged.push_back(b.fields[i].name);
+    }
+  }
+  forEachSettingsMember(base, theirs, mine, [&](CubePart, Label label, const auto& bv, const auto& tv, const auto& mv) {
+    using T = std::remove_cvref_t<decltype(bv)>;
+    if (!sameShape(bv, mv)) c.mineLayoutAsBase = false;
+    if (!sameShape(bv, tv)) c.theirLayoutAsBase = false;
     if constexpr (IsList<T>::value) {
-      if (!m.IsAllocated()) return;
-      for (int32_t i = m.LBound(); i <= m.UBound(); ++i)
-        if (m(i) == b(i)) m(i) = t(i);
+      using E = std::remove_cvref_t<decltype(bv(1))>;
+      const bool mineAsBase = sameShape(bv, mv);
+      if (!mineAsBase || !(mv == bv)) c.mineChanged = true;
+      if (!sameShape(bv, tv) || !(tv == bv)) c.theirsChanged = true;
+      if (!bv.IsAllocated()) return;
+      for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i) {
+        const bool mineChangedIt = mineAsBase && !(mv(i) == bv(i));
+        if (!tv.IsAllocated() || i < tv.LBound() || i > tv.UBound()) {
+          if (mineChangedIt) c.mineFitsTheirs = false;
+          continue;
+        }
+        if (tv(i) == bv(i)) continue;
+        const std::string name = elementName(label, i);
+        if constexpr (kIsText<E>) {
+          tell(c.merge.theirChanges, c.untoldChanges, name + " became " + quoted(tv(i)));
+        } else {
+          tell(c.merge.theirChanges, c.untoldChanges, name + " changed");
+        }
+        if (!mineChangedIt || mv(i) == tv(i)) continue;
+        if constexpr (kIsText<E>) {
+          tell(c.merge.conflicts, c.untoldConflicts,
+               name + ": " + quoted(tv(i)) + " in the file, " + quoted(mv(i)) + " in this program");
+        } else {
+          tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
+        }
+      }
     } else {
-      if (m == b) m = t;
+      if (!(mv == bv)) {
+        c.mineChanged = true;
+        if (!sameShape(tv, mv)) c.mineFitsTheirs = false;
+      }
+      if (tv == bv) return;
+      c.theirsChanged = true;
+      tell(c.merge.theirChanges, c.untoldChanges, std::string(label.what) + " changed");
+      if (!(mv == bv) && !(mv == tv))
+        tell(c.merge.conflicts, c.untoldConflicts,
+             std::string(label.what) + ": changed in the file and in this program");
     }
   });
-  return true;
+  if (!settingsChanged.empty()) {
+    std::string line = "view settings changed (";
+    for (size_t i = 0; i < settingsChanged.size() && i < kLinesTold; ++i) line += (i ? ", " : "") + settingsChanged[i];
+    if (settingsChanged.size() > kLinesTold) line += ", ...";
+    tell(c.merge.theirChanges, c.untoldChanges, line + ")");
+  }
+  if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
+  if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
+  c.merge.layoutChanged = !c.theirLayoutAsBase || !c.mineLayoutAsBase;
+  return c;
+}
+
+// Puts this program's changes of `base` into `theirs`, which then holds both: a header field or a
+// whole member that `mine` changed is its own, a list element that `mine` changed goes to its
+// number in `theirs` (whose elements beyond `base`'s are the other writer's additions).
+void putMineOnTop(const CubeRecord& base, const CubeRecord& mine, CubeRecord& theirs) {
+  CubeHeaderRecord bh = base.Header, mh = mine.Header;
+  const HeaderFields b = fieldsOf(bh), t = fieldsOf(theirs.Header), m = fieldsOf(mh);
+  for (size_t i = 0; i < b.fields.size(); ++i)
+    if (!sameField(m.fields[i], b.fields[i])) copyField(m.fields[i], t.fields[i]);
+  forEachSettingsMember(base, mine, theirs, [](CubePart, Label, const auto& bv, const auto& mv, auto& tv) {
+    using T = std::remove_cvref_t<decltype(tv)>;
+    if constexpr (IsList<T>::value) {
+      if (!bv.IsAllocated()) return;
+      for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i)
+        if (!(mv(i) == bv(i))) tv(i) = mv(i);
+    } else {
+      if (!(mv == bv)) tv = mv;
+    }
+  });
+}
+
+}  // namespace
+
+CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
+  Comparison c = compare(base, theirs, mine);
+  CubeMerge& merge = c.merge;
+  CubeHeaderRecord bh = base.Header, th = theirs.Header;
+  if (!c.theirsChanged) {
+    merge.outcome = CubeMerge::Outcome::MineKept;
+  } else if (!c.mineChanged) {
+    merge.outcome = CubeMerge::Outcome::TheirsTaken;
+    mine = std::move(theirs);
+  } else if (c.mineLayoutAsBase && c.mineFitsTheirs && merge.conflicts.empty() && onlyAddedTo(fieldsOf(bh), fieldsOf(th))) {
+    merge.outcome = CubeMerge::Outcome::Merged;
+    putMineOnTop(base, mine, theirs);
+    mine = std::move(theirs);
+  } else {
+    merge.outcome = CubeMerge::Outcome::Refused;
+  }
+  return std::move(merge);
 }

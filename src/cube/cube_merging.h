@@ -25,10 +25,36 @@ void rememberCubeSettingsOnDisk(const RecordFile& file, const CubeRecord& cube, 
 // with the digest `headerDigest`.
 bool cubeSettingsOnDiskKnown(const RecordFile& file, uint64_t headerDigest);
 
-// Takes into `mine` the changes that `theirs` (the cube a file holds now) made to `base` (the
-// same file as this program last read or wrote it), wherever `mine` did not change the same
-// thing: a header field, an element of a list (a measure's name, a subset, a slide), a table whole
-// (counts per value). False, with `mine` unchanged, where the two do not share the layout of
-// `base` (another writer added or removed measures, subsets or records, or another cube was put
-// in the file's place), so that one cannot be put on top of the other.
-bool mergeCubeChanges(const CubeRecord& base, const CubeRecord& theirs, CubeRecord& mine);
+#include <string>
+
+// What another writer did to the file since this program last read or wrote it, and how this
+// program's change goes with it.
+struct CubeMerge {
+  enum class Outcome {
+    MineKept,     // the other writer changed none of the settings: `mine` is written as it is
+    TheirsTaken,  // this program changed nothing: `mine` became the file's cube, nothing to write
+    Merged,       // `mine` became the file's cube with this program's change on top
+    Refused,      // the two cannot be put together: `mine` and `theirs` as they were
+  };
+  Outcome outcome = Outcome::MineKept;
+  // What the other writer changed, in words for the user ("the name of measure 4 became
+  // "X_A"", "the subsets went from 2 to 3").
+  std::vector<std::string> theirChanges;
+  // The very fields that both changed, each to its own value ("the name of measure 4: "X_A" in
+  // the file, "X_B" in this program"). Any of them refuses the merge.
+  std::vector<std::string> conflicts;
+  // The lists of one or the other are laid out otherwise than the file this program read
+  // (measures, subsets, slides or records added or removed).
+  bool layoutChanged = false;
+};
+
+// Puts this program's change (`mine`, the cube in memory, which differs from `base` only by what
+// it changed since it last read or wrote the file) on top of what another writer stored since
+// (`theirs`, the cube the file holds now), when neither changed what the other did: a header field
+// (a view setting) changed here is this program's; a list element (a measure's name, a subset, a
+// slide) or a text or table taken whole changed by one alone is that one's, and where both changed
+// it to different values they conflict. The other writer may have added elements at the ends of
+// the lists (their numbers stay), not removed any or put another cube in the file's place; this
+// program's change merges only where it kept the lists' layout. Where the merge succeeds `mine`
+// becomes the merged cube, taking `theirs`' per-record data (`theirs` is then left empty).
+CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine);

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "cube/cube_file.h"
+#include "cube/cube_contents.h"
+#include "cube/cube_events.h"
+#include "cube/cube_loading.h"
 #include "cube/cube_merging.h"
 #include "cube/open_cube.h"
 #include "cube/cube_state.h"
@@ -15,7 +18,8 @@
 #include "shell/processing_progress.h"
 
 SaveOptions gCubeInPlaceSaveOptions;
-bool (*gAskWriteOverChangedCube)(const std::string& path) = nullptr;
+bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
+void (*gCubeFollowedFile)() = nullptr;
 
 namespace {
 
@@ -38,21 +42,46 @@ bool inPlaceTargetIsTheFileWritten() {
 
 std::string nameOfPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// What a store found at the cube's path under its turn, and what it goes on to do.
+enum class CatchUp {
+  Write,      // write the cube in memory (the file is as left, or the user said to write over it)
+  Followed,   // the file's cube, with this program's change on top where it had one: write it
+  Unchanged,  // the file's cube became the one in memory; this program had nothing to add
+  Declined,   // the user kept the file: the file's cube became the one in memory, nothing written
+};
+
+// The file at the path, read whole, becomes the open file, as after a read of it (its settings
+// were remembered as it was read).
+void takeTheFile(RecordFile&& now, const CubeHeaderRecord& read, uint64_t measureValuesAt, int64_t stamp) {
+  openCubeFile() = std::move(now);
+  gCubeHeaderLengthOnDisk = cubeHeaderLength(read);
+  gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
+  gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
+  gCubeFileLengthOnDisk = openCubeFile().size();
+  gCubeFileStampOnDisk = stamp;
+}
+
+// What the other program did, said when the windows are made to show the file: the first of its
+// changes named, so that the user knows where to look.
+std::string otherChangeText(const CubeMerge& merge) {
+  return merge.theirChanges.empty() ? std::string() : " (" + merge.theirChanges.front() + ")";
+}
+
 // Brings the cube in memory up to the file at the cube's path before a store, under the writer's
 // turn: what another writer stored there since this program read or wrote the file is kept, and
 // this program's change goes on top of it. A write of another instance cut off by a kill is
 // undone first (its journal), so that the file is again the one read. A file that is not a cube
-// any more (deleted, cut short) takes the cube in memory, which is the user's. One whose change
-// cannot be merged (another layout, or a cube not known) is written over only when the user says
-// so; false: the user keeps the file, and nothing is stored.
-bool catchUpWithTheFile() {
+// any more (deleted, cut short) takes the cube in memory, which is the user's. Where the two
+// cannot be put together (both changed one field, or a layout changed), the user is asked, with
+// what the other changed; No keeps the file, which then becomes the cube in memory.
+CatchUp catchUpWithTheFile(CubeMerge& merge) {
   RecordFile& file = openCubeFile();
-  if (fileIsAsLastReadOrWritten(file)) return true;
+  if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   const std::string path = file.path();
-  if (file.isReadOnly()) return true;
+  if (file.isReadOnly()) return CatchUp::Write;
   if (file.isStillAtItsPath()) {
     ignoringErrors([&] { restoreFromJournal(file, journalPathOf(path), nameOfPath(path), true); });
-    if (fileIsAsLastReadOrWritten(file)) return true;
+    if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   }
   RecordFile now;
   CubeRecord theirs;
@@ -64,20 +93,36 @@ bool catchUpWithTheFile() {
     stamp = now.settledChangeStamp();
     readCubeFile(now, theirs, &measureValuesAt);
   } catch (const RuntimeError&) {
-    return true;
+    return CatchUp::Write;
   }
-  if (cubeSettingsOnDiskKnown(openCubeFile(), gCubeHeaderDigestOnDisk) && mergeCubeChanges(gCubeSettingsOnDisk, theirs, gCube)) {
-    // The file at the path is now the open file, as after a read of it.
-    openCubeFile() = std::move(now);
-    gCubeHeaderLengthOnDisk = cubeHeaderLength(theirs.Header);
-    gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
-    gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
-    gCubeFileLengthOnDisk = openCubeFile().size();
-    gCubeFileStampOnDisk = stamp;
-    rememberCubeSettingsOnDisk(openCubeFile(), theirs);
-    return true;
+  const bool baseKnown = cubeSettingsOnDiskKnown(openCubeFile(), gCubeHeaderDigestOnDisk);
+  const CubeRecord base = std::move(gCubeSettingsOnDisk);
+  const CubeHeaderRecord theirHeader = theirs.Header;
+  // From here on the file's settings are the ones known on disk, whatever this store does next.
+  rememberCubeSettingsOnDisk(now, theirs);
+  merge = {};
+  merge.outcome = CubeMerge::Outcome::Refused;
+  if (baseKnown) merge = mergeCubeChanges(base, theirs, gCube);
+  switch (merge.outcome) {
+    case CubeMerge::Outcome::MineKept:
+      // The file holds the settings read (a program that wrote the same bytes again): it takes
+      // this program's change as the file it read would.
+      takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
+      return CatchUp::Write;
+    case CubeMerge::Outcome::TheirsTaken:
+      takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
+      return CatchUp::Unchanged;
+    case CubeMerge::Outcome::Merged:
+      takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
+      return CatchUp::Followed;
+    case CubeMerge::Outcome::Refused:
+      break;
   }
-  return !gAskWriteOverChangedCube || gAskWriteOverChangedCube(path);
+  if (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge)) return CatchUp::Write;
+  // The user keeps the file: it becomes the open cube, and the windows show it.
+  gCube = std::move(theirs);
+  takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
+  return CatchUp::Declined;
 }
 
 // How long a store waits for another writer of the cube (a whole write of millions of records
@@ -104,6 +149,8 @@ void waitForTheTurn(WriteTurn& turn) {
 }
 
 enum class StoreKind { Header, Parts, Whole };
+
+bool writesAfter(CatchUp caught) { return caught == CatchUp::Write || caught == CatchUp::Followed; }
 
 // Writes the header (and the planned parts) in place as one step; false where the whole record must
 // be written instead.
@@ -141,8 +188,41 @@ struct PendingWrite {
   WriteTurn* turn = nullptr;
   bool written = false;
   std::optional<RuntimeError> failure;
+  CatchUp caught = CatchUp::Write;  // what the store found at the cube's path
+  CubeMerge merge;
 };
 PendingWrite gPendingWrite;
+
+std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path) + "\""; }
+
+// After a store that found another program's change at the cube's path: the cube in memory is the
+// file's now, with this program's change where it was stored. Where the other program only changed
+// what the lists name (a measure renamed), the windows are told to fill their lists again; where
+// it changed the layout (measures, subsets, slides added or removed), or the user kept the file,
+// the settings are handed out anew and CubeTakenFromFile rises, so that the handler that stored
+// stops and the windows are made again from the cube.
+void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
+  if (caught == CatchUp::Write) return;
+  if (caught != CatchUp::Declined && !merge.layoutChanged) {
+    if (gCubeFollowedFile) gCubeFollowedFile();
+    return;
+  }
+  if (gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
+  if (gSelectedDimension > gCube.Header.DimensionCount) gSelectedDimension = 1;
+  m007CopyCubeSettings();
+  m007GetSeparationSettings();
+  runCubeReadHooks(gCube);
+  runCubeOpenedHooks();
+  const std::string name = cubeNameOf(openCubeFile().path());
+  if (caught == CatchUp::Declined)
+    throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
+                                " keeps what the other program stored, and the windows show it as the file holds it",
+                            false);
+  throw CubeTakenFromFile(" Another program changed the cube " + name + otherChangeText(merge) +
+                              ": the windows show it as the file holds it" +
+                              (caught == CatchUp::Followed ? ", with your change" : ""),
+                          caught == CatchUp::Followed);
+}
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
 // every other window while the write or the wait serves the events.
@@ -156,6 +236,7 @@ void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, Write
   gPendingWrite = {};
   if (ended.failure) throw *ended.failure;
   if (!ended.written) raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not written", "saveWholeCube");
+  afterCatchUp(ended.caught, ended.merge);
 }
 
 // Writers of the cube take turns: a store whose turn is free runs at once (in place where it
@@ -164,8 +245,14 @@ void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   WriteTurn turn;
   if (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) return runStoreOperation(kind, parts, nullptr);
-  if (!catchUpWithTheFile() || storeInPlace(kind, parts)) return;
+  CubeMerge merge;
+  const CatchUp caught = catchUpWithTheFile(merge);
+  if (!writesAfter(caught) || storeInPlace(kind, parts)) {
+    turn.release();
+    return afterCatchUp(caught, merge);
+  }
   runStoreOperation(kind, parts, &turn);
+  afterCatchUp(caught, merge);
 }
 
 void writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
@@ -196,7 +283,8 @@ void lockedWriteWholeCube() {
     if (!turn && openCubeFile().isOpen()) {
       waitForTheTurn(own);
       turn = &own;
-      if (!catchUpWithTheFile() || storeInPlace(gPendingWrite.kind, gPendingWrite.parts)) {
+      gPendingWrite.caught = catchUpWithTheFile(gPendingWrite.merge);
+      if (!writesAfter(gPendingWrite.caught) || storeInPlace(gPendingWrite.kind, gPendingWrite.parts)) {
         gPendingWrite.written = true;
         return;
       }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cube/cube_file.h"
+#include "cube/cube_merging.h"
+#include "platform/runtime/errors.h"
 
 // Rewrites gCube.Header in place, all or nothing (a journal beside the cube holds the old bytes
 // until the new ones are on the disk). When the header's length changed since the file was
@@ -26,10 +28,27 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // program's write of the cube under the Processing window, for a minute at most. A store that
 // finds the file changed since this program read or wrote it (another instance stored a setting
 // there) puts its change on top of what the file holds now (mergeCubeChanges), and the file
-// becomes the open one; where it cannot (another layout, another cube), it asks the user whether
-// to write the cube in memory over the file (`path`). Unset (a program without windows), the
-// cube in memory is written.
-extern bool (*gAskWriteOverChangedCube)(const std::string& path);
+// becomes the open one; where it cannot (both changed one field, another layout, another cube),
+// it asks the user whether to write the cube in memory over the file (`path`), telling what the
+// other program changed and where the two changed one field (`merge`). Unset (a program without
+// windows), the cube in memory is written.
+extern bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge);
+// Called after a store that took another program's change of what the lists name (a measure's
+// name, a unit) into the cube in memory, so that the windows list what the file holds. Unset,
+// nothing.
+extern void (*gCubeFollowedFile)();
+// Raised by a store after which the cube in memory is the one the file holds, which another
+// program changed: its layout (measures, subsets, slides added or removed), which this program's
+// change was put on top of (`changeStored`), or anything, where the user kept the file and the
+// change was not stored. The settings are handed out from the file's cube already; the handler
+// that stored stops here, and the error reporter makes the windows again and shows the
+// description, without closing the cube.
+class CubeTakenFromFile : public RuntimeError {
+public:
+  CubeTakenFromFile(const std::string& description, bool changeStored)
+      : RuntimeError(ErrorNumber::PathFileAccess, description, "saveCube"), ChangeStored(changeStored) {}
+  bool ChangeStored;
+};
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
 // the caller. A cube of millions of records takes seconds to write, so the write is a long
 // operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes

@@ -274,6 +274,17 @@ void installErrorRestart() {
     SuppressEvents quiet;
     selectCurrentSVInList();
   });
+  // Another program's change of the cube taken from the file: the SV the user is in starts again
+  // on it, as a start on the file would show it.
+  setRestartShowingCubeHook([](const std::string& notice) {
+    if (gCurrentSV == SV::None) setCurrentSV(SV::SelectCube);
+    if (!startCurrentSVAsAnEvent()) return;
+    {
+      SuppressEvents quiet;
+      selectCurrentSVInList();
+    }
+    showMainMessageAboutCube(notice);
+  });
 }
 
 void installWindows() {

@@ -623,18 +623,22 @@ TEST_F(CubeLoadingTest, AChangeThatCannotBeMergedIsWrittenOverOnlyWhenTheUserSay
     static bool answer;
     asked = 0;
     answer = writeOver;
-    gAskWriteOverChangedCube = [](const std::string&) {
+    gAskWriteOverChangedCube = [](const std::string&, const CubeMerge&) {
       ++asked;
       return answer;
     };
     gCube.MeasureNames(2) = kBRename;
-    EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureNames}));
+    if (writeOver) {
+      EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureNames}));
+    } else {
+      // No: the change is not stored, and the cube in memory is the file's.
+      EXPECT_THROW(saveCubeParts({CubePart::MeasureNames}), CubeTakenFromFile);
+    }
     gAskWriteOverChangedCube = nullptr;
     EXPECT_EQ(asked, 1);
     const CubeRecord onDisk = readCubeOnDisk(path);
-    if (writeOver) {
-      EXPECT_TRUE(onDisk == gCube);
-    } else {
+    EXPECT_TRUE(onDisk == gCube);
+    if (!writeOver) {
       ASSERT_EQ(onDisk.MeasureNames.Count(), 1u);
       EXPECT_EQ(onDisk.MeasureNames(1), "A's cube");
     }

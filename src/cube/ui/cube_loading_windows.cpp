@@ -68,16 +68,26 @@ void startWholeCubeWrite() {
 }
 
 namespace {
-// The question of a store that finds the cube changed by another program in a way it cannot merge.
-// Yes loses the other program's work, so an Enter still held from the typing answers No.
-bool askWriteOverChangedCube(const std::string& path) {
-  return MsgBox(" The cube \"" + path +
-                    "\" was changed by another program after this one read it, in a way your change cannot be "
-                    "added to (measures, subsets or records were added or removed, or another cube was put in its "
-                    "place).\n\nWrite the cube as this program holds it over the file, losing the other program's "
-                    "changes? No keeps the file as it is, without your change: open the cube again to see the "
-                    "other program's.",
-                vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
+// The question of a store that finds the cube changed by another program in a way it cannot merge:
+// what the other program changed, and where both changed one field, each one's value. Yes loses
+// the other program's work, so an Enter still held from the typing answers No.
+bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
+  std::string text = " The cube \"" + path + "\" was changed by another program after this one read it";
+  if (merge.theirChanges.empty()) {
+    text += ", in a way this program cannot tell apart from your change.";
+  } else {
+    text += ":";
+    for (const std::string& line : merge.theirChanges) text += "\n - " + line;
+  }
+  if (!merge.conflicts.empty()) {
+    text += "\n\nIt changed what your change changes:";
+    for (const std::string& line : merge.conflicts) text += "\n - " + line;
+  } else if (merge.layoutChanged) {
+    text += "\n\nYour change cannot be added to it: measures, subsets, slides or records were added or removed.";
+  }
+  text += "\n\nWrite the cube as this program holds it over the file, losing the other program's changes? No keeps "
+          "the file as it is, without your change, and the windows then show the cube as the file holds it.";
+  return MsgBox(text, vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
 }
 }  // namespace
 
@@ -128,6 +138,7 @@ void installCubeLoadingWindows() {
   });
   gStartWholeCubeWrite = &startWholeCubeWrite;
   gAskWriteOverChangedCube = &askWriteOverChangedCube;
+  gCubeFollowedFile = &m007RefreshCubeWindows;
   registerProcessingProcedure(opConvert22To23, [] { m026LockedConvert22To23(); });
   registerProcessingProcedure(opConvert23To31, [] { m032LockedConvert23To31(); });
   registerProcessingProcedure(opConvert31To32, [] { m039LockedConvert31To32(); });

@@ -1,6 +1,7 @@
 #include "shell/ui/error_reporter.h"
 
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "platform/core/events.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/text.h"
@@ -17,7 +18,34 @@ std::string gCurrentSVText;
 
 namespace {
 void (*gErrorReporterRestart)() = nullptr;
+void (*gCubeShowingRestart)(const std::string& notice) = nullptr;
 int gReportedErrors = 0;
+
+// Every window but the main one unloaded, last loaded first, as the windows were opened.
+void unloadEveryWindow() {
+  std::vector<Form*> loaded = FormRegistry::loaded();
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+    if ((*it)->Number() >= 0 && (*it)->isLoaded()) (*it)->forceUnload();
+  }
+  // Every window on the stack popped its name as it unloaded; whatever is left stands for no
+  // window, so the stack starts empty again.
+  m005ClearModalForms();
+}
+
+// A store found the cube changed by another program and made the file's cube the one in memory:
+// no failure of the program, so the cube stays open and nothing is reported in W14; the windows,
+// which show what the handler was doing, are made again from the cube, in the SV the user is in.
+void showCubeAsTheFileHoldsIt(Form* window, const CubeTakenFromFile& taken) {
+  ++gReportedErrors;
+  if (window && window->isLoaded()) window->forceUnload();
+  showEscapeNotices(false);
+  unloadEveryWindow();
+  gErrorOccurred = 0;
+  if (gCubeShowingRestart) gCubeShowingRestart(taken.Description);
+  else if (gErrorReporterRestart) gErrorReporterRestart();
+  // The step that stored did not finish: whoever waits for it stops.
+  gErrorOccurred = 1;
+}
 
 void blankTextPathsInControlRecord() {
   gControl.TextFilePath = controlPathField("");
@@ -31,6 +59,7 @@ Form* helpWindowToUnload() { return FormRegistry::find(0); }
 int m005ReportedErrorCount() { return gReportedErrors; }
 
 void m005ReportError(const std::string& actionText, Form* window, const RuntimeError& error) {
+  if (const auto* taken = dynamic_cast<const CubeTakenFromFile*>(&error)) return showCubeAsTheFileHoldsIt(window, *taken);
   ++gReportedErrors;
   gErrorOccurred = 1;
   gErrorAction = actionText;
@@ -55,17 +84,13 @@ void m005ResetAfterError() {
   m007CloseCube();
   blankTextPathsInControlRecord();
   // Last loaded first, as the windows were opened; the main window stays.
-  std::vector<Form*> loaded = FormRegistry::loaded();
-  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-    if ((*it)->Number() >= 0 && (*it)->isLoaded()) (*it)->forceUnload();
-  }
-  // Every window on the stack popped its name as it unloaded; whatever is left stands for no
-  // window, so the stack starts empty again.
-  m005ClearModalForms();
+  unloadEveryWindow();
   if (gErrorReporterRestart) gErrorReporterRestart();
 }
 
 void setRestartAfterErrorHook(void (*restart)()) { gErrorReporterRestart = restart; }
+
+void setRestartShowingCubeHook(void (*restart)(const std::string& notice)) { gCubeShowingRestart = restart; }
 
 void m005InstallUnhandledErrorHook() {
   setUnhandledErrorHook([](const RuntimeError& error) {

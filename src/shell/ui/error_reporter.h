@@ -33,6 +33,11 @@ void m005ResetAfterError();
 // no SV, so start-up installs it (installErrorRestart); without it the reset leaves only the main
 // window.
 void setRestartAfterErrorHook(void (*restart)());
+// What m005ReportError does for a store that made the file's cube the one in memory
+// (CubeTakenFromFile: another program changed the cube), once the windows are unloaded: the frame
+// starts the current SV again with the cube kept open, and shows `notice`. Unset, the restart
+// after an error runs.
+void setRestartShowingCubeHook(void (*restart)(const std::string& notice));
 
 // Raised by a step that has already reported its failure (or that the user cancelled), so that
 // the handler that started it stops without a second report.

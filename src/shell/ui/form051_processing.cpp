@@ -136,14 +136,14 @@ void Form051::runOperation() {
     showEscapeNotices(false);
     DoEvents();
   } catch (const RuntimeError& e) {
-    failed(e.Number, e.Description, e.Source, procedure);
+    // The error itself goes on, as raised: the reporter tells some kinds from the rest.
+    failed(e, procedure);
     return;
   } catch (const std::bad_alloc&) {
-    const RuntimeError e = outOfMemoryError(runningText(procedure));
-    failed(e.Number, e.Description, e.Source, procedure);
+    failed(outOfMemoryError(runningText(procedure)), procedure);
     return;
   } catch (const std::exception& e) {
-    failed(ErrorNumber::InvalidProcedureCall, e.what(), "", procedure);
+    failed(RuntimeError(ErrorNumber::InvalidProcedureCall, e.what(), ""), procedure);
     return;
   }
   Unload();
@@ -164,12 +164,10 @@ std::string Form051::runningText(const std::string& procedure) const {
   return text;
 }
 
-void Form051::failed(int32_t number, const std::string& description, const std::string& source,
-                     const std::string& procedure) {
+void Form051::failed(const RuntimeError& error, const std::string& procedure) {
   // The Esc notices stay until the reset hides them.
   showLockPanel(false);
-  m005ReportError(errorActionText(Caption(), procedure), this,
-                  RuntimeError(number, description, source));
+  m005ReportError(errorActionText(Caption(), procedure), this, error);
 }
 
 void m001ShowProcessing(int16_t code) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/forms/form.h"
+#include "platform/runtime/errors.h"
 
 class Panel3D;
 
@@ -40,8 +41,7 @@ protected:
 private:
   void runOperation();
   std::string runningText(const std::string& procedure) const;
-  void failed(int32_t number, const std::string& description, const std::string& source,
-              const std::string& procedure);
+  void failed(const RuntimeError& error, const std::string& procedure);
   bool m_seen = true;
   bool m_started = false;  // the activation runs the operation once, however often it fires
 };
