@@ -1,0 +1,256 @@
+// Two instances of the program on one cube, each a process of its own: an open writes nothing, so
+// that the other's next store finds the file as it read it; a store that finds another's change
+// asks only where the two cannot be put together (one field changed by both, or a layout), naming
+// what the other really changed; and after No the cube in memory is the one the file holds.
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "cube/cube_saving.h"
+#include "cube/open_cube.h"
+#include "platform/runtime/errors.h"
+
+#include "cube_loading_support.h"
+
+namespace {
+
+// The cube's times in nanoseconds: the modification time and the change time, which every write
+// of its bytes moves, even of the bytes that were there.
+struct FileTimes {
+  int64_t modified = 0, changed = 0;
+  bool operator==(const FileTimes&) const = default;
+};
+FileTimes timesOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+ImportFixture sharedCubeImport() {
+  ImportFixture f = threeRecordImport();
+  f.measures.push_back({"Height", 0, {10.0f, 20.0f, kMissingValue}});
+  return f;
+}
+
+// A subset added at the end, as a brush box adds one, and the whole record written.
+void addSubsetNamed(const std::string& name) {
+  const int16_t s = int16_t(gCube.Header.SubsetCount + 1);
+  SubsetRecord added = gCube.Subsets(1);
+  added.Id = s;
+  added.Kind = 3;  // a brush box: the records whose measure 1 lies in an interval
+  added.RegionType = 1;
+  added.RegionXMeasure = 1;
+  added.RegionXLow = 0;
+  added.RegionXHigh = 100;
+  gCube.Subsets.ReDimPreserve(1, s);
+  gCube.SubsetNames.ReDimPreserve(1, s);
+  gCube.SubsetValueStrings.ReDimPreserve(1, s);
+  gCube.Subsets(s) = added;
+  gCube.SubsetNames(s) = name;
+  gCube.SubsetValueStrings(s) = "";
+  gCube.Header.SubsetCount = s;
+  saveWholeCube();
+}
+
+// What each instance does: the other one in a process of its own, which opens the cube itself;
+// this one with the cube it read before the other started.
+enum class Step { OpenOnly, RenameMeasure1, RenameMeasure2, SetUnit1, AddSubset, UnchangedHeader };
+
+void runStep(Step step, char who) {
+  const std::string by = std::string(1, who);
+  switch (step) {
+    case Step::OpenOnly:
+      break;
+    case Step::RenameMeasure1:
+      gCube.MeasureNames(1) = "X_" + by;
+      saveCubeParts({CubePart::MeasureNames});
+      break;
+    case Step::RenameMeasure2:
+      gCube.MeasureNames(2) = "Y_" + by;
+      saveCubeParts({CubePart::MeasureNames});
+      break;
+    case Step::SetUnit1:
+      gCube.MeasureUnits(1) = "unit " + by;
+      saveCubeParts({CubePart::MeasureUnits});
+      break;
+    case Step::AddSubset:
+      addSubsetNamed("S_" + by);
+      break;
+    case Step::UnchangedHeader:
+      // A switch of SVs or a quit that changes nothing stores the header as it is.
+      saveCubeHeader();
+      break;
+  }
+}
+
+enum class Raised { Nothing, TakenWithChange, NotStored };
+
+struct TwoInstanceCase {
+  const char* name;
+  Step other;
+  Step mine;
+  bool answer;              // to the question, where it is asked
+  bool asked;
+  const char* questionHas;  // a line the question must hold ("" none)
+  const char* questionHasNot;
+  Raised raised;
+  const char* measure1;     // the file's afterwards
+  const char* unit1;        // "" the unit as built
+  int16_t subsets;
+  const char* lastSubset;   // the name of the file's last subset ("" the Universal Subset's)
+  bool followed;            // the windows were told to fill their lists from the file
+  bool writtenAfterOther;   // this instance wrote the file after the other
+};
+
+const TwoInstanceCase kTwoInstances[] = {
+    {"the other only opened; this one adds a subset", Step::OpenOnly, Step::AddSubset, false, false, "", "",
+     Raised::Nothing, "", "", 2, "S_B", false, true},
+    {"the other only opened; this one stores an unchanged header", Step::OpenOnly, Step::UnchangedHeader, false,
+     false, "", "", Raised::Nothing, "", "", 1, "", false, false},
+    {"both rename measure 1, No", Step::RenameMeasure1, Step::RenameMeasure1, false, true,
+     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::NotStored, "X_A", "", 1, "",
+     false, false},
+    {"both rename measure 1, Yes", Step::RenameMeasure1, Step::RenameMeasure1, true, true,
+     "the name of measure 1 became \"X_A\"", "", Raised::Nothing, "X_B", "", 1, "", false, true},
+    {"both set the unit of measure 1, No", Step::SetUnit1, Step::SetUnit1, false, true,
+     "the unit of measure 1: \"unit A\" in the file, \"unit B\" in this program", "the measures went",
+     Raised::NotStored, "", "unit A", 1, "", false, false},
+    {"the other renames measure 2; this one renames measure 1", Step::RenameMeasure2, Step::RenameMeasure1, false,
+     false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true},
+    {"the other renames measure 1; this one stores an unchanged header", Step::RenameMeasure1, Step::UnchangedHeader,
+     false, false, "", "", Raised::Nothing, "X_A", "", 1, "", true, false},
+    {"the other sets a unit; this one adds a subset, No", Step::SetUnit1, Step::AddSubset, false, true,
+     "the unit of measure 1 became \"unit A\"", "the measures went", Raised::NotStored, "", "unit A", 1, "", false,
+     false},
+    {"the other adds a subset; this one renames measure 1", Step::AddSubset, Step::RenameMeasure1, false, false, "",
+     "", Raised::TakenWithChange, "X_B", "", 2, "S_A", false, true},
+    {"both add a subset, No", Step::AddSubset, Step::AddSubset, false, true, "the subsets went from 1 to 2", "",
+     Raised::NotStored, "", "", 2, "S_A", false, false},
+    {"both add a subset, Yes", Step::AddSubset, Step::AddSubset, true, true, "the subsets went from 1 to 2", "",
+     Raised::Nothing, "", "", 2, "S_B", false, true},
+};
+
+// What the question and the windows' hook were given.
+int gQuestions = 0;
+bool gAnswer = false;
+std::string gQuestionLines;
+int gFollowed = 0;
+
+bool recordQuestion(const std::string&, const CubeMerge& merge) {
+  ++gQuestions;
+  gQuestionLines.clear();
+  for (const std::string& line : merge.theirChanges) gQuestionLines += line + "\n";
+  for (const std::string& line : merge.conflicts) gQuestionLines += line + "\n";
+  return gAnswer;
+}
+
+struct QuestionHooks {
+  QuestionHooks(bool answer) {
+    gQuestions = 0;
+    gAnswer = answer;
+    gQuestionLines.clear();
+    gFollowed = 0;
+    gAskWriteOverChangedCube = &recordQuestion;
+    gCubeFollowedFile = [] { ++gFollowed; };
+  }
+  ~QuestionHooks() {
+    gAskWriteOverChangedCube = nullptr;
+    gCubeFollowedFile = nullptr;
+  }
+};
+
+class TwoInstancesTest : public CubeLoadingTest {
+protected:
+  // The other instance: a process of its own that opens the cube and takes its step.
+  void otherInstance(const std::string& path, Step step) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int code = 0;
+      try {
+        forgetOpenCube();
+        std::string message;
+        if (load(path, message) != 0 || gErrorOccurred != 0) ::_exit(2);
+        runStep(step, 'A');
+        forgetOpenCube();
+      } catch (...) {
+        code = 3;
+      }
+      ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance failed";
+  }
+};
+
+TEST_F(TwoInstancesTest, AnOpenLeavesTheCubesBytesAndTimesAsTheyWere) {
+  const std::string path = writeCube("opened.CUBE");
+  const std::vector<uint8_t> before = bytesOf(path);
+  const FileTimes timesBefore = timesOf(path);
+  // The clock that stamps files moves on, so that any write now would show.
+  ::usleep(20000);
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  // A switch of SVs, and a quit, that change nothing.
+  saveCubeHeader();
+  forgetOpenCube();
+  otherInstance(path, Step::OpenOnly);
+  EXPECT_EQ(bytesOf(path), before);
+  EXPECT_TRUE(timesOf(path) == timesBefore) << "the open or the store moved the cube's times";
+}
+
+TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHoldsWhatTheFileHolds) {
+  for (const TwoInstanceCase& c : kTwoInstances) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("two.CUBE", sharedCubeImport());
+    const std::string measure1 = gCube.MeasureNames(1), unit1 = gCube.MeasureUnits(1);
+    const std::string firstSubset = gCube.SubsetNames(1);
+    ::usleep(20000);
+    otherInstance(path, c.other);
+    const FileTimes afterOther = timesOf(path);
+    ::usleep(20000);
+
+    QuestionHooks hooks(c.answer);
+    Raised raised = Raised::Nothing;
+    try {
+      runStep(c.mine, 'B');
+    } catch (const CubeTakenFromFile& taken) {
+      raised = taken.ChangeStored ? Raised::TakenWithChange : Raised::NotStored;
+    }
+    EXPECT_EQ(gQuestions, c.asked ? 1 : 0);
+    if (*c.questionHas) {
+      EXPECT_NE(gQuestionLines.find(c.questionHas), std::string::npos) << gQuestionLines;
+    }
+    if (*c.questionHasNot) {
+      EXPECT_EQ(gQuestionLines.find(c.questionHasNot), std::string::npos) << gQuestionLines;
+    }
+    EXPECT_EQ(int(raised), int(c.raised));
+    EXPECT_EQ(gFollowed > 0, c.followed);
+    EXPECT_EQ(!(timesOf(path) == afterOther), c.writtenAfterOther);
+
+    const CubeRecord onDisk = readCubeOnDisk(path);
+    EXPECT_EQ(onDisk.MeasureNames(1), *c.measure1 ? std::string(c.measure1) : measure1);
+    EXPECT_EQ(onDisk.MeasureUnits(1), *c.unit1 ? std::string(c.unit1) : unit1);
+    ASSERT_EQ(onDisk.Header.SubsetCount, c.subsets);
+    EXPECT_EQ(onDisk.SubsetNames(c.subsets), *c.lastSubset ? std::string(c.lastSubset) : firstSubset);
+    // What the windows are filled from is what the file holds.
+    EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
+    EXPECT_EQ(gCubeSettingsOnDisk.Header.SubsetCount, c.subsets);
+
+    // A later change goes on top of the file as it is now, without a question.
+    gQuestions = 0;
+    gCube.MeasureDescriptions(2) = "later";
+    EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureDescriptions}));
+    EXPECT_EQ(gQuestions, 0);
+    EXPECT_EQ(readCubeOnDisk(path).MeasureDescriptions(2), "later");
+    forgetOpenCube();
+  }
+}
+
+}  // namespace
