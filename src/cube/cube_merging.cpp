@@ -213,6 +213,7 @@ struct Comparison {
   bool mineLayoutAsBase = true;  // every list and table of `mine` of the shape it has in `base`
   bool theirLayoutAsBase = true;
   bool mineFitsTheirs = true;  // every element and table `mine` changed has its place in `theirs`
+  bool theirsFitMine = true;   // and the other way round
 };
 
 template <typename T>
@@ -245,9 +246,15 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
       if (!mineAsBase || !(mv == bv)) c.mineChanged = true;
       if (!sameShape(bv, tv) || !(tv == bv)) c.theirsChanged = true;
       if (!bv.IsAllocated()) return;
+      // Element i of a list that kept the first elements' numbers (the same, or more added at its
+      // end) is element i of `base`.
+      const auto holds = [&bv](const auto& list, int32_t i) {
+        return list.IsAllocated() && list.LBound() == bv.LBound() && i <= list.UBound();
+      };
       for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i) {
-        const bool mineChangedIt = mineAsBase && !(mv(i) == bv(i));
-        if (!tv.IsAllocated() || i < tv.LBound() || i > tv.UBound()) {
+        const bool mineHolds = holds(mv, i);
+        const bool mineChangedIt = mineHolds && !(mv(i) == bv(i));
+        if (!holds(tv, i)) {
           if (mineChangedIt) c.mineFitsTheirs = false;
           continue;
         }
@@ -258,6 +265,7 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
         } else {
           tell(c.merge.theirChanges, c.untoldChanges, name + " changed");
         }
+        if (!mineHolds) c.theirsFitMine = false;
         if (!mineChangedIt || mv(i) == tv(i)) continue;
         if constexpr (kIsText<E>) {
           tell(c.merge.conflicts, c.untoldConflicts,
@@ -273,6 +281,7 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
       }
       if (tv == bv) return;
       c.theirsChanged = true;
+      if (!sameShape(tv, mv)) c.theirsFitMine = false;
       tell(c.merge.theirChanges, c.untoldChanges, std::string(label.what) + " changed");
       if (!(mv == bv) && !(mv == tv))
         tell(c.merge.conflicts, c.untoldConflicts,
@@ -287,7 +296,8 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
   }
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
-  c.merge.layoutChanged = !c.theirLayoutAsBase || !c.mineLayoutAsBase;
+  c.merge.theirLayoutChanged = !c.theirLayoutAsBase;
+  c.merge.mineLayoutChanged = !c.mineLayoutAsBase;
   return c;
 }
 
@@ -304,9 +314,29 @@ void putMineOnTop(const CubeRecord& base, const CubeRecord& mine, CubeRecord& th
     if constexpr (IsList<T>::value) {
       if (!bv.IsAllocated()) return;
       for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i)
-        if (!(mv(i) == bv(i))) tv(i) = mv(i);
+        if (tv.IsAllocated() && i <= tv.UBound() && i <= mv.UBound() && !(mv(i) == bv(i))) tv(i) = mv(i);
     } else {
       if (!(mv == bv)) tv = mv;
+    }
+  });
+}
+
+// Puts the other writer's changes of `base` into `mine`, whose lists may have grown at their ends:
+// a header field or a whole member that `mine` left as it was takes the other's, and so does a list
+// element of `base` that `mine` left.
+void putTheirsUnder(const CubeRecord& base, const CubeRecord& theirs, CubeRecord& mine) {
+  CubeHeaderRecord bh = base.Header, th = theirs.Header;
+  const HeaderFields b = fieldsOf(bh), t = fieldsOf(th), m = fieldsOf(mine.Header);
+  for (size_t i = 0; i < b.fields.size(); ++i)
+    if (sameField(m.fields[i], b.fields[i])) copyField(t.fields[i], m.fields[i]);
+  forEachSettingsMember(base, theirs, mine, [](CubePart, Label, const auto& bv, const auto& tv, auto& mv) {
+    using T = std::remove_cvref_t<decltype(mv)>;
+    if constexpr (IsList<T>::value) {
+      if (!bv.IsAllocated()) return;
+      for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i)
+        if (mv.IsAllocated() && i <= mv.UBound() && i <= tv.UBound() && mv(i) == bv(i)) mv(i) = tv(i);
+    } else {
+      if (mv == bv) mv = tv;
     }
   });
 }
@@ -316,7 +346,7 @@ void putMineOnTop(const CubeRecord& base, const CubeRecord& mine, CubeRecord& th
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
   Comparison c = compare(base, theirs, mine);
   CubeMerge& merge = c.merge;
-  CubeHeaderRecord bh = base.Header, th = theirs.Header;
+  CubeHeaderRecord bh = base.Header, th = theirs.Header, mh = mine.Header;
   if (!c.theirsChanged) {
     merge.outcome = CubeMerge::Outcome::MineKept;
   } else if (!c.mineChanged) {
@@ -326,6 +356,11 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
     merge.outcome = CubeMerge::Outcome::Merged;
     putMineOnTop(base, mine, theirs);
     mine = std::move(theirs);
+  } else if (c.theirLayoutAsBase && c.theirsFitMine && merge.conflicts.empty() &&
+             onlyAddedTo(fieldsOf(bh), fieldsOf(mh))) {
+    // This program added at the lists' ends (a subset, a measure), the other changed elements.
+    merge.outcome = CubeMerge::Outcome::Merged;
+    putTheirsUnder(base, theirs, mine);
   } else {
     merge.outcome = CubeMerge::Outcome::Refused;
   }

@@ -43,9 +43,10 @@ struct CubeMerge {
   // The very fields that both changed, each to its own value ("the name of measure 4: "X_A" in
   // the file, "X_B" in this program"). Any of them refuses the merge.
   std::vector<std::string> conflicts;
-  // The lists of one or the other are laid out otherwise than the file this program read
-  // (measures, subsets, slides or records added or removed).
-  bool layoutChanged = false;
+  // The lists of the other's cube, and of this program's, are laid out otherwise than the file
+  // this program read (measures, subsets, slides or records added or removed).
+  bool theirLayoutChanged = false;
+  bool mineLayoutChanged = false;
 };
 
 // Puts this program's change (`mine`, the cube in memory, which differs from `base` only by what
@@ -53,8 +54,8 @@ struct CubeMerge {
 // (`theirs`, the cube the file holds now), when neither changed what the other did: a header field
 // (a view setting) changed here is this program's; a list element (a measure's name, a subset, a
 // slide) or a text or table taken whole changed by one alone is that one's, and where both changed
-// it to different values they conflict. The other writer may have added elements at the ends of
-// the lists (their numbers stay), not removed any or put another cube in the file's place; this
-// program's change merges only where it kept the lists' layout. Where the merge succeeds `mine`
-// becomes the merged cube, taking `theirs`' per-record data (`theirs` is then left empty).
+// it to different values they conflict. One of the two may have added elements at the ends of the
+// lists (the numbers of the others stay), where the other kept the layout; none may have removed
+// any or put another cube in the file's place. Where the merge succeeds `mine` becomes the merged
+// cube, with the per-record data of the one that added (`theirs` may then be left empty).
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine);

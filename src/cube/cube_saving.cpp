@@ -203,7 +203,7 @@ std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path)
 // stops and the windows are made again from the cube.
 void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
   if (caught == CatchUp::Write) return;
-  if (caught != CatchUp::Declined && !merge.layoutChanged) {
+  if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
     if (gCubeFollowedFile) gCubeFollowedFile();
     return;
   }

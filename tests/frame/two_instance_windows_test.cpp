@@ -12,6 +12,9 @@
 #include <string>
 
 #include "../support/text_cube.h"
+#include "brushing/brush_box.h"
+#include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form090_scatter_plot.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
@@ -28,7 +31,8 @@
 namespace {
 
 // The other program's change, made in a process of its own that reads the cube file and writes
-// it whole, as another instance's whole write does.
+// it whole, as another instance's whole write does; none: it opens the file for writing and reads
+// it, as another instance's start does.
 void storeInAnotherProcess(const std::string& path, void (*change)(CubeRecord&)) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -37,8 +41,10 @@ void storeInAnotherProcess(const std::string& path, void (*change)(CubeRecord&))
       RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
       CubeRecord cube;
       readCubeFile(file, cube);
-      change(cube);
-      writeWholeCube(file, cube);
+      if (change) {
+        change(cube);
+        writeWholeCube(file, cube);
+      }
     } catch (...) {
       ::_exit(3);
     }
@@ -162,6 +168,81 @@ TEST_F(TwoInstanceWindows, TheQuestionNamesBothValuesAndTheWindowsShowWhatTheFil
     EXPECT_TRUE(ModalDriver::messages().empty());
     EXPECT_EQ(fileCube(path).MeasureNames(1), "Z_B");
     EXPECT_EQ(gErrorOccurred, 0);
+    m001Shutdown();
+  }
+}
+
+// A brush box of the other program: the records whose first measure lies in an interval.
+void addBrushBoxSubset(CubeRecord& c) {
+  const int16_t s = int16_t(c.Header.SubsetCount + 1);
+  SubsetRecord added = c.Subsets(1);
+  added.Id = int16_t(c.Header.LastSubsetId + 1);
+  added.Kind = 3;
+  added.RegionType = 1;
+  added.RegionXMeasure = 1;
+  added.RegionXLow = 0;
+  added.RegionXHigh = 50;
+  c.Subsets.ReDimPreserve(1, s);
+  c.SubsetNames.ReDimPreserve(1, s);
+  c.SubsetValueStrings.ReDimPreserve(1, s);
+  c.Subsets(s) = added;
+  c.SubsetNames(s) = "Made by the other";
+  c.SubsetValueStrings(s) = "";
+  c.Header.SubsetCount = s;
+  c.Header.LastSubsetId = added.Id;
+}
+
+struct BrushCase {
+  const char* name;
+  void (*other)(CubeRecord&);  // nullptr: the other program only opened the cube
+  int answer;                  // 0: no question expected
+  const char* w60Message;      // W60's bar afterwards ("" whatever the new windows show)
+  const char* mainMessage;
+  int16_t fileSubsets;
+};
+
+const BrushCase kBrushCases[] = {
+    {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2},
+    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, " Brush Subset XY-", "", 2},
+    {"the other added a subset, No", &addBrushBoxSubset, vbNo, "", " Your change was not stored", 2},
+};
+
+TEST_F(TwoInstanceWindows, ABrushSubsetIsStoredUnaskedUnlessTheOtherAddedOneAndAfterNoTheWindowsShowTheFiles) {
+  for (const BrushCase& c : kBrushCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "/brushed.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/brushed.csv", sixtyRecordCubeText(), path));
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::Brushing);
+    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    ModalDriver::clear();
+    storeInAnotherProcess(path, c.other);
+    if (c.answer != 0) ModalDriver::answerMsgBox(c.answer);
+    form<Form060>().CreateButton_Click();
+    ASSERT_EQ(gBrushBoxMode, 1);
+    form<Form090>().ApplyButton_Click();
+    QCoreApplication::processEvents();
+
+    int questions = 0;
+    for (const ModalDriver::ShownMessage& m : ModalDriver::messages())
+      if (m.Prompt.find("was changed by another program") != std::string::npos) ++questions;
+    EXPECT_EQ(questions, c.answer != 0 ? 1 : 0);
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the error window was shown";
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(gCurrentSV, SV::Brushing);
+    ASSERT_TRUE(FormRegistry::isLoaded(60));
+    const std::string bar = form<Form060>().MessageBar->Caption();
+    if (*c.w60Message) {
+      EXPECT_EQ(bar.rfind(c.w60Message, 0), 0u) << bar;
+    } else {
+      EXPECT_EQ(bar.find("has been created"), std::string::npos) << bar;
+    }
+    if (*c.mainMessage) {
+      EXPECT_EQ(mainMessageText().rfind(c.mainMessage, 0), 0u) << mainMessageText();
+    }
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_EQ(onDisk.Header.SubsetCount, c.fileSubsets);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
     m001Shutdown();
   }
 }

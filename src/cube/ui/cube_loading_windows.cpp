@@ -82,7 +82,7 @@ bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
   if (!merge.conflicts.empty()) {
     text += "\n\nIt changed what your change changes:";
     for (const std::string& line : merge.conflicts) text += "\n - " + line;
-  } else if (merge.layoutChanged) {
+  } else if (merge.theirLayoutChanged || merge.mineLayoutChanged) {
     text += "\n\nYour change cannot be added to it: measures, subsets, slides or records were added or removed.";
   }
   text += "\n\nWrite the cube as this program holds it over the file, losing the other program's changes? No keeps "
