@@ -14,6 +14,7 @@
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
 
+#include "../support/region_subset.h"
 #include "cube_loading_support.h"
 
 namespace {
@@ -39,21 +40,7 @@ ImportFixture sharedCubeImport() {
 
 // A subset added at the end, as a brush box adds one, and the whole record written.
 void addSubsetNamed(const std::string& name) {
-  const int16_t s = int16_t(gCube.Header.SubsetCount + 1);
-  SubsetRecord added = gCube.Subsets(1);
-  added.Id = s;
-  added.Kind = 3;  // a brush box: the records whose measure 1 lies in an interval
-  added.RegionType = 1;
-  added.RegionXMeasure = 1;
-  added.RegionXLow = 0;
-  added.RegionXHigh = 100;
-  gCube.Subsets.ReDimPreserve(1, s);
-  gCube.SubsetNames.ReDimPreserve(1, s);
-  gCube.SubsetValueStrings.ReDimPreserve(1, s);
-  gCube.Subsets(s) = added;
-  gCube.SubsetNames(s) = name;
-  gCube.SubsetValueStrings(s) = "";
-  gCube.Header.SubsetCount = s;
+  addRegionSubset(gCube, name);
   saveWholeCube();
 }
 

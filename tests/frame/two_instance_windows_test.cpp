@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/region_subset.h"
 #include "../support/text_cube.h"
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
@@ -172,25 +173,8 @@ TEST_F(TwoInstanceWindows, TheQuestionNamesBothValuesAndTheWindowsShowWhatTheFil
   }
 }
 
-// A brush box of the other program: the records whose first measure lies in an interval.
-void addBrushBoxSubset(CubeRecord& c) {
-  const int16_t s = int16_t(c.Header.SubsetCount + 1);
-  SubsetRecord added = c.Subsets(1);
-  added.Id = int16_t(c.Header.LastSubsetId + 1);
-  added.Kind = 3;
-  added.RegionType = 1;
-  added.RegionXMeasure = 1;
-  added.RegionXLow = 0;
-  added.RegionXHigh = 50;
-  c.Subsets.ReDimPreserve(1, s);
-  c.SubsetNames.ReDimPreserve(1, s);
-  c.SubsetValueStrings.ReDimPreserve(1, s);
-  c.Subsets(s) = added;
-  c.SubsetNames(s) = "Made by the other";
-  c.SubsetValueStrings(s) = "";
-  c.Header.SubsetCount = s;
-  c.Header.LastSubsetId = added.Id;
-}
+// A brush box of the other program.
+void addBrushBoxSubset(CubeRecord& c) { addRegionSubset(c, "Made by the other"); }
 
 struct BrushCase {
   const char* name;
