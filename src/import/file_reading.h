@@ -76,7 +76,10 @@ struct ColumnReading {
   DateOrder dateOrder = DateOrder::MonthFirst;
   std::string dayFirstText;  // the first text that reads only day first
   int32_t dayFirstLine = 0;
-  int32_t monthFirstOnly = 0;  // texts that read only month first
+  int32_t dayFirstOnly = 0;    // texts that read only day first
+  int32_t monthFirstOnly = 0;  // texts that read only month first, the first of them
+  std::string monthFirstText;
+  int32_t monthFirstLine = 0;
   // Every date that tells the orders apart reads either way: read month first.
   bool everyDateEitherWay = false;
   std::string eitherWayText;  // the first such text, and the day it was read as

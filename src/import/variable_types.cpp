@@ -415,7 +415,11 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     check.tip = (said.empty() ? "" : said + "\n") + "A date text that is no date is stored as missing; " +
                 kDateFormsRead;
   } else if (reading.order == DateOrder::DayFirst) {
+    // Dates later in the file that prove the other order are no dates as read: the bar counts them.
     check.message = " Dates read day first (d/m/yyyy)";
+    if (reading.monthFirstOnly > 0)
+      check.message += "; " + vbFormat(reading.monthFirstOnly, "#,###,###,##0") +
+                       (reading.monthFirstOnly == 1 ? " month-first date no date" : " month-first dates no dates");
     check.tip = said;
   } else if (!reading.eitherWayText.empty()) {
     check.message = " Every date reads either way: month first";
@@ -445,9 +449,19 @@ const char* const kDateFormsRead =
     "or without a time of day";
 
 std::string dayFirstReason(const SampleDateReading& reading) {
-  return "\"" + reading.dayFirstText + "\" (line " + vbFormat(reading.dayFirstLine, "#,###,##0") +
-         ") reads only as day, month, year, and no date of the column reads only month first: the column is "
-         "read day first (d/m/yyyy)";
+  const std::string first = "\"" + reading.dayFirstText + "\"";
+  const std::string line = vbFormat(reading.dayFirstLine, "#,###,##0");
+  if (reading.monthFirstOnly == 0)
+    return first + " (line " + line + ") reads only as day, month, year, and no date of the column reads only month "
+                   "first: the column is read day first (d/m/yyyy)";
+  const auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  const int32_t others = reading.monthFirstOnly;
+  return count(reading.dayFirstOnly) + (reading.dayFirstOnly == 1 ? " date reads" : " dates read") +
+         " only as day, month, year (first: " + first + ", line " + line + ") and " + count(others) +
+         (others == 1 ? " reads" : " read") + " only month first (first: \"" + reading.monthFirstText + "\", line " +
+         vbFormat(reading.monthFirstLine, "#,###,##0") + "): the column is read day first (d/m/yyyy), as most of its "
+         "dates prove, and " + (others == 1 ? "that date is no date, stored" : "those dates are no dates, stored") +
+         " as missing";
 }
 
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
@@ -500,6 +514,10 @@ SampleDateReading sampleDateReading(int16_t variable) {
   if (reading.order == DateOrder::DayFirst) {
     reading.dayFirstText = column.dayFirstText;
     reading.dayFirstLine = column.dayFirstLine;
+    reading.dayFirstOnly = column.dayFirstOnly;
+    reading.monthFirstOnly = column.monthFirstOnly;
+    reading.monthFirstText = column.monthFirstText;
+    reading.monthFirstLine = column.monthFirstLine;
   }
   if (column.everyDateEitherWay) {
     reading.eitherWayText = column.eitherWayText;

@@ -701,11 +701,27 @@ std::vector<std::string> aLateColumnOfDayFirstDates() {
   return lines;
 }
 
+// 1,000 dates day first and one typed month first (2/13/2011) at `typoLine`, whose record is
+// `typoLine` - 1: most dates prove the day first, and the typo is no date.
+std::vector<std::string> aMonthFirstTypoAmongDayFirstDates(int32_t typoLine) {
+  std::vector<std::string> lines{"date,v"};
+  for (int k = 0; k < 1000; ++k)
+    lines.push_back(std::to_string(1 + k % 28) + "/" + std::to_string(1 + k / 28 % 12) + "/2010," + std::to_string(k));
+  lines.insert(lines.begin() + (typoLine - 1), "2/13/2011,7");
+  return lines;
+}
+
 const WholeFileCase kWholeFileCases[] = {
     {"DayFirstProvedOnLine1002", dayFirstProvedOnLine1002(), 1, "20000102",
      R"x("date" (column 1): "13/2/2011" (line 1,002) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
     {"ALateColumnOfDayFirstDates", aLateColumnOfDayFirstDates(), 1102, "20000102",
      R"x("date" (column 2): "13/2/2011" (line 1,102) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+    {"AMonthFirstTypoInTheSample", aMonthFirstTypoAmongDayFirstDates(502), 501, "no value",
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 502): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
+    {"AMonthFirstTypoAfterTheSample", aMonthFirstTypoAmongDayFirstDates(1002), 1001, "no value",
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
+    {"ADayFirstDateBesideTheTypo", aMonthFirstTypoAmongDayFirstDates(1002), 13, "20100113",
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
 };
 
 std::string dateOfRecord(const CubeRecord& cube, int32_t record) {
