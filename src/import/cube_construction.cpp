@@ -944,7 +944,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
 
 std::vector<std::string> noMeasuresNoteLines() {
   std::vector<std::string> lines;
-  if (sampleColumnsAlignedByBlanks()) lines.push_back(kNoDelimiterNoteLine);
+  if (sampleColumnsAlignedByBlanks()) lines.push_back(noDelimiterNoteLine());
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
   for (int16_t k = 1; k <= gChoiceCount; ++k)
@@ -986,11 +986,14 @@ void m006ShowRecordsProcessed() {
 
 void m006BuildDimenMeasArrays() {
   gCurrentProcName = "m006BuildDimenMeasArrays";
+  // Lines that no delimiter splits are no columns: the build is refused for want of a measure,
+  // and says why (noMeasuresNoteLines).
+  const bool measures = !sampleColumnsAlignedByBlanks();
   int16_t D = 0;
   int16_t M = 0;
   for (int16_t k = 1; k <= gChoiceCount; ++k) {
     if (gChoiceDimenFlags(k) == 1) ++D;
-    if (gChoiceMeasFlags(k) == 1) ++M;
+    if (measures && gChoiceMeasFlags(k) == 1) ++M;
   }
   gImportDimensionCount = D;
   gImportMeasureCount = M;
@@ -1015,7 +1018,7 @@ void m006BuildDimenMeasArrays() {
       gImportDimensionColumns(d) = gChoiceVariableNumbers(k);
       gImportDimensionDescriptions(d).clear();
     }
-    if (gChoiceMeasFlags(k) == 1) {
+    if (measures && gChoiceMeasFlags(k) == 1) {
       ++m;
       gImportMeasureNames(m) = gChoiceNames(k);
       gImportMeasureDataTypes(m) = gChoiceTypes(k);

@@ -101,21 +101,75 @@ const char* const kNoDelimiterNoteLine =
     "No delimiter (comma, semicolon, tab or \"|\") in the header line, so each line was read as one text "
     "column: columns aligned by blanks are not read; save the file with a delimiter between its columns";
 
-bool sampleColumnsAlignedByBlanks() {
-  if (gSampleLineCount < 2) return false;
-  const std::string_view header = gSampleLines(0);
-  if (header.find_first_of(",;\t|") != std::string_view::npos) return false;
-  // Trimmed, a text of one word holds no blank.
-  const auto words = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
-  if (!words(header)) return false;
-  bool data = false;
-  for (int16_t i = 1; i < gSampleLineCount; ++i) {
-    const std::string_view line = gSampleLines(i);
-    if (trimBlanks(line).empty()) continue;
-    if (!words(line)) return false;
-    data = true;
+namespace {
+// The lines of a comment block that opens the file ("/* ... */", as some econometrics programs
+// begin their data files with a description): 0 without one, all of the sample's when it never closes.
+int16_t leadingCommentLines() {
+  if (gSampleLineCount == 0 || !trimBlanks(gSampleLines(0)).starts_with("/*")) return 0;
+  const size_t opened = gSampleLines(0).find("/*") + 2;
+  for (int16_t i = 0; i < gSampleLineCount; ++i)
+    if (gSampleLines(i).find("*/", i == 0 ? opened : 0) != std::string::npos) return int16_t(i + 1);
+  return gSampleLineCount;
+}
+
+// The fields a line holds at `delimiter`, a delimiter inside double quotes not counted.
+size_t fieldsAt(std::string_view line, char delimiter) {
+  size_t fields = 1;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"')
+      quoted = !quoted;
+    else if (c == delimiter && !quoted)
+      ++fields;
   }
-  return data;
+  return fields;
+}
+}  // namespace
+
+bool sampleColumnsAlignedByBlanks() {
+  // The lines below a comment block that opens the file: its description may hold any mark.
+  const int16_t from = leadingCommentLines();
+  std::vector<std::string_view> lines;
+  for (int16_t i = from; i < gSampleLineCount; ++i)
+    if (!trimBlanks(gSampleLines(i)).empty()) lines.push_back(gSampleLines(i));
+  if (lines.size() < 2) return false;
+  // Trimmed, a text of one word holds no blank: every line holds words apart by blanks.
+  for (const std::string_view line : lines)
+    if (trimBlanks(line).find(' ') == std::string_view::npos) return false;
+  // A delimiter splits the header and most lines: a "," in a few names or numbers is none.
+  for (const char delimiter : {',', ';', '\t', '|'}) {
+    if (fieldsAt(lines.front(), delimiter) < 2) continue;
+    size_t split = 0;
+    for (const std::string_view line : lines)
+      if (fieldsAt(line, delimiter) > 1) ++split;
+    if (split * 2 > lines.size()) return false;
+  }
+  return true;
+}
+
+std::string noDelimiterNoteLine() {
+  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  int32_t lines = 0;
+  int32_t split = 0;
+  int32_t first = 0;
+  for (int16_t i = 0; i < gSampleLineCount; ++i) {
+    if (trimBlanks(gSampleLines(i)).empty()) continue;
+    ++lines;
+    if (fieldsAt(gSampleLines(i), delimiter) < 2) continue;
+    if (split++ == 0) first = i + 1;
+  }
+  if (split == 0) return kNoDelimiterNoteLine;
+  const int16_t comment = leadingCommentLines();
+  const auto number = [](int32_t n) { return vbFormat(n, "#,###,##0"); };
+  const std::string mark = delimiter == '\t' ? std::string("tab") : "\"" + std::string(1, delimiter) + "\"";
+  return "No delimiter (comma, semicolon, tab or \"|\") splits most lines: " + mark + " splits only " + number(split) +
+         " of the " + (gSampleLineCount == kMaxSampleLines ? "first " : "") + number(lines) + " lines (first: line " +
+         number(first) +
+         (first > comment ? std::string()
+          : comment == 1  ? std::string(", in the comment /* ... */ of line 1")
+                          : ", in the comment block /* ... */ of lines 1 to " + number(comment)) +
+         "), so each line was read as one text column: columns aligned by blanks are not read; save the file with a "
+         "delimiter between its columns";
 }
 
 int16_t guessDelimiterChoice(std::string_view firstLine) {

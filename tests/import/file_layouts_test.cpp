@@ -865,6 +865,20 @@ std::vector<std::string> textsQuotedAfterTheSample() {
   return lines;
 }
 
+// Columns aligned by blanks under a comment block that describes them, as some econometrics
+// programs write their data files: the description holds `mark` on its three lines, the data
+// (108 lines) none, and "*/" closes the block on a line of its own when `closedAlone`.
+std::vector<std::string> describedColumnsAlignedByBlanks(const std::string& mark, bool closedAlone) {
+  std::vector<std::string> lines{"/* Quarterly fixed investment" + mark + " disposable income" + mark + " consumption",
+                                 "   in billions" + mark + " 1960Q1-1982Q4",
+                                 "   source" + mark + " a textbook of time series" + (closedAlone ? "" : " */")};
+  if (closedAlone) lines.push_back("*/");
+  lines.push_back("   invest   income   cons");
+  for (int k = 0; k < 108; ++k)
+    lines.push_back("   " + std::to_string(180 + k) + "   " + std::to_string(451 + 2 * k) + "   " + std::to_string(415 + k));
+  return lines;
+}
+
 const NoMeasuresCase kNoMeasuresCases[] = {
     {"TextsAlone",
      {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
@@ -886,6 +900,20 @@ const NoMeasuresCase kNoMeasuresCases[] = {
      {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
      {kNoDelimiterNoteLine,
       R"x(Columns chosen: 1 Character ("year   value  rate"); a measure needs a Numeric or Date column)x"}},
+    // The "," of the description splits 3 of the 112 lines: no delimiter, whatever the header.
+    {"CommasInACommentBlockAboveColumnsAlignedByBlanks",
+     describedColumnsAlignedByBlanks(",", false),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+    {"SemicolonsInACommentBlockAboveColumnsAlignedByBlanks",
+     describedColumnsAlignedByBlanks(";", false),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: ";" splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+    // No mark at all, the block closed on a line of its own, which holds no blank.
+    {"ACommentBlockClosedAloneAboveColumnsAlignedByBlanks",
+     describedColumnsAlignedByBlanks("", true),
+     {kNoDelimiterNoteLine,
+      R"x(Columns chosen: 1 Character ("/* Quarterly fixed investment disposable income consumption"); a measure needs a Numeric or Date column)x"}},
 };
 
 class NoMeasures : public ImportFolder, public testing::WithParamInterface<NoMeasuresCase> {};

@@ -471,6 +471,15 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"", ""},
        kNoDelimiterMessage,
        kNoDelimiterNoteLine},
+      // A "," in a comment above the data makes no delimiter of it: the lines are refused as
+      // other columns aligned by blanks are, and the reason names the comment.
+      {"a comment with a comma above columns aligned by blanks",
+       "/* rates, quarterly */\r\n  year   value\r\n  1990    12.5\r\n  1991     3\r\n",
+       {"/* rates", "quarterly */"},
+       {"year   value", "1990    12.5", "1991     3"},
+       {"", "", ""},
+       kNoDelimiterMessage,
+       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
        {"name", "x", "y"},

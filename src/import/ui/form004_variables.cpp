@@ -188,7 +188,7 @@ void m002InitForm004() {
       // narrow bar's tip says it whole.
       if (sampleColumnsAlignedByBlanks()) {
         showWarning(*w.MessageBar, kNoDelimiterMessage);
-        w.MessageBar->setToolTipText(kNoDelimiterNoteLine);
+        w.MessageBar->setToolTipText(noDelimiterNoteLine());
       } else {
         showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
         // Columns of numbers in a notation not read (every field in quotes, say) are the cause:
