@@ -202,18 +202,44 @@ void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCoun
   }
 }
 
-bool headerReadsAsARecord(const std::vector<std::string>& names, const std::vector<int16_t>& types) {
-  bool numeric = false;
-  bool beyondYears = false;
-  for (size_t k = 0; k < names.size() && k < types.size(); ++k) {
-    if (types[k] != kNumericType) continue;
-    const std::string_view name = bareVariableName(names[k]);
-    if (!isImportNumber(name)) return false;
-    numeric = true;
-    const bool year = name.size() == 4 && std::all_of(name.begin(), name.end(), isDigitChar) && name.front() != '0';
-    beyondYears = beyondYears || !year;
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<int16_t>& types) {
+  FirstLineReading first;
+  int32_t numbers = 0;
+  int32_t years = 0;
+  bool allNumbers = !fields.empty();
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const std::string_view field = bareVariableName(fields[k]);
+    const bool number = isImportNumber(field);
+    allNumbers = allNumbers && number;
+    if (countsNeitherWay(field)) continue;
+    const int16_t type = k < types.size() ? types[k] : kCharacterType;
+    if (type == kNumericType) {
+      if (!number) return first;  // a name over a column of numbers
+      ++numbers;
+      const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
+                        (field.front() == '1' || field.front() == '2');
+      if (year) ++years;
+    } else if (type == kDateType && !readsAsDate(field)) {
+      return first;  // a name over a column of dates
+    }
   }
-  return numeric && beyondYears;
+  if (numbers == 0) return first;
+  first.kind = allNumbers ? FirstLineKind::NumbersAlone : years == numbers ? FirstLineKind::Years : FirstLineKind::Record;
+  first.fields = fields;
+  return first;
+}
+
+FirstLineReading sampleFirstLineReading() {
+  std::vector<std::string> fields = sampleHeaderFields();
+  // With row names the header's first field heads the second column.
+  const bool rowNames = std::any_of(gMadeVariableNames.begin(), gMadeVariableNames.end(),
+                                    [](const MadeVariableName& m) { return m.rowNames; });
+  std::vector<int16_t> types;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const size_t v = k + 1 + (rowNames ? 1 : 0);
+    types.push_back(v <= size_t(std::max<int16_t>(gVariableCount, 0)) ? gVariableTypes(int16_t(v)) : kCharacterType);
+  }
+  return firstLineReading(fields, types);
 }
 
 namespace {
@@ -229,12 +255,37 @@ std::string firstFieldsQuoted(const std::vector<std::string>& fields) {
 }
 }  // namespace
 
+std::string firstLineNoteLine(const FirstLineReading& first) {
+  const std::string fields = firstFieldsQuoted(first.fields);
+  const char* const ending = "; if it is a record, the file needs a header line";
+  switch (first.kind) {
+    case FirstLineKind::Names: return "";
+    case FirstLineKind::NumbersAlone:
+      return "Line 1 holds numbers alone (" + fields + "): it was read as the column names" + ending;
+    case FirstLineKind::Years:
+      return "Line 1 (" + fields +
+             ") was read as the column names, its fields over the Numeric columns being years, as a wide table "
+             "heads its columns" + ending;
+    case FirstLineKind::Record:
+      return "Line 1 (" + fields +
+             ") reads as a record, its fields over the Numeric columns being numbers: it was read as the column "
+             "names, so it is no record of the cube" + ending;
+  }
+  return "";
+}
+
+std::string firstLineNoteShort(const FirstLineReading& first) {
+  switch (first.kind) {
+    case FirstLineKind::Names: return "";
+    case FirstLineKind::NumbersAlone: return " Line 1, numbers alone, read as names";
+    case FirstLineKind::Years: return " Line 1, years, read as names";
+    case FirstLineKind::Record: return " Line 1, a record, read as names";
+  }
+  return "";
+}
+
 std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column)) {
   std::vector<std::string> lines;
-  if (!notes.recordAsNames.empty())
-    lines.push_back("Line 1 (" + firstFieldsQuoted(notes.recordAsNames) +
-                    ") reads as a record, its fields over the Numeric columns being numbers: it was read as the "
-                    "column names, so it is no record of the cube; if it is a record, the file needs a header line");
   for (const int16_t column : notes.brokenUtf16Names)
     lines.push_back("The name of column " + vbFormat(column, "##,##0") + " (" + nameOf(column) +
                     ") holds a broken UTF-16 character: read as \"?\"");
@@ -277,7 +328,6 @@ std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
     for (const ValueCount& v : counts) n += v.count;
     return n;
   };
-  if (!notes.recordAsNames.empty()) parts.push_back("Line 1, a record, read as names");
   if (notes.emptyRecords > 0) parts.push_back(countText(notes.emptyRecords, " record", " records") + " without values");
   if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
     parts.push_back(countText(n, " NA text", " NA texts"));

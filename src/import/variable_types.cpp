@@ -263,13 +263,6 @@ VariableNaming sampleVariableNaming() {
   return nameVariables(sampleHeaderFields(), linesHoldRowNamesBeforeTheHeader(lines));
 }
 
-bool headerFieldsAreAllNumbers(const std::vector<std::string>& headerFields) {
-  if (headerFields.empty()) return false;
-  for (const std::string& field : headerFields)
-    if (!isImportNumber(bareVariableName(field))) return false;
-  return true;
-}
-
 void m002BuildVariableNameArray() {
   gVariableNames.ReDim(1, 1);
   gVariableTypes.ReDim(1, 1);

@@ -195,9 +195,6 @@ bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines)
 // The variables' names of the parsed sample (gSampleFields, gSampleFieldCounts), row names
 // included: what m002BuildVariableNameArray names the variables and W3 heads its columns with.
 VariableNaming sampleVariableNaming();
-// True when the header's fields (trimmed) are all numbers, enclosing quotes aside: a file without
-// a header line, whose first record was read as the names.
-bool headerFieldsAreAllNumbers(const std::vector<std::string>& headerFields);
 // The header line's fields of the parsed sample, trimmed (cut as W3 shows them).
 std::vector<std::string> sampleHeaderFields();
 // A name without blanks and enclosing double quotes at its ends: what the name says, whether the

@@ -53,6 +53,16 @@ std::vector<std::string> mostlyRsNA() {
   return lines;
 }
 
+// A table of results without a header line, as a statistics package writes it: 20 records, the
+// first holding NaN among its numbers.
+std::vector<std::string> statisticsResults() {
+  std::vector<std::string> lines{"1,NaN,0.0453,1.02"};
+  for (int k = 2; k <= 20; ++k)
+    lines.push_back(std::to_string(k) + "," + std::to_string(k) + ".5,0." + std::to_string(k % 10 == 0 ? 1 : k % 10) +
+                    ",-" + std::to_string(k));
+  return lines;
+}
+
 const LayoutCase kLayoutCases[] = {
     {"RowNamesOfRWriteTable",
      kRTable,
@@ -142,8 +152,19 @@ const LayoutCase kLayoutCases[] = {
      {"dimension 4: 8", "measure 1: 5..5", "measure 2: 6..6", "measure 3: 7..7", "measure 4: 8..8"},
      {R"x(Line 1 holds numbers alone ("1", "2", "3", ...): it was read as the column names; if it is a record, the file needs a header line)x"},
      " Line 1, numbers alone, read as names"},
+    // Years over the Numeric columns head a wide table as often as they begin a record: the line
+    // is read as the names, and that is said with its fields.
     {"AHeaderOfYears", {"Town,2020,2021", "A,1,2", "B,3,4"}, false, {}, {"Town", "2020", "2021"},
-     {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"}, {}, ""},
+     {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"},
+     {R"x(Line 1 ("Town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x"},
+     " Line 1, years, read as names"},
+    // A name over a column of numbers makes the line the names, whatever else it holds: NA's kin
+    // count neither way, and a year beside a name says nothing.
+    {"AHeaderWithANameBesideNAAndAYear", {"Town,NA,2020,Rain", "A,1,2,3", "B,4,5,6"}, false, {},
+     {"Town", "NA", "2020", "Rain"},
+     {"dimension Town: A B", "measure NA: 1..4", "measure 2020: 2..5", "measure Rain: 3..6"}, {}, ""},
+    {"AHeaderWithAWordOverADateColumn", {"when,2", "2019-01-02,1", "2019-01-03,5"}, false, {}, {"when", "2"},
+     {"dimension when: 20190102 20190103", "measure when: 0.002739726..0.005479452", "measure 2: 1..5"}, {}, ""},
     {"ASeriesThatBeginsAfterTheSample",
      aLateSeries(),
      false,
@@ -486,6 +507,55 @@ const LayoutCase kValueCases[] = {
      {"dimension Paris: Lyon Nice", "measure 2.5: 0.5..1.5", "measure 3: 4..5"},
      {R"x(Line 1 ("Paris", "2.5", "3") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
      " Line 1, a record, read as names"},
+    // Files without a header line whose first record holds what no name does: NA's kin and
+    // empty fields count neither way, a repeated value is still a value, and four-digit numbers
+    // beside others are numbers.
+    {"AFirstRecordWithNA",
+     {"Paris,NA,3", "Lyon,1.5,4", "Nice,0.5,5"},
+     false,
+     {},
+     {"Paris", "NA", "3"},
+     {"dimension Paris: Lyon Nice", "measure NA: 0.5..1.5", "measure 3: 4..5"},
+     {R"x(Line 1 ("Paris", "NA", "3") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    // 20 records of results, the first with NaN among its numbers: said with its first fields,
+    // and the cube holds the other 19.
+    {"AFirstRecordWithNaNAmongNumbers",
+     statisticsResults(),
+     false,
+     {"1"},
+     {"1", "NaN", "0.0453", "1.02"},
+     {"dimension 1: 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", "measure 1: 2..20", "measure NaN: 2.5..20.5",
+      "measure 0.0453: 0.1..0.9", "measure 1.02: -20..-2"},
+     {R"x(Line 1 ("1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    {"AFirstRecordWithAnEmptyFieldAndADot",
+     {"Paris,,.,3", "Lyon,1.5,2,4", "Nice,0.5,.,5"},
+     false,
+     {},
+     {"Paris", "Column 2", ".", "3"},
+     {"dimension Paris: Lyon Nice", "measure Column 2: 0.5..1.5", "measure .: 2..2", "measure 3: 4..5"},
+     {R"x(Line 1 ("Paris", "", ".", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 2 has no name in the header line: named "Column 2")x",
+      R"x(1 value of "." is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 3, column 3, "."): stored as invalid)x"},
+     R"x( Line 1, a record, read as names; 1 column named "Column 2"; 1 NA text)x"},
+    {"AFirstRecordThatRepeatsAValue",
+     {"A,1,1,127,0", "B,2,0,130,1", "C,3,1,125,0"},
+     false,
+     {},
+     {"A", "1", "1 (2)", "127", "0"},
+     {"dimension A: B C", "measure 1: 2..3", "measure 1 (2): 0..1", "measure 127: 125..130", "measure 0: 0..1"},
+     {R"x(Line 1 ("A", "1", "1", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 3 ("1") repeats the name of column 2: named "1 (2)")x"},
+     R"x( Line 1, a record, read as names; 1 column named "1 (2)")x"},
+    {"AFirstRecordOfFourDigitNumbers",
+     {"Lyon,2019,4312", "Paris,2020,21000", "Nice,2021,3400"},
+     false,
+     {},
+     {"Lyon", "2019", "4312"},
+     {"dimension Lyon: Paris Nice", "measure 2019: 2020..2021", "measure 4312: 3400..21000"},
+     {R"x(Line 1 ("Lyon", "2019", "4312") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
     {"PercentsReadAsText",
      {"Town,Share,Rain", "A,12.5%,1", "B,3%,2", "C,40 %,3"},
      false,
@@ -616,6 +686,10 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
         line.find("looks like a date but is read as text") != std::string::npos)
       build.push_back(line.substr(line.find(" (column ")));
   EXPECT_EQ(w4, build) << "W4's tips";
+  // W4 says of the first line what the build says, from the same rule.
+  const std::string firstLine = firstLineNoteLine(sampleFirstLineReading());
+  const auto saidOfLine1 = std::find_if(c.said.begin(), c.said.end(), [](const std::string& line) { return line.starts_with("Line 1 "); });
+  EXPECT_EQ(firstLine, saidOfLine1 == c.said.end() ? std::string() : *saidOfLine1) << "W4's first line";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
