@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/format.h"
@@ -202,17 +203,18 @@ void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCoun
   }
 }
 
-FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<int16_t>& types) {
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns) {
   FirstLineReading first;
   int32_t numbers = 0;
   int32_t years = 0;
   bool allNumbers = !fields.empty();
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = bareVariableName(fields[k]);
-    const bool number = isImportNumber(field);
+    const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
+    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping});
     allNumbers = allNumbers && number;
     if (countsNeitherWay(field)) continue;
-    const int16_t type = k < types.size() ? types[k] : kCharacterType;
+    const int16_t type = column.type;
     if (type == kNumericType) {
       if (!number) return first;  // a name over a column of numbers
       ++numbers;
@@ -234,12 +236,14 @@ FirstLineReading sampleFirstLineReading() {
   // With row names the header's first field heads the second column.
   const bool rowNames = std::any_of(gMadeVariableNames.begin(), gMadeVariableNames.end(),
                                     [](const MadeVariableName& m) { return m.rowNames; });
-  std::vector<int16_t> types;
+  std::vector<FirstLineColumn> columns;
   for (size_t k = 0; k < fields.size(); ++k) {
-    const size_t v = k + 1 + (rowNames ? 1 : 0);
-    types.push_back(v <= size_t(std::max<int16_t>(gVariableCount, 0)) ? gVariableTypes(int16_t(v)) : kCharacterType);
+    const int16_t v = int16_t(k + 1 + (rowNames ? 1 : 0));
+    if (v > gVariableCount) break;
+    const NumberMarks marks = variableNumberMarks(v);
+    columns.push_back({gVariableTypes(v), marks.decimal, marks.grouping});
   }
-  return firstLineReading(fields, types);
+  return firstLineReading(fields, columns);
 }
 
 namespace {

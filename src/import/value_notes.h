@@ -124,8 +124,15 @@ struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
   std::vector<std::string> fields;  // the line's fields, unless read as names without a doubt
 };
-// `types` gives the type of the column under each field (kCharacterType past the columns).
-FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<int16_t>& types);
+// The column under a field: its type and the marks its numbers are read with, so that "0,5" over
+// a column of decimal commas is a number.
+struct FirstLineColumn {
+  int16_t type = 2;  // kCharacterType
+  char decimal = '.';
+  char grouping = 0;
+};
+// `columns` gives the column under each field (a Character one past them).
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns);
 // The rule over the parsed sample's first line and the variables' types in force: what W4, W56
 // and the make-cube tool say of it.
 FirstLineReading sampleFirstLineReading();
