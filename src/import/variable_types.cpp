@@ -411,10 +411,9 @@ SampleValueCheck checkSampleDate(int16_t variable) {
                 kDateFormsRead;
   } else if (reading.order == DateOrder::DayFirst) {
     // Dates later in the file that prove the other order are no dates as read: the bar counts them.
-    check.message = " Dates read day first (d/m/yyyy)";
-    if (reading.monthFirstOnly > 0)
-      check.message += "; " + vbFormat(reading.monthFirstOnly, "#,###,###,##0") +
-                       (reading.monthFirstOnly == 1 ? " month-first date no date" : " month-first dates no dates");
+    check.message = reading.monthFirstOnly == 0 ? std::string(" Dates read day first (d/m/yyyy)")
+                    : " Day first; " + vbFormat(reading.monthFirstOnly, "#,###,###,##0") +
+                          (reading.monthFirstOnly == 1 ? " date month first, no date" : " dates month first, no dates");
     check.tip = said;
   } else if (!reading.eitherWayText.empty()) {
     check.message = " Every date reads either way: month first";

@@ -178,7 +178,7 @@ TEST_F(Types, AColumnIsReadInTheOrderMostDatesProve) {
     const char* message;
   } rows[] = {
       {"a typo in the sample", 502, DateOrder::DayFirst, " 1 invalid date text fields"},
-      {"a typo after the sample", 1002, DateOrder::DayFirst, " Dates read day first (d/m/yyyy); 1 month-first date no date"},
+      {"a typo after the sample", 1002, DateOrder::DayFirst, " Day first; 1 date month first, no date"},
       // The mirror: one date that reads only day first among month-first ones is the odd one.
       {"a day-first date among month-first ones", 0, DateOrder::MonthFirst, " 1 invalid date text fields"},
   };
