@@ -589,9 +589,6 @@ std::string dateInWords(std::string_view standardDate) {
   return std::to_string(day) + " " + kMonths[month - 1] + " " + year;
 }
 
-namespace {
-// The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
-// a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at.
 size_t fieldsOutsideQuotes(std::string_view line, char delimiter) {
   size_t fields = 1;
   bool quoted = false;
@@ -603,7 +600,6 @@ size_t fieldsOutsideQuotes(std::string_view line, char delimiter) {
   }
   return fields;
 }
-}  // namespace
 
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   DelimiterGuess guess;

@@ -37,6 +37,9 @@ struct DelimiterGuess {
 // double quotes never counts. Without any such candidate the first in that order that splits the
 // header is taken, else Comma.
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines);
+// The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
+// a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at.
+size_t fieldsOutsideQuotes(std::string_view line, char delimiter);
 
 // ---- How a column writes its numbers --------------------------------------------------------
 

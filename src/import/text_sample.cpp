@@ -111,19 +111,6 @@ int16_t leadingCommentLines() {
     if (gSampleLines(i).find("*/", i == 0 ? opened : 0) != std::string::npos) return int16_t(i + 1);
   return gSampleLineCount;
 }
-
-// The fields a line holds at `delimiter`, a delimiter inside double quotes not counted.
-size_t fieldsAt(std::string_view line, char delimiter) {
-  size_t fields = 1;
-  bool quoted = false;
-  for (const char c : line) {
-    if (c == '"')
-      quoted = !quoted;
-    else if (c == delimiter && !quoted)
-      ++fields;
-  }
-  return fields;
-}
 }  // namespace
 
 bool sampleColumnsAlignedByBlanks() {
@@ -138,10 +125,10 @@ bool sampleColumnsAlignedByBlanks() {
     if (trimBlanks(line).find(' ') == std::string_view::npos) return false;
   // A delimiter splits the header and most lines: a "," in a few names or numbers is none.
   for (const char delimiter : {',', ';', '\t', '|'}) {
-    if (fieldsAt(lines.front(), delimiter) < 2) continue;
+    if (fieldsOutsideQuotes(lines.front(), delimiter) < 2) continue;
     size_t split = 0;
     for (const std::string_view line : lines)
-      if (fieldsAt(line, delimiter) > 1) ++split;
+      if (fieldsOutsideQuotes(line, delimiter) > 1) ++split;
     if (split * 2 > lines.size()) return false;
   }
   return true;
@@ -155,7 +142,7 @@ std::string noDelimiterNoteLine() {
   for (int16_t i = 0; i < gSampleLineCount; ++i) {
     if (trimBlanks(gSampleLines(i)).empty()) continue;
     ++lines;
-    if (fieldsAt(gSampleLines(i), delimiter) < 2) continue;
+    if (fieldsOutsideQuotes(gSampleLines(i), delimiter) < 2) continue;
     if (split++ == 0) first = i + 1;
   }
   if (split == 0) return kNoDelimiterNoteLine;
