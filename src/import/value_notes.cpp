@@ -221,12 +221,16 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
                         (field.front() == '1' || field.front() == '2');
       if (year) ++years;
-    } else if (type == kDateType && !readsAsDate(field)) {
-      return first;  // a name over a column of dates
+    } else if (type == kDateType) {
+      if (!readsAsDate(field)) return first;  // a name over a column of dates
+      first.dates = true;
     }
   }
-  if (numbers == 0) return first;
-  first.kind = allNumbers ? FirstLineKind::NumbersAlone : years == numbers ? FirstLineKind::Years : FirstLineKind::Record;
+  if (numbers == 0 && !first.dates) return first;
+  first.numbers = numbers > 0;
+  first.kind = allNumbers                                ? FirstLineKind::NumbersAlone
+               : years == numbers && !first.dates ? FirstLineKind::Years
+                                                  : FirstLineKind::Record;
   first.fields = fields;
   return first;
 }
@@ -271,9 +275,11 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
              ") was read as the column names, its fields over the Numeric columns being years, as a wide table "
              "heads its columns" + ending;
     case FirstLineKind::Record:
-      return "Line 1 (" + fields +
-             ") reads as a record, its fields over the Numeric columns being numbers: it was read as the column "
-             "names, so it is no record of the cube" + ending;
+      return "Line 1 (" + fields + ") reads as a record, its fields over the " +
+             (!first.dates ? "Numeric columns being numbers"
+              : first.numbers ? "Numeric and Date columns being numbers and dates"
+                              : "Date columns being dates") +
+             ": it was read as the column names, so it is no record of the cube" + ending;
   }
   return "";
 }

@@ -116,13 +116,16 @@ struct ValueNotes {
 // them (not the names made of them, so a repeated value changes nothing), each against its
 // column's type: an empty field and NA's kin count neither way; over a Numeric column a number
 // counts for a record and any other text for names; over a Date column a text that is no date
-// counts for names; over a Character column nothing counts. Names when any field counts for
-// names or none for a record; else how the numbers read: every field a number, years alone
-// (1000 to 2999, as a wide table heads its columns), or numbers beside other fields.
+// counts for names and a date for a record; over a Character column nothing counts. Names when
+// any field counts for names or none for a record; else how the numbers read: every field a
+// number, years alone (1000 to 2999, as a wide table heads its columns), or numbers and dates
+// beside other fields.
 enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
   std::vector<std::string> fields;  // the line's fields, unless read as names without a doubt
+  bool numbers = false;             // numbers over Numeric columns, dates over Date columns among them
+  bool dates = false;
 };
 // The column under a field: its type and the marks its numbers are read with, so that "0,5" over
 // a column of decimal commas is a number.

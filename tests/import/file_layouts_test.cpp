@@ -529,6 +529,15 @@ const LayoutCase kValueCases[] = {
       "measure 0.0453: 0.1..0.9", "measure 1.02: -20..-2"},
      {R"x(Line 1 ("1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
      " Line 1, a record, read as names"},
+    // A date over a column of dates counts for a record as a number over numbers does.
+    {"AFirstRecordOfADateAndNA",
+     {"2019-01-02,NA", "2019-01-03,5", "2019-01-04,6"},
+     false,
+     {},
+     {"2019-01-02", "NA"},
+     {"dimension 2019-01-02: 20190103 20190104", "measure 2019-01-02: 0.005479452..0.008219178", "measure NA: 5..6"},
+     {R"x(Line 1 ("2019-01-02", "NA") reads as a record, its fields over the Date columns being dates: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
     // A ";" save whose numbers write decimal commas: "0,5" over such a column is a number.
     {"AFirstRecordWithADecimalComma",
      {"Lyon;0,5;3", "Paris;1,5;4", "Nice;2,5;5"},
