@@ -135,15 +135,24 @@ bool sampleColumnsAlignedByBlanks() {
 }
 
 std::string noDelimiterNoteLine() {
-  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  // The mark that splits most lines, whichever W3 is set to: the one a user may take for the
+  // delimiter.
+  char delimiter = 0;
   int32_t lines = 0;
   int32_t split = 0;
   int32_t first = 0;
-  for (int16_t i = 0; i < gSampleLineCount; ++i) {
-    if (trimBlanks(gSampleLines(i)).empty()) continue;
-    ++lines;
-    if (fieldsOutsideQuotes(gSampleLines(i), delimiter) < 2) continue;
-    if (split++ == 0) first = i + 1;
+  for (const char mark : {',', ';', '\t', '|'}) {
+    int32_t nonEmpty = 0;
+    int32_t splitHere = 0;
+    int32_t firstHere = 0;
+    for (int16_t i = 0; i < gSampleLineCount; ++i) {
+      if (trimBlanks(gSampleLines(i)).empty()) continue;
+      ++nonEmpty;
+      if (fieldsOutsideQuotes(gSampleLines(i), mark) < 2) continue;
+      if (splitHere++ == 0) firstHere = i + 1;
+    }
+    lines = nonEmpty;
+    if (splitHere > split) delimiter = mark, split = splitHere, first = firstHere;
   }
   if (split == 0) return kNoDelimiterNoteLine;
   const int16_t comment = leadingCommentLines();

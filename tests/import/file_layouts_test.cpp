@@ -1030,6 +1030,21 @@ TEST_P(NoMeasures, TheRefusalSaysWhatTheColumnsWere) {
 INSTANTIATE_TEST_SUITE_P(Files, NoMeasures, testing::ValuesIn(kNoMeasuresCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whichever delimiter W3's buttons or --delimiter choose, a file that none splits is refused, and
+// the reason names the mark that splits most lines, with how few and where.
+TEST_F(NoMeasures, TheReasonNamesTheMarkWhateverDelimiterIsChosen) {
+  const std::string path = writeFile("described.dat", describedColumnsAlignedByBlanks(",", false));
+  for (int16_t choice = 0; choice < 4; ++choice) {
+    SCOPED_TRACE(delimiterNameOfChoice(choice));
+    std::string message;
+    ASSERT_EQ(buildCubeWithDefaults(path, message, {}, false, choice), 1);
+    EXPECT_EQ(message, kNoMeasuresMessage);
+    ASSERT_FALSE(noMeasuresNoteLines().empty());
+    EXPECT_EQ(noMeasuresNoteLines().front(),
+              R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x");
+  }
+}
+
 // Files whose text is not one byte a character, read alike on both roads: UTF-16 with its
 // byte-order mark, in either order, is the same text saved as UTF-8 (a spreadsheet saves its
 // "Unicode text" so, tab-delimited); without its mark it is refused, naming UTF-16. A zero byte
