@@ -806,9 +806,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     lines.push_back("Fields split at " + delimiterInWords(notes.delimiterChoice) + "; the lines hold " + others +
                     " too, not taken as the delimiter");
   }
-  if (!notes.numbersAsNames.empty())
-    lines.push_back("Line 1 holds numbers alone (" + firstNamesQuoted(notes.numbersAsNames) +
-                    "): it was read as the column names; if it is a record, the file needs a header line");
+  if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
     const std::string column = "Column " + vbFormat(made.column, "##,##0");
     if (made.rowNames)
@@ -922,7 +920,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   if (!notes.otherDelimiters.empty())
     header.push_back(std::string(" Split at ") + delimiterNameOfChoice(notes.delimiterChoice) + ", not " +
                      delimiterNameOfChoice(notes.otherDelimiters.front()));
-  if (!notes.numbersAsNames.empty()) header.push_back(" Line 1, numbers alone, read as names");
+  if (notes.firstLine.kind != FirstLineKind::Names) header.push_back(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
     if (m.rowNames)
@@ -944,7 +942,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
 
 std::vector<std::string> noMeasuresNoteLines() {
   std::vector<std::string> lines;
-  if (sampleColumnsAlignedByBlanks()) lines.push_back(kNoDelimiterNoteLine);
+  if (sampleColumnsAlignedByBlanks()) lines.push_back(noDelimiterNoteLine());
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
   for (int16_t k = 1; k <= gChoiceCount; ++k)
@@ -986,11 +984,14 @@ void m006ShowRecordsProcessed() {
 
 void m006BuildDimenMeasArrays() {
   gCurrentProcName = "m006BuildDimenMeasArrays";
+  // Lines that no delimiter splits are no columns: the build is refused for want of a measure,
+  // and says why (noMeasuresNoteLines).
+  const bool measures = !sampleColumnsAlignedByBlanks();
   int16_t D = 0;
   int16_t M = 0;
   for (int16_t k = 1; k <= gChoiceCount; ++k) {
     if (gChoiceDimenFlags(k) == 1) ++D;
-    if (gChoiceMeasFlags(k) == 1) ++M;
+    if (measures && gChoiceMeasFlags(k) == 1) ++M;
   }
   gImportDimensionCount = D;
   gImportMeasureCount = M;
@@ -1015,7 +1016,7 @@ void m006BuildDimenMeasArrays() {
       gImportDimensionColumns(d) = gChoiceVariableNumbers(k);
       gImportDimensionDescriptions(d).clear();
     }
-    if (gChoiceMeasFlags(k) == 1) {
+    if (measures && gChoiceMeasFlags(k) == 1) {
       ++m;
       gImportMeasureNames(m) = gChoiceNames(k);
       gImportMeasureDataTypes(m) = gChoiceTypes(k);
@@ -1139,17 +1140,7 @@ void m006InitCreateCube() {
   // The columns that go into the cube under a name the program made for them.
   for (const MadeVariableName& made : gMadeVariableNames)
     if (made.rowNames || isRead(made.column)) buildReadNotes.named.push_back(made);
-  if (std::vector<std::string> header = sampleHeaderFields(); headerFieldsAreAllNumbers(header)) {
-    buildReadNotes.numbersAsNames = std::move(header);
-  } else {
-    std::vector<std::string> names;
-    std::vector<int16_t> types;
-    for (int16_t v = 1; v <= gVariableCount; ++v) {
-      names.push_back(gVariableNames(v));
-      types.push_back(gVariableTypes(v));
-    }
-    if (headerReadsAsARecord(names, types)) buildReadNotes.values.recordAsNames = std::move(header);
-  }
+  buildReadNotes.firstLine = sampleFirstLineReading();
   noteTheFileReading(plan);
 }
 

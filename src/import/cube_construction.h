@@ -58,7 +58,7 @@ extern const char* const kNoMeasuresMessage;        // " NO measures: a cube can
 extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
 
 // What reading met that changes what the cube holds, so that the user hears of it: a first line
-// of numbers alone, read as the names (a file without a header line loses its first record so),
+// that may be a record, read as the names (a file without a header line loses its first record so),
 // the row names' column of a file whose lines hold one field more than the header, the columns
 // that go into the cube under a name the program made (the header left them without one, or
 // gave them the name of an earlier column), lines whose field count differs from the header's
@@ -87,7 +87,7 @@ struct ImportReadNotes {
   // The columns of the cube named by nameVariables; the row names' column is here whether it
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
-  std::vector<std::string> numbersAsNames;  // the first line's fields when all are numbers, else none
+  FirstLineReading firstLine;  // the first line read as names, and whether it may be a record
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
   // from the lines before it. 0: the reading read the whole file.
   int32_t guessesStoppedAt = 0;
@@ -130,8 +130,8 @@ struct ImportReadNotes {
   };
   std::vector<UnreadDates> unreadDates;
   // Single values read otherwise than they stand: NA's kin, infinities, numbers too near zero,
-  // characters read as "?", records without a value, a first line that reads as a record, and
-  // columns of numbers in a notation not read.
+  // characters read as "?", records without a value, and columns of numbers in a notation not
+  // read.
   ValueNotes values;
 };
 // The notes of the build in progress, or of the last one read; the build resets them when it
@@ -141,7 +141,7 @@ const ImportReadNotes& importReadNotes();
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
 // The notes in a few words for W56's message bar (leading blank), "" when there are none; the
-// header's notes lead: a first line of numbers, the row names, the names made, the first three of
+// header's notes lead: a first line that may be a record, the row names, the names made, the first three of
 // them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").
 std::string importReadNotesSummary(const ImportReadNotes& notes);
 

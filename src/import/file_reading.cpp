@@ -127,7 +127,9 @@ struct ColumnEvidence {
   int32_t commaEither = 0;
   FirstText firstPoint;  // the first number with a "." (a grouping or a decimal point)
   FirstText firstComma;
-  FirstText dayFirst;  // the first date that reads only day first
+  FirstText dayFirst;  // the first date that reads only day first, and their count
+  int32_t dayFirstOnly = 0;
+  FirstText monthFirst;  // the first date that reads only month first, and their count
   int32_t monthFirstOnly = 0;
   int32_t eitherWay = 0;
   std::string eitherWayText;
@@ -243,8 +245,14 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   const std::optional<ImportDate> day = readImportDate(t, DateOrder::DayFirst);
   if (month) ++e.monthFirstDates;
   if (day) ++e.dayFirstDates;
-  if (day && !month) e.dayFirst.note(t, line);
-  if (month && !day) ++e.monthFirstOnly;
+  if (day && !month) {
+    e.dayFirst.note(t, line);
+    ++e.dayFirstOnly;
+  }
+  if (month && !day) {
+    e.monthFirst.note(t, line);
+    ++e.monthFirstOnly;
+  }
   if (month && day && month->date.month != day->date.month) {
     if (e.eitherWay++ == 0) {
       e.eitherWayText.assign(t);
@@ -499,6 +507,8 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.pointEither += later.pointEither;
   to.commaEither += later.commaEither;
   to.monthFirstOnly += later.monthFirstOnly;
+  to.dayFirstOnly += later.dayFirstOnly;
+  to.monthFirst.addLater(later.monthFirst);
   to.firstPoint.addLater(laterFirstPoint);
   to.firstComma.addLater(later.firstComma);
   to.dayFirst.addLater(later.dayFirst);
@@ -579,9 +589,6 @@ std::string dateInWords(std::string_view standardDate) {
   return std::to_string(day) + " " + kMonths[month - 1] + " " + year;
 }
 
-namespace {
-// The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
-// a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at.
 size_t fieldsOutsideQuotes(std::string_view line, char delimiter) {
   size_t fields = 1;
   bool quoted = false;
@@ -593,7 +600,6 @@ size_t fieldsOutsideQuotes(std::string_view line, char delimiter) {
   }
   return fields;
 }
-}  // namespace
 
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   DelimiterGuess guess;
@@ -781,10 +787,15 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstValueLine = e.firstValueLine;
     c.dayFirstText = e.dayFirst.text;
     c.dayFirstLine = e.dayFirst.line;
+    c.dayFirstOnly = e.dayFirstOnly;
     c.monthFirstOnly = e.monthFirstOnly;
-    // Day first when some date reads only so and none only month first; texts that are no date
-    // either way count against neither.
-    c.dateOrder = e.dayFirst.line != 0 && e.monthFirstOnly == 0 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    c.monthFirstText = e.monthFirst.text;
+    c.monthFirstLine = e.monthFirst.line;
+    // The order most dates prove: day first when more dates read only so than only month first
+    // (a typed 2/13/2011 among a thousand day-first dates is one of the others, no date, and
+    // said); month first on a tie, as the program always read. Texts that are no date either way
+    // count against neither.
+    c.dateOrder = e.dayFirstOnly > e.monthFirstOnly ? DateOrder::DayFirst : DateOrder::MonthFirst;
     c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0;
     c.eitherWayText = e.eitherWayText;
     c.eitherWayDate = e.eitherWayDate;

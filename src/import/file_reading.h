@@ -37,6 +37,9 @@ struct DelimiterGuess {
 // double quotes never counts. Without any such candidate the first in that order that splits the
 // header is taken, else Comma.
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines);
+// The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
+// a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at.
+size_t fieldsOutsideQuotes(std::string_view line, char delimiter);
 
 // ---- How a column writes its numbers --------------------------------------------------------
 
@@ -76,7 +79,10 @@ struct ColumnReading {
   DateOrder dateOrder = DateOrder::MonthFirst;
   std::string dayFirstText;  // the first text that reads only day first
   int32_t dayFirstLine = 0;
-  int32_t monthFirstOnly = 0;  // texts that read only month first
+  int32_t dayFirstOnly = 0;    // texts that read only day first
+  int32_t monthFirstOnly = 0;  // texts that read only month first, the first of them
+  std::string monthFirstText;
+  int32_t monthFirstLine = 0;
   // Every date that tells the orders apart reads either way: read month first.
   bool everyDateEitherWay = false;
   std::string eitherWayText;  // the first such text, and the day it was read as

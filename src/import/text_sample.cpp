@@ -101,21 +101,71 @@ const char* const kNoDelimiterNoteLine =
     "No delimiter (comma, semicolon, tab or \"|\") in the header line, so each line was read as one text "
     "column: columns aligned by blanks are not read; save the file with a delimiter between its columns";
 
+namespace {
+// The lines of a comment block that opens the file ("/* ... */", as some econometrics programs
+// begin their data files with a description): 0 without one, all of the sample's when it never closes.
+int16_t leadingCommentLines() {
+  if (gSampleLineCount == 0 || !trimBlanks(gSampleLines(0)).starts_with("/*")) return 0;
+  const size_t opened = gSampleLines(0).find("/*") + 2;
+  for (int16_t i = 0; i < gSampleLineCount; ++i)
+    if (gSampleLines(i).find("*/", i == 0 ? opened : 0) != std::string::npos) return int16_t(i + 1);
+  return gSampleLineCount;
+}
+}  // namespace
+
 bool sampleColumnsAlignedByBlanks() {
-  if (gSampleLineCount < 2) return false;
-  const std::string_view header = gSampleLines(0);
-  if (header.find_first_of(",;\t|") != std::string_view::npos) return false;
-  // Trimmed, a text of one word holds no blank.
-  const auto words = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
-  if (!words(header)) return false;
-  bool data = false;
-  for (int16_t i = 1; i < gSampleLineCount; ++i) {
-    const std::string_view line = gSampleLines(i);
-    if (trimBlanks(line).empty()) continue;
-    if (!words(line)) return false;
-    data = true;
+  // The lines below a comment block that opens the file: its description may hold any mark.
+  const int16_t from = leadingCommentLines();
+  std::vector<std::string_view> lines;
+  for (int16_t i = from; i < gSampleLineCount; ++i)
+    if (!trimBlanks(gSampleLines(i)).empty()) lines.push_back(gSampleLines(i));
+  if (lines.size() < 2) return false;
+  // Trimmed, a text of one word holds no blank: every line holds words apart by blanks.
+  for (const std::string_view line : lines)
+    if (trimBlanks(line).find(' ') == std::string_view::npos) return false;
+  // A delimiter splits the header and most lines: a "," in a few names or numbers is none.
+  for (const char delimiter : {',', ';', '\t', '|'}) {
+    if (fieldsOutsideQuotes(lines.front(), delimiter) < 2) continue;
+    size_t split = 0;
+    for (const std::string_view line : lines)
+      if (fieldsOutsideQuotes(line, delimiter) > 1) ++split;
+    if (split * 2 > lines.size()) return false;
   }
-  return data;
+  return true;
+}
+
+std::string noDelimiterNoteLine() {
+  // The mark that splits most lines, whichever W3 is set to: the one a user may take for the
+  // delimiter.
+  char delimiter = 0;
+  int32_t lines = 0;
+  int32_t split = 0;
+  int32_t first = 0;
+  for (const char mark : {',', ';', '\t', '|'}) {
+    int32_t nonEmpty = 0;
+    int32_t splitHere = 0;
+    int32_t firstHere = 0;
+    for (int16_t i = 0; i < gSampleLineCount; ++i) {
+      if (trimBlanks(gSampleLines(i)).empty()) continue;
+      ++nonEmpty;
+      if (fieldsOutsideQuotes(gSampleLines(i), mark) < 2) continue;
+      if (splitHere++ == 0) firstHere = i + 1;
+    }
+    lines = nonEmpty;
+    if (splitHere > split) delimiter = mark, split = splitHere, first = firstHere;
+  }
+  if (split == 0) return kNoDelimiterNoteLine;
+  const int16_t comment = leadingCommentLines();
+  const auto number = [](int32_t n) { return vbFormat(n, "#,###,##0"); };
+  const std::string mark = delimiter == '\t' ? std::string("tab") : "\"" + std::string(1, delimiter) + "\"";
+  return "No delimiter (comma, semicolon, tab or \"|\") splits most lines: " + mark + " splits only " + number(split) +
+         " of the " + (gSampleLineCount == kMaxSampleLines ? "first " : "") + number(lines) + " lines (first: line " +
+         number(first) +
+         (first > comment ? std::string()
+          : comment == 1  ? std::string(", in the comment /* ... */ of line 1")
+                          : ", in the comment block /* ... */ of lines 1 to " + number(comment)) +
+         "), so each line was read as one text column: columns aligned by blanks are not read; save the file with a "
+         "delimiter between its columns";
 }
 
 int16_t guessDelimiterChoice(std::string_view firstLine) {

@@ -63,13 +63,18 @@ const char* delimiterNameOfChoice(int16_t choice);
 // alone, so a "|" in one of its names must not make it a "|" file.
 int16_t guessDelimiterChoice(std::string_view firstLine);
 
-// A sample without any of the four delimiters in its header line, whose header and data lines
-// each hold words apart by blanks: columns aligned by blanks, which the program does not read
-// (each line would be one text column). The bar's word for it, and the sentence for a tip and
-// the make-cube tool.
+// A sample whose lines (those below a comment block "/* ... */" that opens the file) each hold
+// words apart by blanks, and that no delimiter splits: none of the four splits its header line
+// and more than half of its lines. Columns aligned by blanks, which the program does not read
+// (each line would be one text column): refused for want of a measure, since no column can be
+// one. A "," or ";" in a description above the data, or in a few of its lines, is no delimiter.
+// The bar's word for it, and the sentence for a tip and the make-cube tool: kNoDelimiterNoteLine
+// where the lines hold no delimiter at all, else which splits how few of them
+// (noDelimiterNoteLine).
 bool sampleColumnsAlignedByBlanks();
 extern const char* const kNoDelimiterMessage;  // " No delimiter found: columns aligned by blanks are not read"
 extern const char* const kNoDelimiterNoteLine;
+std::string noDelimiterNoteLine();
 
 // ---- The one splitting rule -------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/format.h"
@@ -202,18 +203,51 @@ void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCoun
   }
 }
 
-bool headerReadsAsARecord(const std::vector<std::string>& names, const std::vector<int16_t>& types) {
-  bool numeric = false;
-  bool beyondYears = false;
-  for (size_t k = 0; k < names.size() && k < types.size(); ++k) {
-    if (types[k] != kNumericType) continue;
-    const std::string_view name = bareVariableName(names[k]);
-    if (!isImportNumber(name)) return false;
-    numeric = true;
-    const bool year = name.size() == 4 && std::all_of(name.begin(), name.end(), isDigitChar) && name.front() != '0';
-    beyondYears = beyondYears || !year;
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns) {
+  FirstLineReading first;
+  int32_t numbers = 0;
+  int32_t years = 0;
+  bool allNumbers = !fields.empty();
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const std::string_view field = bareVariableName(fields[k]);
+    const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
+    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping});
+    allNumbers = allNumbers && number;
+    if (countsNeitherWay(field)) continue;
+    const int16_t type = column.type;
+    if (type == kNumericType) {
+      if (!number) return first;  // a name over a column of numbers
+      ++numbers;
+      const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
+                        (field.front() == '1' || field.front() == '2');
+      if (year) ++years;
+    } else if (type == kDateType) {
+      if (!readsAsDate(field)) return first;  // a name over a column of dates
+      first.dates = true;
+    }
   }
-  return numeric && beyondYears;
+  if (numbers == 0 && !first.dates) return first;
+  first.numbers = numbers > 0;
+  first.kind = allNumbers                                ? FirstLineKind::NumbersAlone
+               : years == numbers && !first.dates ? FirstLineKind::Years
+                                                  : FirstLineKind::Record;
+  first.fields = fields;
+  return first;
+}
+
+FirstLineReading sampleFirstLineReading() {
+  std::vector<std::string> fields = sampleHeaderFields();
+  // With row names the header's first field heads the second column.
+  const bool rowNames = std::any_of(gMadeVariableNames.begin(), gMadeVariableNames.end(),
+                                    [](const MadeVariableName& m) { return m.rowNames; });
+  std::vector<FirstLineColumn> columns;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const int16_t v = int16_t(k + 1 + (rowNames ? 1 : 0));
+    if (v > gVariableCount) break;
+    const NumberMarks marks = variableNumberMarks(v);
+    columns.push_back({gVariableTypes(v), marks.decimal, marks.grouping});
+  }
+  return firstLineReading(fields, columns);
 }
 
 namespace {
@@ -229,12 +263,39 @@ std::string firstFieldsQuoted(const std::vector<std::string>& fields) {
 }
 }  // namespace
 
+std::string firstLineNoteLine(const FirstLineReading& first) {
+  const std::string fields = firstFieldsQuoted(first.fields);
+  const char* const ending = "; if it is a record, the file needs a header line";
+  switch (first.kind) {
+    case FirstLineKind::Names: return "";
+    case FirstLineKind::NumbersAlone:
+      return "Line 1 holds numbers alone (" + fields + "): it was read as the column names" + ending;
+    case FirstLineKind::Years:
+      return "Line 1 (" + fields +
+             ") was read as the column names, its fields over the Numeric columns being years, as a wide table "
+             "heads its columns" + ending;
+    case FirstLineKind::Record:
+      return "Line 1 (" + fields + ") reads as a record, its fields over the " +
+             (!first.dates ? "Numeric columns being numbers"
+              : first.numbers ? "Numeric and Date columns being numbers and dates"
+                              : "Date columns being dates") +
+             ": it was read as the column names, so it is no record of the cube" + ending;
+  }
+  return "";
+}
+
+std::string firstLineNoteShort(const FirstLineReading& first) {
+  switch (first.kind) {
+    case FirstLineKind::Names: return "";
+    case FirstLineKind::NumbersAlone: return " Line 1, numbers alone, read as names";
+    case FirstLineKind::Years: return " Line 1, years, read as names";
+    case FirstLineKind::Record: return " Line 1, a record, read as names";
+  }
+  return "";
+}
+
 std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column)) {
   std::vector<std::string> lines;
-  if (!notes.recordAsNames.empty())
-    lines.push_back("Line 1 (" + firstFieldsQuoted(notes.recordAsNames) +
-                    ") reads as a record, its fields over the Numeric columns being numbers: it was read as the "
-                    "column names, so it is no record of the cube; if it is a record, the file needs a header line");
   for (const int16_t column : notes.brokenUtf16Names)
     lines.push_back("The name of column " + vbFormat(column, "##,##0") + " (" + nameOf(column) +
                     ") holds a broken UTF-16 character: read as \"?\"");
@@ -277,7 +338,6 @@ std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
     for (const ValueCount& v : counts) n += v.count;
     return n;
   };
-  if (!notes.recordAsNames.empty()) parts.push_back("Line 1, a record, read as names");
   if (notes.emptyRecords > 0) parts.push_back(countText(notes.emptyRecords, " record", " records") + " without values");
   if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
     parts.push_back(countText(n, " NA text", " NA texts"));

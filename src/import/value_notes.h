@@ -3,8 +3,8 @@
 // read otherwise than it stands without a word: a column read as text although most of its texts
 // are numbers or dates in a notation the import does not read (12.5%, $1.50, (1234), numbers in
 // quotes), Numeric texts that are NA or one of its kin, infinities, numbers nearer to zero than
-// a single holds, records without a value, characters read as "?", and a first line that reads
-// as a record. The build counts them (ImportReadNotes::values); W4 and the make-cube tool say
+// a single holds, records without a value, characters read as "?", and a first line that may be
+// a record. The build counts them (ImportReadNotes::values); W4 and the make-cube tool say
 // them in the same words.
 
 #include <cstdint>
@@ -101,9 +101,6 @@ struct ValueNotes {
   std::vector<int16_t> brokenUtf16Names;  // header columns whose name holds one
   int32_t emptyRecords = 0;               // lines whose every field is empty: records without a value
   int32_t firstEmptyRecord = 0;
-  // The first line's fields when it reads as a record (every name over a Numeric column is a
-  // number, not all of them years, and not every field a number: that is said apart).
-  std::vector<std::string> recordAsNames;
   struct UnreadNumbers {
     int16_t column = 0;
     UnreadNumberText first;
@@ -111,10 +108,41 @@ struct ValueNotes {
   std::vector<UnreadNumbers> unreadNumbers;  // Character columns of numbers not read
 };
 
-// True when the header's names over the Numeric columns read as a record's numbers: each is a
-// number, one at least, and not all of them years (whole numbers of four digits, as a wide
-// table heads its columns).
-bool headerReadsAsARecord(const std::vector<std::string>& names, const std::vector<int16_t>& types);
+// ---- The first line: names or a record -----------------------------------------------------
+
+// A file without a header line has a record for its first line, which read as the names would be
+// lost without a word. The first line is the names; where its fields say it may be a record, that
+// is said with its first fields, on every road alike. One rule over its fields as the file writes
+// them (not the names made of them, so a repeated value changes nothing), each against its
+// column's type: an empty field and NA's kin count neither way; over a Numeric column a number
+// counts for a record and any other text for names; over a Date column a text that is no date
+// counts for names and a date for a record; over a Character column nothing counts. Names when
+// any field counts for names or none for a record; else how the numbers read: every field a
+// number, years alone (1000 to 2999, as a wide table heads its columns), or numbers and dates
+// beside other fields.
+enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record };
+struct FirstLineReading {
+  FirstLineKind kind = FirstLineKind::Names;
+  std::vector<std::string> fields;  // the line's fields, unless read as names without a doubt
+  bool numbers = false;             // numbers over Numeric columns, dates over Date columns among them
+  bool dates = false;
+};
+// The column under a field: its type and the marks its numbers are read with, so that "0,5" over
+// a column of decimal commas is a number.
+struct FirstLineColumn {
+  int16_t type = 2;  // kCharacterType
+  char decimal = '.';
+  char grouping = 0;
+};
+// `columns` gives the column under each field (a Character one past them).
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns);
+// The rule over the parsed sample's first line and the variables' types in force: what W4, W56
+// and the make-cube tool say of it.
+FirstLineReading sampleFirstLineReading();
+// The note of a first line read as names that may be a record ("" for names without a doubt),
+// and its few words for a bar (" Line 1, a record, read as names").
+std::string firstLineNoteLine(const FirstLineReading& first);
+std::string firstLineNoteShort(const FirstLineReading& first);
 
 // One sentence per note. `nameOf` gives a variable's name in quotes.
 std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column));

@@ -263,13 +263,6 @@ VariableNaming sampleVariableNaming() {
   return nameVariables(sampleHeaderFields(), linesHoldRowNamesBeforeTheHeader(lines));
 }
 
-bool headerFieldsAreAllNumbers(const std::vector<std::string>& headerFields) {
-  if (headerFields.empty()) return false;
-  for (const std::string& field : headerFields)
-    if (!isImportNumber(bareVariableName(field))) return false;
-  return true;
-}
-
 void m002BuildVariableNameArray() {
   gVariableNames.ReDim(1, 1);
   gVariableTypes.ReDim(1, 1);
@@ -362,6 +355,8 @@ void rebuildVariablesForQuotes() {
 
 void m002CountNoMeasures(int16_t& count) {
   count = 0;
+  // Lines that no delimiter splits are no columns: none of them can be a measure.
+  if (sampleColumnsAlignedByBlanks()) return;
   for (int16_t i = 1; i <= gVariableCount; ++i)
     if (gVariableTypes(i) == kNumericType || gVariableTypes(i) == kDateType) ++count;
 }
@@ -415,7 +410,10 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     check.tip = (said.empty() ? "" : said + "\n") + "A date text that is no date is stored as missing; " +
                 kDateFormsRead;
   } else if (reading.order == DateOrder::DayFirst) {
-    check.message = " Dates read day first (d/m/yyyy)";
+    // Dates later in the file that prove the other order are no dates as read: the bar counts them.
+    check.message = reading.monthFirstOnly == 0 ? std::string(" Dates read day first (d/m/yyyy)")
+                    : " Day first; " + vbFormat(reading.monthFirstOnly, "#,###,###,##0") +
+                          (reading.monthFirstOnly == 1 ? " date month first, no date" : " dates month first, no dates");
     check.tip = said;
   } else if (!reading.eitherWayText.empty()) {
     check.message = " Every date reads either way: month first";
@@ -445,9 +443,19 @@ const char* const kDateFormsRead =
     "or without a time of day";
 
 std::string dayFirstReason(const SampleDateReading& reading) {
-  return "\"" + reading.dayFirstText + "\" (line " + vbFormat(reading.dayFirstLine, "#,###,##0") +
-         ") reads only as day, month, year, and no date of the column reads only month first: the column is "
-         "read day first (d/m/yyyy)";
+  const std::string first = "\"" + reading.dayFirstText + "\"";
+  const std::string line = vbFormat(reading.dayFirstLine, "#,###,##0");
+  if (reading.monthFirstOnly == 0)
+    return first + " (line " + line + ") reads only as day, month, year, and no date of the column reads only month "
+                   "first: the column is read day first (d/m/yyyy)";
+  const auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  const int32_t others = reading.monthFirstOnly;
+  return count(reading.dayFirstOnly) + (reading.dayFirstOnly == 1 ? " date reads" : " dates read") +
+         " only as day, month, year (first: " + first + ", line " + line + ") and " + count(others) +
+         (others == 1 ? " reads" : " read") + " only month first (first: \"" + reading.monthFirstText + "\", line " +
+         vbFormat(reading.monthFirstLine, "#,###,##0") + "): the column is read day first (d/m/yyyy), as most of its "
+         "dates prove, and " + (others == 1 ? "that date is no date, stored" : "those dates are no dates, stored") +
+         " as missing";
 }
 
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
@@ -500,6 +508,10 @@ SampleDateReading sampleDateReading(int16_t variable) {
   if (reading.order == DateOrder::DayFirst) {
     reading.dayFirstText = column.dayFirstText;
     reading.dayFirstLine = column.dayFirstLine;
+    reading.dayFirstOnly = column.dayFirstOnly;
+    reading.monthFirstOnly = column.monthFirstOnly;
+    reading.monthFirstText = column.monthFirstText;
+    reading.monthFirstLine = column.monthFirstLine;
   }
   if (column.everyDateEitherWay) {
     reading.eitherWayText = column.eitherWayText;

@@ -195,9 +195,6 @@ bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines)
 // The variables' names of the parsed sample (gSampleFields, gSampleFieldCounts), row names
 // included: what m002BuildVariableNameArray names the variables and W3 heads its columns with.
 VariableNaming sampleVariableNaming();
-// True when the header's fields (trimmed) are all numbers, enclosing quotes aside: a file without
-// a header line, whose first record was read as the names.
-bool headerFieldsAreAllNumbers(const std::vector<std::string>& headerFields);
 // The header line's fields of the parsed sample, trimmed (cut as W3 shows them).
 std::vector<std::string> sampleHeaderFields();
 // A name without blanks and enclosing double quotes at its ends: what the name says, whether the
@@ -232,15 +229,22 @@ void m002CheckForStdDate(std::string_view text, int16_t& result);
 // ---- How a column's dates read -------------------------------------------------------------
 
 // Files written where the day comes first (20/3/2019) read as month first would put each day of
-// the first twelve in the wrong month and make the rest no dates. A column is read day first when
-// some of its texts in the whole file read only day first (the first number above 12) and none
-// reads only month first; otherwise month first, as the program always did. Empty texts, NA and
-// its kin, "." and "-" count neither way. The column's reading in the file decides
-// (file_reading.h); this is what the notes say of it.
+// the first twelve in the wrong month and make the rest no dates. A column is read in the order
+// most of its dates prove over the whole file: day first when more of its texts read only day
+// first (the first number above 12) than only month first; otherwise month first, as the program
+// always did. A text that proves the other order is no date in the order read (stored as
+// missing) and said. Empty texts, NA and its kin, "." and "-" count neither way. The column's
+// reading in the file decides (file_reading.h); this is what the notes say of it.
 struct SampleDateReading {
   DateOrder order = DateOrder::MonthFirst;
   std::string dayFirstText;  // the first text that reads only day first; "" month first
   int32_t dayFirstLine = 0;  // its line in the file, the header being line 1
+  // Read day first, the dates that read only day first and those that read only month first
+  // (no dates as read), with the first of these.
+  int32_t dayFirstOnly = 0;
+  int32_t monthFirstOnly = 0;
+  std::string monthFirstText;
+  int32_t monthFirstLine = 0;
   // Every date that the orders read apart reads either way: read month first, said with the first
   // such text and the day it became ("1/2/1959", "2 January 1959"). "" otherwise.
   std::string eitherWayText;

@@ -53,6 +53,16 @@ std::vector<std::string> mostlyRsNA() {
   return lines;
 }
 
+// A table of results without a header line, as a statistics package writes it: 20 records, the
+// first holding NaN among its numbers.
+std::vector<std::string> statisticsResults() {
+  std::vector<std::string> lines{"1,NaN,0.0453,1.02"};
+  for (int k = 2; k <= 20; ++k)
+    lines.push_back(std::to_string(k) + "," + std::to_string(k) + ".5,0." + std::to_string(k % 10 == 0 ? 1 : k % 10) +
+                    ",-" + std::to_string(k));
+  return lines;
+}
+
 const LayoutCase kLayoutCases[] = {
     {"RowNamesOfRWriteTable",
      kRTable,
@@ -142,8 +152,19 @@ const LayoutCase kLayoutCases[] = {
      {"dimension 4: 8", "measure 1: 5..5", "measure 2: 6..6", "measure 3: 7..7", "measure 4: 8..8"},
      {R"x(Line 1 holds numbers alone ("1", "2", "3", ...): it was read as the column names; if it is a record, the file needs a header line)x"},
      " Line 1, numbers alone, read as names"},
+    // Years over the Numeric columns head a wide table as often as they begin a record: the line
+    // is read as the names, and that is said with its fields.
     {"AHeaderOfYears", {"Town,2020,2021", "A,1,2", "B,3,4"}, false, {}, {"Town", "2020", "2021"},
-     {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"}, {}, ""},
+     {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"},
+     {R"x(Line 1 ("Town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x"},
+     " Line 1, years, read as names"},
+    // A name over a column of numbers makes the line the names, whatever else it holds: NA's kin
+    // count neither way, and a year beside a name says nothing.
+    {"AHeaderWithANameBesideNAAndAYear", {"Town,NA,2020,Rain", "A,1,2,3", "B,4,5,6"}, false, {},
+     {"Town", "NA", "2020", "Rain"},
+     {"dimension Town: A B", "measure NA: 1..4", "measure 2020: 2..5", "measure Rain: 3..6"}, {}, ""},
+    {"AHeaderWithAWordOverADateColumn", {"when,2", "2019-01-02,1", "2019-01-03,5"}, false, {}, {"when", "2"},
+     {"dimension when: 20190102 20190103", "measure when: 0.002739726..0.005479452", "measure 2: 1..5"}, {}, ""},
     {"ASeriesThatBeginsAfterTheSample",
      aLateSeries(),
      false,
@@ -486,6 +507,75 @@ const LayoutCase kValueCases[] = {
      {"dimension Paris: Lyon Nice", "measure 2.5: 0.5..1.5", "measure 3: 4..5"},
      {R"x(Line 1 ("Paris", "2.5", "3") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
      " Line 1, a record, read as names"},
+    // Files without a header line whose first record holds what no name does: NA's kin and
+    // empty fields count neither way, a repeated value is still a value, and four-digit numbers
+    // beside others are numbers.
+    {"AFirstRecordWithNA",
+     {"Paris,NA,3", "Lyon,1.5,4", "Nice,0.5,5"},
+     false,
+     {},
+     {"Paris", "NA", "3"},
+     {"dimension Paris: Lyon Nice", "measure NA: 0.5..1.5", "measure 3: 4..5"},
+     {R"x(Line 1 ("Paris", "NA", "3") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    // 20 records of results, the first with NaN among its numbers: said with its first fields,
+    // and the cube holds the other 19.
+    {"AFirstRecordWithNaNAmongNumbers",
+     statisticsResults(),
+     false,
+     {"1"},
+     {"1", "NaN", "0.0453", "1.02"},
+     {"dimension 1: 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", "measure 1: 2..20", "measure NaN: 2.5..20.5",
+      "measure 0.0453: 0.1..0.9", "measure 1.02: -20..-2"},
+     {R"x(Line 1 ("1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    // A date over a column of dates counts for a record as a number over numbers does.
+    {"AFirstRecordOfADateAndNA",
+     {"2019-01-02,NA", "2019-01-03,5", "2019-01-04,6"},
+     false,
+     {},
+     {"2019-01-02", "NA"},
+     {"dimension 2019-01-02: 20190103 20190104", "measure 2019-01-02: 0.005479452..0.008219178", "measure NA: 5..6"},
+     {R"x(Line 1 ("2019-01-02", "NA") reads as a record, its fields over the Date columns being dates: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    // A ";" save whose numbers write decimal commas: "0,5" over such a column is a number.
+    {"AFirstRecordWithADecimalComma",
+     {"Lyon;0,5;3", "Paris;1,5;4", "Nice;2,5;5"},
+     false,
+     {},
+     {"Lyon", "0,5", "3"},
+     {"dimension Lyon: Paris Nice", "measure 0,5: 1.5..2.5", "measure 3: 4..5"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("Lyon", "0,5", "3") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 2 ("0,5") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
+     R"x( Split at Semicolon, not Comma; Line 1, a record, read as names; "1,5" read as 1.5)x"},
+    {"AFirstRecordWithAnEmptyFieldAndADot",
+     {"Paris,,.,3", "Lyon,1.5,2,4", "Nice,0.5,.,5"},
+     false,
+     {},
+     {"Paris", "Column 2", ".", "3"},
+     {"dimension Paris: Lyon Nice", "measure Column 2: 0.5..1.5", "measure .: 2..2", "measure 3: 4..5"},
+     {R"x(Line 1 ("Paris", "", ".", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 2 has no name in the header line: named "Column 2")x",
+      R"x(1 value of "." is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 3, column 3, "."): stored as invalid)x"},
+     R"x( Line 1, a record, read as names; 1 column named "Column 2"; 1 NA text)x"},
+    {"AFirstRecordThatRepeatsAValue",
+     {"A,1,1,127,0", "B,2,0,130,1", "C,3,1,125,0"},
+     false,
+     {},
+     {"A", "1", "1 (2)", "127", "0"},
+     {"dimension A: B C", "measure 1: 2..3", "measure 1 (2): 0..1", "measure 127: 125..130", "measure 0: 0..1"},
+     {R"x(Line 1 ("A", "1", "1", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 3 ("1") repeats the name of column 2: named "1 (2)")x"},
+     R"x( Line 1, a record, read as names; 1 column named "1 (2)")x"},
+    {"AFirstRecordOfFourDigitNumbers",
+     {"Lyon,2019,4312", "Paris,2020,21000", "Nice,2021,3400"},
+     false,
+     {},
+     {"Lyon", "2019", "4312"},
+     {"dimension Lyon: Paris Nice", "measure 2019: 2020..2021", "measure 4312: 3400..21000"},
+     {R"x(Line 1 ("Lyon", "2019", "4312") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
     {"PercentsReadAsText",
      {"Town,Share,Rain", "A,12.5%,1", "B,3%,2", "C,40 %,3"},
      false,
@@ -616,6 +706,10 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
         line.find("looks like a date but is read as text") != std::string::npos)
       build.push_back(line.substr(line.find(" (column ")));
   EXPECT_EQ(w4, build) << "W4's tips";
+  // W4 says of the first line what the build says, from the same rule.
+  const std::string firstLine = firstLineNoteLine(sampleFirstLineReading());
+  const auto saidOfLine1 = std::find_if(c.said.begin(), c.said.end(), [](const std::string& line) { return line.starts_with("Line 1 "); });
+  EXPECT_EQ(firstLine, saidOfLine1 == c.said.end() ? std::string() : *saidOfLine1) << "W4's first line";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
@@ -701,11 +795,27 @@ std::vector<std::string> aLateColumnOfDayFirstDates() {
   return lines;
 }
 
+// 1,000 dates day first and one typed month first (2/13/2011) at `typoLine`, whose record is
+// `typoLine` - 1: most dates prove the day first, and the typo is no date.
+std::vector<std::string> aMonthFirstTypoAmongDayFirstDates(int32_t typoLine) {
+  std::vector<std::string> lines{"date,v"};
+  for (int k = 0; k < 1000; ++k)
+    lines.push_back(std::to_string(1 + k % 28) + "/" + std::to_string(1 + k / 28 % 12) + "/2010," + std::to_string(k));
+  lines.insert(lines.begin() + (typoLine - 1), "2/13/2011,7");
+  return lines;
+}
+
 const WholeFileCase kWholeFileCases[] = {
     {"DayFirstProvedOnLine1002", dayFirstProvedOnLine1002(), 1, "20000102",
      R"x("date" (column 1): "13/2/2011" (line 1,002) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
     {"ALateColumnOfDayFirstDates", aLateColumnOfDayFirstDates(), 1102, "20000102",
      R"x("date" (column 2): "13/2/2011" (line 1,102) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+    {"AMonthFirstTypoInTheSample", aMonthFirstTypoAmongDayFirstDates(502), 501, "no value",
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 502): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
+    {"AMonthFirstTypoAfterTheSample", aMonthFirstTypoAmongDayFirstDates(1002), 1001, "no value",
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
+    {"ADayFirstDateBesideTheTypo", aMonthFirstTypoAmongDayFirstDates(1002), 13, "20100113",
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
 };
 
 std::string dateOfRecord(const CubeRecord& cube, int32_t record) {
@@ -849,6 +959,20 @@ std::vector<std::string> textsQuotedAfterTheSample() {
   return lines;
 }
 
+// Columns aligned by blanks under a comment block that describes them, as some econometrics
+// programs write their data files: the description holds `mark` on its three lines, the data
+// (108 lines) none, and "*/" closes the block on a line of its own when `closedAlone`.
+std::vector<std::string> describedColumnsAlignedByBlanks(const std::string& mark, bool closedAlone) {
+  std::vector<std::string> lines{"/* Quarterly fixed investment" + mark + " disposable income" + mark + " consumption",
+                                 "   in billions" + mark + " 1960Q1-1982Q4",
+                                 "   source" + mark + " a textbook of time series" + (closedAlone ? "" : " */")};
+  if (closedAlone) lines.push_back("*/");
+  lines.push_back("   invest   income   cons");
+  for (int k = 0; k < 108; ++k)
+    lines.push_back("   " + std::to_string(180 + k) + "   " + std::to_string(451 + 2 * k) + "   " + std::to_string(415 + k));
+  return lines;
+}
+
 const NoMeasuresCase kNoMeasuresCases[] = {
     {"TextsAlone",
      {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
@@ -870,6 +994,20 @@ const NoMeasuresCase kNoMeasuresCases[] = {
      {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
      {kNoDelimiterNoteLine,
       R"x(Columns chosen: 1 Character ("year   value  rate"); a measure needs a Numeric or Date column)x"}},
+    // The "," of the description splits 3 of the 112 lines: no delimiter, whatever the header.
+    {"CommasInACommentBlockAboveColumnsAlignedByBlanks",
+     describedColumnsAlignedByBlanks(",", false),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+    {"SemicolonsInACommentBlockAboveColumnsAlignedByBlanks",
+     describedColumnsAlignedByBlanks(";", false),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: ";" splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+    // No mark at all, the block closed on a line of its own, which holds no blank.
+    {"ACommentBlockClosedAloneAboveColumnsAlignedByBlanks",
+     describedColumnsAlignedByBlanks("", true),
+     {kNoDelimiterNoteLine,
+      R"x(Columns chosen: 1 Character ("/* Quarterly fixed investment disposable income consumption"); a measure needs a Numeric or Date column)x"}},
 };
 
 class NoMeasures : public ImportFolder, public testing::WithParamInterface<NoMeasuresCase> {};
@@ -891,6 +1029,21 @@ TEST_P(NoMeasures, TheRefusalSaysWhatTheColumnsWere) {
 
 INSTANTIATE_TEST_SUITE_P(Files, NoMeasures, testing::ValuesIn(kNoMeasuresCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whichever delimiter W3's buttons or --delimiter choose, a file that none splits is refused, and
+// the reason names the mark that splits most lines, with how few and where.
+TEST_F(NoMeasures, TheReasonNamesTheMarkWhateverDelimiterIsChosen) {
+  const std::string path = writeFile("described.dat", describedColumnsAlignedByBlanks(",", false));
+  for (int16_t choice = 0; choice < 4; ++choice) {
+    SCOPED_TRACE(delimiterNameOfChoice(choice));
+    std::string message;
+    ASSERT_EQ(buildCubeWithDefaults(path, message, {}, false, choice), 1);
+    EXPECT_EQ(message, kNoMeasuresMessage);
+    ASSERT_FALSE(noMeasuresNoteLines().empty());
+    EXPECT_EQ(noMeasuresNoteLines().front(),
+              R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x");
+  }
+}
 
 // Files whose text is not one byte a character, read alike on both roads: UTF-16 with its
 // byte-order mark, in either order, is the same text saved as UTF-8 (a spreadsheet saves its

@@ -167,6 +167,50 @@ TEST_F(Types, AColumnIsReadDayFirstOnlyWhenItsTextsNeedIt) {
 }
 
 
+// The order most dates prove wins: a thousand dates day first and one typed month first make a
+// column of dates read day first, and W4 says of the typo what the build says, in the sample as
+// a text that is no date, after it in the bar's count.
+TEST_F(Types, AColumnIsReadInTheOrderMostDatesProve) {
+  const struct {
+    const char* name;
+    int32_t typoLine;
+    DateOrder order;
+    const char* message;
+  } rows[] = {
+      {"a typo in the sample", 502, DateOrder::DayFirst, " 1 invalid date text fields"},
+      {"a typo after the sample", 1002, DateOrder::DayFirst, " Day first; 1 date month first, no date"},
+      // The mirror: one date that reads only day first among month-first ones is the odd one.
+      {"a day-first date among month-first ones", 0, DateOrder::MonthFirst, " 1 invalid date text fields"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> lines{"date,v"};
+    for (int k = 0; k < 1000; ++k) {
+      const std::string day = std::to_string(1 + k % 28);
+      const std::string month = std::to_string(1 + k / 28 % 12);
+      lines.push_back((row.typoLine == 0 ? month + "/" + day : day + "/" + month) + "/2010,1");
+    }
+    if (row.typoLine != 0)
+      lines.insert(lines.begin() + (row.typoLine - 1), "2/13/2011,2");
+    else
+      lines.insert(lines.begin() + 9, "13/2/2011,2");
+    readVariables(writeFile("typo.csv", lines));
+    ASSERT_EQ(gVariableTypes(1), kDateType);
+    const SampleDateReading reading = sampleDateReading(1);
+    EXPECT_EQ(reading.order, row.order);
+    const SampleValueCheck check = checkSampleDate(1);
+    EXPECT_EQ(check.message, row.message);
+    if (row.order == DateOrder::DayFirst) {
+      EXPECT_EQ(reading.monthFirstOnly, 1);
+      EXPECT_EQ(reading.monthFirstLine, row.typoLine);
+      EXPECT_NE(check.tip.find("\"2/13/2011\", line " + std::string(row.typoLine == 502 ? "502" : "1,002") +
+                               "): the column is read day first (d/m/yyyy), as most of its dates prove"),
+                std::string::npos)
+          << check.tip;
+    }
+  }
+}
+
 TEST_F(Types, GuessedFromTheSampleWithMisfitsCounted) {
   readVariables(writeFile("mixed.csv", {"Name;Count;When;Code",
                                         "alpha;1;2024-01-05;1.50",

@@ -471,6 +471,15 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"", ""},
        kNoDelimiterMessage,
        kNoDelimiterNoteLine},
+      // A "," in a comment above the data makes no delimiter of it: the lines are refused as
+      // other columns aligned by blanks are, and the reason names the comment.
+      {"a comment with a comma above columns aligned by blanks",
+       "/* rates, quarterly */\r\n  year   value\r\n  1990    12.5\r\n  1991     3\r\n",
+       {"/* rates", "quarterly */"},
+       {"year   value", "1990    12.5", "1991     3"},
+       {"", "", ""},
+       kNoDelimiterMessage,
+       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
        {"name", "x", "y"},
@@ -567,6 +576,52 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     });
     EXPECT_EQ(bar, row.w56Bar) << "W56";
     EXPECT_EQ(tip, row.w56Tip) << "W56";
+  }
+}
+
+// A file without a header line whose first record holds NaN among its numbers (as a statistics
+// package writes a table of results): its first line is read as the names, and W4 says so before
+// any click, as W56 says it after the build, with the line's first fields; a wide table's years
+// are said too, and a header of names says nothing.
+TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
+  form<MDIForm1>();
+  m001FillSVList();
+  std::vector<std::string> results{"m1,NaN,0.0453,1.02"};
+  for (int k = 2; k <= 20; ++k)
+    results.push_back("m" + std::to_string(k) + "," + std::to_string(k) + ".5,0." + std::to_string(k) + ",-" + std::to_string(k));
+  const std::string recordSaid =
+      R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    int32_t records;
+    std::string bar;  // W4's on opening, and the start of W56's
+    std::string tip;  // W4's, and W56's
+  } rows[] = {
+      {"NaN among the numbers of a first record", results, 19, " Line 1, a record, read as names", recordSaid},
+      {"years heading a wide table",
+       {"town,2020,2021", "A,1,2", "B,3,4"},
+       2,
+       " Line 1, years, read as names",
+       R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x"},
+      {"a header of names", {"town,rain", "A,1", "B,2"}, 2, "", ""},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("first" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "W4";
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip) << "W4";
+    std::string bar;
+    std::string tip;
+    createWithDefaults("First" + std::to_string(made), [&](Form056& f) {
+      bar = f.MessageBar->Caption();
+      tip = f.MessageBar->ToolTipText();
+    });
+    EXPECT_EQ(gCube.Header.RecordCount, row.records);
+    EXPECT_TRUE(bar.starts_with(row.bar)) << "W56: " << bar;
+    EXPECT_EQ(tip, row.tip) << "W56";
   }
 }
 

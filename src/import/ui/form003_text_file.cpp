@@ -229,7 +229,7 @@ int16_t m002InitForm003(bool guessDelimiter) {
     // tip says what to do.
     if (sampleColumnsAlignedByBlanks()) {
       showWarning(*w.MessageBar, kNoDelimiterMessage);
-      w.MessageBar->setToolTipText(kNoDelimiterNoteLine);
+      w.MessageBar->setToolTipText(noDelimiterNoteLine());
     }
     return status;
   }

@@ -159,6 +159,10 @@ void m002InitForm004() {
     w.MessageBar->setToolTipText("The read of the file was stopped at line " + vbFormat(reading.lines, "#,###,###,##0") +
                                  ": the types, number marks and date orders were guessed from the lines before it; "
                                  "choose the file again to read it whole");
+  } else if (const FirstLineReading first = sampleFirstLineReading(); first.kind != FirstLineKind::Names) {
+    // A first line that may be a record is said before a column is clicked, as the build says it.
+    showWarning(*w.MessageBar, firstLineNoteShort(first));
+    w.MessageBar->setToolTipText(firstLineNoteLine(first));
   }
   SuppressEvents suppress;
   setTypeOptionsEnabled(w, true);
@@ -188,7 +192,7 @@ void m002InitForm004() {
       // narrow bar's tip says it whole.
       if (sampleColumnsAlignedByBlanks()) {
         showWarning(*w.MessageBar, kNoDelimiterMessage);
-        w.MessageBar->setToolTipText(kNoDelimiterNoteLine);
+        w.MessageBar->setToolTipText(noDelimiterNoteLine());
       } else {
         showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
         // Columns of numbers in a notation not read (every field in quotes, say) are the cause:
