@@ -1,6 +1,7 @@
 #include "cube/cube_saving.h"
 
 #include <chrono>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <thread>
@@ -16,6 +17,7 @@
 
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path) = nullptr;
+bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt) = nullptr;
 
 namespace {
 
@@ -38,6 +40,17 @@ bool inPlaceTargetIsTheFileWritten() {
 
 std::string nameOfPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// A store goes on unless the cube's path names no file any more (another program moved the open
+// cube away or deleted it) and the user, told so, does not want a new cube there: the store would
+// make a second cube beside the one moved.
+bool storeMayGoWhereTheCubeWas(const RecordFile& file) {
+  std::error_code error;
+  if (!gAskStoreMovedAwayCube || file.isReadOnly() || file.isStillAtItsPath() ||
+      std::filesystem::symlink_status(file.path(), error).type() != std::filesystem::file_type::not_found)
+    return true;
+  return gAskStoreMovedAwayCube(file.path(), file.whereItLiesNow());
+}
+
 // Brings the cube in memory up to the file at the cube's path before a store, under the writer's
 // turn: what another writer stored there since this program read or wrote the file is kept, and
 // this program's change goes on top of it. A write of another instance cut off by a kill is
@@ -54,6 +67,7 @@ bool catchUpWithTheFile() {
     ignoringErrors([&] { restoreFromJournal(file, journalPathOf(path), nameOfPath(path), true); });
     if (fileIsAsLastReadOrWritten(file)) return true;
   }
+  if (!storeMayGoWhereTheCubeWas(file)) return false;
   RecordFile now;
   CubeRecord theirs;
   uint64_t measureValuesAt = 0;
@@ -227,6 +241,7 @@ void lockedWriteWholeCube() {
 
 void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress,
                                   const std::function<void()>& idle) {
+  if (openCubeFile().isOpen() && !storeMayGoWhereTheCubeWas(openCubeFile())) return;
   writeWholeCubeTakingTurn(progress, idle, nullptr);
 }
 

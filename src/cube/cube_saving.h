@@ -30,6 +30,10 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // to write the cube in memory over the file (`path`). Unset (a program without windows), the
 // cube in memory is written.
 extern bool (*gAskWriteOverChangedCube)(const std::string& path);
+// Asked before a store where the cube's path names no file any more: another program moved the
+// open cube to `nowAt`, or deleted it ("" then). True writes the cube in memory as a new file under
+// the cube's path; false stores nothing. Unset (a program without windows), the cube is written.
+extern bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt);
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
 // the caller. A cube of millions of records takes seconds to write, so the write is a long
 // operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes
