@@ -48,18 +48,6 @@ void afterCloseCube() {
   m006ShowCurrentCube();
 }
 
-// The question of a store that finds no file at the cube's path: another program moved the cube
-// away or deleted it. Yes makes a second cube where one was moved from, so an Enter still held
-// from the typing answers No.
-bool askStoreMovedAwayCube(const std::string& path, const std::string& nowAt) {
-  const std::string gone = nowAt.empty() ? "another program deleted it, or moved it where this program cannot follow it."
-                                         : "another program moved it to \"" + nowAt + "\".";
-  return MsgBox(" The cube \"" + path + "\" is no longer there: " + gone +
-                    "\n\nStore the cube as this program holds it, with your change, as a new cube \"" + path +
-                    "\"? No stores nothing" +
-                    (nowAt.empty() ? "." : ": open \"" + nowAt + "\" to go on with the cube where it is now."),
-                vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
-}
 }  // namespace
 
 void m007StartReadCube() {
@@ -97,6 +85,18 @@ bool askWriteOverChangedCube(const std::string& path) {
 void m007StartConversionStep(int16_t operation) {
   // Like the read, a conversion step runs under the Processing window, off the screen.
   m001ShowProcessing(operation, false);
+}
+
+// Yes makes a second cube where one was moved from, so an Enter still held from the typing
+// answers No.
+bool askStoreMovedAwayCube(const std::string& path, const std::string& nowAt) {
+  const std::string gone = nowAt.empty() ? "another program deleted it, or moved it where this program cannot follow it."
+                                         : "another program moved it to \"" + nowAt + "\".";
+  return MsgBox(" The cube \"" + path + "\" is no longer there: " + gone +
+                    "\n\nStore the cube as this program holds it, with your change, as a new cube \"" + path +
+                    "\"? No stores nothing" +
+                    (nowAt.empty() ? "." : ": open \"" + nowAt + "\" to go on with the cube where it is now."),
+                vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
 }
 
 void registerSelectCubeSVProcedures() {
