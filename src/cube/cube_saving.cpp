@@ -42,10 +42,11 @@ std::string nameOfPath(const std::string& path) { return path.substr(path.find_l
 
 // A store goes on unless the cube's path names no file any more (another program moved the open
 // cube away or deleted it) and the user, told so, does not want a new cube there: the store would
-// make a second cube beside the one moved.
+// make a second cube beside the one moved. A read-only cube's copy is the program's own, written
+// again where it vanished.
 bool storeMayGoWhereTheCubeWas(const RecordFile& file) {
   std::error_code error;
-  if (!gAskStoreMovedAwayCube || file.isReadOnly() || file.isStillAtItsPath() ||
+  if (!gAskStoreMovedAwayCube || file.isReadOnly() || !gReadOnlyCubePath.empty() || file.isStillAtItsPath() ||
       std::filesystem::symlink_status(file.path(), error).type() != std::filesystem::file_type::not_found)
     return true;
   return gAskStoreMovedAwayCube(file.path(), file.whereItLiesNow());

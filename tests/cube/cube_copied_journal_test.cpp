@@ -409,4 +409,28 @@ TEST_F(CubeLoadingTest, AStoreAfterTheCubeWasMovedAwayAsksBeforeMakingASecondCub
   gAskStoreMovedAwayCube = nullptr;
 }
 
+// A read-only cube is worked on through the program's own copy: a copy that vanished (a cleaner of
+// the temporary folder) is written again at its place without a question.
+TEST_F(CubeLoadingTest, AVanishedCopyOfAReadOnlyCubeIsWrittenAgainUnasked) {
+  gAskStoreMovedAwayCube = [](const std::string&, const std::string&) {
+    ++gAskedStore.asked;
+    return false;
+  };
+  gAskedStore = {};
+  const std::string original = writeCube("ro.CUBE");
+  gCubeWriteProbe = [](RecordFile&) { return false; };
+  std::string message;
+  ASSERT_EQ(load(original, message), -1) << message;
+  const std::string copy = openCubeFile().path();
+  ASSERT_NE(copy, original);
+  std::filesystem::remove(copy);
+  gCube.Header.SampleChoice = 4;
+  EXPECT_NO_THROW(saveCubeHeader());
+  EXPECT_EQ(gAskedStore.asked, 0);
+  CubeRecord onDisk;
+  readCubeFile(RecordFile::open(copy, RecordFile::Access::ReadOnly), onDisk);
+  EXPECT_EQ(onDisk.Header.SampleChoice, 4);
+  gAskStoreMovedAwayCube = nullptr;
+}
+
 }  // namespace
