@@ -201,23 +201,33 @@ struct LeftoverCase {
   bool restored;                     // the open says that a cut-off change was undone
 };
 
-// A cut-off write's journal, moved to the private name as its removal does.
-std::string leftoverOfAWriteKilledAt(const std::string& path, SaveOptions::InPlaceStep step, int count) {
-  clickInAChildKilledAt(&renameMeasureLonger, step, count);
-  const std::string leftover = std::filesystem::path(path).parent_path().string() + "/." +
-                               std::filesystem::path(path).filename().string() + "-journal.gone.Ab12Cd";
-  std::filesystem::rename(journalPathOf(path), leftover);
-  return leftover;
-}
-
+// A private name of the journal of the cube at `path`, as its removal draws one.
 std::string leftoverPathOf(const std::string& path) {
   return std::filesystem::path(path).parent_path().string() + "/." + std::filesystem::path(path).filename().string() +
          "-journal.gone.Zz0099";
 }
 
+// A cut-off write's journal, moved to the private name as its removal does.
+std::string leftoverOfAWriteKilledAt(const std::string& path, SaveOptions::InPlaceStep step, int count) {
+  clickInAChildKilledAt(&renameMeasureLonger, step, count);
+  const std::string leftover = leftoverPathOf(path);
+  std::filesystem::rename(journalPathOf(path), leftover);
+  return leftover;
+}
+
 void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A complete journal of the cube `name`, of the length of the file at `path`, whose one place holds
+// bytes the cube has nowhere, under the private name beside `path`.
+std::string craftedLeftover(const std::string& path, const std::string& name) {
+  const std::string leftover = leftoverPathOf(path);
+  const uint64_t size = std::filesystem::file_size(path);
+  const std::vector<uint8_t> written = {'y', 'y', 'y', 'y'};
+  writeFile(leftover, craftedJournal(name, size, size, {{0, {'z', 'z', 'z', 'z'}, 4, pieceDigests(0, written)}}));
+  return leftover;
 }
 
 const LeftoverCase kLeftovers[] = {
@@ -244,24 +254,10 @@ const LeftoverCase kLeftovers[] = {
        return leftover;
      },
      LeftoverCase::Before, false, false},
-    {"a journal of another cube",
-     [](const std::string& path) {
-       const std::string leftover = leftoverPathOf(path);
-       const uint64_t size = std::filesystem::file_size(path);
-       const std::vector<uint8_t> y = {'y', 'y', 'y', 'y'};
-       writeFile(leftover, craftedJournal("another.CUBE", size, size, {{0, {'z', 'z', 'z', 'z'}, 4, pieceDigests(0, y)}}));
-       return leftover;
-     },
+    {"a journal of another cube", [](const std::string& path) { return craftedLeftover(path, "another.CUBE"); },
      LeftoverCase::Before, false, false},
     {"a journal of this cube that fits it nowhere",
-     [](const std::string& path) {
-       const std::string leftover = leftoverPathOf(path);
-       const uint64_t size = std::filesystem::file_size(path);
-       const std::vector<uint8_t> y = {'y', 'y', 'y', 'y'};
-       writeFile(leftover, craftedJournal("left.CUBE", size, size, {{0, {'z', 'z', 'z', 'z'}, 4, pieceDigests(0, y)}}));
-       return leftover;
-     },
-     LeftoverCase::Before, false, false},
+     [](const std::string& path) { return craftedLeftover(path, "left.CUBE"); }, LeftoverCase::Before, false, false},
 };
 
 TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
