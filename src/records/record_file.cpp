@@ -1320,4 +1320,6 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
   return found.outcome;
 }
 
+bool hasJournalLeftovers(const std::string& journalPath) { return !journalLeftoversOf(journalPath).empty(); }
+
 void setJournalRemovalHook(JournalRemovalHook hook) { gJournalRemovalHook = hook; }

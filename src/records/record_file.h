@@ -217,6 +217,9 @@ std::string journalPathOf(const std::string& path);
 // named in `leftoversLeftAlone`.
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
                                   bool removeJournal, std::vector<std::string>* leftoversLeftAlone = nullptr);
+// Whether a journal that a kill left under the private name of its removal stands beside
+// `journalPath` (one that restoreFromJournal settles).
+bool hasJournalLeftovers(const std::string& journalPath);
 // A 64-bit digest of bytes (FNV-1a), to tell whether a file still holds what was written there.
 uint64_t recordDigest(std::span<const uint8_t> bytes);
 

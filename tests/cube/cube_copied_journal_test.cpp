@@ -14,6 +14,7 @@
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
+#include "subsets/subset_import.h"
 
 #include "../records/journal_crafting.h"
 #include "cube_loading_support.h"
@@ -297,6 +298,25 @@ TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
     }
     forgetOpenCube();
   }
+}
+
+// The other cube of a subset import is put right as its own open would: a torn cube whose journal
+// a kill left under the private name is read as it was before the change.
+TEST_F(CubeLoadingTest, TheOtherCubeOfAnImportIsPutRightFromALeftoverJournal) {
+  InPlaceOptionsGuard guard;
+  const std::string path = openFreshCube("other.CUBE");
+  const std::vector<uint8_t> before = bytesOf(path);
+  const std::string leftover = leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::BlockWritten, 2);
+  forgetOpenCube();
+  RecordFile file;
+  CubeHeaderRecord header;
+  int16_t status = 99;
+  std::string message;
+  m048OpenCubeFile(path, file, header, status, message);
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_NE(message.find("cut off"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(bytesOf(path) == before, true) << "the other cube is not as it was before the change";
 }
 
 // A journal under the private name whose write another process is still making (its lock held)
