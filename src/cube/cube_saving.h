@@ -16,8 +16,8 @@
 // until the new ones are on the disk). When the header's length changed since the file was
 // written (its partition part name is the one field of varying length) the whole record is
 // written instead, since everything behind the header would otherwise be overwritten; so it is
-// when the file under the cube's name is no longer the one read or written (deleted, moved away,
-// another file copied or moved over it).
+// when the file under the cube's name is no longer the one read or written (deleted or moved away,
+// after gAskStoreMovedAwayCube's yes; another file copied or moved over it).
 void saveCubeHeader();
 // Tests: the options of the in-place writes of saveCubeHeader and saveCubeParts (a write that
 // fails, a kill at a chosen step of the write). The program leaves them as they are.
