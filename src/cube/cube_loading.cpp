@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "cube/cube_contents.h"
 #include "cube/cube_events.h"
@@ -87,8 +88,8 @@ std::string leftJournalNotice(const std::string& journalPath) {
 
 std::string replacedJournalNotice(const std::string& journalPath) {
   return " The file \"" + journalPath +
-         "\" was removed: it held a change to this cube that was cut off, and another program has since written the "
-         "cube anew, so it could undo nothing";
+         "\" was removed: it held a change cut off in an earlier file of this cube, and the cube that stands here "
+         "now holds neither what that change replaced nor what it wrote, so it could undo nothing";
 }
 
 std::string unreadableJournalMessage(const std::string& journalPath) {
@@ -99,7 +100,10 @@ void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool remo
                             std::string& message) {
   const std::string name = path.substr(path.find_last_of('/') + 1);
   const std::string journalPath = journalPathOf(path);
-  switch (restoreFromJournal(file, journalPath, name, removeJournal)) {
+  std::vector<std::string> leftoversLeftAlone;
+  const JournalOutcome outcome = restoreFromJournal(file, journalPath, name, removeJournal, &leftoversLeftAlone);
+  if (!leftoversLeftAlone.empty()) gCubeJournalLeftAlone = leftoversLeftAlone.front();
+  switch (outcome) {
     case JournalOutcome::Restored:
       gCubeWasRestored = 1;
       break;

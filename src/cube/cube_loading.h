@@ -33,9 +33,10 @@ std::string restoredCubeNotice();
 extern std::string gCubeJournalLeftAlone;
 std::string leftJournalNotice(const std::string& journalPath);
 // The journal that m007LoadCube found beside the cube and removed, as it held a change cut off in
-// a file that another program has since replaced with a whole write (the journal can undo nothing
-// in the cube that stands there now); the opening window then shows replacedJournalNotice() of it.
-// Else "".
+// a file that another program has since replaced (another device and inode), and the cube that
+// stands there now holds neither its old bytes nor its new ones: it can undo nothing there. A
+// journal that fits is put back wherever the cube now lies. The opening window then shows
+// replacedJournalNotice() of it. Else "".
 extern std::string gCubeJournalOfReplacedFile;
 std::string replacedJournalNotice(const std::string& journalPath);
 // Why a cube whose journal cannot be read is not opened: its last change was cut off, and what
@@ -44,8 +45,9 @@ std::string unreadableJournalMessage(const std::string& journalPath);
 // Puts back a cut-off change of the cube at `path` (open in `file`, for writing) from its journal,
 // before anything of it is read; `removeJournal` false leaves the journal to a read-only cube
 // whose copy `file` is. Sets gCubeWasRestored when the old bytes went back, gCubeJournalLeftAlone
-// when something else stands under the journal's name, gCubeJournalOfReplacedFile when the
-// journal was of a file since replaced. A journal that cannot be read refuses the
+// when something else stands under the journal's name or a journal left under the private name of
+// its removal was not one to settle, gCubeJournalOfReplacedFile when the journal was of a file
+// since replaced and does not fit the cube. A journal that cannot be read refuses the
 // cube: status 1 with unreadableJournalMessage() and `file` closed; else status is left as it was.
 void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool removeJournal, int16_t& status,
                             std::string& message);

@@ -1,6 +1,7 @@
 #include "cube/cube_saving.h"
 
 #include <chrono>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <thread>
@@ -20,6 +21,7 @@
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
 void (*gCubeFollowedFile)() = nullptr;
+bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt) = nullptr;
 
 namespace {
 
@@ -42,12 +44,25 @@ bool inPlaceTargetIsTheFileWritten() {
 
 std::string nameOfPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// A store goes on unless the cube's path names no file any more (another program moved the open
+// cube away or deleted it) and the user, told so, does not want a new cube there: the store would
+// make a second cube beside the one moved. A read-only cube's copy is the program's own, written
+// again where it vanished.
+bool storeMayGoWhereTheCubeWas(const RecordFile& file) {
+  std::error_code error;
+  if (!gAskStoreMovedAwayCube || file.isReadOnly() || !gReadOnlyCubePath.empty() || file.isStillAtItsPath() ||
+      std::filesystem::symlink_status(file.path(), error).type() != std::filesystem::file_type::not_found)
+    return true;
+  return gAskStoreMovedAwayCube(file.path(), file.whereItLiesNow());
+}
+
 // What a store found at the cube's path under its turn, and what it goes on to do.
 enum class CatchUp {
   Write,      // write the cube in memory (the file is as left, or the user said to write over it)
   Followed,   // the file's cube, with this program's change on top where it had one: write it
   Unchanged,  // the file's cube became the one in memory; this program had nothing to add
   Declined,   // the user kept the file: the file's cube became the one in memory, nothing written
+  Abandoned,  // the cube's file went away and the user wanted no new cube there: nothing written
 };
 
 // The file at the path, read whole, becomes the open file, as after a read of it (its settings
@@ -83,6 +98,7 @@ CatchUp catchUpWithTheFile(CubeMerge& merge) {
     ignoringErrors([&] { restoreFromJournal(file, journalPathOf(path), nameOfPath(path), true); });
     if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   }
+  if (!storeMayGoWhereTheCubeWas(file)) return CatchUp::Abandoned;
   RecordFile now;
   CubeRecord theirs;
   uint64_t measureValuesAt = 0;
@@ -202,7 +218,7 @@ std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path)
 // the settings are handed out anew and CubeTakenFromFile rises, so that the handler that stored
 // stops and the windows are made again from the cube.
 void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
-  if (caught == CatchUp::Write) return;
+  if (caught == CatchUp::Write || caught == CatchUp::Abandoned) return;
   if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
     if (gCubeFollowedFile) gCubeFollowedFile();
     return;
@@ -315,6 +331,7 @@ void lockedWriteWholeCube() {
 
 void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress,
                                   const std::function<void()>& idle) {
+  if (openCubeFile().isOpen() && !storeMayGoWhereTheCubeWas(openCubeFile())) return;
   writeWholeCubeTakingTurn(progress, idle, nullptr);
 }
 

@@ -18,8 +18,8 @@
 // until the new ones are on the disk). When the header's length changed since the file was
 // written (its partition part name is the one field of varying length) the whole record is
 // written instead, since everything behind the header would otherwise be overwritten; so it is
-// when the file under the cube's name is no longer the one read or written (deleted, moved away,
-// another file copied or moved over it).
+// when the file under the cube's name is no longer the one read or written (deleted or moved away,
+// after gAskStoreMovedAwayCube's yes; another file copied or moved over it).
 void saveCubeHeader();
 // Tests: the options of the in-place writes of saveCubeHeader and saveCubeParts (a write that
 // fails, a kill at a chosen step of the write). The program leaves them as they are.
@@ -49,6 +49,10 @@ public:
       : RuntimeError(ErrorNumber::PathFileAccess, description, "saveCube"), ChangeStored(changeStored) {}
   bool ChangeStored;
 };
+// Asked before a store where the cube's path names no file any more: another program moved the
+// open cube to `nowAt`, or deleted it ("" then). True writes the cube in memory as a new file under
+// the cube's path; false stores nothing. Unset (a program without windows), the cube is written.
+extern bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt);
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
 // the caller. A cube of millions of records takes seconds to write, so the write is a long
 // operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes

@@ -1,5 +1,6 @@
 #include "records/record_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <setjmp.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cstring>
 #include <ctime>
@@ -924,14 +926,19 @@ private:
   std::vector<uint8_t> m_bytes;
 };
 
-// Whether the file, as it stands, is the one the journal was written for, stopped somewhere in
-// that write: its length is the old or the new one, each piece of each place holds its new bytes
-// or its old ones (what lies past the file's end may hold anything: it is cut off), and what a
-// shorter file gives up still holds its old bytes. The journal has passed parseJournal, so no sum
-// here wraps and every loop is bounded by its bytes.
-bool journalFitsFile(const RecordFile& file, const Journal& j) {
+// Where the file, as it stands, is in the write the journal was made for. NoFit: it is not that
+// file at any moment of that write. Else its length is the old or the new one, each piece of each
+// place holds its new bytes or its old ones (what lies past the file's end may hold anything: it
+// is cut off), and what a shorter file gives up still holds its old bytes: Before where every
+// piece is old and the length the old one, After where every piece is new and the length the new
+// one, Torn otherwise. The journal has passed parseJournal, so no sum here wraps and every loop is
+// bounded by its bytes.
+enum class FileInWrite { NoFit, Before, After, Torn };
+
+FileInWrite fileInWrite(const RecordFile& file, const Journal& j) {
   const uint64_t size = file.size();
-  if (size != j.oldSize && size != j.newSize) return false;
+  if (size != j.oldSize && size != j.newSize) return FileInWrite::NoFit;
+  bool allOld = size == j.oldSize, allNew = size == j.newSize;
   for (const JournalPlace& p : j.places) {
     const uint64_t oldEnd = p.offset + p.old.size();
     const uint64_t newEnd = p.offset + p.newLength;
@@ -949,14 +956,19 @@ bool journalFitsFile(const RecordFile& file, const Journal& j) {
     bool fits = true;
     size_t piece = 0;
     forEachPiece(p.offset, newEnd, [&](uint64_t a, uint64_t b) {
+      if (!fits) return;
       const bool fresh =
           b <= end && recordDigest(std::span<const uint8_t>(window.bytes(a, b), size_t(b - a))) == p.newDigests[piece];
       ++piece;
-      fits = fits && (fresh || holdsOld(a, b));
+      // A piece whose new bytes equal its old ones is both.
+      const bool old = holdsOld(a, b);
+      allNew = allNew && fresh;
+      allOld = allOld && old;
+      fits = fresh || old;
     });
-    if (!fits || (oldEnd > newEnd && !holdsOld(newEnd, oldEnd))) return false;
+    if (!fits || (oldEnd > newEnd && !holdsOld(newEnd, oldEnd))) return FileInWrite::NoFit;
   }
-  return true;
+  return allNew ? FileInWrite::After : allOld ? FileInWrite::Before : FileInWrite::Torn;
 }
 
 // What stands under a file's journal name, opened and read: `outcome` Restored for a finished
@@ -967,6 +979,7 @@ bool journalFitsFile(const RecordFile& file, const Journal& j) {
 struct FoundJournal {
   JournalOutcome outcome = JournalOutcome::None;
   Journal journal;
+  FileInWrite inWrite = FileInWrite::NoFit;  // where the file stands in the journal's write
   int fd = -1;
   struct stat identity {};
 
@@ -1030,10 +1043,18 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
   const JournalRead read = parseJournal(bytes, found.journal);
   if (read == JournalRead::Unfinished) {
     found.outcome = JournalOutcome::Discarded;
-  } else if (read == JournalRead::Read && found.journal.name == name && !isOfTheFileBeside(file, journalPath, found.journal)) {
-    found.outcome = JournalOutcome::FileReplaced;
-  } else if (read == JournalRead::Read && found.journal.name == name && journalFitsFile(file, found.journal)) {
-    found.outcome = JournalOutcome::Restored;
+  } else if (read == JournalRead::Read && found.journal.name == name) {
+    // The bytes decide, not the file's device and inode: a folder copied, restored from a backup
+    // or moved to another disk gives its files other ones, and a torn cube copied with its journal
+    // is put right only by that journal. The identity tells only what a journal that does not fit
+    // belongs to: a file of this name since replaced (removed: it can undo nothing), or this very
+    // file, written since by somebody else (left alone).
+    found.inWrite = fileInWrite(file, found.journal);
+    if (found.inWrite != FileInWrite::NoFit) {
+      found.outcome = JournalOutcome::Restored;
+    } else if (!isOfTheFileBeside(file, journalPath, found.journal)) {
+      found.outcome = JournalOutcome::FileReplaced;
+    }
   }
 }
 
@@ -1042,6 +1063,63 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
 // and puts them back again.
 void removeFoundJournal(const std::string& journalPath, const FoundJournal& found) {
   takeAwayJournal(journalPath, found.identity);
+}
+
+// A journal's removal moves it to a private name first (takeAwayJournal), and a kill between that
+// move and the unlink leaves it there for good, where no later write looks:
+// ".Name.CUBE-journal.gone.Ab12Cd". The files beside `journalPath` of that form, and only of it;
+// what each holds decides what is done with it.
+std::vector<std::string> journalLeftoversOf(const std::string& journalPath) {
+  const std::string folder = parentOf(journalPath);
+  const std::string prefix = "." + nameOf(journalPath) + ".gone.";
+  std::vector<std::string> found;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) ||
+        !std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      continue;
+    found.push_back(folder + "/" + std::string(name));
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Settles the journals left under a private name beside `journalPath`, as a journal under its own
+// name is settled: one that a finished write, a put-back or a failed write left (the file stands
+// before or after its write) is removed; one of a write cut off in this file (torn) is put back and
+// removed; an unfinished one of ours (the file was not touched after it) is removed; a journal
+// whose write is going on in another process is left to it. Anything else stays, and its path goes
+// to `leftAlone`. True when old bytes went back (through `putBackInFile`). Nothing is removed where
+// `remove` is false.
+bool settleJournalLeftovers(const RecordFile& file, const std::string& journalPath, const std::string& name,
+                            bool remove, const std::function<void(const Journal&)>& putBackInFile,
+                            std::vector<std::string>* leftAlone) {
+  bool putBackAny = false;
+  for (const std::string& leftover : journalLeftoversOf(journalPath)) {
+    FoundJournal found;
+    findJournal(file, leftover, name, found);
+    bool settled = found.outcome == JournalOutcome::Discarded;
+    if (found.outcome == JournalOutcome::Restored) {
+      if (found.inWrite == FileInWrite::Torn) {
+        putBackInFile(found.journal);
+        putBackAny = true;
+      }
+      settled = true;
+    }
+    if (settled) {
+      // The private name is this program's, but a file is removed only as the one read.
+      struct stat now;
+      if (remove && ::lstat(leftover.c_str(), &now) == 0 && now.st_dev == found.identity.st_dev &&
+          now.st_ino == found.identity.st_ino && ::unlink(leftover.c_str()) == 0)
+        syncFolderOf(leftover);
+    } else if (found.outcome != JournalOutcome::None && found.outcome != JournalOutcome::InUse && leftAlone) {
+      leftAlone->push_back(leftover);
+    }
+  }
+  return putBackAny;
 }
 
 void replaceRemovingItsJournal(const RecordFile& file, const std::function<void()>& replace) {
@@ -1072,6 +1150,19 @@ bool RecordFile::isStillAtItsPath() const {
   struct stat open, named;
   if (::fstat(m_fd, &open) != 0 || ::stat(m_path.c_str(), &named) != 0) return false;
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+std::string RecordFile::whereItLiesNow() const {
+  struct stat st;
+  if (!isOpen() || ::fstat(m_fd, &st) != 0 || st.st_nlink == 0) return "";
+  // The kernel keeps each open file's path as it is moved; a path it cannot reach now is not given.
+  std::string link(4096, '\0');
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(m_fd)).c_str(), link.data(), link.size());
+  if (n <= 0 || size_t(n) >= link.size()) return "";
+  link.resize(size_t(n));
+  struct stat named;
+  if (::stat(link.c_str(), &named) != 0 || named.st_dev != st.st_dev || named.st_ino != st.st_ino) return "";
+  return link;
 }
 
 int64_t RecordFile::changeStamp() const {
@@ -1203,7 +1294,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
 }
 
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
-                                  bool removeJournal) {
+                                  bool removeJournal, std::vector<std::string>* leftoversLeftAlone) {
   FoundJournal found;
   findJournal(file, journalPath, name, found);
   if (found.outcome == JournalOutcome::Restored) {
@@ -1213,7 +1304,22 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
   if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Discarded ||
                         found.outcome == JournalOutcome::FileReplaced))
     removeFoundJournal(journalPath, found);
+  // The journal under its name is the later write's: its old bytes go back first, so that the file
+  // is again where an earlier write left it. Nothing is touched while another process writes the
+  // file, nor in a cube kept shut.
+  if (found.outcome == JournalOutcome::InUse || found.outcome == JournalOutcome::Unreadable) return found.outcome;
+  const bool putBackLeftover = settleJournalLeftovers(
+      file, journalPath, name, removeJournal,
+      [&](const Journal& j) {
+        file.requireWritable();
+        putBack(file.m_fd, file.path(), j);
+      },
+      leftoversLeftAlone);
+  if (putBackLeftover && (found.outcome == JournalOutcome::None || found.outcome == JournalOutcome::Discarded))
+    return JournalOutcome::Restored;
   return found.outcome;
 }
+
+bool hasJournalLeftovers(const std::string& journalPath) { return !journalLeftoversOf(journalPath).empty(); }
 
 void setJournalRemovalHook(JournalRemovalHook hook) { gJournalRemovalHook = hook; }

@@ -46,8 +46,8 @@ struct InPlaceWrite {
 // the journal's name that is not a journal of this file as it stands (left where it is), the
 // journal of a write another process is making right now (its own: left to it), a file under
 // the journal's name that this user cannot read (left where it is), or a finished journal of a
-// file that has since been replaced by another (a whole write of another process: removed, as it
-// can undo nothing in the file that stands there now).
+// file that has since been replaced by another, which it does not fit (removed, as it can undo
+// nothing in the file that stands there now).
 enum class JournalOutcome { None, Restored, Discarded, NotThisFile, InUse, Unreadable, FileReplaced };
 
 using RecordFill = std::function<void(RecordWriter&)>;
@@ -122,6 +122,9 @@ public:
   bool rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize, const SaveOptions& options = {});
   // Whether the path this file was opened under still names it (not deleted, not replaced).
   bool isStillAtItsPath() const;
+  // Where the open file lies now, after another program moved it: its path, "" where it was
+  // deleted or that cannot be told.
+  std::string whereItLiesNow() const;
   // The file's change time (ctime, in nanoseconds): every write of its bytes moves it, by
   // whatever process, and no process can set it back. 0 when it cannot be told.
   int64_t changeStamp() const;
@@ -142,7 +145,7 @@ public:
 
 private:
   friend JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
-                                           bool removeJournal);
+                                           bool removeJournal, std::vector<std::string>* leftoversLeftAlone);
   RecordFile(std::string path, int fd, bool readOnly);
   void requireWritable() const;
 
@@ -199,14 +202,24 @@ void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
 std::string journalPathOf(const std::string& path);
 // Puts back the old bytes that the journal at `journalPath` holds, into `file` (open for writing),
 // when the journal is complete and is one of the file named `name` as it stands: its length is
-// the old or the new one and every place the journal names holds the old or the new bytes. The
+// the old or the new one and every place the journal names holds the old or the new bytes. That
+// holds wherever the file now lies: a copy of the folder, another disk, a backup restored. The
 // journal is removed after (when `removeJournal`; a read-only file's copy leaves it to the file).
 // A journal that ends early or fails its checksum was never finished, so the file was not
-// touched: it is removed as well. Anything else under that name is left alone: a complete journal
-// whose numbers do not describe a write of this file, one whose write is still going on in
-// another process (its lock is held), a file that cannot be read.
+// touched: it is removed as well; so is a complete journal of this name that does not fit and was
+// written for another file than the one at the cube's path (its device and inode: a file since
+// replaced), as it can undo nothing. Anything else under that name is left alone: a complete
+// journal whose numbers do not describe a write of this file, one whose write is still going on
+// in another process (its lock is held), a file that cannot be read.
+// Journals that a kill left under the private name of their removal (".Name-journal.gone.Ab12Cd")
+// are settled after it: removed where the file stands before or after their write, put back and
+// removed where it is torn in it (the outcome is then Restored), and otherwise left alone and
+// named in `leftoversLeftAlone`.
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
-                                  bool removeJournal);
+                                  bool removeJournal, std::vector<std::string>* leftoversLeftAlone = nullptr);
+// Whether a journal that a kill left under the private name of its removal stands beside
+// `journalPath` (one that restoreFromJournal settles).
+bool hasJournalLeftovers(const std::string& journalPath);
 // A 64-bit digest of bytes (FNV-1a), to tell whether a file still holds what was written there.
 uint64_t recordDigest(std::span<const uint8_t> bytes);
 

@@ -45,7 +45,7 @@ void m048OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
   if (status >= 1) return;
   // The other cube's last change, cut off by a kill or a crash, is undone first, as its own open
   // would; a cube that cannot be written then is not read half changed.
-  if (::access(journalPathOf(path).c_str(), F_OK) == 0) {
+  if (::access(journalPathOf(path).c_str(), F_OK) == 0 || hasJournalLeftovers(journalPathOf(path))) {
     try {
       file = RecordFile::open(path, RecordFile::Access::ReadWrite);
     } catch (const RuntimeError& e) {

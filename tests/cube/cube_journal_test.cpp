@@ -18,6 +18,7 @@
 
 #include "../records/journal_crafting.h"
 #include "cube_loading_support.h"
+#include "in_place_kill.h"
 
 namespace {
 
@@ -27,46 +28,6 @@ const char kRestoredNotice[] =
 std::string journalFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Leaves the in-place options as the program has them when the test ends.
-struct InPlaceOptionsGuard {
-  ~InPlaceOptionsGuard() { gCubeInPlaceSaveOptions = SaveOptions{}; }
-};
-
-// The change of one click: a measure name of another length (the rest of the record from it is
-// rewritten) with a header setting, as a rename in W8 stores them.
-void renameMeasureLonger() {
-  gCube.MeasureNames(1) += " with a longer name";
-  gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
-  saveCubeParts({CubePart::MeasureNames});
-}
-
-// Runs `click` in a child process whose in-place write is split into blocks of 64 bytes and which
-// is killed at the `count`th time it reaches `step`; count 0 lets it finish.
-void clickInAChildKilledAt(void (*click)(), SaveOptions::InPlaceStep step, int count) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    gCubeInPlaceSaveOptions.blockSize = 64;
-    int reached = 0;
-    gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep s) {
-      if (s == step && ++reached == count) ::raise(SIGKILL);
-    };
-    try {
-      click();
-    } catch (...) {
-      ::_exit(3);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  if (count == 0) {
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the click failed";
-  } else {
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed where asked";
-  }
 }
 
 struct KillCase {
@@ -584,26 +545,6 @@ TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
     EXPECT_TRUE(gCube == stored) << "the cube on disk is not the one B holds";
     forgetOpenCube();
   }
-}
-
-// A journal of a write cut off in a file that a program taking no turns (an earlier release) has
-// since replaced with a whole write can undo nothing there: it is never applied to the new file
-// (which it may fit by chance), but removed, and the open says so.
-TEST_F(CubeLoadingTest, AJournalOfAFileSinceReplacedIsRemovedAndSaid) {
-  InPlaceOptionsGuard guard;
-  const std::string path = openFreshCube("replaced.CUBE");
-  clickInAChildKilledAt(&renameMeasureSameLength, SaveOptions::InPlaceStep::JournalMade, 1);
-  ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
-  // The same change, stored whole by the other program: A's journal fits the new file.
-  gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
-  const CubeRecord replaced = gCube;
-  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-  forgetOpenCube();
-  std::string message;
-  ASSERT_EQ(load(path, message), 0) << message;
-  EXPECT_EQ(message, replacedJournalNotice(journalPathOf(path)));
-  EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
-  EXPECT_TRUE(gCube == replaced) << "the change stored by the other program was undone";
 }
 
 // Two users of one cube in a shared folder, each with the cube read: A puts a cube of another

@@ -9,6 +9,8 @@
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
+#include "cube/ui/cube_loading_windows.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
@@ -18,6 +20,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
+#include "platform/forms/message_box.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/colour_names.h"
 #include "records/record_file.h"
@@ -103,6 +106,57 @@ TEST_F(ContentWindows, MeasureRenameRefusedThenWrittenAtOnce) {
   int enter = 13;
   w.Text2->KeyDown(enter, 0);  // not edited: nothing is stored
   EXPECT_EQ(reread(path), gCube);
+}
+
+// A rename in W8 after another program moved the open cube away or deleted it makes no second
+// cube unasked: the question names the cube's place and where it lies now, Enter (No) stores
+// nothing, and Yes makes the new cube there.
+struct MovedAwayCase {
+  const char* name;
+  bool moved;  // else deleted
+  int answer;
+};
+
+const MovedAwayCase kMovedAway[] = {
+    {"moved, answered No", true, vbNo},
+    {"moved, answered Yes", true, vbYes},
+    {"deleted, answered No", false, vbNo},
+    {"deleted, answered Yes", false, vbYes},
+};
+
+TEST_F(ContentWindows, ARenameAfterTheCubeWasMovedAwayAsksBeforeMakingASecondCube) {
+  gAskStoreMovedAwayCube = &askStoreMovedAwayCube;
+  for (const MovedAwayCase& c : kMovedAway) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openPriceCube();
+    const std::string moved = folder + "/moved.CUBE";
+    if (c.moved) {
+      std::filesystem::rename(path, moved);
+    } else {
+      std::filesystem::remove(path);
+    }
+    m007InitForm008();
+    Form008& w = form<Form008>();
+    w.List1->setListIndex(1);
+    ModalDriver::clear();
+    ModalDriver::answerMsgBox(c.answer);
+    typeAndEnter(*w.Text1, "Height");
+    ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the user was not asked";
+    const std::string& prompt = ModalDriver::messages().front().Prompt;
+    EXPECT_NE(prompt.find("\"" + path + "\" is no longer there"), std::string::npos) << prompt;
+    EXPECT_EQ(prompt.find(std::filesystem::canonical(folder).string() + "/moved.CUBE") != std::string::npos, c.moved)
+        << prompt;
+    EXPECT_NE(ModalDriver::messages().front().Buttons & vbDefaultButton2, 0) << "Enter makes a second cube";
+    EXPECT_EQ(std::filesystem::exists(path), c.answer == vbYes);
+    if (c.answer == vbYes) {
+      EXPECT_EQ(reread(path).MeasureNames(2), "Height");
+    }
+    if (c.moved) {
+      EXPECT_EQ(reread(moved).MeasureNames(2), "Weight") << "the moved cube was changed";
+    }
+    std::filesystem::remove(moved);
+  }
+  gAskStoreMovedAwayCube = nullptr;
 }
 
 // Another cube chosen shows W8 and W9 at its first measure and dimension, as a fresh start does:

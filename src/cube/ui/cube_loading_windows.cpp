@@ -47,6 +47,7 @@ void afterCloseCube() {
   m007RefreshCubeWindows();
   m006ShowCurrentCube();
 }
+
 }  // namespace
 
 void m007StartReadCube() {
@@ -96,6 +97,18 @@ void m007StartConversionStep(int16_t operation) {
   m001ShowProcessing(operation, false);
 }
 
+// Yes makes a second cube where one was moved from, so an Enter still held from the typing
+// answers No.
+bool askStoreMovedAwayCube(const std::string& path, const std::string& nowAt) {
+  const std::string gone = nowAt.empty() ? "another program deleted it, or moved it where this program cannot follow it."
+                                         : "another program moved it to \"" + nowAt + "\".";
+  return MsgBox(" The cube \"" + path + "\" is no longer there: " + gone +
+                    "\n\nStore the cube as this program holds it, with your change, as a new cube \"" + path +
+                    "\"? No stores nothing" +
+                    (nowAt.empty() ? "." : ": open \"" + nowAt + "\" to go on with the cube where it is now."),
+                vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
+}
+
 void registerSelectCubeSVProcedures() {
   installSVProcedure(SVProc::m007InitForm079, &m007InitForm079);
   installSVProcedure(SVProc::m007StartUpForm013, &m007StartUpForm013);
@@ -139,6 +152,7 @@ void installCubeLoadingWindows() {
   gStartWholeCubeWrite = &startWholeCubeWrite;
   gAskWriteOverChangedCube = &askWriteOverChangedCube;
   gCubeFollowedFile = &m007RefreshCubeWindows;
+  gAskStoreMovedAwayCube = &askStoreMovedAwayCube;
   registerProcessingProcedure(opConvert22To23, [] { m026LockedConvert22To23(); });
   registerProcessingProcedure(opConvert23To31, [] { m032LockedConvert23To31(); });
   registerProcessingProcedure(opConvert31To32, [] { m039LockedConvert31To32(); });

@@ -6,6 +6,7 @@
 // steps 37, 40, 50 and 56 and the whole write under the Processing window.
 
 #include <cstdint>
+#include <string>
 
 // Shows the Processing window with operation 38 (m007LockedReadCube), which reads the cube.
 void m007StartReadCube();
@@ -13,6 +14,10 @@ void m007StartReadCube();
 // How saveWholeCube runs its write: under the Processing window (operation opWriteWholeCube), seen,
 // or at once as a step of an operation that shows its progress already.
 void startWholeCubeWrite();
+
+// The question of a store that finds no file at the cube's path `path` (another program moved the
+// open cube to `nowAt`, or deleted it: "" then): yes makes a new cube there. Enter answers No.
+bool askStoreMovedAwayCube(const std::string& path, const std::string& nowAt);
 
 // Shows the Processing window with a release conversion step (operations 37, 40, 50, 56).
 void m007StartConversionStep(int16_t operation);

@@ -1,0 +1,452 @@
+// A cube cut off in an in-place write keeps its journal wherever the folder goes: a copy, another
+// file system, a backup restored, a file copied over itself all give the cube another inode, and
+// the journal, which fits the cube's bytes, still puts it right. A journal left under the private
+// name of its removal by a kill is settled at the next open. And a store never makes a second
+// cube unasked where the open one was moved away or deleted.
+
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+
+#include "cube/cube_saving.h"
+#include "cube/open_cube.h"
+#include "platform/runtime/errors.h"
+#include "subsets/subset_import.h"
+
+#include "../records/journal_crafting.h"
+#include "cube_loading_support.h"
+#include "in_place_kill.h"
+
+namespace {
+
+// The change of one click that keeps every length: a measure renamed to a name as long.
+void renameFirstMeasureAsLong() {
+  gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
+  saveCubeParts({CubePart::MeasureNames});
+}
+
+// Runs a shell command of the test's own (a copy as a user makes it); false where it failed.
+bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// The files beside `cube` that a journal's removal leaves when it is cut off.
+std::vector<std::string> leftoversBeside(const std::string& cube) {
+  const std::filesystem::path path(cube);
+  const std::string prefix = "." + path.filename().string() + "-journal.gone.";
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path().string());
+  return found;
+}
+
+// ---- the copied-journal table ----
+
+// Carries the folder `from` (the cut-off cube and its journal in it) as a user or a tool does,
+// and answers the cube's path afterwards; "" where this machine cannot (no second file system).
+struct CarryCase {
+  const char* name;
+  std::string (*carry)(const std::filesystem::path& from, const std::filesystem::path& scratch);
+};
+
+const CarryCase kCarries[] = {
+    {"left where it was",
+     [](const std::filesystem::path& from, const std::filesystem::path&) { return (from / "cut.CUBE").string(); }},
+    {"the folder copied with cp -a",
+     [](const std::filesystem::path& from, const std::filesystem::path& scratch) {
+       const std::filesystem::path to = scratch / "copied";
+       return run("cp -a " + quoted(from) + " " + quoted(to)) ? (to / "cut.CUBE").string() : std::string("cp failed");
+     }},
+    {"the folder copied with cp -a to another file system (tmpfs)",
+     [](const std::filesystem::path& from, const std::filesystem::path& scratch) {
+       struct stat here {}, shm {};
+       if (::stat(scratch.c_str(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev)
+         return std::string();
+       const std::filesystem::path to = std::filesystem::path("/dev/shm") / ("morvane-copied-" + std::to_string(::getpid()));
+       std::filesystem::remove_all(to);
+       return run("cp -a " + quoted(from) + " " + quoted(to)) ? (to / "cut.CUBE").string() : std::string("cp failed");
+     }},
+    {"the cube copied over itself through a copy beside it (a sync client's way)",
+     [](const std::filesystem::path& from, const std::filesystem::path&) {
+       const std::filesystem::path cube = from / "cut.CUBE";
+       return run("cp " + quoted(cube) + " " + quoted(from / "cut.tmp") + " && mv " + quoted(from / "cut.tmp") + " " +
+                  quoted(cube))
+                  ? cube.string()
+                  : std::string("cp failed");
+     }},
+    {"the cube copied over itself by cp (the same file written again)",
+     [](const std::filesystem::path& from, const std::filesystem::path& scratch) {
+       const std::filesystem::path cube = from / "cut.CUBE";
+       return run("cp " + quoted(cube) + " " + quoted(scratch / "cut.kept") + " && cp " + quoted(scratch / "cut.kept") +
+                  " " + quoted(cube))
+                  ? cube.string()
+                  : std::string("cp failed");
+     }},
+    {"the folder restored from a tar backup",
+     [](const std::filesystem::path& from, const std::filesystem::path& scratch) {
+       const std::filesystem::path tar = scratch / "backup.tar";
+       const bool made = run("tar -C " + quoted(from.parent_path()) + " -cf " + quoted(tar) + " " +
+                             quoted(from.filename()));
+       std::filesystem::remove_all(from);
+       return made && run("tar -C " + quoted(from.parent_path()) + " -xf " + quoted(tar)) ? (from / "cut.CUBE").string()
+                                                                                          : std::string("tar failed");
+     }},
+};
+
+struct CutCase {
+  const char* name;
+  void (*click)();
+  SaveOptions::InPlaceStep step;
+  int count;
+};
+
+const CutCase kCuts[] = {
+    {"killed with its journal made", &renameMeasureLonger, SaveOptions::InPlaceStep::JournalMade, 1},
+    {"killed inside its write (the cube torn)", &renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2},
+    {"killed with the cube written and synced", &renameMeasureLonger, SaveOptions::InPlaceStep::FileSynced, 1},
+    {"a rename of the same length, killed inside its write", &renameFirstMeasureAsLong,
+     SaveOptions::InPlaceStep::BlockWritten, 1},
+};
+
+TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChange) {
+  InPlaceOptionsGuard guard;
+  for (const CarryCase& carry : kCarries) {
+    for (const CutCase& cut : kCuts) {
+      SCOPED_TRACE(std::string(carry.name) + "; " + cut.name);
+      std::filesystem::remove_all(root);
+      std::filesystem::create_directories(root / "data");
+      std::filesystem::create_directories(root / "cube");
+      const std::string original = writeCube("cube/cut.CUBE");
+      std::string message;
+      ASSERT_EQ(load(original, message), 0) << message;
+      const std::vector<uint8_t> before = bytesOf(original);
+      clickInAChildKilledAt(cut.click, cut.step, cut.count);
+      forgetOpenCube();
+      ASSERT_TRUE(std::filesystem::exists(journalPathOf(original)));
+
+      const std::string path = carry.carry(root / "cube", root);
+      if (path.empty()) {
+        std::cout << "  (" << carry.name << ": no second file system here)\n";
+        break;
+      }
+      ASSERT_TRUE(std::filesystem::exists(journalPathOf(path))) << path;
+      message.clear();
+      const int16_t status = load(path, message);
+      ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      ASSERT_EQ(status, 0) << message;
+      EXPECT_EQ(message, restoredCubeNotice()) << "the open does not say what it did";
+      EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not as it was before the change";
+      EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "the journal stays after it was applied";
+      EXPECT_TRUE(leftoversBeside(path).empty());
+      forgetOpenCube();
+      if (!path.starts_with(root.string())) std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    }
+  }
+}
+
+// A journal of a cube that another program has since written whole (another inode): one that
+// fits the file stands for a change that may still be half made there, so it is put back and said,
+// never removed unapplied; one that fits nowhere in it can undo nothing and is removed, and said.
+struct WrittenAnewCase {
+  const char* name;
+  void (*theirChange)();
+  bool fits;
+};
+
+const WrittenAnewCase kWrittenAnew[] = {
+    {"the same change stored whole (the journal fits)",
+     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q'; }, true},
+    {"another change stored whole (the journal fits nowhere)",
+     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'Z' : 'Y'; }, false},
+};
+
+TEST_F(CubeLoadingTest, AJournalBesideACubeWrittenAnewIsAppliedWhereItFitsAndOtherwiseRemoved) {
+  InPlaceOptionsGuard guard;
+  for (const WrittenAnewCase& c : kWrittenAnew) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("anew.CUBE");
+    const std::vector<uint8_t> before = bytesOf(path);
+    clickInAChildKilledAt(&renameFirstMeasureAsLong, SaveOptions::InPlaceStep::JournalMade, 1);
+    ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
+    c.theirChange();
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    const std::vector<uint8_t> theirs = bytesOf(path);
+    forgetOpenCube();
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+    if (c.fits) {
+      EXPECT_EQ(message, restoredCubeNotice());
+      EXPECT_EQ(bytesOf(path) == before, true) << "the fitting journal was not applied";
+    } else {
+      EXPECT_EQ(message, replacedJournalNotice(journalPathOf(path)));
+      EXPECT_EQ(bytesOf(path) == theirs, true) << "the other program's cube was changed";
+    }
+    forgetOpenCube();
+  }
+}
+
+// ---- a journal left under the private name of its removal ----
+
+// What a kill between a journal's move to its private name and its unlink leaves, in each state
+// the cube can be in then, and what else may stand under such a name.
+struct LeftoverCase {
+  const char* name;
+  // Makes the leftover beside the open cube `path` and answers its name; the cube is closed after.
+  std::string (*make)(const std::string& path);
+  enum Cube { Before, After } cube;  // what the cube must hold after the next open
+  bool removed;                      // the leftover is gone after the next open
+  bool restored;                     // the open says that a cut-off change was undone
+};
+
+// A private name of the journal of the cube at `path`, as its removal draws one.
+std::string leftoverPathOf(const std::string& path) {
+  return std::filesystem::path(path).parent_path().string() + "/." + std::filesystem::path(path).filename().string() +
+         "-journal.gone.Zz0099";
+}
+
+// A cut-off write's journal, moved to the private name as its removal does.
+std::string leftoverOfAWriteKilledAt(const std::string& path, SaveOptions::InPlaceStep step, int count) {
+  clickInAChildKilledAt(&renameMeasureLonger, step, count);
+  const std::string leftover = leftoverPathOf(path);
+  std::filesystem::rename(journalPathOf(path), leftover);
+  return leftover;
+}
+
+void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A complete journal of the cube `name`, of the length of the file at `path`, whose one place holds
+// bytes the cube has nowhere, under the private name beside `path`.
+std::string craftedLeftover(const std::string& path, const std::string& name) {
+  const std::string leftover = leftoverPathOf(path);
+  const uint64_t size = std::filesystem::file_size(path);
+  const std::vector<uint8_t> written = {'y', 'y', 'y', 'y'};
+  writeFile(leftover, craftedJournal(name, size, size, {{0, {'z', 'z', 'z', 'z'}, 4, pieceDigests(0, written)}}));
+  return leftover;
+}
+
+const LeftoverCase kLeftovers[] = {
+    {"a finished write's journal (the cube written and synced)",
+     [](const std::string& path) { return leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::FileSynced, 1); },
+     LeftoverCase::After, true, false},
+    {"a journal whose write never touched the cube (or whose old bytes went back)",
+     [](const std::string& path) { return leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::JournalMade, 1); },
+     LeftoverCase::Before, true, false},
+    {"a journal of a write cut off in the middle (the cube torn)",
+     [](const std::string& path) { return leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::BlockWritten, 2); },
+     LeftoverCase::Before, true, true},
+    {"an unfinished journal of ours",
+     [](const std::string& path) {
+       const std::string leftover = leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::JournalMade, 1);
+       std::filesystem::resize_file(leftover, std::filesystem::file_size(leftover) / 2);
+       return leftover;
+     },
+     LeftoverCase::Before, true, false},
+    {"a file of the user's under such a name",
+     [](const std::string& path) {
+       const std::string leftover = leftoverPathOf(path);
+       writeFile(leftover, {'m', 'y', ' ', 'n', 'o', 't', 'e', 's'});
+       return leftover;
+     },
+     LeftoverCase::Before, false, false},
+    {"a journal of another cube", [](const std::string& path) { return craftedLeftover(path, "another.CUBE"); },
+     LeftoverCase::Before, false, false},
+    {"a journal of this cube that fits it nowhere",
+     [](const std::string& path) { return craftedLeftover(path, "left.CUBE"); }, LeftoverCase::Before, false, false},
+};
+
+TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
+  InPlaceOptionsGuard guard;
+  for (const LeftoverCase& c : kLeftovers) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("left.CUBE");
+    const std::vector<uint8_t> before = bytesOf(path);
+    const std::string leftover = c.make(path);
+    forgetOpenCube();
+    ASSERT_FALSE(std::filesystem::exists(journalPathOf(path)));
+    const std::string leftoverBytes = [&] {
+      std::ifstream in(leftover, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_EQ(std::filesystem::exists(leftover), !c.removed);
+    if (c.cube == LeftoverCase::Before) {
+      EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not as it was before the change";
+    } else {
+      EXPECT_EQ(bytesOf(path) == before, false) << "a finished change was undone";
+      EXPECT_EQ(gCube.MeasureNames(1).ends_with(" with a longer name"), true);
+    }
+    if (c.restored) {
+      EXPECT_EQ(message, restoredCubeNotice());
+    } else if (!c.removed) {
+      EXPECT_EQ(message, leftJournalNotice(leftover)) << "the file left alone is not named";
+      std::ifstream in(leftover, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), leftoverBytes) << "the file left alone was changed";
+    } else {
+      // Nothing to tell: the open's message is none of the notices.
+      EXPECT_NE(message, restoredCubeNotice());
+      EXPECT_NE(message, leftJournalNotice(leftover));
+    }
+    forgetOpenCube();
+  }
+}
+
+// The other cube of a subset import is put right as its own open would: a torn cube whose journal
+// a kill left under the private name is read as it was before the change.
+TEST_F(CubeLoadingTest, TheOtherCubeOfAnImportIsPutRightFromALeftoverJournal) {
+  InPlaceOptionsGuard guard;
+  const std::string path = openFreshCube("other.CUBE");
+  const std::vector<uint8_t> before = bytesOf(path);
+  const std::string leftover = leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::BlockWritten, 2);
+  forgetOpenCube();
+  RecordFile file;
+  CubeHeaderRecord header;
+  int16_t status = 99;
+  std::string message;
+  m048OpenCubeFile(path, file, header, status, message);
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_NE(message.find("cut off"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(bytesOf(path) == before, true) << "the other cube is not as it was before the change";
+}
+
+// A journal under the private name whose write another process is still making (its lock held)
+// is that process's: the open leaves it, and says nothing of it.
+TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameWhoseWriteGoesOnIsLeftToIt) {
+  InPlaceOptionsGuard guard;
+  const std::string path = openFreshCube("busy.CUBE");
+  const std::string leftover = leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::BlockWritten, 2);
+  forgetOpenCube();
+  const int held = ::open(leftover.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  std::string message;
+  load(path, message);
+  gErrorOccurred = 0;  // the torn cube may not open while its journal is held
+  EXPECT_TRUE(std::filesystem::exists(leftover));
+  EXPECT_NE(message, leftJournalNotice(leftover));
+  forgetOpenCube();
+  ::close(held);
+  // Once that process has ended, the next open puts the torn cube right.
+  message.clear();
+  ASSERT_EQ(load(path, message), 0) << message;
+  EXPECT_EQ(message, restoredCubeNotice());
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// ---- a store after the open cube was moved away or deleted ----
+
+// Every way a setting reaches the open cube.
+struct StorePathCase {
+  const char* name;
+  void (*store)();
+};
+
+const StorePathCase kStorePaths[] = {
+    {"a measure renamed (W8)",
+     [] {
+       gCube.MeasureNames(1) = "Renamed";
+       saveCubeParts({CubePart::MeasureNames});
+     }},
+    {"a header setting",
+     [] {
+       gCube.Header.SampleChoice = 4;
+       saveCubeHeader();
+     }},
+    {"the measure flags", [] { saveMeasureFlags(); }},
+    {"the separations", [] { saveSeparations(); }},
+    {"the active records per value", [] { saveDimenActiveRecordCounts(); }},
+    {"a whole write (a subset or measure added)", [] { saveWholeCube(); }},
+    {"a whole write showing its progress", [] { saveWholeCubeShowingProgress([](uint64_t, uint64_t) {}); }},
+};
+
+struct GoneCase {
+  const char* name;
+  bool moved;  // else deleted
+};
+
+const GoneCase kGone[] = {{"moved away by another program", true}, {"deleted by another program", false}};
+
+struct AskedStore {
+  int asked = 0;
+  std::string path, nowAt;
+  bool answer = false;
+};
+AskedStore gAskedStore;
+
+TEST_F(CubeLoadingTest, AStoreAfterTheCubeWasMovedAwayAsksBeforeMakingASecondCube) {
+  gAskStoreMovedAwayCube = [](const std::string& path, const std::string& nowAt) {
+    ++gAskedStore.asked;
+    gAskedStore.path = path;
+    gAskedStore.nowAt = nowAt;
+    return gAskedStore.answer;
+  };
+  for (const StorePathCase& s : kStorePaths) {
+    for (const GoneCase& g : kGone) {
+      for (const bool yes : {false, true}) {
+        SCOPED_TRACE(std::string(s.name) + "; " + g.name + (yes ? "; Yes" : "; No"));
+        const std::string path = openFreshCube("away.CUBE");
+        const std::string moved = folder + "moved.CUBE";
+        const std::vector<uint8_t> before = bytesOf(path);
+        if (g.moved) {
+          std::filesystem::rename(path, moved);
+        } else {
+          std::filesystem::remove(path);
+        }
+        gAskedStore = {};
+        gAskedStore.answer = yes;
+        EXPECT_NO_THROW(s.store());
+        EXPECT_EQ(gAskedStore.asked, 1) << "the user was not asked once";
+        EXPECT_EQ(gAskedStore.path, path);
+        EXPECT_EQ(gAskedStore.nowAt, g.moved ? std::filesystem::canonical(moved).string() : std::string())
+            << "the question does not say where the cube is now";
+        if (g.moved) {
+          EXPECT_EQ(bytesOf(moved) == before, true) << "the moved cube was changed";
+        }
+        EXPECT_EQ(std::filesystem::exists(path), yes) << "a cube at the old place or none, against the answer";
+        if (yes && std::filesystem::exists(path)) {
+          CubeRecord onDisk;
+          readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), onDisk);
+          EXPECT_TRUE(onDisk == gCube) << "the new cube is not the one in memory";
+        }
+        forgetOpenCube();
+      }
+    }
+  }
+  gAskStoreMovedAwayCube = nullptr;
+}
+
+// A read-only cube is worked on through the program's own copy: a copy that vanished (a cleaner of
+// the temporary folder) is written again at its place without a question.
+TEST_F(CubeLoadingTest, AVanishedCopyOfAReadOnlyCubeIsWrittenAgainUnasked) {
+  gAskStoreMovedAwayCube = [](const std::string&, const std::string&) {
+    ++gAskedStore.asked;
+    return false;
+  };
+  gAskedStore = {};
+  const std::string original = writeCube("ro.CUBE");
+  gCubeWriteProbe = [](RecordFile&) { return false; };
+  std::string message;
+  ASSERT_EQ(load(original, message), -1) << message;
+  const std::string copy = openCubeFile().path();
+  ASSERT_NE(copy, original);
+  std::filesystem::remove(copy);
+  gCube.Header.SampleChoice = 4;
+  EXPECT_NO_THROW(saveCubeHeader());
+  EXPECT_EQ(gAskedStore.asked, 0);
+  CubeRecord onDisk;
+  readCubeFile(RecordFile::open(copy, RecordFile::Access::ReadOnly), onDisk);
+  EXPECT_EQ(onDisk.Header.SampleChoice, 4);
+  gAskStoreMovedAwayCube = nullptr;
+}
+
+}  // namespace
