@@ -123,6 +123,7 @@ void withSlidesWindow(const std::function<void(Form103&)>& inside) {
     w.AddButton->click();
     ASSERT_EQ(gCurrentSlide, slideCount());
     inside(w);
+    dropPendingOnClose(*w.Text1);
     w.CloseButton->click();
   });
   form<MDIForm1>().SlidesButton_Click();
