@@ -85,7 +85,7 @@ void pressEnter(TextBox& box) {
   box.KeyDown(key, 0);
 }
 
-// A window whose pending text is left by its Close asks about it: it is dropped.
+// A window whose pending text is left by its Close (or Apply) asks about it: it is dropped.
 void dropPendingOnClose(const TextBox& box) {
   if (box.BackColor() == gPendingEditColour)
     ModalDriver::script<Form052>(52, [](Form052& f) { f.NoButton->click(); });
@@ -191,6 +191,7 @@ const BoxRow kBoxRows[] = {
          u.List1->setListIndex(0);
          OpenBox open{*u.Text1, *u.MessageBar, [&u] { pressEnter(*u.Text1); }};
          use(open);
+         dropPendingOnClose(*u.Text1);
          u.ApplyButton->click();
        });
        form<Form008>().UnitsButton->click();
@@ -389,20 +390,23 @@ TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCa
 // W52 first, whichever way it is left (its Close, its frame's Alt+F4): yes stores the text as
 // Enter or Apply does, no and the question's own close box drop it. Each row types a value the
 // window accepts.
+// The window's box, and the button that leaves it keeping what it took (Close, or Apply).
+using TypeAndLeave = std::function<void(Form&, TextBox&, PushButton&)>;
 struct PendingRow {
   const char* name;
   const char* typed;
   void (*prepare)();  // what the window needs before a text can be typed, or nullptr
   // Opens the window, types `typed` into its box and leaves the window by `leave`.
-  void (*open)(const std::function<void(Form&, TextBox&)>& typeAndLeave);
+  void (*open)(const TypeAndLeave& typeAndLeave);
   std::string (*stored)();
+  bool frameCancels = false;  // the frame presses Cancel, which drops everything unasked
 };
 
 const PendingRow kPendingRows[] = {
     {"W16 cube notes", "Seen in June", nullptr,
-     [](const std::function<void(Form&, TextBox&)>& typeAndLeave) {
+     [](const TypeAndLeave& typeAndLeave) {
        showSV(SV::SelectCube);
-       ModalDriver::script<Form016>(16, [&](Form016& w) { typeAndLeave(w, *w.Text1); });
+       ModalDriver::script<Form016>(16, [&](Form016& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
        form<Form079>().NotesButton->click();
      },
      [] { return gCube.Notes; }},
@@ -415,21 +419,21 @@ const PendingRow kPendingRows[] = {
        });
        form<MDIForm1>().SlidesButton_Click();
      },
-     [](const std::function<void(Form&, TextBox&)>& typeAndLeave) {
+     [](const TypeAndLeave& typeAndLeave) {
        showSV(SV::SingleScatterPlot);
        // The first pick shows slide 1 and brings the window back with it current.
        ModalDriver::script<Form103>(103, [](Form103& w) { w.List1->setListIndex(0); });
        ModalDriver::script<Form103>(103, [&](Form103& w) {
          ASSERT_EQ(gCurrentSlide, 1);
-         typeAndLeave(w, *w.Text1);
+         typeAndLeave(w, *w.Text1, *w.CloseButton);
        });
        form<MDIForm1>().SlidesButton_Click();
      },
      [] { return slideCount() > 0 ? Trim(gCube.Slides(1).Head.Description) : std::string(); }},
     {"W121 petal lower limit", "4", nullptr,
-     [](const std::function<void(Form&, TextBox&)>& typeAndLeave) {
+     [](const TypeAndLeave& typeAndLeave) {
        showSV(SV::SingleSunflowerPlot);
-       ModalDriver::script<Form121>(121, [&](Form121& w) { typeAndLeave(w, *w.Text[0]); });
+       ModalDriver::script<Form121>(121, [&](Form121& w) { typeAndLeave(w, *w.Text[0], *w.CloseButton); });
        form<Form085>().PetalsButton->click();
      },
      [] { return std::to_string(sunflowerSettings().PetalLowerLimit); }},
@@ -442,9 +446,9 @@ const PendingRow kPendingRows[] = {
        });
        form<Form024>().ScalesButton_Click();
      },
-     [](const std::function<void(Form&, TextBox&)>& typeAndLeave) {
+     [](const TypeAndLeave& typeAndLeave) {
        showSV(SV::SingleScatterPlot);
-       ModalDriver::script<Form146>(146, [&](Form146& w) { typeAndLeave(w, *w.Text1); });
+       ModalDriver::script<Form146>(146, [&](Form146& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
        form<Form024>().ScalesButton_Click();
      },
      [] {
@@ -452,6 +456,16 @@ const PendingRow kPendingRows[] = {
        m049ParseScaleSpec(measureChoices().BaseMeasure, a, b, c);
        return std::to_string(c);
      }},
+    {"W57 unit, left by Apply", "kg", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SelectCube);
+       ModalDriver::script<Form057>(57, [&](Form057& w) {
+         w.List1->setListIndex(0);
+         typeAndLeave(w, *w.Text1, *w.ApplyButton);
+       });
+       form<Form008>().UnitsButton->click();
+     },
+     [] { return gCube.MeasureUnits(1); }, true},
 };
 
 TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
@@ -474,23 +488,27 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
       SCOPED_TRACE(std::string(row.name) + ", " + way.name);
       const std::string before = row.stored();
       ASSERT_NE(before, row.typed);
+      // Where the frame presses Cancel, it drops the text with everything else, unasked.
+      const bool cancelled = way.altF4 && row.frameCancels;
       int asked = 0;
-      row.open([&](Form& w, TextBox& box) {
+      row.open([&](Form& w, TextBox& box, PushButton& leave) {
         box.setText(row.typed);
         ASSERT_EQ(box.BackColor(), gPendingEditColour);
-        ModalDriver::script<Form052>(52, [&](Form052& question) {
-          ++asked;
-          if (way.answer == Answer::FrameOfTheQuestion)
-            pressCloseBoxOf(question.window());
-          else
-            (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
-        });
+        if (!cancelled) {
+          ModalDriver::script<Form052>(52, [&](Form052& question) {
+            ++asked;
+            if (way.answer == Answer::FrameOfTheQuestion)
+              pressCloseBoxOf(question.window());
+            else
+              (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
+          });
+        }
         if (way.altF4)
           pressAltF4(w.window());
         else
-          w.wayOutButton()->click();
+          leave.click();
       });
-      EXPECT_EQ(asked, 1);
+      EXPECT_EQ(asked, cancelled ? 0 : 1);
       EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.typed) : before);
       EXPECT_EQ(gErrorOccurred, 0);
     }
