@@ -79,6 +79,19 @@ protected:
     int key = KeyCode::Return;
     w.Text1_KeyDown(key, 0);
   }
+  // Parts A (v1, v2) and B (v3), and W202 with `name` typed and confirmed, ready to Add.
+  Form202& twoPartsNamedInW202(const std::string& name) {
+    addPart("A");
+    assign({"v1", "v2"});
+    addPart("B");
+    assign({"v3"});
+    m044InitForm202();
+    Form202& w = form<Form202>();
+    w.Text1->setText(name);
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+    return w;
+  }
   // Selects the rows of W197 whose value label is among `labels` and assigns them.
   void assign(const std::vector<std::string>& labels) {
     Form197& w = form<Form197>();
@@ -203,15 +216,8 @@ TEST_F(PartitionWindows, W197AfterAReturnActsOnlyOnANewChoice) {
 }
 
 TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
-  addPart("A");
-  assign({"v1", "v2"});
-  addPart("B");
-  assign({"v3"});
-  m044InitForm202();
-  Form202& w = form<Form202>();
-  w.Text1->setText("Group");
+  Form202& w = twoPartsNamedInW202("Group");
   int key = KeyCode::Return;
-  w.Text1_KeyDown(key, 0);
   ASSERT_TRUE(w.AddButton->Enabled());
   w.AddButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
@@ -245,16 +251,7 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
 TEST_F(PartitionWindows, APartsDimensionAddedAndRemovedGivesBackTheFile) {
   setSeparationDimension(1);
   const std::vector<uint8_t> before = fileBytes(path);
-  addPart("A");
-  assign({"v1", "v2"});
-  addPart("B");
-  assign({"v3"});
-  m044InitForm202();
-  Form202& w = form<Form202>();
-  w.Text1->setText("Group");
-  int key = KeyCode::Return;
-  w.Text1_KeyDown(key, 0);
-  w.AddButton_Click();
+  twoPartsNamedInW202("Group").AddButton_Click();
   ASSERT_EQ(dimensionCount(), 3);
   ASSERT_EQ(gSelectedDimension, 3);
   bool removed = false;
