@@ -869,7 +869,8 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube, uint64_t* measureValuesAt
   places.subsetValueStringsEnd = r.offset();
   expectBounds(r, c.SubsetValueStrings, S, false, "SubsetValueStrings");
   r.readRecordArray(c.Slides, SlideRecord::kFixedDiskBytes, readSlide, "Slides", limitOf(h.SlideCount));
-  // Once its last slide is deleted a cube keeps one placeholder element, which no reader uses.
+  // Cubes written by earlier builds keep one element here after their last slide's delete;
+  // nothing reads it.
   const bool slidePlaceholder =
       h.SlideCount == 0 && c.Slides.IsAllocated() && c.Slides.Count() == 1;
   if (!slidePlaceholder) expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");

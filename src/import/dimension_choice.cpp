@@ -22,6 +22,9 @@ void chooseAllVariables() {
 
 void m006InitDimenMeasChoice() {
   gChoiceCount = gChosenVariableCount;
+  // New rows with their defaults: a row picked in the last list would point at another
+  // variable here, and Dimen? or Meas? would act on it unseen.
+  gCurrentChoice = 1;
   const int16_t n = std::max<int16_t>(gChoiceCount, 1);
   gChoiceNames.ReDim(1, n);
   gChoiceTypes.ReDim(1, n);

@@ -23,7 +23,7 @@ extern int16_t gCurrentChoice;               // the row whose flags W7 shows
 // Every variable chosen, in file order (what W5 starts with).
 void chooseAllVariables();
 // The choice rows of the chosen variables with the defaults of their types: Numeric measure
-// only, Date both, Character dimension only.
+// only, Date both, Character dimension only; the first row is the current one.
 void m006InitDimenMeasChoice();
 
 // True when at least one choice row is a dimension. A cube needs one, and only a Numeric

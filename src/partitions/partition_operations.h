@@ -46,5 +46,5 @@ void fillCurrentPartWithUnassigned();
 void unassignSelectedPartValues(const VbArray<int32_t>& rows, int32_t count);
 
 // After a dimension removal: the partition's dimension number follows, and a partition of the
-// removed dimension itself becomes empty (kept in memory only; the cube holds it as dimension 0).
+// removed dimension itself becomes empty (kept in memory only; the cube holds no partition).
 void partitionFollowsDimensionRemoval(int16_t removed);

@@ -108,6 +108,10 @@ void partitionBecameDimension() {
   stored.PartitionPartCount = 0;
   stored.PartitionSelectedPart = 0;
   stored.PartitionSelectedPartName.clear();
+  // The parts are the new dimension's values now: the stored partition goes whole, its value
+  // table with it, rather than stay in the file beside a dimension number of none.
+  stored.PartitionValueCount = 0;
+  gCube.PartitionValueParts.Erase();
   // The reader holds the stored names to the header's part count, now 0.
   gCube.PartitionPartNames.Erase();
   WorkingPartition& w = theWorkingPartition();

@@ -36,7 +36,7 @@ void setWorkingPartitionDimension(int16_t dimension);
 // The working partition into the cube's block, value parts and part names; nothing written.
 void storeWorkingPartition();
 // The partition has become a dimension of its own: working and stored partition lose their
-// dimension and parts (the value count stays), and the cube keeps no part names.
+// dimension and parts (the working value count stays), and the cube keeps no partition.
 void partitionBecameDimension();
 
 // Derived, never stored.

@@ -117,13 +117,31 @@ void removeDimensionInMemory(int16_t d) {
   h.DimensionCount = int16_t(D - 1);
   if (gSelectedDimension > h.DimensionCount) gSelectedDimension = h.DimensionCount;
   h.MaxValueCount = newMax;
-  changeSeparationDimension(gSelectedDimension);
-  h.QuantileArrays.UniArrayDimension = gSelectedDimension;
+  // The separation and quantile-separation dimensions the user chose stay chosen under their new
+  // numbers, as a measure's removal keeps the chosen measures. The dependency list keeps a
+  // removal from taking either away; one that names none (or the removed one, on a road that
+  // asks no list) takes the selected dimension.
+  const auto kept = [d](int16_t number) {
+    const int16_t after = dimensionNumberAfterRemoval(number, d);
+    return after >= 1 ? after : gSelectedDimension;
+  };
+  const int16_t separationDrawn = kept(separationDimensionInUse());
+  changeSeparationDimension(kept(measureChoices().SeparationDimension));
+  useSeparationDimension(separationDrawn);
+  h.QuantileArrays.UniArrayDimension = kept(h.QuantileArrays.UniArrayDimension);
 
   // Dimension numbers kept outside the per-dimension arrays follow the renumbering, so that
   // each still names the dimension it named (or none, when that one went).
   for (int32_t i = 1; i <= 9; ++i) followDimensionRemoval(h.DimensionArray.DimensionArrayDimensions(i), d);
-  followDimensionRemoval(h.Partition.PartitionDimension, d);
+  if (h.Partition.PartitionDimension == d) {
+    // A stored partition of the removed dimension has no values left to part: it goes whole, its
+    // value table with it, as a cube stores no partition before one is made.
+    h.Partition = PartitionBlock{};
+    c.PartitionValueParts.Erase();
+    c.PartitionPartNames.Erase();
+  } else {
+    followDimensionRemoval(h.Partition.PartitionDimension, d);
+  }
   for (int32_t i = 1; i <= h.SlideCount && c.Slides.inRange(i); ++i) {
     CubeHeaderRecord& slide = c.Slides(i).Header;
     followDimensionRemoval(slide.Choices.SeparationDimension, d);

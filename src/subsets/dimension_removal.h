@@ -17,8 +17,9 @@ extern void (*gShowDimensionDependencies)();
 int16_t dimensionNumberAfterRemoval(int16_t number, int16_t removed);
 
 // Removes gDimensionToRemove from gCube and the working copies, then writes the whole cube.
-// The separation and quantile-separation dimensions become the selected dimension (kept within
-// the new count) and the working settings of the separation dimension are loaded again.
+// The separation and quantile-separation dimensions keep the dimensions they named (under their
+// new numbers; one that named none or the removed one takes the selected dimension, kept within
+// the new count), and the working settings of the separation dimension are loaded again.
 void m025RemoveDimension();
 // The same without the write: what the benchmark times.
 void removeDimensionInMemory(int16_t d);

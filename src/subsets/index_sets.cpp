@@ -118,4 +118,8 @@ void m037DeleteIndexSet(int16_t subset) {
   for (int32_t k = i + 1; k <= h.IndexSetCount; ++k) gCube.IndexSets(k - 1) = gCube.IndexSets(k);
   h.IndexSetCount -= 1;
   gCube.IndexSets.ReDimPreserve(1, h.IndexSetCount);
+  // The last set gone, both lists go as a cube without index sets has them: nothing of the
+  // deleted set, not even an empty list's bounds, stays in the file.
+  if (h.IndexSetEntryCount == 0) gCube.IndexSetRecordNumbers.Erase();
+  if (h.IndexSetCount == 0) gCube.IndexSets.Erase();
 }

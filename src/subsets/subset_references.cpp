@@ -68,7 +68,12 @@ void removeSlidesAt(const std::vector<int16_t>& positions) {
     if (std::find(positions.begin(), positions.end(), int16_t(i)) == positions.end())
       kept.push_back(std::move(gCube.Slides(i)));
   const int16_t left = int16_t(kept.size());
-  gCube.Slides.ReDim(1, std::max<int16_t>(left, 1));
+  // With none left the list goes as a cube without slides has it: no removed slide stays in the
+  // file.
+  if (left > 0)
+    gCube.Slides.ReDim(1, left);
+  else
+    gCube.Slides.Erase();
   for (int16_t i = 1; i <= left; ++i) gCube.Slides(i) = std::move(kept[size_t(i - 1)]);
   gCube.Header.SlideCount = left;
   gCurrentSlide = 0;

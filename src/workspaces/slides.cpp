@@ -312,8 +312,10 @@ void m022DeleteCurrentSlide() {
   if (slideCount() > 0) {
     gCube.Slides.ReDimPreserve(1, slideCount());
   } else {
-    // The file keeps one element that no reader looks at while SlideCount is 0.
-    gCube.Slides.ReDim(1, 1);
+    // No slide left: the list goes as a cube without slides has it, so that no deleted slide
+    // stays behind in the file. (A cube of an earlier write may hold one element here, which
+    // the reader passes over while SlideCount is 0.)
+    gCube.Slides.Erase();
   }
   writeSlidesCube();
   gCurrentSlide = 0;

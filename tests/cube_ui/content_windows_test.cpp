@@ -238,6 +238,49 @@ TEST_F(ContentWindows, UnitsApplyWritesAndCancelDrops) {
   }
 }
 
+// A unit typed in W57 and not confirmed, then a click on another measure: W52 asks first. Yes
+// takes the unit as Enter does (one the cube cannot keep is refused, and the list stays on its
+// measure); no drops it. Apply stores what was taken.
+TEST_F(ContentWindows, UnitsAskAboutATypedUnitBeforeAnotherMeasure) {
+  struct Row {
+    const char* name;
+    const char* typed;
+    bool yes;
+    int rowAfter;        // the list's row once the click is answered (0-based)
+    const char* stored;  // the second measure's unit after Apply
+  };
+  const Row rows[] = {
+      {"yes", "kg", true, 0, "kg"},
+      {"no", "kg", false, 0, ""},
+      {"yes to a unit too long", "kilograms of dry matter per hectare", true, 1, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = openPriceCube();
+    m007InitForm008();
+    int asked = 0;
+    ModalDriver::script<Form057>(57, [&](Form057& u) {
+      u.List1->setListIndex(1);
+      u.Text1->setText(row.typed);
+      ModalDriver::script<Form052>(52, [&](Form052& question) {
+        ++asked;
+        (row.yes ? question.YesButton : question.NoButton)->click();
+      });
+      u.List1->setListIndex(0);
+      EXPECT_EQ(u.List1->ListIndex(), row.rowAfter);
+      if (row.rowAfter == 1) {
+        EXPECT_NE(u.MessageBar->Caption().find("too long"), std::string::npos) << u.MessageBar->Caption();
+        EXPECT_EQ(u.Text1->Text(), row.typed);
+        ModalDriver::script<Form052>(52, [](Form052& question) { question.NoButton->click(); });
+      }
+      u.ApplyButton->click();
+    });
+    form<Form008>().UnitsButton->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(reread(path).MeasureUnits(2), row.stored);
+  }
+}
+
 TEST_F(ContentWindows, RemovingAnAddedDimension) {
   struct Row {
     const char* name;

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "../support/text_cube.h"
+#include "../support/window_system_input.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/cube_texts.h"
 #include "cube/slide_buffer.h"
 #include "cube/ui/form008_measures.h"
@@ -21,6 +23,8 @@
 #include "cube/ui/form074_slide_notes.h"
 #include "cube/ui/form079_select_cube_sv_manager.h"
 #include "cube/ui/form128_slide_notes.h"
+#include "drawing/measure_scales.h"
+#include "drawing/ui/form146_assign_scale.h"
 #include "frame/startup.h"
 #include "measures/defined_measure.h"
 #include "measures/measure_adding.h"
@@ -34,11 +38,16 @@
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "partitions/ui/partition_windows.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/runtime/text.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/sunflower/sunflower_settings.h"
+#include "plots/sunflower/ui/form085_sv_manager.h"
+#include "plots/sunflower/ui/form121_sunflower_petals.h"
 #include "shell/error_state.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
@@ -76,7 +85,7 @@ void pressEnter(TextBox& box) {
   box.KeyDown(key, 0);
 }
 
-// A window whose pending text is left by its Close asks about it: it is dropped.
+// A window whose pending text is left by its Close (or Apply) asks about it: it is dropped.
 void dropPendingOnClose(const TextBox& box) {
   if (box.BackColor() == gPendingEditColour)
     ModalDriver::script<Form052>(52, [](Form052& f) { f.NoButton->click(); });
@@ -123,6 +132,7 @@ void withSlidesWindow(const std::function<void(Form103&)>& inside) {
     w.AddButton->click();
     ASSERT_EQ(gCurrentSlide, slideCount());
     inside(w);
+    dropPendingOnClose(*w.Text1);
     w.CloseButton->click();
   });
   form<MDIForm1>().SlidesButton_Click();
@@ -181,6 +191,7 @@ const BoxRow kBoxRows[] = {
          u.List1->setListIndex(0);
          OpenBox open{*u.Text1, *u.MessageBar, [&u] { pressEnter(*u.Text1); }};
          use(open);
+         dropPendingOnClose(*u.Text1);
          u.ApplyButton->click();
        });
        form<Form008>().UnitsButton->click();
@@ -371,6 +382,136 @@ TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCa
     typeAndConfirm(western);
     EXPECT_TEXT(row.stored(), western, "Western European letters are kept");
     EXPECT_EQ(gErrorOccurred, 0);
+  }
+  m001Shutdown();
+}
+
+// Every modal window whose Close leaves a text typed and not confirmed asks about it through
+// W52 first, whichever way it is left (its Close, its frame's Alt+F4): yes stores the text as
+// Enter or Apply does, no and the question's own close box drop it. Each row types a value the
+// window accepts.
+// The window's box, and the button that leaves it keeping what it took (Close, or Apply).
+using TypeAndLeave = std::function<void(Form&, TextBox&, PushButton&)>;
+struct PendingRow {
+  const char* name;
+  const char* typed;
+  void (*prepare)();  // what the window needs before a text can be typed, or nullptr
+  // Opens the window, types `typed` into its box and leaves the window by `leave`.
+  void (*open)(const TypeAndLeave& typeAndLeave);
+  std::string (*stored)();
+  bool frameCancels = false;  // the frame presses Cancel, which drops everything unasked
+};
+
+const PendingRow kPendingRows[] = {
+    {"W16 cube notes", "Seen in June", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SelectCube);
+       ModalDriver::script<Form016>(16, [&](Form016& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       form<Form079>().NotesButton->click();
+     },
+     [] { return gCube.Notes; }},
+    {"W103 slide description", "Seen in June",
+     [] {
+       showSV(SV::SingleScatterPlot);
+       ModalDriver::script<Form103>(103, [](Form103& w) {
+         w.AddButton->click();
+         w.CloseButton->click();
+       });
+       form<MDIForm1>().SlidesButton_Click();
+     },
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleScatterPlot);
+       // The first pick shows slide 1 and brings the window back with it current.
+       ModalDriver::script<Form103>(103, [](Form103& w) { w.List1->setListIndex(0); });
+       ModalDriver::script<Form103>(103, [&](Form103& w) {
+         ASSERT_EQ(gCurrentSlide, 1);
+         typeAndLeave(w, *w.Text1, *w.CloseButton);
+       });
+       form<MDIForm1>().SlidesButton_Click();
+     },
+     [] { return slideCount() > 0 ? Trim(gCube.Slides(1).Head.Description) : std::string(); }},
+    {"W121 petal lower limit", "4", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleSunflowerPlot);
+       ModalDriver::script<Form121>(121, [&](Form121& w) { typeAndLeave(w, *w.Text[0], *w.CloseButton); });
+       form<Form085>().PetalsButton->click();
+     },
+     [] { return std::to_string(sunflowerSettings().PetalLowerLimit); }},
+    {"W146 steps of a logarithmic scale", "7",
+     [] {
+       showSV(SV::SingleScatterPlot);
+       ModalDriver::script<Form146>(146, [](Form146& w) {
+         w.BaseCheckLogarithmic->setValue(1);
+         w.CloseButton->click();
+       });
+       form<Form024>().ScalesButton_Click();
+     },
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleScatterPlot);
+       ModalDriver::script<Form146>(146, [&](Form146& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       form<Form024>().ScalesButton_Click();
+     },
+     [] {
+       int16_t a = 0, b = 1, c = 0;
+       m049ParseScaleSpec(measureChoices().BaseMeasure, a, b, c);
+       return std::to_string(c);
+     }},
+    {"W57 unit, left by Apply", "kg", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SelectCube);
+       ModalDriver::script<Form057>(57, [&](Form057& w) {
+         w.List1->setListIndex(0);
+         typeAndLeave(w, *w.Text1, *w.ApplyButton);
+       });
+       form<Form008>().UnitsButton->click();
+     },
+     [] { return gCube.MeasureUnits(1); }, true},
+};
+
+TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
+  const std::string path = folder + "/pending.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/pending.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  enum class Answer { Yes, No, FrameOfTheQuestion };
+  struct Way {
+    const char* name;
+    bool altF4;  // the window left by its frame's Alt+F4, else by its Close
+    Answer answer;
+  };
+  const Way ways[] = {{"Close, no", false, Answer::No},
+                      {"Alt+F4, the question's close box", true, Answer::FrameOfTheQuestion},
+                      {"Close, yes", false, Answer::Yes}};
+  for (const PendingRow& row : kPendingRows) {
+    if (row.prepare) row.prepare();
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(row.name) + ", " + way.name);
+      const std::string before = row.stored();
+      ASSERT_NE(before, row.typed);
+      // Where the frame presses Cancel, it drops the text with everything else, unasked.
+      const bool cancelled = way.altF4 && row.frameCancels;
+      int asked = 0;
+      row.open([&](Form& w, TextBox& box, PushButton& leave) {
+        box.setText(row.typed);
+        ASSERT_EQ(box.BackColor(), gPendingEditColour);
+        if (!cancelled) {
+          ModalDriver::script<Form052>(52, [&](Form052& question) {
+            ++asked;
+            if (way.answer == Answer::FrameOfTheQuestion)
+              pressCloseBoxOf(question.window());
+            else
+              (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
+          });
+        }
+        if (way.altF4)
+          pressAltF4(w.window());
+        else
+          leave.click();
+      });
+      EXPECT_EQ(asked, cancelled ? 0 : 1);
+      EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.typed) : before);
+      EXPECT_EQ(gErrorOccurred, 0);
+    }
   }
   m001Shutdown();
 }

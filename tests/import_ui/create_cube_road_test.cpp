@@ -1013,6 +1013,55 @@ TEST_F(CreateCubeRoad, W5ClicksChooseVariablesOneByOne) {
   EXPECT_EQ(listed, (std::vector<std::string>{"temp", "day"}));
 }
 
+// W7 of a new file starts at its first row, wherever the user left W7 of the file before:
+// Dimen? then marks the variable the boxes show, not the row number kept from the other file.
+TEST_F(CreateCubeRoad, W7OfASecondFileStartsAtItsFirstRow) {
+  struct Row {
+    const char* name;
+    int lastRow;  // the row clicked in the first file's W7 (0-based)
+    bool sameFileAgain;
+  };
+  const Row rows[] = {
+      {"the last row of a longer file", 2, false},
+      {"a middle row of a longer file", 1, false},
+      {"the same file read again", 2, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeWeather(20));
+    ModalDriver::script<Form005>(5, [](Form005& f) { f.NextButton->click(); });
+    ModalDriver::script<Form007>(7, [&](Form007& f) {
+      clickListRow(*f.List1, row.lastRow);
+      f.CancelButton->click();
+    });
+    form<Form003>().CreateButton->click();
+    ASSERT_EQ(gCurrentChoice, row.lastRow + 1);
+
+    chooseInForm001(row.sameFileAgain ? writeWeather(20)
+                                      : writeLines("readings.csv", {"a,b", "1,2", "3,4", "5,6"}));
+    int shownRow = -1;
+    std::vector<std::string> dimenAfter;
+    ModalDriver::script<Form005>(5, [](Form005& f) { f.NextButton->click(); });
+    ModalDriver::script<Form007>(7, [&](Form007& f) {
+      shownRow = f.List1->ListIndex();
+      // Row 1 is Character (station) or Numeric (a): its Dimen? box shows its own flag.
+      EXPECT_EQ(f.DimenCheck->Value(), gChoiceDimenFlags(1));
+      if (!row.sameFileAgain) f.DimenCheck_Click();
+      dimenAfter = listColumn(*f.List1, 3);
+      f.CancelButton->click();
+    });
+    form<Form003>().CreateButton->click();
+    EXPECT_EQ(shownRow, 0);
+    EXPECT_EQ(gCurrentChoice, 1);
+    if (!row.sameFileAgain) {
+      EXPECT_EQ(dimenAfter, (std::vector<std::string>{"YES", "NO"}));
+    }
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+    ModalDriver::clear();
+  }
+}
+
 TEST_F(CreateCubeRoad, DimensionAndMeasureRulesInW7) {
   gChoiceCount = 3;
   gChoiceNames.ReDim(1, 3);

@@ -309,9 +309,15 @@ TEST_F(Partition, ANewDimensionWidensTheValueArrays) {
     parts(p) = p;
   }
   // A stored partition of two parts, which the new dimension replaces.
+  gCube.Header.Partition.PartitionDimension = 2;
   gCube.Header.Partition.PartitionPartCount = 2;
   gCube.PartitionPartNames.ReDim(1, 2);
+  gCube.Header.Partition.PartitionValueCount = 7;
+  gCube.PartitionValueParts.ReDim(1, 7);
   addPartitionDimensionInMemory(8, names, parts, counts, "Wide");
+  // Nothing of it stays in the cube, its value table neither.
+  EXPECT_EQ(gCube.Header.Partition, PartitionBlock{});
+  EXPECT_FALSE(gCube.PartitionValueParts.IsAllocated());
   EXPECT_EQ(maxValueCount(), 9);
   EXPECT_EQ(gCube.Header.MaxValueCount, 9);
   EXPECT_EQ(gCube.ValueLabels(7, 2), label7);

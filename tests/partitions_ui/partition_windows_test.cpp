@@ -4,7 +4,9 @@
 
 #include <QImage>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,19 @@ protected:
     w.Text1->setText(typed);
     int key = KeyCode::Return;
     w.Text1_KeyDown(key, 0);
+  }
+  // Parts A (v1, v2) and B (v3), and W202 with `name` typed and confirmed, ready to Add.
+  Form202& twoPartsNamedInW202(const std::string& name) {
+    addPart("A");
+    assign({"v1", "v2"});
+    addPart("B");
+    assign({"v3"});
+    m044InitForm202();
+    Form202& w = form<Form202>();
+    w.Text1->setText(name);
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+    return w;
   }
   // Selects the rows of W197 whose value label is among `labels` and assigns them.
   void assign(const std::vector<std::string>& labels) {
@@ -201,15 +216,8 @@ TEST_F(PartitionWindows, W197AfterAReturnActsOnlyOnANewChoice) {
 }
 
 TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
-  addPart("A");
-  assign({"v1", "v2"});
-  addPart("B");
-  assign({"v3"});
-  m044InitForm202();
-  Form202& w = form<Form202>();
-  w.Text1->setText("Group");
+  Form202& w = twoPartsNamedInW202("Group");
   int key = KeyCode::Return;
-  w.Text1_KeyDown(key, 0);
   ASSERT_TRUE(w.AddButton->Enabled());
   w.AddButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
@@ -229,6 +237,38 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   w.Text1_KeyDown(key, 0);
   EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
   EXPECT_FALSE(w.AddButton->Enabled());
+}
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Parts added as a dimension (W202) and that dimension removed again (W196, W149) give back the
+// cube file as it was before the partition was made, byte for byte: no stored partition of the
+// removed dimension stays behind, and the separation the user chose (Kind, while the new
+// dimension was the selected one) stays chosen.
+TEST_F(PartitionWindows, APartsDimensionAddedAndRemovedGivesBackTheFile) {
+  setSeparationDimension(1);
+  const std::vector<uint8_t> before = fileBytes(path);
+  twoPartsNamedInW202("Group").AddButton_Click();
+  ASSERT_EQ(dimensionCount(), 3);
+  ASSERT_EQ(gSelectedDimension, 3);
+  bool removed = false;
+  ModalDriver::script<Form149>(149, [&](Form149& f) {
+    removed = f.RemoveButton->Enabled();
+    f.RemoveButton->click();
+  });
+  form<Form196>().RemoveButton_Click();
+  ASSERT_TRUE(removed);
+  ASSERT_EQ(dimensionCount(), 2);
+  EXPECT_EQ(separationDimensionInUse(), 1);
+  EXPECT_EQ(measureChoices().SeparationDimension, 1);
+  const std::vector<uint8_t> after = fileBytes(path);
+  ASSERT_EQ(after.size(), before.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < after.size(); ++i) differing += after[i] != before[i];
+  EXPECT_EQ(differing, 0u);
 }
 
 // Points of W200's picture in a colour given as red + 256 green + 65536 blue.

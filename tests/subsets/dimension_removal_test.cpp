@@ -225,26 +225,85 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   EXPECT_EQ(c.Slides(1).Header.DimensionArray.DimensionArrayDimensions(3), 3);
   EXPECT_EQ(c.Slides(2).Header.Choices.SeparationDimension, 1);
   EXPECT_EQ(c.Slides(2).Header.QuantileArrays.UniArrayDimension, 3);
-  // Separation and quantile separation take the selected dimension, and its settings are loaded.
+  // Separation and quantile separation keep Shape, below the removed one, and its settings.
   EXPECT_EQ(gSelectedDimension, 2);
-  EXPECT_EQ(separationDimensionInUse(), 2);
-  EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 2);
-  EXPECT_EQ(c.Header.Choices.SeparationDimension, 2);
-  EXPECT_EQ(c.Header.QuantileArrays.UniArrayDimension, 2);
-  EXPECT_EQ(separationInUse().ValueCount, 3);  // Colour's settings, formerly those of dimension 3
+  EXPECT_EQ(separationDimensionInUse(), 1);
+  EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 1);
+  EXPECT_EQ(c.Header.Choices.SeparationDimension, 1);
+  EXPECT_EQ(c.Header.QuantileArrays.UniArrayDimension, 1);
+  EXPECT_EQ(separationInUse().ValueCount, 1);  // Shape's settings
+}
+
+// The dimensions the user chose to separate by stay chosen whichever other dimension goes, and
+// whichever row the dimension list has selected: under their new numbers, with their settings.
+// Only a choice of none, or of the removed dimension itself, takes the selected one.
+TEST_F(DimensionRemoval, TheChosenSeparationDimensionsStayChosen) {
+  struct Row {
+    const char* name;
+    int16_t removed;
+    int16_t selected;    // the dimension list's row when Remove is pressed
+    int16_t separation;  // stored and drawn (or drawn by a Dimension Array cell, see inUse)
+    int16_t inUse;
+    int16_t uniArray;
+    int16_t separationAfter, inUseAfter, uniArrayAfter;
+  };
+  const Row rows[] = {
+      {"the last goes, a lower one separates", 4, 4, 1, 1, 3, 1, 1, 3},
+      {"a lower one goes, a higher one separates", 1, 1, 3, 3, 4, 2, 2, 3},
+      {"the one between goes", 2, 3, 1, 1, 3, 1, 1, 2},
+      {"a Dimension Array cell draws another one", 2, 2, 1, 4, 1, 1, 3, 1},
+      {"no choice stored takes the selected one", 2, 3, 0, 0, 0, 3, 3, 3},
+      {"a removed choice takes the selected one", 2, 4, 2, 2, 2, 3, 3, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    installFourDimensionCube();
+    gCube.Header.Choices.SeparationDimension = row.separation;
+    gCube.Header.QuantileArrays.UniArrayDimension = row.uniArray;
+    gCube.Header.DimensionArray.DimensionArrayCount = 0;
+    useSeparationDimension(row.inUse);
+    gSelectedDimension = row.selected;
+    gDimensionToRemove = row.removed;
+    openOnDisk();
+    const CubeRecord before = gCube;
+    m025RemoveDimension();
+    const CubeRecord c = onDisk();
+    EXPECT_EQ(c.Header.Choices.SeparationDimension, row.separationAfter);
+    EXPECT_EQ(c.Header.QuantileArrays.UniArrayDimension, row.uniArrayAfter);
+    EXPECT_EQ(separationDimensionInUse(), row.inUseAfter);
+    // The working settings are those of the dimension drawn, moved with it.
+    EXPECT_EQ(separationInUse().ValueCount, c.Separations(row.inUseAfter).ValueCount);
+    if (row.inUse >= 1 && row.inUse != row.removed) {
+      EXPECT_EQ(c.Separations(row.inUseAfter), before.Separations(row.inUse));
+    }
+    openCubeFile().close();
+  }
 }
 
 TEST_F(DimensionRemoval, SelectedLastDimensionStaysWithinTheCount) {
   gSelectedDimension = 4;
   gDimensionToRemove = 4;
-  gCube.Header.Partition.PartitionDimension = 4;
+  // A stored partition of Grade: one part, "A", holding its first value.
+  PartitionBlock& partition = gCube.Header.Partition;
+  partition.PartitionDimension = 4;
+  partition.PartitionPartCount = 1;
+  partition.PartitionSelectedPart = 1;
+  partition.PartitionSelectedPartName = "A";
+  partition.PartitionValueCount = gCube.DimensionValueCounts(4);
+  gCube.PartitionValueParts.ReDim(1, partition.PartitionValueCount);
+  gCube.PartitionValueParts(1) = 1;
+  gCube.PartitionPartNames.ReDim(1, 1);
+  gCube.PartitionPartNames(1) = "A";
   openOnDisk();
   m025RemoveDimension();
   EXPECT_EQ(gSelectedDimension, 3);
-  EXPECT_EQ(separationDimensionInUse(), 3);
+  EXPECT_EQ(separationDimensionInUse(), 1);  // Shape still separates
   const CubeRecord c = onDisk();
-  EXPECT_EQ(c.Header.Choices.SeparationDimension, 3);
-  EXPECT_EQ(c.Header.Partition.PartitionDimension, 0);  // the partitioned dimension went
+  EXPECT_EQ(c.Header.Choices.SeparationDimension, 1);
+  // The partitioned dimension went, and its stored partition with it.
+  EXPECT_EQ(c.Header.Partition, PartitionBlock{});
+  EXPECT_FALSE(c.PartitionValueParts.IsAllocated());
+  EXPECT_FALSE(c.PartitionPartNames.IsAllocated());
 }
 
 }  // namespace

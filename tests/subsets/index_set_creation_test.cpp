@@ -18,6 +18,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
+#include "subsets/subset_storage.h"
 
 namespace {
 
@@ -228,6 +229,38 @@ TEST_F(IndexSetCreation, DeletingTheOnlySetLeavesBothCountsZeroAndTheCubeReopens
   ASSERT_EQ(again.Header.IndexSetCount, 1);
   EXPECT_EQ(again.IndexSets(1).FirstEntry, 1);
   EXPECT_EQ(again.IndexSetRecordNumbers(2), 12);
+}
+
+}  // namespace
+namespace {
+
+std::vector<uint8_t> cubeBytes(const CubeRecord& c) {
+  RecordWriter w;
+  writeCubeRecord(w, c);
+  return w.takeBytes();
+}
+
+// An index set made and deleted again leaves the cube's bytes as they were, but for the
+// identifier counter, which never goes back: no empty list of the deleted set stays behind.
+TEST_F(IndexSetCreation, MadeAndDeletedLeavesTheCubeAsItWasButTheIdCounter) {
+  openOnDisk();
+  const std::vector<uint8_t> before = cubeBytes(gCube);
+  CubeRecord counted = gCube;
+  counted.Header.LastSubsetId = int16_t(counted.Header.LastSubsetId + 1);
+  const std::vector<uint8_t> expected = cubeBytes(counted);
+  gFixtureBins = {7};
+  m037BuildIndexSetRecords();
+  m037AddIndexSetSubset();
+  ASSERT_EQ(gCube.Header.IndexSetCount, 1);
+  m031ClearBrushSubset();
+  setSelectedSubset(gCube.Header.SubsetCount);
+  m012DeleteSubset();
+  saveWholeCube();
+  EXPECT_FALSE(gCube.IndexSets.IsAllocated());
+  EXPECT_FALSE(gCube.IndexSetRecordNumbers.IsAllocated());
+  const std::vector<uint8_t> after = cubeBytes(onDisk());
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_TRUE(after == expected);
 }
 
 }  // namespace

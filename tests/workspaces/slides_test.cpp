@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "cube/cube_saving.h"
 #include "cube/measure_choices.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/text.h"
@@ -346,7 +349,7 @@ TEST(SlideCommitTest, DamagedSettingsRecordsAreNeverTaken) {
   }
 }
 
-TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesAPlaceholder) {
+TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesNoSlideInTheFile) {
   SlideCube cube("delete");
   for (int i = 0; i < 3; ++i) m022AddSlide(kSlideTestRect, "slide");
   gCurrentSlide = 2;
@@ -361,9 +364,78 @@ TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesAPlaceholder) {
   }
   const CubeRecord disk = cube.onDisk();
   EXPECT_EQ(disk.Header.SlideCount, 0);
-  EXPECT_EQ(disk.Slides.Count(), 1u);
+  EXPECT_FALSE(disk.Slides.IsAllocated());
   EXPECT_EQ(slideCount(), 0);
   EXPECT_EQ(disk.Header.LastSlideId, 3);
+}
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<size_t> differingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  std::vector<size_t> at;
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) at.push_back(i);
+  return at;
+}
+
+// A slide added and deleted again, by either road that deletes slides, leaves the file as it
+// was but for the identifier counter, which never goes back (identifiers are not reused).
+TEST(SlideDeleteTest, AddedAndDeletedLeavesTheFileAsItWasButTheIdCounter) {
+  struct Row {
+    const char* name;
+    const char* folder;
+    void (*remove)();
+  };
+  const Row rows[] = {
+      {"Delete in the slides window", "add-delete", [] {
+         gCurrentSlide = 1;
+         m022DeleteCurrentSlide();
+       }},
+      {"removed with a subset it names", "add-remove", [] { removeSlidesAt({1}); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SlideCube cube(row.folder);
+    const std::vector<uint8_t> before = fileBytes(cube.path);
+    CubeRecord counted = gCube;
+    counted.Header.LastSlideId = 1;
+    RecordWriter w;
+    writeCubeRecord(w, counted);
+    const std::vector<uint8_t> expected = w.takeBytes();
+    ASSERT_EQ(expected.size(), before.size());
+    const std::vector<size_t> idBytes = differingBytes(before, expected);
+    ASSERT_EQ(idBytes.size(), 1u);  // the low byte of LastSlideId, 0 to 1
+
+    m022AddSlide(kSlideTestRect, "Enter Description");
+    ASSERT_GT(fileBytes(cube.path).size(), before.size());
+    row.remove();
+    const std::vector<uint8_t> after = fileBytes(cube.path);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(differingBytes(before, after), idBytes);
+    EXPECT_EQ(cube.onDisk().Header.SlideCount, 0);
+  }
+}
+
+// A cube written while the last deletion kept one element in the list still opens with no
+// slide, and takes a new slide at position 1.
+TEST(SlideDeleteTest, ACubeWithTheOldLeftoverElementOpensWithoutSlides) {
+  SlideCube cube("leftover");
+  gCube.Slides.ReDim(1, 1);
+  gCube.Header.SlideCount = 0;
+  gCube.Header.LastSlideId = 4;
+  saveWholeCube();
+  CubeRecord disk = cube.onDisk();
+  EXPECT_EQ(disk.Header.SlideCount, 0);
+  EXPECT_EQ(disk.Slides.Count(), 1u);
+  m022AddSlide(kSlideTestRect, "after the leftover");
+  disk = cube.onDisk();
+  EXPECT_EQ(slideIds(disk), (std::vector<int16_t>{5}));
+  gCurrentSlide = 1;
+  m022DeleteCurrentSlide();
+  EXPECT_FALSE(cube.onDisk().Slides.IsAllocated());
 }
 
 }  // namespace

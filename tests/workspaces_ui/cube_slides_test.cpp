@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cube/cube_saving.h"
+#include "cube/cube_texts.h"
 #include "cube/ui/form074_slide_notes.h"
 #include "cube/ui/form128_slide_notes.h"
 #include "platform/controls/panel3d.h"
@@ -14,6 +15,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/text.h"
 #include "shell/start_values.h"
 #include "sv_fixture.h"
@@ -318,6 +320,117 @@ TEST_F(CubeSlidesTest, NotesLeftByTheFrameAreAskedAboutAsCloseDoes) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(cube->onDisk().Slides(slide).Notes, row.stored);
   }
+}
+
+// A description typed in W103 and not confirmed with Enter is asked about (W52) by every step
+// that would leave it: Close, the frame's close box and Alt+F4 (which press Close), Add and a
+// pick of another slide. Yes stores it as Enter does, No and W52's own frame drop it; a yes
+// whose text the slide cannot keep leaves the window, the list and the text as they were, with
+// the reason in the bar. A confirmed description is not asked about again.
+TEST_F(CubeSlidesTest, ATypedDescriptionIsAskedAboutBeforeItIsLeft) {
+  enum class Leave { Close, CloseBox, AltF4, Add, PickAnother };
+  enum class Answer { Yes, No, FrameOfTheQuestion, NotAsked };
+  struct Row {
+    const char* name;
+    Leave leave;
+    Answer answer;
+    const char* typed;
+    const char* stored;  // slide 1's description on disk afterwards
+  };
+  const std::string tooLong(size_t(kSlideDescriptionText.maxCharacters) + 1, 'x');
+  const Row rows[] = {
+      {"Close, yes", Leave::Close, Answer::Yes, "Seen in May", "Seen in May"},
+      {"Close, no", Leave::Close, Answer::No, "Seen in May", "First"},
+      {"close box, yes", Leave::CloseBox, Answer::Yes, "Seen in May", "Seen in May"},
+      {"Alt+F4, the question's own close box", Leave::AltF4, Answer::FrameOfTheQuestion,
+       "Seen in May", "First"},
+      {"Add, yes", Leave::Add, Answer::Yes, "Seen in May", "Seen in May"},
+      {"Add, no", Leave::Add, Answer::No, "Seen in May", "First"},
+      {"a pick of another slide, yes", Leave::PickAnother, Answer::Yes, "Seen in May", "Seen in May"},
+      {"a pick of another slide, no", Leave::PickAnother, Answer::No, "Seen in May", "First"},
+      {"confirmed first, Close asks nothing", Leave::Close, Answer::NotAsked, nullptr, "First"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    // Slide 1 "First" is the current one, slide 2 "Second" another.
+    gCube.Slides.Erase();
+    gCube.Header.SlideCount = 0;
+    addSlide(1200, 1);
+    addSlide(2400, 2);
+    gCube.Slides(1).Head.Description = fixedLengthText("First", SlideHeadRecord::kDescriptionBytes);
+    gCube.Slides(2).Head.Description = fixedLengthText("Second", SlideHeadRecord::kDescriptionBytes);
+    saveWholeCube();
+    int asked = 0;
+    onNextSlidesWindow([&](Form103& w) {
+      w.List1->setListIndex(0);  // the first pick shows slide 1 and keeps the window
+    });
+    onNextSlidesWindow([&](Form103& w) {
+      ASSERT_EQ(gCurrentSlide, 1);
+      w.Text1->setText(row.typed ? row.typed : "First");
+      if (!row.typed) pressEnter(w);
+      if (row.answer != Answer::NotAsked) {
+        ModalDriver::script<Form052>(52, [&](Form052& question) {
+          ++asked;
+          if (row.answer == Answer::FrameOfTheQuestion)
+            pressCloseBoxOf(question.window());
+          else
+            (row.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
+        });
+      }
+      switch (row.leave) {
+        case Leave::Close: w.CloseButton->click(); break;
+        case Leave::CloseBox: pressCloseBoxOf(w.window()); break;
+        case Leave::AltF4: pressAltF4(w.window()); break;
+        case Leave::Add:
+          w.AddButton->click();
+          EXPECT_EQ(gCurrentSlide, 3);
+          EXPECT_EQ(w.Text1->BackColor(), kWhite);
+          w.CloseButton->click();
+          break;
+        case Leave::PickAnother:
+          onNextSlidesWindow([](Form103& again) {
+            EXPECT_EQ(gCurrentSlide, 2);
+            EXPECT_EQ(again.Text1->Text(), "Second");
+            again.CloseButton->click();
+          });
+          w.List1->setListIndex(1);
+          break;
+      }
+    });
+    main().SlidesButton_Click();
+    EXPECT_EQ(asked, row.answer == Answer::NotAsked ? 0 : 1);
+    EXPECT_FALSE(FormRegistry::isLoaded(103));
+    EXPECT_EQ(Trim(cube->onDisk().Slides(1).Head.Description), row.stored);
+  }
+
+  // Yes to a description the slide cannot keep: nothing is left, and the bar says why.
+  addSlide(1200, 1);
+  saveWholeCube();
+  const int16_t last = slideCount();
+  onNextSlidesWindow([&](Form103& w) {
+    w.List1->setListIndex(last - 1);
+  });
+  onNextSlidesWindow([&](Form103& w) {
+    w.Text1->setText(tooLong);
+    for (Leave leave : {Leave::Close, Leave::Add, Leave::PickAnother}) {
+      ModalDriver::script<Form052>(52, [](Form052& question) { question.YesButton->click(); });
+      const int16_t slides = slideCount();
+      if (leave == Leave::Close) w.CloseButton->click();
+      if (leave == Leave::Add) w.AddButton->click();
+      if (leave == Leave::PickAnother) w.List1->setListIndex(0);
+      EXPECT_TRUE(FormRegistry::isLoaded(103));
+      EXPECT_EQ(slideCount(), slides);
+      EXPECT_EQ(gCurrentSlide, last);
+      EXPECT_EQ(w.List1->ListIndex(), last - 1);
+      EXPECT_EQ(w.Text1->Text(), tooLong);
+      EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
+      EXPECT_NE(w.StatusBar->Caption().find("too long"), std::string::npos) << w.StatusBar->Caption();
+    }
+    ModalDriver::script<Form052>(52, [](Form052& question) { question.NoButton->click(); });
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+  EXPECT_FALSE(FormRegistry::isLoaded(103));
 }
 
 // A slide's rectangle comes from the cube file. One far off the screen, negative or not a number

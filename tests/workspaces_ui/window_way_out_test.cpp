@@ -1,8 +1,8 @@
 // Every window of the catalogue, left through its frame and reached by its access keys.
 // The close box and Alt+F4 press the window's own way out (its Cancel where it has one, else its
 // Close, else its OK), so that they store, ask and clear what that button does; in a window that
-// asks a question they give its negative answer, never yes; and Alt with the letter of a disabled
-// button does nothing: the letter is not typed into the box with the focus.
+// asks a question they and Esc give its negative answer, never yes; and Alt with the letter of a
+// disabled button does nothing: the letter is not typed into the box with the focus.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -82,12 +82,17 @@ protected:
   }
 };
 
-enum class Way { CloseBox, AltF4 };
+enum class Way { CloseBox, AltF4, Esc };
+
+const char* wayName(Way way) {
+  return way == Way::CloseBox ? "the close box" : way == Way::AltF4 ? "Alt+F4" : "Esc";
+}
 
 void leaveByFrame(Form& f, Way way) {
   if (way == Way::CloseBox) return pressCloseBoxOf(f.window());
   // Nothing has the focus: the key goes to the window itself.
   if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  if (way == Way::Esc) return pressKeyAsUser(f.window(), Qt::Key_Escape, Qt::NoModifier);
   pressKeyAsUser(f.window(), Qt::Key_F4, Qt::AltModifier);
 }
 
@@ -101,7 +106,7 @@ TEST_F(WindowWayOut, CloseBoxAndAltF4PressTheWindowsOwnWayOut) {
     if (out) {
       recordPresses(f);
       for (Way way : {Way::CloseBox, Way::AltF4}) {
-        const char* how = way == Way::CloseBox ? "the close box" : "Alt+F4";
+        const char* how = wayName(way);
         presses.clear();
         leaveByFrame(f, way);
         if (presses != std::vector<std::string>{out->Caption()})
@@ -187,11 +192,11 @@ TEST_F(WindowWayOut, AWindowThatAsksIsClosedByTheFrameWithItsNegativeAnswer) {
       } else {
         recordPresses(f);
         for (PushButton* b : ownButtons(f)) b->setEnabled(true);
-        for (Way way : {Way::CloseBox, Way::AltF4}) {
+        for (Way way : {Way::CloseBox, Way::AltF4, Way::Esc}) {
           presses.clear();
           leaveByFrame(f, way);
           if (presses != std::vector<std::string>{no->Caption()})
-            faults << "W" << n << ": " << (way == Way::CloseBox ? "the close box" : "Alt+F4") << " pressed "
+            faults << "W" << n << ": " << wayName(way) << " pressed "
                    << (presses.empty() ? std::string("nothing") : presses.front()) << ", not " << asking->no
                    << "\n";
         }
@@ -235,8 +240,8 @@ TEST_F(WindowWayOut, AQuestionClosedByTheFrameReadsAsNo) {
       {"save a read-only cube's copy", 111, [] { return m007AskSaveReadOnlyCube() == 2; }},
   };
   for (const Row& row : kRows)
-    for (Way way : {Way::CloseBox, Way::AltF4}) {
-      SCOPED_TRACE(std::string(row.name) + (way == Way::CloseBox ? ", the close box" : ", Alt+F4"));
+    for (Way way : {Way::CloseBox, Way::AltF4, Way::Esc}) {
+      SCOPED_TRACE(std::string(row.name) + ", " + wayName(way));
       ModalDriver::script(row.window, [way](Form& f) { leaveByFrame(f, way); });
       EXPECT_FALSE(row.askedYes());
       EXPECT_FALSE(FormRegistry::isLoaded(row.window));

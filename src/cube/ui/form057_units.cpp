@@ -23,6 +23,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "platform/runtime/colour_names.h"
@@ -113,6 +114,15 @@ void Form057::List1_Click() {
   const int index = List1->ListIndex();
   if (index < 0) return;
   runHandler(this, "Click List", helpWindowToUnload(), [&] {
+    // Another measure's row: the unit typed for the last one is asked about first. Kept and
+    // refused, the list stays on its measure with the reason in the bar.
+    if (index + 1 != gUnitsSelectedRow) {
+      const bool settled = settleTypedUnit();
+      // A unit taken refilled the list on its own row: the list marks the row the step went to.
+      SuppressEvents quiet;
+      List1->setListIndex(settled ? index : gUnitsSelectedRow - 1);
+      if (!settled) return;
+    }
     gUnitsSelectedRow = int16_t(index + 1);
     if (gUnitsRepeat == 0) {
       {
@@ -137,22 +147,32 @@ void Form057::Text1_Change() {
 
 void Form057::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
-  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
-    ClearMessageBar();
-    const StoredText checked = storedText(Text1->Text(), kUnitText);
-    if (!checked.refusal.empty()) {
-      showWarning(*MessageBar, checked.refusal);
-      return;
-    }
-    const std::string& unit = checked.text;
-    gWorkingUnits(gUnitsSelectedRow) = unit;
-    refillKeepingTop();
-    {
-      SuppressEvents quiet;
-      Text1->setText(unit);
-    }
-    Text1->setBackColor(kWhite);
-  });
+  runHandler(this, "Enter Text", helpWindowToUnload(), [&] { takeTypedUnit(); });
+}
+
+bool Form057::takeTypedUnit() {
+  ClearMessageBar();
+  const StoredText checked = storedText(Text1->Text(), kUnitText);
+  if (!checked.refusal.empty()) {
+    showWarning(*MessageBar, checked.refusal);
+    return false;
+  }
+  const std::string& unit = checked.text;
+  gWorkingUnits(gUnitsSelectedRow) = unit;
+  refillKeepingTop();
+  {
+    SuppressEvents quiet;
+    Text1->setText(unit);
+  }
+  Text1->setBackColor(kWhite);
+  return true;
+}
+
+bool Form057::settleTypedUnit() {
+  if (Text1->BackColor() != gPendingEditColour) return true;
+  if (m001AskPendingChanges()) return takeTypedUnit();
+  Text1->setBackColor(kWhite);  // dropped: the entry shows the next unit as stored
+  return true;
 }
 
 void Form057::RepeatCheck_Click() {
@@ -188,6 +208,7 @@ void Form057::RepeatCheck_Click() {
 
 void Form057::ApplyButton_Click() {
   runHandler(this, "Apply Button", [&] {
+    if (!settleTypedUnit()) return;
     m007ApplyWorkingUnits();
     if (FormRegistry::findType<Form008>()) m007InitForm008();
     m001CloseShellHelp();

@@ -2,7 +2,8 @@
 // W57-M Units: the units of all measures, edited on a working copy. A click on a measure puts
 // its unit into the entry; Enter stores the entry into the working copy. With Repeat ticked,
 // every clicked measure gets the Repeat unit. Apply writes the units into the cube file; Cancel
-// drops them.
+// drops them. Apply and a click on another measure ask through W52 about a unit typed and not
+// confirmed.
 
 #include <memory>
 
@@ -46,6 +47,11 @@ protected:
 private:
   void refillKeepingTop();
   void storePlacement();
+  // Takes the typed unit into the working units, or says in the bar why it cannot (false).
+  bool takeTypedUnit();
+  // Before Apply or another row leaves a unit typed and not confirmed: asks through W52. True
+  // when the step may go on: the answer was no, or yes and the unit was taken.
+  bool settleTypedUnit();
 };
 
 constexpr const char* kForm057Caption = " W57-M  Units";

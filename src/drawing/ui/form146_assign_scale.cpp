@@ -24,6 +24,7 @@
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
@@ -258,6 +259,12 @@ void Form146::Text2_KeyDown(int& keyCode, int) {
 }
 
 void Form146::CloseButton_Click() {
+  // A step count typed and not confirmed is asked about, as the notes windows ask: yes enters it.
+  const bool pending = Text1->BackColor() == gPendingEditColour || Text2->BackColor() == gPendingEditColour;
+  if (pending && m001AskPendingChanges()) {
+    enterTicks(true);
+    enterTicks(false);
+  }
   gControl.WindowLeft(146) = float(Left());
   gControl.WindowTop(146) = float(Top());
   if (controlFileIsOpen()) writeControlRecord();

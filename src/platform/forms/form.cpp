@@ -195,6 +195,14 @@ private:
       if (Form* top = FormRegistry::formOfWidget(target->window())) top->pressCloseBox();
       return true;
     }
+    // Esc in a window that asks answers its no, as the close box does: leaving never says yes.
+    if (e->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+      Form* top = FormRegistry::formOfWidget(target->window());
+      if (top && top->asks()) {
+        top->pressCloseBox();
+        return true;
+      }
+    }
     const bool formItself = target == form->m_client || target == form->m_window;
     // Alt with a character is an access key or nothing: the letter of a disabled or hidden
     // button, whose shortcut Qt passes on, must not be typed into the box with the focus. The

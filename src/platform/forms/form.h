@@ -104,8 +104,8 @@ public:
   // aside); nullptr for a window without one.
   PushButton* wayOutButton() const;
   // A window that asks a question (create, delete, replace, save, apply pending changes): the
-  // close box and Alt+F4 press `no` (Do Not Create, No ...), so that closing it never answers
-  // yes. nullptr: the question has no negative answer, and the frame leaves the window in place.
+  // close box, Alt+F4 and Esc press `no` (Do Not Create, No ...), so that closing it never
+  // answers yes. nullptr: the question has no negative answer, and the frame leaves the window in place.
   void asksWithNegativeAnswer(PushButton* no);
   bool asks() const { return m_asks; }
 

@@ -24,6 +24,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -126,6 +127,7 @@ void Form103::AddButton_Click() {
       showWarning(*StatusBar, refusal);
       return;
     }
+    if (!settlePendingDescription()) return;
     {
       SlidesBusyNotice busy;
       m022AddSlide(slideWindowRect(findSlideSV(gCurrentSV)->plotWindow), "Enter Description");
@@ -170,6 +172,7 @@ void Form103::NotesButton_Click() {
 
 void Form103::CloseButton_Click() {
   runHandler(this, "Close Button", [&] {
+    if (!settlePendingDescription()) return;
     SlidesBusyNotice busy;
     m022CloseForm103();
   });
@@ -186,22 +189,32 @@ void Form103::Text1_Change() {
 
 void Form103::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
-  runHandler(this, "Enter Text", [&] {
-    // The field has a fixed length: a longer description is refused, never cut.
-    const StoredText checked = storedText(Text1->Text(), kSlideDescriptionText);
-    if (!checked.refusal.empty()) {
-      showWarning(*StatusBar, checked.refusal);
-      StatusBar->setToolTipText(checked.refusal);
-      return;
-    }
-    gSlideBuffer.Head.Description = fixedLengthText(checked.text, SlideHeadRecord::kDescriptionBytes);
-    Text1->setBackColor(kWhite);
-    {
-      SlidesBusyNotice busy;
-      m022StoreCurrentSlide();
-    }
-    m022InitForm103();
-  });
+  runHandler(this, "Enter Text", [&] { confirmDescription(); });
+}
+
+bool Form103::confirmDescription() {
+  // The field has a fixed length: a longer description is refused, never cut.
+  const StoredText checked = storedText(Text1->Text(), kSlideDescriptionText);
+  if (!checked.refusal.empty()) {
+    showWarning(*StatusBar, checked.refusal);
+    StatusBar->setToolTipText(checked.refusal);
+    return false;
+  }
+  gSlideBuffer.Head.Description = fixedLengthText(checked.text, SlideHeadRecord::kDescriptionBytes);
+  Text1->setBackColor(kWhite);
+  {
+    SlidesBusyNotice busy;
+    m022StoreCurrentSlide();
+  }
+  m022InitForm103();
+  return true;
+}
+
+bool Form103::settlePendingDescription() {
+  if (Text1->BackColor() != gPendingEditColour || gCurrentSlide == 0) return true;
+  // W52's no (also its close box and Alt+F4) drops the text; its yes keeps it as Enter does.
+  if (!m001AskPendingChanges()) return true;
+  return confirmDescription();
 }
 
 void Form103::List1_Click() {
@@ -229,6 +242,13 @@ void Form103::List1_Click() {
       }
     }
     const bool pickedBefore = gSlidePicked == 1;
+    // The click leaves the current slide (shows another, or closes the window): its description
+    // typed and not confirmed is asked about first. Kept and refused, it stays with its message.
+    if ((another || pickedBefore) && !settlePendingDescription()) {
+      SuppressEvents quiet;
+      List1->setListIndex(gCurrentSlide >= 1 && gCurrentSlide <= List1->ListCount() ? gCurrentSlide - 1 : -1);
+      return;
+    }
     gSlidePicked = 1;
     if (pickedBefore) {
       SlidesBusyNotice busy;

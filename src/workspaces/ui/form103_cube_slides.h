@@ -1,6 +1,7 @@
 #pragma once
 // W103-M Cube Slides: the slides of the open cube. Add takes a slide of the current view, the
-// text line edits the current slide's description (confirmed with Enter), Notes opens W74, Delete
+// text line edits the current slide's description (confirmed with Enter; Close, Add and a pick
+// ask through W52 before they leave one typed and not confirmed), Notes opens W74, Delete
 // removes the current slide, and a click on a row asks for that slide to be shown. The showing
 // itself runs in m022OpenCubeSlides, outside this window's handlers: the click only closes the
 // window with the pick noted.
@@ -46,6 +47,12 @@ protected:
 private:
   // A pick that cannot be shown: the message in the bar, the list back on the slide on screen.
   void refusePick(const std::string& message);
+  // Stores the typed description in the current slide, or says in the bar why it cannot (false).
+  bool confirmDescription();
+  // Before a step that leaves the current slide's description (Close, Add, a pick): a description
+  // typed and not confirmed is asked about through W52. True when the step may go on: the answer
+  // was no, or yes and the description was stored.
+  bool settlePendingDescription();
 };
 
 constexpr const char* kForm103Caption = " W103-M  Cube Slides";

@@ -1,5 +1,6 @@
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
@@ -170,6 +172,16 @@ void Form121::DefaultButton_Click() {
 }
 
 void Form121::CloseButton_Click() {
+  // Values typed and not confirmed are asked about, as the notes windows ask: yes enters them as
+  // Enter does, and one refused keeps the window open with the reason in its bar.
+  const auto anyPending = [this] {
+    return std::any_of(Text.begin(), Text.end(),
+                       [](const auto& box) { return box->BackColor() == gPendingEditColour; });
+  };
+  if (anyPending() && m001AskPendingChanges()) {
+    ProcessYellowBoxes();
+    if (!isLoaded() || anyPending()) return;
+  }
   int slot = 0;
   if (gCurrentSV == SV::SingleSunflowerPlot) slot = 121;
   else if (gCurrentSV == SV::DoubleSunflowerPlot) slot = 448;
