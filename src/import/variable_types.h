@@ -273,6 +273,14 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
 // 1000"), and the few words of W4's bar (" "1,000" read as 1000").
 std::string numberMarksReason(const ColumnReading& column);
 std::string numberMarksShort(const ColumnReading& column);
+// The marks in words: "with "," as the decimal mark", "with "," between groups of three digits".
+std::string marksInWords(NumberMarks marks);
+// A field's text as a note quotes it: in double quotes, or as it stands where the file quotes it.
+std::string textInQuotes(std::string_view text);
+// Why a text of a Numeric column read with `marks` is no number, where the text itself tells:
+// a number in double quotes ("tick Remove Quotes"), or one written with other marks than the
+// column's (a "1.5" among decimal commas). "; ..." to follow the note that names the text, or "".
+std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed);
 std::string unreadDatesReason(const UnreadDateText& unread);
 
 // The number of variables that can become a measure (Numeric or Date).

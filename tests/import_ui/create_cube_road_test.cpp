@@ -277,7 +277,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     // them.
     EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number; 1 text no date");
     EXPECT_EQ(f.MessageBar->ToolTipText(),
-              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2): stored as invalid\n"
+              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2, \"warm\"): stored as invalid\n"
               "1 value of \"day\" is no date (first: line 6, column 3): stored as missing; " +
                   std::string(kDateFormsRead));
     EXPECT_TRUE(f.DoneButton->Enabled());
