@@ -133,6 +133,7 @@ struct ColumnEvidence {
   // a number written with other marks than its column's (a stray "1.5" among decimal commas).
   int32_t anyNumbers = 0;
   FirstText notRead[4];
+  uint8_t notReadNoted = 0;  // the ways whose first text is noted, as bits
   FirstText dayFirst;  // the first date that reads only day first
   int32_t monthFirstOnly = 0;
   int32_t eitherWay = 0;
@@ -215,9 +216,12 @@ void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
   if (shape.reads & 4) ++e.numbers[2];
   if (shape.reads & 8) ++e.numbers[3];
   ++e.anyNumbers;
-  if (shape.reads != 0x0F)
+  // Each way's first text is noted once: later texts cost one test of the ways still open.
+  if (const uint8_t open = uint8_t(~shape.reads & ~e.notReadNoted & 0x0F); open != 0) {
     for (int k = 0; k < 4; ++k)
-      if ((shape.reads & (1 << k)) == 0) e.notRead[k].note(t, line);
+      if ((open & (1 << k)) != 0) e.notRead[k].note(t, line);
+    e.notReadNoted |= open;
+  }
   if (shape.point && shape.comma) {
     ++e.bothTexts;
   } else if (shape.point) {
@@ -522,6 +526,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
     laterNotRead[3] = earlierText(laterNotRead[3], plain.firstPoint, plain.firstPointLine);
   to.anyNumbers += wholes + points + later.anyNumbers;
   for (int k = 0; k < 4; ++k) to.notRead[k].addLater(laterNotRead[k]);
+  to.notReadNoted |= later.notReadNoted;
   to.texts += later.texts;
   for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
   to.standardDates += later.standardDates;
