@@ -213,6 +213,7 @@ struct LinePlan {
   std::string path;  // the text file, for a refusal's message
   char delimiter = ',';
   bool removeQuotes = false;
+  bool decimalCommas = false;  // the delimiter allows decimal commas (";", tab)
   bool utf8 = false;      // the file's sample was read as UTF-8 (textOfFileLine)
   bool utf16 = false;     // the file is UTF-16: a replacement character in it is broken UTF-16
   int16_t variables = 0;  // the header's fields
@@ -387,9 +388,8 @@ void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std:
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) {
     // Why the first is none, where its text tells: quotes, or the marks of another column.
-    const bool commasAllowed = plan.delimiter == ';' || plan.delimiter == '\t';
     it = invalid.insert(invalid.end(),
-                        {column, 0, line, 0, std::string(text), noNumberReason(text, marks, commasAllowed)});
+                        {column, 0, line, 0, std::string(text), noNumberReason(text, marks, plan.decimalCommas)});
   }
   // A field read both as a dimension and as a measure is one value: count it once.
   if (it->lastLine == line) return;
@@ -1088,6 +1088,7 @@ void m006InitCreateCube() {
   plan.path = gTextFilePath;
   plan.delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   plan.removeQuotes = gRemoveQuotes == 1;
+  plan.decimalCommas = delimiterAllowsDecimalCommas(gDelimiterChoice);
   plan.utf8 = gTextFileUtf8 == 1;
   plan.variables = gVariableCount;
   plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};

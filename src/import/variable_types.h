@@ -125,9 +125,8 @@ bool isMissingNumberText(std::string_view text);
 
 // What the type guess found about a variable that the build must read the same way, and says.
 struct VariableGuess {
-  // Its numbers are written with "," as the decimal mark: the file is delimited by ";" or tab,
-  // and every text of the column that counts for the guess is such a number, one at least with
-  // a comma, none with a point.
+  // Its numbers are read with "," as the decimal mark: the file is delimited by ";" or tab, and
+  // the file's reading decided so (file_reading.h).
   bool decimalComma = false;
   std::string decimalCommaExample;  // the first such text with a comma, to show the user
   // The sample's data lines hold no value of it, so its type was guessed from the lines after
