@@ -213,6 +213,7 @@ struct LinePlan {
   std::string path;  // the text file, for a refusal's message
   char delimiter = ',';
   bool removeQuotes = false;
+  bool decimalCommas = false;  // the delimiter allows decimal commas (";", tab)
   bool utf8 = false;      // the file's sample was read as UTF-8 (textOfFileLine)
   bool utf16 = false;     // the file is UTF-16: a replacement character in it is broken UTF-16
   int16_t variables = 0;  // the header's fields
@@ -379,12 +380,17 @@ void releaseWork() { gWork.reset(); }
 
 // A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`:
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
-void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text) {
+void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text, const LinePlan& plan,
+                      NumberMarks marks) {
   if (isMissingNumberText(text)) return countValue(notes.values.missingTexts, column, line, text);
   if (isInfinityText(text)) return countValue(notes.values.infinities, column, line, text);
   std::vector<ImportReadNotes::InvalidValues>& invalid = notes.invalid;
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
-  if (it == invalid.end()) it = invalid.insert(invalid.end(), {column, 0, line, 0});
+  if (it == invalid.end()) {
+    // Why the first is none, where its text tells: quotes, or the marks of another column.
+    it = invalid.insert(invalid.end(),
+                        {column, 0, line, 0, std::string(text), noNumberReason(text, marks, plan.decimalCommas)});
+  }
   // A field read both as a dimension and as a measure is one value: count it once.
   if (it->lastLine == line) return;
   it->lastLine = line;
@@ -475,7 +481,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
       value = parsed ? float(*parsed) : kInvalidValue;
       if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
-        noteInvalidValue(notes, m.column, line, t);
+        noteInvalidValue(notes, m.column, line, t, plan, m.marks);
       } else {
         // Below the least normal single a number keeps fewer digits, or none.
         if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
@@ -517,7 +523,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           number = c.numberOf(k, text, keyOf(text));
         } else {
           number = -1;
-          noteInvalidValue(notes, d.column, line, t);
+          noteInvalidValue(notes, d.column, line, t, plan, d.marks);
         }
       } else {
         refuseOverlongLabel(plan, t, line, d.column);
@@ -854,7 +860,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
     lines.push_back(count(v.count, " value", " values") + " of " + variableNameQuoted(v.column) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
-                    vbFormat(v.column, "##,##0") + "): stored as invalid");
+                    vbFormat(v.column, "##,##0") + ", " + textInQuotes(v.first) + "): stored as invalid" + v.reason);
   }
   for (std::string& note : valueNoteLines(notes.values, &variableNameQuoted)) lines.push_back(std::move(note));
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
@@ -1060,7 +1066,7 @@ void noteTheFileReading(const LinePlan& plan) {
     if (!isRead(v) || !gVariableGuesses.inRange(v)) continue;
     const VariableGuess& guess = gVariableGuesses(v);
     if (const ColumnReading& column = reading.column(v);
-        gVariableTypes(v) == kNumericType && column.marks != NumberMarks{} && !column.marksText.empty())
+        gVariableTypes(v) == kNumericType && !column.marksText.empty())
       notes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksShort(column)});
     if (guess.typedAfterSample)
       notes.typedAfterSample.push_back(
@@ -1083,6 +1089,7 @@ void m006InitCreateCube() {
   plan.path = gTextFilePath;
   plan.delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   plan.removeQuotes = gRemoveQuotes == 1;
+  plan.decimalCommas = delimiterAllowsDecimalCommas(gDelimiterChoice);
   plan.utf8 = gTextFileUtf8 == 1;
   plan.variables = gVariableCount;
   plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};

@@ -82,6 +82,8 @@ struct ImportReadNotes {
     int32_t count = 0;
     int32_t firstLine = 0;
     int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
+    std::string first;     // the first text so, as the field holds it
+    std::string reason;    // noNumberReason of the first: "" or "; ..." after the note
   };
   std::vector<InvalidValues> invalid;  // one per Numeric field read, in the order first met
   // The columns of the cube named by nameVariables; the row names' column is here whether it

@@ -38,6 +38,7 @@ bool readingDigit(char c) { return c >= '0' && c <= '9'; }
 bool matchesMarkedNumber(std::string_view t, NumberMarks marks) {
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  const size_t start = i;
   size_t digits = 0;
   size_t group = 0;
   bool grouped = false;
@@ -45,8 +46,9 @@ bool matchesMarkedNumber(std::string_view t, NumberMarks marks) {
     if (readingDigit(t[i])) {
       ++i, ++digits, ++group;
     } else if (marks.grouping != 0 && t[i] == marks.grouping) {
-      // The group before the mark: one to three digits first, exactly three after a mark.
-      if (grouped ? group != 3 : (group < 1 || group > 3)) return false;
+      // The group before the mark: one to three digits first, not beginning with a zero (no
+      // writer groups "0,500"), exactly three after a mark.
+      if (grouped ? group != 3 : (group < 1 || group > 3 || t[start] == '0')) return false;
       grouped = true;
       group = 0;
       ++i;
@@ -127,6 +129,11 @@ struct ColumnEvidence {
   int32_t commaEither = 0;
   FirstText firstPoint;  // the first number with a "." (a grouping or a decimal point)
   FirstText firstComma;
+  // Texts read as numbers in one way at least, and per way the first such text it does not read:
+  // a number written with other marks than its column's (a stray "1.5" among decimal commas).
+  int32_t anyNumbers = 0;
+  FirstText notRead[4];
+  uint8_t notReadNoted = 0;  // the ways whose first text is noted, as bits
   FirstText dayFirst;  // the first date that reads only day first, and their count
   int32_t dayFirstOnly = 0;
   FirstText monthFirst;  // the first date that reads only month first, and their count
@@ -210,6 +217,13 @@ void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
   if (shape.reads & 2) ++e.numbers[1];
   if (shape.reads & 4) ++e.numbers[2];
   if (shape.reads & 8) ++e.numbers[3];
+  ++e.anyNumbers;
+  // Each way's first text is noted once: later texts cost one test of the ways still open.
+  if (const uint8_t open = uint8_t(~shape.reads & ~e.notReadNoted & 0x0F); open != 0) {
+    for (int k = 0; k < 4; ++k)
+      if ((open & (1 << k)) != 0) e.notRead[k].note(t, line);
+    e.notReadNoted |= open;
+  }
   if (shape.point && shape.comma) {
     ++e.bothTexts;
   } else if (shape.point) {
@@ -430,28 +444,41 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line) { noteTrimmedText(e, trimBlanks(field), line); }
 
-// The marks of a column decided by itself, or nothing when its one mark could be either and
-// the file decides (pending, with the mark in question).
-struct MarksOfColumn {
-  int reading = 0;  // index into kMarksOfReading
-  char pendingMark = 0;
-};
+// The ways of reading numbers that a file's delimiter allows: a file split by "," or "|" never
+// writes a decimal comma outside quotes.
+bool readingAllowed(int reading, bool commasAllowed) { return commasAllowed || kMarksOfReading[reading].decimal == '.'; }
 
-MarksOfColumn marksOfColumn(const ColumnEvidence& e, bool commasAllowed) {
-  const auto all = [&](int k) { return e.texts > 0 && e.numbers[k] == e.texts; };
-  if (all(0)) {
-    // Points only: a grouping point only where every point could be one and the file says so.
-    if (e.pointTexts > 0 && e.pointEither == e.pointTexts) return {0, '.'};
-    return {0, 0};
-  }
-  if (all(2)) {
-    if (e.commaTexts > 0 && e.commaEither == e.commaTexts && e.pointTexts == 0 && e.bothTexts == 0)
-      return {2, ','};
-    return {2, 0};
-  }
-  if (commasAllowed && all(1)) return {1, 0};
-  if (commasAllowed && all(3)) return {3, 0};
-  return {0, 0};
+// The ways that read most of a column's numbers: of those with "." as the decimal mark, and of
+// those with ",". A column of numbers proves its file's marks when one side reads more of them
+// than the other ("0,5", "0,500", "1.234,5" only with ","; "0.5", "1,234.5" only with ".").
+struct SidesOfColumn {
+  int32_t point = 0;
+  int32_t comma = 0;
+};
+SidesOfColumn sidesOfColumn(const ColumnEvidence& e, bool commasAllowed) {
+  SidesOfColumn sides{std::max(e.numbers[0], e.numbers[2]), 0};
+  if (commasAllowed) sides.comma = std::max(e.numbers[1], e.numbers[3]);
+  return sides;
+}
+
+// The way a column's numbers are read: the one that reads most of them, so that one number
+// written otherwise (a "1.5" among decimal commas) is no number of its column and changes
+// nothing else; where ways read as many, the file's (its decimal mark `fileDecimal`) first, and
+// of those the one without a grouping mark. `byFile` is set when a way of the other decimal
+// mark read as many: the file's marks decided the column.
+int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecimal, bool& byFile) {
+  byFile = false;
+  // A column whose numbers write no mark reads alike every way: plainly.
+  if (e.pointTexts + e.commaTexts + e.bothTexts == 0) return 0;
+  static constexpr int kPointFirst[4] = {0, 2, 1, 3};
+  static constexpr int kCommaFirst[4] = {1, 3, 0, 2};
+  const int* const order = fileDecimal == ',' ? kCommaFirst : kPointFirst;
+  int best = order[0];
+  for (const int k : {order[1], order[2], order[3]})
+    if (readingAllowed(k, commasAllowed) && e.numbers[k] > e.numbers[best]) best = k;
+  const SidesOfColumn sides = sidesOfColumn(e, commasAllowed);
+  byFile = commasAllowed && sides.point == sides.comma && e.numbers[best] > 0;
+  return best;
 }
 
 int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order) {
@@ -492,9 +519,22 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   // Its first line and first point are the earlier of those counted and of those noted.
   const auto earlier = [](int32_t a, int32_t b) { return a == 0 ? b : b == 0 ? a : std::min(a, b); };
   const int32_t laterFirstValueLine = earlier(later.firstValueLine, plain.firstLine);
-  FirstText laterFirstPoint = later.firstPoint;
-  if (plain.firstPointLine != 0 && (laterFirstPoint.line == 0 || plain.firstPointLine < laterFirstPoint.line))
-    laterFirstPoint = FirstText{plain.firstPoint, plain.firstPointLine};
+  const auto earlierText = [](const FirstText& noted, const std::string& counted, int32_t countedLine) {
+    if (countedLine != 0 && (noted.line == 0 || countedLine < noted.line)) return FirstText{counted, countedLine};
+    return noted;
+  };
+  const FirstText laterFirstPoint = earlierText(later.firstPoint, plain.firstPoint, plain.firstPointLine);
+  // A plain decimal with a point is no number with a decimal comma, nor, where its point cannot
+  // group, with a grouping point: the first of them is known where it is the first point. (The
+  // build counts them without their texts, every measure field of a large file passing there;
+  // it says the numbers its marks do not read itself, as it converts them.)
+  FirstText laterNotRead[4] = {later.notRead[0], later.notRead[1], later.notRead[2], later.notRead[3]};
+  laterNotRead[1] = earlierText(laterNotRead[1], plain.firstPoint, plain.firstPointLine);
+  if (plain.points > plain.pointsEither && !markCouldBeEither(plain.firstPoint, '.'))
+    laterNotRead[3] = earlierText(laterNotRead[3], plain.firstPoint, plain.firstPointLine);
+  to.anyNumbers += wholes + points + later.anyNumbers;
+  for (int k = 0; k < 4; ++k) to.notRead[k].addLater(laterNotRead[k]);
+  to.notReadNoted |= later.notReadNoted;
   to.texts += later.texts;
   for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
   to.standardDates += later.standardDates;
@@ -745,43 +785,46 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
 void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evidence) {
   const int16_t delimiterChoice = reading.delimiterChoice;
 
-  // Each column's marks by itself first; a column whose one mark could be either then follows
-  // the file: a grouping mark where another column writes the other mark as its decimal mark.
+  // The file's marks are decided once: by the columns of numbers that prove them, where they all
+  // prove the same; otherwise by the delimiter, a ";" file writing decimal commas and grouping by
+  // points, as the spreadsheets that save so do. A column departs from them only where its own
+  // numbers read more another way.
   const bool commasAllowed = delimiterAllowsDecimalCommas(delimiterChoice);
-  std::vector<MarksOfColumn> marks;
-  bool fileCommaDecimal = false;
-  bool filePointDecimal = false;
+  bool pointProof = false;
+  bool commaProof = false;
   for (const ColumnEvidence& e : evidence) {
-    marks.push_back(marksOfColumn(e, commasAllowed));
-    const MarksOfColumn& m = marks.back();
-    if (m.pendingMark != 0) continue;
-    if (kMarksOfReading[m.reading].decimal == ',' && e.commaTexts + e.bothTexts > 0) fileCommaDecimal = true;
-    if (kMarksOfReading[m.reading].decimal == '.' && e.pointTexts > e.pointEither) filePointDecimal = true;
+    const SidesOfColumn sides = sidesOfColumn(e, commasAllowed);
+    if (std::max(sides.point, sides.comma) * 2 <= e.texts) continue;  // no column of numbers
+    pointProof = pointProof || sides.point > sides.comma;
+    commaProof = commaProof || sides.comma > sides.point;
   }
+  const char fileDecimal = !commasAllowed ? '.'
+                           : commaProof != pointProof ? (commaProof ? ',' : '.')
+                           : delimiterChoice == 1 ? ','
+                                                  : '.';
   reading.columns.resize(evidence.size());
   for (size_t k = 0; k < evidence.size(); ++k) {
     const ColumnEvidence& e = evidence[k];
     ColumnReading& c = reading.columns[k];
-    MarksOfColumn m = marks[k];
-    if (m.pendingMark == '.') {
-      m.reading = fileCommaDecimal ? 3 : 0;
-      c.marksByFile = fileCommaDecimal;
-    } else if (m.pendingMark == ',') {
-      // A comma that could be either: a decimal mark where other columns write it so; grouping
-      // beside decimal points, and in tab, "|" and comma files; a decimal mark in ";" files, as
-      // their spreadsheets write it.
-      const bool grouping =
-          !(commasAllowed && fileCommaDecimal) && (filePointDecimal || !commasAllowed || delimiterChoice != 1);
-      m.reading = grouping ? 2 : 1;
-      c.marksByFile = true;
-    }
-    c.marks = kMarksOfReading[m.reading];
-    if (c.marks != NumberMarks{}) {
-      const FirstText& first = c.marks.grouping == '.' && e.firstPoint.line != 0 ? e.firstPoint : e.firstComma;
+    const int way = readingOfColumn(e, commasAllowed, fileDecimal, c.marksByFile);
+    c.marks = kMarksOfReading[way];
+    // Marks other than the plain point are said, and so are marks the file decided.
+    if (c.marks != NumberMarks{} || c.marksByFile) {
+      // The first text whose mark the marks read otherwise than the plain point: a comma where
+      // "," is a mark, else a point.
+      const bool point = c.marks.grouping == '.' || c.marks == NumberMarks{};
+      const FirstText& first = point ? (e.firstPoint.line != 0 ? e.firstPoint : e.firstComma)
+                                     : (e.firstComma.line != 0 ? e.firstComma : e.firstPoint);
       c.marksText = first.text;
       c.marksLine = first.line;
       if (const std::optional<double> value = parseNumberWithMarks(c.marksText, c.marks))
         c.marksValue = numberLabelText(*value);
+    }
+    // Numbers of the column that its marks do not read: stored as invalid, the first said.
+    c.strays = e.anyNumbers - e.numbers[way];
+    if (c.strays > 0) {
+      c.strayText = e.notRead[way].text;
+      c.strayLine = e.notRead[way].line;
     }
     c.texts = e.texts;
     c.firstValueLine = e.firstValueLine;
@@ -803,7 +846,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.twoDigitText = e.twoDigitText;
     c.twoDigitLine = e.twoDigitLine;
     c.twoDigitYear = e.twoDigitYear;
-    c.type = typeOfColumn(e, m.reading, c.dateOrder);
+    c.type = typeOfColumn(e, way, c.dateOrder);
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).
     c.unreadNumbers = unreadNumbersOfCounts(

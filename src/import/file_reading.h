@@ -65,15 +65,21 @@ struct ColumnReading {
   int16_t type = 0;  // 0 Numeric, 1 Date, 2 Character: the guess
   int32_t texts = 0;  // the texts that counted (countsNeitherWay aside)
 
-  // Numbers: the marks read, and when they are not the plain point, the first text read so and
-  // the number it became ("1,000" read as 1000).
+  // Numbers: the marks read, and when they are not the plain point or the file decided them, the
+  // first text read so and the number it became ("1,000" read as 1000).
   NumberMarks marks;
   std::string marksText;
   int32_t marksLine = 0;
   std::string marksValue;
-  // Set when the marks were chosen by the file's convention: a mark followed by exactly three
-  // digits that could be either mark ("1,000", "1.234"), with no other mark in the column.
+  // Set when the marks were chosen by the file's marks: the column's numbers read as many with
+  // "," as the decimal mark as with "." ("1,000", "1.500" beside "990"). Said then even where
+  // the marks are the plain point ("1.500" read as 1.5).
   bool marksByFile = false;
+  // Numbers the column's marks do not read (a "1.5" among decimal commas): stored as invalid,
+  // said with the first of them and its line.
+  int32_t strays = 0;
+  std::string strayText;
+  int32_t strayLine = 0;
 
   // Dates: the order read, and its evidence over every text of the column.
   DateOrder dateOrder = DateOrder::MonthFirst;

@@ -90,8 +90,9 @@ std::optional<UnreadNotation> notationOf(std::string_view t, bool commasAllowed)
   t = trimmed(t);
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
     const std::string_view inner = trimmed(t.substr(1, t.size() - 2));
-    if (isImportNumber(inner) || readsAsDate(inner) || isInfinityText(inner) ||
-        (commasAllowed && isImportNumber(inner, ',')))
+    // A spreadsheet quotes the numbers that hold its delimiter: grouped ones ("1,234").
+    if (isImportNumber(inner) || readsAsDate(inner) || isInfinityText(inner) || isNumberWithMarks(inner, {'.', ','}) ||
+        (commasAllowed && (isImportNumber(inner, ',') || isNumberWithMarks(inner, {',', '.'}))))
       return UnreadNotation::Quoted;
     t = inner;
   }

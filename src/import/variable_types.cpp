@@ -378,14 +378,33 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     check.message = " " + vbFormat(check.invalid, "##0") + " invalid numeric text fields";
   else if (check.missing > 0)
     check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
-  // Numbers read with other marks than the plain point are said at the column, the first value
-  // with what it became.
+  // Numbers read with other marks than the plain point, or with marks the file decided, are said
+  // at the column, the first value with what it became; so are the numbers written otherwise,
+  // stored as invalid, and a number in quotes.
   if (!gTextFilePath.empty()) {
-    const ColumnReading& column = currentFileReading().column(variable);
-    if (column.marks != NumberMarks{} && !column.marksText.empty()) {
-      check.tip = "This column " + numberMarksReason(column);
+    const FileReading& reading = currentFileReading();
+    const ColumnReading& column = reading.column(variable);
+    std::vector<std::string> said;
+    if (!column.marksText.empty()) {
+      said.push_back("This column " + numberMarksReason(column));
       if (check.message.empty()) check.message = numberMarksShort(column);
     }
+    const bool commasAllowed = delimiterAllowsDecimalCommas(reading.delimiterChoice);
+    if (column.strays > 0 && column.strayLine != 0)
+      said.push_back(vbFormat(column.strays, "#,###,###,##0") + (column.strays == 1 ? " number" : " numbers") +
+                     " of the column, the first " + textInQuotes(column.strayText) + " (line " +
+                     vbFormat(column.strayLine, "#,###,###,##0") + "), " + (column.strays == 1 ? "is" : "are") +
+                     " stored as invalid" + noNumberReason(column.strayText, column.marks, commasAllowed));
+    for (const int16_t line : check.lines) {
+      const std::string& value = gSampleFields(variable, line);
+      if (value.empty() || (column.strays > 0 && trimBlanks(value) == trimBlanks(column.strayText))) continue;
+      if (const std::string reason = noNumberReason(value, column.marks, commasAllowed); !reason.empty()) {
+        said.push_back(textInQuotes(trimBlanks(value)) + " (line " + vbFormat(int32_t(line), "#,###,##0") +
+                       ") is no number of the column" + reason);
+        break;
+      }
+    }
+    for (const std::string& s : said) check.tip += (check.tip.empty() ? "" : "\n") + s;
   }
   return check;
 }
@@ -471,17 +490,37 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
          "): a two-digit year is one of 1930 to 2029";
 }
 
+std::string marksInWords(NumberMarks marks) {
+  if (marks.grouping == 0) return std::string("with \"") + marks.decimal + "\" as the decimal mark";
+  if (marks.decimal == '.') return std::string("with \"") + marks.grouping + "\" between groups of three digits";
+  return std::string("with \"") + marks.grouping + "\" between groups of three digits and \"" + marks.decimal +
+         "\" as the decimal mark";
+}
+
+std::string textInQuotes(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return std::string(text);
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed) {
+  const std::string_view t = trimBlanks(text);
+  // The ways a number may be written that the file allows: "," as the decimal mark only where
+  // ";" or tab splits the fields.
+  const auto readsSomeWay = [&](std::string_view number) {
+    for (const NumberMarks way : {NumberMarks{'.', 0}, NumberMarks{'.', ','}, NumberMarks{',', 0}, NumberMarks{',', '.'}})
+      if ((commasAllowed || way.decimal == '.') && isNumberWithMarks(number, way)) return true;
+    return false;
+  };
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"' && readsSomeWay(t.substr(1, t.size() - 2)))
+    return "; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it";
+  if (!isNumberWithMarks(t, marks) && readsSomeWay(t))
+    return "; it is a number written with other marks than its column's, which writes its numbers " + marksInWords(marks);
+  return {};
+}
+
 std::string numberMarksReason(const ColumnReading& column) {
   const NumberMarks marks = column.marks;
-  std::string how;
-  if (marks.grouping == 0)
-    how = std::string("with \"") + marks.decimal + "\" as the decimal mark";
-  else if (marks.decimal == '.')
-    how = std::string("with \"") + marks.grouping + "\" between groups of three digits";
-  else
-    how = std::string("with \"") + marks.grouping + "\" between groups of three digits and \"" + marks.decimal +
-          "\" as the decimal mark";
-  std::string text = "writes its numbers " + how + ": \"" + column.marksText + "\" read as " + column.marksValue;
+  std::string text = "writes its numbers " + marksInWords(marks) + ": \"" + column.marksText + "\" read as " + column.marksValue;
   if (column.marksByFile) {
     const char mark = marks.grouping != 0 ? marks.grouping : marks.decimal;
     text += std::string(", its \"") + mark + "\" followed by three digits being either mark, read " +

@@ -125,9 +125,8 @@ bool isMissingNumberText(std::string_view text);
 
 // What the type guess found about a variable that the build must read the same way, and says.
 struct VariableGuess {
-  // Its numbers are written with "," as the decimal mark: the file is delimited by ";" or tab,
-  // and every text of the column that counts for the guess is such a number, one at least with
-  // a comma, none with a point.
+  // Its numbers are read with "," as the decimal mark: the file is delimited by ";" or tab, and
+  // the file's reading decided so (file_reading.h).
   bool decimalComma = false;
   std::string decimalCommaExample;  // the first such text with a comma, to show the user
   // The sample's data lines hold no value of it, so its type was guessed from the lines after
@@ -277,6 +276,14 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
 // 1000"), and the few words of W4's bar (" "1,000" read as 1000").
 std::string numberMarksReason(const ColumnReading& column);
 std::string numberMarksShort(const ColumnReading& column);
+// The marks in words: "with "," as the decimal mark", "with "," between groups of three digits".
+std::string marksInWords(NumberMarks marks);
+// A field's text as a note quotes it: in double quotes, or as it stands where the file quotes it.
+std::string textInQuotes(std::string_view text);
+// Why a text of a Numeric column read with `marks` is no number, where the text itself tells:
+// a number in double quotes ("tick Remove Quotes"), or one written with other marks than the
+// column's (a "1.5" among decimal commas). "; ..." to follow the note that names the text, or "".
+std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed);
 std::string unreadDatesReason(const UnreadDateText& unread);
 
 // The number of variables that can become a measure (Numeric or Date).

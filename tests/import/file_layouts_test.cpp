@@ -461,7 +461,7 @@ const LayoutCase kValueCases[] = {
      {},
      {"Town", "Rain"},
      {"dimension Town: A B C D E F G H I J", "measure Rain: 1.5..3"},
-     {R"x(2 values of "Rain" are no number a cube can hold (first: line 3, column 2): stored as invalid)x",
+     {R"x(2 values of "Rain" are no number a cube can hold (first: line 3, column 2, "12abc"): stored as invalid)x",
       R"x(3 values of "Rain" are )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(2 values of "Rain" are infinite (first: line 10, column 2, "Inf"): a cube holds no infinity, stored as invalid)x"},
      " 2 invalid numbers; 3 NA texts; 2 infinities"},
@@ -608,14 +608,17 @@ const LayoutCase kValueCases[] = {
      {"dimension Item: A B C", "dimension Net: \u20133.5 \u20132 4", "measure Rain: 1..3"},
      {readAsText(R"x("Net" (column 2))x", "\"\u20133.5\" (line 2)", "is a number after a dash in place of the minus sign, which is not read")},
      R"x( "Net" read as text, not numbers)x"},
+    // The column keeps the marks most of its numbers are written with; the one written otherwise
+    // is no number of it, said with its own line.
     {"DecimalCommasBesidePoints",
      {"Town;Rain;Wind", "A;1,5;1", "B;1.5;2", "C;2,25;3"},
      false,
      {},
      {"Town", "Rain", "Wind"},
-     {"dimension Town: A B C", "dimension Rain: 1,5 1.5 2,25", "measure Wind: 1..3"},
-     {readAsText(R"x("Rain" (column 2))x", R"x("1,5" (line 2))x", R"x(writes "," as the decimal mark where other texts of the column write ".", which is not read)x")},
-     R"x( "Rain" read as text, not numbers)x"},
+     {"dimension Town: A B C", "measure Rain: 1.5..2.25", "measure Wind: 1..3"},
+     {R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
+      R"x(1 value of "Rain" is no number a cube can hold (first: line 3, column 2, "1.5"): stored as invalid; it is a number written with other marks than its column's, which writes its numbers with "," as the decimal mark)x"},
+     R"x( "1,5" read as 1.5; 1 invalid number)x"},
     {"QuotedNumbersWithQuotesKept",
      {"Town,Rain,Wind", R"x(A,"1.5",1)x", R"x(B,"2",2)x"},
      false,
@@ -669,6 +672,121 @@ const LayoutCase kValueCases[] = {
      ""},
 };
 
+// 3,000 decimal commas on ";" lines and one "1.5" on line 1,502, after the sample.
+std::vector<std::string> oneStrayPointAmongDecimalCommas() {
+  std::vector<std::string> lines{"Town;Value"};
+  for (int i = 0; i < 3000; ++i)
+    lines.push_back(std::string(i % 2 ? "B" : "A") + ";" + std::to_string(i % 50) + ",25");
+  lines[1501] = "A;1.5";
+  return lines;
+}
+
+const std::string kEitherMark = " (the file's other columns and its delimiter decide)";
+const std::string kNoNumber = " no number a cube can hold (first: line ";
+
+// How numbers are read: the file's marks decided once for the whole file, a column departing
+// from them only where its own numbers read more another way; a number written otherwise, or in
+// quotes, is no number of its column and is said with its text and line.
+const LayoutCase kMarksCases[] = {
+    // A group never begins with a lone 0: "0,500" is half, in a ";" file and a tab file alike.
+    {"ALoneZeroBeforeThreeDigitsIsADecimalComma",
+     {"Town;Price", "A;0,500", "B;1,250", "C;2,000"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B C", "measure Price: 0.5..2"},
+     {R"x(Column 2 ("Price") writes its numbers with "," as the decimal mark: "0,500" read as 0.5)x"},
+     R"x( "0,500" read as 0.5)x"},
+    {"ALoneZeroBeforeThreeDigitsInATabFile",
+     {"Town\tPrice", "A\t0,500", "B\t1,250"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B", "measure Price: 0.5..1.25"},
+     {R"x(Column 2 ("Price") writes its numbers with "," as the decimal mark: "0,500" read as 0.5)x"},
+     R"x( "0,500" read as 0.5)x"},
+    // One "0,750" leaves the decimal commas of a ";" column as they are.
+    {"OneLoneZeroTurnsNoDecimalCommasIntoGrouping",
+     {"Town;Price", "A;1,000", "B;2,500", "C;0,750", "D;3,000"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B C D", "measure Price: 0.75..3"},
+     {R"x(Column 2 ("Price") writes its numbers with "," as the decimal mark: "1,000" read as 1)x"},
+     R"x( "1,000" read as 1)x"},
+    // A ";" file groups by points: a price of 1,500 beside 990, said with its first value.
+    {"ThousandsPointsOfASemicolonFile",
+     {"Town;Price", "A;1.500", "B;990", "C;2.000"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B C", "measure Price: 990..2000"},
+     {R"x(Column 2 ("Price") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.500" read as 1500, its "." followed by three digits being either mark, read as the file groups)x" +
+      kEitherMark},
+     R"x( "1.500" read as 1500)x"},
+    // A tab file reads the same points as decimal points, and says so just as well.
+    {"PointsThatCouldGroupInATabFile",
+     {"Town\tPrice", "A\t1.500", "B\t990"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B", "measure Price: 1.5..990"},
+     {R"x(Column 2 ("Price") writes its numbers with "." as the decimal mark: "1.500" read as 1.5, its "." followed by three digits being either mark, read as the file's decimal mark)x" +
+      kEitherMark},
+     R"x( "1.500" read as 1.5)x"},
+    // Decimal points proved by another column decide a ";" file.
+    {"DecimalPointsOfAnotherColumnDecideTheFile",
+     {"Town;Price;Rate", "A;1.500;0.25", "B;990;1.5"},
+     false,
+     {},
+     {"Town", "Price", "Rate"},
+     {"dimension Town: A B", "measure Price: 1.5..990", "measure Rate: 0.25..1.5"},
+     {R"x(Column 2 ("Price") writes its numbers with "." as the decimal mark: "1.500" read as 1.5, its "." followed by three digits being either mark, read as the file's decimal mark)x" +
+      kEitherMark},
+     R"x( "1.500" read as 1.5)x"},
+    // One "1.5" among 3,000 decimal commas: the column stays a measure read with commas, and the
+    // stray number is said on its own line.
+    {"OneStrayPointAmongDecimalCommas",
+     oneStrayPointAmongDecimalCommas(),
+     false,
+     {},
+     {"Town", "Value"},
+     {"dimension Town: A B", "measure Value: 0.25..49.25"},
+     {R"x(Column 2 ("Value") writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x",
+      R"x(1 value of "Value" is)x" + kNoNumber +
+          R"x(1,502, column 2, "1.5"): stored as invalid; it is a number written with other marks than its column's, which writes its numbers with "," as the decimal mark)x"},
+     R"x( "0,25" read as 0.25; 1 invalid number)x"},
+    // A spreadsheet's CSV quotes the grouped numbers alone: they are said with the quotes as the
+    // reason, and read once the quotes go.
+    {"QuotedGroupedNumbersBesidePlainOnes",
+     {"Town,Price", R"x(A,"1,234")x", "B,999", "C,45", R"x(D,"12,500")x", "E,7"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B C D E", "measure Price: 7..999"},
+     {R"x(2 values of "Price" are)x" + kNoNumber +
+      R"x(2, column 2, "1,234"): stored as invalid; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it)x"},
+     " 2 invalid numbers"},
+    {"QuotedGroupedNumbersQuotesRemoved",
+     {"Town,Price", R"x(A,"1,234")x", "B,999", "C,45", R"x(D,"12,500")x", "E,7"},
+     true,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B C D E", "measure Price: 7..12500"},
+     {R"x(Column 2 ("Price") writes its numbers with "," between groups of three digits: "1,234" read as 1234)x"},
+     R"x( "1,234" read as 1234)x"},
+    // Every number quoted: the column is text, and the quotes are the reason given, not a mark.
+    {"EveryGroupedNumberQuoted",
+     {"Town,Price,Qty", R"x(A,"1,234",1)x", R"x(B,"999",2)x", R"x(C,"12,500",3)x"},
+     false,
+     {},
+     {"Town", "Price", "Qty"},
+     {"dimension Town: A B C", R"x(dimension Price: "1,234" "999" "12,500")x", "measure Qty: 1..3"},
+     {readAsText(R"x("Price" (column 2))x", R"x("1,234" (line 2))x", "is a number or date in double quotes") +
+      "; tick Remove Quotes (--remove-quotes) to read them"},
+     R"x( "Price" read as text, not numbers)x"},
+};
+
 // What a cube holds, by name: each dimension's labels, each measure's range.
 std::vector<std::string> cubeOf(const CubeRecord& cube) {
   std::vector<std::string> lines;
@@ -710,6 +828,20 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   const std::string firstLine = firstLineNoteLine(sampleFirstLineReading());
   const auto saidOfLine1 = std::find_if(c.said.begin(), c.said.end(), [](const std::string& line) { return line.starts_with("Line 1 "); });
   EXPECT_EQ(firstLine, saidOfLine1 == c.said.end() ? std::string() : *saidOfLine1) << "W4's first line";
+  // W4 says the marks of each Numeric column as the build says them, the first value with what
+  // it became.
+  std::vector<std::string> w4Marks;
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (gVariableTypes(v) != kNumericType) continue;
+    const std::string tip = checkSampleNumeric(v).tip;
+    if (!tip.starts_with("This column writes its numbers ")) continue;
+    const std::string name = gVariableNames(v).starts_with('"') ? gVariableNames(v) : "\"" + gVariableNames(v) + "\"";
+    w4Marks.push_back("Column " + std::to_string(v) + " (" + name + ") " + tip.substr(12, tip.find('\n') - 12));
+  }
+  std::vector<std::string> buildMarks;
+  for (const std::string& line : c.said)
+    if (line.starts_with("Column ") && line.find(") writes its numbers ") != std::string::npos) buildMarks.push_back(line);
+  EXPECT_EQ(w4Marks, buildMarks) << "W4's tips of the marks";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
@@ -743,6 +875,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
 INSTANTIATE_TEST_SUITE_P(Dates, FileLayouts, testing::ValuesIn(kDateCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Values, FileLayouts, testing::ValuesIn(kValueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Marks, FileLayouts, testing::ValuesIn(kMarksCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A series that begins after the sample is missing on every record before its first value, and

@@ -113,7 +113,7 @@ protected:
           << c.twoDigitYears << " " << c.twoDigitText << "@" << c.twoDigitLine << " " << c.twoDigitYear << " "
           << (c.unreadNumbers ? c.unreadNumbers->text : "") << "@" << (c.unreadNumbers ? c.unreadNumbers->line : 0)
           << " " << (c.unreadDates ? c.unreadDates->text : "") << "@" << (c.unreadDates ? c.unreadDates->line : 0) << " "
-          << c.firstValueLine << "\n";
+          << c.strays << " " << c.strayText << "@" << c.strayLine << " " << c.firstValueLine << "\n";
     return out.str();
   }
 
@@ -148,6 +148,7 @@ protected:
       if (k % 503 == 0) share = "1e-46";  // 0, as "0.0" is: the least value, written otherwise
       if (k % 50 == 0 && k > 800) share = "0.00";
       if (k % 50 == 0 && k > 1400) share = "-0.0";
+      if (k % 331 == 0) share = "\"2,5\"";  // a number written with other marks than its column's
       if (k % 157 == 0) when = "31/2/2019";  // no date either way
       if (k % 199 == 0) when = k % 2 == 0 ? "NA" : ".";  // a missing date
       if (k % 263 == 0) when = "2/3/2019 10:15";
@@ -240,6 +241,7 @@ TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) 
     // The first lines named are those of the file, not of a block.
     EXPECT_NE(whole.find("line 98"), std::string::npos) << whole;
     EXPECT_NE(whole.find(" 1202\n"), std::string::npos) << whole;  // "Late" begins
+    EXPECT_NE(whole.find(" 4 2,5@332 "), std::string::npos) << whole;  // the numbers of "Share" read otherwise
     EXPECT_NE(whole.find("line 1,202"), std::string::npos) << whole;
     if (laterDecisions) {
       EXPECT_NE(whole.find("13/4/2019@1334"), std::string::npos) << whole;  // the header is line 1

@@ -65,7 +65,7 @@ protected:
     EXPECT_EQ(run.status, 0);
     // The one field that is no number is said; nothing else is.
     EXPECT_EQ(run.said, std::vector<std::string>{"morvane-make-cube: 1 value of \"id\" is no number a cube can "
-                                                 "hold (first: line 16, column 1): stored as invalid"});
+                                                 "hold (first: line 16, column 1, \"x\"): stored as invalid"});
     return readCubeBack(cube);
   }
 };

@@ -277,7 +277,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     // them.
     EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number; 1 text no date");
     EXPECT_EQ(f.MessageBar->ToolTipText(),
-              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2): stored as invalid\n"
+              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2, \"warm\"): stored as invalid\n"
               "1 value of \"day\" is no date (first: line 6, column 3): stored as missing; " +
                   std::string(kDateFormsRead));
     EXPECT_TRUE(f.DoneButton->Enabled());
@@ -729,6 +729,69 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
     w4.List1->setListIndex(1);
     EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
     EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+  }
+}
+
+// How a column's numbers are read is said by W4 at the column and by W56 after the build, in
+// the words of the make-cube tool: marks the file decided, a number written with other marks
+// than its column's on its own line after the sample, numbers in quotes.
+TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
+  form<MDIForm1>();
+  m001FillSVList();
+  std::vector<std::string> stray{"Town;Value"};
+  for (int i = 0; i < 3000; ++i) stray.push_back(std::string(i % 2 ? "B" : "A") + ";" + std::to_string(i % 50) + ",25");
+  stray[1501] = "A;1.5";
+  const std::string otherMarks = R"x(; it is a number written with other marks than its column's, which writes its numbers with "," as the decimal mark)x";
+  const std::string removeQuotes = "; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bar;  // W4's, at column 2
+    std::string tip;
+    std::vector<std::string> notes;  // the build's, in W56's tip and from the tool
+  } rows[] = {
+      {"thousands points of a semicolon file",
+       {"Town;Price", "A;1.500", "B;990", "C;2.000"},
+       R"x( "1.500" read as 1500)x",
+       R"x(This column writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.500" read as 1500, its "." followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x",
+       {R"x(Column 2 ("Price") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.500" read as 1500, its "." followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x"}},
+      {"one stray point among decimal commas",
+       stray,
+       R"x( "0,25" read as 0.25)x",
+       R"x(This column writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x"
+       "\n"
+       R"x(1 number of the column, the first "1.5" (line 1,502), is stored as invalid)x" +
+           otherMarks,
+       {R"x(Column 2 ("Value") writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x",
+        R"x(1 value of "Value" is no number a cube can hold (first: line 1,502, column 2, "1.5"): stored as invalid)x" +
+            otherMarks}},
+      {"grouped numbers quoted alone",
+       {"Town,Price", R"x(A,"1,234")x", "B,999", "C,45", R"x(D,"12,500")x", "E,7"},
+       " 2 invalid numeric text fields",
+       R"x("1,234" (line 2) is no number of the column)x" + removeQuotes,
+       {R"x(2 values of "Price" are no number a cube can hold (first: line 2, column 2, "1,234"): stored as invalid)x" +
+        removeQuotes}},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = writeLines("marks" + std::to_string(++made) + ".csv", row.lines);
+    chooseInForm001(path);
+    Form004& w4 = form<Form004>();
+    w4.List1->setListIndex(0);
+    w4.List1->setListIndex(1);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+    std::string tip;
+    createWithDefaults("Marks" + std::to_string(made), [&](Form056& f) { tip = f.MessageBar->ToolTipText(); });
+    std::string notes;
+    for (const std::string& note : row.notes) notes += (notes.empty() ? "" : "\n") + note;
+    EXPECT_EQ(tip, notes) << "W56";
+    const ToolRun run = runMakeCube(folder, {path, folder + "/out/Tool" + std::to_string(made) + ".CUBE"});
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> said;
+    for (const std::string& note : row.notes) said.push_back("morvane-make-cube: " + note);
+    EXPECT_EQ(run.said, said) << "the tool";
   }
 }
 
