@@ -90,6 +90,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::LongIds: return "LongIds";
     case ColumnKind::Texts: return "Texts";
     case ColumnKind::NaKin: return "NaKin";
+    case ColumnKind::StrayMark: return "StrayMark";
+    case ColumnKind::DateTypo: return "DateTypo";
   }
   return "?";
 }
@@ -103,8 +105,8 @@ uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run) {
 GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecimals) {
   SeededNumbers rnd{seed};
   GeneratedTable t;
-  const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",
-                                   "Month", "Opened", "Id",     "Town",   "Rain"};
+  const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month",
+                                   "Opened", "Id",    "Town",   "Rain",   "Cost", "Arrived"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   const int rows = int(rnd.between(16, 31));
@@ -116,6 +118,9 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   const int64_t mostWhole = rnd.chance(50) ? 999999 : 9999999;
   const bool big = companionDecimals || kind != ColumnKind::Decimals;
   int64_t lastId = 0;
+  // The one value written otherwise, past the first line (taken from the seed alone, so that the
+  // other kinds' tables stay as they were).
+  const int strayRow = 1 + int(seed % uint64_t(rows - 1));
   for (int r = 0; r < rows; ++r) {
     std::vector<TableCell> row;
     row.push_back(textCell(kKeys[rnd.below(std::size(kKeys))]));
@@ -140,6 +145,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         break;
       case ColumnKind::MonthFirstDates:
       case ColumnKind::DayFirstDates:
+      case ColumnKind::DateTypo:
         // Every fourth date has a day past the 12th: it reads one way only.
         row.push_back(gap ? missingCell()
                           : dateCell(year, month, r % 4 == 1 ? int(rnd.between(13, 28)) : int(rnd.between(1, 12))));
@@ -165,7 +171,13 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         row.push_back(rnd.chance(30) ? missingCell(kNaKin[rnd.below(std::size(kNaKin))])
                                      : numberCell(decimalMantissa(rnd, r % 2, 2), 2));
         break;
+      case ColumnKind::StrayMark:
+        row.push_back(gap && r != strayRow ? missingCell() : numberCell(decimalMantissa(rnd, r, 2), 2));
+        break;
     }
+    // The typo: a date whose day is past the 12th, typed month first.
+    if (r == strayRow && kind == ColumnKind::DateTypo) row.back() = dateCell(year, month, int(rnd.between(13, 28)));
+    if (r == strayRow && (kind == ColumnKind::StrayMark || kind == ColumnKind::DateTypo)) row.back().stray = true;
     row.push_back(companionDecimals ? numberCell(rnd.between(1, 99), 2) : numberCell(r + 1, 0));
     t.rows.push_back(std::move(row));
   }
@@ -274,6 +286,8 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
     case ColumnKind::YearFirstDates: return year + "-" + twoDigits(c.month) + "-" + twoDigits(c.day);
     case ColumnKind::MonthFirstDates: return monthFirst(year);
     case ColumnKind::DayFirstDates:
+    case ColumnKind::DateTypo:
+      if (c.stray) return monthFirst(year);
       return w.dayFirst ? dayFirst(year) : std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + year;
     case ColumnKind::EitherWayDates: return w.dayFirst ? dayFirst(year) : monthFirst(year);
     case ColumnKind::TwoDigitYears:
@@ -332,10 +346,11 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           } else if (!w.fixedPlaces || table.kinds[c] == ColumnKind::LongIds) {
             plain = trimmed(plain);  // a program's shortest form; a spreadsheet's ids are texts
           }
-          const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds;
+          const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds && !cell.stray;
           if (group && plain.find('e') == std::string::npos) plain = grouped(plain, "\x01");
+          const char decimal = cell.stray ? (w.decimal == ',' ? '.' : ',') : w.decimal;
           for (char& ch : plain)
-            if (ch == '.') ch = w.decimal;
+            if (ch == '.') ch = decimal;
           text.clear();
           for (const char ch : plain) text += ch == '\x01' ? groupMark : std::string(1, ch);
           text = field(text, false);

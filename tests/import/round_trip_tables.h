@@ -23,8 +23,10 @@ enum class ColumnKind : uint8_t {
   LongIds,           // 16 to 19 digits, neighbours among them
   Texts,             // words of many scripts, NA's kin among them
   NaKin,             // decimals with NA, NaN, N/A, NULL, #N/A, ".", "-" and empty fields
+  StrayMark,         // decimals, one of them written with the other decimal mark
+  DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
 };
-constexpr int kColumnKindCount = 11;
+constexpr int kColumnKindCount = 13;
 const char* columnKindName(ColumnKind kind);
 
 enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
@@ -34,6 +36,7 @@ struct TableCell {
   int places = 0;
   int year = 0, month = 0, day = 0;  // Date
   std::string text;                  // Text; Missing: the mark the table asks for ("" the writer's own)
+  bool stray = false;  // written otherwise than the rest of its column: the other decimal mark, or month first
 };
 
 struct GeneratedTable {

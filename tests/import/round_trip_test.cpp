@@ -4,11 +4,16 @@
 // make-cube road (buildCubeWithDefaults) builds the cube that is checked, and the windows' road
 // must read the file (readWholeFile) and build it alike.
 //
-// A number must come back exactly (as a single) where the file itself proves its marks (a decimal
-// mark followed by other than three digits, or after a lone 0): a note does not excuse a value
-// read a thousand times too large. Where nothing in the file tells "1.500" from 1.5, or the
-// writer's marks are not the import's ("1'234.50", "1 234,50", a number in quotes with Remove
-// Quotes off), the note naming the column is enough.
+// A note does not excuse everything. Where the file itself proves its marks (a decimal mark
+// followed by other than three digits, or after a lone 0) and they are the import's own, a number
+// must come back exactly, as a number: a value read a thousand times too large, or a column of
+// numbers made text, is a fault however it is said. Where nothing in the file tells "1.500" from
+// 1.5, or the writer's marks are not the import's ("1'234.50", "1 234,50"), the note naming the
+// column is enough; for a number in quotes with Remove Quotes off, the note must name Remove
+// Quotes. A date in a form the import reads must come back a date, and another day than written
+// only where the note says every date of the column reads either way. The one value of a column
+// written otherwise (the other decimal mark, a date typed month first) may be counted out, said.
+// Distinct numbers that one single holds must be said.
 //
 // Combinations of writer and kind that fail today wait in kPendingCombinations, each with the
 // fault that makes it fail; MORVANE_ROUND_TRIP_PENDING=1 runs them anyway.
@@ -41,121 +46,332 @@ struct PendingCombination {
 };
 
 const PendingCombination kPendingCombinations[] = {
-    {"EuropeanSemicolon", "Decimals", "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanSemicolon", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanSemicolon", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanSemicolon", "Whole", "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
-    {"EuropeanSemicolonNoHeader", "DayFirstDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "Decimals", "a first line holding a decimal comma taken as the names without a word; decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanSemicolonNoHeader", "EitherWayDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "LongIds", "a first line holding a decimal comma taken as the names without a word; distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanSemicolonNoHeader", "MonthFirstDates", "a first line holding an empty field or a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "NaKin", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "Negatives", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "Texts", "a first line holding a decimal comma taken as the names without a word; non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanSemicolonNoHeader", "TwoDigitYears", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "Whole", "a first line holding a decimal comma taken as the names without a word; a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
-    {"EuropeanSemicolonNoHeader", "YearFirstDates", "a first line holding an empty field or a decimal comma taken as the names without a word"},
-    {"EuropeanTab", "Decimals", "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanTab", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanTab", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanTab", "Whole", "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
-    {"EuropeanTabNoHeader", "DayFirstDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "Decimals", "a first line holding a decimal comma taken as the names without a word; decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanTabNoHeader", "EitherWayDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "LongIds", "a first line holding a decimal comma taken as the names without a word; distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanTabNoHeader", "MonthFirstDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "NaKin", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "Negatives", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "Texts", "a first line holding a decimal comma taken as the names without a word; non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanTabNoHeader", "TwoDigitYears", "a first line holding an empty field or a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "Whole", "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "YearFirstDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"French", "Decimals", "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"French", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"French", "Negatives", "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"French", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"French", "Whole", "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "DayFirstDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "Decimals", "a first line holding a decimal comma taken as the names without a word; French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "EitherWayDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "LongIds", "a first line holding a decimal comma taken as the names without a word; distinct ids one value of the measure in single precision, unsaid"},
-    {"FrenchNoHeader", "MonthFirstDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "NaKin", "a first line holding a decimal comma or NA's kin taken as the names without a word"},
-    {"FrenchNoHeader", "Negatives", "a first line holding a decimal comma taken as the names without a word; French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "Texts", "a first line holding a decimal comma taken as the names without a word; non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"FrenchNoHeader", "TwoDigitYears", "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "Whole", "a first line holding a decimal comma taken as the names without a word; French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "YearFirstDates", "a first line holding a decimal comma taken as the names without a word"},
-    {"RWriteCsv", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsv", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsv2", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsv2", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsv2NoHeader", "DayFirstDates", "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "Decimals", "a first line holding a decimal comma or a repeated value taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "EitherWayDates", "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "LongIds", "a first line holding a repeated value or a decimal comma taken as the names without a word; distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsv2NoHeader", "MonthFirstDates", "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "NaKin", "a first line holding NA's kin or a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "Negatives", "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "Texts", "a first line holding a repeated value or a decimal comma taken as the names without a word; non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsv2NoHeader", "TwoDigitYears", "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "Whole", "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "YearFirstDates", "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
-    {"RWriteCsvNoHeader", "DayFirstDates", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Decimals", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "EitherWayDates", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "LongIds", "a first line holding a repeated value taken as the names without a word; distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsvNoHeader", "MonthFirstDates", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "NaKin", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Negatives", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Texts", "a first line holding a repeated value taken as the names without a word; non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsvNoHeader", "TwoDigitYears", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Whole", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "YearFirstDates", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTable", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteTable", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteTableNoHeader", "DayFirstDates", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Decimals", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "EitherWayDates", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "LongIds", "a first line holding a repeated value taken as the names without a word; distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteTableNoHeader", "MonthFirstDates", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "NaKin", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Negatives", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Texts", "a first line holding a repeated value taken as the names without a word; non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteTableNoHeader", "TwoDigitYears", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Whole", "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "YearFirstDates", "a first line holding a repeated value taken as the names without a word"},
-    {"Stata", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"Stata", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"StataNoHeader", "LongIds", "distinct ids one value of the measure in single precision, unsaid"},
-    {"StataNoHeader", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"Swiss", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"Swiss", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"Swiss", "Whole", "Swiss grouping (1'234) makes the number column text without a word"},
-    {"SwissNoHeader", "LongIds", "distinct ids one value of the measure in single precision, unsaid"},
-    {"SwissNoHeader", "NaKin", "a first line holding an empty field taken as the names without a word"},
-    {"SwissNoHeader", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"SwissNoHeader", "Whole", "Swiss grouping (1'234) makes the number column text without a word"},
-    {"UsCsv", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"UsCsv", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsCsvNoHeader", "LongIds", "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsCsvNoHeader", "Negatives", "a first line holding an empty field taken as the names without a word"},
-    {"UsCsvNoHeader", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsSpreadsheetCsv", "Decimals", "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsv", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"UsSpreadsheetCsv", "Negatives", "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsv", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsSpreadsheetCsv", "Whole", "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
-    {"UsSpreadsheetCsvNoHeader", "Decimals", "a first line holding an empty field taken as the names without a word; quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsvNoHeader", "LongIds", "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsSpreadsheetCsvNoHeader", "Negatives", "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsvNoHeader", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsSpreadsheetCsvNoHeader", "Whole", "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
-    {"UsTab", "LongIds", "ids made a dimension labelled in exponent form, not as written; distinct ids one value of the measure in single precision, unsaid"},
-    {"UsTab", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsTabNoHeader", "LongIds", "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsTabNoHeader", "Texts", "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanSemicolon", "Decimals",
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanSemicolon", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanSemicolon", "StrayMark",
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanSemicolon", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanSemicolon", "Whole",
+     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
+    {"EuropeanSemicolonNoHeader", "DateTypo",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "DayFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "Decimals",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanSemicolonNoHeader", "EitherWayDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "LongIds",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanSemicolonNoHeader", "MonthFirstDates",
+     "a first line holding an empty field or a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "NaKin",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "Negatives",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "StrayMark",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanSemicolonNoHeader", "Texts",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanSemicolonNoHeader", "TwoDigitYears",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "Whole",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
+    {"EuropeanSemicolonNoHeader", "YearFirstDates",
+     "a first line holding an empty field or a decimal comma taken as the names without a word"},
+    {"EuropeanTab", "Decimals",
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanTab", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanTab", "StrayMark",
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanTab", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanTab", "Whole",
+     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
+    {"EuropeanTabNoHeader", "DateTypo",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "DayFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "Decimals",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanTabNoHeader", "EitherWayDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "LongIds",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanTabNoHeader", "MonthFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "NaKin",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "Negatives",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "StrayMark",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanTabNoHeader", "Texts",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanTabNoHeader", "TwoDigitYears",
+     "a first line holding an empty field or a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "Whole",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "YearFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"French", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"French", "Decimals",
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"French", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"French", "Negatives",
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"French", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"French", "Whole",
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "DateTypo",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"FrenchNoHeader", "DayFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "Decimals",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "EitherWayDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "LongIds",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"FrenchNoHeader", "MonthFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "NaKin",
+     "a first line holding a decimal comma or NA's kin taken as the names without a word"},
+    {"FrenchNoHeader", "Negatives",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "StrayMark",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "Texts",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"FrenchNoHeader", "TwoDigitYears",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "Whole",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "YearFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"RWriteCsv", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsv", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsv", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsv2", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsv2", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsv2", "StrayMark",
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"RWriteCsv2", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsv2NoHeader", "DateTypo",
+     "a first line holding NA's kin or a repeated value or a decimal comma taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsv2NoHeader", "DayFirstDates",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "Decimals",
+     "a first line holding a decimal comma or a repeated value taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "EitherWayDates",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "LongIds",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsv2NoHeader", "MonthFirstDates",
+     "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "NaKin",
+     "a first line holding NA's kin or a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "Negatives",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "StrayMark",
+     "a first line holding a decimal comma or a repeated value taken as the names without a word; "
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"RWriteCsv2NoHeader", "Texts",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsv2NoHeader", "TwoDigitYears",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "Whole",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "YearFirstDates",
+     "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
+    {"RWriteCsvNoHeader", "DateTypo",
+     "a first line holding a repeated value taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsvNoHeader", "DayFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Decimals",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "EitherWayDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "LongIds",
+     "a first line holding a repeated value taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsvNoHeader", "MonthFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "NaKin",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Negatives",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "StrayMark",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Texts",
+     "a first line holding a repeated value taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsvNoHeader", "TwoDigitYears",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Whole",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "YearFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTable", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteTable", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteTable", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteTableNoHeader", "DateTypo",
+     "a first line holding a repeated value taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteTableNoHeader", "DayFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Decimals",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "EitherWayDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "LongIds",
+     "a first line holding a repeated value taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteTableNoHeader", "MonthFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "NaKin",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Negatives",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "StrayMark",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Texts",
+     "a first line holding a repeated value taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteTableNoHeader", "TwoDigitYears",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Whole",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "YearFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"Stata", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"Stata", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"StataNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"StataNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"Swiss", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"Swiss", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"Swiss", "Whole",
+     "Swiss grouping (1'234) makes the number column text without a word"},
+    {"SwissNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"SwissNoHeader", "NaKin",
+     "a first line holding an empty field taken as the names without a word"},
+    {"SwissNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"SwissNoHeader", "Whole",
+     "Swiss grouping (1'234) makes the number column text without a word"},
+    {"UsCsv", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsCsv", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsCsv", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsCsvNoHeader", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsCsvNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsCsvNoHeader", "Negatives",
+     "a first line holding an empty field taken as the names without a word"},
+    {"UsCsvNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsSpreadsheetCsv", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsSpreadsheetCsv", "Decimals",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsv", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsSpreadsheetCsv", "Negatives",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsv", "StrayMark",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsv", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsSpreadsheetCsv", "Whole",
+     "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
+    {"UsSpreadsheetCsvNoHeader", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsSpreadsheetCsvNoHeader", "Decimals",
+     "a first line holding an empty field taken as the names without a word; "
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsvNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsSpreadsheetCsvNoHeader", "Negatives",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsvNoHeader", "StrayMark",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsvNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsSpreadsheetCsvNoHeader", "Whole",
+     "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
+    {"UsTab", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsTab", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsTab", "StrayMark",
+     "one value with the other decimal mark (446623,16) makes the grouped values (468,961.73) invalid"},
+    {"UsTab", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsTabNoHeader", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsTabNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsTabNoHeader", "StrayMark",
+     "a first line holding an empty field taken as the names without a word; "
+     "one value with the other decimal mark (446623,16) makes the grouped values (468,961.73) invalid"},
+    {"UsTabNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
 };
 
 struct RoundTripCase {
@@ -367,15 +583,26 @@ protected:
         const std::string& text = written.fields[r][c];
         const int32_t record = int32_t(r - first + 1);
         const bool quotedKept = !w.removeQuotes && text.size() > 1 && text.front() == '"';
+        // A number the file's marks read without doubt must come back a number; so must a date
+        // in a form the import reads (not 14.03.2019, not 14mar2019), unless it is the one written
+        // otherwise than its column.
+        const bool strictNumber = proved && marksKnown && !quotedKept && !cell.stray;
+        const bool strictDate =
+            !quotedKept && !cell.stray && text.find_first_of(".abcdefghijklmnopqrstuvwxyz") == std::string::npos;
         std::string read;
+        const char* telling = "";  // what the note must say besides the column
         bool equal = false;
-        bool excusable = true;  // a note naming the column is enough
+        // A note naming the column is enough.
+        bool excusable = cell.meaning == CellMeaning::Number ? !strictNumber
+                         : cell.meaning == CellMeaning::Date ? !strictDate
+                                                             : true;
         if (type == kNumericType && m > 0) {
           const float value = gCube.MeasureValues(record, m);
           read = floatText(value);
           if (cell.meaning == CellMeaning::Number) {
             equal = value == float(written.meant[r][c]);
-            excusable = !(proved && marksKnown && !quotedKept);
+            // The number written with the other mark may be counted out (invalid, said), not misread.
+            if (cell.stray) excusable = value == kInvalidValue || value == kMissingValue;
             numbers.push_back({written.meant[r][c], text});
           } else if (cell.meaning == CellMeaning::Missing) {
             equal = value == kMissingValue;
@@ -397,8 +624,13 @@ protected:
           read = n > 0 ? "\"" + label + "\"" : n == 0 ? "no value" : "invalid";
           if (cell.meaning == CellMeaning::Missing)
             equal = n == 0 || (type == kCharacterType && label == (w.removeQuotes ? unquoted(text) : text));
-          else if (cell.meaning == CellMeaning::Date && type == kDateType)
+          else if (cell.meaning == CellMeaning::Date && type == kDateType) {
             equal = label == yyyymmdd(cell);
+            // Another day is said only where every date of the column reads either way; no date
+            // at all only for the one typed otherwise.
+            if (n > 0 && !cell.stray) telling = "either way";
+            excusable = n > 0 || !strictDate;
+          }
           else if (cell.meaning == CellMeaning::Text && type == kCharacterType)
             equal = cell.text.empty() ? n == 0 : label == (w.removeQuotes ? unquoted(text) : text);
           else if (cell.meaning == CellMeaning::Text && type == kDateType)
@@ -406,12 +638,13 @@ protected:
         } else {
           read = "(no dimension or measure in the cube)";
         }
-        if (equal || (excusable && said(v, quotedKept ? "Remove Quotes" : ""))) continue;
+        const bool quotesToSay = quotedKept && !cell.stray;
+        if (quotesToSay) telling = "Remove Quotes";
+        if (equal || (excusable && said(v, telling))) continue;
+        std::string unsaid;
+        if (excusable) unsaid = ", and no note names the column" + std::string(*telling ? " and says " : "") + telling;
         faults.push_back("line " + std::to_string(written.firstDataLine + int(r)) + ", " + where + ": wrote \"" + text +
-                         "\", read " + read +
-                         (!excusable       ? ""
-                          : quotedKept ? ", and no note names the column and Remove Quotes"
-                                       : ", and no note names the column"));
+                         "\", read " + read + unsaid);
       }
       // Distinct numbers one single holds: the measure merges them, which must be said. Said
       // first, before the cells.
@@ -486,7 +719,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, RoundTrip, testing::ValuesIn(allCases()), [](c
 });
 
 // One table of each writer, for the import fuzzer's seeds (tests/import/fuzz/seeds): the kind of
-// column each writer is most often read wrong in.
+// column each writer is most often read wrong in, and a stray mark and a date typo.
 struct SeedTable {
   const char* writer;
   ColumnKind kind;
@@ -505,6 +738,8 @@ const SeedTable kSeedTables[] = {
     {"RWriteCsv2", ColumnKind::TwoDigitYears, false, 1},
     {"RWriteTable", ColumnKind::Texts, true, 0},
     {"Stata", ColumnKind::DayFirstDates, true, 0},
+    {"EuropeanSemicolon", ColumnKind::StrayMark, true, 0},
+    {"UsCsv", ColumnKind::DateTypo, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
