@@ -505,6 +505,12 @@ protected:
     forgetFileReadings();
     std::string message;
     if (buildCubeWithDefaults(path, message, dimensions, w.removeQuotes) != 0) {
+      // Texts a cube cannot hold apart may refuse the file, when the refusal names their column.
+      const int16_t texts = int16_t(2 + (w.rowNames > 0 ? 1 : 0));
+      const bool namesTheTexts = texts <= gVariableCount &&
+                                 (message.find("\"" + gVariableNames(texts) + "\"") != std::string::npos ||
+                                  message.find("column " + std::to_string(texts)) != std::string::npos);
+      if (table.kinds[1] == ColumnKind::Texts && namesTheTexts) return faults;
       faults.push_back("refused:" + message);
       for (const std::string& line : noMeasuresNoteLines()) faults.push_back("  " + line);
       return faults;
