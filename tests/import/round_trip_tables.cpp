@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace round_trip {
 namespace {
 
 // splitmix64: the same numbers from a seed on every platform and standard library.
@@ -373,3 +374,5 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   }
   return out;
 }
+
+}  // namespace round_trip

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// In a namespace of their own: the test files of a folder are compiled together.
+namespace round_trip {
+
 // The kinds of column a table is made of.
 enum class ColumnKind : uint8_t {
   Whole,             // whole numbers, many of 1,000 and more
@@ -78,3 +81,5 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& writer, 
 
 // The seed of a table of one writer, kind, header choice and run.
 uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run);
+
+}  // namespace round_trip

@@ -35,6 +35,7 @@
 #include "import_test_support.h"
 #include "round_trip_tables.h"
 
+namespace round_trip {
 namespace {
 
 // Writer and kind (the writer's name with "NoHeader" for its file without a header line) that fail
@@ -765,3 +766,4 @@ TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
 }
 
 }  // namespace
+}  // namespace round_trip
