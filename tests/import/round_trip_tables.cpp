@@ -1,0 +1,378 @@
+#include "round_trip_tables.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace round_trip {
+namespace {
+
+// splitmix64: the same numbers from a seed on every platform and standard library.
+struct SeededNumbers {
+  uint64_t state;
+  uint64_t next() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int64_t below(int64_t n) { return int64_t(next() % uint64_t(n)); }
+  int64_t between(int64_t low, int64_t high) { return low + below(high - low + 1); }
+  bool chance(int percent) { return below(100) < percent; }
+};
+
+int64_t powerOfTen(int n) {
+  int64_t p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+TableCell numberCell(int64_t mantissa, int places) {
+  TableCell c;
+  c.meaning = CellMeaning::Number;
+  c.mantissa = mantissa;
+  c.places = places;
+  return c;
+}
+
+TableCell textCell(std::string text) {
+  TableCell c;
+  c.meaning = CellMeaning::Text;
+  c.text = std::move(text);
+  return c;
+}
+
+TableCell missingCell(std::string mark = "") {
+  TableCell c;
+  c.meaning = CellMeaning::Missing;
+  c.text = std::move(mark);
+  return c;
+}
+
+TableCell dateCell(int year, int month, int day) {
+  TableCell c;
+  c.meaning = CellMeaning::Date;
+  c.year = year;
+  c.month = month;
+  c.day = day;
+  return c;
+}
+
+// A decimal of `places` places: the row picks 0.xxx, 1 to 999 or 1,000 and more in turn (`big`;
+// else 1 to 999 again, which leaves a column of three places whose marks only the 0.xxx prove).
+int64_t decimalMantissa(SeededNumbers& rnd, int row, int places, bool big = true) {
+  const int64_t unit = powerOfTen(places);
+  switch (big ? row % 3 : row % 2) {
+    case 0: return rnd.below(unit);                                     // 0.xxx
+    case 1: return rnd.between(1, 999) * unit + rnd.below(unit);        // 1 to 999
+    default: return rnd.between(1000, 999999) * unit + rnd.below(unit);  // 1,000 and more
+  }
+}
+
+const char* const kKeys[] = {"Lyon", "Paris", "Nantes", "Lille", "Reims", "Metz",
+                             "Brest", "Nice", "Dijon", "Tours", "Caen", "Angers"};
+const char* const kTexts[] = {"Lyon",    "M\u00FCnchen", "Z\u00FCrich",        "Besan\u00E7on", "\u6771\u4EAC",
+                              "\u5927\u962A",  "\u4EAC\u90FD",  "\u0391\u03B8\u03AE\u03BD\u03B1",
+                              "\u03A0\u03AC\u03C4\u03C1\u03B1", "\u041C\u043E\u0441\u043A\u0432\u0430",
+                              "Krak\u00F3w", "Korea, Rep.",  "NA",     "S\u00E3o Paulo", "\u0130zmir", "N/A"};
+const char* const kNaKin[] = {"NA", "NaN", "N/A", "NULL", "#N/A", ".", "-", ""};
+
+}  // namespace
+
+const char* columnKindName(ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::Whole: return "Whole";
+    case ColumnKind::Decimals: return "Decimals";
+    case ColumnKind::Negatives: return "Negatives";
+    case ColumnKind::YearFirstDates: return "YearFirstDates";
+    case ColumnKind::MonthFirstDates: return "MonthFirstDates";
+    case ColumnKind::DayFirstDates: return "DayFirstDates";
+    case ColumnKind::EitherWayDates: return "EitherWayDates";
+    case ColumnKind::TwoDigitYears: return "TwoDigitYears";
+    case ColumnKind::LongIds: return "LongIds";
+    case ColumnKind::Texts: return "Texts";
+    case ColumnKind::NaKin: return "NaKin";
+    case ColumnKind::StrayMark: return "StrayMark";
+    case ColumnKind::DateTypo: return "DateTypo";
+  }
+  return "?";
+}
+
+uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run) {
+  SeededNumbers rnd{0x5EEDull ^ (uint64_t(writer) << 24) ^ (uint64_t(kind) << 16) ^ (uint64_t(header) << 8) ^
+                    uint64_t(run)};
+  return rnd.next();
+}
+
+GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecimals) {
+  SeededNumbers rnd{seed};
+  GeneratedTable t;
+  const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month",
+                                   "Opened", "Id",    "Town",   "Rain",   "Cost", "Arrived"};
+  t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
+  t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
+  const int rows = int(rnd.between(16, 31));
+  // Decimals beside the row's number have three places and no value of 1,000 or more: "0,500"
+  // and "123,456", which a reading by groups of three would take a thousand times too large.
+  const int places = kind != ColumnKind::Decimals ? int(rnd.below(5)) : companionDecimals ? int(rnd.below(7)) : 3;
+  // Whole numbers below a million have one group at most: "1.500" beside "990" in a European
+  // save, which nothing else in the column tells from 1.5.
+  const int64_t mostWhole = rnd.chance(50) ? 999999 : 9999999;
+  const bool big = companionDecimals || kind != ColumnKind::Decimals;
+  int64_t lastId = 0;
+  // The one value written otherwise, past the first line (taken from the seed alone, so that the
+  // other kinds' tables stay as they were).
+  const int strayRow = 1 + int(seed % uint64_t(rows - 1));
+  for (int r = 0; r < rows; ++r) {
+    std::vector<TableCell> row;
+    row.push_back(textCell(kKeys[rnd.below(std::size(kKeys))]));
+    // A missing value here and there, on the first row too: a file without a header line must
+    // not lose that record to it.
+    const bool gap = kind != ColumnKind::Texts && kind != ColumnKind::LongIds && rnd.chance(8);
+    const int year = int(rnd.between(1931, 2028));
+    const int month = int(rnd.between(1, 12));
+    switch (kind) {
+      case ColumnKind::Whole:
+        row.push_back(gap ? missingCell() : numberCell(r % 3 == 0 ? rnd.below(1000) : rnd.between(1000, mostWhole), 0));
+        break;
+      case ColumnKind::Decimals:
+        row.push_back(gap ? missingCell() : numberCell(decimalMantissa(rnd, r, places, big), places));
+        break;
+      case ColumnKind::Negatives:
+        row.push_back(gap ? missingCell()
+                          : numberCell(decimalMantissa(rnd, r, places) * (rnd.chance(50) ? -1 : 1), places));
+        break;
+      case ColumnKind::YearFirstDates:
+        row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+        break;
+      case ColumnKind::MonthFirstDates:
+      case ColumnKind::DayFirstDates:
+      case ColumnKind::DateTypo:
+        // Every fourth date has a day past the 12th: it reads one way only.
+        row.push_back(gap ? missingCell()
+                          : dateCell(year, month, r % 4 == 1 ? int(rnd.between(13, 28)) : int(rnd.between(1, 12))));
+        break;
+      case ColumnKind::EitherWayDates:
+        // The first day of a month that differs from it, as a monthly series is dated.
+        row.push_back(gap ? missingCell() : dateCell(year, month, month == 1 ? 2 : 1));
+        break;
+      case ColumnKind::TwoDigitYears:
+        row.push_back(gap ? missingCell() : dateCell(int(rnd.between(1931, 2028)), month, int(rnd.between(1, 28))));
+        break;
+      case ColumnKind::LongIds: {
+        // Every other id a neighbour of the one before, as account numbers are.
+        const int digits = int(rnd.between(16, 18));
+        const int64_t id = r % 2 == 1 ? lastId + rnd.between(1, 9)
+                                      : powerOfTen(digits - 1) + rnd.below(powerOfTen(digits - 1) * 8);
+        lastId = id;
+        row.push_back(numberCell(id, 0));
+        break;
+      }
+      case ColumnKind::Texts: row.push_back(textCell(kTexts[rnd.below(std::size(kTexts))])); break;
+      case ColumnKind::NaKin:
+        row.push_back(rnd.chance(30) ? missingCell(kNaKin[rnd.below(std::size(kNaKin))])
+                                     : numberCell(decimalMantissa(rnd, r % 2, 2), 2));
+        break;
+      case ColumnKind::StrayMark:
+        row.push_back(gap && r != strayRow ? missingCell() : numberCell(decimalMantissa(rnd, r, 2), 2));
+        break;
+    }
+    // The typo: a date whose day is past the 12th, typed month first.
+    if (r == strayRow && kind == ColumnKind::DateTypo) row.back() = dateCell(year, month, int(rnd.between(13, 28)));
+    if (r == strayRow && (kind == ColumnKind::StrayMark || kind == ColumnKind::DateTypo)) row.back().stray = true;
+    row.push_back(companionDecimals ? numberCell(rnd.between(1, 99), 2) : numberCell(r + 1, 0));
+    t.rows.push_back(std::move(row));
+  }
+  return t;
+}
+
+// Dates of the country's order written by the MonthFirst/DayFirst kinds: a US writer writes
+// day-first dates as the table holds them too (d/m/yyyy), an export from a European program its
+// own way.
+const TableWriter kTableWriters[] = {
+    // name                delim decimal grouping fixed  shortest quote rows missing dayFirst sep  stata  remove
+    {"UsCsv",              ',', '.', "",       false, false, false, 0, "",   false, '/', false, false},
+    {"UsSpreadsheetCsv",   ',', '.', ",",      true,  false, false, 0, "",   false, '/', false, false},
+    {"EuropeanSemicolon",  ';', ',', ".",      true,  false, false, 0, "",   true,  '.', false, false},
+    {"EuropeanTab",        '\t', ',', ".",     true,  false, false, 0, "",   true,  '.', false, false},
+    {"UsTab",              '\t', '.', ",",     true,  false, false, 0, "",   false, '/', false, false},
+    {"Swiss",              ';', '.', "'",      true,  false, false, 0, "",   true,  '.', false, false},
+    {"French",             ';', ',', "french", true,  false, false, 0, "",   true,  '/', false, false},
+    {"RWriteCsv",          ',', '.', "",       false, true,  true,  1, "NA", false, '/', false, true},
+    {"RWriteCsv2",         ';', ',', "",       false, true,  true,  1, "NA", true,  '/', false, true},
+    {"RWriteTable",        '\t', '.', "",      false, true,  true,  2, "NA", false, '/', false, true},
+    {"Stata",              ',', '.', "",       false, false, false, 0, ".",  false, '/', true,  false},
+};
+const int kTableWriterCount = int(std::size(kTableWriters));
+
+namespace {
+
+std::string twoDigits(int n) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%02d", n);
+  return b;
+}
+
+// The digits of mantissa / 10^places, in fixed form with every place.
+std::string fixedText(int64_t mantissa, int places) {
+  const bool negative = mantissa < 0;
+  const uint64_t m = negative ? uint64_t(-mantissa) : uint64_t(mantissa);
+  const uint64_t unit = uint64_t(powerOfTen(places));
+  std::string s = std::to_string(m / unit);
+  if (places > 0) {
+    std::string fraction = std::to_string(m % unit);
+    s += "." + std::string(size_t(places) - fraction.size(), '0') + fraction;
+  }
+  return negative ? "-" + s : s;
+}
+
+// Trailing zeros of the fraction dropped, as a program writes its shortest form.
+std::string trimmed(std::string s) {
+  if (s.find('.') == std::string::npos) return s;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// R's writing of a double: 15 significant digits, in fixed form unless the exponent form is
+// shorter (1e+05, 1.23456789012346e+16).
+std::string rText(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.15g", v);
+  double back = std::strtod(b, nullptr);
+  // The fewest digits that give the same 15-digit value.
+  int digits = 1;
+  for (; digits < 15; ++digits) {
+    std::snprintf(b, sizeof b, "%.*e", digits - 1, v);
+    if (std::strtod(b, nullptr) == back) break;
+  }
+  std::snprintf(b, sizeof b, "%.*e", digits - 1, back);
+  std::string sci = b;
+  // R writes the exponent with two digits at least and no "+0" padding beyond them: 1e+05.
+  const size_t e = sci.find('e');
+  std::string mant = sci.substr(0, e);
+  if (mant.find('.') != std::string::npos) mant = trimmed(mant);
+  int exponent = std::atoi(sci.c_str() + e + 1);
+  sci = mant + "e" + (exponent < 0 ? "-" : "+") + twoDigits(exponent < 0 ? -exponent : exponent);
+  std::snprintf(b, sizeof b, "%.*f", std::max(0, digits - 1 - exponent), back);
+  const std::string fixed = trimmed(b);
+  return sci.size() < fixed.size() ? sci : fixed;
+}
+
+std::string grouped(const std::string& plain, const std::string& mark) {
+  const bool negative = !plain.empty() && plain[0] == '-';
+  const std::string body = negative ? plain.substr(1) : plain;
+  const size_t point = body.find('.');
+  const std::string whole = body.substr(0, point);
+  std::string out;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) out += mark;
+    out += whole[i];
+  }
+  if (point != std::string::npos) out += body.substr(point);
+  return (negative ? "-" : "") + out;
+}
+
+const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+
+std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) {
+  if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
+  const std::string year = std::to_string(c.year);
+  const auto dayFirst = [&](const std::string& y) {
+    return twoDigits(c.day) + w.dateSeparator + twoDigits(c.month) + w.dateSeparator + y;
+  };
+  const auto monthFirst = [&](const std::string& y) {
+    return std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + y;
+  };
+  switch (kind) {
+    case ColumnKind::YearFirstDates: return year + "-" + twoDigits(c.month) + "-" + twoDigits(c.day);
+    case ColumnKind::MonthFirstDates: return monthFirst(year);
+    case ColumnKind::DayFirstDates:
+    case ColumnKind::DateTypo:
+      if (c.stray) return monthFirst(year);
+      return w.dayFirst ? dayFirst(year) : std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + year;
+    case ColumnKind::EitherWayDates: return w.dayFirst ? dayFirst(year) : monthFirst(year);
+    case ColumnKind::TwoDigitYears:
+      return w.dayFirst ? dayFirst(twoDigits(c.year % 100)) : monthFirst(twoDigits(c.year % 100));
+    default: return year;
+  }
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (const char ch : s) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return out + "\"";
+}
+
+}  // namespace
+
+WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool header, uint64_t seed) {
+  SeededNumbers rnd{seed ^ 0xA5A5A5A5ull};
+  const char* const frenchBlanks[] = {" ", "\u00A0", "\u202F"};
+  const std::string groupMark =
+      std::string(w.grouping) == "french" ? std::string(frenchBlanks[rnd.below(3)]) : std::string(w.grouping);
+  const std::string delimiter(1, w.delimiter);
+  WrittenTable out;
+  const auto join = [&](const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? delimiter : "") + fields[i];
+    return line;
+  };
+  // A field that holds the delimiter or a quote is quoted by every writer.
+  const auto field = [&](const std::string& s, bool text) {
+    const bool needs = s.find(w.delimiter) != std::string::npos || s.find('"') != std::string::npos;
+    return (text && w.quoteTexts) || needs ? quoted(s) : s;
+  };
+  if (header) {
+    std::vector<std::string> names;
+    if (w.rowNames == 1) names.push_back("\"\"");
+    for (const std::string& n : table.names) names.push_back(field(n, true));
+    out.lines.push_back(join(names));
+  } else {
+    out.firstDataLine = 1;
+  }
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    std::vector<std::string> fields;
+    std::vector<double> meant;
+    for (size_t c = 0; c < table.rows[r].size(); ++c) {
+      const TableCell& cell = table.rows[r][c];
+      std::string text;
+      double value = 0;
+      switch (cell.meaning) {
+        case CellMeaning::Number: {
+          std::string plain = fixedText(cell.mantissa, cell.places);
+          value = std::strtod(plain.c_str(), nullptr);
+          if (w.shortest) {
+            plain = rText(value);
+            value = std::strtod(plain.c_str(), nullptr);
+          } else if (!w.fixedPlaces || table.kinds[c] == ColumnKind::LongIds) {
+            plain = trimmed(plain);  // a program's shortest form; a spreadsheet's ids are texts
+          }
+          const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds && !cell.stray;
+          if (group && plain.find('e') == std::string::npos) plain = grouped(plain, "\x01");
+          const char decimal = cell.stray ? (w.decimal == ',' ? '.' : ',') : w.decimal;
+          for (char& ch : plain)
+            if (ch == '.') ch = decimal;
+          text.clear();
+          for (const char ch : plain) text += ch == '\x01' ? groupMark : std::string(1, ch);
+          text = field(text, false);
+          break;
+        }
+        case CellMeaning::Date: text = field(dateText(cell, table.kinds[c], w), true); break;
+        case CellMeaning::Text: text = cell.text.empty() ? std::string() : field(cell.text, true); break;
+        case CellMeaning::Missing:
+          text = table.kinds[c] == ColumnKind::NaKin ? cell.text : std::string(w.missing);
+          break;
+      }
+      fields.push_back(text);
+      meant.push_back(value);
+    }
+    std::vector<std::string> line = fields;
+    if (w.rowNames > 0) line.insert(line.begin(), quoted(std::to_string(r + 1)));
+    out.lines.push_back(join(line));
+    out.fields.push_back(std::move(fields));
+    out.meant.push_back(std::move(meant));
+  }
+  return out;
+}
+
+}  // namespace round_trip

@@ -1,0 +1,85 @@
+#pragma once
+// Tables made from fixed seeds and written as the programs that users export from write them: a
+// US CSV, a spreadsheet's saves in the US and in Europe (";" and tab, decimal comma, thousands
+// point), Swiss and French saves, R's write.csv, write.csv2 and write.table, and Stata, each with
+// its header line or without it. Each cell keeps what it means (a number, a date, a text, a
+// missing value) beside the text written for it, so that a test can tell what the import should
+// have read from every field, and the import fuzzer can be seeded with files as they are found.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// In a namespace of their own: the test files of a folder are compiled together.
+namespace round_trip {
+
+// The kinds of column a table is made of.
+enum class ColumnKind : uint8_t {
+  Whole,             // whole numbers, many of 1,000 and more
+  Decimals,          // 0 to 6 places, 0.xxx and values of 1,000 and more among them
+  Negatives,         // decimals of either sign
+  YearFirstDates,    // 2019-03-14
+  MonthFirstDates,   // 3/14/2019, some reading only month first
+  DayFirstDates,     // 14/3/2019, some reading only day first
+  EitherWayDates,    // every day 12 or less: each date reads either way
+  TwoDigitYears,     // 3/14/25, in the order of the writer's country
+  LongIds,           // 16 to 19 digits, neighbours among them
+  Texts,             // words of many scripts, NA's kin among them
+  NaKin,             // decimals with NA, NaN, N/A, NULL, #N/A, ".", "-" and empty fields
+  StrayMark,         // decimals, one of them written with the other decimal mark
+  DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
+};
+constexpr int kColumnKindCount = 13;
+const char* columnKindName(ColumnKind kind);
+
+enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
+struct TableCell {
+  CellMeaning meaning = CellMeaning::Missing;
+  int64_t mantissa = 0;  // Number: mantissa / 10^places
+  int places = 0;
+  int year = 0, month = 0, day = 0;  // Date
+  std::string text;                  // Text; Missing: the mark the table asks for ("" the writer's own)
+  bool stray = false;  // written otherwise than the rest of its column: the other decimal mark, or month first
+};
+
+struct GeneratedTable {
+  std::vector<std::string> names;               // one per column
+  std::vector<ColumnKind> kinds;                // one per column
+  std::vector<std::vector<TableCell>> rows;     // rows[r][c]
+};
+
+// A table of three columns: a key of place names, a column of `kind`, and a companion: the row's
+// number, or (`companionDecimals`) a share with two places, which gives the file a decimal mark.
+GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecimals);
+
+struct TableWriter {
+  const char* name;
+  char delimiter;
+  char decimal;             // '.' or ','
+  const char* grouping;     // between groups of three digits; "" none; "french" a blank of the seed's choice
+  bool fixedPlaces;         // a spreadsheet's format: every number with its column's places
+  bool shortest;            // R: 15 significant digits, the shorter of fixed and exponent form
+  bool quoteTexts;          // R quotes every text and date
+  int rowNames;             // 0 none; 1 a header field "" for them (write.csv); 2 none in the header (write.table)
+  const char* missing;      // the mark of a missing value
+  bool dayFirst;            // the country writes dates day first
+  char dateSeparator;       // of a day-first date: '.' or '/'
+  bool stataDates;          // 14mar2019
+  bool removeQuotes;        // what a user ticks for such a file
+};
+extern const TableWriter kTableWriters[];
+extern const int kTableWriterCount;
+
+// The file's lines as the writer leaves them, and what was written in each cell.
+struct WrittenTable {
+  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> fields;  // fields[r][c], as in the file (quotes and all)
+  std::vector<std::vector<double>> meant;        // numbers: what the text written means
+  int firstDataLine = 2;                         // the file's line of row 0
+};
+WrittenTable writeTable(const GeneratedTable& table, const TableWriter& writer, bool header, uint64_t seed);
+
+// The seed of a table of one writer, kind, header choice and run.
+uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run);
+
+}  // namespace round_trip

@@ -1,0 +1,769 @@
+// Tables made from fixed seeds, written by every writer a user exports from (round_trip_tables.h),
+// with their header line and without it, and read back from the cube: every cell comes back as
+// the writer meant it, or a note of the build names its column. Both roads read each file: the
+// make-cube road (buildCubeWithDefaults) builds the cube that is checked, and the windows' road
+// must read the file (readWholeFile) and build it alike.
+//
+// A note does not excuse everything. Where the file itself proves its marks (a decimal mark
+// followed by other than three digits, or after a lone 0) and they are the import's own, a number
+// must come back exactly, as a number: a value read a thousand times too large, or a column of
+// numbers made text, is a fault however it is said. Where nothing in the file tells "1.500" from
+// 1.5, or the writer's marks are not the import's ("1'234.50", "1 234,50"), the note naming the
+// column is enough; for a number in quotes with Remove Quotes off, the note must name Remove
+// Quotes. A date in a form the import reads must come back a date, and another day than written
+// only where the note says every date of the column reads either way. The one value of a column
+// written otherwise (the other decimal mark, a date typed month first) may be counted out, said.
+// Distinct numbers that one single holds must be said.
+//
+// Combinations of writer and kind that fail today wait in kPendingCombinations, each with the
+// fault that makes it fail; MORVANE_ROUND_TRIP_PENDING=1 runs them anyway.
+// MORVANE_ROUND_TRIP_SEEDS=FOLDER writes one table of each writer into FOLDER, as the import
+// fuzzer's seeds are made.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "cube/cube_state.h"
+#include "import/default_import.h"
+#include "import/file_reading.h"
+#include "import_test_support.h"
+#include "round_trip_tables.h"
+
+namespace round_trip {
+namespace {
+
+// Writer and kind (the writer's name with "NoHeader" for its file without a header line) that fail
+// today, and the fault that fails them.
+struct PendingCombination {
+  const char* writer;
+  const char* kind;
+  const char* reason;
+};
+
+const PendingCombination kPendingCombinations[] = {
+    {"EuropeanSemicolon", "Decimals",
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanSemicolon", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanSemicolon", "StrayMark",
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanSemicolon", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanSemicolon", "Whole",
+     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
+    {"EuropeanSemicolonNoHeader", "DateTypo",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "DayFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "Decimals",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanSemicolonNoHeader", "EitherWayDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "LongIds",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanSemicolonNoHeader", "MonthFirstDates",
+     "a first line holding an empty field or a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "NaKin",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "Negatives",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "StrayMark",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanSemicolonNoHeader", "Texts",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanSemicolonNoHeader", "TwoDigitYears",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanSemicolonNoHeader", "Whole",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
+    {"EuropeanSemicolonNoHeader", "YearFirstDates",
+     "a first line holding an empty field or a decimal comma taken as the names without a word"},
+    {"EuropeanTab", "Decimals",
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanTab", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanTab", "StrayMark",
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanTab", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanTab", "Whole",
+     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
+    {"EuropeanTabNoHeader", "DateTypo",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "DayFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "Decimals",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
+    {"EuropeanTabNoHeader", "EitherWayDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "LongIds",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"EuropeanTabNoHeader", "MonthFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "NaKin",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "Negatives",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "StrayMark",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"EuropeanTabNoHeader", "Texts",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"EuropeanTabNoHeader", "TwoDigitYears",
+     "a first line holding an empty field or a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "Whole",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"EuropeanTabNoHeader", "YearFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"French", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"French", "Decimals",
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"French", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"French", "Negatives",
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"French", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"French", "Whole",
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "DateTypo",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"FrenchNoHeader", "DayFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "Decimals",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "EitherWayDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "LongIds",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"FrenchNoHeader", "MonthFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "NaKin",
+     "a first line holding a decimal comma or NA's kin taken as the names without a word"},
+    {"FrenchNoHeader", "Negatives",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "StrayMark",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "Texts",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"FrenchNoHeader", "TwoDigitYears",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"FrenchNoHeader", "Whole",
+     "a first line holding a decimal comma taken as the names without a word; "
+     "French blank grouping (1 234,50) makes the number column text without a word"},
+    {"FrenchNoHeader", "YearFirstDates",
+     "a first line holding a decimal comma taken as the names without a word"},
+    {"RWriteCsv", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsv", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsv", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsv2", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsv2", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsv2", "StrayMark",
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"RWriteCsv2", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsv2NoHeader", "DateTypo",
+     "a first line holding NA's kin or a repeated value or a decimal comma taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsv2NoHeader", "DayFirstDates",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "Decimals",
+     "a first line holding a decimal comma or a repeated value taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "EitherWayDates",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "LongIds",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsv2NoHeader", "MonthFirstDates",
+     "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "NaKin",
+     "a first line holding NA's kin or a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "Negatives",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "StrayMark",
+     "a first line holding a decimal comma or a repeated value taken as the names without a word; "
+     "one value with the other decimal mark makes the column text, the note blaming another line"},
+    {"RWriteCsv2NoHeader", "Texts",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsv2NoHeader", "TwoDigitYears",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "Whole",
+     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
+    {"RWriteCsv2NoHeader", "YearFirstDates",
+     "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
+    {"RWriteCsvNoHeader", "DateTypo",
+     "a first line holding a repeated value taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteCsvNoHeader", "DayFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Decimals",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "EitherWayDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "LongIds",
+     "a first line holding a repeated value taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteCsvNoHeader", "MonthFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "NaKin",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Negatives",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "StrayMark",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Texts",
+     "a first line holding a repeated value taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteCsvNoHeader", "TwoDigitYears",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "Whole",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteCsvNoHeader", "YearFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTable", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteTable", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteTable", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteTableNoHeader", "DateTypo",
+     "a first line holding a repeated value taken as the names without a word; "
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"RWriteTableNoHeader", "DayFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Decimals",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "EitherWayDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "LongIds",
+     "a first line holding a repeated value taken as the names without a word; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"RWriteTableNoHeader", "MonthFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "NaKin",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Negatives",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "StrayMark",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Texts",
+     "a first line holding a repeated value taken as the names without a word; "
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"RWriteTableNoHeader", "TwoDigitYears",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "Whole",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"RWriteTableNoHeader", "YearFirstDates",
+     "a first line holding a repeated value taken as the names without a word"},
+    {"Stata", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"Stata", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"StataNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"StataNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"Swiss", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"Swiss", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"Swiss", "Whole",
+     "Swiss grouping (1'234) makes the number column text without a word"},
+    {"SwissNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"SwissNoHeader", "NaKin",
+     "a first line holding an empty field taken as the names without a word"},
+    {"SwissNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"SwissNoHeader", "Whole",
+     "Swiss grouping (1'234) makes the number column text without a word"},
+    {"UsCsv", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsCsv", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsCsv", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsCsvNoHeader", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsCsvNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsCsvNoHeader", "Negatives",
+     "a first line holding an empty field taken as the names without a word"},
+    {"UsCsvNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsSpreadsheetCsv", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsSpreadsheetCsv", "Decimals",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsv", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsSpreadsheetCsv", "Negatives",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsv", "StrayMark",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsv", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsSpreadsheetCsv", "Whole",
+     "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
+    {"UsSpreadsheetCsvNoHeader", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsSpreadsheetCsvNoHeader", "Decimals",
+     "a first line holding an empty field taken as the names without a word; "
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsvNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsSpreadsheetCsvNoHeader", "Negatives",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsvNoHeader", "StrayMark",
+     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
+    {"UsSpreadsheetCsvNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsSpreadsheetCsvNoHeader", "Whole",
+     "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
+    {"UsTab", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsTab", "LongIds",
+     "ids made a dimension labelled in exponent form, not as written; "
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsTab", "StrayMark",
+     "one value with the other decimal mark (446623,16) makes the grouped values (468,961.73) invalid"},
+    {"UsTab", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+    {"UsTabNoHeader", "DateTypo",
+     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
+    {"UsTabNoHeader", "LongIds",
+     "distinct ids one value of the measure in single precision, unsaid"},
+    {"UsTabNoHeader", "StrayMark",
+     "a first line holding an empty field taken as the names without a word; "
+     "one value with the other decimal mark (446623,16) makes the grouped values (468,961.73) invalid"},
+    {"UsTabNoHeader", "Texts",
+     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
+};
+
+struct RoundTripCase {
+  int writer;
+  bool header;
+  ColumnKind kind;
+};
+
+std::string writerName(const RoundTripCase& c) {
+  return std::string(kTableWriters[c.writer].name) + (c.header ? "" : "NoHeader");
+}
+
+const char* pendingReason(const RoundTripCase& c) {
+  for (const PendingCombination& p : kPendingCombinations)
+    if (writerName(c) == p.writer && std::string(columnKindName(c.kind)) == p.kind) return p.reason;
+  return nullptr;
+}
+
+std::vector<RoundTripCase> allCases() {
+  std::vector<RoundTripCase> cases;
+  for (int w = 0; w < kTableWriterCount; ++w)
+    for (const bool header : {true, false})
+      for (int k = 0; k < kColumnKindCount; ++k) cases.push_back({w, header, ColumnKind(k)});
+  return cases;
+}
+
+std::string unquoted(const std::string& s) {
+  if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;
+  std::string out;
+  for (size_t i = 1; i + 1 < s.size(); ++i) {
+    out += s[i];
+    if (s[i] == '"' && s[i + 1] == '"') ++i;
+  }
+  return out;
+}
+
+std::string yyyymmdd(const TableCell& c) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%04d%02d%02d", c.year, c.month, c.day);
+  return b;
+}
+
+std::string floatText(float v) {
+  if (v == kMissingValue) return "missing";
+  if (v == kInvalidValue) return "invalid";
+  std::ostringstream out;
+  out.precision(9);
+  out << v;
+  return out.str();
+}
+
+// A number's text proves the writer's decimal mark: the mark followed by other than three digits,
+// or after a lone 0, or after the grouping mark.
+bool provesDecimalMark(const std::string& text, char decimal, const std::string& grouping) {
+  const size_t at = text.find(decimal);
+  if (at == std::string::npos) return false;
+  size_t digits = 0;
+  while (at + 1 + digits < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1 + digits]))) ++digits;
+  std::string whole = text.substr(0, at);
+  if (!whole.empty() && whole[0] == '-') whole.erase(0, 1);
+  return digits != 3 || whole == "0" || (!grouping.empty() && whole.find(grouping) != std::string::npos);
+}
+
+// What the cube and the notes hold, written out: the two roads must give the same.
+std::string everythingBuilt() {
+  std::ostringstream out;
+  const int32_t n = gCube.Header.RecordCount;
+  out << "records " << n << "\n";
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d) {
+    out << "dimension " << gCube.DimensionNames(d) << ":";
+    for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v) out << " " << gCube.ValueLabels(v, d);
+    out << "\n";
+    for (int32_t r = 1; r <= n; ++r) out << gCube.RecordValueNumbers(r, d) << ",";
+    out << "\n";
+  }
+  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) {
+    out << "measure " << gCube.MeasureNames(m) << ":";
+    for (int32_t r = 1; r <= n; ++r) out << std::bit_cast<uint32_t>(gCube.MeasureValues(r, m)) << ",";
+    out << "\n";
+  }
+  for (const std::string& line : importReadNoteLines(importReadNotes(), gVariableCount)) out << line << "\n";
+  return out.str();
+}
+
+std::string readingWritten(const FileReading& reading) {
+  std::ostringstream out;
+  out << "lines " << reading.lines << (reading.sampleOnly ? " of the sample" : "") << "\n";
+  for (const ColumnReading& c : reading.columns)
+    out << dataTypeName(c.type) << " marks " << c.marks.decimal << int(c.marks.grouping) << " " << c.marksText << "@"
+        << c.marksLine << " order " << int(c.dateOrder) << " " << c.dayFirstText << "@" << c.dayFirstLine << " "
+        << c.monthFirstOnly << " either " << c.everyDateEitherWay << " two-digit " << c.twoDigitYears << " unread "
+        << (c.unreadNumbers ? c.unreadNumbers->text : "") << "@" << (c.unreadNumbers ? c.unreadNumbers->line : 0) << " "
+        << (c.unreadDates ? c.unreadDates->text : "") << "@" << (c.unreadDates ? c.unreadDates->line : 0) << "\n";
+  return out.str();
+}
+
+std::string firstDifference(const std::string& a, const std::string& b) {
+  std::istringstream x(a), y(b);
+  std::string lx, ly;
+  for (int line = 1;; ++line) {
+    const bool gx = bool(std::getline(x, lx)), gy = bool(std::getline(y, ly));
+    if (!gx && !gy) return "";
+    if (!gx || !gy || lx != ly)
+      return "line " + std::to_string(line) + ": make-cube road \"" + (gx ? lx : "(none)") + "\", windows' road \"" +
+             (gy ? ly : "(none)") + "\"";
+  }
+}
+
+// A spreadsheet ends its lines with CR LF, R and Stata with LF.
+const char* lineEndOf(const TableWriter& w) { return w.shortest || w.missing == std::string(".") ? "\n" : "\r\n"; }
+
+class RoundTrip : public ImportFolder, public testing::WithParamInterface<RoundTripCase> {
+protected:
+  // The file written as the writer leaves it.
+  std::string writeLines(const TableWriter& w, const std::vector<std::string>& lines) {
+    const std::string path = (m_folder / "table.csv").string();
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& l : lines) out << l << lineEndOf(w);
+    return path;
+  }
+
+  // The faults of one table: each cell read otherwise than written whose column no note names,
+  // and whatever the two roads read or built otherwise.
+  std::vector<std::string> faultsOf(const GeneratedTable& table, const WrittenTable& written, const TableWriter& w,
+                                    bool header, bool windowsBuild, std::vector<std::string>& notes) {
+    std::vector<std::string> faults;
+    const std::string path = writeLines(w, written.lines);
+    const bool ids = table.kinds[1] == ColumnKind::LongIds && header;
+    std::vector<std::string> dimensions;
+    if (ids) dimensions.push_back(table.names[1]);
+    forgetFileReadings();
+    std::string message;
+    if (buildCubeWithDefaults(path, message, dimensions, w.removeQuotes) != 0) {
+      // Texts a cube cannot hold apart may refuse the file, when the refusal names their column.
+      const int16_t texts = int16_t(2 + (w.rowNames > 0 ? 1 : 0));
+      const bool namesTheTexts = texts <= gVariableCount &&
+                                 (message.find("\"" + gVariableNames(texts) + "\"") != std::string::npos ||
+                                  message.find("column " + std::to_string(texts)) != std::string::npos);
+      if (table.kinds[1] == ColumnKind::Texts && namesTheTexts) return faults;
+      faults.push_back("refused:" + message);
+      for (const std::string& line : noMeasuresNoteLines()) faults.push_back("  " + line);
+      return faults;
+    }
+    notes = importReadNoteLines(importReadNotes(), gVariableCount);
+    if (gSampleUnstorableTextCount > 0) notes.push_back(unstorableLabelsMessage(gSampleUnstorableTextCount).substr(1));
+
+    const int offset = w.rowNames > 0 ? 1 : 0;  // R's row names are the file's first column
+    const size_t rows = table.rows.size();
+    const auto variableOf = [&](size_t c) { return int16_t(c + 1 + size_t(offset)); };
+    // A note names the column (by its name in quotes or its number); for a number in quotes, it
+    // names Remove Quotes too.
+    const auto said = [&](int16_t v, const char* telling = "") {
+      const std::string name = gVariableNames(v);
+      const std::string column = "column " + std::to_string(v);
+      for (const std::string& note : notes) {
+        if (note.rfind("Line 1 ", 0) == 0 || note.find(telling) == std::string::npos) continue;
+        const bool quotedName = name.size() > 1 && name[0] == '"';
+        if (note.find("\"" + name + "\"") != std::string::npos || (quotedName && note.find(name) != std::string::npos))
+          return true;
+        std::string lower = note;
+        for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        for (size_t at = lower.find(column); at != std::string::npos; at = lower.find(column, at + 1))
+          if (const size_t end = at + column.size();
+              end == lower.size() || !std::isdigit(static_cast<unsigned char>(lower[end])))
+            return true;
+      }
+      return false;
+    };
+    // The cube's dimension and measure of each variable, in the order of the choices.
+    const auto placeOf = [&](int16_t v, bool dimension) {
+      int16_t index = 0;
+      for (int16_t k = 1; k <= gChoiceCount; ++k) {
+        const bool flag = (dimension ? gChoiceDimenFlags(k) : gChoiceMeasFlags(k)) == 1;
+        if (flag) ++index;
+        if (gChoiceVariableNumbers(k) == v) return flag ? index : int16_t(0);
+      }
+      return int16_t(0);
+    };
+
+    // A file without a header line may have its first line taken as the names, when it is said.
+    const int32_t records = gCube.Header.RecordCount;
+    size_t first = 0;
+    const bool lineOneSaid =
+        std::any_of(notes.begin(), notes.end(), [](const std::string& n) { return n.rfind("Line 1 ", 0) == 0; });
+    if (!header && size_t(records) + 1 == rows) {
+      first = 1;
+      if (!lineOneSaid)
+        faults.push_back("record lost: line 1 (" + written.lines[0] + ") was read as the names, and nothing says so");
+    } else if (size_t(records) != rows) {
+      faults.push_back(std::to_string(rows) + " records written, " + std::to_string(records) + " read");
+      return faults;
+    }
+
+    // Numbers must come back exactly where the file proves its marks and the writer's marks are
+    // the import's own.
+    bool proved = false;
+    for (size_t r = 0; r < rows; ++r)
+      for (size_t c = 0; c < table.rows[r].size(); ++c)
+        if (table.rows[r][c].meaning == CellMeaning::Number &&
+            provesDecimalMark(unquoted(written.fields[r][c]), w.decimal, w.grouping))
+          proved = true;
+    const std::string grouping = w.grouping;
+    const bool marksKnown = grouping.empty() || grouping == "." || grouping == ",";
+
+    for (size_t c = 0; c < table.names.size(); ++c) {
+      const int16_t v = variableOf(c);
+      const int16_t type = gVariableTypes(v);
+      const int16_t d = placeOf(v, true);
+      const int16_t m = placeOf(v, false);
+      const std::string where =
+          "column " + std::to_string(v) + " (\"" + gVariableNames(v) + "\", " + dataTypeName(type) + ")";
+      std::vector<std::pair<double, std::string>> numbers;  // for the values a single merges
+      for (size_t r = first; r < rows; ++r) {
+        const TableCell& cell = table.rows[r][c];
+        const std::string& text = written.fields[r][c];
+        const int32_t record = int32_t(r - first + 1);
+        const bool quotedKept = !w.removeQuotes && text.size() > 1 && text.front() == '"';
+        // A number the file's marks read without doubt must come back a number; so must a date
+        // in a form the import reads (not 14.03.2019, not 14mar2019), unless it is the one written
+        // otherwise than its column.
+        const bool strictNumber = proved && marksKnown && !quotedKept && !cell.stray;
+        const bool strictDate =
+            !quotedKept && !cell.stray && text.find_first_of(".abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        std::string read;
+        const char* telling = "";  // what the note must say besides the column
+        bool equal = false;
+        // A note naming the column is enough.
+        bool excusable = cell.meaning == CellMeaning::Number ? !strictNumber
+                         : cell.meaning == CellMeaning::Date ? !strictDate
+                                                             : true;
+        if (type == kNumericType && m > 0) {
+          const float value = gCube.MeasureValues(record, m);
+          read = floatText(value);
+          if (cell.meaning == CellMeaning::Number) {
+            equal = value == float(written.meant[r][c]);
+            // The number written with the other mark may be counted out (invalid, said), not misread.
+            if (cell.stray) excusable = value == kInvalidValue || value == kMissingValue;
+            numbers.push_back({written.meant[r][c], text});
+          } else if (cell.meaning == CellMeaning::Missing) {
+            equal = value == kMissingValue;
+          }
+          if (equal && d > 0 && cell.meaning == CellMeaning::Number) {
+            // A number made a dimension: its label is the number as written, not in exponent form.
+            const int32_t n = gCube.RecordValueNumbers(record, d);
+            const std::string label = n > 0 ? gCube.ValueLabels(n, d) : "(no value)";
+            const bool exponent = label.find_first_of("eE") != std::string::npos;
+            if (std::strtod(label.c_str(), nullptr) != written.meant[r][c] ||
+                (exponent && text.find_first_of("eE") == std::string::npos)) {
+              equal = false;
+              read = "label \"" + label + "\"";
+            }
+          }
+        } else if ((type == kDateType || type == kCharacterType) && d > 0) {
+          const int32_t n = gCube.RecordValueNumbers(record, d);
+          const std::string label = n > 0 ? gCube.ValueLabels(n, d) : n == 0 ? "" : "(invalid)";
+          read = n > 0 ? "\"" + label + "\"" : n == 0 ? "no value" : "invalid";
+          if (cell.meaning == CellMeaning::Missing)
+            equal = n == 0 || (type == kCharacterType && label == (w.removeQuotes ? unquoted(text) : text));
+          else if (cell.meaning == CellMeaning::Date && type == kDateType) {
+            equal = label == yyyymmdd(cell);
+            // Another day is said only where every date of the column reads either way; no date
+            // at all only for the one typed otherwise.
+            if (n > 0 && !cell.stray) telling = "either way";
+            excusable = n > 0 || !strictDate;
+          }
+          else if (cell.meaning == CellMeaning::Text && type == kCharacterType)
+            equal = cell.text.empty() ? n == 0 : label == (w.removeQuotes ? unquoted(text) : text);
+          else if (cell.meaning == CellMeaning::Text && type == kDateType)
+            equal = n == 0 && cell.text == "NA";
+        } else {
+          read = "(no dimension or measure in the cube)";
+        }
+        const bool quotesToSay = quotedKept && !cell.stray;
+        if (quotesToSay) telling = "Remove Quotes";
+        if (equal || (excusable && said(v, telling))) continue;
+        std::string unsaid;
+        if (excusable) unsaid = ", and no note names the column" + std::string(*telling ? " and says " : "") + telling;
+        faults.push_back("line " + std::to_string(written.firstDataLine + int(r)) + ", " + where + ": wrote \"" + text +
+                         "\", read " + read + unsaid);
+      }
+      // Distinct numbers one single holds: the measure merges them, which must be said. Said
+      // first, before the cells.
+      if (type == kNumericType && m > 0 && !said(v))
+        for (size_t i = 0; i < numbers.size(); ++i)
+          for (size_t j = i + 1; j < numbers.size(); ++j)
+            if (numbers[i].first != numbers[j].first && float(numbers[i].first) == float(numbers[j].first)) {
+              faults.insert(faults.begin(), where + ": \"" + numbers[i].second + "\" and \"" + numbers[j].second +
+                               "\" are one value of the measure, " + floatText(float(numbers[i].first)) +
+                               ", and no note says so");
+              i = j = numbers.size();
+              break;
+            }
+    }
+
+    // The windows' road: the same reading of the whole file, and (for one table of the two, to
+    // keep the run short) the same cube.
+    const FileReading made = currentFileReading();
+    const std::string madeReading = readingWritten(made);
+    const std::string wholeReading =
+        readingWritten(readWholeFile(path, made.delimiterChoice, w.removeQuotes, gVariableCount));
+    if (madeReading != wholeReading)
+      faults.push_back("the roads read the file otherwise: " + firstDifference(madeReading, wholeReading));
+    if (!windowsBuild) return faults;
+    const std::string madeCube = everythingBuilt();
+    forgetFileReadings();
+    gRemoveQuotes = w.removeQuotes ? 1 : 0;
+    readVariables(path);
+    for (int16_t k = 1; k <= gChoiceCount; ++k)
+      if (ids && gChoiceVariableNumbers(k) == variableOf(1) && gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
+    gBuildResuming = 0;
+    std::string windowsCube = "not built";
+    if (m006ConstructCube() == BuildReadResult::Complete) {
+      int16_t status = -1;
+      m006BuildCube(status, message);
+      windowsCube = status == 0 ? everythingBuilt() : "refused: " + message;
+    }
+    if (madeCube != windowsCube)
+      faults.push_back("the roads build otherwise: " + firstDifference(madeCube, windowsCube));
+    return faults;
+  }
+};
+
+TEST_P(RoundTrip, EveryCellComesBackOrItsColumnIsSaid) {
+  const RoundTripCase& c = GetParam();
+  if (const char* reason = pendingReason(c); reason != nullptr && std::getenv("MORVANE_ROUND_TRIP_PENDING") == nullptr)
+    GTEST_SKIP() << "pending: " << reason;
+  const TableWriter& w = kTableWriters[c.writer];
+  // Two tables: the second with a column of decimals beside, which gives the file its decimal mark.
+  for (int run = 0; run < 2; ++run) {
+    const uint64_t seed = roundTripSeed(c.writer, c.kind, c.header, run);
+    const GeneratedTable table = generateTable(c.kind, seed, run == 1);
+    const WrittenTable written = writeTable(table, w, c.header, seed);
+    std::vector<std::string> notes;
+    const std::vector<std::string> faults = faultsOf(table, written, w, c.header, run == 0, notes);
+    if (faults.empty()) continue;
+    std::ostringstream report;
+    report << "writer " << writerName(c) << ", kind " << columnKindName(c.kind) << ", seed 0x" << std::hex << seed
+           << std::dec << " (run " << run << "): " << faults.size() << " fault(s)\n";
+    for (size_t i = 0; i < faults.size() && i < 6; ++i) report << "  " << faults[i] << "\n";
+    if (faults.size() > 6) report << "  ... and " << faults.size() - 6 << " more\n";
+    report << " notes given:\n";
+    for (const std::string& note : notes) report << "  " << note << "\n";
+    report << " the file begins:\n";
+    for (size_t i = 0; i < written.lines.size() && i < 4; ++i) report << "  " << written.lines[i] << "\n";
+    ADD_FAILURE() << report.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, RoundTrip, testing::ValuesIn(allCases()), [](const auto& info) {
+  return writerName(info.param) + "_" + columnKindName(info.param.kind);
+});
+
+// One table of each writer, for the import fuzzer's seeds (tests/import/fuzz/seeds): the kind of
+// column each writer is most often read wrong in, and a stray mark and a date typo.
+struct SeedTable {
+  const char* writer;
+  ColumnKind kind;
+  bool header;
+  int run;
+};
+const SeedTable kSeedTables[] = {
+    {"UsCsv", ColumnKind::NaKin, true, 0},
+    {"UsSpreadsheetCsv", ColumnKind::Negatives, true, 1},
+    {"EuropeanSemicolon", ColumnKind::Decimals, false, 0},
+    {"EuropeanTab", ColumnKind::Whole, true, 0},
+    {"UsTab", ColumnKind::Decimals, false, 1},
+    {"Swiss", ColumnKind::Whole, true, 1},
+    {"French", ColumnKind::Negatives, true, 1},
+    {"RWriteCsv", ColumnKind::LongIds, true, 0},
+    {"RWriteCsv2", ColumnKind::TwoDigitYears, false, 1},
+    {"RWriteTable", ColumnKind::Texts, true, 0},
+    {"Stata", ColumnKind::DayFirstDates, true, 0},
+    {"EuropeanSemicolon", ColumnKind::StrayMark, true, 0},
+    {"UsCsv", ColumnKind::DateTypo, true, 0},
+};
+
+TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
+  const char* folder = std::getenv("MORVANE_ROUND_TRIP_SEEDS");
+  if (folder == nullptr) GTEST_SKIP() << "MORVANE_ROUND_TRIP_SEEDS names no folder";
+  for (const SeedTable& s : kSeedTables)
+    for (int w = 0; w < kTableWriterCount; ++w) {
+      if (std::string(kTableWriters[w].name) != s.writer) continue;
+      const uint64_t seed = roundTripSeed(w, s.kind, s.header, s.run);
+      const WrittenTable written =
+          writeTable(generateTable(s.kind, seed, s.run == 1), kTableWriters[w], s.header, seed);
+      std::ofstream out(std::string(folder) + "/round_trip_" + s.writer + (s.header ? "_" : "_no_header_") +
+                            columnKindName(s.kind) + ".csv",
+                        std::ios::binary);
+      for (const std::string& line : written.lines) out << line << lineEndOf(kTableWriters[w]);
+    }
+}
+
+}  // namespace
+}  // namespace round_trip
