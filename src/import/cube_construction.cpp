@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -228,11 +229,21 @@ struct LinePlan {
   std::vector<int16_t> notedWithTheLine;
 };
 
+struct FileStamp {
+  uint64_t bytes = 0;
+  int64_t modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 struct MeasureRange {
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
   std::string minimumText;
   std::string maximumText;
+  // The least and greatest numbers as written, before single precision: where they differ and
+  // their singles do not, every value of the measure became one.
+  double low = std::numeric_limits<double>::infinity();
+  double high = -std::numeric_limits<double>::infinity();
 };
 
 // The per-record columns of one kind (the dimensions' value numbers, the measures' values) in
@@ -361,6 +372,7 @@ struct alignas(64) Conversion {
 // Everything a build holds between Start and the handover, across pauses.
 struct BuildWork {
   FileSystem::TextFileReader reader;
+  FileStamp opened;  // the file's length and time when the build opened it
   int32_t lineCounter = 0;
   int32_t limitHonoured = 0;  // the limit that last stopped reading; it does not stop it again
   bool holdingLine = false;   // the line read when the limit stopped reading, not yet converted
@@ -374,6 +386,18 @@ struct BuildWork {
 };
 
 std::unique_ptr<BuildWork> gWork;
+
+// A file another program writes while the build reads it (cut short, written anew, added to)
+// would give a cube of an arbitrary part of it: its length and time when the build opened it and
+// when it has read it are compared.
+FileStamp fileStampOf(const std::string& path) {
+  std::error_code error;
+  FileStamp stamp;
+  stamp.bytes = std::filesystem::file_size(path, error);
+  if (error) stamp.bytes = UINT64_MAX;
+  stamp.modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+  return stamp;
+}
 
 void releaseWork() { gWork.reset(); }
 
@@ -480,6 +504,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         // Below the least normal single a number keeps fewer digits, or none.
         if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
           countValue(notes.values.tinyNumbers, m.column, line, t);
+        range.low = std::min(range.low, *parsed);
+        range.high = std::max(range.high, *parsed);
         if (value < range.minimum) {
           range.minimum = value;
           range.minimumText.assign(t);
@@ -698,11 +724,26 @@ void addPart(Conversion& all, Conversion& part) {
     MeasureRange& later = part.ranges[k];
     // The first of equal values stays, as one pass over the lines keeps it.
     if (later.minimum < range.minimum) range.minimum = later.minimum, range.minimumText = std::move(later.minimumText);
+    range.low = std::min(range.low, later.low);
+    range.high = std::max(range.high, later.high);
     if (later.maximum > range.maximum) range.maximum = later.maximum, range.maximumText = std::move(later.maximumText);
   }
   all.records += part.records;
   addLineNotes(*all.notes, *part.notes);
   if (all.later && part.later) addLaterLines(*all.later, *part.later);
+}
+
+// The Numeric measures whose numbers differ as written but all become one single: said, for the
+// cube holds one value where the file has several (1000000000000.4 and .6 are both 999999995904).
+void noteValuesMadeOne(const BuildWork& w) {
+  std::vector<ValueNotes::ValuesMadeOne>& madeOne = buildReadNotes.values.valuesMadeOne;
+  madeOne.clear();
+  for (size_t k = 0; k < w.plan.measures.size() && k < w.all.ranges.size(); ++k) {
+    const MeasureRange& range = w.all.ranges[k];
+    if (w.plan.measures[k].type != kNumericType || !(range.low < range.high) || float(range.low) != float(range.high))
+      continue;
+    madeOne.push_back({w.plan.measures[k].column, range.low, range.high, float(range.low)});
+  }
 }
 
 // Steps of one line read by itself: the header's names are looked at, a data line converted.
@@ -933,9 +974,14 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   if (!made.empty())
     header.push_back(" " + count(int32_t(made.size())) + (made.size() == 1 ? " column named " : " columns named ") +
                      firstNamesQuoted(made));
+  // A column with no value anywhere was typed from nothing: it is said apart from one whose values
+  // begin after the sample.
   std::vector<std::string> late;
-  for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample) late.push_back(c.name);
+  std::vector<std::string> empty;
+  for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample)
+    (c.firstValueLine == 0 ? empty : late).push_back(c.name);
   if (!late.empty()) header.push_back(" Empty in the sample, typed from later lines: " + firstNamesQuoted(late));
+  if (!empty.empty()) header.push_back(" No value in the file: " + firstNamesQuoted(empty));
   if (!notes.numberMarks.empty())
     header.push_back(notes.numberMarks.front().example + (notes.numberMarks.size() > 1 ? ", ..." : ""));
   for (auto it = header.rbegin(); it != header.rend(); ++it) text = *it + (text.empty() ? "" : ";" + text);
@@ -1167,6 +1213,7 @@ BuildReadResult m006ConstructCube() {
       return BuildReadResult::FileNotFound;
     }
     BuildWork& w = *gWork;
+    w.opened = fileStampOf(gTextFilePath);
     w.reader.open(gTextFilePath);
     w.plan.utf16 = w.reader.readsUtf16();
     // The sample's lines are UTF-8: a UTF-16 file holds about twice their bytes.
@@ -1211,6 +1258,17 @@ BuildReadResult m006ConstructCube() {
     processLine(w);
   }
   w.reader.close();
+  if (const FileStamp now = fileStampOf(gTextFilePath); !(now == w.opened)) {
+    const FileStamp opened = w.opened;
+    releaseWork();
+    const auto bytes = [](uint64_t n) {
+      return n == UINT64_MAX ? std::string("none") : vbFormat(int64_t(n), "#,###,###,###,##0");
+    };
+    raiseError(ErrorNumber::InvalidProcedureCall,
+               "The file changed while it was read (" + bytes(opened.bytes) + " bytes when reading began, " +
+                   bytes(now.bytes) + " now): no cube was built; build it again once the file is written, in \"" +
+                   gTextFilePath + "\"");
+  }
   gImportRecordCount = w.all.records;
   m006ShowRecordsProcessed();
   return BuildReadResult::Complete;
@@ -1298,6 +1356,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
     gImportMeasureMinimumTexts(m) = range.minimumText;
     gImportMeasureMaximumTexts(m) = range.maximumText;
   }
+  noteValuesMadeOne(w);
   releaseWork();
 
   if (gNewCubeFileSwitch.beforeBuild) gNewCubeFileSwitch.beforeBuild();

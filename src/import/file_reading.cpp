@@ -86,10 +86,10 @@ bool markCouldBeEither(std::string_view t, char mark) {
 }
 
 // The two-digit year of a year-last date ("3/14/25"): the digits after the second "/" up to the
-// end or a time of day.
+// end or a time of day. A date that writes its year first (2019/03/14) writes four digits of it.
 bool writesTwoDigitYear(std::string_view t) {
   const size_t first = t.find('/');
-  if (first == std::string_view::npos) return false;
+  if (first == std::string_view::npos || first >= 4) return false;
   const size_t second = t.find('/', first + 1);
   if (second == std::string_view::npos) return false;
   size_t i = second + 1;

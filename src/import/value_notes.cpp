@@ -5,6 +5,7 @@
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
 #include "shell/std_date.h"
 
 namespace {
@@ -267,6 +268,11 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     " a broken UTF-16 character (first: line " + lineText(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): read as \"?\"");
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) lines.push_back(unreadNumbersNoteLine(u.column, u.first));
+  for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
+    lines.push_back(nameOf(m.column) + " (column " + vbFormat(m.column, "##,##0") + "): its numbers, from " +
+                    numberLabelText(m.low) + " to " + numberLabelText(m.high) +
+                    ", differ only in digits single precision does not hold: all are stored as one value, " +
+                    numberLabelText(double(m.stored)));
   return lines;
 }
 
@@ -285,6 +291,10 @@ std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
   if (const int32_t n = total(notes.tinyNumbers); n > 0) parts.push_back(countText(n, " number", " numbers") + " too near 0");
   if (const int32_t n = total(notes.zeroBytes) + total(notes.brokenUtf16) + int32_t(notes.brokenUtf16Names.size()); n > 0)
     parts.push_back(countText(n, " text", " texts") + " with \"?\"");
+  for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne) {
+    const std::string name = m.column >= 1 && m.column <= gVariableCount ? gVariableNames(m.column) : std::string();
+    parts.push_back((name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") + " all one value in single precision");
+  }
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) {
     const std::string name = u.column >= 1 && u.column <= gVariableCount ? gVariableNames(u.column) : std::string();
     parts.push_back((name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") +

@@ -109,6 +109,15 @@ struct ValueNotes {
     UnreadNumberText first;
   };
   std::vector<UnreadNumbers> unreadNumbers;  // Character columns of numbers not read
+  // Numeric measures whose numbers differ as written and all become one single: the least and
+  // the greatest as read, and the one value stored.
+  struct ValuesMadeOne {
+    int16_t column = 0;
+    double low = 0;
+    double high = 0;
+    float stored = 0;
+  };
+  std::vector<ValuesMadeOne> valuesMadeOne;
 };
 
 // True when the header's names over the Numeric columns read as a record's numbers: each is a

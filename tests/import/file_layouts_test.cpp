@@ -159,7 +159,7 @@ const LayoutCase kLayoutCases[] = {
      {"Town", "Note", "Rain"},
      {"dimension Town: A B", "measure Note: 3.4E+38..-3.4E+38", "measure Rain: 1..2"},
      {R"x(Column 2 ("Note") has no value in the file: read as Numeric)x"},
-     R"x( Empty in the sample, typed from later lines: "Note")x"},
+     R"x( No value in the file: "Note")x"},
     // R's NA counts neither way in the guess, and is stored as any text that is no number.
     {"MostlyRsNA",
      mostlyRsNA(),
@@ -300,6 +300,15 @@ const std::string kFormsRead =
     "time of day";
 
 const LayoutCase kDateCases[] = {
+    // A year first writes four digits of it, whatever follows it.
+    {"YearFirstWithSlashesWritesNoTwoDigitYear",
+     {"when,rain", "2019/03/14,1", "2019/12/01,2"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190314 20191201", "measure when: 0.2022831..0.9166667", "measure rain: 1..2"},
+     {},
+     ""},
     // 1/2/2019 is the 1st of February: 20/3/2019 reads only day first, and every text reads so.
     {"DayFirstDates",
      {"when,rain", "1/2/2019,1", "20/3/2019,2", "1/1/2019,3", "12/1/2019,4"},
@@ -422,13 +431,32 @@ std::vector<std::string> aColumnThatChangesAfterTheSample(const std::string& nam
 
 // The ids of a table, longer than a double's digits: each one a value of its own.
 const LayoutCase kValueCases[] = {
+    // Ids of 17 digits made a dimension are labelled as written, not in exponent form.
+    {"SeventeenDigitIdsAsWritten",
+     {"id,v", "12345678901234567,1", "12345678901234568,2"},
+     false,
+     {"id"},
+     {"id", "v"},
+     {"dimension id: 12345678901234567 12345678901234568", "measure id: 1.234568E+16..1.234568E+16",
+      "measure v: 1..2"},
+     {},
+     ""},
+    // Numbers that differ only past single precision's digits become one value of the measure.
+    {"ValuesMadeOneInSinglePrecision",
+     {"Group,y", "A,1000000000000.4", "A,1000000000000.3", "B,1000000000000.5", "B,1000000000000.6"},
+     false,
+     {},
+     {"Group", "y"},
+     {"dimension Group: A B", "measure y: 1E+12..1E+12"},
+     {R"x("y" (column 2): its numbers, from 1000000000000.3 to 1000000000000.6, differ only in digits single precision does not hold: all are stored as one value, 999999995904)x"},
+     R"x( "y" all one value in single precision)x"},
     {"LongIdsStayApart",
      {"id,v", "1234567890123456789,1", "1234567890123456788,2", "1.50,3", "01.5,4", "1.5,5", "100000001,6",
       "100000002,7", "1e-5,8"},
      false,
      {"id"},
      {"id", "v"},
-     {"dimension id: 1.234567890123456789E+18 1.234567890123456788E+18 1.5 100000001 100000002 1E-05",
+     {"dimension id: 1234567890123456789 1234567890123456788 1.5 100000001 100000002 1E-05",
       "measure id: 1E-05..1.234568E+18", "measure v: 1..8"},
      {},
      ""},
@@ -461,7 +489,7 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B", "measure Note: 3.4E+38..-3.4E+38", "measure Rain: 1..2"},
      {R"x(Column 2 ("Note") holds no value but NA and its kin (first: line 2, "NA"): read as Numeric)x",
       R"x(1 value of "Note" is )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x"},
-     R"x( Empty in the sample, typed from later lines: "Note"; 1 NA text)x"},
+     R"x( No value in the file: "Note"; 1 NA text)x"},
     {"RecordsWithoutAValue",
      {"Town;Rain;Wind", "A;1;2", ";;", "B;3;4", " ; ; "},
      false,
