@@ -10,6 +10,7 @@
 #include "import/import_arrays.h"
 #include "import_test_support.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "records/record_file.h"
 
@@ -497,6 +498,59 @@ TEST_F(Construction, AFieldTooLongForALabelIsRefusedByPlace) {
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Description,
               "Line 3, column 1: a field of 70,000 characters, more than a label holds (65,535), in \"" + path + "\"");
+  }
+}
+
+// A file that another program cuts short or writes again while the build reads it gives no cube
+// of an arbitrary part of it: the build is refused, naming the change, and the cube file that was
+// there stays as it was. The cut comes at the first progress call, as a writer's would, between
+// two batches of lines.
+TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
+  const struct {
+    const char* name;
+    bool cut;  // cut short, or lines added
+  } rows[] = {{"cut short", true}, {"written on", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = numberedFile(5000);
+    const uintmax_t bytes = std::filesystem::file_size(path);
+    const std::string cubePath = (m_folder / "Old.CUBE").string();
+    std::ofstream(cubePath, std::ios::binary) << "the cube that was there";
+    bool changed = false;
+    gBuildProgressHook = [&](const std::string&) {
+      if (changed) return;
+      changed = true;
+      if (row.cut) {
+        std::filesystem::resize_file(path, bytes / 3);
+      } else {
+        std::ofstream(path, std::ios::binary | std::ios::app) << "5001,g1\r\n";
+      }
+    };
+    std::string message;
+    try {
+      makeCubeFileWithDefaults(path, cubePath, message);
+      ADD_FAILURE() << "built";
+    } catch (const RuntimeError& e) {
+      EXPECT_TRUE(e.Description.starts_with("The file changed while it was read (" +
+                                            vbFormat(int64_t(bytes), "#,###,###,###,##0") + " bytes when reading began"))
+          << e.Description;
+      EXPECT_TRUE(e.Description.ends_with("no cube was built; build it again once the file is written, in \"" + path + "\""))
+          << e.Description;
+    }
+    gBuildProgressHook = nullptr;
+    EXPECT_TRUE(changed);
+    std::ifstream in(cubePath, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the cube that was there");
+    // The windows' road refuses it alike.
+    const std::string again = numberedFile(5000);
+    readVariables(again);
+    changed = false;
+    gBuildProgressHook = [&](const std::string&) {
+      if (!changed) std::filesystem::resize_file(again, bytes / 2), changed = true;
+    };
+    EXPECT_THROW(construct(), RuntimeError);
+    gBuildProgressHook = nullptr;
+    EXPECT_EQ(gImportRecordCount, 0);
   }
 }
 
