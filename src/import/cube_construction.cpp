@@ -582,6 +582,35 @@ void noteUnknownCharacters(const LinePlan& plan, ImportReadNotes& notes, const s
       if (column <= plan.variables) countValue(values.brokenUtf16, column, number, {});
 }
 
+// A line read otherwise than its bytes stand: the fields of the text dimensions whose characters
+// were written as codes, counted by column with their text as the file writes it; a line that is
+// not UTF-8, with its first field beyond ASCII as it was read.
+void noteDecoding(const LinePlan& plan, ImportReadNotes& notes, std::string raw, std::string decoded,
+                  const LineDecoding& how, int32_t number) {
+  ValueNotes& values = notes.values;
+  std::vector<std::string_view> fields;
+  if (how.notUtf8) {
+    if (values.notUtf8Lines++ == 0) {
+      values.firstNotUtf8Line = number;
+      splitDelimitedLine(decoded, plan.delimiter, plan.removeQuotes, fields);
+      for (const std::string_view field : fields)
+        if (!isAscii(field)) {
+          values.firstNotUtf8Text.assign(trimBlanks(field));
+          break;
+        }
+    }
+    return;
+  }
+  splitDelimitedLine(raw, plan.delimiter, plan.removeQuotes, fields);
+  for (const ColumnPlan& d : plan.dimensions) {
+    if (d.type != kCharacterType || size_t(d.column) > fields.size()) continue;
+    const std::string_view field = trimBlanks(fields[size_t(d.column - 1)]);
+    bool coded = false;
+    if (!isAscii(field)) utf8WithCodesAnsiLacks(field, coded);
+    if (coded) countValue(values.codedTexts, d.column, number, field);
+  }
+}
+
 void noteBrokenUtf16Names(const BuildWork& w) {
   if (!w.plan.utf16 || w.line.find(kReplacementCharacter) == std::string::npos) return;
   // The header has no field for a column of row names: its fields name the columns after it.
@@ -603,8 +632,10 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     zeroBytesAsUnknown(c.line);
     std::string* text = &c.line;
     if (!isAscii(c.line)) {
-      c.decoded = textOfFileLine(c.line, plan.utf8);
+      LineDecoding how;
+      c.decoded = textOfFileLine(c.line, plan.utf8, how);
       text = &c.decoded;
+      if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
     if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, c.fields) && notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
@@ -702,6 +733,9 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.tinyNumbers, l.tinyNumbers);
   addValueCounts(v.zeroBytes, l.zeroBytes);
   addValueCounts(v.brokenUtf16, l.brokenUtf16);
+  addValueCounts(v.codedTexts, l.codedTexts);
+  if (v.notUtf8Lines == 0) v.firstNotUtf8Text = l.firstNotUtf8Text;
+  addFirstCount(v.notUtf8Lines, v.firstNotUtf8Line, l.notUtf8Lines, l.firstNotUtf8Line);
   addFirstCount(v.emptyRecords, v.firstEmptyRecord, l.emptyRecords, l.firstEmptyRecord);
 }
 
@@ -750,6 +784,12 @@ void noteValuesMadeOne(const BuildWork& w) {
 void processLine(BuildWork& w) {
   if (w.lineCounter == 1) {
     noteBrokenUtf16Names(w);
+    // The names are read as the data lines are: a header that is not UTF-8 is said as they are.
+    if (!isAscii(w.line)) {
+      LineDecoding how;
+      const std::string decoded = textOfFileLine(w.line, w.plan.utf8, how);
+      if (how.notUtf8) noteDecoding(w.plan, buildReadNotes, w.line, decoded, how, 1);
+    }
     return;
   }
   const int32_t before = w.all.records;

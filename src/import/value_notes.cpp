@@ -4,6 +4,7 @@
 
 #include "import/text_sample.h"
 #include "import/variable_types.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "shell/std_date.h"
@@ -267,6 +268,18 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
                     " a broken UTF-16 character (first: line " + lineText(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): read as \"?\"");
+  for (const ValueCount& v : notes.codedTexts) {
+    bool coded = false;
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
+                    " characters a cube has no byte for " + place(v) + ": each such character is kept as its code (\"" +
+                    utf8WithCodesAnsiLacks(v.first, coded) + "\"), so that texts that differ stay apart");
+  }
+  if (notes.notUtf8Lines > 0)
+    lines.push_back(countText(notes.notUtf8Lines, " line holds", " lines hold") +
+                    " bytes that are not UTF-8 (first: line " + lineText(notes.firstNotUtf8Line) + ", \"" +
+                    notes.firstNotUtf8Text +
+                    "\"): read as Windows-1252, the code page of Western Windows; a file saved in another code page, "
+                    "as DOS programs save, reads with other letters: save it as UTF-8");
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) lines.push_back(unreadNumbersNoteLine(u.column, u.first));
   for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
     lines.push_back(nameOf(m.column) + " (column " + vbFormat(m.column, "##,##0") + "): its numbers, from " +
@@ -291,6 +304,10 @@ std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
   if (const int32_t n = total(notes.tinyNumbers); n > 0) parts.push_back(countText(n, " number", " numbers") + " too near 0");
   if (const int32_t n = total(notes.zeroBytes) + total(notes.brokenUtf16) + int32_t(notes.brokenUtf16Names.size()); n > 0)
     parts.push_back(countText(n, " text", " texts") + " with \"?\"");
+  if (const int32_t n = total(notes.codedTexts); n > 0)
+    parts.push_back(countText(n, " text", " texts") + " with characters kept as codes");
+  if (notes.notUtf8Lines > 0)
+    parts.push_back(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
   for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne) {
     const std::string name = m.column >= 1 && m.column <= gVariableCount ? gVariableNames(m.column) : std::string();
     parts.push_back((name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") + " all one value in single precision");

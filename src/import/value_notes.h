@@ -99,6 +99,13 @@ struct ValueNotes {
   std::vector<ValueCount> zeroBytes;     // fields with a zero byte, read as "?"
   std::vector<ValueCount> brokenUtf16;   // fields with a broken UTF-16 character, read as "?"
   std::vector<int16_t> brokenUtf16Names;  // header columns whose name holds one
+  // Text dimensions' fields with characters a cube has no byte for: each kept as its code.
+  std::vector<ValueCount> codedTexts;
+  // Lines whose bytes beyond ASCII are not UTF-8, read as Windows-1252: the first, and its first
+  // field so read.
+  int32_t notUtf8Lines = 0;
+  int32_t firstNotUtf8Line = 0;
+  std::string firstNotUtf8Text;
   int32_t emptyRecords = 0;               // lines whose every field is empty: records without a value
   int32_t firstEmptyRecord = 0;
   // The first line's fields when it reads as a record (every name over a Numeric column is a

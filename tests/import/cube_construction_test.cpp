@@ -263,10 +263,10 @@ TEST_F(Construction, AUtf8FileBuildsWindows1252Labels) {
     if (back.DimensionNames(d) == "Town") town = d;
   ASSERT_NE(town, 0);
   EXPECT_EQ(back.ValueLabels(1, town), "Z\xC3\xBCrich");
-  EXPECT_EQ(back.ValueLabels(2, town), "??");
+  EXPECT_EQ(back.ValueLabels(2, town), "<U+6771><U+4EAC>");
   EXPECT_EQ(back.ValueLabels(3, town), "K\xC3\xB8" "benhavn");
-  EXPECT_EQ(gCube.ValueLabels(2, town), "??");
-  // What W4 and the make-cube tool say of it: one label loses characters.
+  EXPECT_EQ(gCube.ValueLabels(2, town), "<U+6771><U+4EAC>");
+  // What W4 says of it: one text keeps characters as codes.
   EXPECT_EQ(gSampleUnstorableTextCount, 1);
 }
 
@@ -383,19 +383,19 @@ std::vector<std::string> builtCube(const std::string& path, bool removeQuotes) {
 
 const ReaderCase kReaderCases[] = {
     {"SampleWithoutQuotes", true, sampleFields,
-     {"Country", "Pop, millions", "Note", "Korea, Rep.", "51.7", "say \"hi\"", "??, ??", "13.9", "plain"}},
+     {"Country", "Pop, millions", "Note", "Korea, Rep.", "51.7", "say \"hi\"", "<U+6771><U+4EAC>, <U+5927><U+962A>", "13.9", "plain"}},
     {"SampleKeepingQuotes", false, sampleFields,
-     {"Country", "\"Pop, millions\"", "Note", "\"Korea, Rep.\"", "51.7", "\"say \"hi\"\"", "\"??, ??\"", "13.9",
+     {"Country", "\"Pop, millions\"", "Note", "\"Korea, Rep.\"", "51.7", "\"say \"hi\"\"", "\"<U+6771><U+4EAC>, <U+5927><U+962A>\"", "13.9",
       "plain"}},
     {"VariablesAndTheirChecks", true, variablesAndChecks,
      {"Country:Character", "Pop, millions:Numeric", "Note:Character", "numeric check:",
       "labels losing characters:1"}},
     {"Build", true, builtCube,
-     {"Country=Korea, Rep.", "Country=??, ??", "Note=say \"hi\"", "Note=plain", "Pop, millions=51.7",
-      "Pop, millions=13.9", "notes:"}},
+     {"Country=Korea, Rep.", "Country=<U+6771><U+4EAC>, <U+5927><U+962A>", "Note=say \"hi\"", "Note=plain", "Pop, millions=51.7",
+      "Pop, millions=13.9", "notes: 1 text with characters kept as codes"}},
     {"BuildKeepingQuotes", false, builtCube,
-     {"Country=\"Korea, Rep.\"", "Country=\"??, ??\"", "Note=\"say \"hi\"\"", "Note=plain",
-      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes:"}},
+     {"Country=\"Korea, Rep.\"", "Country=\"<U+6771><U+4EAC>, <U+5927><U+962A>\"", "Note=\"say \"hi\"\"", "Note=plain",
+      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes: 1 text with characters kept as codes"}},
 };
 
 class QuotedFieldReaders : public ImportFolder, public testing::WithParamInterface<ReaderCase> {};

@@ -942,11 +942,25 @@ const FileBytesCase kFileBytesCases[] = {
      utf16Lines(kUnicodeText, Utf16Order::BigEndian),
      {"dimension Town: Zo\u00EB|A \u00C5re", "measure Rain: 1.5..2"},
      {}},
-    // A character beyond the cube's code page is one "?", however many units it takes.
+    // A character beyond the cube's code page is kept as its code, however many units it takes.
     {"Utf16CharactersACubeCannotHold",
      utf16Lines({u"Town,Rain", u"\U0001D11Ex,1", u"\u03A9,2"}, Utf16Order::LittleEndian),
-     {"dimension Town: ?x ?", "measure Rain: 1..2"},
-     {R"x(2 labels lose characters to "?")x"}},
+     {"dimension Town: <U+1D11E>x <U+03A9>", "measure Rain: 1..2"},
+     {"2 values of \"Town\" hold characters a cube has no byte for (first: line 2, column 1, \"\U0001D11Ex\"): each such "
+      "character is kept as its code (\"<U+1D11E>x\"), so that texts that differ stay apart"}},
+    // Three cities in letters the cube's code page lacks stay three values, said with the column
+    // and the first of them.
+    {"NonLatinCitiesStayApart",
+     "City,Rain\r\n\u6771\u4EAC,1\r\n\u5927\u962A,2\r\n\u4EAC\u90FD,3\r\n\u6771\u4EAC,4\r\n",
+     {"dimension City: <U+6771><U+4EAC> <U+5927><U+962A> <U+4EAC><U+90FD>", "measure Rain: 1..4"},
+     {"4 values of \"City\" hold characters a cube has no byte for (first: line 2, column 1, \"\u6771\u4EAC\"): each such "
+      "character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart"}},
+    // A file saved in a DOS code page: its bytes are no UTF-8, read as Windows-1252 and said.
+    {"ADosCodePage",
+     "Town,Rain\r\nK\x94ln,1\r\nParis,2\r\nZ\x81rich,3\r\n"s,
+     {"dimension Town: K\u201Dln Paris Z\u0081rich", "measure Rain: 1..3"},
+     {"2 lines hold bytes that are not UTF-8 (first: line 2, \"K\u201Dln\"): read as Windows-1252, the code page of "
+      "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
     {"Utf16WithoutItsMark",
      utf16Bytes(u"Town,Rain\r\nA,1\r\n", Utf16Order::LittleEndian, false),
      {},
@@ -959,8 +973,7 @@ const FileBytesCase kFileBytesCases[] = {
     {"BrokenUtf16",
      utf16Lines({u"Town,R"s + char16_t(0xD800), u"A"s + char16_t(0xDC00) + u",1", u"B,2"}, Utf16Order::LittleEndian),
      {"dimension Town: A? B", "measure R?: 1..2"},
-     {R"x(2 labels lose characters to "?")x",
-      R"x(The name of column 2 ("R?") holds a broken UTF-16 character: read as "?")x",
+     {R"x(The name of column 2 ("R?") holds a broken UTF-16 character: read as "?")x",
       R"x(1 value of "Town" holds a broken UTF-16 character (first: line 2, column 1): read as "?")x"}},
 };
 
@@ -985,9 +998,7 @@ TEST_P(FileBytes, TheBuildReadsTheTextTheBytesHold) {
   }
   ASSERT_EQ(status, 0) << message;
   EXPECT_EQ(cubeOf(gCube), c.cube);
-  std::vector<std::string> said = importReadNoteLines(importReadNotes(), gVariableCount);
-  if (gSampleUnstorableTextCount > 0) said.insert(said.begin(), unstorableLabelsMessage(gSampleUnstorableTextCount).substr(1));
-  EXPECT_EQ(said, c.said);
+  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said);
 }
 
 TEST_P(FileBytes, TheMakeCubeToolReadsItSoAndSaysSo) {

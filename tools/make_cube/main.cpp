@@ -197,7 +197,6 @@ int main(int argc, char** argv) {
       for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
       return 1;
     }
-    if (gSampleUnstorableTextCount > 0) say(unstorableLabelsMessage(gSampleUnstorableTextCount));
     for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
     return 0;
   } catch (const RuntimeError& e) {
