@@ -203,6 +203,7 @@ struct ColumnPlan {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
   NumberMarks marks;  // of a Numeric column's numbers
+  std::string missingMark;  // of a Numeric column: its texts so are missing numbers ("?")
   // A measure's plain decimals on the lines after the sample are noted for the reading as they
   // are read (noteLaterPlainDecimal), and its other texts with them.
   bool notesLaterTexts = false;
@@ -497,7 +498,10 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
                                            : m.marks.grouping != 0 ? parseNumberWithMarks(t, m.marks)
                                                                    : parseImportDouble(t, m.marks.decimal);
       value = parsed ? float(*parsed) : kInvalidValue;
-      if (value == kInvalidValue) {
+      if (value == kInvalidValue && t == m.missingMark) {
+        value = kMissingValue;
+        countValue(notes.values.missingMarks, m.column, line, t);
+      } else if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
         noteInvalidValue(notes, m.column, line, t);
       } else {
@@ -541,6 +545,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           const std::string label = numberLabelOfText(digits, d.marks.decimal);
           const std::string_view text = label.empty() ? std::string_view(c.ungrouped = numberLabelText(*parsed)) : label;
           number = c.numberOf(k, text, keyOf(text));
+        } else if (t == d.missingMark) {
+          countValue(notes.values.missingMarks, d.column, line, t);
         } else {
           number = -1;
           noteInvalidValue(notes, d.column, line, t);
@@ -734,6 +740,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.zeroBytes, l.zeroBytes);
   addValueCounts(v.brokenUtf16, l.brokenUtf16);
   addValueCounts(v.codedTexts, l.codedTexts);
+  addValueCounts(v.missingMarks, l.missingMarks);
   if (v.notUtf8Lines == 0) v.firstNotUtf8Text = l.firstNotUtf8Text;
   addFirstCount(v.notUtf8Lines, v.firstNotUtf8Line, l.notUtf8Lines, l.firstNotUtf8Line);
   addFirstCount(v.emptyRecords, v.firstEmptyRecord, l.emptyRecords, l.firstEmptyRecord);
@@ -1178,12 +1185,14 @@ void m006InitCreateCube() {
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
     if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
+    if (dim.type == kNumericType) dim.missingMark = variableMissingMark(dim.column);
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
     ColumnPlan& meas = plan.measures.emplace_back();
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
     if (meas.type == kNumericType) meas.marks = variableNumberMarks(meas.column);
+    if (meas.type == kNumericType) meas.missingMark = variableMissingMark(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {

@@ -146,6 +146,13 @@ struct ColumnEvidence {
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
+  // Infinities (isInfinityText): numbers to the type guess, stored as invalid.
+  int32_t infinities = 0;
+  // Texts of one to three marks of punctuation ("?", "*", "--"): the first of them, how many
+  // write it and how many another such mark (missingMark).
+  std::string markText;
+  int32_t marks = 0;
+  int32_t otherMarks = 0;
   // Plain decimals the build counted as it read them (countPlainDecimal), not yet in the counts
   // above: they join them as this evidence is added to another (addEvidence).
   PlainDecimalCounts plain;
@@ -298,8 +305,23 @@ bool mayMeanANumberOrDate(std::string_view t) {
     case 0xC2:  // the lead byte of the pound and yen signs
     case 0xE2:  // of the euro sign, the en dash and the minus sign
       return true;
-    default: return beginsWithMonthName(t);
+    default: return beginsWithMonthName(t) || (t.size() > 3 && isCurrencyCode(t.substr(0, 3)));
   }
+}
+
+// One to three marks of punctuation alone: what some files write for a missing number ("?").
+bool isMarkText(std::string_view t) {
+  if (t.empty() || t.size() > 3) return false;
+  for (const char c : t)
+    if (!(c > ' ' && c < 0x7F) || readingDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) return false;
+  return true;
+}
+
+void noteMark(ColumnEvidence& e, std::string_view t) {
+  if (!isMarkText(t)) return;
+  if (e.marks == 0 && e.markText.empty()) e.markText.assign(t);
+  if (t == e.markText) ++e.marks;
+  else ++e.otherMarks;
 }
 
 // A text that is no number read with "." and no date read: an infinity, a number or date in a
@@ -308,6 +330,7 @@ bool mayMeanANumberOrDate(std::string_view t) {
 void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (isInfinityText(t)) {
     ++e.readTexts;
+    ++e.infinities;
     return;
   }
   if (unreadNotationOf(t, true)) {
@@ -327,8 +350,9 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
 // a number or a date), that it may count neither way (NA and its kin, ".", "-", "#N/A"; "-" and
 // "." begin numbers too), or that it is a word, which only a few first bytes may still make a
 // number or a date in a notation not read (mayMeanANumberOrDate), or a plain word, which none
-// can (most texts of a text column: "Customer 1234").
-enum class FirstByte : uint8_t { Number, MaybeNeither, NeitherAndNumber, Word, PlainWord };
+// can (most texts of a text column: "Customer 1234"). A capital may begin a currency code
+// ("EUR 12,50") where two more capitals follow it; punctuation may be a missing number's mark.
+enum class FirstByte : uint8_t { Number, MaybeNeither, NeitherAndNumber, Word, PlainWord, Capital, Mark };
 
 constexpr std::array<FirstByte, 256> kFirstBytes = [] {
   std::array<FirstByte, 256> kinds{};
@@ -338,6 +362,10 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
                          std::string_view("jfmasond").find(char(b | 0x20)) != std::string_view::npos;
     kinds[b] = mayMean ? FirstByte::Word : FirstByte::PlainWord;
   }
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (kinds[uint8_t(c)] == FirstByte::PlainWord) kinds[uint8_t(c)] = FirstByte::Capital;
+  for (const char c : std::string_view("!%&'()*/:;<=>?@[\\]^_`{|}~"))
+    if (kinds[uint8_t(c)] == FirstByte::PlainWord) kinds[uint8_t(c)] = FirstByte::Mark;
   for (char c = '0'; c <= '9'; ++c) kinds[uint8_t(c)] = FirstByte::Number;
   kinds[uint8_t('+')] = kinds[uint8_t(',')] = FirstByte::Number;
   kinds[uint8_t('N')] = kinds[uint8_t('n')] = kinds[uint8_t('#')] = FirstByte::MaybeNeither;
@@ -399,6 +427,8 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   }
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
+  // A character a cube has no byte for begins it ("<U+2212>3.5"): it may still be a number.
+  if (first == FirstByte::Mark) return t.starts_with("<U+") ? noteNotRead(e, t, line) : noteMark(e, t);
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
     // Most texts of a text column begin with a letter: no number and no date of the forms read.
     if (mayMeanANumberOrDate(t)) noteNotRead(e, t, line);
@@ -414,7 +444,10 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 // plain word its first byte alone.
 [[gnu::always_inline]] inline void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (t.empty()) return;
-  const FirstByte first = kFirstBytes[static_cast<unsigned char>(t.front())];
+  FirstByte first = kFirstBytes[static_cast<unsigned char>(t.front())];
+  // A capital is a plain word's unless two capitals and more follow it.
+  if (first == FirstByte::Capital)
+    first = t.size() > 3 && unsigned(t[1] - 'A') < 26 && unsigned(t[2] - 'A') < 26 ? FirstByte::Word : FirstByte::PlainWord;
   if (first != FirstByte::PlainWord) return noteTextBeyondAWord(e, t, first, line);
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
@@ -429,8 +462,9 @@ struct MarksOfColumn {
   char pendingMark = 0;
 };
 
-MarksOfColumn marksOfColumn(const ColumnEvidence& e, bool commasAllowed) {
-  const auto all = [&](int k) { return e.texts > 0 && e.numbers[k] == e.texts; };
+// `setAside`: texts that count as none of the ways (infinities, a missing mark).
+MarksOfColumn marksOfColumn(const ColumnEvidence& e, bool commasAllowed, int32_t setAside) {
+  const auto all = [&](int k) { return e.texts > 0 && e.numbers[k] + setAside == e.texts; };
   if (all(0)) {
     // Points only: a grouping point only where every point could be one and the file says so.
     if (e.pointTexts > 0 && e.pointEither == e.pointTexts) return {0, '.'};
@@ -446,10 +480,12 @@ MarksOfColumn marksOfColumn(const ColumnEvidence& e, bool commasAllowed) {
   return {0, 0};
 }
 
-int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order) {
-  if (e.texts == 0) return kNumericType;
-  const float n = float(e.texts);
-  const float numbers = float(e.numbers[reading] - e.standardDates);
+// `marks`: the texts of the column's missing mark, which count neither way.
+int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order, int32_t marks) {
+  if (e.texts - marks <= 0) return kNumericType;
+  const float n = float(e.texts - marks);
+  // Inf and -Inf are numbers a cube holds as invalid: a column of them is one of numbers.
+  const float numbers = float(e.numbers[reading] - e.standardDates + e.infinities);
   const float dates = float(e.standardDates);
   if (numbers > 0 || dates > 0) {
     if (numbers / n > dates / n) {
@@ -518,6 +554,13 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.unreadTexts += later.unreadTexts;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
+  to.infinities += later.infinities;
+  if (later.marks > 0) {
+    if (to.markText.empty()) to.markText = later.markText, to.marks = later.marks;
+    else if (to.markText == later.markText) to.marks += later.marks;
+    else to.otherMarks += later.marks;
+  }
+  to.otherMarks += later.otherMarks;
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -745,8 +788,10 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
   std::vector<MarksOfColumn> marks;
   bool fileCommaDecimal = false;
   bool filePointDecimal = false;
+  // A column's missing mark: one mark of punctuation written more than once, and no other.
+  const auto markCount = [](const ColumnEvidence& e) { return e.marks >= 2 && e.otherMarks == 0 ? e.marks : 0; };
   for (const ColumnEvidence& e : evidence) {
-    marks.push_back(marksOfColumn(e, commasAllowed));
+    marks.push_back(marksOfColumn(e, commasAllowed, e.infinities + markCount(e)));
     const MarksOfColumn& m = marks.back();
     if (m.pendingMark != 0) continue;
     if (kMarksOfReading[m.reading].decimal == ',' && e.commaTexts + e.bothTexts > 0) fileCommaDecimal = true;
@@ -792,11 +837,13 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.twoDigitText = e.twoDigitText;
     c.twoDigitLine = e.twoDigitLine;
     c.twoDigitYear = e.twoDigitYear;
-    c.type = typeOfColumn(e, m.reading, c.dateOrder);
+    c.missingMark = markCount(e) > 0 ? e.markText : std::string();
+    c.type = typeOfColumn(e, m.reading, c.dateOrder, markCount(e));
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).
     c.unreadNumbers = unreadNumbersOfCounts(
-        {e.texts, e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line}, commasAllowed);
+        {e.texts - markCount(e), e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line},
+        commasAllowed);
     // A few date-like texts among names or codes are not a column of dates.
     c.unreadDates.reset();
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)
@@ -887,7 +934,8 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
   for (size_t k = 0; k < a.columns.size(); ++k) {
     const ColumnReading& x = a.columns[k];
     const ColumnReading& y = b.columns[k];
-    if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder) return false;
+    if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder || x.missingMark != y.missingMark)
+      return false;
   }
   return true;
 }

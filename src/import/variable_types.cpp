@@ -337,6 +337,11 @@ NumberMarks variableNumberMarks(int16_t variable) {
   return currentFileReading().column(variable).marks;
 }
 
+std::string variableMissingMark(int16_t variable) {
+  if (gTextFilePath.empty() || variable < 1 || variable > gVariableCount) return {};
+  return currentFileReading().column(variable).missingMark;
+}
+
 void chooseVariableType(int16_t variable, int16_t type) {
   if (variable < 1 || variable > gVariableCount) return;
   gVariableTypes(variable) = type;

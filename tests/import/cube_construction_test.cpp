@@ -392,10 +392,10 @@ const ReaderCase kReaderCases[] = {
       "labels losing characters:1"}},
     {"Build", true, builtCube,
      {"Country=Korea, Rep.", "Country=<U+6771><U+4EAC>, <U+5927><U+962A>", "Note=say \"hi\"", "Note=plain", "Pop, millions=51.7",
-      "Pop, millions=13.9", "notes: 1 text with characters kept as codes"}},
+      "Pop, millions=13.9", "notes: 1 text of \"Country\" with characters kept as codes"}},
     {"BuildKeepingQuotes", false, builtCube,
      {"Country=\"Korea, Rep.\"", "Country=\"<U+6771><U+4EAC>, <U+5927><U+962A>\"", "Note=\"say \"hi\"\"", "Note=plain",
-      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes: 1 text with characters kept as codes"}},
+      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes: 1 text of \"Country\" with characters kept as codes"}},
 };
 
 class QuotedFieldReaders : public ImportFolder, public testing::WithParamInterface<ReaderCase> {};

@@ -321,4 +321,47 @@ TEST(Choices, DefaultsAndRulesByType) {
   EXPECT_EQ(toggleChoiceMeas(3), " Meas cannot be YES for Character data");
 }
 
+// A text is a number in a notation not read when what stands around and between its digits can
+// be set aside, whatever combination it is; a text that is a number as it stands, or no number
+// once anything is set aside (a phone number, a date, a code), is none.
+TEST(UnreadNotations, WhatIsSetAsideToFindTheNumber) {
+  const struct {
+    const char* text;
+    uint16_t notations;  // 0: no such text
+  } rows[] = {
+      {"1'234.50", kApostropheGroupsNotation},
+      {"1\u2019234.50", kApostropheGroupsNotation},
+      {"1 234,50", kBlankGroupsNotation},
+      {"1\u00A0234,50", kBlankGroupsNotation},
+      {"1<U+202F>234,50", kBlankGroupsNotation},
+      {"1234.00-", kMinusAfterNotation},
+      {"\u22123.5", kDashAsMinusNotation},
+      {"<U+2212>3.5", kDashAsMinusNotation},
+      {"EUR 12,50", kCurrencyCodeNotation},
+      {"12.50 CHF", kCurrencyCodeNotation},
+      {"\u20AC 1 234,50-", kCurrencySignNotation | kBlankGroupsNotation | kMinusAfterNotation},
+      {"<U+20B9>12,34,567.00", kCurrencySignNotation | kUnevenGroupsNotation},
+      {"12,34,567.00", kUnevenGroupsNotation},
+      {"1.5D+03", kFortranExponentNotation},
+      {"(1'234)", kParenthesesNotation | kApostropheGroupsNotation},
+      {"12.5 %", kPercentNotation},
+      {"1,5", kDecimalCommaNotation},
+      {"1.5", 0},
+      {"-1,234.50", 0},
+      {"555 123 4567", 0},
+      {"12 34", 0},
+      {"31.12.2019", 0},
+      {"12-34", 0},
+      {"USA 12", 0},
+      {"EURO 12", 0},
+      {"A1", 0},
+      {"?", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::optional<UnreadNumberText> unread = unreadNotationOf(row.text, false);
+    EXPECT_EQ(unread ? unread->notations : 0, row.notations);
+  }
+}
+
 }  // namespace
