@@ -877,6 +877,19 @@ std::string columnAndName(int16_t column, const std::string& name) {
 }
 }  // namespace
 
+std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others) {
+  std::string words;
+  for (size_t k = 0; k < others.size(); ++k)
+    words += (k == 0 ? "" : k + 1 == others.size() ? " and " : ", ") + delimiterInWords(others[k]);
+  return "Fields split at " + delimiterInWords(delimiterChoice) + "; the lines hold " + words +
+         " too, not taken as the delimiter";
+}
+
+std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others) {
+  return std::string(" Split at ") + delimiterNameOfChoice(delimiterChoice) + ", not " +
+         (others.empty() ? "" : delimiterNameOfChoice(others.front()));
+}
+
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
   std::vector<std::string> lines;
   auto count = [](int32_t n, const char* one, const char* many) {
@@ -887,13 +900,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.guessesStoppedAt > 0)
     lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
                     ": the types, number marks and date orders were guessed from the lines before it");
-  if (!notes.otherDelimiters.empty()) {
-    std::string others;
-    for (size_t k = 0; k < notes.otherDelimiters.size(); ++k)
-      others += (k == 0 ? "" : k + 1 == notes.otherDelimiters.size() ? " and " : ", ") + delimiterInWords(notes.otherDelimiters[k]);
-    lines.push_back("Fields split at " + delimiterInWords(notes.delimiterChoice) + "; the lines hold " + others +
-                    " too, not taken as the delimiter");
-  }
+  if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (!notes.numbersAsNames.empty())
     lines.push_back("Line 1 holds numbers alone (" + firstNamesQuoted(notes.numbersAsNames) +
                     "): it was read as the column names; if it is a record, the file needs a header line");
@@ -1008,8 +1015,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   if (notes.guessesStoppedAt > 0)
     header.push_back(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
   if (!notes.otherDelimiters.empty())
-    header.push_back(std::string(" Split at ") + delimiterNameOfChoice(notes.delimiterChoice) + ", not " +
-                     delimiterNameOfChoice(notes.otherDelimiters.front()));
+    header.push_back(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (!notes.numbersAsNames.empty()) header.push_back(" Line 1, numbers alone, read as names");
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {

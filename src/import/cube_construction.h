@@ -145,6 +145,11 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
 // them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").
 std::string importReadNotesSummary(const ImportReadNotes& notes);
 
+// The delimiter taken when the lines hold others too, said by the build and by W4: the sentence,
+// and the few words of a bar (" Split at Comma, not Pipe").
+std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);
+std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
+
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: a file of columns aligned by blanks, which was read as one text column; the
 // types of the columns chosen, a few of each named, and the first line of the sample that ends

@@ -153,6 +153,12 @@ struct ColumnEvidence {
   std::string markText;
   int32_t marks = 0;
   int32_t otherMarks = 0;
+  int32_t markLine = 0;
+  // What W4 says of the column taken as Numeric, over the whole file: NA and its kin, and the first
+  // text that is no number in any way (a word, a date, "12abc").
+  int32_t neither = 0;
+  FirstText firstNeither;
+  FirstText firstNotNumber;
   // Plain decimals the build counted as it read them (countPlainDecimal), not yet in the counts
   // above: they join them as this evidence is added to another (addEvidence).
   PlainDecimalCounts plain;
@@ -317,9 +323,9 @@ bool isMarkText(std::string_view t) {
   return true;
 }
 
-void noteMark(ColumnEvidence& e, std::string_view t) {
-  if (!isMarkText(t)) return;
-  if (e.marks == 0 && e.markText.empty()) e.markText.assign(t);
+void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
+  if (!isMarkText(t)) return e.firstNotNumber.note(t, line);
+  if (e.marks == 0 && e.markText.empty()) e.markText.assign(t), e.markLine = line;
   if (t == e.markText) ++e.marks;
   else ++e.otherMarks;
 }
@@ -395,6 +401,7 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
 
 // A text that begins like a number and is none: a date, or a text that is neither.
 [[gnu::noinline]] void noteOtherText(ColumnEvidence& e, std::string_view t, int32_t line) {
+  e.firstNotNumber.note(t, line);
   if (readingDigit(t.front()) && noteDate(e, t, line)) return;
   noteNotRead(e, t, line);
 }
@@ -423,18 +430,29 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 // A text that begins otherwise than a plain word.
 [[gnu::noinline]] void noteTextBeyondAWord(ColumnEvidence& e, std::string_view t, FirstByte first, int32_t line) {
   if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber) {
-    if (countsNeitherWay(t)) return;
+    if (countsNeitherWay(t)) {
+      ++e.neither;
+      return e.firstNeither.note(t, line);
+    }
   }
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
   // A character a cube has no byte for begins it ("<U+2212>3.5"): it may still be a number.
-  if (first == FirstByte::Mark) return t.starts_with("<U+") ? noteNotRead(e, t, line) : noteMark(e, t);
+  if (first == FirstByte::Mark) {
+    if (!t.starts_with("<U+")) return noteMark(e, t, line);
+    e.firstNotNumber.note(t, line);
+    return noteNotRead(e, t, line);
+  }
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
+    if (e.firstNotNumber.line == 0 && !isInfinityText(t)) e.firstNotNumber.note(t, line);
     // Most texts of a text column begin with a letter: no number and no date of the forms read.
     if (mayMeanANumberOrDate(t)) noteNotRead(e, t, line);
     return;
   }
-  if (isYearFirstDateForm(t)) return noteYearFirstDate(e, t, line);
+  if (isYearFirstDateForm(t)) {
+    e.firstNotNumber.note(t, line);
+    return noteYearFirstDate(e, t, line);
+  }
   if (const NumberShape shape = numberShape(t); shape.reads != 0) return noteNumberText(e, t, shape, line);
   noteOtherText(e, t, line);
 }
@@ -451,6 +469,7 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (first != FirstByte::PlainWord) return noteTextBeyondAWord(e, t, first, line);
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
+  e.firstNotNumber.note(t, line);
 }
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line) { noteTrimmedText(e, trimBlanks(field), line); }
@@ -555,8 +574,11 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
   to.infinities += later.infinities;
+  to.neither += later.neither;
+  to.firstNeither.addLater(later.firstNeither);
+  to.firstNotNumber.addLater(later.firstNotNumber);
   if (later.marks > 0) {
-    if (to.markText.empty()) to.markText = later.markText, to.marks = later.marks;
+    if (to.markText.empty()) to.markText = later.markText, to.marks = later.marks, to.markLine = later.markLine;
     else if (to.markText == later.markText) to.marks += later.marks;
     else to.otherMarks += later.marks;
   }
@@ -838,6 +860,15 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.twoDigitLine = e.twoDigitLine;
     c.twoDigitYear = e.twoDigitYear;
     c.missingMark = markCount(e) > 0 ? e.markText : std::string();
+    c.notNumbers = std::max(0, e.texts - e.numbers[m.reading] - e.infinities - markCount(e));
+    c.firstNotNumberText = e.firstNotNumber.text;
+    c.firstNotNumberLine = e.firstNotNumber.line;
+    // A mark that is no missing mark is a text that is no number too.
+    if (markCount(e) == 0 && e.markLine != 0 && (c.firstNotNumberLine == 0 || e.markLine < c.firstNotNumberLine))
+      c.firstNotNumberText = e.markText, c.firstNotNumberLine = e.markLine;
+    c.neither = e.neither;
+    c.firstNeitherText = e.firstNeither.text;
+    c.firstNeitherLine = e.firstNeither.line;
     c.type = typeOfColumn(e, m.reading, c.dateOrder, markCount(e));
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).

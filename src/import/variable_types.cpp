@@ -373,27 +373,72 @@ void m002CountNoMeasures(int16_t& count) {
 
 SampleValueCheck checkSampleNumeric(int16_t variable) {
   SampleValueCheck check;
+  const NumberMarks marks = variableNumberMarks(variable);
+  const std::string missingMark = variableMissingMark(variable);
+  // The sample's fields that the build reads otherwise than as a number, for W3's cells.
+  int32_t invalid = 0;
+  int32_t beyondRange = 0;
+  int32_t neither = 0;
   for (int16_t i = 2; i <= gSampleLineCount; ++i) {
     const std::string& value = gSampleFields(variable, i);
-    if (value.empty())
+    if (value.empty()) {
       ++check.missing;
-    else if (const std::optional<double> number = parseNumberWithMarks(value, variableNumberMarks(variable));
-             !number || float(*number) == kInvalidMarker)
-      ++check.invalid;  // as the build reads it: no number, or one no cube can hold
-    else
+    } else if (value == missingMark) {
+      // Stored as missing, and said: W3 marks it as it marks an empty field.
+    } else if (const std::optional<double> number = parseNumberWithMarks(value, marks); !number) {
+      ++(countsNeitherWay(value) ? neither : invalid);
+    } else if (float(*number) == kInvalidMarker) {
+      ++invalid, ++beyondRange;  // as the build reads it: a number no cube can hold
+    } else {
       continue;
+    }
     check.lines.push_back(i);
   }
-  if (check.invalid > 0)
-    check.message = " " + vbFormat(check.invalid, "##0") + " invalid numeric text fields";
-  else if (check.missing > 0)
+  // The whole file's counts where its reading holds the column, as the build will count them: a
+  // text after the sample's lines is no less said.
+  std::string firstInvalid;
+  std::string firstNeither;
+  const FileReading& reading = currentFileReading();
+  if (!gTextFilePath.empty() && reading.path == gTextFilePath && size_t(variable) <= reading.columns.size() &&
+      variable >= 1) {
+    const ColumnReading& column = reading.column(variable);
+    invalid = column.notNumbers + beyondRange;
+    neither = column.neither;
+    if (column.firstNotNumberLine != 0)
+      firstInvalid = " (first: line " + vbFormat(column.firstNotNumberLine, "#,###,###,##0") + ", \"" +
+                     column.firstNotNumberText + "\")";
+    if (column.firstNeitherLine != 0)
+      firstNeither = " (first: line " + vbFormat(column.firstNeitherLine, "#,###,###,##0") + ", \"" +
+                     column.firstNeitherText + "\")";
+  }
+  check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
+  std::vector<std::string> said;
+  std::vector<std::string> tip;
+  if (invalid > 0) {
+    said.push_back(vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields");
+    tip.push_back(vbFormat(invalid, "#,###,###,##0") + (invalid == 1 ? " text is" : " texts are") +
+                  " no number a cube can hold" + firstInvalid + ": stored as invalid");
+  }
+  if (neither > 0) {
+    said.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"));
+    tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " text is" : " texts are") +
+                  " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" + firstNeither + ": stored as invalid");
+  }
+  if (!missingMark.empty()) {
+    said.push_back("\"" + missingMark + "\" read as missing");
+    tip.push_back("\"" + missingMark +
+                  "\", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
+  }
+  for (size_t k = 0; k < said.size(); ++k) check.message += (k == 0 ? " " : "; ") + said[k];
+  for (size_t k = 0; k < tip.size(); ++k) check.tip += (k == 0 ? "" : "\n") + tip[k];
+  if (check.message.empty() && check.missing > 0)
     check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
   // Numbers read with other marks than the plain point are said at the column, the first value
   // with what it became.
   if (!gTextFilePath.empty()) {
     const ColumnReading& column = currentFileReading().column(variable);
     if (column.marks != NumberMarks{} && !column.marksText.empty()) {
-      check.tip = "This column " + numberMarksReason(column);
+      check.tip = "This column " + numberMarksReason(column) + (check.tip.empty() ? "" : "\n" + check.tip);
       if (check.message.empty()) check.message = numberMarksShort(column);
     }
   }

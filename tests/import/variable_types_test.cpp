@@ -218,7 +218,7 @@ struct GuessCase {
   int16_t type;                      // of "x"
   bool decimalComma;
   int32_t firstValueLine;            // 0 when typed from the sample, -1 when the file has no value of it
-  std::string numericCheck;          // W4's message for "x" taken as Numeric
+  std::string numericCheck;          // W4's message for "x" taken as Numeric, over the whole file
 };
 
 std::vector<std::string> repeated(const std::string& line, int n) { return std::vector<std::string>(size_t(n), line); }
@@ -236,15 +236,15 @@ std::vector<std::string> mostlyMissing(const std::string& missingText) {
 }
 
 const GuessCase kGuessCases[] = {
-    {"MostlyR_NA", "id,x", mostlyMissing("NA"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlyNaNInLowerCase", "id,x", mostlyMissing("nan"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlyNULL", "id,x", mostlyMissing("Null"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlySpreadsheetNA", "id,x", mostlyMissing("#N/A"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlySlashNA", "id,x", mostlyMissing("n/a"), kNumericType, false, 0, " 202 invalid numeric text fields"},
+    {"MostlyR_NA", "id,x", mostlyMissing("NA"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlyNaNInLowerCase", "id,x", mostlyMissing("nan"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlyNULL", "id,x", mostlyMissing("Null"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlySpreadsheetNA", "id,x", mostlyMissing("#N/A"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlySlashNA", "id,x", mostlyMissing("n/a"), kNumericType, false, 0, " 202 NA texts"},
     // A word that is no missing-number text still counts against a number.
     {"MostlyNone", "id,x", mostlyMissing("none"), kCharacterType, false, 0, " 202 invalid numeric text fields"},
     {"DecimalCommasBySemicolons", "id;x", {"a;3,26", "b;-0,5", "c;", "d;12", "e;NA"}, kNumericType, true, 0,
-     " 1 invalid numeric text fields"},
+     " 1 NA text"},
     // W4 says the marks a column is read with, and what its first such value became.
     {"DecimalCommasByTabs", "id\tx", {"a\t3,26", "b\t1,5"}, kNumericType, true, 0, R"x( "3,26" read as 3.26)x"},
     // A comma file cannot write them: it is read as it always was.
@@ -259,13 +259,13 @@ const GuessCase kGuessCases[] = {
     {"NumbersStartingAfterTheSample", "id,x", joined(repeated("a,", 1100), repeated("b,7", 400)), kNumericType, false,
      1102, " 1000 missing text fields"},
     {"DatesStartingAfterTheSample", "id,x", joined(repeated("a,", 1000), repeated("b,2024-01-05", 3)), kDateType,
-     false, 1002, " 1000 missing text fields"},
+     false, 1002, " 3 invalid numeric text fields"},
     {"WordsStartingAfterTheSample", "id,x", joined(repeated("a,", 1200), {"b,x", "b,7", "b,y"}), kCharacterType, false,
-     1202, " 1000 missing text fields"},
+     1202, " 2 invalid numeric text fields"},
     {"DecimalCommasStartingAfterTheSample", "id;x", joined(repeated("a;", 1050), {"b;2,5", "b;NA"}), kNumericType, true,
-     1052, " 1000 missing text fields"},
+     1052, " 1 NA text"},
     {"MissingTextsAloneInTheSample", "id,x", joined(repeated("a,NA", 1000), {"b,7", "b,8"}), kNumericType, false,
-     1002, " 1000 invalid numeric text fields"},
+     1002, " 1,000 NA texts"},
     {"NoValueInTheFile", "id,x", repeated("a,", 1300), kNumericType, false, -1, " 1000 missing text fields"},
     {"NoValueInASmallFile", "id,x", {"a,", "b, ", "c"}, kNumericType, false, -1, " 3 missing text fields"},
 };

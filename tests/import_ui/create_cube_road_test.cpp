@@ -677,6 +677,46 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
   }
 }
 
+// W4 says of a column what the build will say of it, as soon as it opens: the first column's
+// note without a click, NA apart from texts that are no number, each counted over the whole file
+// with its first line (past the sample's 1,000 data lines too), and the delimiter taken where the
+// lines hold another.
+TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
+  form<MDIForm1>();
+  m001FillSVList();
+  std::vector<std::string> late{"rain,town"};
+  for (int k = 2; k <= 1100; ++k)
+    late.push_back((k == 3 || k == 1060 ? std::string("NA") : k == 1050 ? std::string("12abc") : std::to_string(k)) + ",A");
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bar;  // W4's, before any click
+    std::string tip;
+  } rows[] = {
+      {"NA apart from a word, after the sample too",
+       late,
+       " 1 invalid numeric text fields; 2 NA texts",
+       "1 text is no number a cube can hold (first: line 1,050, \"12abc\"): stored as invalid\n"
+       "2 texts are NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") (first: line 3, \"NA\"): stored as invalid"},
+      {"a mark for missing numbers",
+       {"rain,town", "?,A", "2,B", "?,C", "4,D"},
+       R"x( "?" read as missing)x",
+       R"x("?", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing)x"},
+      {"the delimiter taken",
+       {"name,P>|z|,x", "A,1,2", "B,3,4"},
+       " Split at Comma, not Pipe",
+       R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("says" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+  }
+}
+
 // A column made Date whose texts are of a form not read gives its dimension no value: the refusal
 // in W56's bar is said with what reading met, the texts that gave no date and the forms read.
 TEST_F(CreateCubeRoad, W56SaysWhyADateDimensionHasNoValue) {
