@@ -241,10 +241,12 @@ struct MeasureRange {
   float maximum = kMissingValue;
   std::string minimumText;
   std::string maximumText;
-  // The least and greatest numbers as written, before single precision: where they differ and
-  // their singles do not, every value of the measure became one.
-  double low = std::numeric_limits<double>::infinity();
-  double high = -std::numeric_limits<double>::infinity();
+  // The number the least single was read from, and another number read as that same single:
+  // where the least single is the greatest too, every value of the measure became one although
+  // the file writes two numbers at least. Looked at only where a field ties with the least.
+  double minimumNumber = 0;
+  double otherNumber = 0;
+  bool madeOne = false;
 };
 
 // The per-record columns of one kind (the dimensions' value numbers, the measures' values) in
@@ -508,15 +510,17 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         // Below the least normal single a number keeps fewer digits, or none.
         if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
           countValue(notes.values.tinyNumbers, m.column, line, t);
-        range.low = std::min(range.low, *parsed);
-        range.high = std::max(range.high, *parsed);
         if (value < range.minimum) {
           range.minimum = value;
           range.minimumText.assign(t);
+          range.minimumNumber = *parsed;
         }
         if (value > range.maximum) {
           range.maximum = value;
           range.maximumText.assign(t);
+        } else if (value == range.minimum && *parsed != range.minimumNumber && !range.madeOne) {
+          range.madeOne = true;
+          range.otherNumber = *parsed;
         }
       }
     }
@@ -764,9 +768,15 @@ void addPart(Conversion& all, Conversion& part) {
     MeasureRange& range = all.ranges[k];
     MeasureRange& later = part.ranges[k];
     // The first of equal values stays, as one pass over the lines keeps it.
-    if (later.minimum < range.minimum) range.minimum = later.minimum, range.minimumText = std::move(later.minimumText);
-    range.low = std::min(range.low, later.low);
-    range.high = std::max(range.high, later.high);
+    // Two numbers made one single may lie in two parts, or in one.
+    if (!range.madeOne && later.madeOne) range.madeOne = true, range.otherNumber = later.otherNumber;
+    if (!range.madeOne && later.minimum == range.minimum && later.minimumNumber != range.minimumNumber)
+      range.madeOne = true, range.otherNumber = later.minimumNumber;
+    if (later.minimum < range.minimum) {
+      range.minimum = later.minimum, range.minimumText = std::move(later.minimumText);
+      range.minimumNumber = later.minimumNumber;
+      range.madeOne = later.madeOne, range.otherNumber = later.otherNumber;
+    }
     if (later.maximum > range.maximum) range.maximum = later.maximum, range.maximumText = std::move(later.maximumText);
   }
   all.records += part.records;
@@ -781,9 +791,8 @@ void noteValuesMadeOne(const BuildWork& w) {
   madeOne.clear();
   for (size_t k = 0; k < w.plan.measures.size() && k < w.all.ranges.size(); ++k) {
     const MeasureRange& range = w.all.ranges[k];
-    if (w.plan.measures[k].type != kNumericType || !(range.low < range.high) || float(range.low) != float(range.high))
-      continue;
-    madeOne.push_back({w.plan.measures[k].column, range.low, range.high, float(range.low)});
+    if (w.plan.measures[k].type != kNumericType || !range.madeOne || range.minimum != range.maximum) continue;
+    madeOne.push_back({w.plan.measures[k].column, range.minimumNumber, range.otherNumber, range.minimum});
   }
 }
 

@@ -468,8 +468,11 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     first = t.size() > 3 && unsigned(t[1] - 'A') < 26 && unsigned(t[2] - 'A') < 26 ? FirstByte::Word : FirstByte::PlainWord;
   if (first != FirstByte::PlainWord) return noteTextBeyondAWord(e, t, first, line);
   ++e.texts;
-  if (e.firstValueLine == 0) e.firstValueLine = line;
-  e.firstNotNumber.note(t, line);
+  // A column's first value is its first text that is no number, or came before it.
+  if (e.firstNotNumber.line == 0) [[unlikely]] {
+    if (e.firstValueLine == 0) e.firstValueLine = line;
+    e.firstNotNumber.note(t, line);
+  }
 }
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line) { noteTrimmedText(e, trimBlanks(field), line); }

@@ -479,9 +479,9 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     "as DOS programs save, reads with other letters: save it as UTF-8");
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) lines.push_back(unreadNumbersNoteLine(u.column, u.first));
   for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
-    lines.push_back(nameOf(m.column) + " (column " + vbFormat(m.column, "##,##0") + "): its numbers, from " +
-                    numberLabelText(m.low) + " to " + numberLabelText(m.high) +
-                    ", differ only in digits single precision does not hold: all are stored as one value, " +
+    lines.push_back(nameOf(m.column) + " (column " + vbFormat(m.column, "##,##0") +
+                    "): its numbers differ only in digits single precision does not hold (" + numberLabelText(m.first) +
+                    " and " + numberLabelText(m.other) + " are two of them): all are stored as one value, " +
                     numberLabelText(double(m.stored)));
   return lines;
 }

@@ -130,12 +130,12 @@ struct ValueNotes {
     UnreadNumberText first;
   };
   std::vector<UnreadNumbers> unreadNumbers;  // Character columns of numbers not read
-  // Numeric measures whose numbers differ as written and all become one single: the least and
-  // the greatest as read, and the one value stored.
+  // Numeric measures whose numbers differ as written and all become one single: the first number
+  // read and another made the same single, and the one value stored.
   struct ValuesMadeOne {
     int16_t column = 0;
-    double low = 0;
-    double high = 0;
+    double first = 0;
+    double other = 0;
     float stored = 0;
   };
   std::vector<ValuesMadeOne> valuesMadeOne;

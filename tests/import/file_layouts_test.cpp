@@ -429,6 +429,13 @@ std::vector<std::string> aColumnThatChangesAfterTheSample(const std::string& nam
   return lines;
 }
 
+std::vector<std::string> joinedLines(std::vector<std::string> a, const std::vector<std::string>& b,
+                                     const std::vector<std::string>& c) {
+  a.insert(a.end(), b.begin(), b.end());
+  a.insert(a.end(), c.begin(), c.end());
+  return a;
+}
+
 // The ids of a table, longer than a double's digits: each one a value of its own.
 const LayoutCase kValueCases[] = {
     // Ids of 17 digits made a dimension are labelled as written, not in exponent form.
@@ -448,8 +455,27 @@ const LayoutCase kValueCases[] = {
      {},
      {"Group", "y"},
      {"dimension Group: A B", "measure y: 1E+12..1E+12"},
-     {R"x("y" (column 2): its numbers, from 1000000000000.3 to 1000000000000.6, differ only in digits single precision does not hold: all are stored as one value, 999999995904)x"},
+     {R"x("y" (column 2): its numbers differ only in digits single precision does not hold (1000000000000.4 and 1000000000000.3 are two of them): all are stored as one value, 999999995904)x"},
      R"x( "y" all one value in single precision)x"},
+    // The same number on every line of the file's first blocks, the one that differs in a later
+    // block: the blocks' parts tell it as one read would.
+    {"ValuesMadeOneAcrossBlocks",
+     joinedLines({"Group,y"}, std::vector<std::string>(40, "A,1000000000000.4"), {"B,1000000000000.6"}),
+     false,
+     {},
+     {"Group", "y"},
+     {"dimension Group: A B", "measure y: 1E+12..1E+12"},
+     {R"x("y" (column 2): its numbers differ only in digits single precision does not hold (1000000000000.4 and 1000000000000.6 are two of them): all are stored as one value, 999999995904)x"},
+     R"x( "y" all one value in single precision)x"},
+    // Numbers that one double holds alike are one number: nothing to say.
+    {"OneNumberWrittenTwoWays",
+     {"Group,y", "A,1000000000000.5", "B,1000000000000.50"},
+     false,
+     {},
+     {"Group", "y"},
+     {"dimension Group: A B", "measure y: 1E+12..1E+12"},
+     {},
+     ""},
     {"LongIdsStayApart",
      {"id,v", "1234567890123456789,1", "1234567890123456788,2", "1.50,3", "01.5,4", "1.5,5", "100000001,6",
       "100000002,7", "1e-5,8"},
