@@ -518,7 +518,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         if (value > range.maximum) {
           range.maximum = value;
           range.maximumText.assign(t);
-        } else if (value == range.minimum && *parsed != range.minimumNumber && !range.madeOne) {
+        } else if (!(value > range.minimum) && *parsed != range.minimumNumber && !range.madeOne) {
+          // Not above the least, which it is not below: equal to it, told by one compare.
           range.madeOne = true;
           range.otherNumber = *parsed;
         }
