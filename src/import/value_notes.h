@@ -2,9 +2,10 @@
 // The readings of single values that the build says beside its other notes, so that no value is
 // read otherwise than it stands without a word: a column read as text although most of its texts
 // are numbers or dates in a notation the import does not read (12.5%, $1.50, (1234), numbers in
-// quotes), Numeric texts that are NA or one of its kin, infinities, numbers nearer to zero than
-// a single holds, records without a value, characters read as "?", and a first line that reads
-// as a record. The build counts them (ImportReadNotes::values); W4 and the make-cube tool say
+// quotes), Numeric texts that are NA or one of its kin or a column's mark for a missing number,
+// infinities, numbers nearer to zero than a single holds, measures made one value by single
+// precision, records without a value, characters read as "?" or kept as their codes, lines that
+// are not UTF-8, and a first line that reads as a record. The build counts them (ImportReadNotes::values); W4 and the make-cube tool say
 // them in the same words.
 
 #include <cstdint>
