@@ -42,6 +42,7 @@ NewCubeFileSwitch gNewCubeFileSwitch;
 const char* const kCsvFileNotFoundMessage = " CSV File Not Found";
 const char* const kNoMeasuresMessage = " NO measures: a cube cannot be built";
 const char* const kNoDimensionsMessage = " NO dimensions: a cube cannot be built";
+const char* const kFileChangedMessage = " The file changed while it was read: no cube was built";
 
 namespace {
 
@@ -907,6 +908,15 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   };
   auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   const bool rowNames = std::any_of(notes.named.begin(), notes.named.end(), [](const auto& m) { return m.rowNames; });
+  if (notes.fileChanged) {
+    const auto bytes = [](uint64_t n) {
+      return n == UINT64_MAX ? std::string("none") : vbFormat(int64_t(n), "#,###,###,###,##0");
+    };
+    lines.push_back("The file changed while it was read (" + bytes(notes.bytesWhenOpened) + " bytes when reading began, " +
+                    bytes(notes.bytesWhenRead) +
+                    " when it ended), as when another program writes it: a cube of part of it would hold what "
+                    "no one wrote, so none was built; build it again once the file is written");
+  }
   if (notes.guessesStoppedAt > 0)
     lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
                     ": the types, number marks and date orders were guessed from the lines before it");
@@ -1324,15 +1334,11 @@ BuildReadResult m006ConstructCube() {
   }
   w.reader.close();
   if (const FileStamp now = fileStampOf(gTextFilePath); !(now == w.opened)) {
-    const FileStamp opened = w.opened;
-    releaseWork();
-    const auto bytes = [](uint64_t n) {
-      return n == UINT64_MAX ? std::string("none") : vbFormat(int64_t(n), "#,###,###,###,##0");
-    };
-    raiseError(ErrorNumber::InvalidProcedureCall,
-               "The file changed while it was read (" + bytes(opened.bytes) + " bytes when reading began, " +
-                   bytes(now.bytes) + " now): no cube was built; build it again once the file is written, in \"" +
-                   gTextFilePath + "\"");
+    buildReadNotes.fileChanged = true;
+    buildReadNotes.bytesWhenOpened = w.opened.bytes;
+    buildReadNotes.bytesWhenRead = now.bytes;
+    m006AbandonBuild();
+    return BuildReadResult::FileChanged;
   }
   gImportRecordCount = w.all.records;
   m006ShowRecordsProcessed();

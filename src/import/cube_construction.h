@@ -50,12 +50,14 @@ enum class BuildReadResult {
   FileNotFound,  // " CSV File Not Found"; nothing was read
   NoMeasures,    // no choice row is a measure; nothing was read
   Cancelled,     // gBuildCancelRequested; the file is closed and the records dropped
+  FileChanged,   // the file changed while it was read (kFileChangedMessage); the records dropped
 };
 
 // The messages W56 shows for the refusals.
 extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
 extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
 extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
+extern const char* const kFileChangedMessage;       // " The file changed while it was read: no cube was built"
 
 // What reading met that changes what the cube holds, so that the user hears of it: a first line
 // of numbers alone, read as the names (a file without a header line loses its first record so),
@@ -129,6 +131,11 @@ struct ImportReadNotes {
     UnreadDateText first;
   };
   std::vector<UnreadDates> unreadDates;
+  // The file's length when the build opened it and when it had read it, where they or its time
+  // differ: another program wrote it meanwhile, and the build was refused (FileChanged).
+  bool fileChanged = false;
+  uint64_t bytesWhenOpened = 0;
+  uint64_t bytesWhenRead = 0;
   // Single values read otherwise than they stand: NA's kin, infinities, numbers too near zero,
   // characters read as "?", records without a value, a first line that reads as a record, and
   // columns of numbers in a notation not read.

@@ -501,9 +501,9 @@ TEST_F(Construction, AFieldTooLongForALabelIsRefusedByPlace) {
   }
 }
 
-// A file that another program cuts short or writes again while the build reads it gives no cube
-// of an arbitrary part of it: the build is refused, naming the change, and the cube file that was
-// there stays as it was. The cut comes at the first progress call, as a writer's would, between
+// A file that another program cuts short or writes on while the build reads it gives no cube of
+// an arbitrary part of it: the build is refused, saying how the file changed, and the cube file
+// that was there stays as it was. The cut comes at the first progress call, as a writer's would, between
 // two batches of lines.
 TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
   const struct {
@@ -527,16 +527,15 @@ TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
       }
     };
     std::string message;
-    try {
-      makeCubeFileWithDefaults(path, cubePath, message);
-      ADD_FAILURE() << "built";
-    } catch (const RuntimeError& e) {
-      EXPECT_TRUE(e.Description.starts_with("The file changed while it was read (" +
-                                            vbFormat(int64_t(bytes), "#,###,###,###,##0") + " bytes when reading began"))
-          << e.Description;
-      EXPECT_TRUE(e.Description.ends_with("no cube was built; build it again once the file is written, in \"" + path + "\""))
-          << e.Description;
-    }
+    EXPECT_EQ(makeCubeFileWithDefaults(path, cubePath, message), 1);
+    EXPECT_EQ(message, kFileChangedMessage);
+    const std::vector<std::string> said = importReadNoteLines(importReadNotes(), gVariableCount);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "The file changed while it was read (" + vbFormat(int64_t(bytes), "#,###,###,###,##0") +
+                                " bytes when reading began, " +
+                                vbFormat(int64_t(std::filesystem::file_size(path)), "#,###,###,###,##0") +
+                                " when it ended), as when another program writes it: a cube of part of it would hold "
+                                "what no one wrote, so none was built; build it again once the file is written");
     gBuildProgressHook = nullptr;
     EXPECT_TRUE(changed);
     std::ifstream in(cubePath, std::ios::binary);
@@ -548,9 +547,10 @@ TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
     gBuildProgressHook = [&](const std::string&) {
       if (!changed) std::filesystem::resize_file(again, bytes / 2), changed = true;
     };
-    EXPECT_THROW(construct(), RuntimeError);
+    EXPECT_EQ(construct(), BuildReadResult::FileChanged);
     gBuildProgressHook = nullptr;
     EXPECT_EQ(gImportRecordCount, 0);
+    EXPECT_TRUE(importReadNotes().fileChanged);
   }
 }
 

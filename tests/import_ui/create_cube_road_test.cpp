@@ -34,6 +34,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -739,6 +740,48 @@ TEST_F(CreateCubeRoad, W56SaysWhyADateDimensionHasNoValue) {
   EXPECT_EQ(bar, " All dimension values invalid or missing ... cube cannot be created");
   EXPECT_EQ(tip, R"x(2 values of "when" are no date (first: line 2, column 1): stored as missing; )x" +
                      std::string(kDateFormsRead));
+}
+
+// A file cut short while W56 reads it is refused in W56's bar, its tip saying how it changed; no
+// cube is made and the cube that was open stays.
+TEST_F(CreateCubeRoad, W56RefusesAFileChangedWhileItIsRead) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = writeWeather(5000);
+  chooseInForm001(path);
+  const std::string openCube = gCubeFilePath;
+  const uintmax_t bytes = std::filesystem::file_size(path);
+  std::string bar;
+  std::string tip;
+  ModalDriver::script<Form005>(5, [&](Form005& f) { f.NextButton->click(); });
+  ModalDriver::script<Form007>(7, [&](Form007& f) { f.NextButton->click(); });
+  ModalDriver::script<Form006>(6, [&](Form006& f) {
+    f.Text1->setText("Cut");
+    f.CreateButton->click();
+    f.CreateButton->click();
+  });
+  ModalDriver::script<Form056>(56, [&](Form056& f) {
+    // Another program cuts the file at the build's first progress call, between batches of lines.
+    const auto shown = gBuildProgressHook;
+    bool cut = false;
+    gBuildProgressHook = [&](const std::string& text) {
+      if (!cut) std::filesystem::resize_file(path, bytes / 2), cut = true;
+      shown(text);
+    };
+    f.StartButton->click();
+    gBuildProgressHook = shown;
+    bar = f.MessageBar->Caption();
+    tip = f.MessageBar->ToolTipText();
+    EXPECT_FALSE(f.DoneButton->Enabled());
+    f.Unload();
+  });
+  form<Form003>().CreateButton->click();
+  EXPECT_EQ(bar, kFileChangedMessage);
+  EXPECT_TRUE(tip.starts_with("The file changed while it was read (" + vbFormat(int64_t(bytes), "#,###,###,###,##0") +
+                              " bytes when reading began, " + vbFormat(int64_t(bytes / 2), "#,###,###,###,##0") +
+                              " when it ended)"))
+      << tip;
+  EXPECT_EQ(gCubeFilePath, openCube);
 }
 
 // A build whose chosen columns give no measure is refused in W56's bar; its tip says what the
