@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -41,6 +42,7 @@ NewCubeFileSwitch gNewCubeFileSwitch;
 const char* const kCsvFileNotFoundMessage = " CSV File Not Found";
 const char* const kNoMeasuresMessage = " NO measures: a cube cannot be built";
 const char* const kNoDimensionsMessage = " NO dimensions: a cube cannot be built";
+const char* const kFileChangedMessage = " The file changed while it was read: no cube was built";
 
 namespace {
 
@@ -202,6 +204,7 @@ struct ColumnPlan {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
   NumberMarks marks;  // of a Numeric column's numbers
+  std::string missingMark;  // of a Numeric column: its texts so are missing numbers ("?")
   // A measure's plain decimals on the lines after the sample are noted for the reading as they
   // are read (noteLaterPlainDecimal), and its other texts with them.
   bool notesLaterTexts = false;
@@ -229,11 +232,23 @@ struct LinePlan {
   std::vector<int16_t> notedWithTheLine;
 };
 
+struct FileStamp {
+  uint64_t bytes = 0;
+  int64_t modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 struct MeasureRange {
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
   std::string minimumText;
   std::string maximumText;
+  // The number the least single was read from, and another number read as that same single:
+  // where the least single is the greatest too, every value of the measure became one although
+  // the file writes two numbers at least. Looked at only where a field ties with the least.
+  double minimumNumber = 0;
+  double otherNumber = 0;
+  bool madeOne = false;
 };
 
 // The per-record columns of one kind (the dimensions' value numbers, the measures' values) in
@@ -362,6 +377,7 @@ struct alignas(64) Conversion {
 // Everything a build holds between Start and the handover, across pauses.
 struct BuildWork {
   FileSystem::TextFileReader reader;
+  FileStamp opened;  // the file's length and time when the build opened it
   int32_t lineCounter = 0;
   int32_t limitHonoured = 0;  // the limit that last stopped reading; it does not stop it again
   bool holdingLine = false;   // the line read when the limit stopped reading, not yet converted
@@ -375,6 +391,18 @@ struct BuildWork {
 };
 
 std::unique_ptr<BuildWork> gWork;
+
+// A file another program writes while the build reads it (cut short, written anew, added to)
+// would give a cube of an arbitrary part of it: its length and time when the build opened it and
+// when it has read it are compared.
+FileStamp fileStampOf(const std::string& path) {
+  std::error_code error;
+  FileStamp stamp;
+  stamp.bytes = std::filesystem::file_size(path, error);
+  if (error) stamp.bytes = UINT64_MAX;
+  stamp.modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+  return stamp;
+}
 
 void releaseWork() { gWork.reset(); }
 
@@ -479,7 +507,10 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
                                            : m.marks.grouping != 0 ? parseNumberWithMarks(t, m.marks)
                                                                    : parseImportDouble(t, m.marks.decimal);
       value = parsed ? float(*parsed) : kInvalidValue;
-      if (value == kInvalidValue) {
+      if (value == kInvalidValue && t == m.missingMark) {
+        value = kMissingValue;
+        countValue(notes.values.missingMarks, m.column, line, t);
+      } else if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
         noteInvalidValue(notes, m.column, line, t, plan, m.marks);
       } else {
@@ -489,10 +520,15 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         if (value < range.minimum) {
           range.minimum = value;
           range.minimumText.assign(t);
+          range.minimumNumber = *parsed;
         }
         if (value > range.maximum) {
           range.maximum = value;
           range.maximumText.assign(t);
+        } else if (!(value > range.minimum) && *parsed != range.minimumNumber && !range.madeOne) {
+          // Not above the least, which it is not below: equal to it, told by one compare.
+          range.madeOne = true;
+          range.otherNumber = *parsed;
         }
       }
     }
@@ -521,6 +557,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           const std::string label = numberLabelOfText(digits, d.marks.decimal);
           const std::string_view text = label.empty() ? std::string_view(c.ungrouped = numberLabelText(*parsed)) : label;
           number = c.numberOf(k, text, keyOf(text));
+        } else if (t == d.missingMark) {
+          countValue(notes.values.missingMarks, d.column, line, t);
         } else {
           number = -1;
           noteInvalidValue(notes, d.column, line, t, plan, d.marks);
@@ -562,6 +600,35 @@ void noteUnknownCharacters(const LinePlan& plan, ImportReadNotes& notes, const s
       if (column <= plan.variables) countValue(values.brokenUtf16, column, number, {});
 }
 
+// A line read otherwise than its bytes stand: the fields of the text dimensions whose characters
+// were written as codes, counted by column with their text as the file writes it; a line that is
+// not UTF-8, with its first field beyond ASCII as it was read.
+void noteDecoding(const LinePlan& plan, ImportReadNotes& notes, std::string raw, std::string decoded,
+                  const LineDecoding& how, int32_t number) {
+  ValueNotes& values = notes.values;
+  std::vector<std::string_view> fields;
+  if (how.notUtf8) {
+    if (values.notUtf8Lines++ == 0) {
+      values.firstNotUtf8Line = number;
+      splitDelimitedLine(decoded, plan.delimiter, plan.removeQuotes, fields);
+      for (const std::string_view field : fields)
+        if (!isAscii(field)) {
+          values.firstNotUtf8Text.assign(trimBlanks(field));
+          break;
+        }
+    }
+    return;
+  }
+  splitDelimitedLine(raw, plan.delimiter, plan.removeQuotes, fields);
+  for (const ColumnPlan& d : plan.dimensions) {
+    if (d.type != kCharacterType || size_t(d.column) > fields.size()) continue;
+    const std::string_view field = trimBlanks(fields[size_t(d.column - 1)]);
+    bool coded = false;
+    if (!isAscii(field)) utf8WithCodesAnsiLacks(field, coded);
+    if (coded) countValue(values.codedTexts, d.column, number, field);
+  }
+}
+
 void noteBrokenUtf16Names(const BuildWork& w) {
   if (!w.plan.utf16 || w.line.find(kReplacementCharacter) == std::string::npos) return;
   // The header has no field for a column of row names: its fields name the columns after it.
@@ -583,8 +650,10 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     zeroBytesAsUnknown(c.line);
     std::string* text = &c.line;
     if (!isAscii(c.line)) {
-      c.decoded = textOfFileLine(c.line, plan.utf8);
+      LineDecoding how;
+      c.decoded = textOfFileLine(c.line, plan.utf8, how);
       text = &c.decoded;
+      if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
     if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, c.fields) && notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
@@ -682,6 +751,10 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.tinyNumbers, l.tinyNumbers);
   addValueCounts(v.zeroBytes, l.zeroBytes);
   addValueCounts(v.brokenUtf16, l.brokenUtf16);
+  addValueCounts(v.codedTexts, l.codedTexts);
+  addValueCounts(v.missingMarks, l.missingMarks);
+  if (v.notUtf8Lines == 0) v.firstNotUtf8Text = l.firstNotUtf8Text;
+  addFirstCount(v.notUtf8Lines, v.firstNotUtf8Line, l.notUtf8Lines, l.firstNotUtf8Line);
   addFirstCount(v.emptyRecords, v.firstEmptyRecord, l.emptyRecords, l.firstEmptyRecord);
 }
 
@@ -703,7 +776,15 @@ void addPart(Conversion& all, Conversion& part) {
     MeasureRange& range = all.ranges[k];
     MeasureRange& later = part.ranges[k];
     // The first of equal values stays, as one pass over the lines keeps it.
-    if (later.minimum < range.minimum) range.minimum = later.minimum, range.minimumText = std::move(later.minimumText);
+    // Two numbers made one single may lie in two parts, or in one.
+    if (!range.madeOne && later.madeOne) range.madeOne = true, range.otherNumber = later.otherNumber;
+    if (!range.madeOne && later.minimum == range.minimum && later.minimumNumber != range.minimumNumber)
+      range.madeOne = true, range.otherNumber = later.minimumNumber;
+    if (later.minimum < range.minimum) {
+      range.minimum = later.minimum, range.minimumText = std::move(later.minimumText);
+      range.minimumNumber = later.minimumNumber;
+      range.madeOne = later.madeOne, range.otherNumber = later.otherNumber;
+    }
     if (later.maximum > range.maximum) range.maximum = later.maximum, range.maximumText = std::move(later.maximumText);
   }
   all.records += part.records;
@@ -711,10 +792,28 @@ void addPart(Conversion& all, Conversion& part) {
   if (all.later && part.later) addLaterLines(*all.later, *part.later);
 }
 
+// The Numeric measures whose numbers differ as written but all become one single: said, for the
+// cube holds one value where the file has several (1000000000000.4 and .6 are both 999999995904).
+void noteValuesMadeOne(const BuildWork& w) {
+  std::vector<ValueNotes::ValuesMadeOne>& madeOne = buildReadNotes.values.valuesMadeOne;
+  madeOne.clear();
+  for (size_t k = 0; k < w.plan.measures.size() && k < w.all.ranges.size(); ++k) {
+    const MeasureRange& range = w.all.ranges[k];
+    if (w.plan.measures[k].type != kNumericType || !range.madeOne || range.minimum != range.maximum) continue;
+    madeOne.push_back({w.plan.measures[k].column, range.minimumNumber, range.otherNumber, range.minimum});
+  }
+}
+
 // Steps of one line read by itself: the header's names are looked at, a data line converted.
 void processLine(BuildWork& w) {
   if (w.lineCounter == 1) {
     noteBrokenUtf16Names(w);
+    // The names are read as the data lines are: a header that is not UTF-8 is said as they are.
+    if (!isAscii(w.line)) {
+      LineDecoding how;
+      const std::string decoded = textOfFileLine(w.line, w.plan.utf8, how);
+      if (how.notUtf8) noteDecoding(w.plan, buildReadNotes, w.line, decoded, how, 1);
+    }
     return;
   }
   const int32_t before = w.all.records;
@@ -795,6 +894,19 @@ std::string columnAndName(int16_t column, const std::string& name) {
 }
 }  // namespace
 
+std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others) {
+  std::string words;
+  for (size_t k = 0; k < others.size(); ++k)
+    words += (k == 0 ? "" : k + 1 == others.size() ? " and " : ", ") + delimiterInWords(others[k]);
+  return "Fields split at " + delimiterInWords(delimiterChoice) + "; the lines hold " + words +
+         " too, not taken as the delimiter";
+}
+
+std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others) {
+  return std::string(" Split at ") + delimiterNameOfChoice(delimiterChoice) + ", not " +
+         (others.empty() ? "" : delimiterNameOfChoice(others.front()));
+}
+
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
   std::vector<std::string> lines;
   auto count = [](int32_t n, const char* one, const char* many) {
@@ -802,16 +914,19 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   };
   auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   const bool rowNames = std::any_of(notes.named.begin(), notes.named.end(), [](const auto& m) { return m.rowNames; });
+  if (notes.fileChanged) {
+    const auto bytes = [](uint64_t n) {
+      return n == UINT64_MAX ? std::string("none") : vbFormat(int64_t(n), "#,###,###,###,##0");
+    };
+    lines.push_back("The file changed while it was read (" + bytes(notes.bytesWhenOpened) + " bytes when reading began, " +
+                    bytes(notes.bytesWhenRead) +
+                    " when it ended), as when another program writes it: a cube of part of it would hold what "
+                    "no one wrote, so none was built; build it again once the file is written");
+  }
   if (notes.guessesStoppedAt > 0)
     lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
                     ": the types, number marks and date orders were guessed from the lines before it");
-  if (!notes.otherDelimiters.empty()) {
-    std::string others;
-    for (size_t k = 0; k < notes.otherDelimiters.size(); ++k)
-      others += (k == 0 ? "" : k + 1 == notes.otherDelimiters.size() ? " and " : ", ") + delimiterInWords(notes.otherDelimiters[k]);
-    lines.push_back("Fields split at " + delimiterInWords(notes.delimiterChoice) + "; the lines hold " + others +
-                    " too, not taken as the delimiter");
-  }
+  if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
     const std::string column = "Column " + vbFormat(made.column, "##,##0");
@@ -924,8 +1039,7 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   if (notes.guessesStoppedAt > 0)
     header.push_back(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
   if (!notes.otherDelimiters.empty())
-    header.push_back(std::string(" Split at ") + delimiterNameOfChoice(notes.delimiterChoice) + ", not " +
-                     delimiterNameOfChoice(notes.otherDelimiters.front()));
+    header.push_back(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) header.push_back(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
@@ -937,9 +1051,14 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   if (!made.empty())
     header.push_back(" " + count(int32_t(made.size())) + (made.size() == 1 ? " column named " : " columns named ") +
                      firstNamesQuoted(made));
+  // A column with no value anywhere was typed from nothing: it is said apart from one whose values
+  // begin after the sample.
   std::vector<std::string> late;
-  for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample) late.push_back(c.name);
+  std::vector<std::string> empty;
+  for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample)
+    (c.firstValueLine == 0 ? empty : late).push_back(c.name);
   if (!late.empty()) header.push_back(" Empty in the sample, typed from later lines: " + firstNamesQuoted(late));
+  if (!empty.empty()) header.push_back(" No value in the file: " + firstNamesQuoted(empty));
   if (!notes.numberMarks.empty())
     header.push_back(notes.numberMarks.front().example + (notes.numberMarks.size() > 1 ? ", ..." : ""));
   for (auto it = header.rbegin(); it != header.rend(); ++it) text = *it + (text.empty() ? "" : ";" + text);
@@ -1100,12 +1219,14 @@ void m006InitCreateCube() {
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
     if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
+    if (dim.type == kNumericType) dim.missingMark = variableMissingMark(dim.column);
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
     ColumnPlan& meas = plan.measures.emplace_back();
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
     if (meas.type == kNumericType) meas.marks = variableNumberMarks(meas.column);
+    if (meas.type == kNumericType) meas.missingMark = variableMissingMark(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {
@@ -1165,6 +1286,7 @@ BuildReadResult m006ConstructCube() {
       return BuildReadResult::FileNotFound;
     }
     BuildWork& w = *gWork;
+    w.opened = fileStampOf(gTextFilePath);
     w.reader.open(gTextFilePath);
     w.plan.utf16 = w.reader.readsUtf16();
     // The sample's lines are UTF-8: a UTF-16 file holds about twice their bytes.
@@ -1209,6 +1331,13 @@ BuildReadResult m006ConstructCube() {
     processLine(w);
   }
   w.reader.close();
+  if (const FileStamp now = fileStampOf(gTextFilePath); !(now == w.opened)) {
+    buildReadNotes.fileChanged = true;
+    buildReadNotes.bytesWhenOpened = w.opened.bytes;
+    buildReadNotes.bytesWhenRead = now.bytes;
+    m006AbandonBuild();
+    return BuildReadResult::FileChanged;
+  }
   gImportRecordCount = w.all.records;
   m006ShowRecordsProcessed();
   return BuildReadResult::Complete;
@@ -1296,6 +1425,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
     gImportMeasureMinimumTexts(m) = range.minimumText;
     gImportMeasureMaximumTexts(m) = range.maximumText;
   }
+  noteValuesMadeOne(w);
   releaseWork();
 
   if (gNewCubeFileSwitch.beforeBuild) gNewCubeFileSwitch.beforeBuild();

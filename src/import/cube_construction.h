@@ -50,12 +50,14 @@ enum class BuildReadResult {
   FileNotFound,  // " CSV File Not Found"; nothing was read
   NoMeasures,    // no choice row is a measure; nothing was read
   Cancelled,     // gBuildCancelRequested; the file is closed and the records dropped
+  FileChanged,   // the file changed while it was read (kFileChangedMessage); the records dropped
 };
 
 // The messages W56 shows for the refusals.
 extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
 extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
 extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
+extern const char* const kFileChangedMessage;       // " The file changed while it was read: no cube was built"
 
 // What reading met that changes what the cube holds, so that the user hears of it: a first line
 // that may be a record, read as the names (a file without a header line loses its first record so),
@@ -131,6 +133,11 @@ struct ImportReadNotes {
     UnreadDateText first;
   };
   std::vector<UnreadDates> unreadDates;
+  // The file's length when the build opened it and when it had read it, where they or its time
+  // differ: another program wrote it meanwhile, and the build was refused (FileChanged).
+  bool fileChanged = false;
+  uint64_t bytesWhenOpened = 0;
+  uint64_t bytesWhenRead = 0;
   // Single values read otherwise than they stand: NA's kin, infinities, numbers too near zero,
   // characters read as "?", records without a value, and columns of numbers in a notation not
   // read.
@@ -146,6 +153,11 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
 // header's notes lead: a first line that may be a record, the row names, the names made, the first three of
 // them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").
 std::string importReadNotesSummary(const ImportReadNotes& notes);
+
+// The delimiter taken when the lines hold others too, said by the build and by W4: the sentence,
+// and the few words of a bar (" Split at Comma, not Pipe").
+std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);
+std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: a file of columns aligned by blanks, which was read as one text column; the

@@ -88,10 +88,10 @@ bool markCouldBeEither(std::string_view t, char mark) {
 }
 
 // The two-digit year of a year-last date ("3/14/25"): the digits after the second "/" up to the
-// end or a time of day.
+// end or a time of day. A date that writes its year first (2019/03/14) writes four digits of it.
 bool writesTwoDigitYear(std::string_view t) {
   const size_t first = t.find('/');
-  if (first == std::string_view::npos) return false;
+  if (first == std::string_view::npos || first >= 4) return false;
   const size_t second = t.find('/', first + 1);
   if (second == std::string_view::npos) return false;
   size_t i = second + 1;
@@ -155,6 +155,19 @@ struct ColumnEvidence {
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
+  // Infinities (isInfinityText): numbers to the type guess, stored as invalid.
+  int32_t infinities = 0;
+  // Texts of one to three marks of punctuation ("?", "*", "--"): the first of them, how many
+  // write it and how many another such mark (missingMark).
+  std::string markText;
+  int32_t marks = 0;
+  int32_t otherMarks = 0;
+  int32_t markLine = 0;
+  // What W4 says of the column taken as Numeric, over the whole file: NA and its kin, and the first
+  // text that is no number in any way (a word, a date, "12abc").
+  int32_t neither = 0;
+  FirstText firstNeither;
+  FirstText firstNotNumber;
   // Plain decimals the build counted as it read them (countPlainDecimal), not yet in the counts
   // above: they join them as this evidence is added to another (addEvidence).
   PlainDecimalCounts plain;
@@ -320,8 +333,23 @@ bool mayMeanANumberOrDate(std::string_view t) {
     case 0xC2:  // the lead byte of the pound and yen signs
     case 0xE2:  // of the euro sign, the en dash and the minus sign
       return true;
-    default: return beginsWithMonthName(t);
+    default: return beginsWithMonthName(t) || (t.size() > 3 && isCurrencyCode(t.substr(0, 3)));
   }
+}
+
+// One to three marks of punctuation alone: what some files write for a missing number ("?").
+bool isMarkText(std::string_view t) {
+  if (t.empty() || t.size() > 3) return false;
+  for (const char c : t)
+    if (!(c > ' ' && c < 0x7F) || readingDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) return false;
+  return true;
+}
+
+void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
+  if (!isMarkText(t)) return e.firstNotNumber.note(t, line);
+  if (e.marks == 0 && e.markText.empty()) e.markText.assign(t), e.markLine = line;
+  if (t == e.markText) ++e.marks;
+  else ++e.otherMarks;
 }
 
 // A text that is no number read with "." and no date read: an infinity, a number or date in a
@@ -330,6 +358,7 @@ bool mayMeanANumberOrDate(std::string_view t) {
 void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (isInfinityText(t)) {
     ++e.readTexts;
+    ++e.infinities;
     return;
   }
   if (unreadNotationOf(t, true)) {
@@ -349,8 +378,9 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
 // a number or a date), that it may count neither way (NA and its kin, ".", "-", "#N/A"; "-" and
 // "." begin numbers too), or that it is a word, which only a few first bytes may still make a
 // number or a date in a notation not read (mayMeanANumberOrDate), or a plain word, which none
-// can (most texts of a text column: "Customer 1234").
-enum class FirstByte : uint8_t { Number, MaybeNeither, NeitherAndNumber, Word, PlainWord };
+// can (most texts of a text column: "Customer 1234"). A capital may begin a currency code
+// ("EUR 12,50") where two more capitals follow it; punctuation may be a missing number's mark.
+enum class FirstByte : uint8_t { Number, MaybeNeither, NeitherAndNumber, Word, PlainWord, Capital, Mark };
 
 constexpr std::array<FirstByte, 256> kFirstBytes = [] {
   std::array<FirstByte, 256> kinds{};
@@ -360,6 +390,10 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
                          std::string_view("jfmasond").find(char(b | 0x20)) != std::string_view::npos;
     kinds[b] = mayMean ? FirstByte::Word : FirstByte::PlainWord;
   }
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (kinds[uint8_t(c)] == FirstByte::PlainWord) kinds[uint8_t(c)] = FirstByte::Capital;
+  for (const char c : std::string_view("!%&'()*/:;<=>?@[\\]^_`{|}~"))
+    if (kinds[uint8_t(c)] == FirstByte::PlainWord) kinds[uint8_t(c)] = FirstByte::Mark;
   for (char c = '0'; c <= '9'; ++c) kinds[uint8_t(c)] = FirstByte::Number;
   kinds[uint8_t('+')] = kinds[uint8_t(',')] = FirstByte::Number;
   kinds[uint8_t('N')] = kinds[uint8_t('n')] = kinds[uint8_t('#')] = FirstByte::MaybeNeither;
@@ -389,6 +423,7 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
 
 // A text that begins like a number and is none: a date, or a text that is neither.
 [[gnu::noinline]] void noteOtherText(ColumnEvidence& e, std::string_view t, int32_t line) {
+  e.firstNotNumber.note(t, line);
   if (readingDigit(t.front()) && noteDate(e, t, line)) return;
   noteNotRead(e, t, line);
 }
@@ -417,16 +452,29 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 // A text that begins otherwise than a plain word.
 [[gnu::noinline]] void noteTextBeyondAWord(ColumnEvidence& e, std::string_view t, FirstByte first, int32_t line) {
   if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber) {
-    if (countsNeitherWay(t)) return;
+    if (countsNeitherWay(t)) {
+      ++e.neither;
+      return e.firstNeither.note(t, line);
+    }
   }
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
+  // A character a cube has no byte for begins it ("<U+2212>3.5"): it may still be a number.
+  if (first == FirstByte::Mark) {
+    if (!t.starts_with("<U+")) return noteMark(e, t, line);
+    e.firstNotNumber.note(t, line);
+    return noteNotRead(e, t, line);
+  }
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
+    if (e.firstNotNumber.line == 0 && !isInfinityText(t)) e.firstNotNumber.note(t, line);
     // Most texts of a text column begin with a letter: no number and no date of the forms read.
     if (mayMeanANumberOrDate(t)) noteNotRead(e, t, line);
     return;
   }
-  if (isYearFirstDateForm(t)) return noteYearFirstDate(e, t, line);
+  if (isYearFirstDateForm(t)) {
+    e.firstNotNumber.note(t, line);
+    return noteYearFirstDate(e, t, line);
+  }
   if (const NumberShape shape = numberShape(t); shape.reads != 0) return noteNumberText(e, t, shape, line);
   noteOtherText(e, t, line);
 }
@@ -436,10 +484,17 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 // plain word its first byte alone.
 [[gnu::always_inline]] inline void noteTrimmedText(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (t.empty()) return;
-  const FirstByte first = kFirstBytes[static_cast<unsigned char>(t.front())];
+  FirstByte first = kFirstBytes[static_cast<unsigned char>(t.front())];
+  // A capital is a plain word's unless two capitals and more follow it.
+  if (first == FirstByte::Capital)
+    first = t.size() > 3 && unsigned(t[1] - 'A') < 26 && unsigned(t[2] - 'A') < 26 ? FirstByte::Word : FirstByte::PlainWord;
   if (first != FirstByte::PlainWord) return noteTextBeyondAWord(e, t, first, line);
   ++e.texts;
-  if (e.firstValueLine == 0) e.firstValueLine = line;
+  // A column's first value is its first text that is no number, or came before it.
+  if (e.firstNotNumber.line == 0) [[unlikely]] {
+    if (e.firstValueLine == 0) e.firstValueLine = line;
+    e.firstNotNumber.note(t, line);
+  }
 }
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line) { noteTrimmedText(e, trimBlanks(field), line); }
@@ -481,10 +536,12 @@ int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecima
   return best;
 }
 
-int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order) {
-  if (e.texts == 0) return kNumericType;
-  const float n = float(e.texts);
-  const float numbers = float(e.numbers[reading] - e.standardDates);
+// `marks`: the texts of the column's missing mark, which count neither way.
+int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order, int32_t marks) {
+  if (e.texts - marks <= 0) return kNumericType;
+  const float n = float(e.texts - marks);
+  // Inf and -Inf are numbers a cube holds as invalid: a column of them is one of numbers.
+  const float numbers = float(e.numbers[reading] - e.standardDates + e.infinities);
   const float dates = float(e.standardDates);
   if (numbers > 0 || dates > 0) {
     if (numbers / n > dates / n) {
@@ -568,6 +625,16 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.unreadTexts += later.unreadTexts;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
+  to.infinities += later.infinities;
+  to.neither += later.neither;
+  to.firstNeither.addLater(later.firstNeither);
+  to.firstNotNumber.addLater(later.firstNotNumber);
+  if (later.marks > 0) {
+    if (to.markText.empty()) to.markText = later.markText, to.marks = later.marks, to.markLine = later.markLine;
+    else if (to.markText == later.markText) to.marks += later.marks;
+    else to.otherMarks += later.marks;
+  }
+  to.otherMarks += later.otherMarks;
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -790,11 +857,14 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
   // points, as the spreadsheets that save so do. A column departs from them only where its own
   // numbers read more another way.
   const bool commasAllowed = delimiterAllowsDecimalCommas(delimiterChoice);
+  // A column's missing mark: one mark of punctuation written more than once, and no other.
+  const auto markCount = [](const ColumnEvidence& e) { return e.marks >= 2 && e.otherMarks == 0 ? e.marks : 0; };
   bool pointProof = false;
   bool commaProof = false;
   for (const ColumnEvidence& e : evidence) {
     const SidesOfColumn sides = sidesOfColumn(e, commasAllowed);
-    if (std::max(sides.point, sides.comma) * 2 <= e.texts) continue;  // no column of numbers
+    // No column of numbers (infinities and a missing mark set aside).
+    if (std::max(sides.point, sides.comma) * 2 <= e.texts - e.infinities - markCount(e)) continue;
     pointProof = pointProof || sides.point > sides.comma;
     commaProof = commaProof || sides.comma > sides.point;
   }
@@ -846,11 +916,25 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.twoDigitText = e.twoDigitText;
     c.twoDigitLine = e.twoDigitLine;
     c.twoDigitYear = e.twoDigitYear;
-    c.type = typeOfColumn(e, way, c.dateOrder);
+    c.missingMark = markCount(e) > 0 ? e.markText : std::string();
+    c.notNumbers = std::max(0, e.texts - e.numbers[way] - e.infinities - markCount(e));
+    c.firstNotNumberText = e.firstNotNumber.text;
+    c.firstNotNumberLine = e.firstNotNumber.line;
+    // A mark that is no missing mark is a text that is no number too.
+    if (markCount(e) == 0 && e.markLine != 0 && (c.firstNotNumberLine == 0 || e.markLine < c.firstNotNumberLine))
+      c.firstNotNumberText = e.markText, c.firstNotNumberLine = e.markLine;
+    // A number written with other marks than its column's is no number of it either.
+    if (c.strays > 0 && c.strayLine != 0 && (c.firstNotNumberLine == 0 || c.strayLine < c.firstNotNumberLine))
+      c.firstNotNumberText = c.strayText, c.firstNotNumberLine = c.strayLine;
+    c.neither = e.neither;
+    c.firstNeitherText = e.firstNeither.text;
+    c.firstNeitherLine = e.firstNeither.line;
+    c.type = typeOfColumn(e, way, c.dateOrder, markCount(e));
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).
     c.unreadNumbers = unreadNumbersOfCounts(
-        {e.texts, e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line}, commasAllowed);
+        {e.texts - markCount(e), e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line},
+        commasAllowed);
     // A few date-like texts among names or codes are not a column of dates.
     c.unreadDates.reset();
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)
@@ -941,7 +1025,8 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
   for (size_t k = 0; k < a.columns.size(); ++k) {
     const ColumnReading& x = a.columns[k];
     const ColumnReading& y = b.columns[k];
-    if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder) return false;
+    if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder || x.missingMark != y.missingMark)
+      return false;
   }
   return true;
 }

@@ -100,6 +100,21 @@ struct ColumnReading {
 
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 
+  // A short mark of punctuation alone ("?", "*") that the column writes more than once and no
+  // other such mark: its missing numbers, as UCI's files write them. Set aside by the type guess
+  // and stored as missing, said; "" for none.
+  std::string missingMark;
+
+  // Its texts taken as numbers, over the whole file (what W4 says, as the build will): those that
+  // are no number read with its marks (a word, a date, "12abc"), the first text that is no number
+  // in any way; and NA and its kin, with the first of them.
+  int32_t notNumbers = 0;
+  std::string firstNotNumberText;
+  int32_t firstNotNumberLine = 0;
+  int32_t neither = 0;
+  std::string firstNeitherText;
+  int32_t firstNeitherLine = 0;
+
   // Read as text, most of its texts being numbers or dates in a notation not read (12.5%, $1.50),
   // or looking like dates of a form not read (31.12.2019): the first such text of the file. Said
   // by W4 and the build when the column is typed Character (not Date, for the dates); they

@@ -59,7 +59,8 @@ bool sampleIsUtf8(const std::vector<std::string>& raw) {
 
 std::string unstorableLabelsMessage(int32_t count) {
   // Short enough for W4's message bar.
-  return " " + vbFormat(count, "##,##0") + (count == 1 ? " label loses" : " labels lose") + " characters to \"?\"";
+  return " " + vbFormat(count, "##,##0") + (count == 1 ? " text keeps" : " texts keep") +
+         " characters as codes (<U+...>)";
 }
 
 void zeroBytesAsUnknown(std::string& bytes) {
@@ -69,10 +70,14 @@ void zeroBytesAsUnknown(std::string& bytes) {
 std::string textOfFileLine(std::string_view bytes) { return textOfFileLine(bytes, gTextFileUtf8 == 1); }
 
 std::string textOfFileLine(std::string_view bytes, bool utf8) {
-  if (utf8 && isWellFormedUtf8(bytes)) {
-    bool lost = false;
-    return utf8AsAnsiHolds(bytes, lost);
-  }
+  LineDecoding how;
+  return textOfFileLine(bytes, utf8, how);
+}
+
+std::string textOfFileLine(std::string_view bytes, bool utf8, LineDecoding& how) {
+  how = LineDecoding{};
+  if (utf8 && isWellFormedUtf8(bytes)) return utf8WithCodesAnsiLacks(bytes, how.coded);
+  how.notUtf8 = !isAscii(bytes);
   return utf8FromAnsi(bytes);
 }
 
@@ -481,9 +486,9 @@ void countUnstorableSampleTexts(char delimiter) {
     prepared = line;
     splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
     for (std::string_view field : fields) {
-      bool lostSome = false;
-      utf8AsAnsiHolds(trimBlanks(field), lostSome);
-      if (lostSome) lost.emplace(trimBlanks(field));
+      bool coded = false;
+      utf8WithCodesAnsiLacks(trimBlanks(field), coded);
+      if (coded) lost.emplace(trimBlanks(field));
     }
   }
   gSampleUnstorableTextCount = int32_t(lost.size());

@@ -33,25 +33,34 @@ extern int16_t gSelectedVariable;            // the variable selected in W4, 1-b
 // the sample), 0 when it is Windows-1252 as the program's own files are.
 extern int16_t gTextFileUtf8;
 // Sample texts (header names and values, each counted once) with characters a cube cannot hold;
-// they become "?" in the cube. Counted by m002ParseSample for a UTF-8 file.
+// the cube keeps each such character as its code, "<U+6771>". Counted by m002ParseSample for a
+// UTF-8 file.
 extern int32_t gSampleUnstorableTextCount;
 // The bytes of the file's overlong data lines the sample passes over before it ends: a file whose
 // lines never end costs the sample no more than this.
 constexpr uint64_t kMaxSampleSkippedBytes = uint64_t(kMaxSampleLines) * uint64_t(kMaxSampleLineLength);
 
 // A line of the text file as the program's text, in memory UTF-8: from UTF-8 for a UTF-8 file
-// (its characters that a cube cannot hold already "?", so that the sample shows what the cube
-// will hold), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
+// (its characters that a cube cannot hold already written as their codes, "<U+6771>", so that
+// the sample shows what the cube will hold and texts that differ stay apart), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
 // Windows-1252, so no byte is lost.
 std::string textOfFileLine(std::string_view bytes);
 // The same for a file whose sample was read as UTF-8 (`utf8`) or not, for work that runs beside
 // the program's thread and is handed what it reads.
 std::string textOfFileLine(std::string_view bytes, bool utf8);
+// The same, telling how: whether a character was written as its code, and whether the bytes were
+// read as Windows-1252 for not being UTF-8 (a line beyond ASCII of a file that is not UTF-8, or a
+// line of a UTF-8 file that is not well-formed).
+struct LineDecoding {
+  bool coded = false;
+  bool notUtf8 = false;
+};
+std::string textOfFileLine(std::string_view bytes, bool utf8, LineDecoding& how);
 // A zero byte is no character of a text (a line that holds many is UTF-16 without its byte-order
 // mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
 // the program shows or stores ends early at it.
 void zeroBytesAsUnknown(std::string& bytes);
-// W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it stores as "?".
+// W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it keeps as codes.
 std::string unstorableLabelsMessage(int32_t count);
 
 // The delimiter of a choice, and the choice's name in W3's status text.

@@ -1,11 +1,16 @@
 #include "import/value_notes.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <utility>
 
 #include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
 #include "shell/std_date.h"
 
 namespace {
@@ -19,46 +24,163 @@ std::string upperAscii(std::string_view t) {
   return u;
 }
 
-// Digits, with "," and "." between them as grouping or decimal marks, after an optional sign:
-// what a number looks like in the notations around it (1,234.50 in $1,234.50).
-bool looseNumber(std::string_view t) {
-  if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
-  if (t.empty()) return false;
-  bool digits = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (isDigitChar(c)) {
-      digits = true;
-    } else if (c == ',' || c == '.') {
-      // A mark stands between digits, or leads a fraction (.5).
-      if (i + 1 >= t.size() || !isDigitChar(t[i + 1])) return false;
-      if (c == ',' && (i == 0 || !isDigitChar(t[i - 1]))) return false;
-    } else {
-      return false;
-    }
-  }
-  return digits;
-}
-
 std::string_view trimmed(std::string_view t) { return trimBlanks(t); }
 
-constexpr std::string_view kCurrencySigns[] = {"$", "\xE2\x82\xAC" /* euro */, "\xC2\xA3" /* pound */,
-                                               "\xC2\xA5" /* yen */};
 constexpr std::string_view kEnDash = "\xE2\x80\x93";
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+// The minus sign as a line of a UTF-8 file reads: Windows-1252 has no byte for it, so its code.
+constexpr std::string_view kMinusSignCode = "<U+2212>";
 
-bool currencyNumber(std::string_view t) {
-  t = trimmed(t);
-  std::string_view sign;
-  if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
-    sign = t.substr(0, 1);
-    t.remove_prefix(1);
+// A character a cube has no byte for, as the lines read it ("<U+20B9>"): its code point, 0 for
+// none, and the code's length.
+char32_t codedCharacterAt(std::string_view t, size_t i, size_t& length) {
+  length = 0;
+  if (t.substr(i, 3) != "<U+") return 0;
+  char32_t c = 0;
+  size_t k = i + 3;
+  for (; k < t.size() && k < i + 9 && std::isxdigit(static_cast<unsigned char>(t[k])); ++k)
+    c = c * 16 + char32_t(std::isdigit(static_cast<unsigned char>(t[k])) ? t[k] - '0' : (t[k] | 0x20) - 'a' + 10);
+  if (k - i - 3 < 4 || k >= t.size() || t[k] != '>') return 0;
+  length = k + 1 - i;
+  return c;
+}
+
+// The length of a currency sign at `i` ("$", the cent, pound, currency and yen signs, and the
+// signs of the Unicode block of currency signs: euro, rupee, won, ruble ...), 0 for none.
+size_t currencySignAt(std::string_view t, size_t i) {
+  if (i >= t.size()) return 0;
+  const auto byte = [&](size_t k) { return k < t.size() ? static_cast<unsigned char>(t[k]) : 0u; };
+  if (t[i] == '$') return 1;
+  // The signs Windows-1252 lacks (the rupee, the won ...) read as their codes.
+  if (size_t n = 0; codedCharacterAt(t, i, n) >= 0x20A0 && codedCharacterAt(t, i, n) <= 0x20C0) return n;
+  if (byte(i) == 0xC2 && byte(i + 1) >= 0xA2 && byte(i + 1) <= 0xA5) return 2;
+  if (byte(i) == 0xE2 && ((byte(i + 1) == 0x82 && byte(i + 2) >= 0xA0) || (byte(i + 1) == 0x83 && byte(i + 2) <= 0x80)))
+    return 3;
+  return 0;
+}
+size_t currencySignEnding(std::string_view t) {
+  for (const size_t n : {size_t(1), size_t(2), size_t(3), size_t(8), size_t(9)})
+    if (t.size() >= n && currencySignAt(t, t.size() - n) == n) return n;
+  return 0;
+}
+
+// A blank between groups of digits: a space, a no-break space, a narrow no-break space or a thin
+// space, as French and other European writers group them; and an apostrophe, as the Swiss do.
+size_t blankAt(std::string_view t, size_t i) {
+  if (i < t.size() && t[i] == ' ') return 1;
+  if (t.substr(i).starts_with("\xC2\xA0")) return 2;
+  if (t.substr(i).starts_with("\xE2\x80\xAF") || t.substr(i).starts_with("\xE2\x80\x89")) return 3;
+  // The narrow no-break and thin spaces as a UTF-8 file's lines read them.
+  if (size_t n = 0; codedCharacterAt(t, i, n) == 0x202F || codedCharacterAt(t, i, n) == 0x2009) return n;
+  return 0;
+}
+size_t apostropheAt(std::string_view t, size_t i) {
+  if (i < t.size() && t[i] == '\'') return 1;
+  if (t.substr(i).starts_with("\xE2\x80\x99")) return 3;
+  return 0;
+}
+std::string_view trimmedOfBlanks(std::string_view t) {
+  for (;;) {
+    t = trimmed(t);
+    if (const size_t n = blankAt(t, 0); n > 1) {
+      t.remove_prefix(n);
+      continue;
+    }
+    if (t.ends_with("\xC2\xA0")) t.remove_suffix(2);
+    else if (t.ends_with("\xE2\x80\xAF") || t.ends_with("\xE2\x80\x89")) t.remove_suffix(3);
+    else return t;
   }
-  for (const std::string_view c : kCurrencySigns) {
-    if (t.starts_with(c)) return looseNumber(trimmed(t.substr(c.size())));
-    if (t.ends_with(c) && sign.empty()) return looseNumber(trimmed(t.substr(0, t.size() - c.size())));
+}
+
+// Groups of digits apart by `grouping`, the last of three, the first of one to three and those
+// between of two or three, and not all of three (12,34,567): then `decimal` and a fraction, or
+// nothing, after them.
+bool unevenGroups(std::string_view t, char grouping, char decimal) {
+  std::vector<size_t> groups{0};
+  size_t i = 0;
+  for (; i < t.size() && t[i] != decimal; ++i) {
+    if (isDigitChar(t[i])) ++groups.back();
+    else if (t[i] == grouping) groups.push_back(0);
+    else return false;
   }
-  return false;
+  if (groups.size() < 2 || groups.front() < 1 || groups.front() > 3 || groups.back() != 3) return false;
+  bool allThree = true;
+  for (size_t k = 1; k + 1 < groups.size(); ++k) {
+    if (groups[k] != 2 && groups[k] != 3) return false;
+    allThree = allThree && groups[k] == 3;
+  }
+  if (allThree) return false;
+  if (i == t.size()) return true;
+  for (++i; i < t.size(); ++i)
+    if (!isDigitChar(t[i])) return false;
+  return true;
+}
+
+// The digits of a number with whatever separates them set aside: blanks or apostrophes between
+// groups of three, "," and "." in any of the ways numbers are written, an exponent after "E" or
+// "D". The notations found that the import does not read; nothing when it is no number so.
+std::optional<uint16_t> numberCoreNotations(std::string_view t) {
+  uint16_t notations = 0;
+  std::string bare;  // the digits with "," and "." kept, the exponent after "E"
+  size_t i = 0;
+  std::vector<size_t> groups;  // the digits between blanks or apostrophes
+  size_t group = 0;
+  bool groupClosed = false;  // a mark after the last blank ends its group ("1 234,50")
+  bool any = false;
+  while (i < t.size()) {
+    const char c = t[i];
+    if (isDigitChar(c)) {
+      bare.push_back(c);
+      if (!groupClosed) ++group;
+      any = true;
+      ++i;
+      continue;
+    }
+    size_t n = 0;
+    if (c == ',' || c == '.') {
+      if (i + 1 >= t.size() || !isDigitChar(t[i + 1])) break;
+      bare.push_back(c);
+      groupClosed = !groups.empty();
+      ++i;
+      continue;
+    }
+    if ((n = blankAt(t, i)) != 0 || (n = apostropheAt(t, i)) != 0) {
+      if (group == 0 || groupClosed || i + n >= t.size() || !isDigitChar(t[i + n])) return std::nullopt;
+      notations |= blankAt(t, i) != 0 ? kBlankGroupsNotation : kApostropheGroupsNotation;
+      groups.push_back(group);
+      group = 0;
+      i += n;
+      continue;
+    }
+    break;
+  }
+  if (!any) return std::nullopt;
+  if (!groups.empty()) {
+    // Set aside only between groups of three: "12 34" is two numbers, not one.
+    groups.push_back(group);
+    if (groups.front() > 3) return std::nullopt;
+    for (size_t k = 1; k < groups.size(); ++k)
+      if (groups[k] != 3) return std::nullopt;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+    if (t[i] == 'd' || t[i] == 'D') notations |= kFortranExponentNotation;
+    bare.push_back('E');
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) bare.push_back(t[i++]);
+    size_t digits = 0;
+    while (i < t.size() && isDigitChar(t[i])) bare.push_back(t[i++]), ++digits;
+    if (digits == 0) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  // A decimal comma is the reason only where nothing else is; "1,234" is one, as the column's
+  // reading counts it (a comma the import reads only as a decimal mark).
+  const uint16_t decimalComma = notations != 0 ? notations : uint16_t(kDecimalCommaNotation);
+  if (isImportNumber(bare)) return notations;
+  if (isImportNumber(bare, ',')) return decimalComma;
+  if (isNumberWithMarks(bare, {'.', ','})) return notations;
+  if (isNumberWithMarks(bare, {',', '.'})) return decimalComma;
+  if (unevenGroups(bare, ',', '.') || unevenGroups(bare, '.', ',')) return uint16_t(notations | kUnevenGroupsNotation);
+  return std::nullopt;
 }
 
 bool readsAsDate(std::string_view t) {
@@ -85,29 +207,85 @@ bool dateWithUtcOffset(std::string_view t) {
   return readsAsDate(trimmed(before));
 }
 
-// The notation of a text that is no number or date the import reads, if it means one.
-std::optional<UnreadNotation> notationOf(std::string_view t, bool commasAllowed) {
+// The notations of a text that is no number or date the import reads, if it means one: what
+// stands before and after its digits (signs, parentheses, currency signs and codes, a percent
+// sign) is set aside, then what stands between them (numberCoreNotations).
+std::optional<UnreadNumberText> notationsOf(std::string_view t, bool commasAllowed) {
+  UnreadNumberText unread;
   t = trimmed(t);
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
     const std::string_view inner = trimmed(t.substr(1, t.size() - 2));
+    const bool date = readsAsDate(inner);
     // A spreadsheet quotes the numbers that hold its delimiter: grouped ones ("1,234").
-    if (isImportNumber(inner) || readsAsDate(inner) || isInfinityText(inner) || isNumberWithMarks(inner, {'.', ','}) ||
-        (commasAllowed && (isImportNumber(inner, ',') || isNumberWithMarks(inner, {',', '.'}))))
-      return UnreadNotation::Quoted;
+    if (isImportNumber(inner) || date || isInfinityText(inner) || isNumberWithMarks(inner, {'.', ','}) ||
+        (commasAllowed && (isImportNumber(inner, ',') || isNumberWithMarks(inner, {',', '.'})))) {
+      unread.notations = kQuotedNotation;
+      unread.date = date;
+      return unread;
+    }
     t = inner;
   }
-  if (t.size() >= 2 && t.back() == '%' && (looseNumber(trimmed(t.substr(0, t.size() - 1)))))
-    return UnreadNotation::Percent;
-  if (currencyNumber(t)) return UnreadNotation::Currency;
-  if (t.size() >= 3 && t.front() == '(' && t.back() == ')') {
-    const std::string_view inner = trimmed(t.substr(1, t.size() - 2));
-    if (looseNumber(inner) || currencyNumber(inner)) return UnreadNotation::Parentheses;
+  if (dateWithUtcOffset(t)) {
+    unread.notations = kUtcOffsetNotation;
+    unread.date = true;
+    return unread;
   }
-  for (const std::string_view dash : {kEnDash, kMinusSign})
-    if (t.starts_with(dash) && looseNumber(trimmed(t.substr(dash.size())))) return UnreadNotation::DashAsMinus;
-  if (t.find(',') != std::string_view::npos && isImportNumber(t, ',')) return UnreadNotation::DecimalComma;
-  if (dateWithUtcOffset(t)) return UnreadNotation::UtcOffset;
-  return std::nullopt;
+  uint16_t notations = 0;
+  bool sign = false;
+  for (int k = 0; k < 8 && !t.empty(); ++k) {
+    t = trimmedOfBlanks(t);
+    if (t.size() >= 3 && t.front() == '(' && t.back() == ')') {
+      notations |= kParenthesesNotation;
+      t = t.substr(1, t.size() - 2);
+    } else if (!sign && (t.front() == '+' || t.front() == '-')) {
+      sign = true;
+      t.remove_prefix(1);
+    } else if (!sign && (t.starts_with(kEnDash) || t.starts_with(kMinusSign) || t.starts_with(kMinusSignCode))) {
+      sign = true;
+      notations |= kDashAsMinusNotation;
+      t.remove_prefix(t.starts_with(kMinusSignCode) ? kMinusSignCode.size() : 3);
+    } else if (const size_t n = currencySignAt(t, 0); n != 0) {
+      notations |= kCurrencySignNotation;
+      t.remove_prefix(n);
+    } else if (t.size() > 3 && isCurrencyCode(t.substr(0, 3)) && !isDigitChar(t[3]) && (t[3] < 'A' || t[3] > 'Z')) {
+      notations |= kCurrencyCodeNotation;
+      unread.currencyCode.assign(t.substr(0, 3));
+      t.remove_prefix(3);
+    } else {
+      break;
+    }
+  }
+  for (int k = 0; k < 8 && !t.empty(); ++k) {
+    t = trimmedOfBlanks(t);
+    if (t.size() >= 2 && t.back() == '%') {
+      notations |= kPercentNotation;
+      t.remove_suffix(1);
+    } else if (const size_t n = currencySignEnding(t); n != 0 && t.size() > n) {
+      notations |= kCurrencySignNotation;
+      t.remove_suffix(n);
+    } else if (t.size() > 3 && isCurrencyCode(t.substr(t.size() - 3)) &&
+               (t[t.size() - 4] < 'A' || t[t.size() - 4] > 'Z')) {
+      notations |= kCurrencyCodeNotation;
+      if (unread.currencyCode.empty()) unread.currencyCode.assign(t.substr(t.size() - 3));
+      t.remove_suffix(3);
+    } else if (!sign && t.size() >= 2 && t.back() == '-') {
+      sign = true;
+      notations |= kMinusAfterNotation;
+      t.remove_suffix(1);
+    } else {
+      break;
+    }
+  }
+  if (t.empty()) return std::nullopt;
+  const std::optional<uint16_t> core = numberCoreNotations(t);
+  if (!core) return std::nullopt;
+  notations |= *core;
+  // A decimal comma is said only where nothing else was set aside.
+  if (notations != kDecimalCommaNotation) notations &= uint16_t(~kDecimalCommaNotation);
+  // A number read as it stands (a sign, digits, the marks the import reads) is no notation.
+  if (notations == 0) return std::nullopt;
+  unread.notations = notations;
+  return unread;
 }
 
 }  // namespace
@@ -122,12 +300,16 @@ bool isInfinityText(std::string_view text) {
 
 std::optional<UnreadNumberText> unreadNotationOf(std::string_view text, bool commasAllowed) {
   const std::string_view t = trimBlanks(text);
-  const std::optional<UnreadNotation> notation = notationOf(t, commasAllowed);
-  if (!notation) return std::nullopt;
-  UnreadNumberText unread{std::string(t), 0, *notation};
-  const bool quoted = t.size() >= 2 && t.front() == '"' && t.back() == '"';
-  unread.date = *notation == UnreadNotation::UtcOffset || (quoted && readsAsDate(trimmed(t.substr(1, t.size() - 2))));
+  std::optional<UnreadNumberText> unread = notationsOf(t, commasAllowed);
+  if (unread) unread->text.assign(t);
   return unread;
+}
+
+bool isCurrencyCode(std::string_view text) {
+  static constexpr std::string_view kCodes[] = {"EUR", "USD", "GBP", "CHF", "JPY", "CNY", "INR", "CAD", "AUD",
+                                                "NZD", "SEK", "NOK", "DKK", "PLN", "CZK", "HUF", "RUB", "BRL",
+                                                "MXN", "ZAR", "KRW", "TRY", "HKD", "SGD", "ILS", "RON", "BGN"};
+  return text.size() == 3 && std::find(std::begin(kCodes), std::end(kCodes), text) != std::end(kCodes);
 }
 
 std::optional<UnreadNumberText> unreadNumbersOfCounts(const NotationCounts& counts, bool commasAllowed) {
@@ -136,9 +318,9 @@ std::optional<UnreadNumberText> unreadNumbersOfCounts(const NotationCounts& coun
   std::optional<UnreadNumberText> first = unreadNotationOf(counts.firstText, commasAllowed);
   if (!first) return std::nullopt;
   first->line = counts.firstLine;
-  first->besidePoints = first->notation == UnreadNotation::DecimalComma && counts.points;
+  first->besidePoints = first->notations == kDecimalCommaNotation && counts.points;
   // Decimal commas alone, in a file that reads them: the column is text by the user's choice.
-  if (first->notation == UnreadNotation::DecimalComma && commasAllowed && !counts.points) return std::nullopt;
+  if (first->notations == kDecimalCommaNotation && commasAllowed && !counts.points) return std::nullopt;
   return first;
 }
 
@@ -153,27 +335,41 @@ std::string unreadNumbersMessage(const UnreadNumberText& unread) {
 
 std::string unreadNumbersReason(const UnreadNumberText& unread) {
   std::string what;
-  switch (unread.notation) {
-    case UnreadNotation::Quoted: what = "is a number or date in double quotes"; break;
-    case UnreadNotation::Percent: what = "is a number with a percent sign, which is not read"; break;
-    case UnreadNotation::Currency: what = "is a number with a currency sign, which is not read"; break;
-    case UnreadNotation::Parentheses:
-      what = "is a number in parentheses, as accounts write a negative one, which is not read";
-      break;
-    case UnreadNotation::DashAsMinus: what = "is a number after a dash in place of the minus sign, which is not read"; break;
-    case UnreadNotation::DecimalComma:
-      what = unread.besidePoints
-                 ? "writes \",\" as the decimal mark where other texts of the column write \".\", which is not read"
-                 : "writes \",\" as the decimal mark, which is read only in a file split by \";\" or tab whose "
-                   "column writes every number so";
-      break;
-    case UnreadNotation::UtcOffset: what = "is a date and time with a UTC offset after the time, which is not read"; break;
+  if (unread.notations & kQuotedNotation) {
+    what = "is a number or date in double quotes";
+  } else if (unread.notations & kUtcOffsetNotation) {
+    what = "is a date and time with a UTC offset after the time, which is not read";
+  } else if (unread.notations == kDecimalCommaNotation) {
+    what = unread.besidePoints
+               ? "writes \",\" as the decimal mark where other texts of the column write \".\", which is not read"
+               : "writes \",\" as the decimal mark, which is read only in a file split by \";\" or tab whose "
+                 "column writes every number so";
+  } else {
+    // Each thing set aside to find the number, in the order they stand around and in it.
+    const std::pair<uint16_t, std::string> kWords[] = {
+        {kParenthesesNotation, "in parentheses, as accounts write a negative one"},
+        {kDashAsMinusNotation, "after a dash in place of the minus sign"},
+        {kCurrencySignNotation, "with a currency sign"},
+        {kCurrencyCodeNotation, "with the currency code \"" + unread.currencyCode + "\""},
+        {kBlankGroupsNotation, "with blanks between groups of its digits"},
+        {kApostropheGroupsNotation, "with \"'\" between groups of its digits"},
+        {kUnevenGroupsNotation, "with groups of its digits that are not all of three"},
+        {kFortranExponentNotation, "with \"D\" before its exponent, as Fortran writes it"},
+        {kPercentNotation, "with a percent sign"},
+        {kMinusAfterNotation, "with its minus sign after it"},
+    };
+    std::vector<std::string> said;
+    for (const auto& [bit, words] : kWords)
+      if (unread.notations & bit) said.push_back(words);
+    what = "is a number";
+    for (size_t k = 0; k < said.size(); ++k) what += (k == 0 ? " " : k + 1 == said.size() ? " and " : ", ") + said[k];
+    what += ", which is not read";
   }
   // A text in quotes is shown as the file writes it, its quotes being those of the message.
   const bool quoted = unread.text.size() >= 2 && unread.text.front() == '"' && unread.text.back() == '"';
   std::string reason = (quoted ? unread.text : "\"" + unread.text + "\"") + " (line " + vbFormat(unread.line, "#,###,##0") + ") " + what +
                        ": most texts of the column are numbers or dates, and it is read as text";
-  if (unread.notation == UnreadNotation::Quoted) reason += "; tick Remove Quotes (--remove-quotes) to read them";
+  if (unread.notations & kQuotedNotation) reason += "; tick Remove Quotes (--remove-quotes) to read them";
   return reason;
 }
 
@@ -252,7 +448,7 @@ FirstLineReading sampleFirstLineReading() {
 }
 
 namespace {
-std::string countText(int32_t n, const char* one, const char* many) {
+std::string countText(int32_t n, const std::string& one, const std::string& many) {
   return vbFormat(n, "#,###,###,##0") + (n == 1 ? one : many);
 }
 std::string lineText(int32_t n) { return vbFormat(n, "#,###,###,##0"); }
@@ -313,6 +509,10 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
   for (const ValueCount& v : notes.missingDates)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as missing");
+  for (const ValueCount& v : notes.missingMarks)
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
+                    " \"" + v.first + "\", the column's one mark beside its numbers, read as its mark for a missing number " +
+                    "(first: line " + lineText(v.firstLine) + ", column " + vbFormat(v.column, "##,##0") + "): stored as missing");
   for (const ValueCount& v : notes.infinities)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " infinite " + place(v) + ": a cube holds no infinity, stored as invalid");
@@ -328,7 +528,24 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
                     " a broken UTF-16 character (first: line " + lineText(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): read as \"?\"");
+  for (const ValueCount& v : notes.codedTexts) {
+    bool coded = false;
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
+                    " characters a cube has no byte for " + place(v) + ": each such character is kept as its code (\"" +
+                    utf8WithCodesAnsiLacks(v.first, coded) + "\"), so that texts that differ stay apart");
+  }
+  if (notes.notUtf8Lines > 0)
+    lines.push_back(countText(notes.notUtf8Lines, " line holds", " lines hold") +
+                    " bytes that are not UTF-8 (first: line " + lineText(notes.firstNotUtf8Line) + ", \"" +
+                    notes.firstNotUtf8Text +
+                    "\"): read as Windows-1252, the code page of Western Windows; a file saved in another code page, "
+                    "as DOS programs save, reads with other letters: save it as UTF-8");
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) lines.push_back(unreadNumbersNoteLine(u.column, u.first));
+  for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
+    lines.push_back(nameOf(m.column) + " (column " + vbFormat(m.column, "##,##0") +
+                    "): its numbers differ only in digits single precision does not hold (" + numberLabelText(m.first) +
+                    " and " + numberLabelText(m.other) + " are two of them): all are stored as one value, " +
+                    numberLabelText(double(m.stored)));
   return lines;
 }
 
@@ -342,10 +559,23 @@ std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
   if (notes.emptyRecords > 0) parts.push_back(countText(notes.emptyRecords, " record", " records") + " without values");
   if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
     parts.push_back(countText(n, " NA text", " NA texts"));
+  for (const ValueCount& v : notes.missingMarks)
+    parts.push_back(countText(v.count, " \"" + v.first + "\" mark", " \"" + v.first + "\" marks") + " missing");
   if (const int32_t n = total(notes.infinities); n > 0) parts.push_back(countText(n, " infinity", " infinities"));
   if (const int32_t n = total(notes.tinyNumbers); n > 0) parts.push_back(countText(n, " number", " numbers") + " too near 0");
   if (const int32_t n = total(notes.zeroBytes) + total(notes.brokenUtf16) + int32_t(notes.brokenUtf16Names.size()); n > 0)
     parts.push_back(countText(n, " text", " texts") + " with \"?\"");
+  for (const ValueCount& v : notes.codedTexts) {
+    const std::string name = v.column >= 1 && v.column <= gVariableCount ? gVariableNames(v.column) : std::string();
+    parts.push_back(countText(v.count, " text of ", " texts of ") +
+                    (name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") + " with characters kept as codes");
+  }
+  if (notes.notUtf8Lines > 0)
+    parts.push_back(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
+  for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne) {
+    const std::string name = m.column >= 1 && m.column <= gVariableCount ? gVariableNames(m.column) : std::string();
+    parts.push_back((name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") + " all one value in single precision");
+  }
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) {
     const std::string name = u.column >= 1 && u.column <= gVariableCount ? gVariableNames(u.column) : std::string();
     parts.push_back((name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") +

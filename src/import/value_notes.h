@@ -2,10 +2,11 @@
 // The readings of single values that the build says beside its other notes, so that no value is
 // read otherwise than it stands without a word: a column read as text although most of its texts
 // are numbers or dates in a notation the import does not read (12.5%, $1.50, (1234), numbers in
-// quotes), Numeric texts that are NA or one of its kin, infinities, numbers nearer to zero than
-// a single holds, records without a value, characters read as "?", and a first line that may be
-// a record. The build counts them (ImportReadNotes::values); W4 and the make-cube tool say
-// them in the same words.
+// quotes), Numeric texts that are NA or one of its kin or a column's mark for a missing number,
+// infinities, numbers nearer to zero than a single holds, measures made one value by single
+// precision, records without a value, characters read as "?" or kept as their codes, lines that
+// are not UTF-8, and a first line that may be a record. The build counts them
+// (ImportReadNotes::values); W4 and the make-cube tool say them in the same words.
 
 #include <cstdint>
 #include <optional>
@@ -20,32 +21,45 @@ bool isInfinityText(std::string_view text);
 
 // ---- Numbers in a notation not read ------------------------------------------------------
 
-// Why a text that means a number or a date is not read as one.
-enum class UnreadNotation : uint8_t {
-  Quoted,        // a number or date in double quotes, Remove Quotes off
-  Percent,       // 12.5%
-  Currency,      // $1.50, 1.50 EUR sign after
-  Parentheses,   // (1234), as accounts write a negative number
-  DashAsMinus,   // an en dash or the minus sign U+2212 in place of "-"
-  DecimalComma,  // 1,5 where "," is not the column's decimal mark
-  UtcOffset,     // a date and time with a UTC offset after the time
+// What a text that means a number or a date writes beside its digits, which the import does not
+// read: each a bit, a text may hold several ("EUR 1 234,50-"). Found by one look at the text that
+// sets aside whatever signs, separators, currency signs or codes stand around or between its
+// digits, not by a list of whole notations.
+enum UnreadNotation : uint16_t {
+  kQuotedNotation = 1,          // a number or date in double quotes, Remove Quotes off
+  kPercentNotation = 2,         // 12.5%
+  kCurrencySignNotation = 4,    // $1.50, 1.50 €: any currency sign before or after
+  kCurrencyCodeNotation = 8,    // EUR 12,50, 12.50 CHF
+  kParenthesesNotation = 16,    // (1234), as accounts write a negative number
+  kDashAsMinusNotation = 32,    // an en dash or the minus sign U+2212 in place of "-"
+  kMinusAfterNotation = 64,     // 1234.00-, the sign after the number
+  kBlankGroupsNotation = 128,   // 1 234,50: a blank, no-break or narrow no-break space between groups
+  kApostropheGroupsNotation = 256,  // 1'234.50
+  kUnevenGroupsNotation = 512,  // 12,34,567.00: groups of two digits, as India writes them
+  kFortranExponentNotation = 1024,  // 1.5D+03
+  kDecimalCommaNotation = 2048,  // 1,5 where "," is not the column's decimal mark
+  kUtcOffsetNotation = 4096,     // a date and time with a UTC offset after the time
 };
 struct UnreadNumberText {
   std::string text;
   int32_t line = 0;  // its line in the file, the header being line 1
-  UnreadNotation notation = UnreadNotation::Quoted;
+  uint16_t notations = 0;     // UnreadNotation bits
+  std::string currencyCode;   // with kCurrencyCodeNotation: the code ("EUR")
   bool besidePoints = false;  // DecimalComma: other texts of the column write "." as the mark
   bool date = false;          // the text means a date, not a number
 };
-// The notation of a text (blanks aside) that means a number or a date but is not read as one,
-// and whether it means a date: nothing for any other text. `commasAllowed`: the file's delimiter
-// allows decimal commas, so that "1,5" in quotes is a number in quotes.
+// The notations of a text (blanks aside) that means a number or a date but is not read as one,
+// and whether it means a date: nothing for any other text, and for a number read as it stands.
+// `commasAllowed`: the file's delimiter allows decimal commas, so that "1,5" in quotes is a
+// number in quotes.
 std::optional<UnreadNumberText> unreadNotationOf(std::string_view text, bool commasAllowed);
+// A currency code a number is written beside: three capitals of a common currency, "EUR".
+bool isCurrencyCode(std::string_view text);
 // A column's texts seen so, over the whole file: those that count (empty ones and NA's kin
 // aside), those read (numbers with "." as the decimal mark, infinities, dates in either order),
 // whether one read writes ".", and those in a notation not read, with the first of them.
 struct NotationCounts {
-  int32_t counted = 0;
+  int32_t counted = 0;  // a repeated missing mark ("?") aside
   int32_t read = 0;
   bool points = false;
   int32_t unread = 0;
@@ -95,10 +109,18 @@ struct ValueNotes {
   std::vector<ValueCount> missingTexts;  // Numeric texts that are NA or its kin: stored as invalid
   std::vector<ValueCount> missingDates;  // Date texts that are NA or its kin: stored as missing
   std::vector<ValueCount> infinities;    // Inf and -Inf in Numeric fields: stored as invalid
+  std::vector<ValueCount> missingMarks;  // a column's mark for a missing number ("?"): stored as missing
   std::vector<ValueCount> tinyNumbers;   // numbers nearer to zero than a single holds: 0 or rounded
   std::vector<ValueCount> zeroBytes;     // fields with a zero byte, read as "?"
   std::vector<ValueCount> brokenUtf16;   // fields with a broken UTF-16 character, read as "?"
   std::vector<int16_t> brokenUtf16Names;  // header columns whose name holds one
+  // Text dimensions' fields with characters a cube has no byte for: each kept as its code.
+  std::vector<ValueCount> codedTexts;
+  // Lines whose bytes beyond ASCII are not UTF-8, read as Windows-1252: the first, and its first
+  // field so read.
+  int32_t notUtf8Lines = 0;
+  int32_t firstNotUtf8Line = 0;
+  std::string firstNotUtf8Text;
   int32_t emptyRecords = 0;               // lines whose every field is empty: records without a value
   int32_t firstEmptyRecord = 0;
   struct UnreadNumbers {
@@ -106,6 +128,15 @@ struct ValueNotes {
     UnreadNumberText first;
   };
   std::vector<UnreadNumbers> unreadNumbers;  // Character columns of numbers not read
+  // Numeric measures whose numbers differ as written and all become one single: the first number
+  // read and another made the same single, and the one value stored.
+  struct ValuesMadeOne {
+    int16_t column = 0;
+    double first = 0;
+    double other = 0;
+    float stored = 0;
+  };
+  std::vector<ValuesMadeOne> valuesMadeOne;
 };
 
 // ---- The first line: names or a record -----------------------------------------------------

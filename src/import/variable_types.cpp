@@ -330,6 +330,11 @@ NumberMarks variableNumberMarks(int16_t variable) {
   return currentFileReading().column(variable).marks;
 }
 
+std::string variableMissingMark(int16_t variable) {
+  if (gTextFilePath.empty() || variable < 1 || variable > gVariableCount) return {};
+  return currentFileReading().column(variable).missingMark;
+}
+
 void chooseVariableType(int16_t variable, int16_t type) {
   if (variable < 1 || variable > gVariableCount) return;
   gVariableTypes(variable) = type;
@@ -363,48 +368,98 @@ void m002CountNoMeasures(int16_t& count) {
 
 SampleValueCheck checkSampleNumeric(int16_t variable) {
   SampleValueCheck check;
+  const NumberMarks marks = variableNumberMarks(variable);
+  const std::string missingMark = variableMissingMark(variable);
+  // The sample's fields that the build reads otherwise than as a number, for W3's cells.
+  int32_t invalid = 0;
+  int32_t beyondRange = 0;
+  int32_t neither = 0;
   for (int16_t i = 2; i <= gSampleLineCount; ++i) {
     const std::string& value = gSampleFields(variable, i);
-    if (value.empty())
+    if (value.empty()) {
       ++check.missing;
-    else if (const std::optional<double> number = parseNumberWithMarks(value, variableNumberMarks(variable));
-             !number || float(*number) == kInvalidMarker)
-      ++check.invalid;  // as the build reads it: no number, or one no cube can hold
-    else
+    } else if (value == missingMark) {
+      // Stored as missing, and said: W3 marks it as it marks an empty field.
+    } else if (const std::optional<double> number = parseNumberWithMarks(value, marks); !number) {
+      ++(countsNeitherWay(value) ? neither : invalid);
+    } else if (float(*number) == kInvalidMarker) {
+      ++invalid, ++beyondRange;  // as the build reads it: a number no cube can hold
+    } else {
       continue;
+    }
     check.lines.push_back(i);
   }
-  if (check.invalid > 0)
-    check.message = " " + vbFormat(check.invalid, "##0") + " invalid numeric text fields";
-  else if (check.missing > 0)
+  // The whole file's counts where its reading holds the column, as the build will count them: a
+  // text after the sample's lines is no less said.
+  std::string firstInvalid;
+  std::string why;  // why the first is no number, where its text tells (quotes, other marks)
+  std::string firstNeither;
+  const FileReading& reading = currentFileReading();
+  if (!gTextFilePath.empty() && reading.path == gTextFilePath && size_t(variable) <= reading.columns.size() &&
+      variable >= 1) {
+    const ColumnReading& column = reading.column(variable);
+    invalid = column.notNumbers + beyondRange;
+    neither = column.neither;
+    if (column.firstNotNumberLine != 0) {
+      firstInvalid = " (first: line " + vbFormat(column.firstNotNumberLine, "#,###,###,##0") + ", " +
+                     textInQuotes(trimBlanks(column.firstNotNumberText)) + ")";
+      why = noNumberReason(column.firstNotNumberText, column.marks, delimiterAllowsDecimalCommas(reading.delimiterChoice));
+    }
+    if (column.firstNeitherLine != 0)
+      firstNeither = " (first: line " + vbFormat(column.firstNeitherLine, "#,###,###,##0") + ", \"" +
+                     column.firstNeitherText + "\")";
+  }
+  check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
+  std::vector<std::string> said;
+  std::vector<std::string> tip;
+  if (invalid > 0) {
+    said.push_back(vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields");
+    tip.push_back(vbFormat(invalid, "#,###,###,##0") + (invalid == 1 ? " text is" : " texts are") +
+                  " no number a cube can hold" + firstInvalid + ": stored as invalid" + why);
+  }
+  if (neither > 0) {
+    said.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"));
+    tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " text is" : " texts are") +
+                  " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" + firstNeither + ": stored as invalid");
+  }
+  if (!missingMark.empty()) {
+    said.push_back("\"" + missingMark + "\" read as missing");
+    tip.push_back("\"" + missingMark +
+                  "\", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
+  }
+  for (size_t k = 0; k < said.size(); ++k) check.message += (k == 0 ? " " : "; ") + said[k];
+  for (size_t k = 0; k < tip.size(); ++k) check.tip += (k == 0 ? "" : "\n") + tip[k];
+  if (check.message.empty() && check.missing > 0)
     check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
   // Numbers read with other marks than the plain point, or with marks the file decided, are said
   // at the column, the first value with what it became; so are the numbers written otherwise,
   // stored as invalid, and a number in quotes.
   if (!gTextFilePath.empty()) {
-    const FileReading& reading = currentFileReading();
     const ColumnReading& column = reading.column(variable);
-    std::vector<std::string> said;
+    std::vector<std::string> more;
     if (!column.marksText.empty()) {
-      said.push_back("This column " + numberMarksReason(column));
+      check.tip = "This column " + numberMarksReason(column) + (check.tip.empty() ? "" : "\n" + check.tip);
       if (check.message.empty()) check.message = numberMarksShort(column);
     }
     const bool commasAllowed = delimiterAllowsDecimalCommas(reading.delimiterChoice);
-    if (column.strays > 0 && column.strayLine != 0)
-      said.push_back(vbFormat(column.strays, "#,###,###,##0") + (column.strays == 1 ? " number" : " numbers") +
+    if (column.strays > 0 && column.strayLine != 0 && column.strayLine != column.firstNotNumberLine)
+      more.push_back(vbFormat(column.strays, "#,###,###,##0") + (column.strays == 1 ? " number" : " numbers") +
                      " of the column, the first " + textInQuotes(column.strayText) + " (line " +
                      vbFormat(column.strayLine, "#,###,###,##0") + "), " + (column.strays == 1 ? "is" : "are") +
                      " stored as invalid" + noNumberReason(column.strayText, column.marks, commasAllowed));
+    // A sample's text that is no number for a reason of its own, where the whole file's first
+    // had none to give.
     for (const int16_t line : check.lines) {
+      if (!why.empty()) break;
       const std::string& value = gSampleFields(variable, line);
       if (value.empty() || (column.strays > 0 && trimBlanks(value) == trimBlanks(column.strayText))) continue;
       if (const std::string reason = noNumberReason(value, column.marks, commasAllowed); !reason.empty()) {
-        said.push_back(textInQuotes(trimBlanks(value)) + " (line " + vbFormat(int32_t(line), "#,###,##0") +
+        more.push_back(textInQuotes(trimBlanks(value)) + " (line " + vbFormat(int32_t(line), "#,###,##0") +
                        ") is no number of the column" + reason);
         break;
       }
     }
-    for (const std::string& s : said) check.tip += (check.tip.empty() ? "" : "\n") + s;
+    for (const std::string& s : more) check.tip += (check.tip.empty() ? "" : "\n") + s;
   }
   return check;
 }

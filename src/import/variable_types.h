@@ -151,6 +151,8 @@ bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts);
 // The marks the build reads a variable's numbers with, from the file's reading (file_reading.h),
 // and its decimal mark alone.
 NumberMarks variableNumberMarks(int16_t variable);
+// The mark a variable writes for its missing numbers ("?"), from the file's reading; "" for none.
+std::string variableMissingMark(int16_t variable);
 char variableDecimalMark(int16_t variable);
 
 // ---- The names of the variables ------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "import/import_arrays.h"
 #include "import_test_support.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "records/record_file.h"
 
@@ -262,10 +263,10 @@ TEST_F(Construction, AUtf8FileBuildsWindows1252Labels) {
     if (back.DimensionNames(d) == "Town") town = d;
   ASSERT_NE(town, 0);
   EXPECT_EQ(back.ValueLabels(1, town), "Z\xC3\xBCrich");
-  EXPECT_EQ(back.ValueLabels(2, town), "??");
+  EXPECT_EQ(back.ValueLabels(2, town), "<U+6771><U+4EAC>");
   EXPECT_EQ(back.ValueLabels(3, town), "K\xC3\xB8" "benhavn");
-  EXPECT_EQ(gCube.ValueLabels(2, town), "??");
-  // What W4 and the make-cube tool say of it: one label loses characters.
+  EXPECT_EQ(gCube.ValueLabels(2, town), "<U+6771><U+4EAC>");
+  // What W4 says of it: one text keeps characters as codes.
   EXPECT_EQ(gSampleUnstorableTextCount, 1);
 }
 
@@ -382,19 +383,19 @@ std::vector<std::string> builtCube(const std::string& path, bool removeQuotes) {
 
 const ReaderCase kReaderCases[] = {
     {"SampleWithoutQuotes", true, sampleFields,
-     {"Country", "Pop, millions", "Note", "Korea, Rep.", "51.7", "say \"hi\"", "??, ??", "13.9", "plain"}},
+     {"Country", "Pop, millions", "Note", "Korea, Rep.", "51.7", "say \"hi\"", "<U+6771><U+4EAC>, <U+5927><U+962A>", "13.9", "plain"}},
     {"SampleKeepingQuotes", false, sampleFields,
-     {"Country", "\"Pop, millions\"", "Note", "\"Korea, Rep.\"", "51.7", "\"say \"hi\"\"", "\"??, ??\"", "13.9",
+     {"Country", "\"Pop, millions\"", "Note", "\"Korea, Rep.\"", "51.7", "\"say \"hi\"\"", "\"<U+6771><U+4EAC>, <U+5927><U+962A>\"", "13.9",
       "plain"}},
     {"VariablesAndTheirChecks", true, variablesAndChecks,
      {"Country:Character", "Pop, millions:Numeric", "Note:Character", "numeric check:",
       "labels losing characters:1"}},
     {"Build", true, builtCube,
-     {"Country=Korea, Rep.", "Country=??, ??", "Note=say \"hi\"", "Note=plain", "Pop, millions=51.7",
-      "Pop, millions=13.9", "notes:"}},
+     {"Country=Korea, Rep.", "Country=<U+6771><U+4EAC>, <U+5927><U+962A>", "Note=say \"hi\"", "Note=plain", "Pop, millions=51.7",
+      "Pop, millions=13.9", "notes: 1 text of \"Country\" with characters kept as codes"}},
     {"BuildKeepingQuotes", false, builtCube,
-     {"Country=\"Korea, Rep.\"", "Country=\"??, ??\"", "Note=\"say \"hi\"\"", "Note=plain",
-      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes:"}},
+     {"Country=\"Korea, Rep.\"", "Country=\"<U+6771><U+4EAC>, <U+5927><U+962A>\"", "Note=\"say \"hi\"\"", "Note=plain",
+      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes: 1 text of \"Country\" with characters kept as codes"}},
 };
 
 class QuotedFieldReaders : public ImportFolder, public testing::WithParamInterface<ReaderCase> {};
@@ -497,6 +498,59 @@ TEST_F(Construction, AFieldTooLongForALabelIsRefusedByPlace) {
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Description,
               "Line 3, column 1: a field of 70,000 characters, more than a label holds (65,535), in \"" + path + "\"");
+  }
+}
+
+// A file that another program cuts short or writes on while the build reads it gives no cube of
+// an arbitrary part of it: the build is refused, saying how the file changed, and the cube file
+// that was there stays as it was. The cut comes at the first progress call, as a writer's would, between
+// two batches of lines.
+TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
+  const struct {
+    const char* name;
+    bool cut;  // cut short, or lines added
+  } rows[] = {{"cut short", true}, {"written on", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = numberedFile(5000);
+    const uintmax_t bytes = std::filesystem::file_size(path);
+    const std::string cubePath = (m_folder / "Old.CUBE").string();
+    std::ofstream(cubePath, std::ios::binary) << "the cube that was there";
+    bool changed = false;
+    gBuildProgressHook = [&](const std::string&) {
+      if (changed) return;
+      changed = true;
+      if (row.cut) {
+        std::filesystem::resize_file(path, bytes / 3);
+      } else {
+        std::ofstream(path, std::ios::binary | std::ios::app) << "5001,g1\r\n";
+      }
+    };
+    std::string message;
+    EXPECT_EQ(makeCubeFileWithDefaults(path, cubePath, message), 1);
+    EXPECT_EQ(message, kFileChangedMessage);
+    const std::vector<std::string> said = importReadNoteLines(importReadNotes(), gVariableCount);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "The file changed while it was read (" + vbFormat(int64_t(bytes), "#,###,###,###,##0") +
+                                " bytes when reading began, " +
+                                vbFormat(int64_t(std::filesystem::file_size(path)), "#,###,###,###,##0") +
+                                " when it ended), as when another program writes it: a cube of part of it would hold "
+                                "what no one wrote, so none was built; build it again once the file is written");
+    gBuildProgressHook = nullptr;
+    EXPECT_TRUE(changed);
+    std::ifstream in(cubePath, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the cube that was there");
+    // The windows' road refuses it alike.
+    const std::string again = numberedFile(5000);
+    readVariables(again);
+    changed = false;
+    gBuildProgressHook = [&](const std::string&) {
+      if (!changed) std::filesystem::resize_file(again, bytes / 2), changed = true;
+    };
+    EXPECT_EQ(construct(), BuildReadResult::FileChanged);
+    gBuildProgressHook = nullptr;
+    EXPECT_EQ(gImportRecordCount, 0);
+    EXPECT_TRUE(importReadNotes().fileChanged);
   }
 }
 

@@ -180,7 +180,7 @@ const LayoutCase kLayoutCases[] = {
      {"Town", "Note", "Rain"},
      {"dimension Town: A B", "measure Note: 3.4E+38..-3.4E+38", "measure Rain: 1..2"},
      {R"x(Column 2 ("Note") has no value in the file: read as Numeric)x"},
-     R"x( Empty in the sample, typed from later lines: "Note")x"},
+     R"x( No value in the file: "Note")x"},
     // R's NA counts neither way in the guess, and is stored as any text that is no number.
     {"MostlyRsNA",
      mostlyRsNA(),
@@ -321,6 +321,15 @@ const std::string kFormsRead =
     "time of day";
 
 const LayoutCase kDateCases[] = {
+    // A year first writes four digits of it, whatever follows it.
+    {"YearFirstWithSlashesWritesNoTwoDigitYear",
+     {"when,rain", "2019/03/14,1", "2019/12/01,2"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190314 20191201", "measure when: 0.2022831..0.9166667", "measure rain: 1..2"},
+     {},
+     ""},
     // 1/2/2019 is the 1st of February: 20/3/2019 reads only day first, and every text reads so.
     {"DayFirstDates",
      {"when,rain", "1/2/2019,1", "20/3/2019,2", "1/1/2019,3", "12/1/2019,4"},
@@ -441,15 +450,60 @@ std::vector<std::string> aColumnThatChangesAfterTheSample(const std::string& nam
   return lines;
 }
 
+std::vector<std::string> joinedLines(std::vector<std::string> a, const std::vector<std::string>& b,
+                                     const std::vector<std::string>& c) {
+  a.insert(a.end(), b.begin(), b.end());
+  a.insert(a.end(), c.begin(), c.end());
+  return a;
+}
+
 // The ids of a table, longer than a double's digits: each one a value of its own.
 const LayoutCase kValueCases[] = {
+    // Ids of 17 digits made a dimension are labelled as written, not in exponent form.
+    {"SeventeenDigitIdsAsWritten",
+     {"id,v", "12345678901234567,1", "12345678901234568,2"},
+     false,
+     {"id"},
+     {"id", "v"},
+     {"dimension id: 12345678901234567 12345678901234568", "measure id: 1.234568E+16..1.234568E+16",
+      "measure v: 1..2"},
+     {},
+     ""},
+    // Numbers that differ only past single precision's digits become one value of the measure.
+    {"ValuesMadeOneInSinglePrecision",
+     {"Group,y", "A,1000000000000.4", "A,1000000000000.3", "B,1000000000000.5", "B,1000000000000.6"},
+     false,
+     {},
+     {"Group", "y"},
+     {"dimension Group: A B", "measure y: 1E+12..1E+12"},
+     {R"x("y" (column 2): its numbers differ only in digits single precision does not hold (1000000000000.4 and 1000000000000.3 are two of them): all are stored as one value, 999999995904)x"},
+     R"x( "y" all one value in single precision)x"},
+    // The same number on every line of the file's first blocks, the one that differs in a later
+    // block: the blocks' parts tell it as one read would.
+    {"ValuesMadeOneAcrossBlocks",
+     joinedLines({"Group,y"}, std::vector<std::string>(40, "A,1000000000000.4"), {"B,1000000000000.6"}),
+     false,
+     {},
+     {"Group", "y"},
+     {"dimension Group: A B", "measure y: 1E+12..1E+12"},
+     {R"x("y" (column 2): its numbers differ only in digits single precision does not hold (1000000000000.4 and 1000000000000.6 are two of them): all are stored as one value, 999999995904)x"},
+     R"x( "y" all one value in single precision)x"},
+    // Numbers that one double holds alike are one number: nothing to say.
+    {"OneNumberWrittenTwoWays",
+     {"Group,y", "A,1000000000000.5", "B,1000000000000.50"},
+     false,
+     {},
+     {"Group", "y"},
+     {"dimension Group: A B", "measure y: 1E+12..1E+12"},
+     {},
+     ""},
     {"LongIdsStayApart",
      {"id,v", "1234567890123456789,1", "1234567890123456788,2", "1.50,3", "01.5,4", "1.5,5", "100000001,6",
       "100000002,7", "1e-5,8"},
      false,
      {"id"},
      {"id", "v"},
-     {"dimension id: 1.234567890123456789E+18 1.234567890123456788E+18 1.5 100000001 100000002 1E-05",
+     {"dimension id: 1234567890123456789 1234567890123456788 1.5 100000001 100000002 1E-05",
       "measure id: 1E-05..1.234568E+18", "measure v: 1..8"},
      {},
      ""},
@@ -482,7 +536,7 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B", "measure Note: 3.4E+38..-3.4E+38", "measure Rain: 1..2"},
      {R"x(Column 2 ("Note") holds no value but NA and its kin (first: line 2, "NA"): read as Numeric)x",
       R"x(1 value of "Note" is )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x"},
-     R"x( Empty in the sample, typed from later lines: "Note"; 1 NA text)x"},
+     R"x( No value in the file: "Note"; 1 NA text)x"},
     {"RecordsWithoutAValue",
      {"Town;Rain;Wind", "A;1;2", ";;", "B;3;4", " ; ; "},
      false,
@@ -608,6 +662,93 @@ const LayoutCase kValueCases[] = {
      {"dimension Item: A B C", "dimension Net: \u20133.5 \u20132 4", "measure Rain: 1..3"},
      {readAsText(R"x("Net" (column 2))x", "\"\u20133.5\" (line 2)", "is a number after a dash in place of the minus sign, which is not read")},
      R"x( "Net" read as text, not numbers)x"},
+    // Numbers with whatever stands around or between their digits set aside (a sign after them,
+    // a minus sign, blanks or apostrophes between groups, a currency code, groups of two, a
+    // Fortran exponent): the column stays text and is said with its first such value and line.
+    {"SwissApostrophesReadAsText",
+     {"Town,Price,Rain", "A,1'234.50,1", "B,2'000.00,2", "C,999.00,3"},
+     false,
+     {},
+     {"Town", "Price", "Rain"},
+     {"dimension Town: A B C", "dimension Price: 1'234.50 2'000.00 999.00", "measure Rain: 1..3"},
+     {readAsText(R"x("Price" (column 2))x", R"x("1'234.50" (line 2))x", R"x(is a number with "'" between groups of its digits, which is not read)x")},
+     R"x( "Price" read as text, not numbers)x"},
+    {"FrenchBlanksReadAsText",
+     {"Town;Price;Rain", "A;1 234,50;1", "B;2 000,00;2", "C;12,5;3"},
+     false,
+     {},
+     {"Town", "Price", "Rain"},
+     {"dimension Town: A B C", "dimension Price: 1 234,50 2 000,00 12,5", "measure Rain: 1..3"},
+     {readAsText(R"x("Price" (column 2))x", R"x("1 234,50" (line 2))x", R"x(is a number with blanks between groups of its digits, which is not read)x")},
+     R"x( "Price" read as text, not numbers)x"},
+    {"FrenchNoBreakSpacesReadAsText",
+     {"Town;Price;Rain", "A;1\u00A0234,50;1", "B;2\u202F000,00;2", "C;12,5;3"},
+     false,
+     {},
+     {"Town", "Price", "Rain"},
+     {"dimension Town: A B C", "dimension Price: 1\u00A0234,50 2<U+202F>000,00 12,5", "measure Rain: 1..3"},
+     {"1 value of \"Price\" holds characters a cube has no byte for (first: line 3, column 2, \"2\u202F000,00\"): each such character is kept as its code (\"2<U+202F>000,00\"), so that texts that differ stay apart",
+      readAsText(R"x("Price" (column 2))x", "\"1\u00A0234,50\" (line 2)", "is a number with blanks between groups of its digits, which is not read")},
+     R"x( 1 text of "Price" with characters kept as codes; "Price" read as text, not numbers)x"},
+    {"TrailingMinusReadAsText",
+     {"Town,Net,Rain", "A,1234.00-,1", "B,56.00,2", "C,7.50-,3"},
+     false,
+     {},
+     {"Town", "Net", "Rain"},
+     {"dimension Town: A B C", "dimension Net: 1234.00- 56.00 7.50-", "measure Rain: 1..3"},
+     {readAsText(R"x("Net" (column 2))x", R"x("1234.00-" (line 2))x", R"x(is a number with its minus sign after it, which is not read)x")},
+     R"x( "Net" read as text, not numbers)x"},
+    {"UnicodeMinusReadAsText",
+     {"Town,Net,Rain", "A,\u22123.5,1", "B,2,2", "C,\u22121,3"},
+     false,
+     {},
+     {"Town", "Net", "Rain"},
+     {"dimension Town: A B C", "dimension Net: <U+2212>3.5 2 <U+2212>1", "measure Rain: 1..3"},
+     {"2 values of \"Net\" hold characters a cube has no byte for (first: line 2, column 2, \"\u22123.5\"): each such character is kept as its code (\"<U+2212>3.5\"), so that texts that differ stay apart",
+      readAsText(R"x("Net" (column 2))x", R"x("<U+2212>3.5" (line 2))x", R"x(is a number after a dash in place of the minus sign, which is not read)x")},
+     R"x( 2 texts of "Net" with characters kept as codes; "Net" read as text, not numbers)x"},
+    {"CurrencyCodeReadAsText",
+     {"Town;Price;Rain", "A;EUR 12,50;1", "B;EUR 3,00;2", "C;12,5 EUR;3"},
+     false,
+     {},
+     {"Town", "Price", "Rain"},
+     {"dimension Town: A B C", "dimension Price: EUR 12,50 EUR 3,00 12,5 EUR", "measure Rain: 1..3"},
+     {readAsText(R"x("Price" (column 2))x", R"x("EUR 12,50" (line 2))x", R"x(is a number with the currency code "EUR", which is not read)x")},
+     R"x( "Price" read as text, not numbers)x"},
+    {"IndianGroupsReadAsText",
+     {"Town\tPop\tRain", "A\t12,34,567.00\t1", "B\t1,234.00\t2", "C\t5,00,000\t3"},
+     false,
+     {},
+     {"Town", "Pop", "Rain"},
+     {"dimension Town: A B C", "dimension Pop: 12,34,567.00 1,234.00 5,00,000", "measure Rain: 1..3"},
+     {readAsText(R"x("Pop" (column 2))x", R"x("12,34,567.00" (line 2))x", R"x(is a number with groups of its digits that are not all of three, which is not read)x")},
+     R"x( "Pop" read as text, not numbers)x"},
+    {"FortranExponentsReadAsText",
+     {"Town,x,Rain", "A,1.5D+03,1", "B,2.0D-01,2", "C,3,3"},
+     false,
+     {},
+     {"Town", "x", "Rain"},
+     {"dimension Town: A B C", "dimension x: 1.5D+03 2.0D-01 3", "measure Rain: 1..3"},
+     {readAsText(R"x("x" (column 2))x", R"x("1.5D+03" (line 2))x", R"x(is a number with "D" before its exponent, as Fortran writes it, which is not read)x")},
+     R"x( "x" read as text, not numbers)x"},
+    // What is read without doubt is read: one mark written for most missing numbers makes them
+    // missing values of a measure, and Inf is a number no cube holds, stored as invalid.
+    {"QuestionMarksForMostMissingNumbers",
+     {"Town,bare,Rain", "A,?,1", "B,?,2", "C,3,3", "D,?,4"},
+     false,
+     {},
+     {"Town", "bare", "Rain"},
+     {"dimension Town: A B C D", "measure bare: 3..3", "measure Rain: 1..4"},
+     {R"x(3 values of "bare" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 2, column 2): stored as missing)x"},
+     R"x( 3 "?" marks missing)x"},
+    {"MostlyInfinities",
+     {"Town,x", "A,Inf", "B,-Inf", "C,Inf", "D,2.5"},
+     false,
+     {},
+     {"Town", "x"},
+     {"dimension Town: A B C D", "measure x: 2.5..2.5"},
+     {R"x(3 values of "x" are infinite (first: line 2, column 2, "Inf"): a cube holds no infinity, stored as invalid)x"},
+     R"x( 3 infinities)x"},
     // The column keeps the marks most of its numbers are written with; the one written otherwise
     // is no number of it, said with its own line.
     {"DecimalCommasBesidePoints",
@@ -1201,11 +1342,25 @@ const FileBytesCase kFileBytesCases[] = {
      utf16Lines(kUnicodeText, Utf16Order::BigEndian),
      {"dimension Town: Zo\u00EB|A \u00C5re", "measure Rain: 1.5..2"},
      {}},
-    // A character beyond the cube's code page is one "?", however many units it takes.
+    // A character beyond the cube's code page is kept as its code, however many units it takes.
     {"Utf16CharactersACubeCannotHold",
      utf16Lines({u"Town,Rain", u"\U0001D11Ex,1", u"\u03A9,2"}, Utf16Order::LittleEndian),
-     {"dimension Town: ?x ?", "measure Rain: 1..2"},
-     {R"x(2 labels lose characters to "?")x"}},
+     {"dimension Town: <U+1D11E>x <U+03A9>", "measure Rain: 1..2"},
+     {"2 values of \"Town\" hold characters a cube has no byte for (first: line 2, column 1, \"\U0001D11Ex\"): each such "
+      "character is kept as its code (\"<U+1D11E>x\"), so that texts that differ stay apart"}},
+    // Three cities in letters the cube's code page lacks stay three values, said with the column
+    // and the first of them.
+    {"NonLatinCitiesStayApart",
+     "City,Rain\r\n\u6771\u4EAC,1\r\n\u5927\u962A,2\r\n\u4EAC\u90FD,3\r\n\u6771\u4EAC,4\r\n",
+     {"dimension City: <U+6771><U+4EAC> <U+5927><U+962A> <U+4EAC><U+90FD>", "measure Rain: 1..4"},
+     {"4 values of \"City\" hold characters a cube has no byte for (first: line 2, column 1, \"\u6771\u4EAC\"): each such "
+      "character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart"}},
+    // A file saved in a DOS code page: its bytes are no UTF-8, read as Windows-1252 and said.
+    {"ADosCodePage",
+     "Town,Rain\r\nK\x94ln,1\r\nParis,2\r\nZ\x81rich,3\r\n"s,
+     {"dimension Town: K\u201Dln Paris Z\u0081rich", "measure Rain: 1..3"},
+     {"2 lines hold bytes that are not UTF-8 (first: line 2, \"K\u201Dln\"): read as Windows-1252, the code page of "
+      "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
     {"Utf16WithoutItsMark",
      utf16Bytes(u"Town,Rain\r\nA,1\r\n", Utf16Order::LittleEndian, false),
      {},
@@ -1218,8 +1373,7 @@ const FileBytesCase kFileBytesCases[] = {
     {"BrokenUtf16",
      utf16Lines({u"Town,R"s + char16_t(0xD800), u"A"s + char16_t(0xDC00) + u",1", u"B,2"}, Utf16Order::LittleEndian),
      {"dimension Town: A? B", "measure R?: 1..2"},
-     {R"x(2 labels lose characters to "?")x",
-      R"x(The name of column 2 ("R?") holds a broken UTF-16 character: read as "?")x",
+     {R"x(The name of column 2 ("R?") holds a broken UTF-16 character: read as "?")x",
       R"x(1 value of "Town" holds a broken UTF-16 character (first: line 2, column 1): read as "?")x"}},
 };
 
@@ -1244,9 +1398,7 @@ TEST_P(FileBytes, TheBuildReadsTheTextTheBytesHold) {
   }
   ASSERT_EQ(status, 0) << message;
   EXPECT_EQ(cubeOf(gCube), c.cube);
-  std::vector<std::string> said = importReadNoteLines(importReadNotes(), gVariableCount);
-  if (gSampleUnstorableTextCount > 0) said.insert(said.begin(), unstorableLabelsMessage(gSampleUnstorableTextCount).substr(1));
-  EXPECT_EQ(said, c.said);
+  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said);
 }
 
 TEST_P(FileBytes, TheMakeCubeToolReadsItSoAndSaysSo) {

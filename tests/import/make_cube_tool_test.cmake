@@ -1,6 +1,6 @@
 # The make-cube tool run as a user runs it, on files written here: its usage text, a file of
 # numbers alone without and with --dimension, a name the file lacks, and a UTF-8 file whose label
-# loses characters to "?" (said, and the cube built all the same); quoted fields that hold the
+# holds characters a cube has no byte for (kept as their codes, said, and the cube built); quoted fields that hold the
 # delimiter (read whole, nothing said), lines that do not fit the header and numbers no cube holds
 # (said, built), a field too long for a label (refused by line and column); --help.
 # -DTOOL=<the tool> -DWORK=<a folder of its own>
@@ -55,7 +55,7 @@ run_tool("two named, one as --dimension=" 0 "" TRUE --dimension=Height "${WORK}/
          "${WORK}/out.CUBE")
 run_tool("a name the file lacks" 1 "No variable named \"Sex\" in the header line" FALSE
          --dimension Sex "${WORK}/numbers.csv" "${WORK}/out.CUBE")
-run_tool("a label that loses characters" 0 "morvane-make-cube: 1 label loses characters to \"?\"" TRUE
+run_tool("a label with characters kept as codes" 0 "each such character is kept as its code (\"<U+6771><U+4EAC>\")" TRUE
          "${WORK}/towns.csv" "${WORK}/out.CUBE")
 run_tool("quoted fields that hold the delimiter" 0 "" TRUE --remove-quotes "${WORK}/quoted.csv" "${WORK}/out.CUBE")
 run_tool("quoted fields, quotes kept" 0 "" TRUE "${WORK}/quoted.csv" "${WORK}/out.CUBE")

@@ -34,8 +34,10 @@ constexpr NumberLine kNumberLines[] = {
     {"0.0", "0"},
     {"1E+20", "1E+20"},
     {"100000000000000000001", "1.00000000000000000001E+20"},  // 21 digits, past a double's: still its own
-    {"1234567890123456789", "1.234567890123456789E+18"},      // ids that a double makes one
-    {"1234567890123456788", "1.234567890123456788E+18"},
+    {"1234567890123456789", "1234567890123456789"},      // ids that a double makes one, as written
+    {"1234567890123456788", "1234567890123456788"},
+    {"12345678901234567", "12345678901234567"},          // a 17-digit id, not in exponent form
+    {"1.2345678901234568E+16", "12345678901234568"},    // a whole number, whatever its writing
     {"x", ""},                      // no number: invalid, no value
 };
 
@@ -65,7 +67,7 @@ protected:
     EXPECT_EQ(run.status, 0);
     // The one field that is no number is said; nothing else is.
     EXPECT_EQ(run.said, std::vector<std::string>{"morvane-make-cube: 1 value of \"id\" is no number a cube can "
-                                                 "hold (first: line 16, column 1, \"x\"): stored as invalid"});
+                                                 "hold (first: line 18, column 1, \"x\"): stored as invalid"});
     return readCubeBack(cube);
   }
 };
@@ -80,7 +82,8 @@ TEST_P(NumericLabels, NumbersThatDifferAreValuesOfTheirOwn) {
   for (int32_t v = 1; v <= cube.DimensionValueCounts(1); ++v) labels.push_back(cube.ValueLabels(v, 1));
   EXPECT_EQ(labels, (std::vector<std::string>{"100000001", "100000002", "100000003", "0.49838599", "0.49838601",
                                                "1.5", "0", "1E+20", "1.00000000000000000001E+20",
-                                               "1.234567890123456789E+18", "1.234567890123456788E+18"}));
+                                               "1234567890123456789", "1234567890123456788", "12345678901234567",
+                                               "12345678901234568"}));
   for (int32_t r = 1; r <= cube.Header.RecordCount; ++r) {
     const NumberLine& line = kNumberLines[size_t(r - 1)];
     SCOPED_TRACE(line.field);

@@ -219,7 +219,7 @@ const EncodingCase kEncodingCases[] = {
     {"Utf8Chinese",
      {"Station,\xE5\x9F\x8E\xE5\xB8\x82", "1,\xE6\x9D\xB1\xE4\xBA\xAC", "2,\xE6\x9D\xB1\xE4\xBA\xAC",
       "3,\xE5\x8C\x97\xE4\xBA\xAC", "4,Z\xC3\xBCrich"},
-     1, "Station", "??", 3},
+     1, "Station", "<U+6771><U+4EAC>", 3},
     {"Windows1252", {"Station,Town", "1,K\xF6ln"}, 0, "Station", "K\xC3\xB6ln", 0},
     {"Windows1252ThatLooksLikeNothingElse", {"Station,Town", "1,\xC3\xA9t\xE9"}, 0, "Station", "\xC3\x83\xC2\xA9t\xC3\xA9", 0},
 };
@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SampleEncoding, testing::ValuesIn(kEncodingCases
                          [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(UnstorableLabels, MessageCountsThem) {
-  EXPECT_EQ(unstorableLabelsMessage(1), " 1 label loses characters to \"?\"");
-  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 labels lose characters to \"?\"");
+  EXPECT_EQ(unstorableLabelsMessage(1), " 1 text keeps characters as codes (<U+...>)");
+  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 texts keep characters as codes (<U+...>)");
 }
 
 TEST_F(Sample, AnsiBytesAreReadAsText) {

@@ -262,7 +262,7 @@ struct GuessCase {
   int16_t type;                      // of "x"
   bool decimalComma;
   int32_t firstValueLine;            // 0 when typed from the sample, -1 when the file has no value of it
-  std::string numericCheck;          // W4's message for "x" taken as Numeric
+  std::string numericCheck;          // W4's message for "x" taken as Numeric, over the whole file
 };
 
 std::vector<std::string> repeated(const std::string& line, int n) { return std::vector<std::string>(size_t(n), line); }
@@ -280,15 +280,15 @@ std::vector<std::string> mostlyMissing(const std::string& missingText) {
 }
 
 const GuessCase kGuessCases[] = {
-    {"MostlyR_NA", "id,x", mostlyMissing("NA"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlyNaNInLowerCase", "id,x", mostlyMissing("nan"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlyNULL", "id,x", mostlyMissing("Null"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlySpreadsheetNA", "id,x", mostlyMissing("#N/A"), kNumericType, false, 0, " 202 invalid numeric text fields"},
-    {"MostlySlashNA", "id,x", mostlyMissing("n/a"), kNumericType, false, 0, " 202 invalid numeric text fields"},
+    {"MostlyR_NA", "id,x", mostlyMissing("NA"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlyNaNInLowerCase", "id,x", mostlyMissing("nan"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlyNULL", "id,x", mostlyMissing("Null"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlySpreadsheetNA", "id,x", mostlyMissing("#N/A"), kNumericType, false, 0, " 202 NA texts"},
+    {"MostlySlashNA", "id,x", mostlyMissing("n/a"), kNumericType, false, 0, " 202 NA texts"},
     // A word that is no missing-number text still counts against a number.
     {"MostlyNone", "id,x", mostlyMissing("none"), kCharacterType, false, 0, " 202 invalid numeric text fields"},
     {"DecimalCommasBySemicolons", "id;x", {"a;3,26", "b;-0,5", "c;", "d;12", "e;NA"}, kNumericType, true, 0,
-     " 1 invalid numeric text fields"},
+     " 1 NA text"},
     // W4 says the marks a column is read with, and what its first such value became.
     {"DecimalCommasByTabs", "id\tx", {"a\t3,26", "b\t1,5"}, kNumericType, true, 0, R"x( "3,26" read as 3.26)x"},
     // A comma file cannot write them: it is read as it always was.
@@ -303,13 +303,13 @@ const GuessCase kGuessCases[] = {
     {"NumbersStartingAfterTheSample", "id,x", joined(repeated("a,", 1100), repeated("b,7", 400)), kNumericType, false,
      1102, " 1000 missing text fields"},
     {"DatesStartingAfterTheSample", "id,x", joined(repeated("a,", 1000), repeated("b,2024-01-05", 3)), kDateType,
-     false, 1002, " 1000 missing text fields"},
+     false, 1002, " 3 invalid numeric text fields"},
     {"WordsStartingAfterTheSample", "id,x", joined(repeated("a,", 1200), {"b,x", "b,7", "b,y"}), kCharacterType, false,
-     1202, " 1000 missing text fields"},
+     1202, " 2 invalid numeric text fields"},
     {"DecimalCommasStartingAfterTheSample", "id;x", joined(repeated("a;", 1050), {"b;2,5", "b;NA"}), kNumericType, true,
-     1052, " 1000 missing text fields"},
+     1052, " 1 NA text"},
     {"MissingTextsAloneInTheSample", "id,x", joined(repeated("a,NA", 1000), {"b,7", "b,8"}), kNumericType, false,
-     1002, " 1000 invalid numeric text fields"},
+     1002, " 1,000 NA texts"},
     {"NoValueInTheFile", "id,x", repeated("a,", 1300), kNumericType, false, -1, " 1000 missing text fields"},
     {"NoValueInASmallFile", "id,x", {"a,", "b, ", "c"}, kNumericType, false, -1, " 3 missing text fields"},
 };
@@ -363,6 +363,49 @@ TEST(Choices, DefaultsAndRulesByType) {
   EXPECT_EQ(toggleChoiceMeas(2), " Meas cannot be NO for Date data");
   EXPECT_EQ(toggleChoiceDimen(3), " Dimen cannot be NO for Character data");
   EXPECT_EQ(toggleChoiceMeas(3), " Meas cannot be YES for Character data");
+}
+
+// A text is a number in a notation not read when what stands around and between its digits can
+// be set aside, whatever combination it is; a text that is a number as it stands, or no number
+// once anything is set aside (a phone number, a date, a code), is none.
+TEST(UnreadNotations, WhatIsSetAsideToFindTheNumber) {
+  const struct {
+    const char* text;
+    uint16_t notations;  // 0: no such text
+  } rows[] = {
+      {"1'234.50", kApostropheGroupsNotation},
+      {"1\u2019234.50", kApostropheGroupsNotation},
+      {"1 234,50", kBlankGroupsNotation},
+      {"1\u00A0234,50", kBlankGroupsNotation},
+      {"1<U+202F>234,50", kBlankGroupsNotation},
+      {"1234.00-", kMinusAfterNotation},
+      {"\u22123.5", kDashAsMinusNotation},
+      {"<U+2212>3.5", kDashAsMinusNotation},
+      {"EUR 12,50", kCurrencyCodeNotation},
+      {"12.50 CHF", kCurrencyCodeNotation},
+      {"\u20AC 1 234,50-", kCurrencySignNotation | kBlankGroupsNotation | kMinusAfterNotation},
+      {"<U+20B9>12,34,567.00", kCurrencySignNotation | kUnevenGroupsNotation},
+      {"12,34,567.00", kUnevenGroupsNotation},
+      {"1.5D+03", kFortranExponentNotation},
+      {"(1'234)", kParenthesesNotation | kApostropheGroupsNotation},
+      {"12.5 %", kPercentNotation},
+      {"1,5", kDecimalCommaNotation},
+      {"1.5", 0},
+      {"-1,234.50", 0},
+      {"555 123 4567", 0},
+      {"12 34", 0},
+      {"31.12.2019", 0},
+      {"12-34", 0},
+      {"USA 12", 0},
+      {"EURO 12", 0},
+      {"A1", 0},
+      {"?", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::optional<UnreadNumberText> unread = unreadNotationOf(row.text, false);
+    EXPECT_EQ(unread ? unread->notations : 0, row.notations);
+  }
 }
 
 }  // namespace

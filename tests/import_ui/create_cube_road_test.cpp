@@ -34,6 +34,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -757,10 +758,10 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
        {R"x(Column 2 ("Price") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.500" read as 1500, its "." followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x"}},
       {"one stray point among decimal commas",
        stray,
-       R"x( "0,25" read as 0.25)x",
+       " 1 invalid numeric text fields",
        R"x(This column writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x"
        "\n"
-       R"x(1 number of the column, the first "1.5" (line 1,502), is stored as invalid)x" +
+       R"x(1 text is no number a cube can hold (first: line 1,502, "1.5"): stored as invalid)x" +
            otherMarks,
        {R"x(Column 2 ("Value") writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x",
         R"x(1 value of "Value" is no number a cube can hold (first: line 1,502, column 2, "1.5"): stored as invalid)x" +
@@ -768,7 +769,7 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
       {"grouped numbers quoted alone",
        {"Town,Price", R"x(A,"1,234")x", "B,999", "C,45", R"x(D,"12,500")x", "E,7"},
        " 2 invalid numeric text fields",
-       R"x("1,234" (line 2) is no number of the column)x" + removeQuotes,
+       R"x(2 texts are no number a cube can hold (first: line 2, "1,234"): stored as invalid)x" + removeQuotes,
        {R"x(2 values of "Price" are no number a cube can hold (first: line 2, column 2, "1,234"): stored as invalid)x" +
         removeQuotes}},
   };
@@ -795,6 +796,46 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
   }
 }
 
+// W4 says of a column what the build will say of it, as soon as it opens: the first column's
+// note without a click, NA apart from texts that are no number, each counted over the whole file
+// with its first line (past the sample's 1,000 data lines too), and the delimiter taken where the
+// lines hold another.
+TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
+  form<MDIForm1>();
+  m001FillSVList();
+  std::vector<std::string> late{"rain,town"};
+  for (int k = 2; k <= 1100; ++k)
+    late.push_back((k == 3 || k == 1060 ? std::string("NA") : k == 1050 ? std::string("12abc") : std::to_string(k)) + ",A");
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bar;  // W4's, before any click
+    std::string tip;
+  } rows[] = {
+      {"NA apart from a word, after the sample too",
+       late,
+       " 1 invalid numeric text fields; 2 NA texts",
+       "1 text is no number a cube can hold (first: line 1,050, \"12abc\"): stored as invalid\n"
+       "2 texts are NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") (first: line 3, \"NA\"): stored as invalid"},
+      {"a mark for missing numbers",
+       {"rain,town", "?,A", "2,B", "?,C", "4,D"},
+       R"x( "?" read as missing)x",
+       R"x("?", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing)x"},
+      {"the delimiter taken",
+       {"name,P>|z|,x", "A,1,2", "B,3,4"},
+       " Split at Comma, not Pipe",
+       R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("says" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+  }
+}
+
 // A column made Date whose texts are of a form not read gives its dimension no value: the refusal
 // in W56's bar is said with what reading met, the texts that gave no date and the forms read.
 TEST_F(CreateCubeRoad, W56SaysWhyADateDimensionHasNoValue) {
@@ -817,6 +858,48 @@ TEST_F(CreateCubeRoad, W56SaysWhyADateDimensionHasNoValue) {
   EXPECT_EQ(bar, " All dimension values invalid or missing ... cube cannot be created");
   EXPECT_EQ(tip, R"x(2 values of "when" are no date (first: line 2, column 1): stored as missing; )x" +
                      std::string(kDateFormsRead));
+}
+
+// A file cut short while W56 reads it is refused in W56's bar, its tip saying how it changed; no
+// cube is made and the cube that was open stays.
+TEST_F(CreateCubeRoad, W56RefusesAFileChangedWhileItIsRead) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = writeWeather(5000);
+  chooseInForm001(path);
+  const std::string openCube = gCubeFilePath;
+  const uintmax_t bytes = std::filesystem::file_size(path);
+  std::string bar;
+  std::string tip;
+  ModalDriver::script<Form005>(5, [&](Form005& f) { f.NextButton->click(); });
+  ModalDriver::script<Form007>(7, [&](Form007& f) { f.NextButton->click(); });
+  ModalDriver::script<Form006>(6, [&](Form006& f) {
+    f.Text1->setText("Cut");
+    f.CreateButton->click();
+    f.CreateButton->click();
+  });
+  ModalDriver::script<Form056>(56, [&](Form056& f) {
+    // Another program cuts the file at the build's first progress call, between batches of lines.
+    const auto shown = gBuildProgressHook;
+    bool cut = false;
+    gBuildProgressHook = [&](const std::string& text) {
+      if (!cut) std::filesystem::resize_file(path, bytes / 2), cut = true;
+      shown(text);
+    };
+    f.StartButton->click();
+    gBuildProgressHook = shown;
+    bar = f.MessageBar->Caption();
+    tip = f.MessageBar->ToolTipText();
+    EXPECT_FALSE(f.DoneButton->Enabled());
+    f.Unload();
+  });
+  form<Form003>().CreateButton->click();
+  EXPECT_EQ(bar, kFileChangedMessage);
+  EXPECT_TRUE(tip.starts_with("The file changed while it was read (" + vbFormat(int64_t(bytes), "#,###,###,###,##0") +
+                              " bytes when reading began, " + vbFormat(int64_t(bytes / 2), "#,###,###,###,##0") +
+                              " when it ended)"))
+      << tip;
+  EXPECT_EQ(gCubeFilePath, openCube);
 }
 
 // A build whose chosen columns give no measure is refused in W56's bar; its tip says what the

@@ -44,6 +44,36 @@ TEST(Ansi, CharacterWithoutByteBecomesOneQuestionMark) {
   for (const AnsiCase& c : cases) EXPECT_EQ(ansiFromUtf8(c.utf8), c.ansi) << c.name;
 }
 
+// Texts that differ stay apart once coded, and each code names its character; what Windows-1252
+// holds is left as it is, and a coded text is one that a Windows-1252 field holds unchanged.
+TEST(Ansi, CharactersWithoutAByteAreKeptAsTheirCodes) {
+  const struct {
+    const char* name;
+    const char* utf8;
+    const char* coded;
+    bool anyCoded;
+  } cases[] = {
+      {"Tokyo", "\xE6\x9D\xB1\xE4\xBA\xAC", "<U+6771><U+4EAC>", true},
+      {"Osaka", "\xE5\xA4\xA7\xE9\x98\xAA", "<U+5927><U+962A>", true},
+      {"Athens", "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", "<U+0391><U+03B8><U+03AE><U+03BD><U+03B1>", true},
+      {"beyond the BMP", "x\xF0\x9F\x98\x80", "x<U+1F600>", true},
+      {"Latin letters and the euro stay", "Z\xC3\xBCrich \xE2\x82\xAC", "Z\xC3\xBCrich \xE2\x82\xAC", false},
+      {"a question mark stays", "a?", "a?", false},
+      {"the replacement character is no character", "A\xEF\xBF\xBD", "A?", false},
+      {"a malformed byte", "A\x80", "A?", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool coded = false;
+    const std::string text = utf8WithCodesAnsiLacks(c.utf8, coded);
+    EXPECT_EQ(text, c.coded);
+    EXPECT_EQ(coded, c.anyCoded);
+    EXPECT_EQ(utf8FromAnsi(ansiFromUtf8(text)), text);
+  }
+  bool coded = false;
+  EXPECT_NE(utf8WithCodesAnsiLacks(cases[0].utf8, coded), utf8WithCodesAnsiLacks(cases[1].utf8, coded));
+}
+
 TEST(Ansi, EveryByteRoundTrips) {
   std::string all;
   for (int b = 1; b < 256; ++b) all.push_back(char(b));

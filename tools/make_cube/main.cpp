@@ -6,7 +6,7 @@
 //   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
 //   morvane-make-cube --help                    print the usage
 //
-// Exit status 0 on success, also when labels lose characters to "?", columns were given names of
+// Exit status 0 on success, also when labels keep characters as their codes, columns were given names of
 // their own, or lines and values were not read as they stand (each said on standard error, as
 // the import window says it); 1 with the program's message on standard error otherwise; 2 for
 // arguments it does not understand.
@@ -105,6 +105,8 @@ int usage(std::FILE* to = stderr) {
              "its numbers and the order of its dates. NA, NaN, N/A, NULL, #N/A, \".\" and \"-\"\n"
              "count neither way (a Numeric column stores them as invalid, counted apart from\n"
              "texts that are no number); Inf and -Inf count as numbers (stored as invalid).\n"
+             "One mark of punctuation written more than once for missing numbers (\"?\") is\n"
+             "set aside too: such fields are stored as missing, and said.\n"
              "A column without a value in the first 1,000 data lines is said, with the line\n"
              "its values begin on; one holding only NA and its kin is said so.\n"
              "Numbers: the file's marks are decided once. A column of numbers that only a\n"
@@ -129,13 +131,22 @@ int usage(std::FILE* to = stderr) {
              "its kin too, counted apart), a time of day after a date is dropped, and a column\n"
              "most of whose texts look like dates of a form not read is text: each is said.\n"
              "A column read as text while most of its texts, on every line of the file, are\n"
-             "numbers or dates in a notation not read (12.5%, $1.50, (1234), an en dash as\n"
-             "minus, 1,5 beside 1.5, quoted numbers without --remove-quotes, a UTC offset\n"
-             "after a time) is said with the first such text, its line and the reason.\n"
+             "numbers or dates once what stands around or between their digits is set aside\n"
+             "(12.5%, $1.50, EUR 12,50, (1234), 1234.00-, a dash or U+2212 as minus, 1'234.50,\n"
+             "1 234,50, 12,34,567.00, 1.5D+03, 1,5 beside 1.5, quoted numbers without\n"
+             "--remove-quotes, a UTC offset after a time) is said with the first such text,\n"
+             "its line and the reason.\n"
+             "Text is UTF-8 when the file's first lines are; otherwise, and on a line that is\n"
+             "not, Windows-1252, said with the first such line. A cube holds Windows-1252: a\n"
+             "character it has no byte for is kept as its code (<U+6771>), so that texts that\n"
+             "differ stay apart, said with the column and the first text.\n"
+             "A measure whose numbers all become one single-precision value (1000000000000.4\n"
+             "and .6) is said. A file that changes while it is read is refused.\n"
              "Also said: lines without a value in any field, numbers too near zero for single\n"
              "precision (stored as 0 or rounded), zero bytes and broken UTF-16 read as \"?\".\n"
              "A --dimension column of numbers has one value per number as written, exactly,\n"
-             "however many digits it has.\n",
+             "however many digits it has; a whole number of up to 20 digits is labelled in its\n"
+             "digits (12345678901234567).\n",
              to);
   return to == stdout ? 0 : 2;
 }
@@ -206,7 +217,6 @@ int main(int argc, char** argv) {
       for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
       return 1;
     }
-    if (gSampleUnstorableTextCount > 0) say(unstorableLabelsMessage(gSampleUnstorableTextCount));
     for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
     return 0;
   } catch (const RuntimeError& e) {

@@ -1,5 +1,6 @@
 #include "import/ui/form004_variables.h"
 
+#include "import/cube_construction.h"
 #include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/ui/form003_text_file.h"
@@ -144,6 +145,7 @@ void Form004::HelpButton_Click() { m001ShowHelpWindow(4, Caption()); }
 
 void m002InitForm004() {
   Form004& w = form<Form004>();
+  bool checkSelectedVariable = false;
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
   if (gTextFilePath.empty()) {
@@ -163,6 +165,13 @@ void m002InitForm004() {
     // A first line that may be a record is said before a column is clicked, as the build says it.
     showWarning(*w.MessageBar, firstLineNoteShort(first));
     w.MessageBar->setToolTipText(firstLineNoteLine(first));
+  } else if (gVariableCount > 0 && reading.path == gTextFilePath && !reading.otherDelimiters.empty()) {
+    // The delimiter decides every column: named as the build names it, when the lines hold others.
+    showWarning(*w.MessageBar, otherDelimitersSummary(reading.delimiterChoice, reading.otherDelimiters));
+    w.MessageBar->setToolTipText(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
+  } else if (gVariableCount > 0 && gSelectedVariable >= 1 && gSelectedVariable <= gVariableCount) {
+    // The selected column's check is shown at once, as a click on it shows it.
+    checkSelectedVariable = true;
   }
   SuppressEvents suppress;
   setTypeOptionsEnabled(w, true);
@@ -202,8 +211,14 @@ void m002InitForm004() {
         w.MessageBar->setToolTipText(tip);
       }
       if (w3) w3->CreateButton->setEnabled(false);
+      checkSelectedVariable = false;
     }
   }
+  if (!checkSelectedVariable) return;
+  const int16_t type = gVariableTypes(gSelectedVariable);
+  if (type == kNumericType) m002CheckNumeric();
+  if (type == kDateType) m002CheckDate();
+  if (type == kCharacterType) checkCharacter();
 }
 
 namespace {

@@ -142,6 +142,12 @@ void Form056::StartButton_Click() {
       case BuildReadResult::Cancelled:
         Unload();
         return;
+      case BuildReadResult::FileChanged:
+        // Nothing was kept: the bar says why, its tip how the file changed.
+        showWarning(*MessageBar, kFileChangedMessage);
+        MessageBar->setToolTipText(readNotesTip());
+        setButtons(false, false, false, true, false);
+        return;
       case BuildReadResult::NoMeasures:
       case BuildReadResult::Complete:
         break;

@@ -1,6 +1,7 @@
 #include "platform/runtime/ansi.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/runtime/text.h"
 
@@ -119,6 +120,33 @@ std::string utf8AsAnsiHolds(std::string_view utf8, bool& lost) {
   const std::string held = utf8FromAnsi(ansiFromUtf8(utf8));
   lost = held != utf8;
   return held;
+}
+
+std::string utf8WithCodesAnsiLacks(std::string_view utf8, bool& coded) {
+  coded = false;
+  if (isAscii(utf8)) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size() + 8);
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const size_t len = decodeUtf8(utf8, i, c);
+    if (len == 0 || c == 0xFFFD) {
+      // Malformed bytes, or the character that stands for a broken one: no character, a "?".
+      out.push_back('?');
+      i += len == 0 ? 1 : len;
+      continue;
+    }
+    if (byteOfCodePoint(c) != '?' || c == U'?') {
+      out.append(utf8.substr(i, len));
+    } else {
+      char code[16];
+      std::snprintf(code, sizeof code, "<U+%04X>", unsigned(c));
+      out += code;
+      coded = true;
+    }
+    i += len;
+  }
+  return out;
 }
 
 std::string charactersAnsiLacks(std::string_view utf8) {

@@ -20,6 +20,12 @@ bool isWellFormedUtf8(std::string_view bytes);
 // become "?". `lost` is set when any did.
 std::string utf8AsAnsiHolds(std::string_view utf8, bool& lost);
 
+// UTF-8 text with each character Windows-1252 has no byte for written as its code, "<U+6771>",
+// so that texts that differ stay apart once a Windows-1252 field holds them (東京 and 大阪 would
+// both be "??") and the code still names the character; "?" for malformed bytes and for U+FFFD,
+// which stands for a character that was broken. `coded` is set when any character was coded.
+std::string utf8WithCodesAnsiLacks(std::string_view utf8, bool& coded);
+
 // The characters of a UTF-8 text that Windows-1252 has no byte for, each once, in the order of
 // their first appearance ("" when it can hold them all). A byte of malformed UTF-8 counts as such
 // a character and is given as U+FFFD.

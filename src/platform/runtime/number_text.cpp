@@ -40,7 +40,8 @@ std::string numberLabelText(double value) {
   char buffer[64];
   // Without a precision, to_chars writes the fewest digits that read back as `value`.
   const double magnitude = std::fabs(value);
-  const bool fixed = magnitude >= 1e-4 && magnitude < 1e15;
+  // A whole number below 1E+20 in its digits too: a long id is labelled as it is written.
+  const bool fixed = (magnitude >= 1e-4 && magnitude < 1e15) || (magnitude < 1e20 && std::floor(magnitude) == magnitude);
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                     fixed ? std::chars_format::fixed : std::chars_format::scientific);
   std::string text(buffer, result.ptr);
@@ -100,7 +101,9 @@ std::string numberLabelOfText(std::string_view text, char decimalMark) {
   placeOfFirst = (intDigits > 0 ? intDigits - 1 : -1 - leadingFractionZeros) + exponent;
   std::string label = negative ? "-" : "";
   const int64_t count = int64_t(digits.size());
-  if (placeOfFirst >= -4 && placeOfFirst < 15) {
+  // A whole number of up to 20 digits in its digits too (an id of 17 digits as it is written).
+  const bool whole = count <= placeOfFirst + 1;
+  if ((placeOfFirst >= -4 && placeOfFirst < 15) || (whole && placeOfFirst < 20)) {
     // Fixed form, as numberLabelText writes a number from 1E-04 up to below 1E+15.
     if (placeOfFirst < 0) {
       label += "0.";

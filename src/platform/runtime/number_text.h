@@ -15,9 +15,9 @@ std::string doubleToText(double value);
 // The label of a number in a Numeric dimension: the shortest text that reads back as the same
 // double, so that numbers that differ never share a label and equal ones always do (1.50, 01.5
 // and 1.5 are "1.5"; 100000001 and 100000002 stay apart, where a Single's 7 digits made both
-// "1E+08"). Fixed form for decimal exponents from -4 to 14 ("0.0001", "123456789012345"), the
-// exponent form of doubleToText beyond ("1E-05", "1.2345678901234568E+16"); "0" for zero of
-// either sign.
+// "1E+08"). Fixed form for decimal exponents from -4 to 14 ("0.0001", "123456789012345") and for
+// whole numbers of up to 20 digits, as ids are written ("12345678901234567"); the exponent form
+// of doubleToText beyond ("1E-05", "1.2345678901234565E+15", "1E+20"); "0" for zero of either sign.
 std::string numberLabelText(double value);
 // The same label read from a number's own text (blanks, a sign, digits with `decimalMark` and an
 // optional exponent, as the import's number test accepts it): the decimal value the text writes,
