@@ -238,6 +238,9 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// Every whole number up to 2^24 is a single of its own; past it a single skips some.
+constexpr double kSingleWholeNumbers = 16777216.0;
+
 struct MeasureRange {
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
@@ -517,6 +520,10 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         // Below the least normal single a number keeps fewer digits, or none.
         if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
           countValue(notes.values.tinyNumbers, m.column, line, t);
+        // Beyond 2^24 a single skips whole numbers: a number it does not hold exactly may share its
+        // value with another the file writes apart.
+        else if (m.type == kNumericType && std::fabs(*parsed) > kSingleWholeNumbers && double(value) != *parsed)
+          countValue(notes.values.roundedNumbers, m.column, line, t);
         if (value < range.minimum) {
           range.minimum = value;
           range.minimumText.assign(t);
@@ -749,6 +756,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.missingDates, l.missingDates);
   addValueCounts(v.infinities, l.infinities);
   addValueCounts(v.tinyNumbers, l.tinyNumbers);
+  addValueCounts(v.roundedNumbers, l.roundedNumbers);
   addValueCounts(v.zeroBytes, l.zeroBytes);
   addValueCounts(v.brokenUtf16, l.brokenUtf16);
   addValueCounts(v.codedTexts, l.codedTexts);

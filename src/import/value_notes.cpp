@@ -520,6 +520,16 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " nearer to zero than single precision holds " + place(v) +
                     ": stored as 0, or rounded to fewer digits");
+  for (const ValueCount& v : notes.roundedNumbers) {
+    // A measure said to hold one value for all its numbers says this already.
+    if (std::any_of(notes.valuesMadeOne.begin(), notes.valuesMadeOne.end(),
+                    [&](const ValueNotes::ValuesMadeOne& m) { return m.column == v.column; }))
+      continue;
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " has" : " have") +
+                    " more digits than single precision holds " + place(v) +
+                    ": stored rounded in the measure, where numbers that differ only in those digits (long ids) become "
+                    "one value; a dimension of the column keeps each number as written");
+  }
   for (const ValueCount& v : notes.zeroBytes)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
                     " a zero byte (first: line " + lineText(v.firstLine) + ", column " + vbFormat(v.column, "##,##0") +
@@ -563,6 +573,8 @@ std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
     parts.push_back(countText(v.count, " \"" + v.first + "\" mark", " \"" + v.first + "\" marks") + " missing");
   if (const int32_t n = total(notes.infinities); n > 0) parts.push_back(countText(n, " infinity", " infinities"));
   if (const int32_t n = total(notes.tinyNumbers); n > 0) parts.push_back(countText(n, " number", " numbers") + " too near 0");
+  if (const int32_t n = total(notes.roundedNumbers); n > 0 && notes.valuesMadeOne.empty())
+    parts.push_back(countText(n, " number", " numbers") + " rounded to single precision");
   if (const int32_t n = total(notes.zeroBytes) + total(notes.brokenUtf16) + int32_t(notes.brokenUtf16Names.size()); n > 0)
     parts.push_back(countText(n, " text", " texts") + " with \"?\"");
   for (const ValueCount& v : notes.codedTexts) {

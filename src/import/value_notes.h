@@ -111,6 +111,9 @@ struct ValueNotes {
   std::vector<ValueCount> infinities;    // Inf and -Inf in Numeric fields: stored as invalid
   std::vector<ValueCount> missingMarks;  // a column's mark for a missing number ("?"): stored as missing
   std::vector<ValueCount> tinyNumbers;   // numbers nearer to zero than a single holds: 0 or rounded
+  // Numbers beyond 16,777,216 whose digits a single does not all hold: stored rounded, so that two
+  // that differ only there (long ids, 1000000000000.4 and .6) become one value.
+  std::vector<ValueCount> roundedNumbers;
   std::vector<ValueCount> zeroBytes;     // fields with a zero byte, read as "?"
   std::vector<ValueCount> brokenUtf16;   // fields with a broken UTF-16 character, read as "?"
   std::vector<int16_t> brokenUtf16Names;  // header columns whose name holds one

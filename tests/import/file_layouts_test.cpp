@@ -467,8 +467,8 @@ const LayoutCase kValueCases[] = {
      {"id", "v"},
      {"dimension id: 12345678901234567 12345678901234568", "measure id: 1.234568E+16..1.234568E+16",
       "measure v: 1..2"},
-     {},
-     ""},
+     {R"x(2 values of "id" have more digits than single precision holds (first: line 2, column 1, "12345678901234567"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     " 2 numbers rounded to single precision"},
     // Numbers that differ only past single precision's digits become one value of the measure.
     {"ValuesMadeOneInSinglePrecision",
      {"Group,y", "A,1000000000000.4", "A,1000000000000.3", "B,1000000000000.5", "B,1000000000000.6"},
@@ -495,8 +495,8 @@ const LayoutCase kValueCases[] = {
      {},
      {"Group", "y"},
      {"dimension Group: A B", "measure y: 1E+12..1E+12"},
-     {},
-     ""},
+     {R"x(2 values of "y" have more digits than single precision holds (first: line 2, column 2, "1000000000000.5"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     " 2 numbers rounded to single precision"},
     {"LongIdsStayApart",
      {"id,v", "1234567890123456789,1", "1234567890123456788,2", "1.50,3", "01.5,4", "1.5,5", "100000001,6",
       "100000002,7", "1e-5,8"},
@@ -505,8 +505,8 @@ const LayoutCase kValueCases[] = {
      {"id", "v"},
      {"dimension id: 1234567890123456789 1234567890123456788 1.5 100000001 100000002 1E-05",
       "measure id: 1E-05..1.234568E+18", "measure v: 1..8"},
-     {},
-     ""},
+     {R"x(4 values of "id" have more digits than single precision holds (first: line 2, column 1, "1234567890123456789"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     " 4 numbers rounded to single precision"},
     // NA and its kin are counted apart from texts that are no number, each with its first line;
     // Inf counts as a number in the guess and is stored invalid.
     {"NAsKinApartFromTextsThatAreNoNumber",

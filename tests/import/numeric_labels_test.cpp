@@ -65,9 +65,15 @@ protected:
     const std::string cube = (m_folder / "ids.CUBE").string();
     const ToolRun run = runMakeCube(m_folder, {"--dimension", "id", textPath, cube});
     EXPECT_EQ(run.status, 0);
-    // The one field that is no number is said; nothing else is.
-    EXPECT_EQ(run.said, std::vector<std::string>{"morvane-make-cube: 1 value of \"id\" is no number a cube can "
-                                                 "hold (first: line 18, column 1, \"x\"): stored as invalid"});
+    // The one field that is no number is said, and the long ids that the measure of the column
+    // rounds; nothing else is.
+    EXPECT_EQ(run.said, (std::vector<std::string>{
+                            "morvane-make-cube: 1 value of \"id\" is no number a cube can hold (first: line 18, column "
+                            "1, \"x\"): stored as invalid",
+                            "morvane-make-cube: 9 values of \"id\" have more digits than single precision holds (first: "
+                            "line 2, column 1, \"100000001\"): stored rounded in the measure, where numbers that differ "
+                            "only in those digits (long ids) become one value; a dimension of the column keeps each "
+                            "number as written"}));
     return readCubeBack(cube);
   }
 };

@@ -15,8 +15,6 @@
 // written otherwise (the other decimal mark, a date typed month first) may be counted out, said.
 // Distinct numbers that one single holds must be said.
 //
-// Combinations of writer and kind that fail today wait in kPendingCombinations, each with the
-// fault that makes it fail; MORVANE_ROUND_TRIP_PENDING=1 runs them anyway.
 // MORVANE_ROUND_TRIP_SEEDS=FOLDER writes one table of each writer into FOLDER, as the import
 // fuzzer's seeds are made.
 
@@ -38,343 +36,6 @@
 namespace round_trip {
 namespace {
 
-// Writer and kind (the writer's name with "NoHeader" for its file without a header line) that fail
-// today, and the fault that fails them.
-struct PendingCombination {
-  const char* writer;
-  const char* kind;
-  const char* reason;
-};
-
-const PendingCombination kPendingCombinations[] = {
-    {"EuropeanSemicolon", "Decimals",
-     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanSemicolon", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanSemicolon", "StrayMark",
-     "one value with the other decimal mark makes the column text, the note blaming another line"},
-    {"EuropeanSemicolon", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanSemicolon", "Whole",
-     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
-    {"EuropeanSemicolonNoHeader", "DateTypo",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "DayFirstDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "Decimals",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanSemicolonNoHeader", "EitherWayDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "LongIds",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanSemicolonNoHeader", "MonthFirstDates",
-     "a first line holding an empty field or a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "NaKin",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "Negatives",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "StrayMark",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "one value with the other decimal mark makes the column text, the note blaming another line"},
-    {"EuropeanSemicolonNoHeader", "Texts",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanSemicolonNoHeader", "TwoDigitYears",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanSemicolonNoHeader", "Whole",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
-    {"EuropeanSemicolonNoHeader", "YearFirstDates",
-     "a first line holding an empty field or a decimal comma taken as the names without a word"},
-    {"EuropeanTab", "Decimals",
-     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanTab", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanTab", "StrayMark",
-     "one value with the other decimal mark makes the column text, the note blaming another line"},
-    {"EuropeanTab", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanTab", "Whole",
-     "a lone point group (138.307 beside 487) read as a decimal point, unsaid"},
-    {"EuropeanTabNoHeader", "DateTypo",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "DayFirstDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "Decimals",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "decimal commas of three places (0,828) read as grouping, 828, said as if right"},
-    {"EuropeanTabNoHeader", "EitherWayDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "LongIds",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"EuropeanTabNoHeader", "MonthFirstDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "NaKin",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "Negatives",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "StrayMark",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "one value with the other decimal mark makes the column text, the note blaming another line"},
-    {"EuropeanTabNoHeader", "Texts",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"EuropeanTabNoHeader", "TwoDigitYears",
-     "a first line holding an empty field or a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "Whole",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"EuropeanTabNoHeader", "YearFirstDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"French", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"French", "Decimals",
-     "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"French", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"French", "Negatives",
-     "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"French", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"French", "Whole",
-     "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "DateTypo",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"FrenchNoHeader", "DayFirstDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "Decimals",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "EitherWayDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "LongIds",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"FrenchNoHeader", "MonthFirstDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "NaKin",
-     "a first line holding a decimal comma or NA's kin taken as the names without a word"},
-    {"FrenchNoHeader", "Negatives",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "StrayMark",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "Texts",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"FrenchNoHeader", "TwoDigitYears",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"FrenchNoHeader", "Whole",
-     "a first line holding a decimal comma taken as the names without a word; "
-     "French blank grouping (1 234,50) makes the number column text without a word"},
-    {"FrenchNoHeader", "YearFirstDates",
-     "a first line holding a decimal comma taken as the names without a word"},
-    {"RWriteCsv", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"RWriteCsv", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsv", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsv2", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"RWriteCsv2", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsv2", "StrayMark",
-     "one value with the other decimal mark makes the column text, the note blaming another line"},
-    {"RWriteCsv2", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsv2NoHeader", "DateTypo",
-     "a first line holding NA's kin or a repeated value or a decimal comma taken as the names without a word; "
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"RWriteCsv2NoHeader", "DayFirstDates",
-     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "Decimals",
-     "a first line holding a decimal comma or a repeated value taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "EitherWayDates",
-     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "LongIds",
-     "a first line holding a repeated value or a decimal comma taken as the names without a word; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsv2NoHeader", "MonthFirstDates",
-     "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "NaKin",
-     "a first line holding NA's kin or a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "Negatives",
-     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "StrayMark",
-     "a first line holding a decimal comma or a repeated value taken as the names without a word; "
-     "one value with the other decimal mark makes the column text, the note blaming another line"},
-    {"RWriteCsv2NoHeader", "Texts",
-     "a first line holding a repeated value or a decimal comma taken as the names without a word; "
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsv2NoHeader", "TwoDigitYears",
-     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "Whole",
-     "a first line holding a repeated value or a decimal comma taken as the names without a word"},
-    {"RWriteCsv2NoHeader", "YearFirstDates",
-     "a first line holding a repeated value or NA's kin or a decimal comma taken as the names without a word"},
-    {"RWriteCsvNoHeader", "DateTypo",
-     "a first line holding a repeated value taken as the names without a word; "
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"RWriteCsvNoHeader", "DayFirstDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Decimals",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "EitherWayDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "LongIds",
-     "a first line holding a repeated value taken as the names without a word; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteCsvNoHeader", "MonthFirstDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "NaKin",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Negatives",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "StrayMark",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Texts",
-     "a first line holding a repeated value taken as the names without a word; "
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteCsvNoHeader", "TwoDigitYears",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "Whole",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteCsvNoHeader", "YearFirstDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTable", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"RWriteTable", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteTable", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteTableNoHeader", "DateTypo",
-     "a first line holding a repeated value taken as the names without a word; "
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"RWriteTableNoHeader", "DayFirstDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Decimals",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "EitherWayDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "LongIds",
-     "a first line holding a repeated value taken as the names without a word; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"RWriteTableNoHeader", "MonthFirstDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "NaKin",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Negatives",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "StrayMark",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Texts",
-     "a first line holding a repeated value taken as the names without a word; "
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"RWriteTableNoHeader", "TwoDigitYears",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "Whole",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"RWriteTableNoHeader", "YearFirstDates",
-     "a first line holding a repeated value taken as the names without a word"},
-    {"Stata", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"Stata", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"StataNoHeader", "LongIds",
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"StataNoHeader", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"Swiss", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"Swiss", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"Swiss", "Whole",
-     "Swiss grouping (1'234) makes the number column text without a word"},
-    {"SwissNoHeader", "LongIds",
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"SwissNoHeader", "NaKin",
-     "a first line holding an empty field taken as the names without a word"},
-    {"SwissNoHeader", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"SwissNoHeader", "Whole",
-     "Swiss grouping (1'234) makes the number column text without a word"},
-    {"UsCsv", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"UsCsv", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsCsv", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsCsvNoHeader", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"UsCsvNoHeader", "LongIds",
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsCsvNoHeader", "Negatives",
-     "a first line holding an empty field taken as the names without a word"},
-    {"UsCsvNoHeader", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsSpreadsheetCsv", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"UsSpreadsheetCsv", "Decimals",
-     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsv", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsSpreadsheetCsv", "Negatives",
-     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsv", "StrayMark",
-     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsv", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsSpreadsheetCsv", "Whole",
-     "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
-    {"UsSpreadsheetCsvNoHeader", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"UsSpreadsheetCsvNoHeader", "Decimals",
-     "a first line holding an empty field taken as the names without a word; "
-     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsvNoHeader", "LongIds",
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsSpreadsheetCsvNoHeader", "Negatives",
-     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsvNoHeader", "StrayMark",
-     "quoted grouped numbers (\"381,448\") stored invalid, no note naming Remove Quotes"},
-    {"UsSpreadsheetCsvNoHeader", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsSpreadsheetCsvNoHeader", "Whole",
-     "quoted grouped numbers (\"1,264,418\" beside 631) make the column text without a word"},
-    {"UsTab", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"UsTab", "LongIds",
-     "ids made a dimension labelled in exponent form, not as written; "
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsTab", "StrayMark",
-     "one value with the other decimal mark (446623,16) makes the grouped values (468,961.73) invalid"},
-    {"UsTab", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-    {"UsTabNoHeader", "DateTypo",
-     "one date typed month first (8/13/1935) among day-first ones reads the column month first, unsaid"},
-    {"UsTabNoHeader", "LongIds",
-     "distinct ids one value of the measure in single precision, unsaid"},
-    {"UsTabNoHeader", "StrayMark",
-     "a first line holding an empty field taken as the names without a word; "
-     "one value with the other decimal mark (446623,16) makes the grouped values (468,961.73) invalid"},
-    {"UsTabNoHeader", "Texts",
-     "non-Latin texts read as \"?\" and merged, said as a count naming no column"},
-};
-
 struct RoundTripCase {
   int writer;
   bool header;
@@ -383,12 +44,6 @@ struct RoundTripCase {
 
 std::string writerName(const RoundTripCase& c) {
   return std::string(kTableWriters[c.writer].name) + (c.header ? "" : "NoHeader");
-}
-
-const char* pendingReason(const RoundTripCase& c) {
-  for (const PendingCombination& p : kPendingCombinations)
-    if (writerName(c) == p.writer && std::string(columnKindName(c.kind)) == p.kind) return p.reason;
-  return nullptr;
 }
 
 std::vector<RoundTripCase> allCases() {
@@ -585,6 +240,9 @@ protected:
       const std::string where =
           "column " + std::to_string(v) + " (\"" + gVariableNames(v) + "\", " + dataTypeName(type) + ")";
       std::vector<std::pair<double, std::string>> numbers;  // for the values a single merges
+      bool columnQuoted = false;  // a field of the column is written in double quotes
+      for (size_t r = first; r < rows; ++r)
+        columnQuoted = columnQuoted || (written.fields[r][c].size() > 1 && written.fields[r][c].front() == '"');
       for (size_t r = first; r < rows; ++r) {
         const TableCell& cell = table.rows[r][c];
         const std::string& text = written.fields[r][c];
@@ -645,7 +303,12 @@ protected:
         } else {
           read = "(no dimension or measure in the cube)";
         }
-        const bool quotesToSay = quotedKept && !cell.stray;
+        // Quoted numbers left quoted may make their whole column text, said with the remedy: the
+        // plain numbers beside them then come back as texts.
+        const bool quotedColumn = !w.removeQuotes && type == kCharacterType && cell.meaning == CellMeaning::Number &&
+                                  columnQuoted;
+        if (quotedColumn) excusable = true;
+        const bool quotesToSay = (quotedKept || quotedColumn) && !cell.stray;
         if (quotesToSay) telling = "Remove Quotes";
         if (equal || (excusable && said(v, telling))) continue;
         std::string unsaid;
@@ -697,8 +360,6 @@ protected:
 
 TEST_P(RoundTrip, EveryCellComesBackOrItsColumnIsSaid) {
   const RoundTripCase& c = GetParam();
-  if (const char* reason = pendingReason(c); reason != nullptr && std::getenv("MORVANE_ROUND_TRIP_PENDING") == nullptr)
-    GTEST_SKIP() << "pending: " << reason;
   const TableWriter& w = kTableWriters[c.writer];
   // Two tables: the second with a column of decimals beside, which gives the file its decimal mark.
   for (int run = 0; run < 2; ++run) {

@@ -143,7 +143,9 @@ int usage(std::FILE* to = stderr) {
              "A measure whose numbers all become one single-precision value (1000000000000.4\n"
              "and .6) is said. A file that changes while it is read is refused.\n"
              "Also said: lines without a value in any field, numbers too near zero for single\n"
-             "precision (stored as 0 or rounded), zero bytes and broken UTF-16 read as \"?\".\n"
+             "precision (stored as 0 or rounded), numbers beyond 16,777,216 that single\n"
+             "precision stores rounded (long ids in a measure, which then become one value),\n"
+             "zero bytes and broken UTF-16 read as \"?\".\n"
              "A --dimension column of numbers has one value per number as written, exactly,\n"
              "however many digits it has; a whole number of up to 20 digits is labelled in its\n"
              "digits (12345678901234567).\n",
