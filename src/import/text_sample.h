@@ -68,7 +68,7 @@ int16_t guessDelimiterChoice(std::string_view firstLine);
 // (each line would be one text column). The bar's word for it, and the sentence for a tip and
 // the make-cube tool.
 bool sampleColumnsAlignedByBlanks();
-extern const char* const kNoDelimiterMessage;  // " No delimiter found: columns aligned by blanks are not read"
+extern const char* const kNoDelimiterMessage;  // " No delimiter: blank-aligned columns are not read"
 extern const char* const kNoDelimiterNoteLine;
 
 // ---- The one splitting rule -------------------------------------------------------------

@@ -259,7 +259,7 @@ TEST_F(CubeSlidesTest, NotesTooLongForTheFileAreRefused) {
       ModalDriver::script<Form128>(128, [](Form128& edit) {
         edit.Text1->setText(std::string(65536, 'n'));
         edit.ApplyButton->click();
-        EXPECT_NE(edit.MessageBar->Caption().find("too long"), std::string::npos);
+        EXPECT_NE(edit.MessageBar->Caption().find("Too long"), std::string::npos);
         EXPECT_EQ(edit.Text1->BackColor(), gPendingEditColour);
         EXPECT_EQ(gSlideBuffer.Notes, "Enter Notes");
         edit.Text1->setText("Seen in March");
