@@ -165,14 +165,14 @@ constexpr DefaultSlotRect kPartitionDimensions[] = {
     {195, 120, 120, kKeep, kKeep},  // W195 SV Manager
     {196, 120, 3195, 2885, 3720},  // W196 Dimensions
     {197, 3245, 120, 2865, 4035},  // W197 Dimension Values
-    {199, 6350, 120, 3420, 4515},  // W199 Build Parts
+    {199, 6350, 120, 3300, 4515},  // W199 Build Parts
     {198, 6350, 4875, 3000, 4035},  // W198 Part Values
     {200, 9890, 120, 7080, 8175},  // W200 Current Partition
     {453, 120, 7515, 2880, 2835},  // W141 Base Measure (role)
     {454, 3240, 7515, 2880, 2835},  // W142 Fixed Measure (role)
     {149, 3120, 3120, kKeep, kKeep},  // W149-M Dependencies
     {203, 330, 2190, kKeep, kKeep},  // W203-M Partition Display
-    {202, 330, 4500, 3480, 4545},  // W202-M Add Dimension
+    {202, 330, 4500, 3180, 4545},  // W202-M Add Dimension
 };
 
 // PartitionMeasures
@@ -188,7 +188,7 @@ constexpr DefaultSlotRect kPartitionMeasures[] = {
     {109, 9000, 120, 7080, 8175},  // W109 Current Partition
     {455, 5595, 3000, 3180, 4545},  // W203-M Partition Display (role)
     {135, 8230, 6060, 4800, 4245},  // no window
-    {116, 330, 4500, 3345, 5280},  // W116-M Name Regions
+    {116, 330, 4500, 3015, 5280},  // W116-M Name Regions
     {115, 7695, 6990, 2475, 4965},  // W115-M Size Region
     {211, 7695, 6990, 2475, 4605},  // W211-M Size Region
     {212, 7695, 6990, 2475, 4605},  // W212-M Size Region

@@ -362,7 +362,7 @@ TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCa
     row.open([](OpenBox& o) {
       o.box.setText("日本 é");
       o.confirm();
-      EXPECT_EQ(o.bar.Caption(), " Use Western European characters, not 日本");
+      EXPECT_EQ(o.bar.Caption(), " Not Western European: 日本");
       EXPECT_TEXT(o.box.Text(), "日本 é", "still to be mended");
     });
     EXPECT_TEXT(row.stored(), "Min Max", "nothing stored");

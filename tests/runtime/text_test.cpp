@@ -205,12 +205,12 @@ TEST(TextTest, StoredTextKeepsWhatTheCubeHoldsAndSaysWhatItCannot) {
       {"the limit counts characters, not UTF-8 bytes", std::string(12, 'x') + "éééééééééééé", name,
        std::string(12, 'x') + "éééééééééééé", ""},
       {"Japanese is refused, each character named once", "日本 日本", name, "",
-       " Use Western European characters, not 日本"},
-      {"an emoji is refused", "a😀", name, "", " Use Western European characters, not 😀"},
+       " Not Western European: 日本"},
+      {"an emoji is refused", "a😀", name, "", " Not Western European: 😀"},
       {"characters are named before the length", "日本" + std::string(30, 'x'), name, "",
-       " Use Western European characters, not 日本"},
+       " Not Western European: 日本"},
       {"many characters: the first three and an ellipsis", "一二三四五六七八九十", name, "",
-       " Use Western European characters, not 一二三…"},
+       " Not Western European: 一二三…"},
       {"a mark is no question mark", "Why?", name, "Why?", ""},
   };
   for (const Row& row : rows) {

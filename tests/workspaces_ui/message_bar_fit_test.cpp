@@ -73,9 +73,11 @@ std::string repeated(const char* character, int count) {
 }
 
 // The refusals of a box that stores by `rule`, each at its longest: characters the cube cannot
-// hold, more than are named, and a pasted text far over the limit.
+// hold, more than are named, and a pasted text far over the limit. The characters are wide ones
+// the test's fonts draw (Cyrillic): Chinese or Japanese, drawn full width where a font for them
+// is installed, would measure as narrow boxes here.
 std::vector<std::string> storedTextRefusals(const StoredTextRule& rule) {
-  std::vector<std::string> texts{storedText("日本語中文😀한국어", rule).refusal};
+  std::vector<std::string> texts{storedText("ЖЩЮЖЩЮЖЩЮ", rule).refusal};
   if (rule.maxCharacters > 0) texts.push_back(storedText(repeated("x", rule.maxCharacters + 99999), rule).refusal);
   return texts;
 }

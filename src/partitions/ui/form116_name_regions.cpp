@@ -19,19 +19,18 @@ Form116::Form116()
     : Form(116, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
   setCaption(kForm116Caption);
-  // Wide enough for its refusals, which the user reads to name the part again.
-  Move(0, 0, 3345, 5280);
+  Move(0, 0, 3015, 5280);
   QWidget* c = client();
-  MessageBar = newBar(c, "MessageBar", 60, 60, 2565);
+  MessageBar = newBar(c, "MessageBar", 60, 60, 2235);
   AddButton = newButton(c, "AddButton", "&Add", 60, 345, 855);
   CloseButton = newButton(c, "CloseButton", "&Close", 975, 345, 855);
-  HelpButton = newButton(c, "HelpButton", "?", 2250, 345, 375);
+  HelpButton = newButton(c, "HelpButton", "?", 1920, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
-  StatusBar = newBar(c, "StatusBar", 60, 1020, 2565);
-  Text1 = newPlainEntry(c, "Text1", 60, 1425, 2565);
+  StatusBar = newBar(c, "StatusBar", 60, 1020, 2235);
+  Text1 = newPlainEntry(c, "Text1", 60, 1425, 2235);
   Text1->setBorderStyle(0);
   List2 = newNamedList(c, "List2", 60, kW116ListTop, 285, 1620);
-  List1 = newNamedList(c, "List1", 375, kW116ListTop, 2250, 1620);
+  List1 = newNamedList(c, "List1", 375, kW116ListTop, 1920, 1620);
   Pic1 = std::make_unique<PictureBox>(c);
   Pic1->Move(-3000, 0, 1500, 300);
   Pic1->setVisible(false);

@@ -52,22 +52,21 @@ Form202::Form202()
     : Form(202, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false,
                           .MaxButton = false}) {
   setCaption(" W202-M  Add Dimension");
-  // Wide enough for its refusals, which the user reads to name the dimension again.
-  setDesignedSize(3360, 4125);
+  setDesignedSize(3060, 4125);
   QWidget* c = client();
-  MessageBar = newBar(c, "MessageBar", 60, 60, 3240);
+  MessageBar = newBar(c, "MessageBar", 60, 60, 2940);
   AddButton = newButton(c, "AddButton", "&Add", 60, 345, 855);
   CloseButton = newButton(c, "CloseButton", "&Close", 975, 345, 855);
-  HelpButton = newButton(c, "HelpButton", "?", 2925, 345, 375);
+  HelpButton = newButton(c, "HelpButton", "?", 2625, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
-  StatusBar = newBar(c, "StatusBar", 60, 780, 3240);
+  StatusBar = newBar(c, "StatusBar", 60, 780, 2940);
   // Not cut: the name is checked as W9 checks a dimension's name when it is confirmed.
-  Text1 = newPlainEntry(c, "Text1", 60, 1065, 3240);
+  Text1 = newPlainEntry(c, "Text1", 60, 1065, 2940);
   Label1 = std::make_unique<Label>(c);
-  Label1->Move(60, 1425, 3240, 225);
+  Label1->Move(60, 1425, 2940, 225);
   Label1->setCaption("Existing Dimensions");
   Label1->setFont(boldFont("Arial", 8.25));
-  List1 = newNamedList(c, "List1", 60, 1680, 3240, 2340);
+  List1 = newNamedList(c, "List1", 60, 1680, 2940, 2340);
   Text1->Change = [this] { Text1_Change(); };
   Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
   AddButton->Click = [this] { AddButton_Click(); };

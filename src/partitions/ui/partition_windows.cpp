@@ -431,19 +431,18 @@ void Form198::RemoveButton_Click() {
 
 Form199::Form199() : PartitionListWindow(199, 1755, 3300, 4515) {
   setCaption(" W199  Build Parts");
-  // Wide enough for its refusals, which the user reads to name the part again.
-  Move(0, 0, 3420, 4515);
+  Move(0, 0, 3300, 4515);
   QWidget* c = client();
-  MessageBar = newBar(c, "MessageBar", 60, 60, 3180);
+  MessageBar = newBar(c, "MessageBar", 60, 60, 3060);
   AddButton = newButton(c, "AddButton", "&Add", 60, 345, 735);
-  Text1 = newPlainEntry(c, "Text1", 855, 390, 2385);
+  Text1 = newPlainEntry(c, "Text1", 855, 390, 2265);
   // Not cut at 12: a longer name is said when it is added.
   Text1->setBorderStyle(0);
-  StatusBar = newBar(c, "StatusBar", 60, 780, 3180);
+  StatusBar = newBar(c, "StatusBar", 60, 780, 3060);
   RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 1065, 975);
-  HelpButton = newButton(c, "HelpButton", "?", 2865, 1065, 375);
+  HelpButton = newButton(c, "HelpButton", "?", 2745, 1065, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
-  List1 = newNamedList(c, "List1", 60, 1500, 3180, 2500);
+  List1 = newNamedList(c, "List1", 60, 1500, 3060, 2500);
   Text1->Change = [this] { Text1_Change(); };
   Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
   AddButton->Click = [this] { runHandler(this, "Add Part", [] { m044AddPart(); }); };

@@ -6,8 +6,8 @@
 
 namespace {
 
-// So many of the characters the cube cannot hold are named; the rest are "…". Few, so that
-// the advice and the names read whole on the message bar of a narrow window.
+// So many of the characters the cube cannot hold are named; the rest are "…". Few, so that the
+// refusal reads whole on the message bar of a narrow window, in a font that draws them full width.
 constexpr int32_t kNamedCharacters = 3;
 
 // Tabs, and the line breaks of a one-line text, as blanks. A CR LF pair is one break.
@@ -38,7 +38,7 @@ StoredText storedText(std::string_view typed, const StoredTextRule& rule) {
   if (!lacked.empty()) {
     std::string named = Left(lacked, kNamedCharacters);
     if (Len(lacked) > kNamedCharacters) named += "…";
-    result.refusal = " Use Western European characters, not " + named;
+    result.refusal = " Not Western European: " + named;
     return result;
   }
   // Every character is one byte in the file now, so the characters count the bytes.

@@ -23,5 +23,5 @@ struct StoredText {
 
 // The check of every box that stores a text. The refusals, short enough for the message bar of
 // a narrow window, name the characters the cube cannot hold
-// (" Use Western European characters, not 日本") or the limit (" Too long: at most 24 characters").
+// (" Not Western European: 日本") or the limit (" Too long: at most 24 characters").
 StoredText storedText(std::string_view typed, const StoredTextRule& rule);
