@@ -201,4 +201,37 @@ TEST_F(ThreeDDrawing, MetafileHoldsPageFrameAndNineBlackLinesWithoutArrows) {
   EXPECT_EQ(texts, (std::vector<std::string>{" Z Meas \"Z\" ", " Y Meas \"Y\" ", " X Meas \"X\" "}));
 }
 
+// Names as long as the import makes: each caption ends its name with "…" and its box stays on
+// the page, the Z caption's centred one as well as the two at the bottom.
+TEST_F(ThreeDDrawing, LongMeasureNamesEndWithAnEllipsisInsideThePicture) {
+  installZCube({kMissingValue}, 1, 0, 0);
+  for (int16_t m = 1; m <= 3; ++m) gCube.MeasureNames(m) = std::string(150, char('a' + m)) + " . . .";
+  gMetafileBaseWidth = 6990;
+  gMetafileAspectRatio = 6990.0f / 8100.0f;
+  ClassMetafile m;
+  m009CreateMetafile(m, 0, 0, 6990, 8100, "");
+  m024LockedDrawThreeDScatterPlot(m, inputs());
+  m009CloseMetafile(m);
+  std::vector<char> bytes;
+  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+  m009DeleteMetafile(m);
+  const std::vector<EmfRecord> records = emfRecords(bytes);
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(utf8TextOf(r));
+  ASSERT_EQ(texts.size(), 3u);
+  const char* const axes[] = {" Z Meas \"", " Y Meas \"", " X Meas \""};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(texts[i].rfind(axes[i], 0), 0u) << texts[i];
+    EXPECT_TRUE(texts[i].ends_with("\u2026\" ")) << texts[i];
+  }
+  // The page's rectangle first, then the three caption boxes: left, top, right, bottom.
+  const std::vector<EmfRecord> boxes = ofType(records, U_EMR_RECTANGLE);
+  ASSERT_EQ(boxes.size(), 4u);
+  const int32_t pageLeft = boxes[0].i(8), pageRight = boxes[0].i(16);
+  for (size_t i = 1; i < boxes.size(); ++i) {
+    EXPECT_GE(boxes[i].i(8), pageLeft) << "caption " << i;
+    EXPECT_LE(boxes[i].i(16), pageRight) << "caption " << i;
+  }
+}
+
 }  // namespace
