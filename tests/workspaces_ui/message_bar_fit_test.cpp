@@ -141,7 +141,8 @@ const BarRow kRows[] = {
      [] {
        return std::vector<std::string>{" The cube holds 32,767 subsets: no Brush Subset can be created",
                                        " Subset ID 32,767 has been used: no Brush Subset can be created",
-                                       " Select a Brush Subset . . ."};
+                                       " Select a Brush Subset . . .",
+                                       " Brush Subset INDEX-32767 is the Active Subset: it cannot be the Brush Subset"};
      }},
     {"W64SliceArray", 64, BAR(Form064, StatusBar),
      [] { return std::vector<std::string>{" This subset has NO records", " No record of this subset has a Z value"}; }},
