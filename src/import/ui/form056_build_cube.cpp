@@ -61,7 +61,7 @@ Form056::Form056()
   Label2->setCaption("(Leave blank if no limit)");
   Label2->Move(1140, 1290, 2175, 225);
   CancelButton = makeButton(client(), "CancelButton", "C&ancel", 60, 1800);
-  DoneButton = makeButton(client(), "DoneButton", "&Done", 3300, 1800);
+  DoneButton = makeButton(client(), "DoneButton", "&Done", 3960, 1800);
   Notice = std::make_unique<Label>(client());
   Notice->Name = "Notice";
   Notice->setAlignment(2);
