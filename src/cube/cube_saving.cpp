@@ -156,7 +156,9 @@ void waitForTheTurn(WriteTurn& turn) {
                      "\" is being written by another program, for longer than this one waits: the change was not stored",
                  "saveCube");
     if (!told) {
-      m001SetProcessingPanel(1, " Waiting for another program to finish writing the cube");
+      // Two lines: the Processing window's panels are narrow, and each must read whole.
+      m001SetProcessingPanel(1, kWaitingForWriterText);
+      m001SetProcessingPanel(2, kWaitingForWriterText2);
       told = true;
     }
     m001ProcessingDoEvents();

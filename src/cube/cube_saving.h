@@ -14,6 +14,11 @@
 #include "cube/cube_merging.h"
 #include "platform/runtime/errors.h"
 
+// What the Processing window's two step panels say while a store waits for another program's
+// write of the cube to end.
+inline constexpr const char* kWaitingForWriterText = " Another program is writing the cube:";
+inline constexpr const char* kWaitingForWriterText2 = " waiting until it has finished";
+
 // Rewrites gCube.Header in place, all or nothing (a journal beside the cube holds the old bytes
 // until the new ones are on the disk). When the header's length changed since the file was
 // written (its partition part name is the one field of varying length) the whole record is

@@ -101,7 +101,7 @@ const char* delimiterNameOfChoice(int16_t choice) {
   }
 }
 
-const char* const kNoDelimiterMessage = " No delimiter found: columns aligned by blanks are not read";
+const char* const kNoDelimiterMessage = " No delimiter: blank-aligned columns are not read";
 const char* const kNoDelimiterNoteLine =
     "No delimiter (comma, semicolon, tab or \"|\") in the header line, so each line was read as one text "
     "column: columns aligned by blanks are not read; save the file with a delimiter between its columns";

@@ -81,7 +81,7 @@ int16_t guessDelimiterChoice(std::string_view firstLine);
 // where the lines hold no delimiter at all, else which splits how few of them
 // (noDelimiterNoteLine).
 bool sampleColumnsAlignedByBlanks();
-extern const char* const kNoDelimiterMessage;  // " No delimiter found: columns aligned by blanks are not read"
+extern const char* const kNoDelimiterMessage;  // " No delimiter: blank-aligned columns are not read"
 extern const char* const kNoDelimiterNoteLine;
 std::string noDelimiterNoteLine();
 

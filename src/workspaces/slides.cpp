@@ -122,9 +122,9 @@ const SlideSV* findSlideSV(SV sv) {
 
 std::string slideAddRefusal() {
   if (slideCount() >= kMaxSlideNumber)
-    return " This cube holds 32,767 slides, the most it can hold. Delete a slide first.";
+    return " The cube holds 32,767 slides: delete one first";
   if (gCube.Header.LastSlideId >= kMaxSlideNumber)
-    return " This cube has given out all 32,767 slide IDs. No further slide can be added.";
+    return " All 32,767 slide IDs are used: no slide can be added";
   return {};
 }
 

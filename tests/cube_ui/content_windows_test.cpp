@@ -269,7 +269,7 @@ TEST_F(ContentWindows, UnitsAskAboutATypedUnitBeforeAnotherMeasure) {
       u.List1->setListIndex(0);
       EXPECT_EQ(u.List1->ListIndex(), row.rowAfter);
       if (row.rowAfter == 1) {
-        EXPECT_NE(u.MessageBar->Caption().find("too long"), std::string::npos) << u.MessageBar->Caption();
+        EXPECT_NE(u.MessageBar->Caption().find("Too long"), std::string::npos) << u.MessageBar->Caption();
         EXPECT_EQ(u.Text1->Text(), row.typed);
         ModalDriver::script<Form052>(52, [](Form052& question) { question.NoButton->click(); });
       }

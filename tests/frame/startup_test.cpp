@@ -48,6 +48,7 @@
 #include "partitions/partition_operations.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_settings.h"
+#include "cube/ui/form008_measures.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/matrix/scatter_matrix_settings.h"
@@ -1631,7 +1632,9 @@ int expectCountsInSight(Form& w, const std::string& kept) {
 std::string longLabelCubeText() {
   const char* const education[] = {"bachelor's degree or higher", "some college but no degree awarded",
                                    "high school graduate or equivalent", "less than high school"};
-  std::string text = "EDUCATIONAL_ATTAINMENT_LEVEL,Region,PERMINTE_AVYRSEXP_WEIGHT,population_density_total,x,y\n";
+  // A measure name of 97 characters, as the import makes of a long header field.
+  std::string text = "EDUCATIONAL_ATTAINMENT_LEVEL,Region,PERMINTE_AVYRSEXP_WEIGHT,"
+                     "population_density_total_per_square_kilometre_of_the_administrative_district_in_the_census_2019,x,y\n";
   for (int r = 1; r <= 80; ++r)
     text += std::string(education[r % 4]) + ",R" + std::to_string(r % 3) + "," + std::to_string(30 + (r * 37) % 10) +
             "." + std::to_string(1000 + (r * 7919) % 9000) + "," + std::to_string(r * 13 % 97) + "," +
@@ -1681,6 +1684,9 @@ TEST_F(StartupTest, CountsAndValuesStayInSightBesideLongLabels) {
     int modal = 0;               // a modal window that the step opens
   } rows[] = {
       {"W8 Measures", SV::SelectCube, 8, "Maximum", true, {}},
+      {"W57 Units", SV::SelectCube, 57, "Unit", true, [] { form<Form008>().UnitsButton_Click(); }, 57},
+      {"W21 Base Measure", SV::SingleScatterPlot, 21, "Unit", true, {}},
+      {"W22 Fixed Measure", SV::SingleScatterPlot, 22, "Unit", true, {}},
       {"W9 Dimensions", SV::SelectCube, 9, "No.Values", false, {}},
       {"W10 Values", SV::SelectCube, 10, "No.Recs", true, {}},
       {"W105 Measures", SV::Functions, 105, "Maximum", true, {}},

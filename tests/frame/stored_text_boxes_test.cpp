@@ -362,7 +362,7 @@ TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCa
       if (cubeLimit) return;
       o.box.setText(full + "o");
       o.confirm();
-      EXPECT_NE(o.bar.Caption().find("too long"), std::string::npos) << o.bar.Caption();
+      EXPECT_NE(o.bar.Caption().find("Too long"), std::string::npos) << o.bar.Caption();
       EXPECT_TEXT(o.box.Text(), full + "o", "the refused text stays for the user to mend");
     });
     EXPECT_TEXT(row.stored(), full, "a longer text is not stored, nor cut");
@@ -373,7 +373,7 @@ TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCa
     row.open([](OpenBox& o) {
       o.box.setText("日本 é");
       o.confirm();
-      EXPECT_EQ(o.bar.Caption(), " The cube cannot hold 日本: use Western European characters");
+      EXPECT_EQ(o.bar.Caption(), " Not Western European: 日本");
       EXPECT_TEXT(o.box.Text(), "日本 é", "still to be mended");
     });
     EXPECT_TEXT(row.stored(), "Min Max", "nothing stored");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QScrollBar>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +35,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
+#include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
@@ -1312,6 +1317,48 @@ TEST_F(CreateCubeRoad, W7SaysADimensionIsNeededWhileThereIsNone) {
   EXPECT_EQ(FormRegistry::findType<Form006>(), nullptr) << "W6 opened without a dimension";
   EXPECT_NE(FormRegistry::findType<Form007>(), nullptr);
   EXPECT_EQ(w.MessageBar->Caption(), reminder);
+}
+
+// In `list`, scrolled to its left edge: the column `kept` lies wholly in view, and the name in
+// column 1 of each row that is long shows cut with its whole text as the cell's tip.
+void expectKeptInSightBesideLongNames(ListGrid& list, int kept, const std::string& where) {
+  QAbstractScrollArea& view = *list.view();
+  view.horizontalScrollBar()->setValue(0);
+  int left = 0;
+  for (int c = 0; c < kept; ++c) left += list.ShownColWidth(c);
+  EXPECT_LE(twipsToPixelsX(left + list.ShownColWidth(kept)), view.viewport()->width())
+      << where << ": the column \"" << list.ColHeaderText(kept) << "\" runs beyond the list's edge";
+  const float x = float(list.ShownColWidth(0) + 30);
+  for (int r = 0; r < list.ListCount(); ++r) {
+    if (list.CellText(r, 1).size() < 150) continue;  // a short name shows whole
+    const float y = float(list.RowHeight()) * (1.5f + float(r - list.TopIndex()));
+    EXPECT_EQ(list.CutTextAt(x, y), list.CellText(r, 1)) << where << ": row " << r << " shows no tip of its whole name";
+  }
+}
+
+// Header fields as long as the import keeps (150 characters and " . . ."): in W4 and W7 each
+// name gives way, so that the type and the Dimen? and Meas? choices beside it stay in sight, and
+// its whole text is its tip.
+TEST_F(CreateCubeRoad, LongVariableNamesGiveWayToTheColumnsBesideThem) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string longName(170, 'n');
+  std::vector<std::string> lines{"station_" + longName + ";temp_" + longName + ";day"};
+  for (int i = 1; i <= 12; ++i) lines.push_back(std::string(i % 2 ? "North" : "South") + ";" + std::to_string(i) + ".5;2024-01-0" + std::to_string(i % 9 + 1));
+  chooseInForm001(writeLines("long.csv", lines));
+  Form004& w4 = form<Form004>();
+  ASSERT_EQ(w4.List1->ListCount(), 3);
+  ASSERT_GE(w4.List1->CellText(0, 1).size(), size_t(150));
+  w4.List1->view()->window()->show();
+  QCoreApplication::processEvents();
+  expectKeptInSightBesideLongNames(*w4.List1, 2, "W4");
+  bool seen = false;
+  createWithDefaults("Long", {}, [&](Form007& f) {
+    seen = true;
+    QCoreApplication::processEvents();
+    expectKeptInSightBesideLongNames(*f.List1, 4, "W7");
+  });
+  EXPECT_TRUE(seen) << "W7 was not shown";
 }
 
 }  // namespace

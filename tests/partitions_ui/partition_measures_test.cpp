@@ -220,7 +220,7 @@ TEST_F(PartitionMeasuresSV, W202ChecksTheNameOnce) {
   w.Text1->setText(std::string(kLongestImportedName + 1, 'x'));
   EXPECT_EQ(w.Text1->Text().size(), size_t(kLongestImportedName + 1));
   w.Text1_KeyDown(key, 0);
-  EXPECT_NE(w.MessageBar->Caption().find("too long"), std::string::npos) << w.MessageBar->Caption();
+  EXPECT_NE(w.MessageBar->Caption().find("Too long"), std::string::npos) << w.MessageBar->Caption();
   EXPECT_FALSE(w.AddButton->Enabled());
   EXPECT_EQ(gNewDimensionName, "");
 }

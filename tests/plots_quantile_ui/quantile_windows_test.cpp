@@ -445,7 +445,7 @@ TEST_F(RangeWindow, MagnifyRefusesAnInvertedRange) {
   gRangeMinRow = 3;
   w.MagnifyButton->setEnabled(true);
   w.MagnifyButton->click();
-  EXPECT_EQ(w.MessageBar->Caption(), " The maximum lies below the minimum: choose the range again");
+  EXPECT_EQ(w.MessageBar->Caption(), " Set a maximum above the minimum");
   EXPECT_EQ(gCube.MeasureRangeReduced(1), 0);
 }
 

@@ -4,6 +4,9 @@
 // Where a choice redraws plots, the redraw entries are recorders that read the cube file: every
 // choice must be in the file before the first redraw runs.
 #include <gtest/gtest.h>
+#include <QScrollBar>
+#include <QCoreApplication>
+#include <QAbstractScrollArea>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -24,6 +27,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/core/screen.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix/free_plots.h"
@@ -665,6 +669,29 @@ void setFreePlotPairs(std::initializer_list<std::pair<int16_t, int16_t>> pairs, 
     gCube.Header.PlotArray.FreePlotYMeasures(gCube.Header.PlotArray.FreePlotCount) = y;
   }
   gCube.Header.PlotArray.CurrentFreePlot = current;
+}
+
+// A measure name as long as the import makes (156 characters) in the first column of W172: it
+// gives way, so that the second measure of each pair stays in sight beside it, and its whole
+// text is its tip.
+TEST_F(MeasureChoice, W172KeepsTheSecondMeasureInSightBesideALongFirstName) {
+  openCube(4);
+  setCurrentSV(SV::ScatterPlotArray);
+  gCube.MeasureNames(1) = std::string(150, 'm') + " . . .";
+  setFreePlotPairs({{1, 2}, {1, 3}}, 1);
+  m028InitForm172();
+  Form172& w = form<Form172>();
+  w.Show();
+  QCoreApplication::processEvents();
+  ListGrid& list = *w.List1;
+  QAbstractScrollArea& view = *list.view();
+  view.horizontalScrollBar()->setValue(0);
+  const int left = list.ShownColWidth(0) + list.ShownColWidth(1);
+  EXPECT_LE(twipsToPixelsX(left + list.ShownColWidth(2)), view.viewport()->width()) << "Measure 2 runs beyond the list's edge";
+  for (int r = 0; r < list.ListCount(); ++r) {
+    const float y = float(list.RowHeight()) * (1.5f + float(r - list.TopIndex()));
+    EXPECT_EQ(list.CutTextAt(float(list.ShownColWidth(0) + 30), y), gCube.MeasureNames(1)) << "row " << r;
+  }
 }
 
 TEST_F(MeasureChoice, W172DeleteRenumbersAndKeepsAPlotCurrent) {

@@ -129,6 +129,19 @@ protected:
     in.currentSlice = slice;
     return in;
   }
+  // The records of the plot drawn into a metafile of the picture's size; none where it fails.
+  static std::vector<EmfRecord> metafileRecords(const ThreeDInputs& in) {
+    gMetafileBaseWidth = 6990;
+    gMetafileAspectRatio = 6990.0f / 8100.0f;
+    ClassMetafile m;
+    m009CreateMetafile(m, 0, 0, 6990, 8100, "");
+    m024LockedDrawThreeDScatterPlot(m, in);
+    m009CloseMetafile(m);
+    std::vector<char> bytes;
+    const bool made = gdi::GetEnhMetaFileBits(m.mhMeta, bytes);
+    m009DeleteMetafile(m);
+    return made ? emfRecords(bytes) : std::vector<EmfRecord>{};
+  }
   static int count(const std::vector<std::string>& calls, const std::string& prefix) {
     return int(std::count_if(calls.begin(), calls.end(),
                              [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
@@ -163,16 +176,7 @@ TEST_F(ThreeDDrawing, CurrentSliceOnlyDrawsTheSlicesRecordsWithTheirShadows) {
 
 TEST_F(ThreeDDrawing, MetafileHoldsPageFrameAndNineBlackLinesWithoutArrows) {
   installZCube({kMissingValue}, 1, 0, 0);  // nothing selected: box, axes and captions only
-  gMetafileBaseWidth = 6990;
-  gMetafileAspectRatio = 6990.0f / 8100.0f;
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, 6990, 8100, "");
-  m024LockedDrawThreeDScatterPlot(m, inputs());
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
-  const std::vector<EmfRecord> records = emfRecords(bytes);
+  const std::vector<EmfRecord> records = metafileRecords(inputs());
   ASSERT_FALSE(records.empty());
 
   // Each line is drawn with a pen of its own colour: count the lines by that pen.
@@ -199,6 +203,30 @@ TEST_F(ThreeDDrawing, MetafileHoldsPageFrameAndNineBlackLinesWithoutArrows) {
   std::vector<std::string> texts;
   for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
   EXPECT_EQ(texts, (std::vector<std::string>{" Z Meas \"Z\" ", " Y Meas \"Y\" ", " X Meas \"X\" "}));
+}
+
+// Names as long as the import makes: each caption ends its name with "…" and its box stays on
+// the page, the Z caption's centred one as well as the two at the bottom.
+TEST_F(ThreeDDrawing, LongMeasureNamesEndWithAnEllipsisInsideThePicture) {
+  installZCube({kMissingValue}, 1, 0, 0);
+  for (int16_t m = 1; m <= 3; ++m) gCube.MeasureNames(m) = std::string(150, char('a' + m)) + " . . .";
+  const std::vector<EmfRecord> records = metafileRecords(inputs());
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(utf8TextOf(r));
+  ASSERT_EQ(texts.size(), 3u);
+  const char* const axes[] = {" Z Meas \"", " Y Meas \"", " X Meas \""};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(texts[i].rfind(axes[i], 0), 0u) << texts[i];
+    EXPECT_TRUE(texts[i].ends_with("\u2026\" ")) << texts[i];
+  }
+  // The page's rectangle first, then the three caption boxes: left, top, right, bottom.
+  const std::vector<EmfRecord> boxes = ofType(records, U_EMR_RECTANGLE);
+  ASSERT_EQ(boxes.size(), 4u);
+  const int32_t pageLeft = boxes[0].i(8), pageRight = boxes[0].i(16);
+  for (size_t i = 1; i < boxes.size(); ++i) {
+    EXPECT_GE(boxes[i].i(8), pageLeft) << "caption " << i;
+    EXPECT_LE(boxes[i].i(16), pageRight) << "caption " << i;
+  }
 }
 
 }  // namespace

@@ -431,6 +431,15 @@ TEST_F(ZSpaceSVs, AnEmptyActiveSubsetShowsNoSliceAndMakesNoSubset) {
   EXPECT_FALSE(slices.NextButton->Enabled());
   EXPECT_EQ(slices.StatusBar->Caption(), " This subset has NO records");
   EXPECT_EQ(form<Form117>().StatusBar->Caption(), " This subset has NO records");
+  // The X-Y plane and the 3D plot name no slice over nothing, in either scope.
+  Form114& plane = form<Form114>();
+  EXPECT_EQ(plane.StatusBar->Caption(), " This subset has NO records") << "slice scope";
+  plane.FX_Click(1);
+  EXPECT_EQ(plane.StatusBar->Caption(), " This subset has NO records") << "entire Z space";
+  plane.FX_Click(0);
+  m024ShowForm112();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(form<Form112>().MessageBar->Caption(), " This subset has NO records");
 }
 
 TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {

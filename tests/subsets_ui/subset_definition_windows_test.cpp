@@ -2,6 +2,9 @@
 // the predicate windows and the boolean windows, down to what reaches the cube file.
 
 #include <gtest/gtest.h>
+#include <QScrollBar>
+#include <QCoreApplication>
+#include <QAbstractScrollArea>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/modal_driver.h"
+#include "platform/core/screen.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/text.h"
 #include "records/record_file.h"
@@ -416,6 +420,34 @@ TEST_F(BooleanWindows, W48ListsTheSelectedSubsetAfterEveryRoadThatSelects) {
     EXPECT_EQ(w48.MessageBar->Caption(), " Selected Subset has " + std::to_string(records) + " Records");
     EXPECT_EQ(w48.List1->ListCount(), records);
   }
+}
+
+// A long name of a subset that references the one to change: in W45 it gives way, so that the
+// subset's description begins in sight beside it, and its whole text is its tip.
+TEST_F(BooleanWindows, W45ShowsTheDescriptionBesideALongName) {
+  gCube.SubsetNames(c) = std::string(200, 'c');
+  setSelectedSubset(a);
+  m031EnableSubsetButtons();
+  bool seen = false;
+  scriptWindow<Form045>(45, [&](Form045& w) {
+    seen = true;
+    QCoreApplication::processEvents();
+    ListGrid& list = *w.List1;
+    QAbstractScrollArea& view = *list.view();
+    view.horizontalScrollBar()->setValue(0);
+    // A description may itself be wider than the list: it begins in sight, not pushed away.
+    const int left = list.ShownColWidth(0) + list.ShownColWidth(1);
+    EXPECT_LT(twipsToPixelsX(left), view.viewport()->width() / 2) << "the description begins out of sight";
+    int named = -1;
+    for (int r = 0; r < list.ListCount(); ++r)
+      if (list.CellText(r, 1) == gCube.SubsetNames(c)) named = r;
+    ASSERT_GE(named, 0);
+    const float y = float(list.RowHeight()) * (1.5f + float(named - list.TopIndex()));
+    EXPECT_EQ(list.CutTextAt(float(list.ShownColWidth(0) + 30), y), gCube.SubsetNames(c));
+    w.CloseButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_TRUE(seen) << "W45 was not shown";
 }
 
 TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {

@@ -261,7 +261,7 @@ TEST_F(CubeSlidesTest, NotesTooLongForTheFileAreRefused) {
       ModalDriver::script<Form128>(128, [](Form128& edit) {
         edit.Text1->setText(std::string(65536, 'n'));
         edit.ApplyButton->click();
-        EXPECT_NE(edit.MessageBar->Caption().find("too long"), std::string::npos);
+        EXPECT_NE(edit.MessageBar->Caption().find("Too long"), std::string::npos);
         EXPECT_EQ(edit.Text1->BackColor(), gPendingEditColour);
         EXPECT_EQ(gSlideBuffer.Notes, "Enter Notes");
         edit.Text1->setText("Seen in March");
@@ -424,7 +424,7 @@ TEST_F(CubeSlidesTest, ATypedDescriptionIsAskedAboutBeforeItIsLeft) {
       EXPECT_EQ(w.List1->ListIndex(), last - 1);
       EXPECT_EQ(w.Text1->Text(), tooLong);
       EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
-      EXPECT_NE(w.StatusBar->Caption().find("too long"), std::string::npos) << w.StatusBar->Caption();
+      EXPECT_NE(w.StatusBar->Caption().find("Too long"), std::string::npos) << w.StatusBar->Caption();
     }
     ModalDriver::script<Form052>(52, [](Form052& question) { question.NoButton->click(); });
     w.CloseButton->click();

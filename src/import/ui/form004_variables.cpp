@@ -157,7 +157,7 @@ void m002InitForm004() {
     showWarning(*w.MessageBar, unstorableLabelsMessage(gSampleUnstorableTextCount));
   } else if (const FileReading& reading = currentFileReading(); reading.stopped && reading.path == gTextFilePath) {
     // Esc stopped the read of the file: the types below are guesses from part of it.
-    showWarning(*w.MessageBar, " Read stopped: types guessed from " + vbFormat(reading.lines, "#,###,###,##0") + " lines");
+    showWarning(*w.MessageBar, " Stopped: types guessed from " + vbFormat(reading.lines, "#,###,###,##0") + " lines");
     w.MessageBar->setToolTipText("The read of the file was stopped at line " + vbFormat(reading.lines, "#,###,###,##0") +
                                  ": the types, number marks and date orders were guessed from the lines before it; "
                                  "choose the file again to read it whole");

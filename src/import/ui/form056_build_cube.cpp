@@ -36,19 +36,20 @@ Form056::Form056()
     : Form(56, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm056Caption);
-  setDesignedSize(4332, 2820);
-  MessageBar = makeBar(client(), "MessageBar", 60, 60, 4215);
+  // Wide enough for the longest refusal of a build, read whole on one line.
+  setDesignedSize(4992, 2820);
+  MessageBar = makeBar(client(), "MessageBar", 60, 60, 4875);
   StartButton = makeButton(client(), "StartButton", "&Start", 60, 375);
   PauseButton = makeButton(client(), "PauseButton", "&Pause", 1140, 375);
   EndButton = makeButton(client(), "EndButton", "&End", 2220, 375);
-  HelpButton = makeButton(client(), "HelpButton", "?", 3900, 375, 375, 375);
+  HelpButton = makeButton(client(), "HelpButton", "?", 4560, 375, 375, 375);
   Label1 = std::make_unique<Label>(client());
   Label1->Name = "Label1";
   Label1->setCaption(" Stop when this many records processed . . .");
   Label1->setFont(arialFont(true));
   Label1->setForeColor(0xFFFFFF);
   Label1->setBackColor(0x808080);
-  Label1->Move(60, 960, 4215, 225);
+  Label1->Move(60, 960, 4875, 225);
   Text1 = std::make_unique<TextBox>(client());
   Text1->Name = "Text1";
   Text1->setMaxLength(8);
@@ -60,7 +61,7 @@ Form056::Form056()
   Label2->setCaption("(Leave blank if no limit)");
   Label2->Move(1140, 1290, 2175, 225);
   CancelButton = makeButton(client(), "CancelButton", "C&ancel", 60, 1800);
-  DoneButton = makeButton(client(), "DoneButton", "&Done", 3300, 1800);
+  DoneButton = makeButton(client(), "DoneButton", "&Done", 3960, 1800);
   Notice = std::make_unique<Label>(client());
   Notice->Name = "Notice";
   Notice->setAlignment(2);
@@ -68,7 +69,7 @@ Form056::Form056()
   Notice->setFont(arialFont(true));
   Notice->setForeColor(0x00FFFF);
   Notice->setBackColor(0);
-  Notice->Move(60, 2280, 4215, 465);
+  Notice->Move(60, 2280, 4875, 465);
   DummyButton = makeButton(client(), "DummyButton", "", -2000, 375);
 
   StartButton->Click = [this] { StartButton_Click(); };

@@ -360,7 +360,7 @@ bool m043AddPartitionDimension(std::string& message) {
   // records parts they never fell in.
   if (!parts || !parts->IsAllocated() || parts->LBound() != 1 || parts->UBound() != std::max(recordCount(), 1) ||
       recordCount() == 0) {
-    message = " No parts computed for this cube: draw W109 first";
+    message = kNoPartsComputedMessage;
     return false;
   }
   const int16_t count = std::clamp<int16_t>(diagramPartCount(kind), 1, 13);

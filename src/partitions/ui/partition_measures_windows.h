@@ -37,6 +37,8 @@ void m043BuildAllPartsLists();
 void m043AddDimensionFromParts();
 // The dimension made from the current kind's parts and the whole cube written. Refuses (false,
 // `message` says why, nothing changed) when no drawing of this cube has given its records parts.
+// The refusal of a dimension of parts where none were drawn for the open cube.
+inline constexpr const char* kNoPartsComputedMessage = " No parts yet: draw W109 first";
 bool m043AddPartitionDimension(std::string& message);
 
 // The SV's procedures by name, for its start steps, redraw and W202's Add.

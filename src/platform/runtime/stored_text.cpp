@@ -6,8 +6,9 @@
 
 namespace {
 
-// So many of the characters the cube cannot hold are named; the rest are "…".
-constexpr int32_t kNamedCharacters = 8;
+// So many of the characters the cube cannot hold are named; the rest are "…". Few, so that the
+// refusal reads whole on the message bar of a narrow window, in a font that draws them full width.
+constexpr int32_t kNamedCharacters = 3;
 
 // Tabs, and the line breaks of a one-line text, as blanks. A CR LF pair is one break.
 std::string withBlanks(std::string_view typed, bool lines) {
@@ -37,13 +38,13 @@ StoredText storedText(std::string_view typed, const StoredTextRule& rule) {
   if (!lacked.empty()) {
     std::string named = Left(lacked, kNamedCharacters);
     if (Len(lacked) > kNamedCharacters) named += "…";
-    result.refusal = " The cube cannot hold " + named + ": use Western European characters";
+    result.refusal = " Not Western European: " + named;
     return result;
   }
   // Every character is one byte in the file now, so the characters count the bytes.
   const int32_t length = Len(result.text);
   if (rule.maxCharacters > 0 && length > rule.maxCharacters)
-    result.refusal = " The text is too long: " + vbFormat(length, "##,###,##0") + " characters, at most " +
-                     vbFormat(rule.maxCharacters, "##,###,##0") + " can be stored";
+    // The limit is the point: the user sees the text that went over it.
+    result.refusal = " Too long: at most " + vbFormat(rule.maxCharacters, "##,###,##0") + " characters";
   return result;
 }

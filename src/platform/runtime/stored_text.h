@@ -21,7 +21,7 @@ struct StoredText {
   std::string refusal;  // "" when it may be stored; else the message-bar text, and nothing is stored
 };
 
-// The check of every box that stores a text. The refusals name the characters the cube cannot
-// hold (" The cube cannot hold 日本: use Western European characters") or the length
-// (" The text is too long: 30 characters, at most 24 can be stored").
+// The check of every box that stores a text. The refusals, short enough for the message bar of
+// a narrow window, name the characters the cube cannot hold
+// (" Not Western European: 日本") or the limit (" Too long: at most 24 characters").
 StoredText storedText(std::string_view typed, const StoredTextRule& rule);

@@ -137,7 +137,7 @@ int32_t m014TypedMinimumRow(float v) {
 std::string m014MagnifyRefusal() {
   if (gRangeValueCount < 1) return " No data values: nothing to magnify";
   if (gRangeMaxRow < 0 || gRangeMinRow >= gRangeValueCount || gRangeMaxRow > gRangeMinRow)
-    return " The maximum lies below the minimum: choose the range again";
+    return " Set a maximum above the minimum";
   return {};
 }
 

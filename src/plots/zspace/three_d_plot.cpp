@@ -16,6 +16,7 @@
 #include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
+#include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/screen_metrics.h"
@@ -71,6 +72,16 @@ void threeDFont(DrawingTarget& t, const char* name, float size) {
   m009SetFontName(t, name);
   m009SetFontSize(t, size);
   m009SetFontBold(t, true);
+}
+
+// " X Meas "name" " in the current font, no wider than `room` twips with its box's margin: a
+// name too long for it is cut and ended with "…".
+std::string threeDMeasureCaption(DrawingTarget& t, const char* axis, int16_t measure, float room) {
+  const std::string before = std::string(" ") + axis + " Meas \"", after = "\" ";
+  std::string name = gCube.MeasureNames.inRange(measure) ? gCube.MeasureNames(measure) : std::string();
+  const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+  fitNameToWidth(width, name, room - 30 - m009GetTextWidth(t, before + after));
+  return before + name + after;
 }
 
 void threeDCaption(DrawingTarget& t, const std::string& text, int32_t colour, float left, float top,
@@ -334,16 +345,16 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
   }
 
   threeDFont(t, "Arial", 9);
-  auto name = [](int16_t m) {
-    return gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string();
-  };
-  const std::string zText = " Z Meas \"" + name(z.ZMeasure) + "\" ";
+  // Each caption on its own band of the picture: a long name ends with "…" inside it, and the
+  // Z caption, centred over the box's corner, stays between the picture's edges.
+  const std::string zText = threeDMeasureCaption(t, "Z", z.ZMeasure, W - 60);
   const float zw = m009GetTextWidth(t, zText);
-  threeDCaption(t, zText, kThreeDZCaptionColour, b.Bx - zw / 2, 30, b.Bx - zw / 2 + zw, 240);
-  const std::string yText = " Y Meas \"" + name(z.ZSpaceYMeasure) + "\" ";
+  const float zLeft = std::max(30.0f, std::min(b.Bx - zw / 2, W - 30 - zw));
+  threeDCaption(t, zText, kThreeDZCaptionColour, zLeft, 30, zLeft + zw, 240);
+  const std::string yText = threeDMeasureCaption(t, "Y", z.ZSpaceYMeasure, W - 60);
   const float yw = m009GetTextWidth(t, yText);
   threeDCaption(t, yText, kThreeDYCaptionColour, 30, H - 480, 30 + yw, H - 270);
-  const std::string xText = " X Meas \"" + name(z.ZSpaceXMeasure) + "\" ";
+  const std::string xText = threeDMeasureCaption(t, "X", z.ZSpaceXMeasure, W - 75);
   const float xw = m009GetTextWidth(t, xText);
   threeDCaption(t, xText, kThreeDXAxisColour, W - 45 - xw, H - 255, W - 45, H - 45);
 }

@@ -38,6 +38,9 @@ void forgetXYPlanePlot() {
 }  // namespace
 
 std::string m024Form114StatusText() {
+  // Over an empty subset the plane shows nothing, and in slice scope no slice is there to name:
+  // the bar says why, as the Z-space windows beside it do.
+  if (gActiveRecordCount == 0 || (gXYPlaneScope == 0 && !zSlicesHoldValues())) return zNoSliceText();
   if (gXYPlaneScope != 0) return " Entire Z Space";
   std::string text = " Slice " + vbFormat(double(currentZSliceInUse()), "##0") + "     ";
   if (gSliceTexts.inRange(currentZSliceInUse())) text += gSliceTexts(currentZSliceInUse());

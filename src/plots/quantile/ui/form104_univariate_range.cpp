@@ -301,7 +301,7 @@ void Form104::Text_KeyDown(bool maximum, int keyCode) {
   const int32_t row = maximum ? m014TypedMaximumRow(v) : m014TypedMinimumRow(v);
   if (row < 0) {
     restore();
-    showWarning(*MessageBar, " No value is left between the two bounds");
+    showWarning(*MessageBar, " No value lies between the bounds");
     return;
   }
   box.setBackColor(0xFFFFFF);

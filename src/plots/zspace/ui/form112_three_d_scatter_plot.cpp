@@ -107,6 +107,8 @@ void Form112::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 std::string m024Form112MessageText() {
+  // Nothing to draw, or no slice to name: the bar says why over the empty box.
+  if (gActiveRecordCount == 0 || (threeDCurrentSliceOnly() && !zSlicesHoldValues())) return zNoSliceText();
   if (!threeDCurrentSliceOnly()) return " Entire Z Space";
   // The slice drawn is always the current one, whichever cell of a slice array is selected.
   const int16_t slice = currentZSliceInUse();

@@ -197,10 +197,11 @@ void installForm114() {
       SuppressEvents quiet;
       w.FX[gXYPlaneScope == 1 ? 1 : 0]->setValue(true);
     }
-    w.StatusBar->setCaption(m024Form114StatusText());
     gPlotWidth = w.Pic1->ScaleWidth();
     gPlotHeight = w.Pic1->ScaleHeight();
     drawForm114Plot(*w.Pic1);
+    // After the drawing, which builds the active subset's record list: the text follows it.
+    w.StatusBar->setCaption(m024Form114StatusText());
   });
   MetafilePlot row;
   row.WindowNumber = 114;
