@@ -707,7 +707,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       if (isMissingNumberText(text))
         countValue(notes.values.missingDates, column, number, text);
       else if (dates.noDates++ == 0)
-        dates.firstNoDate = number;
+        dates.firstNoDate = number, dates.firstNoDateText.assign(text);
     }
     if (timeOfDay && dates.times++ == 0) dates.firstTime = number;
     c.fields[size_t(column - 1)] = c.dateTexts[i];
@@ -747,6 +747,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   }
   for (size_t i = 0; i < to.dates.size() && i < later.dates.size(); ++i) {
     ImportReadNotes::DateColumn& d = to.dates[i];
+    if (d.noDates == 0) d.firstNoDateText = later.dates[i].firstNoDateText;
     addFirstCount(d.noDates, d.firstNoDate, later.dates[i].noDates, later.dates[i].firstNoDate);
     addFirstCount(d.times, d.firstTime, later.dates[i].times, later.dates[i].firstTime);
   }
@@ -993,10 +994,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
     if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
-    if (d.noDates > 0)
-      lines.push_back(count(d.noDates, " value", " values") + " of " + name + (d.noDates == 1 ? " is" : " are") +
-                      " no date (first: line " + line(d.firstNoDate) + place + "): stored as missing; " +
-                      kDateFormsRead);
+    if (d.noDates > 0) lines.push_back(noDatesNote(d.noDates, name, d.column, d.firstNoDate, d.firstNoDateText));
     if (d.times > 0)
       lines.push_back(count(d.times, " value", " values") + " of " + name + (d.times == 1 ? " gives" : " give") +
                       " a time of day after the date (first: line " + line(d.firstTime) + place +

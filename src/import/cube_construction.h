@@ -123,6 +123,7 @@ struct ImportReadNotes {
     SampleDateReading reading;
     int32_t noDates = 0;
     int32_t firstNoDate = 0;
+    std::string firstNoDateText{};
     int32_t times = 0;
     int32_t firstTime = 0;
   };

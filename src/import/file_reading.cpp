@@ -168,6 +168,14 @@ struct ColumnEvidence {
   int32_t neither = 0;
   FirstText firstNeither;
   FirstText firstNotNumber;
+  // What W4 and the build say of the column taken as dates: per order (month first, day first),
+  // the first text that is no date so. Their counts need no counter of their own (the texts less
+  // the dates of the order, decideColumns): the order is decided when every line has been read.
+  FirstText firstNoDate[2];
+  uint8_t noDatesNoted = 0;  // the orders whose first is noted, as bits
+  // A plain word has been noted: every first a plain word may be is noted (most texts of a large
+  // file's text columns are plain words, which then cost one compare).
+  bool plainWordNoted = false;
   // Plain decimals the build counted as it read them (countPlainDecimal), not yet in the counts
   // above: they join them as this evidence is added to another (addEvidence).
   PlainDecimalCounts plain;
@@ -225,6 +233,17 @@ NumberShape numberShape(std::string_view t) {
   return shape;
 }
 
+// A text that is no date in the orders `orders` (bits: 1 month first, 2 day first): the first of
+// each order noted, later texts cost one compare.
+constexpr uint8_t kNoDateEitherOrder = 3;
+void noteNoDate(ColumnEvidence& e, std::string_view t, int32_t line, uint8_t orders) {
+  if (const uint8_t open = uint8_t(orders & ~e.noDatesNoted); open != 0) {
+    if (open & 1) e.firstNoDate[0].note(t, line);
+    if (open & 2) e.firstNoDate[1].note(t, line);
+    e.noDatesNoted |= open;
+  }
+}
+
 void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape, int32_t line) {
   if (shape.reads & 1) ++e.numbers[0];
   if (shape.reads & 2) ++e.numbers[1];
@@ -263,7 +282,10 @@ void noteDateRead(ColumnEvidence& e, std::string_view t) {
 bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (t.find('/') == std::string_view::npos) {
     // Year first (or no date): both orders read it alike.
-    if (!readImportDate(t, DateOrder::MonthFirst)) return false;
+    if (!readImportDate(t, DateOrder::MonthFirst)) {
+      noteNoDate(e, t, line, kNoDateEitherOrder);
+      return false;
+    }
     ++e.monthFirstDates, ++e.dayFirstDates, ++e.yearFirstDates;
     noteDateRead(e, t);
     return true;
@@ -275,10 +297,12 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (day && !month) {
     e.dayFirst.note(t, line);
     ++e.dayFirstOnly;
+    noteNoDate(e, t, line, 1);
   }
   if (month && !day) {
     e.monthFirst.note(t, line);
     ++e.monthFirstOnly;
+    noteNoDate(e, t, line, 2);
   }
   if (month && day && month->date.month != day->date.month) {
     if (e.eitherWay++ == 0) {
@@ -292,7 +316,10 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     e.twoDigitLine = line;
     e.twoDigitYear = (month ? month : day)->date.year;
   }
-  if (!month && !day) return false;
+  if (!month && !day) {
+    noteNoDate(e, t, line, kNoDateEitherOrder);
+    return false;
+  }
   noteDateRead(e, t);
   return true;
 }
@@ -346,6 +373,7 @@ bool isMarkText(std::string_view t) {
 }
 
 void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
+  noteNoDate(e, t, line, kNoDateEitherOrder);
   if (!isMarkText(t)) return e.firstNotNumber.note(t, line);
   if (e.marks == 0 && e.markText.empty()) e.markText.assign(t), e.markLine = line;
   if (t == e.markText) ++e.marks;
@@ -406,11 +434,11 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
 [[gnu::always_inline]] inline void noteNumberText(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
                                                   int32_t line) {
   noteNumber(e, t, shape, line);
-  if (t.size() == 8) {
-    int16_t standard = 0;
-    m002CheckForStdDate(t, standard);
-    if (standard == 1) ++e.standardDates;
-  }
+  int16_t standard = 0;
+  if (t.size() == 8) m002CheckForStdDate(t, standard);
+  // A number is no date unless it is a standard date (yyyymmdd).
+  if (standard == 1) ++e.standardDates;
+  else if (e.noDatesNoted != kNoDateEitherOrder) [[unlikely]] noteNoDate(e, t, line, kNoDateEitherOrder);
   if (shape.reads & kReadsPoint) {
     ++e.readTexts;
     e.readPoints = e.readPoints || shape.point;
@@ -424,7 +452,10 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
 // A text that begins like a number and is none: a date, or a text that is neither.
 [[gnu::noinline]] void noteOtherText(ColumnEvidence& e, std::string_view t, int32_t line) {
   e.firstNotNumber.note(t, line);
-  if (readingDigit(t.front()) && noteDate(e, t, line)) return;
+  // noteDate notes a text it reads in no order or in one alone; a text that begins otherwise
+  // than with a digit is no date.
+  if (!readingDigit(t.front())) noteNoDate(e, t, line, kNoDateEitherOrder);
+  else if (noteDate(e, t, line)) return;
   noteNotRead(e, t, line);
 }
 
@@ -445,7 +476,10 @@ void countYearFirstDate(ColumnEvidence& e, std::string_view t) {
 
 // A text of that form: a date read in both orders alike, or a text no date read.
 void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
-  if (!readImportDate(t, DateOrder::MonthFirst)) return noteNotRead(e, t, line);
+  if (!readImportDate(t, DateOrder::MonthFirst)) {
+    noteNoDate(e, t, line, kNoDateEitherOrder);
+    return noteNotRead(e, t, line);
+  }
   countYearFirstDate(e, t);
 }
 
@@ -463,10 +497,12 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (first == FirstByte::Mark) {
     if (!t.starts_with("<U+")) return noteMark(e, t, line);
     e.firstNotNumber.note(t, line);
+    noteNoDate(e, t, line, kNoDateEitherOrder);
     return noteNotRead(e, t, line);
   }
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
     if (e.firstNotNumber.line == 0 && !isInfinityText(t)) e.firstNotNumber.note(t, line);
+    noteNoDate(e, t, line, kNoDateEitherOrder);
     // Most texts of a text column begin with a letter: no number and no date of the forms read.
     if (mayMeanANumberOrDate(t)) noteNotRead(e, t, line);
     return;
@@ -490,10 +526,14 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     first = t.size() > 3 && unsigned(t[1] - 'A') < 26 && unsigned(t[2] - 'A') < 26 ? FirstByte::Word : FirstByte::PlainWord;
   if (first != FirstByte::PlainWord) return noteTextBeyondAWord(e, t, first, line);
   ++e.texts;
-  // A column's first value is its first text that is no number, or came before it.
-  if (e.firstNotNumber.line == 0) [[unlikely]] {
-    if (e.firstValueLine == 0) e.firstValueLine = line;
-    e.firstNotNumber.note(t, line);
+  if (!e.plainWordNoted) [[unlikely]] {
+    // A column's first value is its first text that is no number, or came before it.
+    if (e.firstNotNumber.line == 0) {
+      if (e.firstValueLine == 0) e.firstValueLine = line;
+      e.firstNotNumber.note(t, line);
+    }
+    noteNoDate(e, t, line, kNoDateEitherOrder);
+    e.plainWordNoted = true;
   }
 }
 
@@ -629,6 +669,11 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.neither += later.neither;
   to.firstNeither.addLater(later.firstNeither);
   to.firstNotNumber.addLater(later.firstNotNumber);
+  // A plain decimal is no date in either order: the first of those counted may come before the
+  // first noted.
+  for (int k = 0; k < 2; ++k) to.firstNoDate[k].addLater(earlierText(later.firstNoDate[k], plain.first, plain.firstLine));
+  to.noDatesNoted |= later.noDatesNoted;
+  to.plainWordNoted = to.plainWordNoted || later.plainWordNoted;
   if (later.marks > 0) {
     if (to.markText.empty()) to.markText = later.markText, to.marks = later.marks, to.markLine = later.markLine;
     else if (to.markText == later.markText) to.marks += later.marks;
@@ -929,6 +974,12 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.neither = e.neither;
     c.firstNeitherText = e.firstNeither.text;
     c.firstNeitherLine = e.firstNeither.line;
+    // Taken as dates in the order read: every text that counted and is no date so (a word, a
+    // number, a date that reads only the other way), the standard dates (yyyymmdd) being dates.
+    const bool dayFirst = c.dateOrder == DateOrder::DayFirst;
+    c.noDates = std::max(0, e.texts - e.standardDates - (dayFirst ? e.dayFirstDates : e.monthFirstDates));
+    c.firstNoDateText = e.firstNoDate[dayFirst ? 1 : 0].text;
+    c.firstNoDateLine = e.firstNoDate[dayFirst ? 1 : 0].line;
     c.type = typeOfColumn(e, way, c.dateOrder, markCount(e));
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).

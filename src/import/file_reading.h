@@ -114,6 +114,12 @@ struct ColumnReading {
   int32_t neither = 0;
   std::string firstNeitherText;
   int32_t firstNeitherLine = 0;
+  // Its texts taken as dates in its date order, over the whole file: those that are no date so (a
+  // word, a number, a typed 2/13/2011 among day-first dates), and the first of them. NA and its
+  // kin are `neither` above.
+  int32_t noDates = 0;
+  std::string firstNoDateText;
+  int32_t firstNoDateLine = 0;
 
   // Read as text, most of its texts being numbers or dates in a notation not read (12.5%, $1.50),
   // or looking like dates of a form not read (31.12.2019): the first such text of the file. Said
@@ -198,14 +204,15 @@ void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string
 
 // The plain decimals of a column that the build counts as it reads them, in the column's evidence
 // and added up with it: whole numbers, numbers with a point (of them, those whose point could
-// group: one to three digits before it, exactly three after, no leading zero), the first line
-// of one and the first with a point. What noteLaterPlainDecimal notes of a text of other than
-// eight characters (eight may be a standard date, which it counts itself).
+// group: one to three digits before it, exactly three after, no leading zero), the first of
+// one with its line and the first with a point. What noteLaterPlainDecimal notes of a text of
+// other than eight characters (eight may be a standard date, which it counts itself).
 struct PlainDecimalCounts {
   int32_t wholes = 0;
   int32_t points = 0;
   int32_t pointsEither = 0;
   int32_t firstLine = 0;
+  std::string first;
   std::string firstPoint;
   int32_t firstPointLine = 0;
 };

@@ -467,34 +467,58 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
 SampleValueCheck checkSampleDate(int16_t variable) {
   SampleValueCheck check;
   const SampleDateReading reading = sampleDateReading(variable);
+  // The sample's fields that the build stores as missing, for W3's cells.
+  int32_t invalid = 0;
+  int32_t neither = 0;
   for (int16_t i = 2; i <= gSampleLineCount; ++i) {
     const std::string& value = gSampleFields(variable, i);
     int16_t standard = 0;
     m002CheckForStdDate(value, standard);
     if (standard == 1 || isImportDate(value, reading.order)) continue;
-    ++check.invalid;
+    if (!value.empty()) ++(countsNeitherWay(value) ? neither : invalid);
     check.lines.push_back(i);
   }
+  const auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  const std::string name = textInQuotes(gVariableNames(variable));  // as the build names it
+  std::vector<std::string> tip;
+  // The whole file's counts where its reading holds the column, as the build will count them: a
+  // text after the sample's lines is no less said.
+  const FileReading& file = currentFileReading();
+  if (!gTextFilePath.empty() && file.path == gTextFilePath && variable >= 1 && size_t(variable) <= file.columns.size()) {
+    const ColumnReading& column = file.column(variable);
+    invalid = column.noDates;
+    neither = column.neither;
+    if (column.firstNoDateLine != 0)
+      tip.push_back(noDatesNote(invalid, name, variable, column.firstNoDateLine, trimBlanks(column.firstNoDateText)));
+    if (column.firstNeitherLine != 0)
+      tip.push_back(count(neither) + (neither == 1 ? " value of " : " values of ") + name + (neither == 1 ? " is" : " are") +
+                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") (first: line " + count(column.firstNeitherLine) +
+                    ", column " + vbFormat(variable, "##,##0") + ", \"" + column.firstNeitherText + "\"): stored as missing");
+  } else if (invalid > 0) {
+    tip.push_back("A date text that is no date is stored as missing; " + std::string(kDateFormsRead));
+  }
+  check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
   std::string said = reading.order == DateOrder::DayFirst ? dayFirstReason(reading) : std::string();
-  const std::string name = "\"" + std::string(bareVariableName(gVariableNames(variable))) + "\"";
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
-  if (check.invalid > 0) {
-    check.message = " " + vbFormat(check.invalid, "##0") + " invalid date text fields";
-    check.tip = (said.empty() ? "" : said + "\n") + "A date text that is no date is stored as missing; " +
-                kDateFormsRead;
-  } else if (reading.order == DateOrder::DayFirst) {
-    // Dates later in the file that prove the other order are no dates as read: the bar counts them.
-    check.message = reading.monthFirstOnly == 0 ? std::string(" Dates read day first (d/m/yyyy)")
-                    : " Day first; " + vbFormat(reading.monthFirstOnly, "#,###,###,##0") +
-                          (reading.monthFirstOnly == 1 ? " date month first, no date" : " dates month first, no dates");
-    check.tip = said;
+  check.tip = said;
+  for (const std::string& line : tip) check.tip += (check.tip.empty() ? "" : "\n") + line;
+  // The bar: dates that read only month first in a column read day first (no dates as read), the
+  // other texts that are no date, and NA's kin; where none, the order the dates are read in.
+  const int32_t monthFirst = reading.order == DateOrder::DayFirst ? reading.monthFirstOnly : 0;
+  std::vector<std::string> bar;
+  if (monthFirst > 0)
+    bar.push_back("Day first; " + count(monthFirst) + (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates"));
+  if (invalid > monthFirst) bar.push_back(count(invalid - monthFirst) + " invalid date text fields");
+  if (neither > 0) bar.push_back(count(neither) + (neither == 1 ? " NA text" : " NA texts"));
+  for (size_t k = 0; k < bar.size(); ++k) check.message += (k == 0 ? " " : "; ") + bar[k];
+  if (!check.message.empty()) return check;
+  if (reading.order == DateOrder::DayFirst) {
+    check.message = " Dates read day first (d/m/yyyy)";
   } else if (!reading.eitherWayText.empty()) {
     check.message = " Every date reads either way: month first";
-    check.tip = said;
   } else if (reading.twoDigitYears > 0) {
     check.message = " Two-digit years: \"" + reading.twoDigitText + "\" read as " + std::to_string(reading.twoDigitYear);
-    check.tip = said;
   }
   return check;
 }
@@ -543,6 +567,13 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
          (n == 1 ? " writes its" : " write their") + " year in two digits (first: \"" + reading.twoDigitText + "\", line " +
          vbFormat(reading.twoDigitLine, "#,###,###,##0") + ", read as " + std::to_string(reading.twoDigitYear) +
          "): a two-digit year is one of 1930 to 2029";
+}
+
+std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,
+                        std::string_view firstText) {
+  return vbFormat(count, "#,###,###,##0") + (count == 1 ? " value of " : " values of ") + quotedName +
+         (count == 1 ? " is" : " are") + " no date (first: line " + vbFormat(firstLine, "#,###,###,##0") + ", column " +
+         vbFormat(column, "##,##0") + ", " + textInQuotes(firstText) + "): stored as missing; " + kDateFormsRead;
 }
 
 std::string marksInWords(NumberMarks marks) {

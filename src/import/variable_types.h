@@ -104,7 +104,7 @@ inline bool plainDecimalPointCouldGroup(std::string_view text, const PlainDecima
 // reading (file_reading.h). Inline: the build counts every measure's field of a large file so.
 inline void countPlainDecimal(PlainDecimalCounts& counts, std::string_view text, const PlainDecimalDigits& written,
                               int32_t line) {
-  if (counts.firstLine == 0) counts.firstLine = line;
+  if (counts.firstLine == 0) [[unlikely]] counts.firstLine = line, counts.first.assign(text);
   if (!written.mark) {
     ++counts.wholes;
     return;
@@ -273,6 +273,10 @@ std::string dayFirstReason(const SampleDateReading& reading);
 // `quotedName` is the column's name in double quotes.
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName);
 std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName);
+// The texts of a Date column that are no date in its order, the first with its line and text, as
+// W4 and the build say them: "2 values of "when" are no date (first: line 3, column 1, "x"): ...".
+std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,
+                        std::string_view firstText);
 // How a column writes its numbers when not with the plain point, the first such value and the
 // number it became ("writes its numbers with "," between groups of three digits: "1,000" read as
 // 1000"), and the few words of W4's bar (" "1,000" read as 1000").
@@ -303,9 +307,11 @@ struct SampleValueCheck {
 // Numeric: empty values are missing, other non-numbers invalid; the message names the invalid
 // count when there is one, else the missing count (" 2 missing text fields").
 SampleValueCheck checkSampleNumeric(int16_t variable);
-// Date: every value that is no date, empty ones included, is invalid, read in the column's order
-// (sampleDateReading). A column read day first says so when all its values are dates; invalid
-// values bring the forms read into the tip.
+// Date: read in the column's order (sampleDateReading). The sample's values that are no date,
+// empty ones included, are W3's cells; the bar and the tip count over the whole file as the build
+// will, texts that are no date apart from NA and its kin, each with its first line and text. The
+// order is said as well: a column read day first, the dates that read only month first among
+// them, dates that read either way, two-digit years.
 SampleValueCheck checkSampleDate(int16_t variable);
 // Character: nothing is invalid, but a column that looks like dates says that it is read as text,
 // and the tip the forms read.

@@ -4,6 +4,9 @@
 // data line holds one field more than the header; a file without a header line has its first
 // record read as the names; a header that writes one name twice, and a file that gives no measure.
 
+#include <algorithm>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "cube/cube_file.h"
@@ -320,6 +323,20 @@ const std::string kFormsRead =
     "in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a "
     "time of day";
 
+// 1,099 data lines of a date column (the sample's 1,000 and more) beside "rain": the dates
+// cycle through `dates`, and the lines in `odd` hold their own text instead.
+std::vector<std::string> datesBeyondTheSample(const std::vector<std::string>& dates,
+                                              const std::vector<std::pair<int, std::string>>& odd) {
+  std::vector<std::string> lines{"when,rain"};
+  for (int line = 2; line <= 1100; ++line) {
+    std::string when = dates[size_t(line) % dates.size()];
+    for (const auto& [at, text] : odd)
+      if (at == line) when = text;
+    lines.push_back(when + "," + std::to_string(line % 2 + 1));
+  }
+  return lines;
+}
+
 const LayoutCase kDateCases[] = {
     // A year first writes four digits of it, whatever follows it.
     {"YearFirstWithSlashesWritesNoTwoDigitYear",
@@ -357,7 +374,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190102 20190228 20190101", "measure when: 0..0.1573059", "measure rain: 1..5"},
-     {R"x(2 values of "when" are no date (first: line 3, column 1): stored as missing; )x" + kFormsRead},
+     {R"x(2 values of "when" are no date (first: line 3, column 1, "20/3/2019"): stored as missing; )x" + kFormsRead},
      " 2 texts no date"},
     {"TwoDigitYearsFrom1930To2029",
      {"when,rain", "1/1/85,1", "12/31/29,2", "6/15/30,3", "2/29/00,4"},
@@ -419,8 +436,30 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190101 20190102", "measure when: 0..0.002739726", "measure rain: 1..3"},
-     {R"x(1 value of "when" is no date (first: line 4, column 1): stored as missing; )x" + kFormsRead},
+     {R"x(1 value of "when" is no date (first: line 4, column 1, "1/1/0"): stored as missing; )x" + kFormsRead},
      " 1 text no date"},
+    // A text that is no date and an NA after the sample's lines: counted apart, each with its
+    // line and text, by W4 as by the build.
+    {"NoDateAndNAAfterTheSample",
+     datesBeyondTheSample({"2019-01-01", "2019-01-02", "2019-01-03"}, {{1050, "soon"}, {1060, "NA"}}),
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190103 20190101 20190102", "measure when: 0..0.005479452", "measure rain: 1..2"},
+     {R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x",
+      R"x(1 value of "when" is no date (first: line 1,050, column 1, "soon"): stored as missing; )x" + kFormsRead},
+     R"x( 1 NA text; 1 text no date)x"},
+    // Day-first dates and one typed month first after the sample: the column is read day first,
+    // and the typo is no date, said with its line and text.
+    {"DayFirstWithAMonthFirstTypoAfterTheSample",
+     datesBeyondTheSample({"13/1/2019", "14/1/2019", "1/2/2019"}, {{1050, "2/13/2019"}}),
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190201 20190113 20190114", "measure when: 0.03287671..0.08333334", "measure rain: 1..2"},
+     {R"x("when" (column 1): 731 dates read only as day, month, year (first: "13/1/2019", line 3) and 1 reads only month first (first: "2/13/2019", line 1,050): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x",
+      R"x(1 value of "when" is no date (first: line 1,050, column 1, "2/13/2019"): stored as missing; )x" + kFormsRead},
+     R"x( "when" read day first; 1 text no date)x"},
     // Too few dates to make a Date column: the text that looks like one is said.
     {"AYearOfOneDigitInAColumnOfText",
      {"when,rain", "2019-01-01,1", "1/1/0,2"},
@@ -983,6 +1022,27 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   for (const std::string& line : c.said)
     if (line.starts_with("Column ") && line.find(") writes its numbers ") != std::string::npos) buildMarks.push_back(line);
   EXPECT_EQ(w4Marks, buildMarks) << "W4's tips of the marks";
+  // W4 says of each Date column what the build says of it, counted over the whole file: the
+  // order its dates are read in, two-digit years, the texts that are no date and NA's kin, each
+  // with its first line and text.
+  std::vector<std::string> w4Dates;
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (gVariableTypes(v) != kDateType) continue;
+    std::istringstream tip(checkSampleDate(v).tip);
+    for (std::string line; std::getline(tip, line);) w4Dates.push_back(line);
+  }
+  std::vector<std::string> buildDates;
+  for (const std::string& line : c.said) {
+    const auto has = [&](const char* words) { return line.find(words) != std::string::npos; };
+    if (has("only as day, month, year"))
+      buildDates.push_back(line.substr(line.find("): ") + 3));  // without the column, which W4 has selected
+    else if (has("reads either way: read month first") || has("year in two digits") || has(" no date (first: line ") ||
+             (has("NA or its kin") && line.ends_with("stored as missing")))
+      buildDates.push_back(line);
+  }
+  std::sort(w4Dates.begin(), w4Dates.end());
+  std::sort(buildDates.begin(), buildDates.end());
+  EXPECT_EQ(w4Dates, buildDates) << "W4's tips of the dates";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {

@@ -113,7 +113,9 @@ protected:
           << c.twoDigitYears << " " << c.twoDigitText << "@" << c.twoDigitLine << " " << c.twoDigitYear << " "
           << (c.unreadNumbers ? c.unreadNumbers->text : "") << "@" << (c.unreadNumbers ? c.unreadNumbers->line : 0)
           << " " << (c.unreadDates ? c.unreadDates->text : "") << "@" << (c.unreadDates ? c.unreadDates->line : 0) << " "
-          << c.strays << " " << c.strayText << "@" << c.strayLine << " " << c.firstValueLine << "\n";
+          << c.strays << " " << c.strayText << "@" << c.strayLine << " " << c.firstValueLine << " " << c.neither << " "
+          << c.firstNeitherText << "@" << c.firstNeitherLine << " " << c.notNumbers << " " << c.firstNotNumberText << "@"
+          << c.firstNotNumberLine << " " << c.noDates << " " << c.firstNoDateText << "@" << c.firstNoDateLine << "\n";
     return out.str();
   }
 
@@ -156,6 +158,7 @@ protected:
       std::string rate = k <= 300 ? "r" + std::to_string(k % 5) : k > 1000 ? std::to_string(k % 40) + ".5%" : "";
       std::string day = k <= 300 ? "d" + std::to_string(k % 3) : k > 1000 ? std::to_string(k % 28 + 1) + ".12.2019" : "";
       if (laterDecisions && (k == 1333 || k == 1444)) when = "13/4/2019";  // reads day first only
+      if (k == 100) when = "2/13/2019";  // only month first: no date where the column is read day first
       if (k % 97 == 0) {
         lines.push_back(name + "," + count);  // short
         continue;
@@ -240,9 +243,12 @@ TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) 
       }
     // The first lines named are those of the file, not of a block.
     EXPECT_NE(whole.find("line 98"), std::string::npos) << whole;
-    EXPECT_NE(whole.find(" 1202\n"), std::string::npos) << whole;  // "Late" begins
+    EXPECT_NE(whole.find(" 1202 0 @0 "), std::string::npos) << whole;  // "Late" begins, with no NA
     EXPECT_NE(whole.find(" 4 2,5@332 "), std::string::npos) << whole;  // the numbers of "Share" read otherwise
     EXPECT_NE(whole.find("line 1,202"), std::string::npos) << whole;
+    // The first text of "When" that is no date in the order the whole file decides: 31/2/2019
+    // reads in no order; 2/13/2019, before it, reads month first only.
+    EXPECT_NE(whole.find(laterDecisions ? " 2/13/2019@101\n" : " 31/2/2019@158\n"), std::string::npos) << whole;
     if (laterDecisions) {
       EXPECT_NE(whole.find("13/4/2019@1334"), std::string::npos) << whole;  // the header is line 1
       EXPECT_NE(whole.find("3/16/25@1052"), std::string::npos) << whole;    // the first two-digit year

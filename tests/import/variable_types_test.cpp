@@ -168,8 +168,8 @@ TEST_F(Types, AColumnIsReadDayFirstOnlyWhenItsTextsNeedIt) {
 
 
 // The order most dates prove wins: a thousand dates day first and one typed month first make a
-// column of dates read day first, and W4 says of the typo what the build says, in the sample as
-// a text that is no date, after it in the bar's count.
+// column of dates read day first, and W4 says of the typo what the build says, in the bar's
+// count wherever it stands: in the sample or after it.
 TEST_F(Types, AColumnIsReadInTheOrderMostDatesProve) {
   const struct {
     const char* name;
@@ -177,7 +177,7 @@ TEST_F(Types, AColumnIsReadInTheOrderMostDatesProve) {
     DateOrder order;
     const char* message;
   } rows[] = {
-      {"a typo in the sample", 502, DateOrder::DayFirst, " 1 invalid date text fields"},
+      {"a typo in the sample", 502, DateOrder::DayFirst, " Day first; 1 date month first, no date"},
       {"a typo after the sample", 1002, DateOrder::DayFirst, " Day first; 1 date month first, no date"},
       // The mirror: one date that reads only day first among month-first ones is the odd one.
       {"a day-first date among month-first ones", 0, DateOrder::MonthFirst, " 1 invalid date text fields"},

@@ -284,7 +284,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number; 1 text no date");
     EXPECT_EQ(f.MessageBar->ToolTipText(),
               "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2, \"warm\"): stored as invalid\n"
-              "1 value of \"day\" is no date (first: line 6, column 3): stored as missing; " +
+              "1 value of \"day\" is no date (first: line 6, column 3, \"someday\"): stored as missing; " +
                   std::string(kDateFormsRead));
     EXPECT_TRUE(f.DoneButton->Enabled());
     created = true;
@@ -657,7 +657,7 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
        {"when,rain", "1/2/2019,1", "20/3/2019,2", "2/28/2019,3"},
        "1\twhen\tDate",
        " 1 invalid date text fields",
-       "A date text that is no date is stored as missing; " + formsRead},
+       R"x(1 value of "when" is no date (first: line 3, column 1, "20/3/2019"): stored as missing; )x" + formsRead},
       {"every date reads either way, with two-digit years",
        {"when,rain", "1/1/85,1", "2/1/85,2"},
        "1\twhen\tDate",
@@ -802,15 +802,25 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
 }
 
 // W4 says of a column what the build will say of it, as soon as it opens: the first column's
-// note without a click, NA apart from texts that are no number, each counted over the whole file
-// with its first line (past the sample's 1,000 data lines too), and the delimiter taken where the
-// lines hold another.
+// note without a click, NA apart from texts that are no number or no date, each counted over the
+// whole file with its first line (past the sample's 1,000 data lines too), a date typed month
+// first among day-first ones wherever it stands, and the delimiter taken where the lines hold
+// another.
 TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
   form<MDIForm1>();
   m001FillSVList();
   std::vector<std::string> late{"rain,town"};
   for (int k = 2; k <= 1100; ++k)
     late.push_back((k == 3 || k == 1060 ? std::string("NA") : k == 1050 ? std::string("12abc") : std::to_string(k)) + ",A");
+  // A Date column's texts after the sample: a word and an NA in a column of yyyy-mm-dd dates; a
+  // date typed month first among day-first ones.
+  std::vector<std::string> lateDates{"when,town"};
+  std::vector<std::string> lateTypo{"when,town"};
+  for (int k = 2; k <= 1100; ++k) {
+    lateDates.push_back((k == 1050 ? std::string("soon") : k == 1060 ? std::string("NA") : "2019-01-0" + std::to_string(k % 9 + 1)) + ",A");
+    lateTypo.push_back((k == 1070 ? std::string("2/13/2019") : std::to_string(13 + k % 15) + "/1/2019") + ",A");
+  }
+  const std::string formsRead(kDateFormsRead);
   const struct {
     const char* name;
     std::vector<std::string> lines;
@@ -822,6 +832,16 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        " 1 invalid numeric text fields; 2 NA texts",
        "1 text is no number a cube can hold (first: line 1,050, \"12abc\"): stored as invalid\n"
        "2 texts are NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") (first: line 3, \"NA\"): stored as invalid"},
+      {"a date column's word and NA after the sample",
+       lateDates,
+       " 1 invalid date text fields; 1 NA text",
+       R"x(1 value of "when" is no date (first: line 1,050, column 1, "soon"): stored as missing; )x" + formsRead +
+           "\n" R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x"},
+      {"a date typed month first among day-first ones, after the sample",
+       lateTypo,
+       " Day first; 1 date month first, no date",
+       R"x(1,098 dates read only as day, month, year (first: "15/1/2019", line 2) and 1 reads only month first (first: "2/13/2019", line 1,070): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"
+       "\n" R"x(1 value of "when" is no date (first: line 1,070, column 1, "2/13/2019"): stored as missing; )x" + formsRead},
       {"a mark for missing numbers",
        {"rain,town", "?,A", "2,B", "?,C", "4,D"},
        R"x( "?" read as missing)x",
@@ -861,7 +881,7 @@ TEST_F(CreateCubeRoad, W56SaysWhyADateDimensionHasNoValue) {
       },
       {}, true);
   EXPECT_EQ(bar, " All dimension values invalid or missing ... cube cannot be created");
-  EXPECT_EQ(tip, R"x(2 values of "when" are no date (first: line 2, column 1): stored as missing; )x" +
+  EXPECT_EQ(tip, R"x(2 values of "when" are no date (first: line 2, column 1, "31.12.2019"): stored as missing; )x" +
                      std::string(kDateFormsRead));
 }
 
