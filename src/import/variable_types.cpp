@@ -503,13 +503,17 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   check.tip = said;
   for (const std::string& line : tip) check.tip += (check.tip.empty() ? "" : "\n") + line;
-  // The bar: dates that read only month first in a column read day first (no dates as read), the
-  // other texts that are no date, and NA's kin; where none, the order the dates are read in.
+  // The bar: the texts that are no date, as the build counts them, and NA's kin; where the only
+  // texts no date are dates that read only month first in a column read day first, those; where
+  // none, the order the dates are read in. It stays short enough for the bar: the tip has the rest.
   const int32_t monthFirst = reading.order == DateOrder::DayFirst ? reading.monthFirstOnly : 0;
+  if (invalid > 0 && invalid == monthFirst && neither == 0) {
+    check.message = " Day first; " + count(monthFirst) +
+                    (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates");
+    return check;
+  }
   std::vector<std::string> bar;
-  if (monthFirst > 0)
-    bar.push_back("Day first; " + count(monthFirst) + (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates"));
-  if (invalid > monthFirst) bar.push_back(count(invalid - monthFirst) + " invalid date text fields");
+  if (invalid > 0) bar.push_back(count(invalid) + " invalid date text fields");
   if (neither > 0) bar.push_back(count(neither) + (neither == 1 ? " NA text" : " NA texts"));
   for (size_t k = 0; k < bar.size(); ++k) check.message += (k == 0 ? " " : "; ") + bar[k];
   if (!check.message.empty()) return check;

@@ -816,9 +816,11 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
   // date typed month first among day-first ones.
   std::vector<std::string> lateDates{"when,town"};
   std::vector<std::string> lateTypo{"when,town"};
+  std::vector<std::string> lateTypoAndWord{"when,town"};
   for (int k = 2; k <= 1100; ++k) {
     lateDates.push_back((k == 1050 ? std::string("soon") : k == 1060 ? std::string("NA") : "2019-01-0" + std::to_string(k % 9 + 1)) + ",A");
     lateTypo.push_back((k == 1070 ? std::string("2/13/2019") : std::to_string(13 + k % 15) + "/1/2019") + ",A");
+    lateTypoAndWord.push_back(k == 1080 ? "later,A" : lateTypo.back());
   }
   const std::string formsRead(kDateFormsRead);
   const struct {
@@ -842,6 +844,12 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        " Day first; 1 date month first, no date",
        R"x(1,098 dates read only as day, month, year (first: "15/1/2019", line 2) and 1 reads only month first (first: "2/13/2019", line 1,070): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"
        "\n" R"x(1 value of "when" is no date (first: line 1,070, column 1, "2/13/2019"): stored as missing; )x" + formsRead},
+      // With another text no date, the bar counts both as the build does; the tip tells them apart.
+      {"a date typed month first and a word among day-first dates",
+       lateTypoAndWord,
+       " 2 invalid date text fields",
+       R"x(1,097 dates read only as day, month, year (first: "15/1/2019", line 2) and 1 reads only month first (first: "2/13/2019", line 1,070): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"
+       "\n" R"x(2 values of "when" are no date (first: line 1,070, column 1, "2/13/2019"): stored as missing; )x" + formsRead},
       {"a mark for missing numbers",
        {"rain,town", "?,A", "2,B", "?,C", "4,D"},
        R"x( "?" read as missing)x",
