@@ -249,6 +249,16 @@ TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) 
     // The first text of "When" that is no date in the order the whole file decides: 31/2/2019
     // reads in no order; 2/13/2019, before it, reads month first only.
     EXPECT_NE(whole.find(laterDecisions ? " 2/13/2019@101\n" : " 31/2/2019@158\n"), std::string::npos) << whole;
+    // The reading's count of them, which W4 says, is the build's.
+    setLineBlockBytes(64);
+    everythingBuiltFrom(path, Road::Windows);
+    setLineBlockBytes(kLineBlockBytes);
+    const ColumnReading& when = currentFileReading().column(3);
+    // 31/2/2019 on the ten lines of 157 and its multiples; read day first, 2/13/2019 too.
+    EXPECT_EQ(when.noDates, laterDecisions ? 11 : 10);
+    EXPECT_NE(whole.find(noDatesNote(when.noDates, "\"When\"", 3, when.firstNoDateLine, when.firstNoDateText) + "\n"),
+              std::string::npos)
+        << whole;
     if (laterDecisions) {
       EXPECT_NE(whole.find("13/4/2019@1334"), std::string::npos) << whole;  // the header is line 1
       EXPECT_NE(whole.find("3/16/25@1052"), std::string::npos) << whole;    // the first two-digit year
