@@ -276,8 +276,7 @@ void m002BuildVariableNameArray() {
   const size_t fields = m002SplitLine(gSampleLines(0)).size();
   if (fields > size_t(kMaxSampleFields)) {
     // The sample keeps 300 fields a line; names past them would be read from nowhere.
-    gVariableNamesMessage = " The header line has " + vbFormat(int64_t(fields), "##,###,##0") +
-                            " fields: at most 300 variables can be read";
+    gVariableNamesMessage = " Line 1 has " + vbFormat(int64_t(fields), "##,###,##0") + " fields: at most 300 variables";
     return;
   }
   if (fields == 0) return;
@@ -410,24 +409,21 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                      column.firstNeitherText + "\")";
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
-  std::vector<std::string> said;
+  check.parts = numericCheckParts(invalid, neither, missingMark);
   std::vector<std::string> tip;
   if (invalid > 0) {
-    said.push_back(vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields");
     tip.push_back(vbFormat(invalid, "#,###,###,##0") + (invalid == 1 ? " text is" : " texts are") +
                   " no number a cube can hold" + firstInvalid + ": stored as invalid" + why);
   }
   if (neither > 0) {
-    said.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"));
     tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " text is" : " texts are") +
                   " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" + firstNeither + ": stored as invalid");
   }
   if (!missingMark.empty()) {
-    said.push_back("\"" + missingMark + "\" read as missing");
     tip.push_back("\"" + missingMark +
                   "\", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
   }
-  for (size_t k = 0; k < said.size(); ++k) check.message += (k == 0 ? " " : "; ") + said[k];
+  check.message = joinedMessage(check.parts);
   for (size_t k = 0; k < tip.size(); ++k) check.tip += (k == 0 ? "" : "\n") + tip[k];
   if (check.message.empty() && check.missing > 0)
     check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
@@ -439,7 +435,10 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     std::vector<std::string> more;
     if (!column.marksText.empty()) {
       check.tip = "This column " + numberMarksReason(column) + (check.tip.empty() ? "" : "\n" + check.tip);
-      if (check.message.empty()) check.message = numberMarksShort(column);
+      if (check.message.empty()) {
+        check.parts = {numberMarksPart(column)};
+        check.message = joinedMessage(check.parts);
+      }
     }
     const bool commasAllowed = delimiterAllowsDecimalCommas(reading.delimiterChoice);
     if (column.strays > 0 && column.strayLine != 0 && column.strayLine != column.firstNotNumberLine)
@@ -479,24 +478,43 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   const std::string name = "\"" + std::string(bareVariableName(gVariableNames(variable))) + "\"";
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
+  check.parts = dateCheckParts(reading, check.invalid);
+  check.message = joinedMessage(check.parts);
   if (check.invalid > 0) {
-    check.message = " " + vbFormat(check.invalid, "##0") + " invalid date text fields";
     check.tip = (said.empty() ? "" : said + "\n") + "A date text that is no date is stored as missing; " +
                 kDateFormsRead;
   } else if (reading.order == DateOrder::DayFirst) {
-    // Dates later in the file that prove the other order are no dates as read: the bar counts them.
-    check.message = reading.monthFirstOnly == 0 ? std::string(" Dates read day first (d/m/yyyy)")
-                    : " Day first; " + vbFormat(reading.monthFirstOnly, "#,###,###,##0") +
-                          (reading.monthFirstOnly == 1 ? " date month first, no date" : " dates month first, no dates");
     check.tip = said;
   } else if (!reading.eitherWayText.empty()) {
-    check.message = " Every date reads either way: month first";
     check.tip = said;
   } else if (reading.twoDigitYears > 0) {
-    check.message = " Two-digit years: \"" + reading.twoDigitText + "\" read as " + std::to_string(reading.twoDigitYear);
     check.tip = said;
   }
   return check;
+}
+
+std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark) {
+  std::vector<MessagePart> parts;
+  if (invalid > 0) parts.push_back({" " + vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields", "", ""});
+  if (neither > 0)
+    parts.push_back({" " + vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"), "", ""});
+  if (!missingMark.empty()) parts.push_back({" ", "\"" + missingMark + "\"", " read as missing"});
+  return parts;
+}
+
+std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_t invalid) {
+  if (invalid > 0) return {{" " + vbFormat(invalid, "##0") + " invalid date text fields", "", ""}};
+  // Dates later in the file that prove the other order are no dates as read: the bar counts them.
+  if (reading.order == DateOrder::DayFirst)
+    return {{reading.monthFirstOnly == 0
+                 ? std::string(" Dates read day first (d/m/yyyy)")
+                 : " Day first; " + vbFormat(reading.monthFirstOnly, "#,###,###,##0") +
+                       (reading.monthFirstOnly == 1 ? " date month first, no date" : " dates month first, no dates"),
+             "", ""}};
+  if (!reading.eitherWayText.empty()) return {{" Every date reads either way: month first", "", ""}};
+  if (reading.twoDigitYears > 0)
+    return {{" Two-digit years: ", "\"" + reading.twoDigitText + "\"", " read as " + std::to_string(reading.twoDigitYear)}};
+  return {};
 }
 
 SampleValueCheck checkSampleCharacter(int16_t variable) {
@@ -585,9 +603,10 @@ std::string numberMarksReason(const ColumnReading& column) {
   return text;
 }
 
-std::string numberMarksShort(const ColumnReading& column) {
-  return " \"" + column.marksText + "\" read as " + column.marksValue;
+MessagePart numberMarksPart(const ColumnReading& column) {
+  return {" ", "\"" + column.marksText + "\"", " read as " + column.marksValue};
 }
+std::string numberMarksShort(const ColumnReading& column) { return numberMarksPart(column).text(); }
 
 std::string unreadDatesReason(const UnreadDateText& unread) {
   return "\"" + unread.text + "\" (line " + vbFormat(unread.line, "#,###,##0") +
