@@ -60,7 +60,7 @@ bool sampleIsUtf8(const std::vector<std::string>& raw) {
 std::string unstorableLabelsMessage(int32_t count) {
   // Short enough for W4's message bar.
   return " " + vbFormat(count, "##,##0") + (count == 1 ? " text keeps" : " texts keep") +
-         " characters as codes (<U+...>)";
+         " characters as <U+...> codes";
 }
 
 void zeroBytesAsUnknown(std::string& bytes) {

@@ -276,7 +276,7 @@ void m002BuildVariableNameArray() {
   const size_t fields = m002SplitLine(gSampleLines(0)).size();
   if (fields > size_t(kMaxSampleFields)) {
     // The sample keeps 300 fields a line; names past them would be read from nowhere.
-    gVariableNamesMessage = " Line 1 has " + vbFormat(int64_t(fields), "##,###,##0") + " fields: at most 300 variables";
+    gVariableNamesMessage = tooManyFieldsMessage(fields);
     return;
   }
   if (fields == 0) return;
@@ -491,6 +491,10 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     check.tip = said;
   }
   return check;
+}
+
+std::string tooManyFieldsMessage(size_t fields) {
+  return " Line 1 has " + vbFormat(int64_t(fields), "##,###,##0") + " fields: at most 300 variables";
 }
 
 std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark) {

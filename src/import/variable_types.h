@@ -309,6 +309,9 @@ struct SampleValueCheck {
 // Numeric: empty values are missing, other non-numbers invalid; the message names the invalid
 // count when there is one, else the missing count (" 2 missing text fields").
 SampleValueCheck checkSampleNumeric(int16_t variable);
+// W4's refusal of a header line of more fields than the sample keeps (" Line 1 has 301 fields: at
+// most 300 variables").
+std::string tooManyFieldsMessage(size_t fields);
 // W4's words for a Numeric column: its texts that are no number, NA's kin, and its mark for a
 // missing number (" 3 invalid numeric text fields; 2 NA texts; "?" read as missing").
 std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark);

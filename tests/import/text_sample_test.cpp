@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SampleEncoding, testing::ValuesIn(kEncodingCases
                          [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(UnstorableLabels, MessageCountsThem) {
-  EXPECT_EQ(unstorableLabelsMessage(1), " 1 text keeps characters as codes (<U+...>)");
-  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 texts keep characters as codes (<U+...>)");
+  EXPECT_EQ(unstorableLabelsMessage(1), " 1 text keeps characters as <U+...> codes");
+  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 texts keep characters as <U+...> codes");
 }
 
 TEST_F(Sample, AnsiBytesAreReadAsText) {

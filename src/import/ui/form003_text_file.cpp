@@ -241,10 +241,7 @@ int16_t m002InitForm003(bool guessDelimiter) {
     writeControlRecord();
     message = " No text file selected";
   }
-  showWarning(*w.MessageBar, message);
-  // A refusal that names the file keeps its reason whole: the path gives way in its middle.
-  if (const std::string reason = withoutTextFileNamed(message, gTextFilePath); reason != message)
-    showPathCaption(*w.MessageBar, reason + ": \"", gTextFilePath, "\"");
+  showFileRefusal(*w.MessageBar, message, gTextFilePath);
   w.List1->Clear();
   if (status == 1 || status == 2) {
     w.CreateButton->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "import/ui/import_window_parts.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 #include <QString>
 #include <algorithm>
 
@@ -72,16 +73,17 @@ QString shownParts(const std::vector<MessagePart>& parts, size_t count, int name
             QString::fromStdString(parts[k].after);
   }
   if (const size_t left = parts.size() - count; left > 0)
-    text += QString::fromStdString("; " + vbFormat(int32_t(left), "##,##0") + (left == 1 ? " more note" : " more notes"));
+    text += QString::fromStdString(" (+" + vbFormat(int32_t(left), "##,##0") + " more)");
   return text;
 }
 }  // namespace
 
 void showFittedWarning(Panel3D& bar, const std::vector<MessagePart>& parts, const std::string& tip) {
   const std::string whole = joinedMessage(parts);
-  const QFontMetrics metrics(makeFont(bar.Font()));
-  // Measured as the bar paints: wrapped where it is more than one line high.
-  const QFont font = makeFont(bar.Font());
+  // Measured in the font the bar paints with, as it paints: wrapped where it is more than one
+  // line high.
+  const QFont font = bar.widget() ? bar.widget()->font() : makeFont(bar.Font());
+  const QFontMetrics metrics(font);
   const QRect room = bar.captionRoom();
   const bool oneLine = room.height() < 2 * metrics.lineSpacing();
   const auto fits = [&](const QString& text) {
@@ -95,14 +97,32 @@ void showFittedWarning(Panel3D& bar, const std::vector<MessagePart>& parts, cons
   const int shortest = metrics.horizontalAdvance(QStringLiteral("\"Abcdefg…\""));
   QString shown = QString::fromStdString(whole);
   bool found = parts.empty() || fits(shown);
+  // Fewer parts, each time with the names as long as fits (searched by halves: a name cut
+  // shorter never makes the text wider).
   for (size_t count = parts.size(); !found && count >= 1; --count) {
-    shown = shownParts(parts, count, -1, metrics);
-    found = fits(shown);
-    for (int nameRoom = widest - 2; !found && nameRoom >= (count == 1 ? 0 : shortest); nameRoom -= 2)
-      found = fits(shown = shownParts(parts, count, nameRoom, metrics));
-    if (count == 1) break;
+    const int shortestHere = count == 1 ? 0 : shortest;
+    if (!fits(shownParts(parts, count, std::min(shortestHere, widest), metrics))) {
+      if (count > 1) continue;
+      shown = shownParts(parts, count, 0, metrics);  // a one-part message too wide even so
+      break;
+    }
+    int low = std::min(shortestHere, widest), high = widest;  // `low` fits
+    while (high - low > 1) {
+      const int middle = (low + high) / 2;
+      (fits(shownParts(parts, count, middle, metrics)) ? low : high) = middle;
+    }
+    shown = fits(shownParts(parts, count, high, metrics)) ? shownParts(parts, count, high, metrics)
+                                                            : shownParts(parts, count, low, metrics);
+    found = true;
   }
   showWarning(bar, shown.toStdString());
   const std::string trimmed = whole.starts_with(' ') ? whole.substr(1) : whole;
   bar.setToolTipText(shown.toStdString() == whole ? tip : trimmed + (tip.empty() ? "" : "\n" + tip));
+}
+
+void showFileRefusal(Panel3D& bar, const std::string& message, const std::string& path) {
+  showWarning(bar, message);
+  bar.setToolTipText("");
+  if (const std::string reason = withoutTextFileNamed(message, path); reason != message)
+    showPathCaption(bar, reason + ": \"", path, "\"");
 }
