@@ -31,7 +31,7 @@
 #include "shell/control_file.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/ui/window_catalogue.h"
-#include "../shell/control_test_support.h"
+#include "../support/bar_fit.h"
 
 namespace {
 
@@ -332,40 +332,22 @@ bool showsParts(std::string rest, const std::vector<MessagePart>& parts, size_t 
   return rest == (count < parts.size() ? " (+" + std::to_string(parts.size() - count) + " more)" : std::string());
 }
 
-class ImportBarFit : public control_test::TemporaryAccount, public testing::WithParamInterface<ImportBarRow> {
+class ImportBarFit : public bar_fit::WindowsOfAnAccount, public testing::WithParamInterface<ImportBarRow> {
 protected:
-  void SetUp() override {
-    TemporaryAccount::SetUp();
-    m001OpenControlFile();
-    m001InitColourTable();
-  }
   void TearDown() override {
-    setCaptionOverflowObserver({});
     gVariableCount = 0;
-    FormRegistry::unloadAll();
-    FormRegistry::collectGarbage();
-    ModalDriver::clear();
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("morvane-bar-fit-" + std::to_string(::getpid())));
-    TemporaryAccount::TearDown();
+    WindowsOfAnAccount::TearDown();
   }
 };
 
 TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
   const ImportBarRow& row = GetParam();
-  const WindowCatalogueRow* entry = nullptr;
-  for (const WindowCatalogueRow& r : windowCatalogue())
-    if (r.windowNumber == row.window) entry = &r;
-  ASSERT_NE(entry, nullptr);
-  Form& window = entry->load();
+  Form* window = bar_fit::loadWindow(row.window);
+  ASSERT_NE(window, nullptr);
   Panel3D* bar = row.bar();
   ASSERT_NE(bar, nullptr);
-  std::vector<std::string> cut;
-  setCaptionOverflowObserver([&](const QWidget* control, const QString& shown, QSize room, QSize needed) {
-    if (control == bar->widget())
-      cut.push_back("\"" + shown.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
-                    std::to_string(needed.height()) + " px, has " + std::to_string(room.width()) + "x" +
-                    std::to_string(room.height()));
-  });
+  bar_fit::Overflows cut(*bar);
   const std::vector<BarMessage> messages = row.messages();
   ASSERT_FALSE(messages.empty());
   for (const BarMessage& m : messages) {
@@ -383,7 +365,7 @@ TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
     }();
     SCOPED_TRACE(shown);
     ASSERT_FALSE(shown.empty());
-    window.window()->grab();
+    window->window()->grab();
     const std::string caption = bar->Caption();
     const std::string tip = bar->ToolTipText();
     if (caption == shown) continue;
@@ -407,7 +389,7 @@ TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
       EXPECT_FALSE(m.parts.front().name.empty()) << "cut, though it names nothing: " << caption;
     }
   }
-  for (const std::string& c : cut) ADD_FAILURE() << c;
+  for (const std::string& c : cut.texts) ADD_FAILURE() << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, ImportBarFit, testing::ValuesIn(kRows),
