@@ -1006,70 +1006,72 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   return lines;
 }
 
-std::string importReadNotesSummary(const ImportReadNotes& notes) {
-  std::vector<std::string> parts;
+std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
+  std::vector<MessagePart> parts;
   auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
-  if (notes.shortLines > 0) parts.push_back(count(notes.shortLines) + " short");
-  if (notes.longLines > 0) parts.push_back(count(notes.longLines) + " long");
-  if (notes.openQuoteLines > 0) parts.push_back(count(notes.openQuoteLines) + " open-quote");
-  int32_t invalid = 0;
-  for (const ImportReadNotes::InvalidValues& v : notes.invalid) invalid += v.count;
-  std::string text;
-  for (size_t k = 0; k < parts.size(); ++k) text += (k == 0 ? " " : k + 1 == parts.size() ? " and " : ", ") + parts[k];
-  if (!text.empty()) text += notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines";
-  if (invalid > 0) text += (text.empty() ? " " : "; ") + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers");
-  for (const std::string& part : valueNoteSummary(notes.values)) text += (text.empty() ? " " : "; ") + part;
-  // Then the dates: a column read day first, texts that gave no date, times dropped, and columns
-  // read as text that look like dates.
-  std::vector<std::string> dates;
-  int32_t noDates = 0;
-  bool times = false;
-  for (const ImportReadNotes::DateColumn& d : notes.dates) {
-    if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
-      dates.push_back(variableNameQuoted(d.column) + " read day first");
-    if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
-      dates.push_back(variableNameQuoted(d.column) + " read month first");
-    if (d.reading.twoDigitYears > 0) dates.push_back("two-digit years");
-    noDates += d.noDates;
-    times = times || d.times > 0;
-  }
-  if (noDates > 0) dates.push_back(count(noDates) + (noDates == 1 ? " text no date" : " texts no date"));
-  if (times) dates.push_back("times of day dropped");
-  for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
-    if (u.column >= 1 && u.column <= gVariableCount)
-      dates.push_back(variableNameQuoted(u.column) + " read as text, not dates");
-  for (const std::string& part : dates) text += (text.empty() ? " " : "; ") + part;
+  auto words = [&](const std::string& text) { parts.push_back({text, "", ""}); };
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
-  std::vector<std::string> header;
-  if (notes.guessesStoppedAt > 0)
-    header.push_back(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
-  if (!notes.otherDelimiters.empty())
-    header.push_back(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
-  if (notes.firstLine.kind != FirstLineKind::Names) header.push_back(firstLineNoteShort(notes.firstLine));
+  if (notes.guessesStoppedAt > 0) words(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
+  if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
+  if (notes.firstLine.kind != FirstLineKind::Names) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
     if (m.rowNames)
-      header.push_back(" Row names read as " + quotedName(m.name));
+      parts.push_back({" Row names read as ", quotedName(m.name), ""});
     else
       made.push_back(m.name);
   }
   if (!made.empty())
-    header.push_back(" " + count(int32_t(made.size())) + (made.size() == 1 ? " column named " : " columns named ") +
-                     firstNamesQuoted(made));
+    parts.push_back({" " + count(int32_t(made.size())) + (made.size() == 1 ? " column named " : " columns named "),
+                     firstNamesQuoted(made), ""});
   // A column with no value anywhere was typed from nothing: it is said apart from one whose values
   // begin after the sample.
   std::vector<std::string> late;
   std::vector<std::string> empty;
   for (const ImportReadNotes::ColumnTypedAfterSample& c : notes.typedAfterSample)
     (c.firstValueLine == 0 ? empty : late).push_back(c.name);
-  if (!late.empty()) header.push_back(" Empty in the sample, typed from later lines: " + firstNamesQuoted(late));
-  if (!empty.empty()) header.push_back(" No value in the file: " + firstNamesQuoted(empty));
-  if (!notes.numberMarks.empty())
-    header.push_back(notes.numberMarks.front().example + (notes.numberMarks.size() > 1 ? ", ..." : ""));
-  for (auto it = header.rbegin(); it != header.rend(); ++it) text = *it + (text.empty() ? "" : ";" + text);
-  return text;
+  if (!late.empty()) parts.push_back({" Empty in the sample, typed from later lines: ", firstNamesQuoted(late), ""});
+  if (!empty.empty()) parts.push_back({" No value in the file: ", firstNamesQuoted(empty), ""});
+  if (!notes.numberMarks.empty()) {
+    MessagePart example = notes.numberMarks.front().example;
+    if (notes.numberMarks.size() > 1) example.after += ", ...";
+    parts.push_back(std::move(example));
+  }
+  // Then the lines, the values and the dates.
+  std::vector<std::string> lines;
+  if (notes.shortLines > 0) lines.push_back(count(notes.shortLines) + " short");
+  if (notes.longLines > 0) lines.push_back(count(notes.longLines) + " long");
+  if (notes.openQuoteLines > 0) lines.push_back(count(notes.openQuoteLines) + " open-quote");
+  std::string text;
+  for (size_t k = 0; k < lines.size(); ++k) text += (k == 0 ? " " : k + 1 == lines.size() ? " and " : ", ") + lines[k];
+  if (!text.empty()) words(text + (notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines"));
+  int32_t invalid = 0;
+  for (const ImportReadNotes::InvalidValues& v : notes.invalid) invalid += v.count;
+  if (invalid > 0) words(" " + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers"));
+  for (MessagePart& part : valueNoteSummary(notes.values)) parts.push_back(std::move(part));
+  // Then the dates: a column read day first, texts that gave no date, times dropped, and columns
+  // read as text that look like dates.
+  int32_t noDates = 0;
+  bool times = false;
+  for (const ImportReadNotes::DateColumn& d : notes.dates) {
+    if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(d.column), " read day first"});
+    if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(d.column), " read month first"});
+    if (d.reading.twoDigitYears > 0) words(" two-digit years");
+    noDates += d.noDates;
+    times = times || d.times > 0;
+  }
+  if (noDates > 0) words(" " + count(noDates) + (noDates == 1 ? " text no date" : " texts no date"));
+  if (times) words(" times of day dropped");
+  for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
+    if (u.column >= 1 && u.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(u.column), " read as text, not dates"});
+  return parts;
 }
+
+std::string importReadNotesSummary(const ImportReadNotes& notes) { return joinedMessage(importReadNotesParts(notes)); }
 
 std::vector<std::string> noMeasuresNoteLines() {
   std::vector<std::string> lines;
@@ -1192,7 +1194,7 @@ void noteTheFileReading(const LinePlan& plan) {
     const VariableGuess& guess = gVariableGuesses(v);
     if (const ColumnReading& column = reading.column(v);
         gVariableTypes(v) == kNumericType && !column.marksText.empty())
-      notes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksShort(column)});
+      notes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksPart(column)});
     if (guess.typedAfterSample)
       notes.typedAfterSample.push_back(
           {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});

@@ -104,7 +104,7 @@ struct ImportReadNotes {
     int16_t column = 0;   // the variable, 1-based
     std::string name;     // its name
     std::string reason;   // numberMarksReason: the marks, the first value and what it became
-    std::string example;  // numberMarksShort, for the bar
+    MessagePart example;  // numberMarksPart, for the bar
   };
   std::vector<MarkedNumbers> numberMarks;
   // Columns without a value in the sample, whose type was guessed from the lines after it.
@@ -154,6 +154,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
 // header's notes lead: a first line that may be a record, the row names, the names made, the first three of
 // them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").
 std::string importReadNotesSummary(const ImportReadNotes& notes);
+// The same as parts, which a narrow bar fits: a name in them shortened, the last parts left to the tip.
+std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes);
 
 // The delimiter taken when the lines hold others too, said by the build and by W4: the sentence,
 // and the few words of a bar (" Split at Comma, not Pipe").

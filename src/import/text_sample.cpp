@@ -60,7 +60,7 @@ bool sampleIsUtf8(const std::vector<std::string>& raw) {
 std::string unstorableLabelsMessage(int32_t count) {
   // Short enough for W4's message bar.
   return " " + vbFormat(count, "##,##0") + (count == 1 ? " text keeps" : " texts keep") +
-         " characters as codes (<U+...>)";
+         " characters as <U+...> codes";
 }
 
 void zeroBytesAsUnknown(std::string& bytes) {
@@ -421,9 +421,7 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
     // without its mark reads so, and has every other byte zero.
     if (!raw.empty() && std::memchr(raw.front().data(), 0, raw.front().size())) {
       status = 2;
-      message = namingTextFile(" Line 1 holds zero bytes: UTF-16 text without its byte-order mark, or no text; "
-                               "save the file as UTF-8",
-                               path);
+      message = namingTextFile(" Line 1 holds zero bytes (UTF-16 without its mark?): save it as UTF-8", path);
       return;
     }
     for (std::string& bytes : raw) zeroBytesAsUnknown(bytes);

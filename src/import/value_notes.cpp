@@ -559,40 +559,44 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
   return lines;
 }
 
-std::vector<std::string> valueNoteSummary(const ValueNotes& notes) {
-  std::vector<std::string> parts;
+std::string joinedMessage(const std::vector<MessagePart>& parts) {
+  std::string text;
+  for (const MessagePart& part : parts) text += (text.empty() ? "" : ";") + part.text();
+  return text;
+}
+
+std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
+  std::vector<MessagePart> parts;
   auto total = [](const std::vector<ValueCount>& counts) {
     int32_t n = 0;
     for (const ValueCount& v : counts) n += v.count;
     return n;
   };
-  if (notes.emptyRecords > 0) parts.push_back(countText(notes.emptyRecords, " record", " records") + " without values");
+  auto words = [&](const std::string& text) { parts.push_back({" " + text, "", ""}); };
+  // A column's name as the bar quotes it: the part a narrow bar shortens.
+  auto quoted = [](int16_t column) {
+    const std::string name = column >= 1 && column <= gVariableCount ? gVariableNames(column) : std::string();
+    return name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"";
+  };
+  if (notes.emptyRecords > 0) words(countText(notes.emptyRecords, " record", " records") + " without values");
   if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
-    parts.push_back(countText(n, " NA text", " NA texts"));
+    words(countText(n, " NA text", " NA texts"));
   for (const ValueCount& v : notes.missingMarks)
-    parts.push_back(countText(v.count, " \"" + v.first + "\" mark", " \"" + v.first + "\" marks") + " missing");
-  if (const int32_t n = total(notes.infinities); n > 0) parts.push_back(countText(n, " infinity", " infinities"));
-  if (const int32_t n = total(notes.tinyNumbers); n > 0) parts.push_back(countText(n, " number", " numbers") + " too near 0");
+    parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", "\"" + v.first + "\"",
+                     v.count == 1 ? " mark missing" : " marks missing"});
+  if (const int32_t n = total(notes.infinities); n > 0) words(countText(n, " infinity", " infinities"));
+  if (const int32_t n = total(notes.tinyNumbers); n > 0) words(countText(n, " number", " numbers") + " too near 0");
   if (const int32_t n = total(notes.roundedNumbers); n > 0 && notes.valuesMadeOne.empty())
-    parts.push_back(countText(n, " number", " numbers") + " rounded to single precision");
+    words(countText(n, " number", " numbers") + " rounded to single precision");
   if (const int32_t n = total(notes.zeroBytes) + total(notes.brokenUtf16) + int32_t(notes.brokenUtf16Names.size()); n > 0)
-    parts.push_back(countText(n, " text", " texts") + " with \"?\"");
-  for (const ValueCount& v : notes.codedTexts) {
-    const std::string name = v.column >= 1 && v.column <= gVariableCount ? gVariableNames(v.column) : std::string();
-    parts.push_back(countText(v.count, " text of ", " texts of ") +
-                    (name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") + " with characters kept as codes");
-  }
-  if (notes.notUtf8Lines > 0)
-    parts.push_back(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
-  for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne) {
-    const std::string name = m.column >= 1 && m.column <= gVariableCount ? gVariableNames(m.column) : std::string();
-    parts.push_back((name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") + " all one value in single precision");
-  }
-  for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) {
-    const std::string name = u.column >= 1 && u.column <= gVariableCount ? gVariableNames(u.column) : std::string();
-    parts.push_back((name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"") +
-                    (u.first.date ? " read as text, not dates" : " read as text, not numbers"));
-  }
+    words(countText(n, " text", " texts") + " with \"?\"");
+  for (const ValueCount& v : notes.codedTexts)
+    parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with characters kept as codes"});
+  if (notes.notUtf8Lines > 0) words(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
+  for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
+    parts.push_back({" ", quoted(m.column), " all one value in single precision"});
+  for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers)
+    parts.push_back({" ", quoted(u.column), u.first.date ? " read as text, not dates" : " read as text, not numbers"});
   return parts;
 }
 

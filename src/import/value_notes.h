@@ -19,6 +19,20 @@
 // invalid and says so.
 bool isInfinityText(std::string_view text);
 
+// ---- A message in parts ------------------------------------------------------------------
+
+// One part of a bar's message: its words, and the name or text of the file in them (a column's
+// name in quotes, a field as written), which alone a narrow bar may shorten, so that the count and
+// what was done stay whole. `before` begins with a blank.
+struct MessagePart {
+  std::string before;
+  std::string name;
+  std::string after;
+  std::string text() const { return before + name + after; }
+};
+// The parts joined as a bar shows them whole: " 2 short lines; 1 NA text".
+std::string joinedMessage(const std::vector<MessagePart>& parts);
+
 // ---- Numbers in a notation not read ------------------------------------------------------
 
 // What a text that means a number or a date writes beside its digits, which the import does not
@@ -180,8 +194,8 @@ std::string firstLineNoteShort(const FirstLineReading& first);
 
 // One sentence per note. `nameOf` gives a variable's name in quotes.
 std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column));
-// Their words for W56's bar, each without a leading blank ("3 NA texts", "1 record without values").
-std::vector<std::string> valueNoteSummary(const ValueNotes& notes);
+// Their words for W56's bar, as parts (" 3 NA texts", " 1 record without values").
+std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes);
 // Lines for a refused build whose Character columns hold numbers not read (every field quoted):
 // the first few columns' notes.
 std::vector<std::string> unreadNumbersRefusalLines();

@@ -276,8 +276,7 @@ void m002BuildVariableNameArray() {
   const size_t fields = m002SplitLine(gSampleLines(0)).size();
   if (fields > size_t(kMaxSampleFields)) {
     // The sample keeps 300 fields a line; names past them would be read from nowhere.
-    gVariableNamesMessage = " The header line has " + vbFormat(int64_t(fields), "##,###,##0") +
-                            " fields: at most 300 variables can be read";
+    gVariableNamesMessage = tooManyFieldsMessage(fields);
     return;
   }
   if (fields == 0) return;
@@ -410,24 +409,21 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                      column.firstNeitherText + "\")";
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
-  std::vector<std::string> said;
+  check.parts = numericCheckParts(invalid, neither, missingMark);
   std::vector<std::string> tip;
   if (invalid > 0) {
-    said.push_back(vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields");
     tip.push_back(vbFormat(invalid, "#,###,###,##0") + (invalid == 1 ? " text is" : " texts are") +
                   " no number a cube can hold" + firstInvalid + ": stored as invalid" + why);
   }
   if (neither > 0) {
-    said.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"));
     tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " text is" : " texts are") +
                   " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" + firstNeither + ": stored as invalid");
   }
   if (!missingMark.empty()) {
-    said.push_back("\"" + missingMark + "\" read as missing");
     tip.push_back("\"" + missingMark +
                   "\", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
   }
-  for (size_t k = 0; k < said.size(); ++k) check.message += (k == 0 ? " " : "; ") + said[k];
+  check.message = joinedMessage(check.parts);
   for (size_t k = 0; k < tip.size(); ++k) check.tip += (k == 0 ? "" : "\n") + tip[k];
   if (check.message.empty() && check.missing > 0)
     check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
@@ -439,7 +435,10 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     std::vector<std::string> more;
     if (!column.marksText.empty()) {
       check.tip = "This column " + numberMarksReason(column) + (check.tip.empty() ? "" : "\n" + check.tip);
-      if (check.message.empty()) check.message = numberMarksShort(column);
+      if (check.message.empty()) {
+        check.parts = {numberMarksPart(column)};
+        check.message = joinedMessage(check.parts);
+      }
     }
     const bool commasAllowed = delimiterAllowsDecimalCommas(reading.delimiterChoice);
     if (column.strays > 0 && column.strayLine != 0 && column.strayLine != column.firstNotNumberLine)
@@ -503,28 +502,43 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   check.tip = said;
   for (const std::string& line : tip) check.tip += (check.tip.empty() ? "" : "\n") + line;
-  // The bar: the texts that are no date, as the build counts them, and NA's kin; where the only
-  // texts no date are dates that read only month first in a column read day first, those; where
-  // none, the order the dates are read in. It stays short enough for the bar: the tip has the rest.
-  const int32_t monthFirst = reading.order == DateOrder::DayFirst ? reading.monthFirstOnly : 0;
-  if (invalid > 0 && invalid == monthFirst && neither == 0) {
-    check.message = " Day first; " + count(monthFirst) +
-                    (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates");
-    return check;
-  }
-  std::vector<std::string> bar;
-  if (invalid > 0) bar.push_back(count(invalid) + " invalid date text fields");
-  if (neither > 0) bar.push_back(count(neither) + (neither == 1 ? " NA text" : " NA texts"));
-  for (size_t k = 0; k < bar.size(); ++k) check.message += (k == 0 ? " " : "; ") + bar[k];
-  if (!check.message.empty()) return check;
-  if (reading.order == DateOrder::DayFirst) {
-    check.message = " Dates read day first (d/m/yyyy)";
-  } else if (!reading.eitherWayText.empty()) {
-    check.message = " Every date reads either way: month first";
-  } else if (reading.twoDigitYears > 0) {
-    check.message = " Two-digit years: \"" + reading.twoDigitText + "\" read as " + std::to_string(reading.twoDigitYear);
-  }
+  check.parts = dateCheckParts(reading, invalid, neither);
+  check.message = joinedMessage(check.parts);
   return check;
+}
+
+std::string tooManyFieldsMessage(size_t fields) {
+  return " Line 1 has " + vbFormat(int64_t(fields), "##,###,##0") + " fields: at most 300 variables";
+}
+
+std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark) {
+  std::vector<MessagePart> parts;
+  if (invalid > 0) parts.push_back({" " + vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields", "", ""});
+  if (neither > 0)
+    parts.push_back({" " + vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"), "", ""});
+  if (!missingMark.empty()) parts.push_back({" ", "\"" + missingMark + "\"", " read as missing"});
+  return parts;
+}
+
+std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_t invalid, int32_t neither) {
+  const auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  // Where the only texts no date are dates that read only month first in a column read day first,
+  // those; else the texts that are no date, as the build counts them, and NA's kin; where none,
+  // the order the dates are read in. The tip has the rest.
+  const int32_t monthFirst = reading.order == DateOrder::DayFirst ? reading.monthFirstOnly : 0;
+  if (invalid > 0 && invalid == monthFirst && neither == 0)
+    return {{" Day first; " + count(monthFirst) +
+                 (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates"),
+             "", ""}};
+  std::vector<MessagePart> parts;
+  if (invalid > 0) parts.push_back({" " + count(invalid) + " invalid date text fields", "", ""});
+  if (neither > 0) parts.push_back({" " + count(neither) + (neither == 1 ? " NA text" : " NA texts"), "", ""});
+  if (!parts.empty()) return parts;
+  if (reading.order == DateOrder::DayFirst) return {{" Dates read day first (d/m/yyyy)", "", ""}};
+  if (!reading.eitherWayText.empty()) return {{" Every date reads either way: month first", "", ""}};
+  if (reading.twoDigitYears > 0)
+    return {{" Two-digit years: ", "\"" + reading.twoDigitText + "\"", " read as " + std::to_string(reading.twoDigitYear)}};
+  return {};
 }
 
 SampleValueCheck checkSampleCharacter(int16_t variable) {
@@ -620,9 +634,10 @@ std::string numberMarksReason(const ColumnReading& column) {
   return text;
 }
 
-std::string numberMarksShort(const ColumnReading& column) {
-  return " \"" + column.marksText + "\" read as " + column.marksValue;
+MessagePart numberMarksPart(const ColumnReading& column) {
+  return {" ", "\"" + column.marksText + "\"", " read as " + column.marksValue};
 }
+std::string numberMarksShort(const ColumnReading& column) { return numberMarksPart(column).text(); }
 
 std::string unreadDatesReason(const UnreadDateText& unread) {
   return "\"" + unread.text + "\" (line " + vbFormat(unread.line, "#,###,##0") +

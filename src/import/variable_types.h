@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "import/file_reading.h"
+#include "import/value_notes.h"
 #include "platform/runtime/vb_array.h"
 #include "shell/std_date.h"
 
@@ -282,6 +283,8 @@ std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t co
 // 1000"), and the few words of W4's bar (" "1,000" read as 1000").
 std::string numberMarksReason(const ColumnReading& column);
 std::string numberMarksShort(const ColumnReading& column);
+// The same as a part, its value as written the text a narrow bar may shorten.
+MessagePart numberMarksPart(const ColumnReading& column);
 // The marks in words: "with "," as the decimal mark", "with "," between groups of three digits".
 std::string marksInWords(NumberMarks marks);
 // A field's text as a note quotes it: in double quotes, or as it stands where the file quotes it.
@@ -303,16 +306,29 @@ struct SampleValueCheck {
   std::vector<int16_t> lines;
   std::string message;  // "" when all fit, else " 1 invalid numeric text fields" and the like
   std::string tip;      // the whole reason, for the bar's tip: "" when the message says it all
+  // The message in parts, where it joins several or quotes a text of the file: what a narrow bar
+  // fits. Empty: the message is one part.
+  std::vector<MessagePart> parts;
 };
 // Numeric: empty values are missing, other non-numbers invalid; the message names the invalid
 // count when there is one, else the missing count (" 2 missing text fields").
 SampleValueCheck checkSampleNumeric(int16_t variable);
+// W4's refusal of a header line of more fields than the sample keeps (" Line 1 has 301 fields: at
+// most 300 variables").
+std::string tooManyFieldsMessage(size_t fields);
+// W4's words for a Numeric column: its texts that are no number, NA's kin, and its mark for a
+// missing number (" 3 invalid numeric text fields; 2 NA texts; "?" read as missing").
+std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark);
 // Date: read in the column's order (sampleDateReading). The sample's values that are no date,
 // empty ones included, are W3's cells; the bar and the tip count over the whole file as the build
 // will, texts that are no date apart from NA and its kin, each with its first line and text. The
 // order is said as well: a column read day first, the dates that read only month first among
 // them, dates that read either way, two-digit years.
 SampleValueCheck checkSampleDate(int16_t variable);
+// W4's words for a Date column read so, with `invalid` texts that are no date and `neither` NA's
+// kin: the month-first dates of a day-first column where they are all, else the counts, else the
+// order read, else two-digit years with the first one's text.
+std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_t invalid, int32_t neither);
 // Character: nothing is invalid, but a column that looks like dates says that it is read as text,
 // and the tip the forms read.
 SampleValueCheck checkSampleCharacter(int16_t variable);

@@ -1424,7 +1424,7 @@ const FileBytesCase kFileBytesCases[] = {
     {"Utf16WithoutItsMark",
      utf16Bytes(u"Town,Rain\r\nA,1\r\n", Utf16Order::LittleEndian, false),
      {},
-     {"Line 1 holds zero bytes: UTF-16 text without its byte-order mark, or no text; save the file as UTF-8"}},
+     {"Line 1 holds zero bytes (UTF-16 without its mark?): save it as UTF-8"}},
     {"AZeroByteInAField",
      "Town,Rain\r\nA\0B,1\r\nC,2\r\n"s,
      {"dimension Town: A?B C", "measure Rain: 1..2"},

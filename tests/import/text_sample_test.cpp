@@ -160,7 +160,7 @@ TEST_F(Sample, AHeaderOfMoreThan300FieldsIsRefused) {
   for (int i = 2; i <= 301; ++i) header += ",v" + std::to_string(i);
   readVariables(writeFile("wide.csv", {header, "1"}));
   EXPECT_EQ(gVariableCount, 0);
-  EXPECT_EQ(gVariableNamesMessage, " The header line has 301 fields: at most 300 variables can be read");
+  EXPECT_EQ(gVariableNamesMessage, " Line 1 has 301 fields: at most 300 variables");
 }
 
 // A header line past the limit is refused by its first bytes, the file and the line named; a data
@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SampleEncoding, testing::ValuesIn(kEncodingCases
                          [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(UnstorableLabels, MessageCountsThem) {
-  EXPECT_EQ(unstorableLabelsMessage(1), " 1 text keeps characters as codes (<U+...>)");
-  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 texts keep characters as codes (<U+...>)");
+  EXPECT_EQ(unstorableLabelsMessage(1), " 1 text keeps characters as <U+...> codes");
+  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 texts keep characters as <U+...> codes");
 }
 
 TEST_F(Sample, AnsiBytesAreReadAsText) {

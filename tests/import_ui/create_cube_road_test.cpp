@@ -230,7 +230,9 @@ TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
     std::filesystem::remove_all(bad);
     ASSERT_NO_FATAL_FAILURE(row.make());
     chooseTextFile(bad);
-    EXPECT_EQ(form<Form003>().MessageBar->Caption(), namingTextFile(row.reason, bad));
+    // The reason stays whole in the bar; the path gives way in its middle, the whole text in the tip.
+    EXPECT_EQ(wholeText(*form<Form003>().MessageBar), namingTextFile(row.reason, bad));
+    EXPECT_TRUE(form<Form003>().MessageBar->Caption().starts_with(std::string(row.reason) + ": \"/tmp/"));
     EXPECT_FALSE(form<Form003>().CreateButton->Enabled());
     EXPECT_EQ(Trim(gControl.TextFilePath), good);
     m002StartUpForm001();

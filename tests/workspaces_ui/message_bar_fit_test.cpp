@@ -61,7 +61,7 @@
 #include "subsets/ui/form153_cube_subsets.h"
 #include "workspaces/ui/form103_cube_slides.h"
 #include "workspaces/ui/window_catalogue.h"
-#include "../shell/control_test_support.h"
+#include "../support/bar_fit.h"
 
 namespace {
 
@@ -211,44 +211,21 @@ const BarRow kRows[] = {
     {"W214SavedLocations", 214, BAR(Form214, MessageBar), [] { return std::vector<std::string>{"The saved locations could not be written."}; }},
 };
 
-class MessageBarFit : public control_test::TemporaryAccount, public testing::WithParamInterface<BarRow> {
-protected:
-  void SetUp() override {
-    TemporaryAccount::SetUp();
-    m001OpenControlFile();
-    m001InitColourTable();
-  }
-  void TearDown() override {
-    setCaptionOverflowObserver({});
-    FormRegistry::unloadAll();
-    FormRegistry::collectGarbage();
-    ModalDriver::clear();
-    TemporaryAccount::TearDown();
-  }
-};
+class MessageBarFit : public bar_fit::WindowsOfAnAccount, public testing::WithParamInterface<BarRow> {};
 
 TEST_P(MessageBarFit, EveryMessageReadsWholeInTheBar) {
   const BarRow& row = GetParam();
-  const WindowCatalogueRow* entry = nullptr;
-  for (const WindowCatalogueRow& r : windowCatalogue())
-    if (r.windowNumber == row.window) entry = &r;
-  ASSERT_NE(entry, nullptr);
-  Form& window = entry->load();
+  Form* window = bar_fit::loadWindow(row.window);
+  ASSERT_NE(window, nullptr);
   Panel3D* bar = row.bar();
   ASSERT_NE(bar, nullptr);
-  std::vector<std::string> cut;
-  setCaptionOverflowObserver([&](const QWidget* control, const QString& shown, QSize room, QSize needed) {
-    if (control == bar->widget())
-      cut.push_back("\"" + shown.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
-                    std::to_string(needed.height()) + " px, has " + std::to_string(room.width()) + "x" +
-                    std::to_string(room.height()));
-  });
+  bar_fit::Overflows cut(*bar);
   for (const std::string& text : row.texts()) {
     ASSERT_FALSE(text.empty());
     showWarning(*bar, text);
-    window.window()->grab();
+    window->window()->grab();
   }
-  for (const std::string& c : cut) ADD_FAILURE() << c;
+  for (const std::string& c : cut.texts) ADD_FAILURE() << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, MessageBarFit, testing::ValuesIn(kRows),

@@ -188,7 +188,9 @@ void m002CheckReadOnlyCube() {
   if (Form003* w = FormRegistry::findType<Form003>()) {
     // Saved, the new file is the open cube; dismissed, no cube is open.
     if (gNoCubeOpen == 0 && gReadOnlyCubePath.empty()) {
-      showNotice(*w->MessageBar, " Changes to read-only cube saved to " + gCubeFilePath);
+      // A long path is shortened in its middle: the bar says where, whole in its tip.
+      showNotice(*w->MessageBar, "");
+      showPathCaption(*w->MessageBar, " Changes to read-only cube saved to ", gCubeFilePath, "");
     } else {
       w->MessageBar->setCaption(" Changes to the read-only cube have not been saved.");
       w->MessageBar->setBackColor(gNoticeBackColour);
@@ -239,7 +241,7 @@ int16_t m002InitForm003(bool guessDelimiter) {
     writeControlRecord();
     message = " No text file selected";
   }
-  showWarning(*w.MessageBar, message);
+  showFileRefusal(*w.MessageBar, message, gTextFilePath);
   w.List1->Clear();
   if (status == 1 || status == 2) {
     w.CreateButton->setEnabled(false);

@@ -226,8 +226,9 @@ namespace {
 void reportCheck(const SampleValueCheck& check) {
   markForm003Cells(gSelectedVariable, check.lines);
   if (Form004* w = FormRegistry::findType<Form004>(); w && !check.message.empty()) {
-    showWarning(*w->MessageBar, check.message);
-    w->MessageBar->setToolTipText(check.tip);
+    // Its parts fitted to the bar: a long count or text of the file never pushes the point out.
+    showFittedWarning(*w->MessageBar, check.parts.empty() ? std::vector<MessagePart>{{check.message, "", ""}} : check.parts,
+                      check.tip);
   }
 }
 }  // namespace

@@ -36,32 +36,33 @@ Form056::Form056()
     : Form(56, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm056Caption);
-  // Wide enough for the longest refusal of a build, read whole on one line.
-  setDesignedSize(4992, 2820);
-  MessageBar = makeBar(client(), "MessageBar", 60, 60, 4875);
-  StartButton = makeButton(client(), "StartButton", "&Start", 60, 375);
-  PauseButton = makeButton(client(), "PauseButton", "&Pause", 1140, 375);
-  EndButton = makeButton(client(), "EndButton", "&End", 2220, 375);
-  HelpButton = makeButton(client(), "HelpButton", "?", 4560, 375, 375, 375);
+  // Wide enough for the longest refusal of a build, read whole on one line; the bar two lines
+  // high, so that the notes of a build joined from several parts read whole in it.
+  setDesignedSize(4992, 3090);
+  MessageBar = makeBar(client(), "MessageBar", 60, 60, 4875, 495);
+  StartButton = makeButton(client(), "StartButton", "&Start", 60, 645);
+  PauseButton = makeButton(client(), "PauseButton", "&Pause", 1140, 645);
+  EndButton = makeButton(client(), "EndButton", "&End", 2220, 645);
+  HelpButton = makeButton(client(), "HelpButton", "?", 4560, 645, 375, 375);
   Label1 = std::make_unique<Label>(client());
   Label1->Name = "Label1";
   Label1->setCaption(" Stop when this many records processed . . .");
   Label1->setFont(arialFont(true));
   Label1->setForeColor(0xFFFFFF);
   Label1->setBackColor(0x808080);
-  Label1->Move(60, 960, 4875, 225);
+  Label1->Move(60, 1230, 4875, 225);
   Text1 = std::make_unique<TextBox>(client());
   Text1->Name = "Text1";
   Text1->setMaxLength(8);
   Text1->setFont(arialFont(true));
   Text1->setBackColor(0xFFFFFF);
-  Text1->Move(60, 1260, 975, 285);
+  Text1->Move(60, 1530, 975, 285);
   Label2 = std::make_unique<Label>(client());
   Label2->Name = "Label2";
   Label2->setCaption("(Leave blank if no limit)");
-  Label2->Move(1140, 1290, 2175, 225);
-  CancelButton = makeButton(client(), "CancelButton", "C&ancel", 60, 1800);
-  DoneButton = makeButton(client(), "DoneButton", "&Done", 3960, 1800);
+  Label2->Move(1140, 1560, 2175, 225);
+  CancelButton = makeButton(client(), "CancelButton", "C&ancel", 60, 2070);
+  DoneButton = makeButton(client(), "DoneButton", "&Done", 3960, 2070);
   Notice = std::make_unique<Label>(client());
   Notice->Name = "Notice";
   Notice->setAlignment(2);
@@ -69,7 +70,7 @@ Form056::Form056()
   Notice->setFont(arialFont(true));
   Notice->setForeColor(0x00FFFF);
   Notice->setBackColor(0);
-  Notice->Move(60, 2280, 4875, 465);
+  Notice->Move(60, 2550, 4875, 465);
   DummyButton = makeButton(client(), "DummyButton", "", -2000, 375);
 
   StartButton->Click = [this] { StartButton_Click(); };
@@ -234,12 +235,12 @@ void Form056::createCube() {
 }
 
 // Lines that did not fit the header and numbers no cube holds were read in a fixed way; the bar
-// says how many in a few words and its tip says what became of them, one sentence a line.
+// says how many in a few words, as many as it holds whole, and its tip says what became of them,
+// one sentence a line.
 void Form056::showReadNotes() {
-  const std::string summary = importReadNotesSummary(importReadNotes());
-  if (summary.empty()) return;
-  showWarning(*MessageBar, summary);
-  MessageBar->setToolTipText(readNotesTip());
+  const std::vector<MessagePart> parts = importReadNotesParts(importReadNotes());
+  if (parts.empty()) return;
+  showFittedWarning(*MessageBar, parts, readNotesTip());
 }
 
 std::string Form056::readNotesTip() {

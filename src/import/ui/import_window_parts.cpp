@@ -1,5 +1,11 @@
 #include "import/ui/import_window_parts.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+#include <QString>
+#include <algorithm>
+
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
@@ -51,4 +57,72 @@ void fillVariableList(ListGrid& list) {
   list.FitColumns(0);
   // A header field makes a name of up to 156 characters: it gives way to the type beside it.
   list.setYieldingColumns({1}, 2);
+}
+
+namespace {
+// The first `count` parts, each name cut to `nameRoom` pixels (none: whole), and how many are
+// left out.
+QString shownParts(const std::vector<MessagePart>& parts, size_t count, int nameRoom, const QFontMetrics& metrics) {
+  QString text;
+  for (size_t k = 0; k < count; ++k) {
+    const QString whole = QString::fromStdString(parts[k].name);
+    QString name = nameRoom < 0 ? whole : metrics.elidedText(whole, Qt::ElideRight, nameRoom);
+    // A name in quotes cut at its end keeps its closing quote: ""Income of the …"".
+    if (name != whole && whole.endsWith('"')) name += '"';
+    text += (k == 0 ? QString() : QString(";")) + QString::fromStdString(parts[k].before) + name +
+            QString::fromStdString(parts[k].after);
+  }
+  if (const size_t left = parts.size() - count; left > 0)
+    text += QString::fromStdString(" (+" + vbFormat(int32_t(left), "##,##0") + " more)");
+  return text;
+}
+}  // namespace
+
+void showFittedWarning(Panel3D& bar, const std::vector<MessagePart>& parts, const std::string& tip) {
+  const std::string whole = joinedMessage(parts);
+  // Measured in the font the bar paints with, as it paints: wrapped where it is more than one
+  // line high.
+  const QFont font = bar.widget() ? bar.widget()->font() : makeFont(bar.Font());
+  const QFontMetrics metrics(font);
+  const QRect room = bar.captionRoom();
+  const bool oneLine = room.height() < 2 * metrics.lineSpacing();
+  const auto fits = [&](const QString& text) {
+    const QSize needed = captionSize(font, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height() + (oneLine ? metrics.descent() : 0);
+  };
+  int widest = 0;
+  for (const MessagePart& part : parts) widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(part.name)));
+  // A name is cut no shorter than a few letters while parts can give way; the first part alone
+  // cuts it as far as it must.
+  const int shortest = metrics.horizontalAdvance(QStringLiteral("\"Abcdefg…\""));
+  QString shown = QString::fromStdString(whole);
+  bool found = parts.empty() || fits(shown);
+  // Fewer parts, each time with the names as long as fits (searched by halves: a name cut
+  // shorter never makes the text wider).
+  for (size_t count = parts.size(); !found && count >= 1; --count) {
+    const int shortestHere = count == 1 ? 0 : shortest;
+    if (!fits(shownParts(parts, count, std::min(shortestHere, widest), metrics))) {
+      if (count > 1) continue;
+      shown = shownParts(parts, count, 0, metrics);  // a one-part message too wide even so
+      break;
+    }
+    int low = std::min(shortestHere, widest), high = widest;  // `low` fits
+    while (high - low > 1) {
+      const int middle = (low + high) / 2;
+      (fits(shownParts(parts, count, middle, metrics)) ? low : high) = middle;
+    }
+    shown = fits(shownParts(parts, count, high, metrics)) ? shownParts(parts, count, high, metrics)
+                                                            : shownParts(parts, count, low, metrics);
+    found = true;
+  }
+  showWarning(bar, shown.toStdString());
+  const std::string trimmed = whole.starts_with(' ') ? whole.substr(1) : whole;
+  bar.setToolTipText(shown.toStdString() == whole ? tip : trimmed + (tip.empty() ? "" : "\n" + tip));
+}
+
+void showFileRefusal(Panel3D& bar, const std::string& message, const std::string& path) {
+  showWarning(bar, message);
+  bar.setToolTipText("");
+  if (const std::string reason = withoutTextFileNamed(message, path); reason != message)
+    showPathCaption(bar, reason + ": \"", path, "\"");
 }

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "import/value_notes.h"
 #include "platform/core/fonts.h"
 #include "shell/ui/locator_grid.h"
 #include "shell/ui/window_parts.h"
@@ -28,3 +30,14 @@ void fillVariableList(ListGrid& list);
 // Control-record fields are fixed-length: stores `text` padded.
 void storeControlPath(std::string& field, const std::string& text);
 
+
+// A refusal in the bar, in the warning colours: one that ends naming the file `path` keeps its
+// reason whole, the path shortened in its middle and the whole text in the tip.
+void showFileRefusal(Panel3D& bar, const std::string& message, const std::string& path);
+
+// A message of `parts` in the bar, in the warning colours, read whole at the bar's width: where
+// the whole text is wider, the names and texts of the file in it are cut at their end with "…"
+// (each part keeps its beginning, its count and what was done), and where that is not enough the
+// last parts give way to " (+2 more)", the first part always shown. The bar's tip is `tip`,
+// after the whole message on its own line where the bar shows less of it.
+void showFittedWarning(Panel3D& bar, const std::vector<MessagePart>& parts, const std::string& tip);
