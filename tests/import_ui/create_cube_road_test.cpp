@@ -234,6 +234,9 @@ TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
     EXPECT_EQ(wholeText(*form<Form003>().MessageBar), namingTextFile(row.reason, bad));
     EXPECT_TRUE(form<Form003>().MessageBar->Caption().starts_with(std::string(row.reason) + ": \"/tmp/"));
     EXPECT_FALSE(form<Form003>().CreateButton->Enabled());
+    // The grid shows nothing of the file read before: no line, and no name over a column.
+    EXPECT_EQ(form<Form003>().List1->ListCount(), 0);
+    EXPECT_EQ(form<Form003>().List1->ColHeaderText(1), "") << "a column headed by the file before";
     EXPECT_EQ(Trim(gControl.TextFilePath), good);
     m002StartUpForm001();
     EXPECT_EQ(gTextFilePath, good) << "the next visit";

@@ -242,7 +242,11 @@ int16_t m002InitForm003(bool guessDelimiter) {
     message = " No text file selected";
   }
   showFileRefusal(*w.MessageBar, message, gTextFilePath);
+  // Nothing of the file shown before stays: neither its lines nor the names heading its columns.
   w.List1->Clear();
+  for (int c = 0; c < w.List1->Columns(); ++c) w.List1->setColHeaderText(c, "");
+  w.List1->setColumnHeaders(false);
+  w.List1->setColumns(1);
   if (status == 1 || status == 2) {
     w.CreateButton->setEnabled(false);
     SuppressEvents suppress;
