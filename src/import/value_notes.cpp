@@ -234,6 +234,8 @@ std::optional<UnreadNumberText> notationsOf(std::string_view t, bool commasAllow
   bool sign = false;
   for (int k = 0; k < 8 && !t.empty(); ++k) {
     t = trimmedOfBlanks(t);
+    // Blanks alone in parentheses or after a sign ("( )"): nothing is left to look at.
+    if (t.empty()) break;
     if (t.size() >= 3 && t.front() == '(' && t.back() == ')') {
       notations |= kParenthesesNotation;
       t = t.substr(1, t.size() - 2);

@@ -400,6 +400,12 @@ TEST(UnreadNotations, WhatIsSetAsideToFindTheNumber) {
       {"EURO 12", 0},
       {"A1", 0},
       {"?", 0},
+      // Parentheses or a sign around blanks alone: nothing is left once they are set aside.
+      {"( )", 0},
+      {"(\u00A0)", 0},
+      {"(  <U+202F>)", 0},
+      {"-( )", 0},
+      {"$( )", 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);

@@ -13,7 +13,10 @@
 // orders, day-first and two-digit-year dates, dates with times and UTC offsets, decimal commas and
 // grouping marks, NA and its kin, infinities, numbers in notations not read, long ids and numbers
 // too near zero for a single, and lines whose LF, CR and CR LF ends fall at and across the ends of
-// blocks read side by side, each at its place in the file; and tables as a US CSV, spreadsheets'
+// blocks read side by side, each at its place in the file; numbers as the Swiss, French and Indian
+// group them and Fortran writes them, "?" for missing numbers, columns of infinities, Chinese and
+// Greek texts (kept as codes), Windows-1252 bytes that are no UTF-8, a /* ... */ comment block
+// over columns aligned by blanks, a first line of numbers and NA with no header; and tables as a US CSV, spreadsheets'
 // US, European, Swiss and French saves, R's write.csv, write.csv2 and write.table and Stata write
 // them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
 // guesses.

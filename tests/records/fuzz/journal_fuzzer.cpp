@@ -7,7 +7,10 @@
 // The fuzzer's bytes are the journal without its last eight bytes, the checksum, which the target
 // computes and appends as anybody crafting a journal can: a checksum that fails only says the
 // journal was never finished, and the fuzzer would stop there. Zeros where a journal names the
-// file it was written for stand for the fuzzer's own file (journal_fuzz_file.h).
+// file it was written for stand for the fuzzer's own file (journal_fuzz_file.h). Half of the
+// journals (those whose checksum is odd) stand instead under the private name that a kill during
+// a journal's removal leaves (".fuzz.CUBE-journal.gone.Fuzz01"), and are settled as such a
+// leftover: removed, put back or left alone and named, never changing the file otherwise.
 //
 // Build and run for a bounded time (clang, libFuzzer):
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
@@ -24,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "journal_fuzz_file.h"
@@ -62,12 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nameFileInJournal(journal, path, true);
   const uint64_t digest = recordDigest(journal);
   for (int i = 0; i < 8; ++i) journal.push_back(uint8_t(digest >> (8 * i)));
-  writeFile(journalPath, journal);
+  const bool leftover = (digest & 1) != 0;
+  const std::string leftoverPath = folder() + "/." + kFuzzFileName + "-journal.gone.Fuzz01";
+  writeFile(leftover ? leftoverPath : journalPath, journal);
 
   JournalOutcome outcome;
+  std::vector<std::string> leftAlone;
   {
     RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
-    outcome = restoreFromJournal(file, journalPath, kFuzzFileName, true);
+    outcome = restoreFromJournal(file, journalPath, kFuzzFileName, true, &leftAlone);
   }
   const std::vector<uint8_t> after = readFile(path);
   if (outcome != JournalOutcome::Restored && after != original) {
@@ -78,6 +85,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (outcome == JournalOutcome::Restored && after.size() > original.size() + journal.size()) {
     std::fprintf(stderr, "a put-back made the file longer than the journal can describe: %zu bytes\n", after.size());
     std::abort();
+  }
+  if (leftover) {
+    // A leftover is settled and gone, or left alone, still there and named: never both or neither.
+    const bool stays = std::filesystem::exists(leftoverPath);
+    const bool named = leftAlone.size() == 1 && leftAlone.front() == leftoverPath;
+    if (stays != named || leftAlone.size() > 1) {
+      std::fprintf(stderr, "a leftover was %s and %s\n", stays ? "kept" : "removed", named ? "named" : "not named");
+      std::abort();
+    }
+    if (outcome == JournalOutcome::Restored && stays) {
+      std::fprintf(stderr, "a leftover put back was kept\n");
+      std::abort();
+    }
+    std::filesystem::remove(leftoverPath);
+    return 0;
   }
   const bool journalStays = std::filesystem::exists(journalPath);
   const bool removed = outcome == JournalOutcome::Restored || outcome == JournalOutcome::Discarded ||
