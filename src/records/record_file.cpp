@@ -1315,8 +1315,14 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
         putBack(file.m_fd, file.path(), j);
       },
       leftoversLeftAlone);
-  if (putBackLeftover && (found.outcome == JournalOutcome::None || found.outcome == JournalOutcome::Discarded))
+  // Old bytes that went back are what the open must say, whatever became of the file under the
+  // journal's own name: one that fits this cube nowhere was left alone (named beside) or, being of
+  // a file since replaced, removed.
+  if (putBackLeftover) {
+    if (found.outcome == JournalOutcome::NotThisFile && leftoversLeftAlone)
+      leftoversLeftAlone->insert(leftoversLeftAlone->begin(), journalPath);
     return JournalOutcome::Restored;
+  }
   return found.outcome;
 }
 

@@ -259,6 +259,18 @@ const LeftoverCase kLeftovers[] = {
      LeftoverCase::Before, false, false},
     {"a journal of this cube that fits it nowhere",
      [](const std::string& path) { return craftedLeftover(path, "left.CUBE"); }, LeftoverCase::Before, false, false},
+    // The old bytes that went back are what the open says, though the file under the journal's own
+    // name, another cube's, is left alone.
+    {"a torn write's journal beside another cube's under the journal's own name",
+     [](const std::string& path) {
+       const std::string leftover = leftoverOfAWriteKilledAt(path, SaveOptions::InPlaceStep::BlockWritten, 2);
+       const uint64_t size = std::filesystem::file_size(path);
+       const std::vector<uint8_t> written = {'y', 'y', 'y', 'y'};
+       writeFile(journalPathOf(path),
+                 craftedJournal("another.CUBE", size, size, {{0, {'z', 'z', 'z', 'z'}, 4, pieceDigests(0, written)}}));
+       return leftover;
+     },
+     LeftoverCase::Before, true, true},
 };
 
 TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
@@ -269,7 +281,7 @@ TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
     const std::vector<uint8_t> before = bytesOf(path);
     const std::string leftover = c.make(path);
     forgetOpenCube();
-    ASSERT_FALSE(std::filesystem::exists(journalPathOf(path)));
+    const bool ownNameHeld = std::filesystem::exists(journalPathOf(path));  // another cube's, left alone
     const std::string leftoverBytes = [&] {
       std::ifstream in(leftover, std::ios::binary);
       return std::string(std::istreambuf_iterator<char>(in), {});
@@ -279,6 +291,7 @@ TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
     ASSERT_EQ(load(path, message), 0) << message;
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
     EXPECT_EQ(std::filesystem::exists(leftover), !c.removed);
+    EXPECT_EQ(std::filesystem::exists(journalPathOf(path)), ownNameHeld) << "the file under the journal's own name";
     if (c.cube == LeftoverCase::Before) {
       EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not as it was before the change";
     } else {
@@ -297,6 +310,7 @@ TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
       EXPECT_NE(message, leftJournalNotice(leftover));
     }
     forgetOpenCube();
+    std::filesystem::remove(journalPathOf(path));
   }
 }
 
