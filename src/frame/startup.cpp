@@ -69,7 +69,6 @@
 #include "shell/sv_catalogue.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/pending_text.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/subsystem_install.h"
@@ -311,7 +310,6 @@ void installWindows() {
   installPartitionMeasuresWindows();
   installDiagramWindows();
   installHelpKey();
-  installPendingTextAsking();
   // An SV step whose procedure nobody installed would be skipped without a word: stop here.
   requireSVProcedures();
 }

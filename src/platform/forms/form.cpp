@@ -104,10 +104,6 @@ std::function<void(Form&)>& helpKeyHandler() {
   static std::function<void(Form&)> handler;
   return handler;
 }
-std::function<bool(Form&)>& closeBoxGate() {
-  static std::function<bool(Form&)> gate;
-  return gate;
-}
 std::function<void(Form&)>& modalEndHandler() {
   static std::function<void(Form&)> handler;
   return handler;
@@ -820,8 +816,6 @@ PushButton* Form::wayOutButton() const {
   return nullptr;
 }
 
-void setCloseBoxGate(std::function<bool(Form&)> gate) { closeBoxGate() = std::move(gate); }
-
 void Form::pressCloseBox() {
   if (!m_loaded || m_dead) return;
   if (PushButton* wayOut = wayOutButton()) {
@@ -829,11 +823,6 @@ void Form::pressCloseBox() {
     return;
   }
   if (m_asks) return;  // a question without a negative answer waits for its answer
-  if (closeBoxGate()) {
-    bool leave = false;  // a gate that fails keeps the window
-    fire([&] { leave = closeBoxGate()(*this); });
-    if (!leave || !m_loaded || m_dead) return;
-  }
   requestUnload(UnloadMode::FormControlMenu, false);
 }
 

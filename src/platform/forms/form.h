@@ -32,12 +32,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class QEventLoop;
 class QMdiSubWindow;
-class Form;
 class FormRegistry;
 class FormWindowFilter;
 class PushButton;
@@ -60,11 +58,6 @@ struct FormStyle {
   bool MaxButton = true;
   bool ShowInTaskbar = true;  // top-level windows only
 };
-
-// Asked by pressCloseBox before a window without a way out is left by its frame (a window with
-// one asks in its button's handler): false keeps the window as it is (a text typed in it and not
-// confirmed, kept and refused). None set: the frame always leaves.
-void setCloseBoxGate(std::function<bool(Form&)> gate);
 
 // UnloadMode values of Form_QueryUnload.
 namespace UnloadMode {

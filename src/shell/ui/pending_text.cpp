@@ -20,6 +20,9 @@ bool PendingTextBoxes::confirmPendingText() {
     if (box == nullptr || box->BackColor() != gPendingEditColour || !box->KeyDown) continue;
     int key = 13;
     box->KeyDown(key, 0);
+    // A confirmation that starts the SV again takes the window with it: the text was taken.
+    const auto* self = dynamic_cast<const Form*>(this);
+    if (self != nullptr && !self->isLoaded()) return true;
     if (box->BackColor() == gPendingEditColour) return false;  // refused, its reason shown
   }
   return true;
@@ -44,8 +47,4 @@ bool settleEveryPendingText() {
     if (window != nullptr && !settlePendingText(*window)) return false;
   }
   return true;
-}
-
-void installPendingTextAsking() {
-  setCloseBoxGate([](Form& window) { return settlePendingText(window); });
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Texts typed and not confirmed in the windows that stay open beside others (names,
-// descriptions, limits, ranges: a box that turns the pending colour while edited and is confirmed
-// by Enter or the window's Verify or Apply). Leaving such a window with its text pending (closing
-// it by its frame, switching SV, quitting) asks through W52 first, as the asking windows do
-// before their Close: yes confirms the text as the window's own confirmation does, and a refusal
-// (too long, invalid) stops the leaving with its reason in the window's bar; no drops the text
-// and the leaving goes on.
+// descriptions, counts, bounds: a box that turns the pending colour while edited and is confirmed
+// by Enter). Leaving such a window with its text pending asks through W52 first, as the asking
+// windows do before their Close: yes confirms the text as Enter does, and a refusal (too long, a
+// character the cube cannot hold) stops the leaving with its reason in the window's bar; no drops
+// the text and the leaving goes on. The SV switch and the program's end ask every loaded window
+// in turn; a window with a Close asks in its Close, which its close box and Alt+F4 press.
 
 #include <memory>
 #include <utility>
@@ -26,7 +26,7 @@ public:
 };
 
 // The usual kind: boxes confirmed by Enter. Yes presses Enter in each pending box, as the user
-// would; a box still pending after it was refused.
+// would; a box still pending afterwards was refused.
 class PendingTextBoxes : public PendingTextWindow {
 public:
   bool hasPendingText() const override;
@@ -45,5 +45,3 @@ bool settlePendingText(Form& window);
 // The same for every loaded window in turn (an SV switch, the end of the program): false at the
 // first window whose text was kept and refused, which is then brought in front.
 bool settleEveryPendingText();
-// Makes the close box and Alt+F4 of every window settle its pending text first.
-void installPendingTextAsking();
