@@ -87,7 +87,6 @@ void fillConfirmCreateForRange(Form126& w) {
 Form104::Form104()
     : Form(104, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
-  holdPendingTexts({&Text1, &Text2});
   setCaption(kForm104Caption);
   Move(2610, 3420, 2910, 7020);
   QWidget* c = client();
@@ -361,7 +360,6 @@ void Form104::SubsetButton_Click() {
 }
 
 void Form104::CloseButton_Click() {
-  if (!settlePendingText(*this)) return;
   if (Form067* q = FormRegistry::findType<Form067>()) {
     q->MaxDot->setVisible(false);
     q->MinDot->setVisible(false);

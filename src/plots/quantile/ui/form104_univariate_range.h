@@ -8,7 +8,6 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
-#include "shell/ui/pending_text.h"
 
 class ListGrid;
 class Panel3D;
@@ -16,7 +15,7 @@ class PictureBox;
 class PushButton;
 class TextBox;
 
-class Form104 : public Form, public PendingTextBoxes {
+class Form104 : public Form {
 public:
   Form104();
   ~Form104() override;
