@@ -36,6 +36,7 @@
 #include "partitions/partition_state.h"
 #include "partitions/ui/form116_name_regions.h"
 #include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form206_diagram_1.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "partitions/ui/partition_windows.h"
 #include "platform/controls/check_box.h"
@@ -586,6 +587,14 @@ const ModelessRow kModelessRows[] = {
        return ModelessBox{w, *w.Text1, *w.MessageBar};
      },
      [] { return std::to_string(zSliceCountInUse()); }, anotherSliceCount, nullptr},
+    {"W206 number of dividers", SV::PartitionMeasures, 206,
+     [] {
+       Form206& w = form<Form206>();
+       // No bar of its own: a number it cannot take is put back, never kept refused.
+       return ModelessBox{w, *w.Text1, *w.BaseMeasPanel};
+     },
+     [] { return std::to_string(diagramEdits().Diagram1DividerCount); },
+     [](const std::string& stored, int) { return std::string(stored == "4" ? "6" : "4"); }, nullptr},
 };
 
 TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
@@ -620,6 +629,7 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
       showSV(row.sv);
       ModelessBox open = row.open();
       ASSERT_TRUE(open.window.style().MdiChild);
+      ASSERT_TRUE(open.window.Visible());  // one of the SV's windows, on screen
       if (way.refused && row.refused == nullptr) continue;
       const std::string before = row.stored();
       // A new text each round, so that a yes shows as a change.
