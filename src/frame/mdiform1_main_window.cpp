@@ -24,6 +24,7 @@
 #include "shell/sv_catalogue.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/pending_text.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/default_layouts.h"
@@ -262,7 +263,13 @@ void MDIForm1::Form_Resize() {
   if (WindowState() != 2 && FormRegistry::isLoaded(119)) FormRegistry::find(119)->Unload();
 }
 
-void MDIForm1::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+void MDIForm1::Form_QueryUnload(int& cancel, int unloadMode) {
+  // Quitting leaves every window: a text typed and not confirmed in one is asked about first,
+  // and one kept and refused keeps the program running with the reason in its window.
+  if (unloadMode != UnloadMode::FormCode && !settleEveryPendingText()) {
+    cancel = 1;
+    return;
+  }
   // A maximised or minimised window keeps the rectangle it had when last normal, so the next
   // start restores a usable size.
   const int state = WindowState();
@@ -288,6 +295,12 @@ void MDIForm1::List1_Click() {
   int16_t row = static_cast<int16_t>(List1->ListIndex() + 1);
   if (row == 0) return;
   showMainMessage("");
+  // The switch unloads the SV's windows: a text typed in one and not confirmed is asked about
+  // first, and one kept and refused stops the switch, the list back on the SV still shown.
+  if (!settleEveryPendingText()) {
+    selectCurrentSVInList();
+    return;
+  }
   m001SwitchSV(row);
 }
 

@@ -36,6 +36,7 @@
 #include "partitions/partition_state.h"
 #include "partitions/ui/form116_name_regions.h"
 #include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form206_diagram_1.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "partitions/ui/partition_windows.h"
 #include "platform/controls/check_box.h"
@@ -48,9 +49,12 @@
 #include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/ui/form175_intervals.h"
 #include "shell/error_state.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
+#include "subsets/plot_view_inputs.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_import.h"
 #include "subsets/subset_operations.h"
@@ -511,6 +515,175 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
       EXPECT_EQ(asked, cancelled ? 0 : 1);
       EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.typed) : before);
       EXPECT_EQ(gErrorOccurred, 0);
+    }
+  }
+  m001Shutdown();
+}
+
+// A window that stays open beside the others, with a box whose text waits for Enter.
+struct ModelessBox {
+  Form& window;
+  TextBox& box;
+  Panel3D& bar;
+};
+
+struct ModelessRow {
+  const char* name;
+  SV sv;
+  int window;  // its number
+  ModelessBox (*open)();  // shows the window on the element whose text is stored
+  std::string (*stored)();
+  // A text the window takes, other than the stored one.
+  std::string (*typed)(const std::string& stored, int round);
+  // A text the window refuses and keeps pending with its reason; nullptr where the window puts
+  // the stored value back instead (a count that is no number).
+  const char* refused;
+};
+
+std::string aNewName(const std::string&, int round) { return "Seen " + std::to_string(round); }
+std::string anotherSliceCount(const std::string& stored, int) { return stored == "4" ? "6" : "4"; }
+
+const ModelessRow kModelessRows[] = {
+    {"W9 dimension name", SV::SelectCube, 9,
+     [] {
+       Form009& w = form<Form009>();
+       w.List1->setListIndex(0);
+       return ModelessBox{w, *w.Text1, *w.MessageBar};
+     },
+     [] { return gCube.DimensionNames(1); }, aNewName, "日本"},
+    {"W8 measure description", SV::SelectCube, 8,
+     [] {
+       Form008& w = form<Form008>();
+       w.List1->setListIndex(0);
+       return ModelessBox{w, *w.Text2, *w.MessageBar};
+     },
+     [] { return gCube.MeasureDescriptions(1); }, aNewName, "日本"},
+    {"W153 subset name", SV::Subsets, 153,
+     [] {
+       Form153& w = form<Form153>();
+       w.List1->setListIndex(0);
+       return ModelessBox{w, *w.Text1, *w.MessageBar};
+     },
+     [] { return gCube.SubsetNames(1); }, aNewName, "日本"},
+    {"W199 part name", SV::PartitionDimensions, 199,
+     [] {
+       Form199& w = form<Form199>();
+       return ModelessBox{w, *w.Text1, *w.MessageBar};
+     },
+     [] {
+       const int16_t parts = gCube.Header.Partition.PartitionPartCount;
+       return parts > 0 ? gCube.PartitionPartNames(parts) : std::string();
+     },
+     aNewName, "日本"},
+    {"W118 slice count", SV::ZSpaceExploration, 118,
+     [] {
+       Form118& w = form<Form118>();
+       return ModelessBox{w, *w.Text1, *w.StatusBar};
+     },
+     [] { return std::to_string(zSliceCountInUse()); }, anotherSliceCount, nullptr},
+    {"W175 slice count", SV::ZSpaceSliceArray, 175,
+     [] {
+       Form175& w = form<Form175>();
+       return ModelessBox{w, *w.Text1, *w.MessageBar};
+     },
+     [] { return std::to_string(zSliceCountInUse()); }, anotherSliceCount, nullptr},
+    {"W206 number of dividers", SV::PartitionMeasures, 206,
+     [] {
+       Form206& w = form<Form206>();
+       // No bar of its own: a number it cannot take is put back, never kept refused.
+       return ModelessBox{w, *w.Text1, *w.BaseMeasPanel};
+     },
+     [] { return std::to_string(diagramEdits().Diagram1DividerCount); },
+     [](const std::string& stored, int) { return std::string(stored == "4" ? "6" : "4"); }, nullptr},
+};
+
+TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
+  const std::string path = folder + "/modeless.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/modeless.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  enum class Answer { Yes, No, FrameOfTheQuestion };
+  // Ways to leave: another SV in the main window's list; the program's end (the main window's
+  // close box, also Alt+F4 in a window inside it: these windows have no close box of their own).
+  enum class Leave { SVSwitch, Quit };
+  struct Way {
+    const char* name;
+    Leave leave;
+    Answer answer;
+    bool refused;  // the text typed is one the window refuses
+  };
+  const Way ways[] = {{"SV switch, no", Leave::SVSwitch, Answer::No, false},
+                      {"SV switch, the question's close box", Leave::SVSwitch, Answer::FrameOfTheQuestion, false},
+                      {"SV switch, yes refused", Leave::SVSwitch, Answer::Yes, true},
+                      {"SV switch, yes", Leave::SVSwitch, Answer::Yes, false},
+                      {"quit, no", Leave::Quit, Answer::No, false},
+                      {"quit, yes refused", Leave::Quit, Answer::Yes, true},
+                      {"quit, the question's close box", Leave::Quit, Answer::FrameOfTheQuestion, false},
+                      {"quit, yes", Leave::Quit, Answer::Yes, false}};
+  int round = 0;
+  for (const ModelessRow& row : kModelessRows) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(row.name) + ", " + way.name);
+      ++round;
+      const SV other = row.sv == SV::SelectCube ? SV::Subsets : SV::SelectCube;
+      showSV(row.sv);
+      ModelessBox open = row.open();
+      ASSERT_TRUE(open.window.style().MdiChild);
+      ASSERT_TRUE(open.window.Visible());  // one of the SV's windows, on screen
+      if (way.refused && row.refused == nullptr) continue;
+      const std::string before = row.stored();
+      // A new text each round, so that a yes shows as a change.
+      const std::string typed = way.refused ? std::string(row.refused) : row.typed(before, round);
+      ASSERT_NE(before, typed);
+      open.box.setText(typed);
+      ASSERT_EQ(open.box.BackColor(), gPendingEditColour);
+      int asked = 0;
+      ModalDriver::script<Form052>(52, [&](Form052& question) {
+        ++asked;
+        if (way.answer == Answer::FrameOfTheQuestion)
+          pressCloseBoxOf(question.window());
+        else
+          (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
+      });
+      if (way.leave == Leave::SVSwitch) {
+        form<MDIForm1>().List1->setListIndex(svCatalogueRow(other) - 1);
+        QCoreApplication::processEvents();
+      } else {
+        pressCloseBoxOf(form<MDIForm1>().window());
+        QCoreApplication::processEvents();
+      }
+      EXPECT_EQ(asked, 1);
+      EXPECT_EQ(gErrorOccurred, 0);
+      const bool kept = way.answer == Answer::Yes && !way.refused;
+      if (way.refused) {
+        // The leaving stops: the program, its SV and the window stay, with the text and the
+        // reason in the window's bar.
+        EXPECT_EQ(gNoCubeOpen, 0);
+        EXPECT_EQ(gCurrentSV, row.sv);
+        ASSERT_TRUE(open.window.isLoaded());
+        EXPECT_EQ(open.box.Text(), typed);
+        EXPECT_EQ(open.box.BackColor(), gPendingEditColour);
+        EXPECT_FALSE(Trim(open.bar.Caption()).empty());
+        EXPECT_EQ(row.stored(), before);
+        // Put back for the next round: the switch asks again, and no drops the text.
+        ModalDriver::script<Form052>(52, [](Form052& question) { question.NoButton->click(); });
+        form<MDIForm1>().List1->setListIndex(svCatalogueRow(other) - 1);
+        QCoreApplication::processEvents();
+        ModalDriver::clear();
+        continue;
+      }
+      if (way.leave == Leave::SVSwitch) {
+        EXPECT_EQ(gCurrentSV, other);
+      }
+      if (way.leave == Leave::Quit) {
+        // The program ended; what it stored is in the file.
+        EXPECT_FALSE(FormRegistry::isLoaded(row.window));
+        ModalDriver::clear();
+        ASSERT_TRUE(m001Main(path));
+        ASSERT_EQ(gNoCubeOpen, 0);
+      }
+      EXPECT_EQ(row.stored(), kept ? typed : before);
+      ModalDriver::clear();
     }
   }
   m001Shutdown();

@@ -41,6 +41,7 @@ Form008::Form008()
                         .ControlBox = false,
                         .MinButton = false,
                         .MaxButton = false}) {
+  holdPendingTexts({&Text1, &Text2});
   setCaption(kForm008Caption);
   Move(0, 0, 3948, 4512);
   QWidget* c = client();

@@ -7,6 +7,7 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 class Label;
 class ListGrid;
@@ -14,7 +15,7 @@ class Panel3D;
 class PushButton;
 class TextBox;
 
-class Form008 : public Form {
+class Form008 : public Form, public PendingTextBoxes {
 public:
   Form008();
   ~Form008() override;

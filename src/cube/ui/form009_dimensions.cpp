@@ -41,6 +41,7 @@ Form009::Form009()
                         .ControlBox = false,
                         .MinButton = false,
                         .MaxButton = false}) {
+  holdPendingTexts({&Text1, &Text2});
   setCaption(kForm009Caption);
   Move(0, 0, 3948, 4512);
   QWidget* c = client();

@@ -11,6 +11,7 @@
 // The Remove button asks gShowDimensionDependencies for gDimensionToRemove.
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
+#include "shell/ui/pending_text.h"
 
 class Label;
 class ListGrid;
@@ -18,7 +19,7 @@ class Panel3D;
 class PushButton;
 class TextBox;
 
-class Form009 : public Form {
+class Form009 : public Form, public PendingTextBoxes {
 public:
   Form009();
   ~Form009() override;

@@ -30,6 +30,7 @@ constexpr FormStyle kSizeRegionStyle{.Kind = FormKind::Sizable, .MdiChild = fals
 DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight,
                              int16_t kind, void (*refillWindow)())
     : Form(number, kDiagramChildStyle), m_kind(kind), m_refillWindow(refillWindow) {
+  holdPendingTexts({&Text1, &Text2, &Text3});
   setCaption(caption);
   setDesignedSize(2292, clientHeight);
   QWidget* c = client();
@@ -192,6 +193,7 @@ SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int c
     : Form(number, kSizeRegionStyle), m_number(number),
       m_minHeight(number == 115 ? 4965 : 4605), m_heightBand(number == 115 ? 2775 : 2415),
       m_modalName("Form" + std::to_string(number)) {
+  holdPendingTexts({&Text3});
   setCaption(caption);
   setDesignedSize(2352, clientHeight);
   QWidget* c = client();
@@ -328,6 +330,7 @@ void SizeRegionWindow::Form_QueryUnload(int&, int) {
 }
 
 void SizeRegionWindow::closeStoringPlace() {
+  if (!settlePendingText(*this)) return;
   storeToSlot(*this, m_number);
   Unload();
 }

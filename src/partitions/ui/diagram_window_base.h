@@ -8,10 +8,11 @@
 #include "partitions/ui/diagram_window_parts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
+#include "shell/ui/pending_text.h"
 
 struct CubeHeaderRecord;
 
-class DiagramWindow : public Form {
+class DiagramWindow : public Form, public PendingTextBoxes {
 public:
   // `kind` 1..4 is the diagram the window acts on; `refillWindow` fills it with the kind's values.
   DiagramWindow(int number, const std::string& caption, int clientHeight, int16_t kind,
@@ -89,7 +90,7 @@ private:
   void (*m_refillWindow)();
 };
 
-class SizeRegionWindow : public Form {
+class SizeRegionWindow : public Form, public PendingTextBoxes {
 public:
   SizeRegionWindow(int number, const std::string& caption, int clientHeight, int listTop);
   ~SizeRegionWindow() override;

@@ -54,6 +54,7 @@ void fillW115Sectors(ListGrid& list) {
 }  // namespace
 
 Form115::Form115() : SizeRegionWindow(115, " W115-M  Size Region", 4560, 2685) {
+  holdPendingTexts({&Text1, &Text3});
   QWidget* c = client();
   StatusBar1 = newBar(c, "StatusBar1", 60, 870, 2250);
   Text1 = newDiagramEntry(c, "Text1", 60, 1230, 555);

@@ -430,6 +430,7 @@ void Form198::RemoveButton_Click() {
 // ---- W199 ----
 
 Form199::Form199() : PartitionListWindow(199, 1755, 3300, 4515) {
+  holdPendingTexts({&Text1});
   setCaption(" W199  Build Parts");
   Move(0, 0, 3300, 4515);
   QWidget* c = client();
@@ -492,8 +493,8 @@ void m044AddPart() {
   const StoredText checked = storedText(w.Text1->Text(), kPartNameText);
   const AddPartResult result =
       checked.refusal.empty() ? addPartitionPart(checked.text) : AddPartResult::EmptyName;
-  w.Text1->setBackColor(kWhite);
   if (result != AddPartResult::Added) {
+    // Refused, the name stays pending as the user typed it: leaving the window asks about it.
     showWarning(*w.MessageBar, !checked.refusal.empty()             ? checked.refusal
                                : result == AddPartResult::EmptyName ? " Enter name of part"
                                                                     : " This part name is already used");
@@ -501,6 +502,7 @@ void m044AddPart() {
     w.DummyButton->SetFocus();
     return;
   }
+  w.Text1->setBackColor(kWhite);
   m044InitForm199();
   gSelectedPartValueCount = 0;
   m044InitForm198();

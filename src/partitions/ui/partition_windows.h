@@ -11,6 +11,7 @@
 
 #include "partitions/ui/partition_sv_manager.h"
 #include "platform/forms/form.h"
+#include "shell/ui/pending_text.h"
 
 class Label;
 class ListGrid;
@@ -91,7 +92,7 @@ public:
   void RemoveButton_Click();
 };
 
-class Form199 : public PartitionListWindow {
+class Form199 : public PartitionListWindow, public PendingTextBoxes {
 public:
   Form199();
   ~Form199() override;

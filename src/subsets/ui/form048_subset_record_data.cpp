@@ -80,6 +80,7 @@ void showPositions(Form048& w) {
 Form048::Form048()
     : Form(48, FormStyle{.Kind = FormKind::Sizable, .ControlBox = false, .MinButton = false,
                          .MaxButton = false}) {
+  holdPendingTexts({&Text1, &Text2});
   setCaption(kForm048Caption);
   Move(0, 0, 5265, 4770);
   QWidget* c = client();

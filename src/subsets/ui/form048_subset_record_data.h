@@ -10,13 +10,14 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 class ListGrid;
 class Panel3D;
 class PushButton;
 class TextBox;
 
-class Form048 : public Form {
+class Form048 : public Form, public PendingTextBoxes {
 public:
   Form048();
   ~Form048() override;

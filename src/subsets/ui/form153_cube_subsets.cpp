@@ -43,6 +43,7 @@ void enableManager() {
 Form153::Form153()
     : Form(153, FormStyle{.Kind = FormKind::Sizable, .ControlBox = false, .MinButton = false,
                           .MaxButton = false}) {
+  holdPendingTexts({&Text1});
   setCaption(kForm153Caption);
   Move(0, 0, 6435, 5400);
   QWidget* c = client();

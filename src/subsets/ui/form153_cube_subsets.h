@@ -8,6 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 class Label;
 class ListGrid;
@@ -16,7 +17,7 @@ class PushButton;
 class TextBox;
 class Timer;
 
-class Form153 : public Form {
+class Form153 : public Form, public PendingTextBoxes {
 public:
   Form153();
   ~Form153() override;

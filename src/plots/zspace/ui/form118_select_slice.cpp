@@ -31,6 +31,7 @@
 Form118::Form118()
     : Form(118, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
+  holdPendingTexts({&Text1});
   setCaption(" W118  Select Slice");
   Move(7155, 120, 2760, 4740);
   QWidget* c = client();

@@ -34,6 +34,7 @@
 Form175::Form175()
     : Form(175, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
+  holdPendingTexts({&Text1});
   setCaption(" W175  Intervals");
   Move(60, 348, 2760, 4992);
   QWidget* c = client();

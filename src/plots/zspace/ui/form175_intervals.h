@@ -7,6 +7,7 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 class Label;
 class ListGrid;
@@ -15,7 +16,7 @@ class Panel3D;
 class PushButton;
 class TextBox;
 
-class Form175 : public Form {
+class Form175 : public Form, public PendingTextBoxes {
 public:
   Form175();
   ~Form175() override;
