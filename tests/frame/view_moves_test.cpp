@@ -239,6 +239,22 @@ void leaveEachSVAndComeBack() {
   }
 }
 
+// The SVs whose windows gained a question about a pending text, a name cut with its tip, a bar
+// fitted to its width or the words of an empty subset: Z-space exploration, Select Cube, Subsets,
+// the partition dimensions and the measure lists of the quantile arrays, each left for the one
+// after it and come back to, look as a fresh start of it draws them.
+void leaveTheAskingAndFittedWindowsAndComeBack() {
+  const SV svs[] = {SV::ZSpaceExploration, SV::SelectCube, SV::Subsets, SV::PartitionDimensions,
+                    SV::QuantileMeasureArray};
+  for (size_t k = 0; k < std::size(svs); ++k) {
+    const SV sv = svs[k];
+    UserMoves::startAfresh(sv);
+    UserMoves::clickSV(svs[(k + 1) % std::size(svs)]);
+    UserMoves::clickSV(sv);
+    UserMoves::expectSameAsFreshStart("back_to_" + std::string(svKeyText(sv)), sv);
+  }
+}
+
 struct MoveRow {
   const char* name;
   void (*walk)();
@@ -250,6 +266,7 @@ const MoveRow kMoveRows[] = {
     {"FunctionsPlotCountsAcrossAnotherSV", &functionsPlotsAcrossAnotherSV},
     {"SelectCubeBarAfterACubeWithAForeignJournal", &selectCubesWithAndWithoutAForeignJournal},
     {"MatricesSlicesMagnifierAndDiagramsAfterAnotherSV", &leaveEachSVAndComeBack},
+    {"AskingAndFittedWindowsAfterAnotherSV", &leaveTheAskingAndFittedWindowsAndComeBack},
 };
 
 class ViewMoves : public WholeProgramFixture, public testing::WithParamInterface<MoveRow> {};
