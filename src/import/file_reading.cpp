@@ -393,11 +393,14 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
     ++e.unreadTexts;
     e.firstUnread.note(t, line);
   }
-  if (looksLikeDate(t)) {
+  // A date in quotes looks like one as much as without them: R's write.csv quotes every text.
+  const std::string_view bare =
+      t.size() >= 2 && t.front() == '"' && t.back() == '"' ? trimBlanks(t.substr(1, t.size() - 2)) : t;
+  if (looksLikeDate(bare)) {
     ++e.dateLike;
     bool time = false;
-    if (e.firstUnreadDate.line == 0 && m001GetStdDate(t, DateOrder::MonthFirst, time).empty() &&
-        m001GetStdDate(t, DateOrder::DayFirst, time).empty())
+    if (e.firstUnreadDate.line == 0 && m001GetStdDate(bare, DateOrder::MonthFirst, time).empty() &&
+        m001GetStdDate(bare, DateOrder::DayFirst, time).empty())
       e.firstUnreadDate.note(t, line);
   }
 }

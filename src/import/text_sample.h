@@ -91,7 +91,8 @@ std::string noDelimiterNoteLine();
 // quote: a field whose first character after leading blanks is a double quote runs to the next
 // lone double quote, delimiters included, and "" inside it is one double quote character. With
 // `removeQuotes` the enclosing quotes go, else they stay in the field; a double quote anywhere
-// else is an ordinary character. A tab splits only a line cut at tabs; in any other line it is
+// else is an ordinary character. An empty field in quotes ("" alone, blanks aside) is an empty
+// field either way: a missing value, as pandas quotes it. A tab splits only a line cut at tabs; in any other line it is
 // white space and becomes one blank. n delimiters outside quotes give
 // n + 1 fields, empty ones included; an empty line has none. The line is rewritten in place and
 // the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per

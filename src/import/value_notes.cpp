@@ -344,8 +344,8 @@ std::string unreadNumbersReason(const UnreadNumberText& unread) {
   } else if (unread.notations == kDecimalCommaNotation) {
     what = unread.besidePoints
                ? "writes \",\" as the decimal mark where other texts of the column write \".\", which is not read"
-               : "writes \",\" as the decimal mark, which is read only in a file split by \";\" or tab whose "
-                 "column writes every number so";
+               : "writes \",\" as the decimal mark, which is read only in a file split by \";\", tab or \",\" "
+                 "whose column writes every number so";
   } else {
     // Each thing set aside to find the number, in the order they stand around and in it.
     const std::pair<uint16_t, std::string> kWords[] = {

@@ -108,7 +108,9 @@ bool isMissingNumberText(std::string_view text) {
   return u == "NA" || u == "NAN" || u == "N/A" || u == "NULL" || u == "#N/A";
 }
 
-bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) { return delimiterChoice == 1 || delimiterChoice == 2; }
+bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) {
+  return delimiterChoice == 0 || delimiterChoice == 1 || delimiterChoice == 2;
+}
 
 namespace {
 // A text the type guess weighs: empty fields and the missing-number texts count neither way.
@@ -202,6 +204,16 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
   for (const std::string& field : headerFields)
     if (const std::string key = UCase(bareVariableName(field)); !key.empty()) written.insert(key);
   std::unordered_map<std::string, int16_t> holder;  // a name in use, and its column
+  // An empty field ("" in quotes is one) is named in quotes where every name the header writes
+  // stands in quotes: R's write.csv heads its row names "" among quoted names.
+  const auto inQuotes = [](std::string_view f) { return f.size() >= 2 && f.front() == '"' && f.back() == '"'; };
+  bool namesQuoted = false;
+  for (const std::string& field : headerFields) {
+    const std::string_view f = trimBlanks(field);
+    if (f.empty()) continue;
+    namesQuoted = inQuotes(f);
+    if (!namesQuoted) break;
+  }
   for (size_t i = 0; i < headerFields.size(); ++i) {
     const int16_t column = int16_t(i + 1);
     const std::string_view field = trimBlanks(headerFields[i]);
@@ -224,8 +236,7 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
         break;
       }
     }
-    const bool quoted = field.size() >= 2 && field.front() == '"' && field.back() == '"';
-    if (quoted) made = "\"" + made + "\"";
+    if (field.empty() ? namesQuoted : inQuotes(field)) made = "\"" + made + "\"";
     const bool rowNames = rowNamesFirst && column == 1;
     naming.made.push_back({column, rowNames ? std::string() : std::string(field), sameNameAs, made, rowNames});
     naming.names.push_back(std::move(made));
@@ -640,7 +651,7 @@ MessagePart numberMarksPart(const ColumnReading& column) {
 std::string numberMarksShort(const ColumnReading& column) { return numberMarksPart(column).text(); }
 
 std::string unreadDatesReason(const UnreadDateText& unread) {
-  return "\"" + unread.text + "\" (line " + vbFormat(unread.line, "#,###,##0") +
+  return textInQuotes(unread.text) + " (line " + vbFormat(unread.line, "#,###,##0") +
          ") looks like a date but is read as text: " + kDateFormsRead;
 }
 

@@ -126,8 +126,8 @@ bool isMissingNumberText(std::string_view text);
 
 // What the type guess found about a variable that the build must read the same way, and says.
 struct VariableGuess {
-  // Its numbers are read with "," as the decimal mark: the file is delimited by ";" or tab, and
-  // the file's reading decided so (file_reading.h).
+  // Its numbers are read with "," as the decimal mark: the file is delimited by ";", tab or ","
+  // (its numbers then in quotes), and the file's reading decided so (file_reading.h).
   bool decimalComma = false;
   std::string decimalCommaExample;  // the first such text with a comma, to show the user
   // The sample's data lines hold no value of it, so its type was guessed from the lines after
@@ -139,8 +139,10 @@ extern VbArray<VariableGuess> gVariableGuesses;  // 1..gVariableCount, set by th
 // The data lines from a late column's first value that its type is guessed from: as many as the
 // sample holds.
 constexpr int32_t kLateColumnLines = 1000;
-// True for the delimiter choices whose files may write numbers with decimal commas: Semicolon and
-// Tab. A comma file cannot (the comma splits its fields) and is read as it always was.
+// True for the delimiter choices whose files may write numbers with decimal commas: Semicolon, Tab
+// and Comma. A comma file writes them in double quotes, which show that the comma inside is no
+// delimiter (a spreadsheet in French or German saves "1,5" so). A "|" file is read with decimal
+// points only.
 bool delimiterAllowsDecimalCommas(int16_t delimiterChoice);
 // The type guess of one column from its texts (empty ones and missing-number texts are passed
 // over): 0 Numeric, 1 Date or 2 Character; Numeric when no text counts.
@@ -177,8 +179,9 @@ struct VariableNaming {
   std::vector<MadeVariableName> made;  // the columns named here, in column order
 };
 // The names of the header's fields (each trimmed): a field that is a name of its own stays as it
-// is, quotes and all; a made name is written in quotes where its field was, so that the names of a
-// header read with its quotes kept look alike. With `rowNamesFirst` the lines hold one field more
+// is, quotes and all; a made name is written in quotes where its field was, and for an empty field
+// (R's "" too, an empty field either way) where every name of the header is, so that the names of
+// a header read with its quotes kept look alike. With `rowNamesFirst` the lines hold one field more
 // than the header, before its first (below): that column comes first, without a name, as R's ""
 // heads it, and is named like one ("Column 1", in quotes when the header's first name is).
 VariableNaming nameVariables(const std::vector<std::string>& headerFields, bool rowNamesFirst = false);

@@ -28,6 +28,9 @@ const NameCase kNameCases[] = {
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
     {"RowNamesOfRQuotesKept", R"x("","height","weight")x", false, {R"x("Column 1")x", R"x("height")x", R"x("weight")x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
+    // "" among bare names is an empty field, named bare.
+    {"QuotedEmptyAmongBareNames", R"x(a,"",b)x", false, {"a", "Column 2", "b"},
+     {R"x(Column 2 has no name in the header line: named "Column 2")x"}},
     {"EmptyFirstField", ",a,b", false, {"Column 1", "a", "b"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
     {"BlankField", "a,   ,b", false, {"a", "Column 2", "b"},

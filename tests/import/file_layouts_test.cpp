@@ -226,9 +226,9 @@ const LayoutCase kLayoutCases[] = {
      true,
      {},
      {"Town", "Price", "Qty"},
-     {"dimension Town: A B", "dimension Price: 3,26 1,5", "measure Qty: 1..2"},
-     {R"x("Price" (column 2): "3,26" (line 2) writes "," as the decimal mark, which is read only in a file split by ";" or tab whose column writes every number so: most texts of the column are numbers or dates, and it is read as text)x"},
-     R"x( "Price" read as text, not numbers)x"},
+     {"dimension Town: A B", "measure Price: 1.5..3.26", "measure Qty: 1..2"},
+     {R"x(Column 2 ("Price") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x"},
+     R"x( "3,26" read as 3.26)x"},
     // Names with a "|" in a tab file: the line splits at its tabs alone, no value moves.
     {"BarsInsideTheFieldsOfATabFile",
      {"name\tx\ty", "A|B\t1\t2", "D|E|F\t5\t6", "G\t7\t8"},
@@ -862,6 +862,9 @@ std::vector<std::string> oneStrayPointAmongDecimalCommas() {
 }
 
 const std::string kEitherMark = " (the file's other columns and its delimiter decide)";
+const std::string kDatesRead =
+    "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a "
+    "column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day";
 const std::string kNoNumber = " no number a cube can hold (first: line ";
 
 // How numbers are read: the file's marks decided once for the whole file, a column departing
@@ -953,7 +956,7 @@ const LayoutCase kMarksCases[] = {
      {},
      {"Town", "Price"},
      {"dimension Town: A B C D E", "measure Price: 7..12500"},
-     {R"x(Column 2 ("Price") writes its numbers with "," between groups of three digits: "1,234" read as 1234)x"},
+     {R"x(Column 2 ("Price") writes its numbers with "," between groups of three digits: "1,234" read as 1234, its "," followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x"},
      R"x( "1,234" read as 1234)x"},
     // Every number quoted: the column is text, and the quotes are the reason given, not a mark.
     {"EveryGroupedNumberQuoted",
@@ -965,6 +968,60 @@ const LayoutCase kMarksCases[] = {
      {readAsText(R"x("Price" (column 2))x", R"x("1,234" (line 2))x", "is a number or date in double quotes") +
       "; tick Remove Quotes (--remove-quotes) to read them"},
      R"x( "Price" read as text, not numbers)x"},
+    // A spreadsheet in German saved split by ",": its numbers with a comma in quotes. "1,993" is
+    // either mark alone; "11,9144596780783" beside it proves the decimal comma.
+    {"GermanCommaSaveQuotesRemoved",
+     {"Name,Wert,Betrag,N", R"x(A,"1,993","1.234,50",1)x", R"x(B,"11,9144596780783","12,00",2)x", R"x(C,5,"3,5",3)x"},
+     true,
+     {},
+     {"Name", "Wert", "Betrag", "N"},
+     {"dimension Name: A B C", "measure Wert: 1.993..11.91446", "measure Betrag: 3.5..1234.5", "measure N: 1..3"},
+     {R"x(Column 2 ("Wert") writes its numbers with "," as the decimal mark: "1,993" read as 1.993)x",
+      R"x(Column 3 ("Betrag") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,50" read as 1234.5)x"},
+     R"x( "1,993" read as 1.993, ...)x"},
+    {"GermanCommaSaveQuotesKept",
+     {"Name,Wert,Betrag,N", R"x(A,"1,993","1.234,50",1)x", R"x(B,"11,9144596780783","12,00",2)x", R"x(C,5,"3,5",3)x"},
+     false,
+     {},
+     {"Name", "Wert", "Betrag", "N"},
+     {"dimension Name: A B C", R"x(dimension Wert: "1,993" "11,9144596780783" 5)x",
+      R"x(dimension Betrag: "1.234,50" "12,00" "3,5")x", "measure N: 1..3"},
+     {readAsText(R"x("Wert" (column 2))x", R"x("1,993" (line 2))x", "is a number or date in double quotes") +
+          "; tick Remove Quotes (--remove-quotes) to read them",
+      readAsText(R"x("Betrag" (column 3))x", R"x("1.234,50" (line 2))x", "is a number or date in double quotes") +
+          "; tick Remove Quotes (--remove-quotes) to read them"},
+     R"x( "Wert" read as text, not numbers; "Betrag" read as text, not numbers)x"},
+    // pandas' QUOTE_NONNUMERIC and QUOTE_ALL write a missing value as "": an empty field.
+    {"PandasQuoteNonnumericMissing",
+     {R"x("id","x","name")x", R"x(1,1.5,"a")x", R"x(2,"","b")x", R"x(3,2.5,"")x"},
+     false,
+     {},
+     {R"x("id")x", R"x("x")x", R"x("name")x"},
+     {R"x(dimension "name": "a" "b")x", R"x(measure "id": 1..3)x", R"x(measure "x": 1.5..2.5)x"},
+     {},
+     ""},
+    {"PandasQuoteAllMissing",
+     {R"x("id","x","name")x", R"x("1","1.5","a")x", R"x("2","","b")x", R"x("3","2.5","")x"},
+     true,
+     {},
+     {"id", "x", "name"},
+     {"dimension name: a b", "measure id: 1..3", "measure x: 1.5..2.5"},
+     {},
+     ""},
+    // R's write.csv quotes its texts: dates of a form not read are said as without quotes.
+    {"QuotedDatesOfAFormNotRead",
+     {R"x("","d","e","v")x", R"x("1","31.12.2019","9-Oct-87",1.5)x", R"x("2","01.01.2020","10-Nov-88",2)x"},
+     false,
+     {},
+     {R"x("Column 1")x", R"x("d")x", R"x("e")x", R"x("v")x"},
+     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "d": "31.12.2019" "01.01.2020")x",
+      R"x(dimension "e": "9-Oct-87" "10-Nov-88")x", R"x(measure "v": 1.5..2)x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+      readAsText(R"x("Column 1" (column 1))x", R"x("1" (line 2))x", "is a number or date in double quotes") +
+          "; tick Remove Quotes (--remove-quotes) to read them",
+      R"x("d" (column 2): "31.12.2019" (line 2) looks like a date but is read as text: )x" + kDatesRead,
+      R"x("e" (column 3): "9-Oct-87" (line 2) looks like a date but is read as text: )x" + kDatesRead},
+     R"x( 1 column named "Column 1"; "Column 1" read as text, not numbers; "d" read as text, not dates; "e" read as text, not dates)x"},
 };
 
 // What a cube holds, by name: each dimension's labels, each measure's range.

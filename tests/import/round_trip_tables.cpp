@@ -201,6 +201,15 @@ const TableWriter kTableWriters[] = {
     {"RWriteCsv2",         ';', ',', "",       false, true,  true,  1, "NA", true,  '/', false, true},
     {"RWriteTable",        '\t', '.', "",      false, true,  true,  2, "NA", false, '/', false, true},
     {"Stata",              ',', '.', "",       false, false, false, 0, ".",  false, '/', true,  false},
+    // pandas' to_csv with QUOTE_NONNUMERIC and with QUOTE_ALL: a missing value is "".
+    // Its texts as the frame held them: dates as d-Mon-yy.
+    {"PandasQuoteNonnumeric", ',', '.', "",    false, false, true,  0, "\"\"", false, '/', false, false, false, true},
+    {"PandasQuoteAll",     ',', '.', "",       false, false, true,  0, "\"\"", false, '/', false, true,  true},
+    // A spreadsheet in German or French saved split by ",": a number with a comma in quotes.
+    {"GermanCommaCsv",     ',', ',', ".",      true,  false, false, 0, "",   true,  '.', false, true},
+    {"FrenchCommaCsv",     ',', ',', "french", true,  false, false, 0, "",   true,  '/', false, false},
+    // R's write.csv of day-first dates kept as texts, read with the quotes kept.
+    {"RWriteCsvQuotesKept", ',', '.', "",      false, true,  true,  1, "NA", true,  '.', false, false},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -276,6 +285,11 @@ const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", 
 
 std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) {
   if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
+  if (w.monthNameDates && kind != ColumnKind::YearFirstDates) {
+    std::string month = kMonths[c.month - 1];
+    month[0] = char(month[0] - 'a' + 'A');
+    return std::to_string(c.day) + "-" + month + "-" + twoDigits(c.year % 100);
+  }
   const std::string year = std::to_string(c.year);
   const auto dayFirst = [&](const std::string& y) {
     return twoDigits(c.day) + w.dateSeparator + twoDigits(c.month) + w.dateSeparator + y;
@@ -320,7 +334,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   // A field that holds the delimiter or a quote is quoted by every writer.
   const auto field = [&](const std::string& s, bool text) {
     const bool needs = s.find(w.delimiter) != std::string::npos || s.find('"') != std::string::npos;
-    return (text && w.quoteTexts) || needs ? quoted(s) : s;
+    return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s) : s;
   };
   if (header) {
     std::vector<std::string> names;
@@ -360,7 +374,10 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
         case CellMeaning::Date: text = field(dateText(cell, table.kinds[c], w), true); break;
         case CellMeaning::Text: text = cell.text.empty() ? std::string() : field(cell.text, true); break;
         case CellMeaning::Missing:
-          text = table.kinds[c] == ColumnKind::NaKin ? cell.text : std::string(w.missing);
+          // pandas writes NaN as its "" however the frame came to hold it.
+          text = table.kinds[c] == ColumnKind::NaKin && !(cell.text.empty() && w.quoteTexts && *w.missing == '"')
+                     ? cell.text
+                     : std::string(w.missing);
           break;
       }
       fields.push_back(text);

@@ -1,8 +1,9 @@
 #pragma once
 // Tables made from fixed seeds and written as the programs that users export from write them: a
 // US CSV, a spreadsheet's saves in the US and in Europe (";" and tab, decimal comma, thousands
-// point), Swiss and French saves, R's write.csv, write.csv2 and write.table, and Stata, each with
-// its header line or without it. Each cell keeps what it means (a number, a date, a text, a
+// point), Swiss and French saves, German and French saves split by "," (their numbers with a
+// comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
+// field (a missing value as ""), and Stata, each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
 // have read from every field, and the import fuzzer can be seeded with files as they are found.
 
@@ -66,6 +67,8 @@ struct TableWriter {
   char dateSeparator;       // of a day-first date: '.' or '/'
   bool stataDates;          // 14mar2019
   bool removeQuotes;        // what a user ticks for such a file
+  bool quoteNumbers = false;    // pandas' QUOTE_ALL: every field in quotes, numbers too
+  bool monthNameDates = false;  // dates as R's format "%d-%b-%y" writes them: 9-Oct-87
 };
 extern const TableWriter kTableWriters[];
 extern const int kTableWriterCount;
