@@ -152,6 +152,10 @@ struct ColumnEvidence {
   bool readPoints = false;
   int32_t unreadTexts = 0;
   FirstText firstUnread;
+  // Numbers in double quotes (Remove Quotes off), per way the count it reads of them: whether
+  // ticking Remove Quotes would read every one of them.
+  int32_t quotedNumbers[4] = {0, 0, 0, 0};
+  int32_t quotedAny = 0;
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
@@ -380,6 +384,15 @@ void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
   else ++e.otherMarks;
 }
 
+// A number in double quotes: the ways its text without them reads.
+void noteQuotedNumber(ColumnEvidence& e, std::string_view t) {
+  const std::string_view inner = trimBlanks(t.substr(1, t.size() - 2));
+  const uint8_t reads = isInfinityText(inner) ? uint8_t(0x0F) : numberShape(inner).reads;
+  for (int k = 0; k < 4; ++k)
+    if (reads & (1 << k)) ++e.quotedNumbers[k];
+  ++e.quotedAny;
+}
+
 // A text that is no number read with "." and no date read: an infinity, a number or date in a
 // notation not read, a text that looks like a date of a form not read, or none of these. Decimal
 // commas count as a notation here; the file's delimiter decides at the end (unreadNumbersOfCounts).
@@ -389,9 +402,10 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
     ++e.infinities;
     return;
   }
-  if (unreadNotationOf(t, true)) {
+  if (const std::optional<UnreadNumberText> unread = unreadNotationOf(t, true)) {
     ++e.unreadTexts;
     e.firstUnread.note(t, line);
+    if ((unread->notations & kQuotedNotation) && !unread->date) noteQuotedNumber(e, t);
   }
   // A date in quotes looks like one as much as without them: R's write.csv quotes every text.
   const std::string_view bare =
@@ -579,6 +593,16 @@ int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecima
   return best;
 }
 
+// Whether ticking Remove Quotes reads every number the column writes in quotes: the way that
+// would read most of its numbers, quoted and not, reads them all.
+bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
+  ColumnEvidence unquoted;
+  for (int k = 0; k < 4; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
+  unquoted.commaTexts = 1;  // a mark is written: the ways are weighed
+  bool byFile = false;
+  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, fileDecimal, byFile)] == e.quotedAny;
+}
+
 // `marks`: the texts of the column's missing mark, which count neither way.
 int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order, int32_t marks) {
   if (e.texts - marks <= 0) return kNumericType;
@@ -666,6 +690,8 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.readPoints = to.readPoints || later.readPoints;
   to.firstUnread.addLater(later.firstUnread);
   to.unreadTexts += later.unreadTexts;
+  for (int k = 0; k < 4; ++k) to.quotedNumbers[k] += later.quotedNumbers[k];
+  to.quotedAny += later.quotedAny;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
   to.infinities += later.infinities;
@@ -989,6 +1015,8 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.unreadNumbers = unreadNumbersOfCounts(
         {e.texts - markCount(e), e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line},
         commasAllowed);
+    if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)
+      c.unreadNumbers->removeQuotesReads = removeQuotesReadsEvery(e, commasAllowed, fileDecimal);
     // A few date-like texts among names or codes are not a column of dates.
     c.unreadDates.reset();
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)

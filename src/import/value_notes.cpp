@@ -371,7 +371,11 @@ std::string unreadNumbersReason(const UnreadNumberText& unread) {
   const bool quoted = unread.text.size() >= 2 && unread.text.front() == '"' && unread.text.back() == '"';
   std::string reason = (quoted ? unread.text : "\"" + unread.text + "\"") + " (line " + vbFormat(unread.line, "#,###,##0") + ") " + what +
                        ": most texts of the column are numbers or dates, and it is read as text";
-  if (unread.notations & kQuotedNotation) reason += "; tick Remove Quotes (--remove-quotes) to read them";
+  if ((unread.notations & kQuotedNotation) && unread.removeQuotesReads)
+    reason += "; tick Remove Quotes (--remove-quotes) to read them";
+  else if (unread.notations & kQuotedNotation)
+    reason += "; its numbers in quotes write their marks in more than one way, so that Remove Quotes would not "
+              "read them all";
   return reason;
 }
 

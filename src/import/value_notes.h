@@ -61,6 +61,9 @@ struct UnreadNumberText {
   std::string currencyCode;   // with kCurrencyCodeNotation: the code ("EUR")
   bool besidePoints = false;  // DecimalComma: other texts of the column write "." as the mark
   bool date = false;          // the text means a date, not a number
+  // With kQuotedNotation: Remove Quotes reads every number of the column in quotes, their marks
+  // being of one kind with the column's other numbers; false where some would stay no number.
+  bool removeQuotesReads = true;
 };
 // The notations of a text (blanks aside) that means a number or a date but is not read as one,
 // and whether it means a date: nothing for any other text, and for a number read as it stands.

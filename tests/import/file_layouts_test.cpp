@@ -991,6 +991,17 @@ const LayoutCase kMarksCases[] = {
       readAsText(R"x("Betrag" (column 3))x", R"x("1.234,50" (line 2))x", "is a number or date in double quotes") +
           "; tick Remove Quotes (--remove-quotes) to read them"},
      R"x( "Wert" read as text, not numbers; "Betrag" read as text, not numbers)x"},
+    // Quoted numbers of two kinds of marks: Remove Quotes would not read them all, and is not
+    // offered.
+    {"QuotedNumbersOfTwoMarks",
+     {"Town,Price,Qty", R"x(A,"1,5",1)x", R"x(B,"2.5",2)x", R"x(C,"3.25",3)x"},
+     false,
+     {},
+     {"Town", "Price", "Qty"},
+     {"dimension Town: A B C", R"x(dimension Price: "1,5" "2.5" "3.25")x", "measure Qty: 1..3"},
+     {readAsText(R"x("Price" (column 2))x", R"x("1,5" (line 2))x", "is a number or date in double quotes") +
+      "; its numbers in quotes write their marks in more than one way, so that Remove Quotes would not read them all"},
+     R"x( "Price" read as text, not numbers)x"},
     // pandas' QUOTE_NONNUMERIC and QUOTE_ALL write a missing value as "": an empty field.
     {"PandasQuoteNonnumericMissing",
      {R"x("id","x","name")x", R"x(1,1.5,"a")x", R"x(2,"","b")x", R"x(3,2.5,"")x"},
