@@ -423,6 +423,12 @@ const SeedTable kSeedTables[] = {
     {"Stata", ColumnKind::DayFirstDates, true, 0},
     {"EuropeanSemicolon", ColumnKind::StrayMark, true, 0},
     {"UsCsv", ColumnKind::DateTypo, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::Decimals, true, 1},
+    {"PandasQuoteAll", ColumnKind::NaKin, true, 0},
+    {"GermanCommaCsv", ColumnKind::Decimals, true, 1},
+    {"FrenchCommaCsv", ColumnKind::Negatives, true, 1},
+    {"RWriteCsvQuotesKept", ColumnKind::DayFirstDates, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::EitherWayDates, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
