@@ -92,8 +92,8 @@ std::string noDelimiterNoteLine();
 // lone double quote, delimiters included, and "" inside it is one double quote character. With
 // `removeQuotes` the enclosing quotes go, else they stay in the field; a double quote anywhere
 // else is an ordinary character. An empty field in quotes ("" alone, blanks aside) is an empty
-// field either way: a missing value, as pandas quotes it. A tab splits only a line cut at tabs; in any other line it is
-// white space and becomes one blank. n delimiters outside quotes give
+// field either way: a missing value, as pandas quotes it. A tab splits only a line cut at tabs;
+// in any other line it is white space and becomes one blank. n delimiters outside quotes give
 // n + 1 fields, empty ones included; an empty line has none. The line is rewritten in place and
 // the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per
 // field. Returns true when the line ends inside a quoted field: that field then ends with the

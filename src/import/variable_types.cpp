@@ -626,8 +626,15 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
       if ((commasAllowed || way.decimal == '.') && isNumberWithMarks(number, way)) return true;
     return false;
   };
-  if (t.size() >= 2 && t.front() == '"' && t.back() == '"' && readsSomeWay(t.substr(1, t.size() - 2)))
-    return "; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it";
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"' && readsSomeWay(t.substr(1, t.size() - 2))) {
+    // Remove Quotes reads it where the column's marks do; a column of decimal points reads a
+    // quoted "1,234" as grouped, but no "1,5".
+    const std::string_view inner = t.substr(1, t.size() - 2);
+    if (isNumberWithMarks(inner, marks) || (marks.decimal == '.' && isNumberWithMarks(inner, {'.', ','})))
+      return "; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it";
+    return "; it is a number in double quotes written with other marks than its column's, which writes its numbers " +
+           marksInWords(marks);
+  }
   if (!isNumberWithMarks(t, marks) && readsSomeWay(t))
     return "; it is a number written with other marks than its column's, which writes its numbers " + marksInWords(marks);
   return {};

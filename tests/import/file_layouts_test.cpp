@@ -1002,6 +1002,16 @@ const LayoutCase kMarksCases[] = {
      {readAsText(R"x("Price" (column 2))x", R"x("1,5" (line 2))x", "is a number or date in double quotes") +
       "; its numbers in quotes write their marks in more than one way, so that Remove Quotes would not read them all"},
      R"x( "Price" read as text, not numbers)x"},
+    // One decimal comma in quotes among decimal points: Remove Quotes would not read it either.
+    {"AQuotedDecimalCommaAmongPoints",
+     {"Town,Price", "A,1.5", "B,2.25", R"x(C,"3,5")x", "D,4.75"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B C D", "measure Price: 1.5..4.75"},
+     {R"x(1 value of "Price" is)x" + kNoNumber +
+      R"x(4, column 2, "3,5"): stored as invalid; it is a number in double quotes written with other marks than its column's, which writes its numbers with "." as the decimal mark)x"},
+     " 1 invalid number"},
     // pandas' QUOTE_NONNUMERIC and QUOTE_ALL write a missing value as "": an empty field.
     {"PandasQuoteNonnumericMissing",
      {R"x("id","x","name")x", R"x(1,1.5,"a")x", R"x(2,"","b")x", R"x(3,2.5,"")x"},
