@@ -10,6 +10,7 @@
 #include "import/line_blocks.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/number_text.h"
@@ -119,6 +120,11 @@ struct ColumnEvidence {
   int32_t texts = 0;
   int32_t numbers[4] = {0, 0, 0, 0};  // texts read as numbers in each way (standard dates too)
   int32_t standardDates = 0;          // yyyymmdd texts: numbers that the guess takes as dates
+  FirstText firstStandardDate;
+  int32_t zeroBytes = 0;  // fields that held a zero byte (read as "?"), and the first one's line
+  int32_t firstZeroByteLine = 0;
+  int32_t codedTexts = 0;  // fields with characters a cube has no byte for, and the first as written
+  FirstText firstCodedText;
   int32_t monthFirstDates = 0;        // texts read as dates month first
   int32_t dayFirstDates = 0;
   int32_t yearFirstDates = 0;  // dates that read one way only, whatever the order (2019-01-02)
@@ -437,8 +443,10 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
   int16_t standard = 0;
   if (t.size() == 8) m002CheckForStdDate(t, standard);
   // A number is no date unless it is a standard date (yyyymmdd).
-  if (standard == 1) ++e.standardDates;
-  else if (e.noDatesNoted != kNoDateEitherOrder) [[unlikely]] noteNoDate(e, t, line, kNoDateEitherOrder);
+  if (standard == 1) {
+    ++e.standardDates;
+    e.firstStandardDate.note(t, line);
+  } else if (e.noDatesNoted != kNoDateEitherOrder) [[unlikely]] noteNoDate(e, t, line, kNoDateEitherOrder);
   if (shape.reads & kReadsPoint) {
     ++e.readTexts;
     e.readPoints = e.readPoints || shape.point;
@@ -635,6 +643,11 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.texts += later.texts;
   for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
   to.standardDates += later.standardDates;
+  to.firstStandardDate.addLater(later.firstStandardDate);
+  if (to.zeroBytes == 0) to.firstZeroByteLine = later.firstZeroByteLine;
+  to.codedTexts += later.codedTexts;
+  to.firstCodedText.addLater(later.firstCodedText);
+  to.zeroBytes += later.zeroBytes;
   to.monthFirstDates += later.monthFirstDates;
   to.dayFirstDates += later.dayFirstDates;
   to.yearFirstDates += later.yearFirstDates;
@@ -690,6 +703,39 @@ struct LineSplitting {
   PlainLineBytes plain;
 };
 
+// The fields of a data line that hold a zero byte, counted by column before it is read as "?":
+// a refusal names them, as the build does.
+void noteZeroBytes(std::vector<ColumnEvidence>& evidence, std::string_view bytes, int32_t number,
+                   const LineSplitting& splitting) {
+  if (!std::memchr(bytes.data(), 0, bytes.size())) return;
+  std::string copy(bytes);
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, fields);
+  for (size_t k = 0; k < fields.size() && k < evidence.size(); ++k)
+    if (fields[k].find('\0') != std::string_view::npos && evidence[k].zeroBytes++ == 0) evidence[k].firstZeroByteLine = number;
+}
+
+// A line of a UTF-8 file beyond ASCII, read as the program's text (`decoded`): where characters
+// became codes, the fields that hold them are counted by column with their text as written, as
+// the build counts a text dimension's.
+void decodeNotingCodes(std::vector<ColumnEvidence>& evidence, const std::string& bytes, std::string& decoded,
+                       int32_t number, const LineSplitting& splitting) {
+  LineDecoding how;
+  decoded = textOfFileLine(bytes, splitting.utf8, how);
+  if (!how.coded || number < 2) return;
+  std::string copy(bytes);
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, fields);
+  for (size_t k = 0; k < fields.size() && k < evidence.size(); ++k) {
+    const std::string_view field = trimBlanks(fields[k]);
+    bool coded = false;
+    if (!isAscii(field)) utf8WithCodesAnsiLacks(field, coded);
+    if (!coded) continue;
+    ++evidence[k].codedTexts;
+    evidence[k].firstCodedText.note(field, number);
+  }
+}
+
 // A data line's fields noted into `evidence`; `scratch` and `fields` are the part's own buffers.
 void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int32_t number,
               const LineSplitting& splitting, std::string& scratch, std::vector<std::string_view>& fields) {
@@ -698,8 +744,13 @@ void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int3
   // general path gives it the same fields).
   if (!splitPlainLine(line, splitting.plain, fields)) {
     scratch.assign(line);
+    noteZeroBytes(evidence, scratch, number, splitting);
     zeroBytesAsUnknown(scratch);
-    if (!isAscii(scratch)) scratch = textOfFileLine(scratch, splitting.utf8);
+    if (!isAscii(scratch)) {
+      std::string decoded;
+      decodeNotingCodes(evidence, scratch, decoded, number, splitting);
+      scratch = std::move(decoded);
+    }
     if (scratch.empty()) return;
     splitDelimitedLine(scratch, splitting.delimiter, splitting.removeQuotes, fields);
   }
@@ -837,10 +888,11 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         reader.skipRestOfLine(unlimited);
         continue;
       }
+      if (line > 1) noteZeroBytes(evidence, bytes, line, splitting);
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;
       if (!isAscii(bytes)) {
-        decoded = textOfFileLine(bytes);
+        decodeNotingCodes(evidence, bytes, decoded, line, splitting);
         text = &decoded;
       }
       sampleLines.push_back(*text);
@@ -981,6 +1033,17 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstNoDateText = e.firstNoDate[dayFirst ? 1 : 0].text;
     c.firstNoDateLine = e.firstNoDate[dayFirst ? 1 : 0].line;
     c.type = typeOfColumn(e, way, c.dateOrder, markCount(e));
+    c.zeroBytes = e.zeroBytes;
+    c.firstZeroByteLine = e.firstZeroByteLine;
+    c.codedTexts = e.codedTexts;
+    c.firstCodedText = e.firstCodedText.text;
+    c.firstCodedLine = e.firstCodedText.line;
+    // Numbers of eight digits that are days made most of the column's texts: read as dates, said.
+    if (e.standardDates * 2 > e.texts - markCount(e)) {
+      c.standardDates = e.standardDates;
+      c.standardDateText = e.firstStandardDate.text;
+      c.standardDateLine = e.firstStandardDate.line;
+    }
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).
     c.unreadNumbers = unreadNumbersOfCounts(

@@ -472,6 +472,7 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     std::vector<std::string> secondField;
     std::string bar;                      // W3's and W4's
     std::string tip;                      // their bars' tips
+    std::string status;                   // how W3's status ends, after the path
   };
   // The first file's notes go with it: the next file's bars say nothing.
   const Row rows[] = {
@@ -481,7 +482,8 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"1990    12.5", "1991     3"},
        {"", ""},
        kNoDelimiterMessage,
-       kNoDelimiterNoteLine},
+       kNoDelimiterNoteLine,
+       "\" not split: no delimiter splits its lines"},
       // A "," in a comment above the data makes no delimiter of it: the lines are refused as
       // other columns aligned by blanks are, and the reason names the comment.
       {"a comment with a comma above columns aligned by blanks",
@@ -490,21 +492,24 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"year   value", "1990    12.5", "1991     3"},
        {"", "", ""},
        kNoDelimiterMessage,
-       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"},
+       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+       "\" not split: no delimiter splits its lines"},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
        {"name", "x", "y"},
        {"A|B", "D|E|F", "G"},
        {"1", "5", "7"},
        "",
-       ""},
+       "",
+       "\" parsed with the Tab delimiter"},
       {"UTF-16 text",
        utf16Lines({u"Town\tRain", u"Zo\u00EB\t1.5", u"\u00C5re\t2"}, Utf16Order::BigEndian),
        {"Town", "Rain"},
        {"Zo\u00EB", "\u00C5re"},
        {"1.5", "2"},
        "",
-       ""},
+       "",
+       "\" parsed with the Tab delimiter"},
   };
   int made = 0;
   for (const Row& row : rows) {
@@ -520,6 +525,8 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     EXPECT_EQ(listColumn(*w3.List1, 2), row.secondField);
     EXPECT_EQ(w3.MessageBar->Caption(), row.bar) << "W3";
     EXPECT_EQ(w3.MessageBar->ToolTipText(), row.tip) << "W3";
+    // The status never names a delimiter the bar says the lines lack.
+    EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + row.status) << "W3";
     EXPECT_EQ(listColumn(*form<Form004>().List1, 1), row.inW3) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->Caption(), row.bar) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), row.tip) << "W4";
