@@ -545,25 +545,39 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     std::string w4Bar;              // after a click on the first column
     std::string w56Bar;
     std::string w56Tip;
+    std::string w4Opening;          // W4's bar as the file is read, after the first file
   } rows[] = {
       {"dates read day first",
        {"when,rain", "1/2/2019,1", "20/3/2019,2"},
        {"1\twhen\tDate", "2\train\tNumeric"},
        " Dates read day first (d/m/yyyy)",
        R"x( "when" read day first)x",
-       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+       ""},
       {"a plain comma file",
        {"town,rain", "A,1", "B,2"},
        {"1\ttown\tCharacter", "2\train\tNumeric"},
        "",
        " 2 data records processed",
+       "",
        ""},
       {"decimal commas after ;",
        {"town;rain", "A;3,26", "B;0,5"},
        {"1\ttown\tCharacter", "2\train\tNumeric"},
        "",
        R"x( "3,26" read as 3.26)x",
-       R"x(Column 2 ("rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x"},
+       R"x(Column 2 ("rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x",
+       ""},
+      // W4 counts the texts kept as codes as the build does, every field of the column (not each
+      // text once), and says it at the column as it opens.
+      {"texts kept as codes",
+       {"town,rain", "\u6771\u4EAC,1", "\u6771\u4EAC,2", "Paris,3"},
+       {"1\ttown\tCharacter", "2\train\tNumeric"},
+       R"x( 2 texts of "town" with characters kept as codes)x",
+       R"x( 2 texts of "town" with characters kept as codes)x",
+       "2 values of \"town\" hold characters a cube has no byte for (first: line 2, column 1, \"\u6771\u4EAC\"): each "
+       "such character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart",
+       R"x( 2 texts of "town" with characters kept as codes)x"},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -573,11 +587,14 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     Form003& w3 = form<Form003>();
     Form004& w4 = form<Form004>();
     if (made > 1) {
-      // Only the first file has anything to say while it is read.
+      // Only the first file and the one of texts kept as codes have anything to say while they
+      // are read: the first file's notes never stay.
       EXPECT_EQ(w3.MessageBar->Caption(), "") << "W3";
       EXPECT_EQ(w3.MessageBar->ToolTipText(), "") << "W3";
-      EXPECT_EQ(w4.MessageBar->Caption(), "") << "W4";
-      EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+      EXPECT_EQ(w4.MessageBar->Caption(), row.w4Opening) << "W4";
+      if (row.w4Opening.empty()) {
+        EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+      }
     }
     EXPECT_EQ(std::vector<std::string>({w4.List1->List(0), w4.List1->List(1)}), row.inW4);
     w4.List1->setListIndex(1);
