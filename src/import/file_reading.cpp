@@ -10,7 +10,6 @@
 #include "import/line_blocks.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
-#include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/number_text.h"
@@ -715,24 +714,24 @@ void noteZeroBytes(std::vector<ColumnEvidence>& evidence, std::string_view bytes
     if (fields[k].find('\0') != std::string_view::npos && evidence[k].zeroBytes++ == 0) evidence[k].firstZeroByteLine = number;
 }
 
-// A line of a UTF-8 file beyond ASCII, read as the program's text (`decoded`): where characters
-// became codes, the fields that hold them are counted by column with their text as written, as
-// the build counts a text dimension's.
-void decodeNotingCodes(std::vector<ColumnEvidence>& evidence, const std::string& bytes, std::string& decoded,
-                       int32_t number, const LineSplitting& splitting) {
-  LineDecoding how;
-  decoded = textOfFileLine(bytes, splitting.utf8, how);
-  if (!how.coded || number < 2) return;
-  std::string copy(bytes);
-  std::vector<std::string_view> fields;
-  splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, fields);
-  for (size_t k = 0; k < fields.size() && k < evidence.size(); ++k) {
-    const std::string_view field = trimBlanks(fields[k]);
-    bool coded = false;
-    if (!isAscii(field)) utf8WithCodesAnsiLacks(field, coded);
-    if (!coded) continue;
-    ++evidence[k].codedTexts;
-    evidence[k].firstCodedText.note(field, number);
+// The fields of a line whose characters became codes ("<U+6771>"), counted by column as the
+// build counts a text dimension's; a column's first with its text as the file writes it, from
+// `bytes` split once more, for a first only.
+void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<std::string_view>& fields,
+                     std::string_view bytes, int32_t number, const LineSplitting& splitting) {
+  std::string copy;
+  std::vector<std::string_view> written;
+  const size_t n = std::min(fields.size(), evidence.size());
+  for (size_t k = 0; k < n; ++k) {
+    if (fields[k].find("<U+") == std::string_view::npos) continue;
+    ColumnEvidence& e = evidence[k];
+    ++e.codedTexts;
+    if (e.firstCodedText.line != 0) continue;
+    if (written.empty()) {
+      copy.assign(bytes);
+      splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, written);
+    }
+    if (k < written.size()) e.firstCodedText.note(trimBlanks(written[k]), number);
   }
 }
 
@@ -747,11 +746,15 @@ void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int3
     noteZeroBytes(evidence, scratch, number, splitting);
     zeroBytesAsUnknown(scratch);
     if (!isAscii(scratch)) {
-      std::string decoded;
-      decodeNotingCodes(evidence, scratch, decoded, number, splitting);
-      scratch = std::move(decoded);
+      // Decoded apart: the bytes as written give a text kept as codes its first.
+      LineDecoding how;
+      std::string decoded = textOfFileLine(scratch, splitting.utf8, how);
+      splitDelimitedLine(decoded, splitting.delimiter, splitting.removeQuotes, fields);
+      const size_t n = std::min(fields.size(), evidence.size());
+      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
+      if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
+      return;
     }
-    if (scratch.empty()) return;
     splitDelimitedLine(scratch, splitting.delimiter, splitting.removeQuotes, fields);
   }
   const size_t n = std::min(fields.size(), evidence.size());
@@ -891,8 +894,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       if (line > 1) noteZeroBytes(evidence, bytes, line, splitting);
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;
+      LineDecoding how;
       if (!isAscii(bytes)) {
-        decodeNotingCodes(evidence, bytes, decoded, line, splitting);
+        decoded = textOfFileLine(bytes, splitting.utf8, how);
         text = &decoded;
       }
       sampleLines.push_back(*text);
@@ -900,6 +904,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       splitDelimitedLine(*text, delimiter, removeQuotes, fields);
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
+      if (how.coded) noteCodedFields(evidence, fields, bytes, line, splitting);
     }
     // The rest in batches of blocks, side by side; the progress is told and the read may be
     // stopped between batches (every few megabytes, however long the lines).
