@@ -754,6 +754,15 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
                 "; tick Remove Quotes (--remove-quotes) to read them\n" +
                 R"x("share" (column 2): "12.5" (line 2) is a number or date in double quotes)x" + most +
                 "; tick Remove Quotes (--remove-quotes) to read them");
+  // A header split at "|" whose lines split at "," too: the tip names the delimiter taken first,
+  // as the build's refusal does.
+  chooseInForm001(writeLines("pipes.csv", {"id,name|x,value", "1,a|7,1", "2,b|8,2"}));
+  EXPECT_EQ(form<Form004>().MessageBar->Caption(), " NO measures: a cube cannot be created");
+  EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(),
+            R"x(Fields split at "|" (Pipe); the lines hold "," (Comma) too, not taken as the delimiter)x"
+            "\n"
+            R"x("x,value" (column 2): "7,1" (line 2) writes "," as the decimal mark, which is read only in a file split by ";" or tab whose column writes every number so)x" +
+                most);
   int made = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
