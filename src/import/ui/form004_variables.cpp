@@ -220,13 +220,14 @@ void m002InitForm004() {
   if (type == kCharacterType) checkCharacter();
   // Where the selected column has nothing to say, the first text column whose characters a cube
   // keeps as codes is named, as the build will name it.
-  if (!w.MessageBar->Caption().empty()) return;
+  const FileReading& reading = currentFileReading();
+  if (!w.MessageBar->Caption().empty() || reading.path != gTextFilePath) return;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
-    if (gVariableTypes(v) != kCharacterType) continue;
-    const SampleValueCheck check = checkSampleCharacter(v);
-    if (check.tip.find(" characters a cube has no byte for ") == std::string::npos) continue;
-    showFittedWarning(*w.MessageBar, {codedTextsPart(currentFileReading().column(v).codedTexts, textInQuotes(gVariableNames(v)))},
-                      check.tip.substr(check.tip.rfind('\n') + 1));
+    const ColumnReading& column = reading.column(v);
+    if (gVariableTypes(v) != kCharacterType || column.codedTexts == 0) continue;
+    const std::string name = textInQuotes(gVariableNames(v));
+    showFittedWarning(*w.MessageBar, {codedTextsPart(column.codedTexts, name)},
+                      codedTextsNoteLine({v, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText}, name));
     return;
   }
 }
