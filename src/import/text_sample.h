@@ -60,7 +60,9 @@ std::string textOfFileLine(std::string_view bytes, bool utf8, LineDecoding& how)
 // mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
 // the program shows or stores ends early at it.
 void zeroBytesAsUnknown(std::string& bytes);
-// W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it keeps as codes.
+// The sample's distinct texts with characters a cube cannot hold, which it keeps as codes, in
+// words. W4 and the build count every value of a column over the whole file instead
+// (codedTextsNoteLine).
 std::string unstorableLabelsMessage(int32_t count);
 
 // The delimiter of a choice, and the choice's name in W3's status text.

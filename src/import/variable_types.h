@@ -258,6 +258,11 @@ struct SampleDateReading {
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;
+  // Most texts are numbers of eight digits that are days (yyyymmdd), which made the column one of
+  // dates: how many, the first and its line. 0 otherwise.
+  int32_t standardDates = 0;
+  std::string standardDateText;
+  int32_t standardDateLine = 0;
 };
 SampleDateReading sampleDateReading(int16_t variable);
 // The forms the import reads dates in, said wherever a text was not read as a date.
@@ -277,6 +282,9 @@ std::string dayFirstReason(const SampleDateReading& reading);
 // `quotedName` is the column's name in double quotes.
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName);
 std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName);
+// That a column of eight-digit numbers was read as dates, every number a day written yyyymmdd,
+// with the first and the day it became: W4's tip and the build's note alike.
+std::string standardDatesReason(const SampleDateReading& reading, const std::string& quotedName, int16_t column);
 // The texts of a Date column that are no date in its order, the first with its line and text, as
 // W4 and the build say them: "2 values of "when" are no date (first: line 3, column 1, "x"): ...".
 std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,
@@ -333,5 +341,6 @@ SampleValueCheck checkSampleDate(int16_t variable);
 // order read, else two-digit years with the first one's text.
 std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_t invalid, int32_t neither);
 // Character: nothing is invalid, but a column that looks like dates says that it is read as text,
-// and the tip the forms read.
+// and the tip the forms read; a column with characters a cube keeps as codes says how many of its
+// texts over the whole file, and the first, as the build does.
 SampleValueCheck checkSampleCharacter(int16_t variable);

@@ -65,8 +65,8 @@ std::vector<std::string> dataLineOf(size_t columns) {
   std::string a;
   std::string b;
   for (size_t c = 0; c < columns; ++c) {
-    a += (c ? "," : "") + std::string("20240101");
-    b += (c ? "," : "") + std::string("20240315");
+    a += (c ? "," : "") + std::string("2024-01-01");
+    b += (c ? "," : "") + std::string("2024-03-15");
   }
   return {a, b};
 }

@@ -93,6 +93,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::NaKin: return "NaKin";
     case ColumnKind::StrayMark: return "StrayMark";
     case ColumnKind::DateTypo: return "DateTypo";
+    case ColumnKind::EightDigitDays: return "EightDigitDays";
+    case ColumnKind::ZeroLedCodes: return "ZeroLedCodes";
   }
   return "?";
 }
@@ -106,8 +108,8 @@ uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run) {
 GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecimals) {
   SeededNumbers rnd{seed};
   GeneratedTable t;
-  const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month",
-                                   "Opened", "Id",    "Town",   "Rain",   "Cost", "Arrived"};
+  const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
+                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   const int rows = int(rnd.between(16, 31));
@@ -174,6 +176,14 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         break;
       case ColumnKind::StrayMark:
         row.push_back(gap && r != strayRow ? missingCell() : numberCell(decimalMantissa(rnd, r, 2), 2));
+        break;
+      case ColumnKind::EightDigitDays:
+        row.push_back(gap ? missingCell() : numberCell(int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28)), 0));
+        break;
+      case ColumnKind::ZeroLedCodes:
+        // Codes of a register: most written to four digits, every third as its number alone.
+        row.push_back(gap ? missingCell() : numberCell(rnd.between(1, 999), 0));
+        if (!gap && r % 3 != 2) row.back().width = 4;
         break;
     }
     // The typo: a date whose day is past the 12th, typed month first.
@@ -355,13 +365,16 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
         case CellMeaning::Number: {
           std::string plain = fixedText(cell.mantissa, cell.places);
           value = std::strtod(plain.c_str(), nullptr);
-          if (w.shortest) {
+          if (cell.width > int(plain.size())) {
+            plain.insert(0, size_t(cell.width) - plain.size(), '0');  // a code: its digits as written
+          } else if (w.shortest) {
             plain = rText(value);
             value = std::strtod(plain.c_str(), nullptr);
           } else if (!w.fixedPlaces || table.kinds[c] == ColumnKind::LongIds) {
             plain = trimmed(plain);  // a program's shortest form; a spreadsheet's ids are texts
           }
-          const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds && !cell.stray;
+          const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds &&
+                             table.kinds[c] != ColumnKind::ZeroLedCodes && !cell.stray;
           if (group && plain.find('e') == std::string::npos) plain = grouped(plain, "\x01");
           const char decimal = cell.stray ? (w.decimal == ',' ? '.' : ',') : w.decimal;
           for (char& ch : plain)

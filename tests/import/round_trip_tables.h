@@ -29,8 +29,10 @@ enum class ColumnKind : uint8_t {
   NaKin,             // decimals with NA, NaN, N/A, NULL, #N/A, ".", "-" and empty fields
   StrayMark,         // decimals, one of them written with the other decimal mark
   DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
+  EightDigitDays,    // whole numbers of eight digits that are all days (20190314), as yyyymmdd
+  ZeroLedCodes,      // codes of four digits, most with zeros before their digits (0012 beside 12)
 };
-constexpr int kColumnKindCount = 13;
+constexpr int kColumnKindCount = 15;
 const char* columnKindName(ColumnKind kind);
 
 enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
@@ -41,6 +43,7 @@ struct TableCell {
   int year = 0, month = 0, day = 0;  // Date
   std::string text;                  // Text; Missing: the mark the table asks for ("" the writer's own)
   bool stray = false;  // written otherwise than the rest of its column: the other decimal mark, or month first
+  int width = 0;       // a whole number written with zeros before its digits to this many digits, as a code
 };
 
 struct GeneratedTable {

@@ -155,7 +155,7 @@ protected:
                                     bool header, bool windowsBuild, std::vector<std::string>& notes) {
     std::vector<std::string> faults;
     const std::string path = writeLines(w, written.lines);
-    const bool ids = table.kinds[1] == ColumnKind::LongIds && header;
+    const bool ids = (table.kinds[1] == ColumnKind::LongIds || table.kinds[1] == ColumnKind::ZeroLedCodes) && header;
     std::vector<std::string> dimensions;
     if (ids) dimensions.push_back(table.names[1]);
     forgetFileReadings();
@@ -293,6 +293,12 @@ protected:
                 (exponent && text.find_first_of("eE") == std::string::npos)) {
               equal = false;
               read = "label \"" + label + "\"";
+            } else if (cell.width > 0 && label != unquoted(text)) {
+              // A code's zeros before its digits are gone from its label: said.
+              equal = false;
+              excusable = true;
+              telling = "zeros before";
+              read = "label \"" + label + "\"";
             }
           }
         } else if ((type == kDateType || type == kCharacterType) && d > 0) {
@@ -313,6 +319,11 @@ protected:
             equal = cell.text.empty() ? n == 0 : label == (w.removeQuotes ? unquoted(text) : text);
           else if (cell.meaning == CellMeaning::Text && type == kDateType)
             equal = n == 0 && cell.text == "NA";
+          else if (cell.meaning == CellMeaning::Number && type == kDateType) {
+            // A number of eight digits read as the day it writes: said as such.
+            excusable = true;
+            telling = "yyyymmdd";
+          }
         } else {
           read = "(no dimension or measure in the cube)";
         }
@@ -429,6 +440,8 @@ const SeedTable kSeedTables[] = {
     {"FrenchCommaCsv", ColumnKind::Negatives, true, 1},
     {"RWriteCsvQuotesKept", ColumnKind::DayFirstDates, true, 0},
     {"PandasQuoteNonnumeric", ColumnKind::EitherWayDates, true, 0},
+    {"UsCsv", ColumnKind::EightDigitDays, true, 0},
+    {"RWriteCsv", ColumnKind::ZeroLedCodes, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -319,6 +319,9 @@ const GuessCase kGuessCases[] = {
      1002, " 1,000 NA texts"},
     {"NoValueInTheFile", "id,x", repeated("a,", 1300), kNumericType, false, -1, " 1000 missing text fields"},
     {"NoValueInASmallFile", "id,x", {"a,", "b, ", "c"}, kNumericType, false, -1, " 3 missing text fields"},
+    // An empty line is no record: only the short lines' fields are missing, as the build counts them.
+    {"EmptyLinesAmongShortOnes", "id,x", {"a,1", "", "b", "", "", "c,2", "d"}, kNumericType, false, 0,
+     " 2 missing text fields"},
 };
 
 class TypeGuess : public ImportFolder, public testing::WithParamInterface<GuessCase> {};
