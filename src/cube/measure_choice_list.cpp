@@ -13,8 +13,8 @@ ContentList measureChoiceContentList(const CubeRecord& cube) {
   const int16_t M = cube.Header.MeasureCount;
   ContentList list;
   list.headers = {"", "Measure", "M", "R", "J", "Scale", "Unit", "Description"};
-  // An imported name runs to 156 characters: a name column, so that such a name is cut and every
-  // shorter one reads whole, the flags, the scale and the unit after it.
+  // An imported name runs to 156 characters: the name column cuts only a name beyond the bound,
+  // and the flags, the scale and the unit follow it, reached by the scroll bar.
   list.labelColumns = {1};
   list.numberSample = vbFormat(M, "##0");
   list.fixedWidths = {0, 0, kFlagColumnWidth, kFlagColumnWidth, kFlagColumnWidth};
