@@ -69,6 +69,7 @@
 #include "workspaces/window_roles.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/scatter/ui/form192_running_measure.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
@@ -1726,6 +1727,24 @@ TEST_F(StartupTest, ListsReadNamesWholeUpToTheBoundAtTheirStoredSizes) {
                                                             : "windows with names that give way");
       }
     }
+    // W30 and W34, which the Double Scatter Plot SV shows for free pairs: both their lists.
+    main.List1->setListIndex(svCatalogueRow(SV::DoubleScatterPlot) - 1);
+    QCoreApplication::processEvents();
+    form<Form071>().FreeButton->click();
+    QCoreApplication::processEvents();
+    for (const int window : {30, 34}) {
+      Form* w = FormRegistry::find(window);
+      ASSERT_TRUE(w && w->Visible()) << "W" << window;
+      const std::vector<ListGrid*> lists = listsOf(*w);
+      EXPECT_EQ(lists.size(), 2u) << w->Caption();
+      for (ListGrid* list : lists) {
+        EXPECT_EQ(list->NameColumns(), std::vector<int>{1}) << w->Caption();
+        const int cut = expectNamesWithinTheBound(*list, w->Caption(), true);
+        EXPECT_EQ(cut > 0, length > ListGrid::kNameBoundCharacters) << w->Caption();
+      }
+    }
+    form<Form071>().BasedButton->click();
+    QCoreApplication::processEvents();
     // W57, opened from W8's Units.
     main.List1->setListIndex(svCatalogueRow(SV::SelectCube) - 1);
     QCoreApplication::processEvents();
