@@ -47,6 +47,7 @@
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
+#include "../support/name_bound.h"
 #include "../support/utf16_bytes.h"
 
 namespace {
@@ -1385,46 +1386,33 @@ TEST_F(CreateCubeRoad, W7SaysADimensionIsNeededWhileThereIsNone) {
   EXPECT_EQ(w.MessageBar->Caption(), reminder);
 }
 
-// In `list`, scrolled to its left edge: the column `kept` lies wholly in view, and the name in
-// column 1 of each row that is long shows cut with its whole text as the cell's tip.
-void expectKeptInSightBesideLongNames(ListGrid& list, int kept, const std::string& where) {
-  QAbstractScrollArea& view = *list.view();
-  view.horizontalScrollBar()->setValue(0);
-  int left = 0;
-  for (int c = 0; c < kept; ++c) left += list.ShownColWidth(c);
-  EXPECT_LE(twipsToPixelsX(left + list.ShownColWidth(kept)), view.viewport()->width())
-      << where << ": the column \"" << list.ColHeaderText(kept) << "\" runs beyond the list's edge";
-  const float x = float(list.ShownColWidth(0) + 30);
-  for (int r = 0; r < list.ListCount(); ++r) {
-    if (list.CellText(r, 1).size() < 150) continue;  // a short name shows whole
-    const float y = float(list.RowHeight()) * (1.5f + float(r - list.TopIndex()));
-    EXPECT_EQ(list.CutTextAt(x, y), list.CellText(r, 1)) << where << ": row " << r << " shows no tip of its whole name";
-  }
-}
-
-// Header fields as long as the import keeps (150 characters and " . . ."): in W4 and W7 each
-// name gives way, so that the type and the Dimen? and Meas? choices beside it stay in sight, and
-// its whole text is its tip.
-TEST_F(CreateCubeRoad, LongVariableNamesGiveWayToTheColumnsBesideThem) {
+// Header fields of 11, 24, 40 and 170 characters (the import keeps 150 and " . . ."): W4 and W7
+// show a name of up to 40 characters whole and cut only a longer one, its whole text the tip;
+// the type and the Dimen? and Meas? choices follow the names, in reach of the scroll bar.
+TEST_F(CreateCubeRoad, VariableNamesReadWholeUpToTheBound) {
   form<MDIForm1>();
   m001FillSVList();
-  const std::string longName(170, 'n');
-  std::vector<std::string> lines{"station_" + longName + ";temp_" + longName + ";day"};
-  for (int i = 1; i <= 12; ++i) lines.push_back(std::string(i % 2 ? "North" : "South") + ";" + std::to_string(i) + ".5;2024-01-0" + std::to_string(i % 9 + 1));
-  chooseInForm001(writeLines("long.csv", lines));
-  Form004& w4 = form<Form004>();
-  ASSERT_EQ(w4.List1->ListCount(), 3);
-  ASSERT_GE(w4.List1->CellText(0, 1).size(), size_t(150));
-  w4.List1->view()->window()->show();
-  QCoreApplication::processEvents();
-  expectKeptInSightBesideLongNames(*w4.List1, 2, "W4");
-  bool seen = false;
-  createWithDefaults("Long", {}, [&](Form007& f) {
-    seen = true;
+  for (const int length : {11, 24, 40, 170}) {
+    SCOPED_TRACE(std::to_string(length) + " characters");
+    const auto name = [&](const std::string& start) { return start + std::string(size_t(length) - start.size(), 'n'); };
+    std::vector<std::string> lines{name("station") + ";" + name("temperature") + ";day"};
+    for (int i = 1; i <= 12; ++i)
+      lines.push_back(std::string(i % 2 ? "North" : "South") + ";" + std::to_string(i) + ".5;2024-01-0" + std::to_string(i % 9 + 1));
+    chooseInForm001(writeLines("long" + std::to_string(length) + ".csv", lines));
+    Form004& w4 = form<Form004>();
+    ASSERT_EQ(w4.List1->ListCount(), 3);
+    w4.List1->view()->window()->show();
     QCoreApplication::processEvents();
-    expectKeptInSightBesideLongNames(*f.List1, 4, "W7");
-  });
-  EXPECT_TRUE(seen) << "W7 was not shown";
+    const bool beyond = length > ListGrid::kNameBoundCharacters;
+    EXPECT_EQ(expectNamesWithinTheBound(*w4.List1, "W4", true) > 0, beyond);
+    bool seen = false;
+    createWithDefaults("Long" + std::to_string(length), {}, [&](Form007& f) {
+      seen = true;
+      QCoreApplication::processEvents();
+      EXPECT_EQ(expectNamesWithinTheBound(*f.List1, "W7", true) > 0, beyond);
+    });
+    EXPECT_TRUE(seen) << "W7 was not shown";
+  }
 }
 
 }  // namespace
