@@ -11,6 +11,7 @@
 #include "brushing/palettes_file.h"
 #include "brushing/ui/brushing_windows.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_loading_windows.h"
@@ -283,8 +284,9 @@ void installErrorRestart() {
       SuppressEvents quiet;
       selectCurrentSVInList();
     }
-    showMainMessageAboutCube(notice);
+    showMainMessageAboutAStore(notice);
   });
+  gCubeChangeStored = &forgetMainMessageOfAnEarlierStore;
 }
 
 void installWindows() {
