@@ -424,17 +424,19 @@ CubeWhereabouts whereTheCubeWent() {
     return where;
   }
   // The file read was deleted, or replaced by a whole write of another program (which then
-  // renamed or moved the new file): a cube in the folder made when this one was made is likely it.
+  // renamed or moved the new file): the one cube in the folder made when this one was made is
+  // likely it. Of two or more (copies), none is named.
   const std::filesystem::path folder = std::filesystem::path(file.path()).parent_path();
   std::error_code error;
+  int found = 0;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error) || it->is_symlink(error)) continue;
+    if (it->is_symlink(error) || !it->is_regular_file(error)) continue;
     if (!holdsACubeMadeAsThisOne(it->path().string(), gCube.Header)) continue;
-    where.known = CubeWhereabouts::Known::SameCubeAt;
+    if (++found > 1) break;
     where.nowAt = it->path().string();
-    return where;
   }
-  where.known = CubeWhereabouts::Known::Deleted;
+  where.known = found == 1 ? CubeWhereabouts::Known::SameCubeAt : CubeWhereabouts::Known::Deleted;
+  if (found != 1) where.nowAt.clear();
   return where;
 }
 

@@ -117,8 +117,8 @@ std::string whatBecameOf(const std::string& path, const CubeWhereabouts& where) 
     case CubeWhereabouts::Known::OutOfSight:
       return "another program moved it where this program cannot follow it.";
     case CubeWhereabouts::Known::SameCubeAt:
-      return "the file this program read was deleted or written anew, and a cube made at the same time is now " + now +
-             " (another program may have stored it anew and then renamed it).";
+      return "the file this program read was deleted or written anew, and the one cube made at the same time lies in "
+             "its folder as " + now + " (another program may have stored it anew and then renamed it).";
     case CubeWhereabouts::Known::Deleted:
       break;
   }
