@@ -95,6 +95,16 @@ void takeTheFile(RecordFile&& now, const CubeHeaderRecord& read, uint64_t measur
   gCubeFileStampOnDisk = stamp;
 }
 
+// Whether `a` and `b` differ at most in the SV last shown, which every start of an SV keeps in the
+// cube: the user changed nothing there that a new cube would be made for.
+bool sameButForTheLastSV(CubeRecord& a, const CubeRecord& b) {
+  const std::string lastSV = a.Header.LastSVName;
+  a.Header.LastSVName = b.Header.LastSVName;
+  const bool same = a == b;
+  a.Header.LastSVName = lastSV;
+  return same;
+}
+
 // The cube's path names no file any more. A store of nothing (an SV switch, a quit) ends here
 // without a word; one with a change asks whether to make a new cube there. No makes the cube
 // last stored (the file this program holds open, wherever it lies now) the one in memory again,
@@ -108,7 +118,7 @@ CatchUp catchUpWithTheCubeGone(RecordFile& file) {
   } catch (const RuntimeError&) {
     read = false;
   }
-  if (read && stored == gCube) return CatchUp::Nothing;
+  if (read && sameButForTheLastSV(stored, gCube)) return CatchUp::Nothing;
   if (gAskStoreMovedAwayCube(file.path(), whereTheCubeWent())) return CatchUp::Write;
   if (!read)
     raiseError(ErrorNumber::FileNotFound,

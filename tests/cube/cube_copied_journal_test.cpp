@@ -509,27 +509,33 @@ TEST_F(CubeLoadingTest, AStoreOfAChangeAfterTheCubeWentAwayAsksAndNoKeepsNothing
   gAskStoreMovedAwayCube = nullptr;
 }
 
-// A store with nothing to store (an SV switch, a quit) after the cube went away asks nothing and
-// makes no second cube.
+// A store with nothing the user changed to store (an SV switch, which may keep itself as the
+// cube's last SV, a quit) after the cube went away asks nothing and makes no second cube.
 TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesNothing) {
   gAskStoreMovedAwayCube = &recordMovedAwayQuestion;
   for (const StorePathCase& s : kStorePaths) {
     for (const GoneCase& g : kGone) {
-      SCOPED_TRACE(std::string(s.name) + "; " + g.name);
-      const std::string path = openFreshCube("away.CUBE");
-      const std::string nowAt = takeAway(path, g.gone, folder);
-      const std::vector<uint8_t> atTheNewPlace = nowAt.empty() ? std::vector<uint8_t>() : bytesOf(nowAt);
-      gAskedStore = {};
-      gAskedStore.answer = true;
-      EXPECT_NO_THROW(s.store());
-      EXPECT_EQ(gAskedStore.asked, 0);
-      EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
-      if (!nowAt.empty()) {
-        EXPECT_EQ(bytesOf(nowAt) == atTheNewPlace, true);
+      for (const bool lastSV : {false, true}) {
+        SCOPED_TRACE(std::string(s.name) + "; " + g.name + (lastSV ? "; another last SV" : ""));
+        const std::string path = openFreshCube("away.CUBE");
+        const std::string nowAt = takeAway(path, g.gone, folder);
+        const std::vector<uint8_t> atTheNewPlace = nowAt.empty() ? std::vector<uint8_t>() : bytesOf(nowAt);
+        if (lastSV) {
+          gCube.Header.LastSVName = "Brushing";
+          gCube.Header.LastSVName.resize(50, ' ');
+        }
+        gAskedStore = {};
+        gAskedStore.answer = true;
+        EXPECT_NO_THROW(s.store());
+        EXPECT_EQ(gAskedStore.asked, 0);
+        EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
+        if (!nowAt.empty()) {
+          EXPECT_EQ(bytesOf(nowAt) == atTheNewPlace, true);
+        }
+        forgetOpenCube();
+        for (const char* leftover : {"away.CUBE", "renamed.CUBE", "elsewhere/moved.CUBE"})
+          std::filesystem::remove(folder + leftover);
       }
-      forgetOpenCube();
-      for (const char* leftover : {"away.CUBE", "renamed.CUBE", "elsewhere/moved.CUBE"})
-        std::filesystem::remove(folder + leftover);
     }
   }
   gAskStoreMovedAwayCube = nullptr;

@@ -306,10 +306,13 @@ TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoLeavesNothing
       std::filesystem::remove(path);
     }
 
-    // SV switches store nothing new: no question, no second cube.
+    // SV switches store nothing the user changed (one keeps itself as the cube's last SV): no
+    // question, no second cube.
     ModalDriver::clear();
-    clickSV(SV::Brushing);
-    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    for (const SV sv : {SV::Brushing, SV::ScatterPlotMatrix}) {
+      clickSV(sv);
+      ASSERT_EQ(gCurrentSV, sv);
+    }
     ASSERT_NO_FATAL_FAILURE(showSelectCube());
     EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
     EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
