@@ -80,8 +80,8 @@ enum class CatchUp {
   Unchanged,  // the file's cube became the one in memory; this program had nothing to add
   Declined,   // the user kept the file: the file's cube became the one in memory, nothing written
   Nothing,    // the cube's file went away, and the cube in memory is the one last stored: no write
-  Abandoned,  // the cube's file went away and the user wanted no new cube there: the cube last
-              // stored became the one in memory, nothing written
+  Abandoned,  // the cube's file went away and the user wanted no new cube there: nothing written,
+              // the cube is closed
 };
 
 // The file at the path, read whole, becomes the open file, as after a read of it (its settings
@@ -106,34 +106,22 @@ bool sameButForTheLastSV(CubeRecord& a, const CubeRecord& b) {
 }
 
 // The cube's path names no file any more. A store of nothing (an SV switch, a quit) ends here
-// without a word; one with a change asks whether to make a new cube there. No makes the cube
-// last stored (the file this program holds open, wherever it lies now) the one in memory again,
-// so that a change refused here is never written by a later store.
+// without a word: the cube in memory is the one the file this program holds open holds (wherever
+// it lies now, or deleted). One with a change asks whether to make a new cube there; No closes the
+// cube (afterCatchUp), so that the refused change is never written by a later store, once a cube
+// lies at the path again. Keeping the cube open as stored would not do: the start of an SV fills
+// settings of its own (the Z space's measures on a first visit), which the windows made again
+// after the No would store, and ask about, again.
 CatchUp catchUpWithTheCubeGone(RecordFile& file) {
   CubeRecord stored;
-  uint64_t measureValuesAt = 0;
   bool read = true;
   try {
-    readCubeFile(file, stored, &measureValuesAt);
+    readCubeFile(file, stored);
   } catch (const RuntimeError&) {
     read = false;
   }
   if (read && sameButForTheLastSV(stored, gCube)) return CatchUp::Nothing;
-  if (gAskStoreMovedAwayCube(file.path(), whereTheCubeWent())) return CatchUp::Write;
-  if (!read)
-    raiseError(ErrorNumber::FileNotFound,
-               "The cube \"" + file.path() +
-                   "\" is no longer there, and the file this program read cannot be read again: your change was not "
-                   "stored",
-               "saveCube");
-  gCube = std::move(stored);
-  gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
-  gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
-  gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
-  gCubeFileLengthOnDisk = file.size();
-  gCubeFileStampOnDisk = file.changeStamp();
-  rememberCubeSettingsOnDisk(file, gCube);
-  return CatchUp::Abandoned;
+  return gAskStoreMovedAwayCube(file.path(), whereTheCubeWent()) ? CatchUp::Write : CatchUp::Abandoned;
 }
 
 // What the other program did, said when the windows are made to show the file: the first of its
@@ -295,6 +283,15 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
     if (changeCarried && caught != CatchUp::Nothing && gCubeChangeStored) gCubeChangeStored();
     return;
   }
+  if (caught == CatchUp::Abandoned) {
+    const CubeWhereabouts where = whereTheCubeWent();
+    const std::string name = cubeNameOf(openCubeFile().path());
+    m007CloseCube();
+    const bool known = where.known == CubeWhereabouts::Known::MovedTo && !where.nowAt.empty();
+    throw CubeTakenFromFile(" Your change was not stored: the cube " + name + " is no longer there, and it was closed" +
+                                (known ? " (open \"" + where.nowAt + "\" to go on with it)" : std::string()),
+                            false);
+  }
   if (gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
   if (gSelectedDimension > gCube.Header.DimensionCount) gSelectedDimension = 1;
   m007CopyCubeSettings();
@@ -302,14 +299,6 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
   runCubeReadHooks(gCube);
   runCubeOpenedHooks();
   const std::string name = cubeNameOf(openCubeFile().path());
-  if (caught == CatchUp::Abandoned) {
-    const CubeWhereabouts where = whereTheCubeWent();
-    const bool moved = where.known == CubeWhereabouts::Known::MovedTo;
-    throw CubeTakenFromFile(" Your change was not stored: the cube " + name + " is no longer there" +
-                                (moved ? " (it is now \"" + where.nowAt + "\")" : std::string()) +
-                                ", and the windows show it as it was stored",
-                            false);
-  }
   if (caught == CatchUp::Declined)
     throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
                                 " keeps what the other program stored, and the windows show it as the file holds it",

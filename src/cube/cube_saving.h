@@ -49,9 +49,10 @@ extern void (*gCubeChangeStored)();
 // Raised by a store after which the cube in memory is the one the file holds, which another
 // program changed: its layout (measures, subsets, slides added or removed), which this program's
 // change was put on top of (`changeStored`), or anything, where the user kept the file and the
-// change was not stored. The settings are handed out from the file's cube already; the handler
-// that stored stops here, and the error reporter makes the windows again and shows the
-// description, without closing the cube.
+// change was not stored; or no cube at all, where the cube went from its place and the user
+// wanted no new cube there (the store closed it). The settings are handed out from the file's cube
+// already; the handler that stored stops here, and the error reporter makes the windows again and
+// shows the description, without an error window.
 class CubeTakenFromFile : public RuntimeError {
 public:
   CubeTakenFromFile(const std::string& description, bool changeStored)
@@ -71,11 +72,11 @@ struct CubeWhereabouts {
 };
 // Asked before a store that has a change to store where the cube's path names no file any more:
 // another program moved the open cube away, renamed it or deleted it (`where`). True writes the
-// cube in memory as a new file under the cube's path; false stores nothing, and the cube in memory
-// becomes the one last stored again (the file, wherever it lies now, as this program holds it
-// open): CubeTakenFromFile rises, as after a No to gAskWriteOverChangedCube. A store with nothing
-// to store (an SV switch, a quit) asks nothing and writes nothing. Unset (a program without
-// windows), the cube is written.
+// cube in memory as a new file under the cube's path; false stores nothing and closes the cube, so
+// that nothing of the refused change is stored later: CubeTakenFromFile rises, and the windows are
+// made again without a cube. A store with nothing the user changed to store (an SV switch, which
+// may keep itself as the cube's last SV, a quit) asks nothing and writes nothing. Unset (a program
+// without windows), the cube is written.
 extern bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where);
 // Where the open cube's file went; the cube's folder is looked through (the headers of its files)
 // only where the file itself no longer has a name.

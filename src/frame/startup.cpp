@@ -278,7 +278,8 @@ void installErrorRestart() {
   // Another program's change of the cube taken from the file: the SV the user is in starts again
   // on it, as a start on the file would show it.
   setRestartShowingCubeHook([](const std::string& notice) {
-    if (gCurrentSV == SV::None) setCurrentSV(SV::SelectCube);
+    // A cube closed by the store (it went from its place) leaves Select Cube to start.
+    if (gCurrentSV == SV::None || gNoCubeOpen != 0) setCurrentSV(SV::SelectCube);
     if (!startCurrentSVAsAnEvent()) return;
     {
       SuppressEvents quiet;

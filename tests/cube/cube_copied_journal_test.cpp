@@ -452,7 +452,6 @@ TEST_F(CubeLoadingTest, AStoreOfAChangeAfterTheCubeWentAwayAsksAndNoKeepsNothing
         const std::vector<uint8_t> before = bytesOf(path);
         const std::string nowAt = takeAway(path, g.gone, folder);
         const std::vector<uint8_t> atTheNewPlace = nowAt.empty() ? std::vector<uint8_t>() : bytesOf(nowAt);
-        const CubeRecord stored = gCube;
         gAskedStore = {};
         gAskedStore.answer = yes;
         s.change();
@@ -477,28 +476,22 @@ TEST_F(CubeLoadingTest, AStoreOfAChangeAfterTheCubeWentAwayAsksAndNoKeepsNothing
           EXPECT_TRUE(readCubeOnDisk(path) == gCube) << "the new cube is not the one in memory";
         }
         if (!yes) {
-          // The windows show the cube as the file this program read holds it, without the change.
-          const CubeRecord shown = g.gone == Gone::WrittenAnewAndRenamed || g.gone == Gone::Deleted
-                                       ? stored
-                                       : readCubeOnDisk(nowAt);
-          EXPECT_TRUE(gCube == shown) << "the refused change stayed in memory";
-          // A cube at the old place again (the user moved it back, or a copy), and a change of
-          // something else: the refused change is never written.
+          EXPECT_FALSE(openCubeFile().isOpen()) << "the cube with the refused change stayed open";
+          // A cube at the old place again (the user moved it back, or a copy), and more stores:
+          // the refused change is never written.
           if (nowAt.empty()) {
             std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(before.data()),
                                                         std::streamsize(before.size()));
           } else {
             std::filesystem::rename(nowAt, path);
           }
+          const std::vector<uint8_t> back = bytesOf(path);
           gAskedStore.asked = 0;
+          EXPECT_NO_THROW(s.store());
           gCube.MeasureDescriptions(1) = "later";
           EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureDescriptions}));
           EXPECT_EQ(gAskedStore.asked, 0);
-          const CubeRecord onDisk = readCubeOnDisk(path);
-          EXPECT_EQ(onDisk.MeasureDescriptions(1), "later");
-          EXPECT_EQ(onDisk.Header.SampleChoice, stored.Header.SampleChoice);
-          EXPECT_EQ(onDisk.MeasureNames(1), stored.MeasureNames(1));
-          EXPECT_EQ(onDisk.MeasureJitter(1), stored.MeasureJitter(1));
+          EXPECT_EQ(bytesOf(path) == back, true) << "a store after the No wrote the cube";
         }
         forgetOpenCube();
         for (const char* leftover : {"away.CUBE", "renamed.CUBE", "elsewhere/moved.CUBE"})

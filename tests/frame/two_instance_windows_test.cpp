@@ -287,7 +287,7 @@ const GoneWindowCase kGoneWindowCases[] = {
     {"deleted", false, "another program deleted it", "renamed"},
 };
 
-TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoLeavesNothingOfItForLater) {
+TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoClosesItLeavingNothingOfTheChange) {
   for (const GoneWindowCase& c : kGoneWindowCases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder + "/gone.CUBE";
@@ -317,7 +317,7 @@ TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoLeavesNothing
     EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
     EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
 
-    // A change asks; No leaves the windows showing the cube as stored.
+    // A change asks; No stores nothing and closes the cube, which is no longer where it was opened.
     ModalDriver::answerMsgBox(vbNo);
     unitInW57("lb");
     QCoreApplication::processEvents();
@@ -331,30 +331,27 @@ TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoLeavesNothing
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the error window was shown";
-    EXPECT_EQ(gNoCubeOpen, 0) << "the cube was closed";
-    EXPECT_EQ(mainMessageText().rfind(" Your change was not stored: the cube \"gone.CUBE\" is no longer there", 0), 0u)
+    EXPECT_EQ(gNoCubeOpen, 1) << "the cube with the refused change stayed open";
+    EXPECT_EQ(gCurrentSV, SV::SelectCube);
+    EXPECT_EQ(mainMessageText().rfind(" Your change was not stored: the cube \"gone.CUBE\" is no longer there, and it "
+                                      "was closed",
+                                      0),
+              0u)
         << mainMessageText();
-    EXPECT_EQ(gCube.MeasureUnits(1), unit) << "the refused unit stayed in the windows";
+    EXPECT_EQ(mainStatusText(), "") << "the main window names a cube";
 
-    // The cube back at its place, and a change of something else (a brush subset): nothing
-    // refused is stored.
+    // The cube back at its place: nothing refused is ever stored into it.
     if (c.renamed) {
       std::filesystem::rename(renamed, path);
     } else {
       std::filesystem::copy_file(kept, path);
     }
-    clickSV(SV::Brushing);
-    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    const CubeRecord back = fileCube(path);
     ModalDriver::clear();
-    form<Form060>().CreateButton_Click();
-    ASSERT_EQ(gBrushBoxMode, 1);
-    form<Form090>().ApplyButton_Click();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
-    const CubeRecord onDisk = fileCube(path);
-    EXPECT_EQ(onDisk.Header.SubsetCount, 2) << "the brush subset was not stored";
-    EXPECT_EQ(onDisk.MeasureUnits(1), unit) << "the refused unit was stored later";
-    EXPECT_EQ(mainMessageText(), "") << "the notice outlived the next change";
+    clickSV(SV::Brushing);
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    EXPECT_TRUE(fileCube(path) == back);
+    EXPECT_EQ(fileCube(path).MeasureUnits(1), unit) << "the refused unit was stored later";
     m001Shutdown();
     std::filesystem::remove(kept);
   }

@@ -131,7 +131,7 @@ std::string whatBecameOf(const std::string& path, const CubeWhereabouts& where) 
 bool askStoreMovedAwayCube(const std::string& path, const CubeWhereabouts& where) {
   return MsgBox(" The cube \"" + path + "\" is no longer there: " + whatBecameOf(path, where) +
                     "\n\nStore the cube as this program holds it, with your change, as a new cube \"" + path +
-                    "\"? No stores nothing, and the windows show the cube as it was stored" +
+                    "\"? No stores nothing and closes the cube" +
                     (where.nowAt.empty() ? "." : ": open \"" + where.nowAt + "\" to go on with the cube where it is now."),
                 vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
 }
