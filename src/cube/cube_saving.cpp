@@ -273,7 +273,9 @@ std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path)
 // what the lists name (a measure renamed), the windows are told to fill their lists again; where
 // it changed the layout (measures, subsets, slides added or removed), or the user kept the file,
 // the settings are handed out anew and CubeTakenFromFile rises, so that the handler that stored
-// stops and the windows are made again from the cube.
+// stops and the windows are made again from the cube. A cube gone from its place, where the user
+// wanted no new one, is closed first. A change stored without a word takes away the main window's
+// notice of an earlier store (`changeCarried`: the store had a change of this program's).
 void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
   if (caught == CatchUp::Write || caught == CatchUp::Nothing ||
       (caught != CatchUp::Declined && caught != CatchUp::Abandoned && !merge.theirLayoutChanged)) {
