@@ -51,6 +51,7 @@ enum class Step {
   OpenOnly, RenameMeasure1, RenameMeasure2, SetUnit1, AddSubset, UnchangedHeader,
   RemoveSubset2,    // the cube starts with a second subset, which this step removes
   ActivateSubset2,  // the second subset made the active one
+  SampleSize3,      // a view setting that names no subset
 };
 
 void runStep(Step step, char who) {
@@ -86,6 +87,10 @@ void runStep(Step step, char who) {
     }
     case Step::ActivateSubset2:
       gCube.Header.ActiveSubset = 2;
+      saveCubeHeader();
+      break;
+    case Step::SampleSize3:
+      gCube.Header.SampleChoice = 3;
       saveCubeHeader();
       break;
   }
@@ -141,6 +146,8 @@ const TwoInstanceCase kTwoInstances[] = {
      false, "", "", Raised::TakenWithChange, "X_B", "", 1, "", false, true},
     {"the other removes a subset; this one sets a unit", Step::RemoveSubset2, Step::SetUnit1, false, false, "", "",
      Raised::TakenWithChange, "", "unit B", 1, "", false, true},
+    {"the other removes a subset; this one sets the sample size", Step::RemoveSubset2, Step::SampleSize3, false,
+     false, "", "", Raised::TakenWithChange, "", "", 1, "", false, true},
     {"the other renames measure 1; this one removes a subset", Step::RenameMeasure1, Step::RemoveSubset2, false,
      false, "", "", Raised::Nothing, "X_A", "", 1, "", true, true},
     {"the other removes a subset; this one makes it the active one, No", Step::RemoveSubset2, Step::ActivateSubset2,
@@ -258,6 +265,9 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     EXPECT_EQ(onDisk.MeasureUnits(1), *c.unit1 ? std::string(c.unit1) : unit1);
     ASSERT_EQ(onDisk.Header.SubsetCount, c.subsets);
     EXPECT_EQ(onDisk.SubsetNames(c.subsets), *c.lastSubset ? std::string(c.lastSubset) : firstSubset);
+    if (c.mine == Step::SampleSize3) {
+      EXPECT_EQ(onDisk.Header.SampleChoice, 3);
+    }
     // What the windows are filled from is what the file holds.
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     EXPECT_EQ(gCubeSettingsOnDisk.Header.SubsetCount, c.subsets);
