@@ -1,5 +1,6 @@
 #include "cube/cube_saving.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <new>
@@ -16,12 +17,14 @@
 #include "cube/cube_state.h"
 #include "platform/runtime/errors.h"
 #include "records/record_file.h"
+#include "records/record_reader.h"
 #include "shell/processing_progress.h"
 
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
 void (*gCubeFollowedFile)() = nullptr;
-bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt) = nullptr;
+bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where) = nullptr;
+void (*gCubeChangeStored)() = nullptr;
 
 namespace {
 
@@ -44,16 +47,30 @@ bool inPlaceTargetIsTheFileWritten() {
 
 std::string nameOfPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// A store goes on unless the cube's path names no file any more (another program moved the open
-// cube away or deleted it) and the user, told so, does not want a new cube there: the store would
-// make a second cube beside the one moved. A read-only cube's copy is the program's own, written
-// again where it vanished.
-bool storeMayGoWhereTheCubeWas(const RecordFile& file) {
+// The cube's path names no file any more: another program moved the open cube away, renamed it
+// or deleted it, and a store there would make a second cube beside the one moved. A read-only
+// cube's copy is the program's own, written again where it vanished.
+bool cubeLeftItsPath(const RecordFile& file) {
   std::error_code error;
-  if (!gAskStoreMovedAwayCube || file.isReadOnly() || !gReadOnlyCubePath.empty() || file.isStillAtItsPath() ||
-      std::filesystem::symlink_status(file.path(), error).type() != std::filesystem::file_type::not_found)
-    return true;
-  return gAskStoreMovedAwayCube(file.path(), file.whereItLiesNow());
+  return gAskStoreMovedAwayCube && !file.isReadOnly() && gReadOnlyCubePath.empty() && !file.isStillAtItsPath() &&
+         std::filesystem::symlink_status(file.path(), error).type() == std::filesystem::file_type::not_found;
+}
+
+// Whether the header at the start of the file `path` is that of a cube made when `made` was made,
+// of as many records and dimensions: the same cube, written anew.
+bool holdsACubeMadeAsThisOne(const std::string& path, const CubeHeaderRecord& made) {
+  try {
+    const RecordFile file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+    // The partition part name may give the other header another length: room for the longest.
+    const uint64_t length = std::min<uint64_t>(file.size(), cubeHeaderLength(made) + (uint64_t(1) << 16));
+    const std::vector<uint8_t> bytes = file.readAt(0, size_t(length));
+    RecordReader reader(bytes, path);
+    const CubeHeaderRecord h = readCubeHeader(reader);
+    return h.Magic == made.Magic && h.CreationDate == made.CreationDate && h.CreationTime == made.CreationTime &&
+           h.RecordCount == made.RecordCount && h.DimensionCount == made.DimensionCount;
+  } catch (const RuntimeError&) {
+    return false;
+  }
 }
 
 // What a store found at the cube's path under its turn, and what it goes on to do.
@@ -62,7 +79,9 @@ enum class CatchUp {
   Followed,   // the file's cube, with this program's change on top where it had one: write it
   Unchanged,  // the file's cube became the one in memory; this program had nothing to add
   Declined,   // the user kept the file: the file's cube became the one in memory, nothing written
-  Abandoned,  // the cube's file went away and the user wanted no new cube there: nothing written
+  Nothing,    // the cube's file went away, and the cube in memory is the one last stored: no write
+  Abandoned,  // the cube's file went away and the user wanted no new cube there: nothing written,
+              // the cube is closed
 };
 
 // The file at the path, read whole, becomes the open file, as after a read of it (its settings
@@ -74,6 +93,35 @@ void takeTheFile(RecordFile&& now, const CubeHeaderRecord& read, uint64_t measur
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = openCubeFile().size();
   gCubeFileStampOnDisk = stamp;
+}
+
+// Whether `a` and `b` differ at most in the SV last shown, which every start of an SV keeps in the
+// cube: the user changed nothing there that a new cube would be made for.
+bool sameButForTheLastSV(CubeRecord& a, const CubeRecord& b) {
+  const std::string lastSV = a.Header.LastSVName;
+  a.Header.LastSVName = b.Header.LastSVName;
+  const bool same = a == b;
+  a.Header.LastSVName = lastSV;
+  return same;
+}
+
+// The cube's path names no file any more. A store of nothing (an SV switch, a quit) ends here
+// without a word: the cube in memory is the one the file this program holds open holds (wherever
+// it lies now, or deleted). One with a change asks whether to make a new cube there; No closes the
+// cube (afterCatchUp), so that the refused change is never written by a later store, once a cube
+// lies at the path again. Keeping the cube open as stored would not do: the start of an SV fills
+// settings of its own (the Z space's measures on a first visit), which the windows made again
+// after the No would store, and ask about, again.
+CatchUp catchUpWithTheCubeGone(RecordFile& file) {
+  CubeRecord stored;
+  bool read = true;
+  try {
+    readCubeFile(file, stored);
+  } catch (const RuntimeError&) {
+    read = false;
+  }
+  if (read && sameButForTheLastSV(stored, gCube)) return CatchUp::Nothing;
+  return gAskStoreMovedAwayCube(file.path(), whereTheCubeWent()) ? CatchUp::Write : CatchUp::Abandoned;
 }
 
 // What the other program did, said when the windows are made to show the file: the first of its
@@ -98,7 +146,10 @@ CatchUp catchUpWithTheFile(CubeMerge& merge) {
     ignoringErrors([&] { restoreFromJournal(file, journalPathOf(path), nameOfPath(path), true); });
     if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   }
-  if (!storeMayGoWhereTheCubeWas(file)) return CatchUp::Abandoned;
+  if (cubeLeftItsPath(file)) {
+    const CatchUp gone = catchUpWithTheCubeGone(file);
+    if (gone != CatchUp::Write) return gone;
+  }
   RecordFile now;
   CubeRecord theirs;
   uint64_t measureValuesAt = 0;
@@ -170,6 +221,10 @@ enum class StoreKind { Header, Parts, Whole };
 
 bool writesAfter(CatchUp caught) { return caught == CatchUp::Write || caught == CatchUp::Followed; }
 
+// A store has this program's own change to store where the settings in memory differ from those
+// last read or written.
+bool storeCarriesAChange() { return !cubeSettingsAsOnDisk(gCube); }
+
 // Writes the header (and the planned parts) in place as one step; false where the whole record must
 // be written instead.
 bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const std::vector<CubePart>& parts) {
@@ -218,12 +273,26 @@ std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path)
 // what the lists name (a measure renamed), the windows are told to fill their lists again; where
 // it changed the layout (measures, subsets, slides added or removed), or the user kept the file,
 // the settings are handed out anew and CubeTakenFromFile rises, so that the handler that stored
-// stops and the windows are made again from the cube.
-void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
-  if (caught == CatchUp::Write || caught == CatchUp::Abandoned) return;
-  if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
-    if (gCubeFollowedFile) gCubeFollowedFile();
+// stops and the windows are made again from the cube. A cube gone from its place, where the user
+// wanted no new one, is closed first. A change stored without a word takes away the main window's
+// notice of an earlier store (`changeCarried`: the store had a change of this program's).
+void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
+  if (caught == CatchUp::Write || caught == CatchUp::Nothing ||
+      (caught != CatchUp::Declined && caught != CatchUp::Abandoned && !merge.theirLayoutChanged)) {
+    if (caught == CatchUp::Followed || caught == CatchUp::Unchanged) {
+      if (gCubeFollowedFile) gCubeFollowedFile();
+    }
+    if (changeCarried && caught != CatchUp::Nothing && gCubeChangeStored) gCubeChangeStored();
     return;
+  }
+  if (caught == CatchUp::Abandoned) {
+    const CubeWhereabouts where = whereTheCubeWent();
+    const std::string name = cubeNameOf(openCubeFile().path());
+    m007CloseCube();
+    const bool known = where.known == CubeWhereabouts::Known::MovedTo && !where.nowAt.empty();
+    throw CubeTakenFromFile(" Your change was not stored: the cube " + name + " is no longer there, and it was closed" +
+                                (known ? " (open \"" + where.nowAt + "\" to go on with it)" : std::string()),
+                            false);
   }
   if (gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
   if (gSelectedDimension > gCube.Header.DimensionCount) gSelectedDimension = 1;
@@ -244,7 +313,7 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
 // every other window while the write or the wait serves the events.
-void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, WriteTurn* turn) {
+void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, WriteTurn* turn, bool changeCarried) {
   gPendingWrite = {};
   gPendingWrite.kind = kind;
   gPendingWrite.parts = parts;
@@ -254,23 +323,25 @@ void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, Write
   gPendingWrite = {};
   if (ended.failure) throw *ended.failure;
   if (!ended.written) raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not written", "saveWholeCube");
-  afterCatchUp(ended.caught, ended.merge);
+  afterCatchUp(ended.caught, ended.merge, changeCarried);
 }
 
 // Writers of the cube take turns: a store whose turn is free runs at once (in place where it
 // can), one that must wait waits under the Processing window, as a whole write runs.
 void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
+  const bool changeCarried = storeCarriesAChange();
   WriteTurn turn;
-  if (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) return runStoreOperation(kind, parts, nullptr);
+  if (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy)
+    return runStoreOperation(kind, parts, nullptr, changeCarried);
   CubeMerge merge;
   const CatchUp caught = catchUpWithTheFile(merge);
   if (!writesAfter(caught) || storeInPlace(kind, parts)) {
     turn.release();
-    return afterCatchUp(caught, merge);
+    return afterCatchUp(caught, merge, changeCarried);
   }
-  runStoreOperation(kind, parts, &turn);
-  afterCatchUp(caught, merge);
+  runStoreOperation(kind, parts, &turn, changeCarried);
+  afterCatchUp(caught, merge, changeCarried);
 }
 
 void writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
@@ -333,8 +404,41 @@ void lockedWriteWholeCube() {
 
 void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress,
                                   const std::function<void()>& idle) {
-  if (openCubeFile().isOpen() && !storeMayGoWhereTheCubeWas(openCubeFile())) return;
+  if (openCubeFile().isOpen() && cubeLeftItsPath(openCubeFile())) {
+    const bool changeCarried = storeCarriesAChange();
+    const CatchUp gone = catchUpWithTheCubeGone(openCubeFile());
+    if (gone != CatchUp::Write) return afterCatchUp(gone, {}, changeCarried);
+  }
   writeWholeCubeTakingTurn(progress, idle, nullptr);
+}
+
+CubeWhereabouts whereTheCubeWent() {
+  const RecordFile& file = openCubeFile();
+  CubeWhereabouts where;
+  where.nowAt = file.whereItLiesNow();
+  if (!where.nowAt.empty()) {
+    where.known = CubeWhereabouts::Known::MovedTo;
+    return where;
+  }
+  if (file.hasAName()) {
+    where.known = CubeWhereabouts::Known::OutOfSight;
+    return where;
+  }
+  // The file read was deleted, or replaced by a whole write of another program (which then
+  // renamed or moved the new file): the one cube in the folder made when this one was made is
+  // likely it. Of two or more (copies), none is named.
+  const std::filesystem::path folder = std::filesystem::path(file.path()).parent_path();
+  std::error_code error;
+  int found = 0;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_symlink(error) || !it->is_regular_file(error)) continue;
+    if (!holdsACubeMadeAsThisOne(it->path().string(), gCube.Header)) continue;
+    if (++found > 1) break;
+    where.nowAt = it->path().string();
+  }
+  where.known = found == 1 ? CubeWhereabouts::Known::SameCubeAt : CubeWhereabouts::Known::Deleted;
+  if (found != 1) where.nowAt.clear();
+  return where;
 }
 
 void saveCubeParts(const std::vector<CubePart>& parts) { storeCube(StoreKind::Parts, parts); }
