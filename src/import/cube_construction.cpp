@@ -1074,8 +1074,10 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
 std::string importReadNotesSummary(const ImportReadNotes& notes) { return joinedMessage(importReadNotesParts(notes)); }
 
 std::vector<std::string> noMeasuresNoteLines() {
+  // Lines that no delimiter splits hold no columns: the columns chosen are the lines themselves,
+  // or the fields of a header a delimiter splits alone, none of them a column of the file.
+  if (sampleColumnsAlignedByBlanks()) return {noDelimiterNoteLine()};
   std::vector<std::string> lines;
-  if (sampleColumnsAlignedByBlanks()) lines.push_back(noDelimiterNoteLine());
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
   for (int16_t k = 1; k <= gChoiceCount; ++k)
@@ -1286,7 +1288,11 @@ BuildReadResult m006ConstructCube() {
   if (!resume) {
     m006BuildDimenMeasArrays();
     gCurrentProcName = "m006ConstructCube";
-    if (gImportMeasureCount == 0) return BuildReadResult::NoMeasures;
+    if (gImportMeasureCount == 0) {
+      // Nothing was read: no note of an earlier build is said of this file.
+      buildReadNotes = ImportReadNotes{};
+      return BuildReadResult::NoMeasures;
+    }
     m006InitCreateCube();
     gCurrentProcName = "m006ConstructCube";
     if (!FileSystem::fileExists(gTextFilePath)) {

@@ -125,18 +125,28 @@ bool sampleColumnsAlignedByBlanks() {
   for (int16_t i = from; i < gSampleLineCount; ++i)
     if (!trimBlanks(gSampleLines(i)).empty()) lines.push_back(gSampleLines(i));
   if (lines.size() < 2) return false;
-  // Trimmed, a text of one word holds no blank: every line holds words apart by blanks.
-  for (const std::string_view line : lines)
-    if (trimBlanks(line).find(' ') == std::string_view::npos) return false;
-  // A delimiter splits the header and most lines: a "," in a few names or numbers is none.
+  const auto wordsApart = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
+  // A delimiter splits the header and most lines: a "," in a few names or numbers is none. One
+  // that splits the header alone ("a,b" over columns aligned by blanks) is none either.
+  bool headerSplit = false;
+  bool dataSplit = false;
   for (const char delimiter : {',', ';', '\t', '|'}) {
     if (fieldsOutsideQuotes(lines.front(), delimiter) < 2) continue;
+    headerSplit = true;
     size_t split = 0;
     for (const std::string_view line : lines)
       if (fieldsOutsideQuotes(line, delimiter) > 1) ++split;
     if (split * 2 > lines.size()) return false;
+    dataSplit = dataSplit || split > 1;
   }
-  return true;
+  // The header holds words apart by blanks, or is split by a delimiter that splits no data line.
+  if (!wordsApart(lines.front()) && (!headerSplit || dataSplit)) return false;
+  // Most data lines hold words apart by blanks: a title of one word above a block of columns
+  // ("FORECASTING", a variable's name) is no text column of its own.
+  size_t apart = 0;
+  for (size_t k = 1; k < lines.size(); ++k)
+    if (wordsApart(lines[k])) ++apart;
+  return apart * 2 > lines.size() - 1;
 }
 
 std::string noDelimiterNoteLine() {

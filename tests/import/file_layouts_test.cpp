@@ -1278,7 +1278,8 @@ TEST_F(WholeFile, ADelimiterReadBeforeIsNotReadAgain) {
 }
 
 // A build without a measure is refused with what the columns were, and the line where a quote was
-// left open, which can turn a column of numbers into texts.
+// left open, which can turn a column of numbers into texts. A file of columns aligned by blanks
+// is refused for its want of a delimiter alone: the columns chosen are its lines, none a column.
 struct NoMeasuresCase {
   const char* name;
   std::vector<std::string> lines;
@@ -1308,6 +1309,23 @@ std::vector<std::string> describedColumnsAlignedByBlanks(const std::string& mark
   return lines;
 }
 
+// A forecast table as an econometrics program writes it: a dated title whose "," splits it in two,
+// a reference whose "," splits it in six, titles of one word, and blocks of columns aligned by
+// blanks.
+std::vector<std::string> aForecastTableAlignedByBlanks() {
+  std::vector<std::string> lines{"*** Sat, 3 Sep 2016 22:36:29 ***", "FORECASTING",
+                                 "Reference: L\u00FCtkepohl (1993), IMTSA, 2ed, ch. 5.2.6, ch. 10.5",
+                                 "CI coverage:              0.95     ", ""};
+  for (const char* variable : {"realcons", "realgdp"}) {
+    lines.push_back(std::string("            ") + variable);
+    lines.push_back("time        forecast     lower CI     upper CI     +/-");
+    for (int q = 1; q <= 4; ++q)
+      lines.push_back("2010 Q" + std::to_string(q) + "     93" + std::to_string(q) + "0.6496    9248.1947    9353.1045    52.4549");
+    lines.push_back("");
+  }
+  return lines;
+}
+
 const NoMeasuresCase kNoMeasuresCases[] = {
     {"TextsAlone",
      {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
@@ -1327,22 +1345,25 @@ const NoMeasuresCase kNoMeasuresCases[] = {
       R"x("Rain" (column 2): "1.5" (line 1,002) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
     {"ColumnsAlignedByBlanks",
      {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
-     {kNoDelimiterNoteLine,
-      R"x(Columns chosen: 1 Character ("year   value  rate"); a measure needs a Numeric or Date column)x"}},
+     {kNoDelimiterNoteLine}},
     // The "," of the description splits 3 of the 112 lines: no delimiter, whatever the header.
     {"CommasInACommentBlockAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks(",", false),
-     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
-      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
     {"SemicolonsInACommentBlockAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks(";", false),
-     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: ";" splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
-      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: ";" splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    // A "," in the header alone: no delimiter, although the header reads as two columns.
+    {"AHeaderSplitAloneAboveColumnsAlignedByBlanks",
+     {"a,b", " 1.0   2.0", " 3.0   4.0", " 5.0   6.0"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    {"AForecastTableAlignedByBlanks",
+     aForecastTableAlignedByBlanks(),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 2 of the 16 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
     // No mark at all, the block closed on a line of its own, which holds no blank.
     {"ACommentBlockClosedAloneAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks("", true),
-     {kNoDelimiterNoteLine,
-      R"x(Columns chosen: 1 Character ("/* Quarterly fixed investment disposable income consumption"); a measure needs a Numeric or Date column)x"}},
+     {kNoDelimiterNoteLine}},
 };
 
 class NoMeasures : public ImportFolder, public testing::WithParamInterface<NoMeasuresCase> {};
