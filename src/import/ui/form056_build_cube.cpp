@@ -150,6 +150,11 @@ void Form056::StartButton_Click() {
         MessageBar->setToolTipText(readNotesTip());
         setButtons(false, false, false, true, false);
         return;
+      case BuildReadResult::NotText:
+        // The file is no text: the bar says where its first byte that no text holds lies.
+        showFileRefusal(*MessageBar, notTextBuildMessage(), gTextFilePath);
+        setButtons(false, false, false, true, false);
+        return;
       case BuildReadResult::NoMeasures:
       case BuildReadResult::Complete:
         break;
