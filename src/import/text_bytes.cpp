@@ -70,12 +70,12 @@ std::string textFaultReason(const TextFault& fault) {
     for (int k = digits - 1; k >= 0; --k) text += kDigits[(code >> (4 * k)) & 0xF];
     return text;
   };
+  // Short enough for the narrow bar of the Build Cube window, with the offset of a large file.
   switch (fault.kind) {
-    case TextFault::Kind::ControlByte: return " Not a text file (control byte 0x" + hex(fault.code, 2) + " " + offset + ")";
+    case TextFault::Kind::ControlByte: return " Not a text file (byte 0x" + hex(fault.code, 2) + " " + offset + ")";
     case TextFault::Kind::ZeroBytes: return " Not a text file (zero bytes " + offset + ")";
-    case TextFault::Kind::Utf16Unit:
-      return " Not a text file (control character U+" + hex(fault.code, 4) + " " + offset + ")";
-    case TextFault::Kind::Utf16Cut: return " UTF-16 text cut short (half a character " + offset + ")";
+    case TextFault::Kind::Utf16Unit: return " Not a text file (U+" + hex(fault.code, 4) + " " + offset + ")";
+    case TextFault::Kind::Utf16Cut: return " UTF-16 cut at an odd byte (offset " + vbFormat(int64_t(fault.offset), "#,###,###,###,###,##0") + ")";
   }
   return " Not a text file";
 }

@@ -41,5 +41,5 @@ TextFault textFaultAt(std::string_view bytes, size_t at, uint64_t place);
 std::optional<TextFault> utf16FaultOf(const FileSystem::TextFileReader& reader);
 
 // The refusal in a few words, with a leading blank and without the file named (namingTextFile
-// names it): " Not a text file (control byte 0x1F at offset 0)".
+// names it): " Not a text file (byte 0x1F at offset 0)".
 std::string textFaultReason(const TextFault& fault);

@@ -1480,15 +1480,15 @@ const FileBytesCase kFileBytesCases[] = {
       "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
-    {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (control byte 0x1F at offset 0)"}},
-    {"AZipArchive", "PK\x03\x04\x14\x00\x00\x00\x08\x00" "data.csv"s, {}, {"Not a text file (control byte 0x03 at offset 2)"}},
+    {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},
+    {"AZipArchive", "PK\x03\x04\x14\x00\x00\x00\x08\x00" "data.csv"s, {}, {"Not a text file (byte 0x03 at offset 2)"}},
     {"ANumpyArchive",
      "PK\x03\x04\x14\x00\x00\x00\x00\x00x.npy\x93NUMPY\x01\x00v\x00{'descr': '<f8', 'fortran_order': False}"s,
      {},
-     {"Not a text file (control byte 0x03 at offset 2)"}},
+     {"Not a text file (byte 0x03 at offset 2)"}},
     // Unformatted Fortran records: a length of 44 bytes (",", then three zero bytes) before and after each.
     {"FortranRecords", ",\x00\x00\x00"s + std::string(44, 'x') + ",\x00\x00\x00"s, {}, {"Not a text file (zero bytes at offset 1)"}},
-    {"AControlByteAfterTheSample", plainLinesThen("B\x1B,2\r\nC,3\r\n"), {}, {"Not a text file (control byte 0x1B at offset 5,512)"}},
+    {"AControlByteAfterTheSample", plainLinesThen("B\x1B,2\r\nC,3\r\n"), {}, {"Not a text file (byte 0x1B at offset 5,512)"}},
     {"Utf16CutAtAnOddByte",
      [] {
        std::string bytes = utf16Lines({u"Town,Rain", u"A,1", u"B,2"}, Utf16Order::LittleEndian);
@@ -1496,11 +1496,11 @@ const FileBytesCase kFileBytesCases[] = {
        return bytes;
      }(),
      {},
-     {"UTF-16 text cut short (half a character at offset 42)"}},
+     {"UTF-16 cut at an odd byte (offset 42)"}},
     {"Utf16WithAControlCharacter",
      utf16Lines({u"Town,Rain", u"A\u0007,1"}, Utf16Order::BigEndian),
      {},
-     {"Not a text file (control character U+0007 at offset 26)"}},
+     {"Not a text file (U+0007 at offset 26)"}},
     {"AZeroByteInAField",
      "Town,Rain\r\nA\0B,1\r\nC,2\r\n"s,
      {"dimension Town: A?B C", "measure Rain: 1..2"},

@@ -263,7 +263,7 @@ TEST(TextBytes, TheFirstByteNoTextHoldsIsFound) {
       {"a zero byte after a control byte", "ab\x02\0"s, 2},
   };
   for (const auto& row : rows) EXPECT_EQ(firstByteNotText(row.bytes), row.first) << row.name;
-  EXPECT_EQ(textFaultReason(textFaultAt("ab\x02", 2, 1000)), " Not a text file (control byte 0x02 at offset 1,002)");
+  EXPECT_EQ(textFaultReason(textFaultAt("ab\x02", 2, 1000)), " Not a text file (byte 0x02 at offset 1,002)");
   EXPECT_EQ(textFaultReason(textFaultAt("\0\0"s, 0, 0)), " Not a text file (zero bytes at offset 0)");
 }
 

@@ -226,9 +226,9 @@ TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
        " Line 1 is longer than 24,000 characters, too long for a header line"},
       // Files that are no text, picked by mistake: refused at their first byte no text holds.
       {"a gzipped file", [&] { std::ofstream(bad, std::ios::binary) << "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03"; },
-       " Not a text file (control byte 0x1F at offset 0)"},
+       " Not a text file (byte 0x1F at offset 0)"},
       {"a zip archive", [&] { std::ofstream(bad, std::ios::binary) << "PK\x03\x04\x14\x00\x00\x00"; },
-       " Not a text file (control byte 0x03 at offset 2)"},
+       " Not a text file (byte 0x03 at offset 2)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -966,7 +966,7 @@ TEST_F(CreateCubeRoad, AByteNoTextHoldsPastTheSampleIsRefusedInW4AndW56) {
   const std::string path = writeLines("late.csv", late);
   chooseInForm001(path);
   EXPECT_EQ(form<Form003>().MessageBar->Caption(), "") << "W3";
-  EXPECT_EQ(wholeText(*form<Form004>().MessageBar), namingTextFile(" Not a text file (control byte 0x01 at offset 5,757)", path))
+  EXPECT_EQ(wholeText(*form<Form004>().MessageBar), namingTextFile(" Not a text file (byte 0x01 at offset 5,757)", path))
       << "W4";
   EXPECT_FALSE(form<Form003>().CreateButton->Enabled());
 
@@ -990,7 +990,7 @@ TEST_F(CreateCubeRoad, AByteNoTextHoldsPastTheSampleIsRefusedInW4AndW56) {
     f.Unload();
   });
   form<Form003>().CreateButton->click();
-  EXPECT_EQ(bar, namingTextFile(" Not a text file (control byte 0x7F at offset 6,013)", clean)) << "W56";
+  EXPECT_EQ(bar, namingTextFile(" Not a text file (byte 0x7F at offset 6,013)", clean)) << "W56";
   EXPECT_EQ(gCubeFilePath, openCube);
 }
 

@@ -157,8 +157,10 @@ void m002InitForm004() {
   } else if (gVariableCount > 0 && gSampleUnstorableTextCount > 0) {
     showWarning(*w.MessageBar, unstorableLabelsMessage(gSampleUnstorableTextCount));
   } else if (const FileReading& read = currentFileReading(); read.notText && read.path == gTextFilePath) {
-    // A byte that no text holds after the sample: the file is refused as the build refuses it.
-    showFileRefusal(*w.MessageBar, namingTextFile(textFaultReason(*read.notText), gTextFilePath), gTextFilePath);
+    // A byte that no text holds after the sample: the file is refused as the build refuses it. The
+    // bar is narrow: the reason and the offset on it, the file in its tip.
+    showWarning(*w.MessageBar, textFaultReason(*read.notText));
+    w.MessageBar->setToolTipText(namingTextFile(textFaultReason(*read.notText), gTextFilePath));
     notText = true;
   } else if (const FileReading& reading = currentFileReading(); reading.stopped && reading.path == gTextFilePath) {
     // Esc stopped the read of the file: the types below are guesses from part of it.
