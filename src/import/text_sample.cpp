@@ -399,8 +399,6 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
       if (place) {
         if (const size_t at = firstByteNotText(bytes); at != std::string_view::npos) {
           notText = textFaultAt(bytes, at, *place);
-          if (raw.empty()) break;
-          raw.push_back(std::move(bytes));
           break;
         }
       }
