@@ -173,10 +173,16 @@ std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<i
 std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
-// make-cube tool: a file of columns aligned by blanks, which was read as one text column; the
-// types of the columns chosen, a few of each named, and the first line of the sample that ends
-// inside a quote it opened (its fields after the quote read as one).
+// make-cube tool: for a file of columns aligned by blanks, which was read as one text column,
+// that reason alone; else what the file's reading says (readingRefusalLines), the types of the
+// columns chosen, a few of each named, and the first line of the sample that ends inside a quote
+// it opened (its fields after the quote read as one).
 std::vector<std::string> noMeasuresNoteLines();
+// What the file's reading says that a refusal before the build (no measure) would leave unsaid,
+// as the build says it: the delimiter taken where the lines hold others, and the columns whose
+// fields hold a zero byte, read as "?" (a column of numbers so becomes text). For W4's and W56's
+// tips and the make-cube tool.
+std::vector<std::string> readingRefusalLines();
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension
 // stops the build with a message that names the file, the line and the column.

@@ -477,6 +477,7 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     std::vector<std::string> secondField;
     std::string bar;                      // W3's and W4's
     std::string tip;                      // their bars' tips
+    std::string status;                   // how W3's status ends, after the path
   };
   // The first file's notes go with it: the next file's bars say nothing.
   const Row rows[] = {
@@ -486,7 +487,8 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"1990    12.5", "1991     3"},
        {"", ""},
        kNoDelimiterMessage,
-       kNoDelimiterNoteLine},
+       kNoDelimiterNoteLine,
+       "\" not split: no delimiter splits its lines"},
       // A "," in a comment above the data makes no delimiter of it: the lines are refused as
       // other columns aligned by blanks are, and the reason names the comment.
       {"a comment with a comma above columns aligned by blanks",
@@ -495,7 +497,8 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"year   value", "1990    12.5", "1991     3"},
        {"", "", ""},
        kNoDelimiterMessage,
-       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"},
+       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+       "\" not split: no delimiter splits its lines"},
       // A "," that splits the header alone is no delimiter either.
       {"a header split alone above columns aligned by blanks",
        "a,b\r\n 1.0   2.0\r\n 3.0   4.0\r\n",
@@ -503,21 +506,24 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"1.0   2.0", "3.0   4.0"},
        {"", ""},
        kNoDelimiterMessage,
-       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 3 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"},
+       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 3 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+       "\" not split: no delimiter splits its lines"},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
        {"name", "x", "y"},
        {"A|B", "D|E|F", "G"},
        {"1", "5", "7"},
        "",
-       ""},
+       "",
+       "\" parsed with the Tab delimiter"},
       {"UTF-16 text",
        utf16Lines({u"Town\tRain", u"Zo\u00EB\t1.5", u"\u00C5re\t2"}, Utf16Order::BigEndian),
        {"Town", "Rain"},
        {"Zo\u00EB", "\u00C5re"},
        {"1.5", "2"},
        "",
-       ""},
+       "",
+       "\" parsed with the Tab delimiter"},
   };
   int made = 0;
   for (const Row& row : rows) {
@@ -533,6 +539,8 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     EXPECT_EQ(listColumn(*w3.List1, 2), row.secondField);
     EXPECT_EQ(w3.MessageBar->Caption(), row.bar) << "W3";
     EXPECT_EQ(w3.MessageBar->ToolTipText(), row.tip) << "W3";
+    // The status never names a delimiter the bar says the lines lack.
+    EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + row.status) << "W3";
     EXPECT_EQ(listColumn(*form<Form004>().List1, 1), row.inW3) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->Caption(), row.bar) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), row.tip) << "W4";
@@ -551,25 +559,39 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     std::string w4Bar;              // after a click on the first column
     std::string w56Bar;
     std::string w56Tip;
+    std::string w4Opening;          // W4's bar as the file is read, after the first file
   } rows[] = {
       {"dates read day first",
        {"when,rain", "1/2/2019,1", "20/3/2019,2"},
        {"1\twhen\tDate", "2\train\tNumeric"},
        " Dates read day first (d/m/yyyy)",
        R"x( "when" read day first)x",
-       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+       ""},
       {"a plain comma file",
        {"town,rain", "A,1", "B,2"},
        {"1\ttown\tCharacter", "2\train\tNumeric"},
        "",
        " 2 data records processed",
+       "",
        ""},
       {"decimal commas after ;",
        {"town;rain", "A;3,26", "B;0,5"},
        {"1\ttown\tCharacter", "2\train\tNumeric"},
        "",
        R"x( "3,26" read as 3.26)x",
-       R"x(Column 2 ("rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x"},
+       R"x(Column 2 ("rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x",
+       ""},
+      // W4 counts the texts kept as codes as the build does, every field of the column (not each
+      // text once), and says it at the column as it opens.
+      {"texts kept as codes",
+       {"town,rain", "\u6771\u4EAC,1", "\u6771\u4EAC,2", "Paris,3"},
+       {"1\ttown\tCharacter", "2\train\tNumeric"},
+       R"x( 2 texts of "town" with characters kept as codes)x",
+       R"x( 2 texts of "town" with characters kept as codes)x",
+       "2 values of \"town\" hold characters a cube has no byte for (first: line 2, column 1, \"\u6771\u4EAC\"): each "
+       "such character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart",
+       R"x( 2 texts of "town" with characters kept as codes)x"},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -579,11 +601,14 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     Form003& w3 = form<Form003>();
     Form004& w4 = form<Form004>();
     if (made > 1) {
-      // Only the first file has anything to say while it is read.
+      // Only the first file and the one of texts kept as codes have anything to say while they
+      // are read: the first file's notes never stay.
       EXPECT_EQ(w3.MessageBar->Caption(), "") << "W3";
       EXPECT_EQ(w3.MessageBar->ToolTipText(), "") << "W3";
-      EXPECT_EQ(w4.MessageBar->Caption(), "") << "W4";
-      EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+      EXPECT_EQ(w4.MessageBar->Caption(), row.w4Opening) << "W4";
+      if (row.w4Opening.empty()) {
+        EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+      }
     }
     EXPECT_EQ(std::vector<std::string>({w4.List1->List(0), w4.List1->List(1)}), row.inW4);
     w4.List1->setListIndex(1);
@@ -743,6 +768,15 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
                 "; tick Remove Quotes (--remove-quotes) to read them\n" +
                 R"x("share" (column 2): "12.5" (line 2) is a number or date in double quotes)x" + most +
                 "; tick Remove Quotes (--remove-quotes) to read them");
+  // A header split at "|" whose lines split at "," too: the tip names the delimiter taken first,
+  // as the build's refusal does.
+  chooseInForm001(writeLines("pipes.csv", {"id,name|x,value", "1,a|7,1", "2,b|8,2"}));
+  EXPECT_EQ(form<Form004>().MessageBar->Caption(), " NO measures: a cube cannot be created");
+  EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(),
+            R"x(Fields split at "|" (Pipe); the lines hold "," (Comma) too, not taken as the delimiter)x"
+            "\n"
+            R"x("x,value" (column 2): "7,1" (line 2) writes "," as the decimal mark, which is read only in a file split by ";", tab or "," whose column writes every number so)x" +
+                most);
   int made = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
