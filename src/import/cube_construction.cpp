@@ -217,7 +217,6 @@ struct LinePlan {
   char delimiter = ',';
   bool removeQuotes = false;
   bool decimalCommas = false;  // the delimiter allows decimal commas (";", tab)
-  bool utf8 = false;      // the file's sample was read as UTF-8 (textOfFileLine)
   bool utf16 = false;     // the file is UTF-16: a replacement character in it is broken UTF-16
   bool textDimensions = false;  // a Character column is a dimension: a tab in its fields is said
   int16_t variables = 0;  // the header's fields
@@ -679,7 +678,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     std::string* text = &c.line;
     if (!isAscii(c.line)) {
       LineDecoding how;
-      c.decoded = textOfFileLine(c.line, plan.utf8, how);
+      c.decoded = textOfFileLine(c.line, how);
       text = &c.decoded;
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
@@ -844,7 +843,7 @@ void processLine(BuildWork& w) {
     // The names are read as the data lines are: a header that is not UTF-8 is said as they are.
     if (!isAscii(w.line)) {
       LineDecoding how;
-      const std::string decoded = textOfFileLine(w.line, w.plan.utf8, how);
+      const std::string decoded = textOfFileLine(w.line, how);
       if (how.notUtf8) noteDecoding(w.plan, buildReadNotes, w.line, decoded, how, 1);
     }
     return;
@@ -854,11 +853,22 @@ void processLine(BuildWork& w) {
   if (w.all.records != before && w.all.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
 }
 
+// A file that is no text: what its lines before the byte gave is no note of it.
+void refuseAsNoText(const TextFault& fault) {
+  buildReadNotes = ImportReadNotes{};
+  buildReadNotes.notText = fault;
+}
+
 // The next batch of lines, converted side by side and added in the order of the file. A line
-// longer than a record holds is refused there, as when it is read by itself.
-void processBatch(BuildWork& w) {
+// longer than a record holds is refused there, as when it is read by itself. False, nothing of
+// the batch converted, where it holds a byte that no text holds (noted).
+bool processBatch(BuildWork& w) {
   int32_t next = w.lineCounter + 1;
   const LineBatch batch = readLineBatch(w.reader, w.blocks, kMaxDataLineBytes, next);
+  if (batch.notText) {
+    refuseAsNoText(*batch.notText);
+    return false;
+  }
   // Every line that is not empty is a record: each block's records have their place before
   // the parts begin.
   std::vector<size_t> first(batch.blocks);
@@ -880,6 +890,7 @@ void processBatch(BuildWork& w) {
   w.lineCounter = next - 1;
   if (w.all.records / kBuildProgressStep != before / kBuildProgressStep) m006ShowRecordsProcessed();
   if (batch.longLine) refuseOverlongLine(++w.lineCounter);
+  return true;
 }
 
 // Room for the records the file probably holds, judged by the average length of the sample's
@@ -1119,8 +1130,10 @@ std::vector<std::string> readingRefusalLines() {
 }
 
 std::vector<std::string> noMeasuresNoteLines() {
+  // Lines that no delimiter splits hold no columns: the columns chosen are the lines themselves,
+  // or the fields of a header a delimiter splits alone, none of them a column of the file.
+  if (sampleColumnsAlignedByBlanks()) return {noDelimiterNoteLine()};
   std::vector<std::string> lines;
-  if (sampleColumnsAlignedByBlanks()) lines.push_back(noDelimiterNoteLine());
   for (std::string& line : readingRefusalLines()) lines.push_back(std::move(line));
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
@@ -1150,6 +1163,10 @@ std::vector<std::string> noMeasuresNoteLines() {
     break;
   }
   return lines;
+}
+
+std::string notTextBuildMessage() {
+  return buildReadNotes.notText ? namingTextFile(textFaultReason(*buildReadNotes.notText), gTextFilePath) : std::string();
 }
 
 std::string recordsProcessedText(int32_t records) {
@@ -1263,7 +1280,6 @@ void m006InitCreateCube() {
   plan.delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   plan.removeQuotes = gRemoveQuotes == 1;
   plan.decimalCommas = delimiterAllowsDecimalCommas(gDelimiterChoice);
-  plan.utf8 = gTextFileUtf8 == 1;
   plan.variables = gVariableCount;
   plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};
   const FileReading& fileReading = currentFileReading();
@@ -1374,11 +1390,20 @@ BuildReadResult m006ConstructCube() {
     }
     // After the header, lines go in batches unless a limit is to stop them at a line of its own.
     if (w.lineCounter >= 1 && (gBuildStopLimit == 0 || gBuildStopLimit == w.limitHonoured)) {
-      processBatch(w);
+      if (!processBatch(w)) {
+        m006AbandonBuild();
+        return BuildReadResult::NotText;
+      }
       continue;
     }
     bool whole = true;
+    const std::optional<uint64_t> place = w.reader.plainPlace();
     w.reader.readLine(w.line, kMaxDataLineBytes, whole);
+    if (const size_t at = place ? firstByteNotText(w.line) : std::string_view::npos; at != std::string_view::npos) {
+      refuseAsNoText(textFaultAt(w.line, at, *place));
+      m006AbandonBuild();
+      return BuildReadResult::NotText;
+    }
     ++w.lineCounter;
     if (!whole) refuseOverlongLine(w.lineCounter);
     if (gBuildStopLimit != 0 && w.lineCounter >= gBuildStopLimit && gBuildStopLimit != w.limitHonoured) {
@@ -1397,6 +1422,13 @@ BuildReadResult m006ConstructCube() {
     buildReadNotes.bytesWhenRead = now.bytes;
     m006AbandonBuild();
     return BuildReadResult::FileChanged;
+  }
+  // A UTF-16 file's units are looked at as the reader converts them: a control character, or a
+  // last byte that is half a unit, is known at its end.
+  if (const std::optional<TextFault> fault = utf16FaultOf(w.reader)) {
+    refuseAsNoText(*fault);
+    m006AbandonBuild();
+    return BuildReadResult::NotText;
   }
   gImportRecordCount = w.all.records;
   m006ShowRecordsProcessed();

@@ -13,9 +13,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "import/text_bytes.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"
@@ -51,6 +53,7 @@ enum class BuildReadResult {
   NoMeasures,    // no choice row is a measure; nothing was read
   Cancelled,     // gBuildCancelRequested; the file is closed and the records dropped
   FileChanged,   // the file changed while it was read (kFileChangedMessage); the records dropped
+  NotText,       // a byte no text holds (notTextBuildMessage); the records dropped
 };
 
 // The messages W56 shows for the refusals.
@@ -58,6 +61,10 @@ extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
 extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
 extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
 extern const char* const kFileChangedMessage;       // " The file changed while it was read: no cube was built"
+
+// The refusal of a build that met a byte no text holds (NotText): the reason and the file, as
+// the sample's refusal of such a file says them.
+std::string notTextBuildMessage();
 
 // What reading met that changes what the cube holds, so that the user hears of it: a first line
 // that may be a record, read as the names (a file without a header line loses its first record so),
@@ -139,6 +146,9 @@ struct ImportReadNotes {
   bool fileChanged = false;
   uint64_t bytesWhenOpened = 0;
   uint64_t bytesWhenRead = 0;
+  // The first byte that no text holds, where the build met one: the file is no text, and the
+  // build was refused (NotText).
+  std::optional<TextFault> notText;
   // Single values read otherwise than they stand: NA's kin, infinities, numbers too near zero,
   // characters read as "?", records without a value, and columns of numbers in a notation not
   // read.
@@ -163,9 +173,10 @@ std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<i
 std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
-// make-cube tool: a file of columns aligned by blanks, which was read as one text column; the
-// types of the columns chosen, a few of each named, and the first line of the sample that ends
-// inside a quote it opened (its fields after the quote read as one).
+// make-cube tool: for a file of columns aligned by blanks, which was read as one text column,
+// that reason alone; else what the file's reading says (readingRefusalLines), the types of the
+// columns chosen, a few of each named, and the first line of the sample that ends inside a quote
+// it opened (its fields after the quote read as one).
 std::vector<std::string> noMeasuresNoteLines();
 // What the file's reading says that a refusal before the build (no measure) would leave unsaid,
 // as the build says it: the delimiter taken where the lines hold others, and the columns whose

@@ -95,6 +95,7 @@ bool constructWithoutStops(std::string& message) {
     case BuildReadResult::FileNotFound: message = kCsvFileNotFoundMessage; return false;
     case BuildReadResult::NoMeasures: message = kNoMeasuresMessage; return false;
     case BuildReadResult::FileChanged: message = kFileChangedMessage; return false;
+    case BuildReadResult::NotText: message = notTextBuildMessage(); return false;
     case BuildReadResult::Paused:
     case BuildReadResult::Cancelled: message = " The build was interrupted"; return false;
   }

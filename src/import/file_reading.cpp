@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "import/line_blocks.h"
+#include "import/text_bytes.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/errors.h"
@@ -727,7 +728,6 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
 struct LineSplitting {
   char delimiter = ',';
   bool removeQuotes = false;
-  bool utf8 = false;  // the file's sample read as UTF-8 (textOfFileLine)
   PlainLineBytes plain;
 };
 
@@ -777,7 +777,7 @@ void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int3
     if (!isAscii(scratch)) {
       // Decoded apart: the bytes as written give a text kept as codes its first.
       LineDecoding how;
-      std::string decoded = textOfFileLine(scratch, splitting.utf8, how);
+      std::string decoded = textOfFileLine(scratch, how);
       splitDelimitedLine(decoded, splitting.delimiter, splitting.removeQuotes, fields);
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
@@ -904,28 +904,38 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     std::string bytes;
     std::string decoded;
     std::vector<std::string_view> fields;
-    const LineSplitting splitting{delimiter, removeQuotes, gTextFileUtf8 == 1, {delimiter, delimiter != '\t'}};
+    const LineSplitting splitting{delimiter, removeQuotes, {delimiter, delimiter != '\t'}};
     uint64_t done = 0;
     int32_t line = 0;
     bool whole = true;
     // A line longer than any the sample holds is passed over here as it is there; the build
     // refuses a line longer than a record holds.
     constexpr size_t kLongestLineRead = size_t(1) << 20;
-    // The sample's lines one by one: the delimiters they hold are looked at too.
+    // The sample's lines one by one: the delimiters they hold are looked at too. A file that is no
+    // text is read no further than its first byte that no text holds.
+    std::optional<uint64_t> place = reader.plainPlace();
     while (line < kMaxSampleLines && reader.readLine(bytes, kLongestLineRead, whole)) {
       ++line;
       done += bytes.size() + 1;
+      if (place) {
+        if (const size_t at = firstByteNotText(bytes); at != std::string_view::npos) {
+          reading.notText = textFaultAt(bytes, at, *place);
+          break;
+        }
+      }
       if (!whole) {
         uint64_t unlimited = UINT64_MAX;
         reader.skipRestOfLine(unlimited);
+        place = reader.plainPlace();
         continue;
       }
+      place = reader.plainPlace();
       if (line > 1) noteZeroBytes(evidence, bytes, line, splitting);
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;
       LineDecoding how;
       if (!isAscii(bytes)) {
-        decoded = textOfFileLine(bytes, splitting.utf8, how);
+        decoded = textOfFileLine(bytes, how);
         text = &decoded;
       }
       sampleLines.push_back(*text);
@@ -946,6 +956,10 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         break;
       }
       const LineBatch batch = readLineBatch(reader, blocks, kLongestLineRead, next);
+      if (batch.notText) {
+        reading.notText = batch.notText;
+        break;
+      }
       if (batch.blocks == 0) break;
       runSideBySide(batch.blocks, [&](size_t k) {
         parts[k].assign(evidence.size(), ColumnEvidence{});
@@ -968,6 +982,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     }
     if (line == kMaxSampleLines) line = next - 1;
     reading.lines = line;
+    if (!reading.notText) reading.notText = utf16FaultOf(reader);
   } catch (const RuntimeError&) {
     // The file went away or cannot be read: the reading is of what was read.
   }

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/text_bytes.h"
 #include "import/value_notes.h"
 #include "shell/std_date.h"
 
@@ -160,6 +161,9 @@ struct FileReading {
   bool stopped = false;                  // stopped before the end: decided on `lines` lines
   uint64_t fileBytes = 0;
   int64_t modified = 0;                  // the file's length and time when read: a later change reads it again
+  // The file is no text: its first byte that no text holds (text_bytes.h). The reading stopped
+  // there, and the file is refused.
+  std::optional<TextFault> notText;
   // Read to the end of the sample only, the build to gather the rest (completeSampleReading):
   // what the sample's lines showed, kept for that.
   bool sampleOnly = false;

@@ -36,6 +36,7 @@ LineBatch readBlocksInTurn(FileSystem::TextFileReader& reader, std::vector<LineB
   for (LineBlock& block : blocks) {
     block.begin = 0;
     block.text.clear();
+    block.place = reader.plainPlace().value_or(UINT64_MAX);
     // A block ends with the line that makes its bytes; a line cut by the reader's buffer is
     // read to its end.
     block.text.reserve(gLineBlockBytes + (size_t(4) << 10));
@@ -87,6 +88,8 @@ bool readBlocksAt(FileSystem::TextFileReader& reader, std::vector<LineBlock>& bl
     got[k] = reader.readAt(block.text.data(), size, place + k * size);
     block.text.resize(got[k]);
     block.begin = 0;
+    // The end of its last line, taken from the next block, lies right after its own bytes.
+    block.place = place + k * size;
   });
   // The blocks up to the end of the file; the block that holds it is the last.
   size_t count = 0;
@@ -150,10 +153,20 @@ LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBloc
   const std::optional<uint64_t> place = reader.plainPlace();
   const bool sideBySide = place && blocks.size() > 1 && limit >= gLineBlockBytes;
   if (!sideBySide || !readBlocksAt(reader, blocks, *place, limit, batch)) batch = readBlocksInTurn(reader, blocks, limit);
-  runSideBySide(batch.blocks, [&](size_t k) { splitLines(blocks[k]); });
+  runSideBySide(batch.blocks, [&](size_t k) {
+    LineBlock& block = blocks[k];
+    splitLines(block);
+    // The bytes of UTF-16 text are looked at as units, by the reader.
+    const size_t at = block.place == UINT64_MAX ? std::string_view::npos
+                                                : firstByteNotText(std::string_view(block.text).substr(block.begin));
+    block.notTextAt = at == std::string_view::npos ? at : block.begin + at;
+  });
   for (size_t k = 0; k < batch.blocks; ++k) {
     blocks[k].firstLine = firstLine;
     firstLine += int32_t(blocks[k].lines.size());
+    if (!batch.notText && blocks[k].notTextAt != std::string_view::npos)
+      batch.notText = textFaultAt(blocks[k].text, blocks[k].notTextAt, blocks[k].place);
   }
+  if (!batch.notText && reader.readsUtf16()) batch.notText = utf16FaultOf(reader);
   return batch;
 }

@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "import/text_bytes.h"
 #include "platform/runtime/filesystem.h"
 
 // The blocks of a batch lie side by side in one vector, each split by its own part: each begins
@@ -20,18 +22,23 @@ struct alignas(64) LineBlock {
   std::vector<std::string_view> lines;  // the lines without their ends, views into text
   int32_t firstLine = 0;                // the file's number of lines[0], the first line being 1
   size_t nonEmptyLines = 0;             // the lines that hold a byte
+  uint64_t place = UINT64_MAX;          // the file offset of text[0]; UINT64_MAX for UTF-16 text read as UTF-8
+  size_t notTextAt = std::string_view::npos;  // the first byte from `begin` on that no text holds (text_bytes.h)
 };
 
 struct LineBatch {
   size_t blocks = 0;      // the blocks read, in the order of the file
   uint64_t bytes = 0;     // the bytes they hold
   bool longLine = false;  // after them, the reader is inside a line longer than the limit
+  // The first byte of the batch that no text holds, or of a UTF-16 file the first unit or its cut
+  // end met by the reader: the file is no text, and its lines are not to be read as such.
+  std::optional<TextFault> notText;
 };
 
 // Reads the next batch: up to blocks.size() blocks of about lineBlockBytes() each (fewer at the
 // end of the file, or before a line longer than `limit`: see LineBatch). Splits each block's
-// lines side by side and numbers them from `firstLine` on; `firstLine` then names the line
-// after the last of them. A file of plain bytes is read side by side too, each block at its
+// lines side by side, looks at their bytes for one that no text holds (notText), and numbers
+// them from `firstLine` on; `firstLine` then names the line after the last of them. A file of plain bytes is read side by side too, each block at its
 // place in the file; the line that a block's end cuts is finished from the next block's start.
 LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
                         int32_t& firstLine);

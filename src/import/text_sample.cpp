@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #if defined(__SSE2__)
@@ -10,6 +11,7 @@
 #endif
 
 #include "import/file_reading.h"
+#include "import/text_bytes.h"
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
@@ -27,12 +29,11 @@ VbArray2<std::string> gSampleFields;
 VbArray<int16_t> gSampleFieldCounts;
 int16_t gSampleColumnCount = 0;
 int16_t gSelectedVariable = 1;
-int16_t gTextFileUtf8 = 0;
 int32_t gSampleUnstorableTextCount = 0;
 
 namespace {
-// The sample lines of a UTF-8 file before the characters a cube cannot hold became "?": the
-// parse counts the texts that lost some.
+// The sample lines that are UTF-8 beyond ASCII, before the characters a cube cannot hold became
+// their codes: the parse counts the texts that lost some.
 std::vector<std::string> gSampleUtf8Lines;
 
 bool sampleBytesAreAscii(std::string_view bytes) {
@@ -42,19 +43,6 @@ bool sampleBytesAreAscii(std::string_view bytes) {
 }
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-// A file is UTF-8 when it says so with a byte-order mark, or when its sample holds bytes beyond
-// ASCII and all of them form well-formed UTF-8: Windows-1252 text with accented letters almost
-// never does.
-bool sampleIsUtf8(const std::vector<std::string>& raw) {
-  if (!raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark)) return true;
-  bool beyondAscii = false;
-  for (const std::string& line : raw) {
-    if (!isWellFormedUtf8(line)) return false;
-    beyondAscii = beyondAscii || !sampleBytesAreAscii(line);
-  }
-  return beyondAscii;
-}
 }  // namespace
 
 std::string unstorableLabelsMessage(int32_t count) {
@@ -67,17 +55,15 @@ void zeroBytesAsUnknown(std::string& bytes) {
   if (std::memchr(bytes.data(), 0, bytes.size())) std::replace(bytes.begin(), bytes.end(), '\0', '?');
 }
 
-std::string textOfFileLine(std::string_view bytes) { return textOfFileLine(bytes, gTextFileUtf8 == 1); }
-
-std::string textOfFileLine(std::string_view bytes, bool utf8) {
+std::string textOfFileLine(std::string_view bytes) {
   LineDecoding how;
-  return textOfFileLine(bytes, utf8, how);
+  return textOfFileLine(bytes, how);
 }
 
-std::string textOfFileLine(std::string_view bytes, bool utf8, LineDecoding& how) {
+std::string textOfFileLine(std::string_view bytes, LineDecoding& how) {
   how = LineDecoding{};
-  if (utf8 && isWellFormedUtf8(bytes)) return utf8WithCodesAnsiLacks(bytes, how.coded);
-  how.notUtf8 = !isAscii(bytes);
+  if (isWellFormedUtf8(bytes)) return utf8WithCodesAnsiLacks(bytes, how.coded);
+  how.notUtf8 = true;
   return utf8FromAnsi(bytes);
 }
 
@@ -125,18 +111,28 @@ bool sampleColumnsAlignedByBlanks() {
   for (int16_t i = from; i < gSampleLineCount; ++i)
     if (!trimBlanks(gSampleLines(i)).empty()) lines.push_back(gSampleLines(i));
   if (lines.size() < 2) return false;
-  // Trimmed, a text of one word holds no blank: every line holds words apart by blanks.
-  for (const std::string_view line : lines)
-    if (trimBlanks(line).find(' ') == std::string_view::npos) return false;
-  // A delimiter splits the header and most lines: a "," in a few names or numbers is none.
+  const auto wordsApart = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
+  // A delimiter splits the header and most lines: a "," in a few names or numbers is none. One
+  // that splits the header alone ("a,b" over columns aligned by blanks) is none either.
+  bool headerSplit = false;
+  bool dataSplit = false;
   for (const char delimiter : {',', ';', '\t', '|'}) {
     if (fieldsOutsideQuotes(lines.front(), delimiter) < 2) continue;
+    headerSplit = true;
     size_t split = 0;
     for (const std::string_view line : lines)
       if (fieldsOutsideQuotes(line, delimiter) > 1) ++split;
     if (split * 2 > lines.size()) return false;
+    dataSplit = dataSplit || split > 1;
   }
-  return true;
+  // The header holds words apart by blanks, or is split by a delimiter that splits no data line.
+  if (!wordsApart(lines.front()) && (!headerSplit || dataSplit)) return false;
+  // Most data lines hold words apart by blanks: a title of one word above a block of columns
+  // ("FORECASTING", a variable's name) is no text column of its own.
+  size_t apart = 0;
+  for (size_t k = 1; k < lines.size(); ++k)
+    if (wordsApart(lines[k])) ++apart;
+  return apart * 2 > lines.size() - 1;
 }
 
 std::string noDelimiterNoteLine() {
@@ -388,7 +384,6 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
     m002FileNotFound(path, status, message);
     return;
   }
-  gTextFileUtf8 = 0;
   gSampleUtf8Lines.clear();
   try {
     FileSystem::TextFileReader reader(path);
@@ -402,7 +397,17 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
     // The header line may begin with a byte-order mark, which is no character of the line: it
     // is read with room for the mark, and held to the limit without it.
     auto limitOfLine = [&] { return size_t(kMaxSampleLineLength) + (raw.empty() ? kUtf8ByteOrderMark.size() : 0); };
+    // A file that is no text is refused at its first byte that no text holds: in line 1 before
+    // anything else is said of that line, in a later line once line 1 was looked at for UTF-16.
+    std::optional<TextFault> notText;
+    std::optional<uint64_t> place = reader.plainPlace();
     while (raw.size() < size_t(kMaxSampleLines) && reader.readLine(bytes, limitOfLine(), whole)) {
+      if (place) {
+        if (const size_t at = firstByteNotText(bytes); at != std::string_view::npos) {
+          notText = textFaultAt(bytes, at, *place);
+          break;
+        }
+      }
       if (raw.empty() && whole && bytes.size() > size_t(kMaxSampleLineLength) && !bytes.starts_with(kUtf8ByteOrderMark))
         whole = false;
       if (!whole) {
@@ -419,25 +424,33 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
         bytes.clear();
         raw.push_back(std::move(bytes));
         if (!reader.skipRestOfLine(skipLeft)) break;
+        place = reader.plainPlace();
         continue;
       }
       raw.push_back(std::move(bytes));
+      place = reader.plainPlace();
     }
+    const bool inLine1 = notText && raw.empty();
+    if (!notText) notText = utf16FaultOf(reader);
     // Names with zero bytes in them are not what the file means: the header of a UTF-16 file
     // without its mark reads so, and has every other byte zero.
-    if (!raw.empty() && std::memchr(raw.front().data(), 0, raw.front().size())) {
+    if (!inLine1 && !reader.readsUtf16() && !raw.empty() && std::memchr(raw.front().data(), 0, raw.front().size())) {
       status = 2;
       message = namingTextFile(" Line 1 holds zero bytes (UTF-16 without its mark?): save it as UTF-8", path);
       return;
     }
+    if (notText) {
+      status = 2;
+      message = namingTextFile(textFaultReason(*notText), path);
+      return;
+    }
     for (std::string& bytes : raw) zeroBytesAsUnknown(bytes);
-    gTextFileUtf8 = sampleIsUtf8(raw) ? 1 : 0;
-    if (gTextFileUtf8 == 1 && !raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark))
-      raw.front().erase(0, kUtf8ByteOrderMark.size());
+    if (!raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark)) raw.front().erase(0, kUtf8ByteOrderMark.size());
     int16_t count = 0;
     for (std::string& bytes : raw) {
-      gSampleLines(count) = textOfFileLine(bytes);
-      if (gTextFileUtf8 == 1) gSampleUtf8Lines.push_back(std::move(bytes));
+      LineDecoding how;
+      gSampleLines(count) = textOfFileLine(bytes, how);
+      if (!how.notUtf8 && !sampleBytesAreAscii(bytes)) gSampleUtf8Lines.push_back(std::move(bytes));
       ++count;
     }
     gSampleLineCount = count;
@@ -481,12 +494,10 @@ namespace {
 // The texts of the UTF-8 sample that lose characters in a cube, each distinct one once.
 void countUnstorableSampleTexts(char delimiter) {
   gSampleUnstorableTextCount = 0;
-  if (gTextFileUtf8 != 1) return;
   std::set<std::string, std::less<>> lost;
   std::vector<std::string_view> fields;
   std::string prepared;
   for (const std::string& line : gSampleUtf8Lines) {
-    if (!isWellFormedUtf8(line) || sampleBytesAreAscii(line)) continue;
     prepared = line;
     splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
     for (std::string_view field : fields) {

@@ -29,9 +29,6 @@ extern VbArray2<std::string> gSampleFields;
 extern VbArray<int16_t> gSampleFieldCounts;  // 1..1001, fields of each sample line (at most 300)
 extern int16_t gSampleColumnCount;           // most fields of any non-empty sample line
 extern int16_t gSelectedVariable;            // the variable selected in W4, 1-based
-// 1 when the text file is UTF-8 (a byte-order mark, or multi-byte sequences and nothing else in
-// the sample), 0 when it is Windows-1252 as the program's own files are.
-extern int16_t gTextFileUtf8;
 // Sample texts (header names and values, each counted once) with characters a cube cannot hold;
 // the cube keeps each such character as its code, "<U+6771>". Counted by m002ParseSample for a
 // UTF-8 file.
@@ -40,22 +37,20 @@ extern int32_t gSampleUnstorableTextCount;
 // lines never end costs the sample no more than this.
 constexpr uint64_t kMaxSampleSkippedBytes = uint64_t(kMaxSampleLines) * uint64_t(kMaxSampleLineLength);
 
-// A line of the text file as the program's text, in memory UTF-8: from UTF-8 for a UTF-8 file
-// (its characters that a cube cannot hold already written as their codes, "<U+6771>", so that
-// the sample shows what the cube will hold and texts that differ stay apart), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
-// Windows-1252, so no byte is lost.
+// A line of the text file as the program's text, in memory UTF-8. The encoding is decided line
+// by line, so that letters that first appear late in a file read as they are written: a line
+// whose bytes are well-formed UTF-8 is UTF-8 (its characters that a cube cannot hold already
+// written as their codes, "<U+6771>", so that the sample shows what the cube will hold and texts
+// that differ stay apart), and only a line that is not is read as Windows-1252, so that no byte
+// is lost. Windows-1252 text with accented letters almost never forms well-formed UTF-8.
 std::string textOfFileLine(std::string_view bytes);
-// The same for a file whose sample was read as UTF-8 (`utf8`) or not, for work that runs beside
-// the program's thread and is handed what it reads.
-std::string textOfFileLine(std::string_view bytes, bool utf8);
 // The same, telling how: whether a character was written as its code, and whether the bytes were
-// read as Windows-1252 for not being UTF-8 (a line beyond ASCII of a file that is not UTF-8, or a
-// line of a UTF-8 file that is not well-formed).
+// read as Windows-1252 for not being UTF-8.
 struct LineDecoding {
   bool coded = false;
   bool notUtf8 = false;
 };
-std::string textOfFileLine(std::string_view bytes, bool utf8, LineDecoding& how);
+std::string textOfFileLine(std::string_view bytes, LineDecoding& how);
 // A zero byte is no character of a text (a line that holds many is UTF-16 without its byte-order
 // mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
 // the program shows or stores ends early at it.

@@ -5,6 +5,7 @@
 // record read as the names; a header that writes one name twice, and a file that gives no measure.
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -1427,7 +1428,8 @@ TEST_F(WholeFile, ADelimiterReadBeforeIsNotReadAgain) {
 }
 
 // A build without a measure is refused with what the columns were, and the line where a quote was
-// left open, which can turn a column of numbers into texts.
+// left open, which can turn a column of numbers into texts. A file of columns aligned by blanks
+// is refused for its want of a delimiter alone: the columns chosen are its lines, none a column.
 struct NoMeasuresCase {
   const char* name;
   std::vector<std::string> lines;
@@ -1454,6 +1456,23 @@ std::vector<std::string> describedColumnsAlignedByBlanks(const std::string& mark
   lines.push_back("   invest   income   cons");
   for (int k = 0; k < 108; ++k)
     lines.push_back("   " + std::to_string(180 + k) + "   " + std::to_string(451 + 2 * k) + "   " + std::to_string(415 + k));
+  return lines;
+}
+
+// A forecast table as an econometrics program writes it: a dated title whose "," splits it in two,
+// a reference whose "," splits it in six, titles of one word, and blocks of columns aligned by
+// blanks.
+std::vector<std::string> aForecastTableAlignedByBlanks() {
+  std::vector<std::string> lines{"*** Sat, 3 Sep 2016 22:36:29 ***", "FORECASTING",
+                                 "Reference: L\u00FCtkepohl (1993), IMTSA, 2ed, ch. 5.2.6, ch. 10.5",
+                                 "CI coverage:              0.95     ", ""};
+  for (const char* variable : {"realcons", "realgdp"}) {
+    lines.push_back(std::string("            ") + variable);
+    lines.push_back("time        forecast     lower CI     upper CI     +/-");
+    for (int q = 1; q <= 4; ++q)
+      lines.push_back("2010 Q" + std::to_string(q) + "     93" + std::to_string(q) + "0.6496    9248.1947    9353.1045    52.4549");
+    lines.push_back("");
+  }
   return lines;
 }
 
@@ -1502,22 +1521,25 @@ const NoMeasuresCase kNoMeasuresCases[] = {
       R"x("Rain" (column 2): "$5" (line 1,102) is a number with a currency sign, which is not read: most texts of the column are numbers or dates, and it is read as text)x"}},
     {"ColumnsAlignedByBlanks",
      {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
-     {kNoDelimiterNoteLine,
-      R"x(Columns chosen: 1 Character ("year   value  rate"); a measure needs a Numeric or Date column)x"}},
+     {kNoDelimiterNoteLine}},
     // The "," of the description splits 3 of the 112 lines: no delimiter, whatever the header.
     {"CommasInACommentBlockAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks(",", false),
-     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
-      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
     {"SemicolonsInACommentBlockAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks(";", false),
-     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: ";" splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
-      R"x(Columns chosen: 2 Character ("/* Quarterly fixed investment", "disposable income"); a measure needs a Numeric or Date column)x"}},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: ";" splits only 3 of the 112 lines (first: line 1, in the comment block /* ... */ of lines 1 to 3), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    // A "," in the header alone: no delimiter, although the header reads as two columns.
+    {"AHeaderSplitAloneAboveColumnsAlignedByBlanks",
+     {"a,b", " 1.0   2.0", " 3.0   4.0", " 5.0   6.0"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    {"AForecastTableAlignedByBlanks",
+     aForecastTableAlignedByBlanks(),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 2 of the 16 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
     // No mark at all, the block closed on a line of its own, which holds no blank.
     {"ACommentBlockClosedAloneAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks("", true),
-     {kNoDelimiterNoteLine,
-      R"x(Columns chosen: 1 Character ("/* Quarterly fixed investment disposable income consumption"); a measure needs a Numeric or Date column)x"}},
+     {kNoDelimiterNoteLine}},
 };
 
 class NoMeasures : public ImportFolder, public testing::WithParamInterface<NoMeasuresCase> {};
@@ -1558,7 +1580,9 @@ TEST_F(NoMeasures, TheReasonNamesTheMarkWhateverDelimiterIsChosen) {
 // Files whose text is not one byte a character, read alike on both roads: UTF-16 with its
 // byte-order mark, in either order, is the same text saved as UTF-8 (a spreadsheet saves its
 // "Unicode text" so, tab-delimited); without its mark it is refused, naming UTF-16. A zero byte
-// inside a field is no character, and no message or label ends at it.
+// inside a field is no character, and no message or label ends at it. Each line is UTF-8 where
+// its bytes are, wherever in the file it lies. A file that is no text (raw numbers, compressed,
+// archived, unformatted records, UTF-16 cut short) is refused, naming its first byte no text holds.
 struct FileBytesCase {
   const char* name;
   std::string bytes;
@@ -1567,6 +1591,23 @@ struct FileBytesCase {
 };
 
 const std::vector<std::u16string> kUnicodeText{u"Town\tRain", u"Zo\u00EB|A\t1.5", u"\u00C5re\t2"};
+
+// "Town,Rain" and 1,100 lines "A,1" (11 bytes, then 5 a line: line 1,102 begins at offset 5,511),
+// then `more`.
+std::string plainLinesThen(const std::string& more) {
+  std::string bytes = "Town,Rain\r\n";
+  for (int k = 0; k < 1100; ++k) bytes += "A,1\r\n";
+  return bytes + more;
+}
+
+// Raw single-precision samples, as a recorder writes them: 1.1, 2.2, 3.3 and 0.5 in the byte order
+// of this processor (CD CC 8C 3F, CD CC 0C 40, 33 33 53 40, 00 00 00 3F where it is little-endian).
+std::string floatSamples() {
+  const float samples[] = {1.1f, 2.2f, 3.3f, 0.5f};
+  std::string bytes(sizeof samples, '\0');
+  std::memcpy(bytes.data(), samples, sizeof samples);
+  return bytes;
+}
 
 const FileBytesCase kFileBytesCases[] = {
     {"Utf16LittleEndianWithItsMark",
@@ -1600,6 +1641,41 @@ const FileBytesCase kFileBytesCases[] = {
      utf16Bytes(u"Town,Rain\r\nA,1\r\n", Utf16Order::LittleEndian, false),
      {},
      {"Line 1 holds zero bytes (UTF-16 without its mark?): save it as UTF-8"}},
+    // Letters that first appear after the sample's 1,001 lines are read as the UTF-8 they are.
+    {"LettersFirstMetAfterLine1001",
+     plainLinesThen("caf\u00E9,2\r\n\u6771\u4EAC,3\r\n"),
+     {"dimension Town: A caf\u00E9 <U+6771><U+4EAC>", "measure Rain: 1..3"},
+     {"1 value of \"Town\" holds characters a cube has no byte for (first: line 1,103, column 1, \"\u6771\u4EAC\"): each such "
+      "character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart"}},
+    // Each line is read as what its bytes are: a Windows-1252 line among UTF-8 ones is said alone.
+    {"AWindows1252LineAmongUtf8Lines",
+     "Town,Rain\r\nZ\u00FCrich,1\r\nK\xF6ln,2\r\n"s,
+     {"dimension Town: Z\u00FCrich K\u00F6ln", "measure Rain: 1..2"},
+     {"1 line holds bytes that are not UTF-8 (first: line 3, \"K\u00F6ln\"): read as Windows-1252, the code page of "
+      "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
+    // Files that are no text, picked by mistake: refused at their first byte that no text holds.
+    {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
+    {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},
+    {"AZipArchive", "PK\x03\x04\x14\x00\x00\x00\x08\x00" "data.csv"s, {}, {"Not a text file (byte 0x03 at offset 2)"}},
+    {"ANumpyArchive",
+     "PK\x03\x04\x14\x00\x00\x00\x00\x00x.npy\x93NUMPY\x01\x00v\x00{'descr': '<f8', 'fortran_order': False}"s,
+     {},
+     {"Not a text file (byte 0x03 at offset 2)"}},
+    // Unformatted Fortran records: a length of 44 bytes (",", then three zero bytes) before and after each.
+    {"FortranRecords", ",\x00\x00\x00"s + std::string(44, 'x') + ",\x00\x00\x00"s, {}, {"Not a text file (zero bytes at offset 1)"}},
+    {"AControlByteAfterTheSample", plainLinesThen("B\x1B,2\r\nC,3\r\n"), {}, {"Not a text file (byte 0x1B at offset 5,512)"}},
+    {"Utf16CutAtAnOddByte",
+     [] {
+       std::string bytes = utf16Lines({u"Town,Rain", u"A,1", u"B,2"}, Utf16Order::LittleEndian);
+       bytes.pop_back();
+       return bytes;
+     }(),
+     {},
+     {"UTF-16 cut at an odd byte (offset 42)"}},
+    {"Utf16WithAControlCharacter",
+     utf16Lines({u"Town,Rain", u"A\u0007,1"}, Utf16Order::BigEndian),
+     {},
+     {"Not a text file (U+0007 at offset 26)"}},
     {"AZeroByteInAField",
      "Town,Rain\r\nA\0B,1\r\nC,2\r\n"s,
      {"dimension Town: A?B C", "measure Rain: 1..2"},
@@ -1649,6 +1725,55 @@ TEST_P(FileBytes, TheMakeCubeToolReadsItSoAndSaysSo) {
   if (!c.cube.empty()) {
     EXPECT_EQ(cubeOf(readCubeBack(cube)), c.cube);
   }
+}
+
+// The windows' road reads the file as W3, W4 and W56 do: the sample, the whole file, the build. It
+// refuses a file that is no text where the first of them meets its byte, with the same words,
+// and builds the cube of any other byte for byte as the make-cube tool does.
+TEST_P(FileBytes, TheWindowsRoadReadsItAlike) {
+  const FileBytesCase& c = GetParam();
+  const std::string path = writeBytes(c.bytes);
+  const std::string refusal = c.cube.empty() ? namingTextFile(" " + c.said.front(), path) : std::string();
+  gTextFilePath = path;
+  int16_t status = -1;
+  std::string message;
+  m002ReadTextRecords(path, status, message);
+  if (status != 0) {
+    EXPECT_EQ(message, refusal) << "W3";
+    return;
+  }
+  m002ParseSample();
+  m002BuildVariableNameArray();
+  m002BuildVariableTypeArray();
+  if (const FileReading& reading = currentFileReading(); reading.notText) {
+    EXPECT_EQ(namingTextFile(textFaultReason(*reading.notText), path), refusal) << "W4";
+    return;
+  }
+  chooseAllVariables();
+  m006InitDimenMeasChoice();
+  const BuildReadResult read = m006ConstructCube();
+  if (c.cube.empty()) {
+    EXPECT_EQ(read, BuildReadResult::NotText);
+    EXPECT_EQ(notTextBuildMessage(), refusal) << "W56";
+    return;
+  }
+  ASSERT_EQ(read, BuildReadResult::Complete);
+  m006BuildCube(status, message);
+  ASSERT_EQ(status, 0) << message;
+  const std::string tool = (m_folder / "Tool.CUBE").string();
+  ASSERT_EQ(runMakeCube(m_folder, {path, tool}).status, 0);
+  // Built a moment apart: the stamps of the moment are the tool's (its notes say the date).
+  const CubeRecord toolCube = readCubeBack(tool);
+  gCube.Header.CreationDate = toolCube.Header.CreationDate;
+  gCube.Header.CreationTime = toolCube.Header.CreationTime;
+  gCube.Notes = toolCube.Notes;
+  const std::string windows = (m_folder / "Windows.CUBE").string();
+  saveFileAtomic(windows, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  const auto bytesOf = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytesOf(windows), bytesOf(tool));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileBytes, testing::ValuesIn(kFileBytesCases),

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "import/file_reading.h"
+#include "import/text_bytes.h"
 #include "import_test_support.h"
 #include "platform/runtime/text.h"
 
@@ -209,7 +210,6 @@ TEST_F(Sample, AHeaderLineTooLongToReadIsRefusedByItsLine) {
 struct EncodingCase {
   const char* name;
   std::vector<std::string> lines;
-  int16_t utf8;
   const char* firstName;
   const char* town;  // the value of line 2, column 2
   int32_t unstorable;
@@ -217,15 +217,17 @@ struct EncodingCase {
 void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
 
 const EncodingCase kEncodingCases[] = {
-    {"Utf8WithMark", {"\xEF\xBB\xBFStation,Town", "1,Z\xC3\xBCrich", "2,Bern"}, 1, "Station", "Z\xC3\xBCrich", 0},
-    {"Utf8WithMarkAsciiOnly", {"\xEF\xBB\xBFStation,Town", "1,Bern"}, 1, "Station", "Bern", 0},
-    {"Utf8WithoutMark", {"Station,Town", "1,K\xC3\xB8" "benhavn"}, 1, "Station", "K\xC3\xB8" "benhavn", 0},
+    {"Utf8WithMark", {"\xEF\xBB\xBFStation,Town", "1,Z\xC3\xBCrich", "2,Bern"}, "Station", "Z\xC3\xBCrich", 0},
+    {"Utf8WithMarkAsciiOnly", {"\xEF\xBB\xBFStation,Town", "1,Bern"}, "Station", "Bern", 0},
+    {"Utf8WithoutMark", {"Station,Town", "1,K\xC3\xB8" "benhavn"}, "Station", "K\xC3\xB8" "benhavn", 0},
     {"Utf8Chinese",
      {"Station,\xE5\x9F\x8E\xE5\xB8\x82", "1,\xE6\x9D\xB1\xE4\xBA\xAC", "2,\xE6\x9D\xB1\xE4\xBA\xAC",
       "3,\xE5\x8C\x97\xE4\xBA\xAC", "4,Z\xC3\xBCrich"},
-     1, "Station", "<U+6771><U+4EAC>", 3},
-    {"Windows1252", {"Station,Town", "1,K\xF6ln"}, 0, "Station", "K\xC3\xB6ln", 0},
-    {"Windows1252ThatLooksLikeNothingElse", {"Station,Town", "1,\xC3\xA9t\xE9"}, 0, "Station", "\xC3\x83\xC2\xA9t\xC3\xA9", 0},
+     "Station", "<U+6771><U+4EAC>", 3},
+    {"Windows1252", {"Station,Town", "1,K\xF6ln"}, "Station", "K\xC3\xB6ln", 0},
+    // Each line is read as what its bytes are: a UTF-8 line before a Windows-1252 one stays UTF-8.
+    {"EachLineItsOwnEncoding", {"Station,Town", "1,Z\xC3\xBCrich", "2,K\xF6ln"}, "Station", "Z\xC3\xBCrich", 0},
+    {"Windows1252ThatLooksLikeNothingElse", {"Station,Town", "1,\xC3\xA9t\xE9"}, "Station", "\xC3\x83\xC2\xA9t\xC3\xA9", 0},
 };
 
 class SampleEncoding : public ImportFolder, public testing::WithParamInterface<EncodingCase> {};
@@ -233,7 +235,6 @@ class SampleEncoding : public ImportFolder, public testing::WithParamInterface<E
 TEST_P(SampleEncoding, IsReadAsItIsWritten) {
   const EncodingCase& c = GetParam();
   readVariables(writeFile("enc.csv", c.lines));
-  EXPECT_EQ(gTextFileUtf8, c.utf8);
   ASSERT_GE(gVariableCount, 2);
   EXPECT_EQ(gVariableNames(1), c.firstName);
   EXPECT_EQ(gSampleFields(2, 2), c.town);
@@ -242,6 +243,33 @@ TEST_P(SampleEncoding, IsReadAsItIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SampleEncoding, testing::ValuesIn(kEncodingCases),
                          [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+// The bytes no text holds, wherever they lie among sixteen at a time: control bytes but tab, LF,
+// FF and CR, DEL, and zero bytes side by side; a zero byte beside a letter may be UTF-16's.
+TEST(TextBytes, TheFirstByteNoTextHoldsIsFound) {
+  using namespace std::string_literals;
+  const std::string plain = "Town,Rain\tNote\r\nA,1.5,\fx\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    size_t first;
+  } rows[] = {
+      {"plain text", plain + plain, std::string::npos},
+      {"letters beyond ASCII", "caf\xC3\xA9,\xE6\x9D\xB1,K\xF6ln\x80\x9F\xFF"s, std::string::npos},
+      {"a lone zero byte", plain + "A\0B"s + plain, std::string::npos},
+      {"UTF-16 without its mark", "T\0o\0w\0n\0,\0R\0a\0i\0n\0\r\0\n\0A\0,\0001\0"s, std::string::npos},
+      {"a control byte first", "\x1F\x8B\x08"s, 0},
+      {"a control byte in the second sixteen", plain.substr(0, 17) + "\x1B" + plain, 17},
+      {"a control byte after sixteen", std::string(16, 'a') + "\x01", 16},
+      {"DEL", plain + "\x7F", plain.size()},
+      {"two zero bytes across sixteen", std::string(15, 'a') + "\0\0"s + plain, 15},
+      {"two zero bytes at the end", plain + "x\0\0"s, plain.size() + 1},
+      {"a zero byte after a control byte", "ab\x02\0"s, 2},
+  };
+  for (const auto& row : rows) EXPECT_EQ(firstByteNotText(row.bytes), row.first) << row.name;
+  EXPECT_EQ(textFaultReason(textFaultAt("ab\x02", 2, 1000)), " Not a text file (byte 0x02 at offset 1,002)");
+  EXPECT_EQ(textFaultReason(textFaultAt("\0\0"s, 0, 0)), " Not a text file (zero bytes at offset 0)");
+}
 
 TEST(UnstorableLabels, MessageCountsThem) {
   EXPECT_EQ(unstorableLabelsMessage(1), " 1 text keeps characters as <U+...> codes");

@@ -225,6 +225,11 @@ TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
       {"a first line without end",
        [&] { std::ofstream(bad, std::ios::binary) << std::string(size_t(kMaxSampleLineLength) + 1, 'h') << "\n1\n"; },
        " Line 1 is longer than 24,000 characters, too long for a header line"},
+      // Files that are no text, picked by mistake: refused at their first byte no text holds.
+      {"a gzipped file", [&] { std::ofstream(bad, std::ios::binary) << "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03"; },
+       " Not a text file (byte 0x1F at offset 0)"},
+      {"a zip archive", [&] { std::ofstream(bad, std::ios::binary) << "PK\x03\x04\x14\x00\x00\x00"; },
+       " Not a text file (byte 0x03 at offset 2)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -494,6 +499,15 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"", "", ""},
        kNoDelimiterMessage,
        R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+       "\" not split: no delimiter splits its lines"},
+      // A "," that splits the header alone is no delimiter either.
+      {"a header split alone above columns aligned by blanks",
+       "a,b\r\n 1.0   2.0\r\n 3.0   4.0\r\n",
+       {"a", "b"},
+       {"1.0   2.0", "3.0   4.0"},
+       {"", ""},
+       kNoDelimiterMessage,
+       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 3 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
        "\" not split: no delimiter splits its lines"},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
@@ -971,6 +985,47 @@ TEST_F(CreateCubeRoad, W56RefusesAFileChangedWhileItIsRead) {
                               " bytes when reading began, " + vbFormat(int64_t(bytes / 2), "#,###,###,###,##0") +
                               " when it ended)"))
       << tip;
+  EXPECT_EQ(gCubeFilePath, openCube);
+}
+
+// A byte that no text holds past the sample: W3 shows the sample's lines, W4 refuses the file as
+// its read of the whole file meets the byte, and W56 refuses a build that meets one the file has
+// gained since W4 read it. Each bar names the byte's offset; no cube is made.
+TEST_F(CreateCubeRoad, AByteNoTextHoldsPastTheSampleIsRefusedInW4AndW56) {
+  form<MDIForm1>();
+  m001FillSVList();
+  std::vector<std::string> lines{"town,rain"};
+  for (int k = 0; k < 1200; ++k) lines.push_back("A," + std::to_string(k % 10));
+  std::vector<std::string> late = lines;
+  late[1150] = "B\x01,3";  // line 1,151: 11 bytes before it, then 1,149 lines of 5 bytes
+  const std::string path = writeLines("late.csv", late);
+  chooseInForm001(path);
+  EXPECT_EQ(form<Form003>().MessageBar->Caption(), "") << "W3";
+  EXPECT_EQ(wholeText(*form<Form004>().MessageBar), namingTextFile(" Not a text file (byte 0x01 at offset 5,757)", path))
+      << "W4";
+  EXPECT_FALSE(form<Form003>().CreateButton->Enabled());
+
+  const std::string clean = writeLines("clean.csv", lines);
+  chooseInForm001(clean);
+  EXPECT_EQ(form<Form004>().MessageBar->Caption(), "") << "W4";
+  const std::string openCube = gCubeFilePath;
+  std::ofstream(clean, std::ios::binary | std::ios::app) << "C,\x7F\r\n";  // line 1,202 after 1,201 lines
+  std::string bar;
+  ModalDriver::script<Form005>(5, [&](Form005& f) { f.NextButton->click(); });
+  ModalDriver::script<Form007>(7, [&](Form007& f) { f.NextButton->click(); });
+  ModalDriver::script<Form006>(6, [&](Form006& f) {
+    f.Text1->setText("Binary");
+    f.CreateButton->click();
+    f.CreateButton->click();
+  });
+  ModalDriver::script<Form056>(56, [&](Form056& f) {
+    f.StartButton->click();
+    bar = wholeText(*f.MessageBar);
+    EXPECT_FALSE(f.DoneButton->Enabled());
+    f.Unload();
+  });
+  form<Form003>().CreateButton->click();
+  EXPECT_EQ(bar, namingTextFile(" Not a text file (byte 0x7F at offset 6,013)", clean)) << "W56";
   EXPECT_EQ(gCubeFilePath, openCube);
 }
 

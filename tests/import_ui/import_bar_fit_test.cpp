@@ -221,6 +221,24 @@ std::vector<BarMessage> textFileRefusals(const std::string& folder) {
   for (const char c : std::string("a,b\n1,2\n")) bytes += c, bytes += '\0';
   std::ofstream(utf16, std::ios::binary) << bytes;
   refusalOf(utf16);
+  const std::string gzip = folder + "/exports of the quarter.csv.gz";
+  std::ofstream(gzip, std::ios::binary) << "\x1F\x8B\x08";
+  refusalOf(gzip);
+  const std::string cut = folder + "/saved as Unicode text, cut short.txt";
+  std::ofstream(cut, std::ios::binary) << "\xFF\xFE" "a\0,\0b";
+  refusalOf(cut);
+  return messages;
+}
+
+// The refusals of a file that is no text as W4 and W56 say them, the file in the tip: of a byte
+// ten gigabytes into a file.
+std::vector<BarMessage> noTextRefusals() {
+  std::vector<BarMessage> messages;
+  for (const TextFault& fault : {TextFault{TextFault::Kind::ControlByte, 9876543210, 0x1F},
+                                 TextFault{TextFault::Kind::ZeroBytes, 9876543210, 0},
+                                 TextFault{TextFault::Kind::Utf16Unit, 9876543210, 0x1F},
+                                 TextFault{TextFault::Kind::Utf16Cut, 9876543210, 0}})
+    messages.push_back(words(textFaultReason(fault)));
   return messages;
 }
 
@@ -262,6 +280,8 @@ const ImportBarRow kRows[] = {
        texts.push_back(words(unreadNumbersMessage(unreadText(true))));
        return texts;
      }},
+    {"W4RefusalsOfAFileThatIsNoText", 4, BAR(Form004), [] { return noTextRefusals(); }},
+    {"W56RefusalsOfAFileThatIsNoText", 56, BAR(Form056), [] { return noTextRefusals(); }},
     {"W4ColumnChecks", 4, BAR(Form004),
      [] {
        std::vector<BarMessage> texts;

@@ -146,6 +146,7 @@ void Form004::HelpButton_Click() { m001ShowHelpWindow(4, Caption()); }
 void m002InitForm004() {
   Form004& w = form<Form004>();
   bool checkSelectedVariable = false;
+  bool notText = false;
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
   if (gTextFilePath.empty()) {
@@ -153,6 +154,12 @@ void m002InitForm004() {
     showWarning(*w.MessageBar, " No text file specified");
   } else if (gVariableCount == 0 && !gVariableNamesMessage.empty()) {
     showWarning(*w.MessageBar, gVariableNamesMessage);
+  } else if (const FileReading& read = currentFileReading(); read.notText && read.path == gTextFilePath) {
+    // A byte that no text holds after the sample: the file is refused as the build refuses it. The
+    // bar is narrow: the reason and the offset on it, the file in its tip.
+    showWarning(*w.MessageBar, textFaultReason(*read.notText));
+    w.MessageBar->setToolTipText(namingTextFile(textFaultReason(*read.notText), gTextFilePath));
+    notText = true;
   } else if (const FileReading& reading = currentFileReading(); reading.stopped && reading.path == gTextFilePath) {
     // Esc stopped the read of the file: the types below are guesses from part of it.
     showWarning(*w.MessageBar, " Stopped: types guessed from " + vbFormat(reading.lines, "#,###,###,##0") + " lines");
@@ -192,7 +199,9 @@ void m002InitForm004() {
     int16_t count = 0;
     m002CountNoMeasures(count);
     Form003* w3 = FormRegistry::findType<Form003>();
-    if (count > 0) {
+    if (notText) {
+      if (w3) w3->CreateButton->setEnabled(false);
+    } else if (count > 0) {
       if (w3) w3->CreateButton->setEnabled(true);
     } else {
       // Columns aligned by blanks read as one text column: that, not the types, is the cause; the

@@ -150,6 +150,13 @@ void Form056::StartButton_Click() {
         MessageBar->setToolTipText(readNotesTip());
         setButtons(false, false, false, true, false);
         return;
+      case BuildReadResult::NotText:
+        // The file is no text: the narrow bar says where its first byte that no text holds lies,
+        // its tip the file too.
+        showWarning(*MessageBar, textFaultReason(*importReadNotes().notText));
+        MessageBar->setToolTipText(notTextBuildMessage());
+        setButtons(false, false, false, true, false);
+        return;
       case BuildReadResult::NoMeasures:
       case BuildReadResult::Complete:
         break;

@@ -13,6 +13,7 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_errors.h"
+#include "platform/runtime/text.h"
 
 namespace fs = std::filesystem;
 
@@ -270,6 +271,9 @@ void TextFileReader::open(const std::string& path) {
   // The first two bytes say whether the file is UTF-16; otherwise they are its first bytes.
   m_encoding = Encoding::Bytes;
   m_utf16Held = 0;
+  m_utf16Place = 2;
+  m_utf16NotText.reset();
+  m_utf16OddEnd.reset();
   m_end = readBytes(m_buffer.get(), 2);
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(m_buffer[i]); };
   if (m_end == 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
@@ -322,6 +326,7 @@ void TextFileReader::convertHeldUtf16(bool last) {
   size_t i = 0;
   while (i + 2 <= m_utf16Held) {
     const uint32_t unit = unitAt(i);
+    if (isControlNotText(unit) && !m_utf16NotText) m_utf16NotText = Utf16Fault{m_utf16Place + i, unit};
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       if (i + 4 > m_utf16Held && !last) break;
       const uint32_t low = i + 4 <= m_utf16Held ? unitAt(i + 2) : 0;
@@ -339,10 +344,12 @@ void TextFileReader::convertHeldUtf16(bool last) {
   // An odd last byte of the file is half a unit.
   if (last && i < m_utf16Held) {
     appendUtf8(m_buffer.get(), m_end, kReplacement);
+    m_utf16OddEnd = m_utf16Place + i;
     i = m_utf16Held;
   }
   std::memmove(m_utf16.get(), m_utf16.get() + i, m_utf16Held - i);
   m_utf16Held -= i;
+  m_utf16Place += i;
 }
 
 bool TextFileReader::atEnd() {

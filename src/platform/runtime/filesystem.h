@@ -140,6 +140,16 @@ public:
   void moveTo(uint64_t offset);
   // True when the file is UTF-16 text read as UTF-8: its length says about twice its characters.
   bool readsUtf16() const { return m_encoding != Encoding::Bytes; }
+  // What of a UTF-16 file is no text, met in the bytes converted so far (the reader converts a
+  // little ahead of the lines it gives): the first unit that is a control character no text holds
+  // (isControlNotText), and a last byte that is half a unit (a file cut short). Each with its
+  // offset in the file; the unit with its value.
+  struct Utf16Fault {
+    uint64_t offset = 0;
+    uint32_t unit = 0;
+  };
+  std::optional<Utf16Fault> utf16NotText() const { return m_utf16NotText; }
+  std::optional<uint64_t> utf16OddEnd() const { return m_utf16OddEnd; }
 
 private:
   enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
@@ -152,6 +162,9 @@ private:
   Encoding m_encoding = Encoding::Bytes;
   std::unique_ptr<char[]> m_utf16;  // UTF-16 bytes read and not converted yet
   size_t m_utf16Held = 0;
+  uint64_t m_utf16Place = 0;  // the file offset of m_utf16's first byte
+  std::optional<Utf16Fault> m_utf16NotText;
+  std::optional<uint64_t> m_utf16OddEnd;
   std::FILE* m_file = nullptr;
   std::string m_path;
   std::unique_ptr<char[]> m_buffer;

@@ -22,6 +22,13 @@ enum class CompareMode { Binary, Text };
 // counts one character a byte. Eight bytes at a time, as it runs over every line of an import.
 bool isAscii(std::string_view text);
 
+// A character no text holds: a control character other than tab, line feed, form feed and
+// carriage return (U+0000 among them), or DEL. Raw numbers, compressed and archived files hold
+// such bytes within their first few; text files, whatever program wrote them, do not.
+constexpr bool isControlNotText(uint32_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || c == 0x7F;
+}
+
 // The text with &, <, > and " written as entities, for an HTML or XML file.
 std::string htmlEscape(std::string_view text);
 

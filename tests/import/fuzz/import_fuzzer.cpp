@@ -16,7 +16,10 @@
 // blocks read side by side, each at its place in the file; numbers as the Swiss, French and Indian
 // group them and Fortran writes them, "?" for missing numbers, columns of infinities, Chinese and
 // Greek texts (kept as codes), Windows-1252 bytes that are no UTF-8, a /* ... */ comment block
-// over columns aligned by blanks, a first line of numbers and NA with no header; and tables as a US CSV, spreadsheets'
+// over columns aligned by blanks and a header that a "," splits alone above them, a first line of
+// numbers and NA with no header, UTF-8 letters first met after line 1,001, files that are no text
+// (raw float32 samples, gzip, zip, .npz, unformatted Fortran records, UTF-16 cut at an odd byte);
+// and tables as a US CSV, spreadsheets'
 // US, European, Swiss and French saves, R's write.csv, write.csv2 and write.table and Stata write
 // them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
 // guesses.
