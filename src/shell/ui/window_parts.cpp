@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form.h"
@@ -68,15 +69,19 @@ void clearMessageBar(Panel3D& bar) {
 }
 
 void showPathCaption(Panel3D& bar, const std::string& before, const std::string& path, const std::string& after) {
-  const QFontMetrics metrics(makeFont(bar.Font()));
+  const QFont font = makeFont(bar.Font());
+  const QFontMetrics metrics(font);
   const int room = bar.captionRoom().width();
   const QString head = QString::fromStdString(before), tail = QString::fromStdString(after);
   const QString whole = QString::fromStdString(path);
   QString shown = whole;
+  // Measured as the bar paints it: a line's bounds can be a pixel wider than its advance, and a
+  // path that fits by its advance alone is then cut at the right a second time.
+  const auto width = [&](const QString& line) { return captionSize(font, QRect(0, 0, room, 1), 0, line).width(); };
   // The parts are measured together (a pair of letters may sit closer than each alone); each
   // try takes a few more pixels from the path until the whole line fits.
-  for (int pathRoom = room - metrics.horizontalAdvance(head + tail);
-       metrics.horizontalAdvance(head + shown + tail) > room && pathRoom > 0; pathRoom -= 2)
+  for (int pathRoom = room - metrics.horizontalAdvance(head + tail); width(head + shown + tail) > room && pathRoom > 0;
+       pathRoom -= 2)
     shown = metrics.elidedText(whole, Qt::ElideMiddle, pathRoom);
   bar.setCaption((head + shown + tail).toStdString());
   bar.setToolTipText(shown == whole ? std::string() : before + path + after);
