@@ -808,19 +808,23 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to, bool
 
 enum class TakenAway { Removed, NotIt, Failed };
 
-// Removes the file `identity` (device and inode) from under `journalPath`, and nothing else. A
-// check of the name followed by an unlink of the name would remove whatever took the name between
-// the two (a sync client or another tool swapping files in the folder): so the name's file is
-// first moved to a private name beside it, where nobody else puts anything, and checked there; it
-// is unlinked only when it is the file checked, and otherwise goes back under its name, over
-// nothing (a file that took the name meanwhile keeps it, and this one stays under the private
-// name). Failed, with errno, where the name could not be moved (not for a name that is gone).
-TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& identity) {
-  if (gJournalRemovalHook) gJournalRemovalHook(journalPath);
+// Removes the file `identity` (device and inode) from under `name`, and nothing else. A check of
+// the name followed by an unlink of the name would remove whatever took the name between the two
+// (a sync client or another tool swapping files in the folder): so the name's file is first moved
+// to a private name beside it, where nobody else puts anything, and checked there; it is unlinked
+// only when it is the file checked, and otherwise goes back under its name, over nothing (a file
+// that took the name meanwhile keeps it, and this one stays under the private name). The private
+// name is one of the journal at `journalPath` (".Name.CUBE-journal.gone.Ab12Cd"), the form every
+// dealing with that journal settles, so that a kill between the move and the unlink leaves a file
+// the next one finds: a journal under its own name and one a kill left under such a name are
+// removed alike. Failed, with errno, where the name could not be moved (not for a name that is
+// gone).
+TakenAway takeAwayFile(const std::string& name, const struct stat& identity, const std::string& journalPath) {
+  if (gJournalRemovalHook) gJournalRemovalHook(name);
   std::string privateName;
   for (int attempt = 0;; ++attempt) {
     privateName = hiddenTemporaryName(journalPath + ".gone");
-    if (renameWithoutReplacing(journalPath, privateName, true)) break;
+    if (renameWithoutReplacing(name, privateName, true)) break;
     if (errno == ENOENT) return TakenAway::NotIt;
     if (errno != EEXIST || attempt == 100) return TakenAway::Failed;
   }
@@ -828,15 +832,19 @@ TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& ide
   if (::lstat(privateName.c_str(), &taken) == 0 && taken.st_dev == identity.st_dev && taken.st_ino == identity.st_ino) {
     if (::unlink(privateName.c_str()) != 0) {
       const int err = errno;
-      renameWithoutReplacing(privateName, journalPath, false);
+      renameWithoutReplacing(privateName, name, false);
       errno = err;
       return TakenAway::Failed;
     }
-    syncFolderOf(journalPath);
+    syncFolderOf(name);
     return TakenAway::Removed;
   }
-  renameWithoutReplacing(privateName, journalPath, false);
+  renameWithoutReplacing(privateName, name, false);
   return TakenAway::NotIt;
+}
+
+TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& identity) {
+  return takeAwayFile(journalPath, identity, journalPath);
 }
 
 // The journal an in-place write made, and the lock that tells every other process that the write
@@ -1004,6 +1012,47 @@ bool isOfTheFileBeside(const RecordFile& file, const std::string& journalPath, c
   return uint64_t(st.st_dev) == j.device && uint64_t(st.st_ino) == j.inode;
 }
 
+JournalReadNote gJournalReadNote = nullptr;
+
+// The bytes [offset, offset + n) of a file under a journal's name; false where they could not be
+// read.
+bool readJournalBytes(int fd, const std::string& path, uint64_t offset, std::vector<uint8_t>& bytes) {
+  try {
+    FileSource source(fd, path, offset);
+    source.read(bytes.data(), bytes.size());
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  if (gJournalReadNote) gJournalReadNote(path, bytes.size());
+  return true;
+}
+
+// Whose a file under a journal's name is, from its first bytes: a file name is short, so the mark
+// and the name it holds come first and decide for every file that is not a journal of the file
+// named `name`, whatever its length; only a journal of this file is read whole.
+enum class JournalOwner { NotAJournal, Another, NoName, Ours };
+// The most bytes a journal's name takes: a file name is at most 255 bytes.
+constexpr uint64_t kJournalNameMaxBytes = 4096;
+
+JournalOwner journalOwner(const std::vector<uint8_t>& head, uint64_t fileBytes, const std::string& name) {
+  const size_t markBytes = std::min(head.size(), sizeof(kJournalMark));
+  const auto marked = [&](const char* mark) {
+    return std::equal(head.begin(), head.begin() + std::ptrdiff_t(markBytes), mark);
+  };
+  if (head.empty() || (!marked(kJournalMark) && !marked(kJournalMarkWithoutIdentity))) return JournalOwner::NotAJournal;
+  constexpr size_t kNameAt = sizeof(kJournalMark) + 8;
+  if (fileBytes < kNameAt) return JournalOwner::NoName;
+  uint64_t length = 0;
+  for (size_t i = 0; i < 8; ++i) length |= uint64_t(head[sizeof(kJournalMark) + i]) << (8 * i);
+  if (length > kJournalNameMaxBytes) return JournalOwner::Another;
+  // An unfinished journal holds the name as far as it reached: one cut inside it is ours where
+  // what it holds begins our name.
+  const size_t held = size_t(std::min<uint64_t>(length, head.size() - kNameAt));
+  const std::string_view inJournal(reinterpret_cast<const char*>(head.data() + kNameAt), held);
+  if (held < length) return std::string_view(name).starts_with(inJournal) ? JournalOwner::NoName : JournalOwner::Another;
+  return inJournal == name ? JournalOwner::Ours : JournalOwner::Another;
+}
+
 void findJournal(const RecordFile& file, const std::string& journalPath, const std::string& name, FoundJournal& found) {
   struct stat st;
   if (::lstat(journalPath.c_str(), &st) != 0) return;
@@ -1027,19 +1076,32 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
     return;
   }
   if (!S_ISREG(found.identity.st_mode) || uint64_t(found.identity.st_size) > kJournalMaxBytes) return;
-  std::vector<uint8_t> bytes(size_t(found.identity.st_size));
-  try {
-    FileSource source(found.fd, journalPath);
-    source.read(bytes.data(), bytes.size());
-  } catch (const RuntimeError&) {
+  const uint64_t length = uint64_t(found.identity.st_size);
+  // The mark and the name first: a file of the user's, or a journal of another file however large,
+  // is told by them (and left alone), and read no further.
+  std::vector<uint8_t> bytes(size_t(std::min<uint64_t>(length, sizeof(kJournalMark) + 8 + kJournalNameMaxBytes)));
+  if (!readJournalBytes(found.fd, journalPath, 0, bytes)) {
     found.outcome = JournalOutcome::Unreadable;
     return;
   }
-  const size_t markBytes = std::min(bytes.size(), sizeof(kJournalMark));
-  const auto marked = [&](const char* mark) {
-    return std::equal(bytes.begin(), bytes.begin() + std::ptrdiff_t(markBytes), mark);
-  };
-  if (bytes.empty() || !(marked(kJournalMark) || marked(kJournalMarkWithoutIdentity))) return;
+  switch (journalOwner(bytes, length, name)) {
+    case JournalOwner::NotAJournal:
+    case JournalOwner::Another:  // finished or not: another file's, which this one cannot judge
+      return;
+    case JournalOwner::NoName:  // one of ours cut off before its name was whole
+      found.outcome = JournalOutcome::Discarded;
+      return;
+    case JournalOwner::Ours:
+      break;
+  }
+  const size_t head = bytes.size();
+  bytes.resize(size_t(length));
+  std::vector<uint8_t> rest(bytes.size() - head);
+  if (!readJournalBytes(found.fd, journalPath, head, rest)) {
+    found.outcome = JournalOutcome::Unreadable;
+    return;
+  }
+  std::copy(rest.begin(), rest.end(), bytes.begin() + std::ptrdiff_t(head));
   const JournalRead read = parseJournal(bytes, found.journal);
   if (read == JournalRead::Unfinished) {
     found.outcome = JournalOutcome::Discarded;
@@ -1048,9 +1110,14 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
     // or moved to another disk gives its files other ones, and a torn cube copied with its journal
     // is put right only by that journal. The identity tells only what a journal that does not fit
     // belongs to: a file of this name since replaced (removed: it can undo nothing), or this very
-    // file, written since by somebody else (left alone).
+    // file, written since by somebody else (left alone). A journal whose every piece the file holds
+    // new describes a write that reached the file whole (its removal was cut off, or the journal
+    // was brought back beside the file by a copy or a backup): it is removed unapplied, or it
+    // would undo a change that was stored.
     found.inWrite = fileInWrite(file, found.journal);
-    if (found.inWrite != FileInWrite::NoFit) {
+    if (found.inWrite == FileInWrite::After) {
+      found.outcome = JournalOutcome::Finished;
+    } else if (found.inWrite != FileInWrite::NoFit) {
       found.outcome = JournalOutcome::Restored;
     } else if (!isOfTheFileBeside(file, journalPath, found.journal)) {
       found.outcome = JournalOutcome::FileReplaced;
@@ -1101,7 +1168,7 @@ bool settleJournalLeftovers(const RecordFile& file, const std::string& journalPa
   for (const std::string& leftover : journalLeftoversOf(journalPath)) {
     FoundJournal found;
     findJournal(file, leftover, name, found);
-    bool settled = found.outcome == JournalOutcome::Discarded;
+    bool settled = found.outcome == JournalOutcome::Discarded || found.outcome == JournalOutcome::Finished;
     if (found.outcome == JournalOutcome::Restored) {
       if (found.inWrite == FileInWrite::Torn) {
         putBackInFile(found.journal);
@@ -1110,11 +1177,9 @@ bool settleJournalLeftovers(const RecordFile& file, const std::string& journalPa
       settled = true;
     }
     if (settled) {
-      // The private name is this program's, but a file is removed only as the one read.
-      struct stat now;
-      if (remove && ::lstat(leftover.c_str(), &now) == 0 && now.st_dev == found.identity.st_dev &&
-          now.st_ino == found.identity.st_ino && ::unlink(leftover.c_str()) == 0)
-        syncFolderOf(leftover);
+      // The private name is this program's, but a file is removed only as the one read: as the
+      // journal under its own name is, since another process may swap files under any name.
+      if (remove) takeAwayFile(leftover, found.identity, journalPath);
     } else if (found.outcome != JournalOutcome::None && found.outcome != JournalOutcome::InUse && leftAlone) {
       leftAlone->push_back(leftover);
     }
@@ -1127,8 +1192,8 @@ void replaceRemovingItsJournal(const RecordFile& file, const std::function<void(
   FoundJournal stale;
   findJournal(file, journalPath, nameOf(file.path()), stale);
   replace();
-  if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Discarded ||
-      stale.outcome == JournalOutcome::FileReplaced)
+  if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Finished ||
+      stale.outcome == JournalOutcome::Discarded || stale.outcome == JournalOutcome::FileReplaced)
     removeFoundJournal(journalPath, stale);
 }
 
@@ -1196,6 +1261,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   switch (restoreFromJournal(*this, journalPath, nameOf(m_path), true)) {
     case JournalOutcome::None:
     case JournalOutcome::Restored:
+    case JournalOutcome::Finished:
     case JournalOutcome::Discarded:
     case JournalOutcome::FileReplaced:
       break;
@@ -1297,12 +1363,14 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
                                   bool removeJournal, std::vector<std::string>* leftoversLeftAlone) {
   FoundJournal found;
   findJournal(file, journalPath, name, found);
-  if (found.outcome == JournalOutcome::Restored) {
+  // Only a torn file takes old bytes back: one that holds them all already is not written, so that
+  // an open leaves its bytes and times as they were.
+  if (found.outcome == JournalOutcome::Restored && found.inWrite == FileInWrite::Torn) {
     file.requireWritable();
     putBack(file.m_fd, file.path(), found.journal);
   }
-  if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Discarded ||
-                        found.outcome == JournalOutcome::FileReplaced))
+  if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Finished ||
+                        found.outcome == JournalOutcome::Discarded || found.outcome == JournalOutcome::FileReplaced))
     removeFoundJournal(journalPath, found);
   // The journal under its name is the later write's: its old bytes go back first, so that the file
   // is again where an earlier write left it. Nothing is touched while another process writes the
@@ -1329,3 +1397,5 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
 bool hasJournalLeftovers(const std::string& journalPath) { return !journalLeftoversOf(journalPath).empty(); }
 
 void setJournalRemovalHook(JournalRemovalHook hook) { gJournalRemovalHook = hook; }
+
+void setJournalReadNote(JournalReadNote note) { gJournalReadNote = note; }

@@ -47,8 +47,12 @@ struct InPlaceWrite {
 // journal of a write another process is making right now (its own: left to it), a file under
 // the journal's name that this user cannot read (left where it is), or a finished journal of a
 // file that has since been replaced by another, which it does not fit (removed, as it can undo
-// nothing in the file that stands there now).
-enum class JournalOutcome { None, Restored, Discarded, NotThisFile, InUse, Unreadable, FileReplaced };
+// nothing in the file that stands there now). Restored also where the file holds every old byte
+// already (the write was cut off before it changed one): then nothing is written. A journal whose
+// every piece the file holds new describes a write that reached the file whole (its removal was cut
+// off, or a copy or a backup brought it back beside the file): Finished, removed without being
+// applied, the file as it is.
+enum class JournalOutcome { None, Restored, Finished, Discarded, NotThisFile, InUse, Unreadable, FileReplaced };
 
 using RecordFill = std::function<void(RecordWriter&)>;
 
@@ -203,18 +207,24 @@ std::string journalPathOf(const std::string& path);
 // Puts back the old bytes that the journal at `journalPath` holds, into `file` (open for writing),
 // when the journal is complete and is one of the file named `name` as it stands: its length is
 // the old or the new one and every place the journal names holds the old or the new bytes. That
-// holds wherever the file now lies: a copy of the folder, another disk, a backup restored. The
-// journal is removed after (when `removeJournal`; a read-only file's copy leaves it to the file).
-// A journal that ends early or fails its checksum was never finished, so the file was not
-// touched: it is removed as well; so is a complete journal of this name that does not fit and was
-// written for another file than the one at the cube's path (its device and inode: a file since
-// replaced), as it can undo nothing. Anything else under that name is left alone: a complete
-// journal whose numbers do not describe a write of this file, one whose write is still going on
-// in another process (its lock is held), a file that cannot be read.
+// holds wherever the file now lies: a copy of the folder, another disk, a backup restored. Only a
+// torn file (some pieces old, some new) is written: one that holds every old byte is as before the
+// write, and one that holds every new byte had the write reach it whole (Finished). The journal is
+// removed after (when `removeJournal`; a read-only file's copy leaves it to the file).
+// A journal of this name that ends early or fails its checksum was never finished, so the file was
+// not touched: it is removed as well; so is a complete journal of this name that does not fit and
+// was written for another file than the one at the cube's path (its device and inode: a file since
+// replaced), as it can undo nothing. Anything else under that name is left alone: a journal,
+// finished or not, of a file of another name, a complete journal whose numbers do not describe a
+// write of this file, one whose write is still going on in another process (its lock is held), a
+// file that cannot be read. A file is read only as far as decides: its mark and the name it holds
+// come first, and only a journal of this file is read whole.
 // Journals that a kill left under the private name of their removal (".Name-journal.gone.Ab12Cd")
 // are settled after it: removed where the file stands before or after their write, put back and
 // removed where it is torn in it (the outcome is then Restored), and otherwise left alone and
-// named in `leftoversLeftAlone`.
+// named in `leftoversLeftAlone`. A removal, of a journal under either name, first moves the file
+// to a fresh private name and unlinks it only when it is the file read, so that one swapped in by
+// another process meanwhile stays.
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
                                   bool removeJournal, std::vector<std::string>* leftoversLeftAlone = nullptr);
 // Whether a journal that a kill left under the private name of its removal stands beside
@@ -237,3 +247,9 @@ void setTemporaryFileNote(TemporaryFileNote note);
 // program.
 using JournalRemovalHook = void (*)(const std::string& journalPath);
 void setJournalRemovalHook(JournalRemovalHook hook);
+
+// Tests: told the bytes each read of a file under a journal's name (its own or the private name of
+// its removal) takes, so that a test can see how much of a file was read to judge it. Unset in
+// the program.
+using JournalReadNote = void (*)(const std::string& path, uint64_t bytes);
+void setJournalReadNote(JournalReadNote note);

@@ -101,14 +101,17 @@ struct CutCase {
   void (*click)();
   SaveOptions::InPlaceStep step;
   int count;
+  // The kill came once every new byte was in the cube: the journal is removed unapplied and the
+  // cube keeps the change. Else the cube opens as it was before the change, and says so.
+  bool reachedWhole;
 };
 
 const CutCase kCuts[] = {
-    {"killed with its journal made", &renameMeasureLonger, SaveOptions::InPlaceStep::JournalMade, 1},
-    {"killed inside its write (the cube torn)", &renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2},
-    {"killed with the cube written and synced", &renameMeasureLonger, SaveOptions::InPlaceStep::FileSynced, 1},
-    {"a rename of the same length, killed inside its write", &renameFirstMeasureAsLong,
-     SaveOptions::InPlaceStep::BlockWritten, 1},
+    {"killed with its journal made", &renameMeasureLonger, SaveOptions::InPlaceStep::JournalMade, 1, false},
+    {"killed inside its write (the cube torn)", &renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2, false},
+    {"killed with the cube written and synced", &renameMeasureLonger, SaveOptions::InPlaceStep::FileSynced, 1, true},
+    {"a rename of the same length, killed after its one block", &renameFirstMeasureAsLong,
+     SaveOptions::InPlaceStep::BlockWritten, 1, true},
 };
 
 TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChange) {
@@ -126,6 +129,7 @@ TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChan
       clickInAChildKilledAt(cut.click, cut.step, cut.count);
       forgetOpenCube();
       ASSERT_TRUE(std::filesystem::exists(journalPathOf(original)));
+      const std::vector<uint8_t> afterKill = bytesOf(original);
 
       const std::string path = carry.carry(root / "cube", root);
       if (path.empty()) {
@@ -137,9 +141,14 @@ TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChan
       const int16_t status = load(path, message);
       ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
       ASSERT_EQ(status, 0) << message;
-      EXPECT_EQ(message, restoredCubeNotice()) << "the open does not say what it did";
-      EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not as it was before the change";
-      EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "the journal stays after it was applied";
+      if (cut.reachedWhole) {
+        EXPECT_NE(message, restoredCubeNotice()) << "the open blames a cut-off change that was whole";
+        EXPECT_EQ(bytesOf(path) == afterKill, true) << "a change that reached the cube whole was undone";
+      } else {
+        EXPECT_EQ(message, restoredCubeNotice()) << "the open does not say what it did";
+        EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not as it was before the change";
+      }
+      EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "the journal stays after it was settled";
       EXPECT_TRUE(leftoversBeside(path).empty());
       forgetOpenCube();
       if (!path.starts_with(root.string())) std::filesystem::remove_all(std::filesystem::path(path).parent_path());
@@ -147,44 +156,115 @@ TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChan
   }
 }
 
-// A journal of a cube that another program has since written whole (another inode): one that
-// fits the file stands for a change that may still be half made there, so it is put back and said,
-// never removed unapplied; one that fits nowhere in it can undo nothing and is removed, and said.
+// A journal of a cube that another program has since written whole (another inode): one whose old
+// bytes the cube holds stands for a change cut off before it touched the cube, which the open says
+// without writing a byte; one whose new bytes it holds had its change reach the cube, and is
+// removed without undoing it; one that fits nowhere in it can undo nothing, and is removed, and
+// said.
 struct WrittenAnewCase {
   const char* name;
   void (*theirChange)();
-  bool fits;
+  enum Found { OldBytes, NewBytes, Neither } found;
 };
 
 const WrittenAnewCase kWrittenAnew[] = {
-    {"the same change stored whole (the journal fits)",
-     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q'; }, true},
+    {"the cube written whole as it was (the journal's old bytes)", [] {}, WrittenAnewCase::OldBytes},
+    {"the same change stored whole (the journal's new bytes)",
+     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q'; }, WrittenAnewCase::NewBytes},
     {"another change stored whole (the journal fits nowhere)",
-     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'Z' : 'Y'; }, false},
+     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'Z' : 'Y'; }, WrittenAnewCase::Neither},
 };
 
-TEST_F(CubeLoadingTest, AJournalBesideACubeWrittenAnewIsAppliedWhereItFitsAndOtherwiseRemoved) {
+TEST_F(CubeLoadingTest, AJournalBesideACubeWrittenAnewUndoesNothingThatIsWhole) {
   InPlaceOptionsGuard guard;
   for (const WrittenAnewCase& c : kWrittenAnew) {
     SCOPED_TRACE(c.name);
     const std::string path = openFreshCube("anew.CUBE");
-    const std::vector<uint8_t> before = bytesOf(path);
     clickInAChildKilledAt(&renameFirstMeasureAsLong, SaveOptions::InPlaceStep::JournalMade, 1);
     ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
     c.theirChange();
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     const std::vector<uint8_t> theirs = bytesOf(path);
+    const std::filesystem::file_time_type theirTime = std::filesystem::last_write_time(path);
     forgetOpenCube();
     std::string message;
     ASSERT_EQ(load(path, message), 0) << message;
     EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
-    if (c.fits) {
-      EXPECT_EQ(message, restoredCubeNotice());
-      EXPECT_EQ(bytesOf(path) == before, true) << "the fitting journal was not applied";
-    } else {
-      EXPECT_EQ(message, replacedJournalNotice(journalPathOf(path)));
-      EXPECT_EQ(bytesOf(path) == theirs, true) << "the other program's cube was changed";
+    EXPECT_EQ(bytesOf(path) == theirs, true) << "the other program's cube was changed";
+    EXPECT_EQ(std::filesystem::last_write_time(path) == theirTime, true) << "the open wrote the cube";
+    switch (c.found) {
+      case WrittenAnewCase::OldBytes:
+        EXPECT_EQ(message, restoredCubeNotice());
+        break;
+      case WrittenAnewCase::NewBytes:
+        EXPECT_NE(message, restoredCubeNotice()) << "the open blames a cut-off change that was whole";
+        EXPECT_NE(message, replacedJournalNotice(journalPathOf(path)));
+        break;
+      case WrittenAnewCase::Neither:
+        EXPECT_EQ(message, replacedJournalNotice(journalPathOf(path)));
+        break;
     }
+    forgetOpenCube();
+  }
+}
+
+// A journal brought back beside the cube after its write was stored (a backup taken during the
+// write, restored with "copy missing files", `cp -an`, `rsync --ignore-existing`, a sync client):
+// where the cube holds its new bytes, in place or after a whole write, the change was stored and
+// stays; the journal is removed, and the open says nothing of a cut-off change. Where the cube was
+// written in place since, the journal fits it nowhere: it is left alone, and named.
+struct BroughtBackCase {
+  const char* name;
+  void (*afterTheStore)();  // what the cube went through before the journal came back
+  bool journalStays;
+};
+
+const BroughtBackCase kBroughtBack[] = {
+    {"the cube as the in-place write left it", [] {}, false},
+    {"the cube written whole since, the change in it",
+     [] {
+       gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+       saveWholeCube();
+     },
+     false},
+    {"the same measure renamed again in place since", [] { renameFirstMeasureAsLong(); }, true},
+};
+
+TEST_F(CubeLoadingTest, AJournalBroughtBackBesideANewerCubeUndoesNothing) {
+  InPlaceOptionsGuard guard;
+  for (const BroughtBackCase& c : kBroughtBack) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("back.CUBE");
+    const std::string backup = folder + "journal.backup";
+    gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+      if (step == SaveOptions::InPlaceStep::JournalMade)
+        std::filesystem::copy_file(journalPathOf(path), backup, std::filesystem::copy_options::overwrite_existing);
+    };
+    renameFirstMeasureAsLong();
+    gCubeInPlaceSaveOptions = SaveOptions{};
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    ASSERT_FALSE(std::filesystem::exists(journalPathOf(path)));
+    const std::string stored = gCube.MeasureNames(1);
+    c.afterTheStore();
+    const CubeRecord held = gCube;
+    const std::vector<uint8_t> cube = bytesOf(path);
+    forgetOpenCube();
+    // "Copy missing files": the journal comes back, the newer cube stays.
+    std::filesystem::copy_file(backup, journalPathOf(path), std::filesystem::copy_options::skip_existing);
+
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_EQ(bytesOf(path) == cube, true) << "the journal brought back changed the cube";
+    EXPECT_TRUE(gCube == held) << "the cube opened is not the one stored";
+    EXPECT_NE(message, restoredCubeNotice()) << "the open blames a cut-off change";
+    EXPECT_EQ(std::filesystem::exists(journalPathOf(path)), c.journalStays);
+    if (c.journalStays) {
+      EXPECT_EQ(message, leftJournalNotice(journalPathOf(path)));
+    } else {
+      EXPECT_EQ(gCube.MeasureNames(1), stored) << "the rename reported as stored was undone";
+    }
+    EXPECT_TRUE(leftoversBeside(path).empty());
     forgetOpenCube();
   }
 }

@@ -34,14 +34,16 @@ struct KillCase {
   const char* name;
   SaveOptions::InPlaceStep step;
   int count;
-  bool newCube;  // the change reached the cube whole; else the cube is the old one, restored
+  // The change reached the cube whole (its journal is removed unapplied); else the cube is the old
+  // one, restored.
+  bool newCube;
 };
 
 const KillCase kKills[] = {
     {"journal made, the cube not touched", SaveOptions::InPlaceStep::JournalMade, 1, false},
     {"inside the rest's write, after its first block", SaveOptions::InPlaceStep::BlockWritten, 1, false},
     {"inside the rest's write, after its fourth block", SaveOptions::InPlaceStep::BlockWritten, 4, false},
-    {"the cube written and synced, the journal not yet removed", SaveOptions::InPlaceStep::FileSynced, 1, false},
+    {"the cube written and synced, the journal not yet removed", SaveOptions::InPlaceStep::FileSynced, 1, true},
     {"not killed", SaveOptions::InPlaceStep::JournalMade, 0, true},
 };
 
@@ -528,7 +530,9 @@ TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
     ::close(goOn[1]);
 
     EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "a journal stays after B's store";
-    const std::string expected1 = c.sameChange || !c.aKilled ? aRename : original1;
+    // A rename of the name's own length is one block: A is killed with it written whole, and its
+    // journal, every piece new, is removed unapplied.
+    const std::string expected1 = c.sameChange || !c.aKilled || c.sameLength ? aRename : original1;
     const std::string expected2 = c.sameChange ? original2 : bRename;
     EXPECT_EQ(gCube.MeasureNames(1), expected1);
     EXPECT_EQ(gCube.MeasureNames(2), expected2);
