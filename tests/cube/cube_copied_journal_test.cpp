@@ -4,6 +4,7 @@
 // name of its removal by a kill is settled at the next open. And a store never makes a second
 // cube unasked where the open one was moved away or deleted.
 
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -337,6 +338,20 @@ const LeftoverCase kLeftovers[] = {
      LeftoverCase::Before, false, false},
     {"a journal of another cube", [](const std::string& path) { return craftedLeftover(path, "another.CUBE"); },
      LeftoverCase::Before, false, false},
+    {"an unfinished journal of another cube",
+     [](const std::string& path) {
+       const std::string leftover = craftedLeftover(path, "another.CUBE");
+       std::filesystem::resize_file(leftover, std::filesystem::file_size(leftover) - 5);
+       return leftover;
+     },
+     LeftoverCase::Before, false, false},
+    {"an unfinished journal of another cube, cut inside its name",
+     [](const std::string& path) {
+       const std::string leftover = craftedLeftover(path, "another.CUBE");
+       std::filesystem::resize_file(leftover, 8 + 8 + 3);
+       return leftover;
+     },
+     LeftoverCase::Before, false, false},
     {"a journal of this cube that fits it nowhere",
      [](const std::string& path) { return craftedLeftover(path, "left.CUBE"); }, LeftoverCase::Before, false, false},
     // The old bytes that went back are what the open says, though the file under the journal's own
@@ -392,6 +407,126 @@ TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
     forgetOpenCube();
     std::filesystem::remove(journalPathOf(path));
   }
+}
+
+// Another process swaps files in the folder (a sync client, a second tool) while an open settles a
+// leftover: between the leftover's check and its removal, a file of the user's takes its name,
+// exchanged with it or moved over it. The removal takes only the file it checked: the user's file
+// is still there afterwards, under its own name or the leftover's, and the cube opens as the
+// leftover's kind asks.
+struct LeftoverSwapCase {
+  const char* name;
+  bool exchange;  // exchanged with the leftover (both names stay), else moved over it
+};
+
+const LeftoverSwapCase kLeftoverSwaps[] = {
+    {"the user's file exchanged with the leftover", true},
+    {"the user's file moved over the leftover", false},
+};
+
+std::string gSwapAt;       // the leftover whose removal the hook waits for
+std::string gUsersFile;    // what it swaps in
+const LeftoverSwapCase* gLeftoverSwap = nullptr;
+
+void swapInAtTheLeftover(const std::string& name) {
+  if (!gLeftoverSwap || name != gSwapAt) return;
+  const bool exchange = gLeftoverSwap->exchange;
+  gLeftoverSwap = nullptr;
+  if (exchange) {
+    ASSERT_EQ(::renameat2(AT_FDCWD, gUsersFile.c_str(), AT_FDCWD, name.c_str(), RENAME_EXCHANGE), 0);
+  } else {
+    ASSERT_EQ(::rename(gUsersFile.c_str(), name.c_str()), 0);
+  }
+}
+
+TEST_F(CubeLoadingTest, ALeftoverIsRemovedOnlyAsTheFileItChecked) {
+  InPlaceOptionsGuard guard;
+  setJournalRemovalHook(&swapInAtTheLeftover);
+  const std::string notes = "my notes on this cube\n";
+  for (const LeftoverCase& c : kLeftovers) {
+    if (!c.removed) continue;
+    for (const LeftoverSwapCase& swap : kLeftoverSwaps) {
+      SCOPED_TRACE(std::string(c.name) + "; " + swap.name);
+      const std::string path = openFreshCube("left.CUBE");
+      const std::vector<uint8_t> before = bytesOf(path);
+      gSwapAt = c.make(path);
+      forgetOpenCube();
+      std::filesystem::remove(journalPathOf(path));  // another cube's, of the last row: not this race's
+      gUsersFile = folder + "notes.txt";
+      std::ofstream(gUsersFile, std::ios::trunc) << notes;
+      gLeftoverSwap = &swap;
+      std::string message;
+      ASSERT_EQ(load(path, message), 0) << message;
+      ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      EXPECT_EQ(gLeftoverSwap, nullptr) << "the leftover's removal was never reached";
+      gLeftoverSwap = nullptr;
+      const auto holdsNotes = [&](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return in && std::string(std::istreambuf_iterator<char>(in), {}) == notes;
+      };
+      EXPECT_TRUE(holdsNotes(gUsersFile) || holdsNotes(gSwapAt)) << "the user's file was removed";
+      EXPECT_EQ(bytesOf(path) == before, c.cube == LeftoverCase::Before);
+      forgetOpenCube();
+      std::filesystem::remove(gUsersFile);
+      for (const std::string& left : leftoversBeside(path)) std::filesystem::remove(left);
+    }
+  }
+  setJournalRemovalHook(nullptr);
+}
+
+// A large file under a leftover's name that is no journal of this cube is told by its first bytes,
+// however large: an open reads the mark and the name it holds, never the rest, and leaves it
+// alone, named. Twenty such files cost a start no more than twenty small ones.
+uint64_t gLeftoverBytesRead = 0;
+
+struct LargeLeftoverCase {
+  const char* name;
+  std::vector<uint8_t> (*bytes)();
+};
+
+constexpr uint64_t kLargeLeftoverBytes = uint64_t(8) << 20;
+
+// A finished journal of another cube of 9 MB, whose one place holds 8 MB.
+std::vector<uint8_t> largeJournalOfAnotherCube() {
+  const std::vector<uint8_t> old(size_t(kLargeLeftoverBytes), 'z'), written(size_t(kLargeLeftoverBytes), 'y');
+  return craftedJournal("another.CUBE", kLargeLeftoverBytes + (1 << 20), kLargeLeftoverBytes + (1 << 20),
+                        {{0, old, kLargeLeftoverBytes, pieceDigests(0, written)}});
+}
+
+const LargeLeftoverCase kLargeLeftovers[] = {
+    {"a large file of the user's", [] { return std::vector<uint8_t>(size_t(kLargeLeftoverBytes), 'u'); }},
+    {"a large finished journal of another cube", &largeJournalOfAnotherCube},
+    {"a large unfinished journal of another cube",
+     [] {
+       std::vector<uint8_t> bytes = largeJournalOfAnotherCube();
+       bytes.resize(bytes.size() / 2);
+       return bytes;
+     }},
+};
+
+TEST_F(CubeLoadingTest, ALargeLeftoverIsJudgedByItsFirstBytes) {
+  setJournalReadNote([](const std::string&, uint64_t bytes) { gLeftoverBytesRead += bytes; });
+  for (const LargeLeftoverCase& c : kLargeLeftovers) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("large.CUBE");
+    forgetOpenCube();
+    const std::string leftover = leftoverPathOf(path);
+    writeFile(leftover, c.bytes());
+    ASSERT_GE(std::filesystem::file_size(leftover), kLargeLeftoverBytes / 2);
+    gLeftoverBytesRead = 0;
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    EXPECT_EQ(message, leftJournalNotice(leftover));
+    EXPECT_TRUE(std::filesystem::exists(leftover));
+    EXPECT_LE(gLeftoverBytesRead, uint64_t(64) << 10) << "the leftover was read further than its name";
+    // A store's check of the cube settles the leftovers again: as little is read.
+    gLeftoverBytesRead = 0;
+    gCube.MeasureNames(1) = "Renamed";
+    saveCubeParts({CubePart::MeasureNames});
+    EXPECT_LE(gLeftoverBytesRead, uint64_t(64) << 10) << "a store read the leftover further than its name";
+    forgetOpenCube();
+  }
+  setJournalReadNote(nullptr);
 }
 
 // The other cube of a subset import is put right as its own open would: a torn cube whose journal
