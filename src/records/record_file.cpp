@@ -17,6 +17,7 @@
 #include <ctime>
 #include <string_view>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/runtime/errors.h"
@@ -36,14 +37,52 @@ std::string parentOf(const std::string& path) {
   raiseFileError(std::error_code(err, std::generic_category()), path, path);
 }
 
+// Compares what a write gives, in order from its start, with the bytes of a file, up to the first
+// that differs: a record that turns out to be the file's own bytes is not written at all. The file
+// is read a write call's bytes at a time, and no further once a byte differs.
+class SameBytes {
+public:
+  SameBytes(int fd, uint64_t length) : m_fd(fd), m_length(length) {}
+
+  void compare(const uint8_t* data, size_t n) {
+    if (!m_same) return;
+    if (n > m_length - m_offset) {
+      m_same = false;
+      return;
+    }
+    m_buffer.resize(n);
+    for (size_t got = 0; got < n;) {
+      const ssize_t done = ::pread(m_fd, m_buffer.data() + got, n - got, off_t(m_offset + got));
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) {
+        m_same = false;
+        return;
+      }
+      got += size_t(done);
+    }
+    m_same = std::memcmp(m_buffer.data(), data, n) == 0;
+    m_offset += n;
+  }
+  // Every byte written equals the file's, and the file has no more.
+  bool wholeFileSame() const { return m_same && m_offset == m_length; }
+
+private:
+  int m_fd;
+  uint64_t m_length;
+  uint64_t m_offset = 0;
+  bool m_same = true;
+  std::vector<uint8_t> m_buffer;
+};
+
 // Writes at a running offset; the write calls are counted so that a test can make the Nth fail.
 class FileSink : public ByteSink {
 public:
-  FileSink(int fd, const std::string& path, const SaveOptions& options, uint64_t offset = 0)
-      : m_fd(fd), m_path(path), m_options(options), m_offset(offset) {}
+  FileSink(int fd, const std::string& path, const SaveOptions& options, uint64_t offset = 0, SameBytes* same = nullptr)
+      : m_fd(fd), m_path(path), m_options(options), m_offset(offset), m_same(same) {}
 
   void write(const uint8_t* data, size_t n) override {
     ++m_calls;
+    if (m_same) m_same->compare(data, n);
     if (m_options.failOnWrite > 0 && m_calls == m_options.failOnWrite)
       raiseOsError(m_options.failErrno, m_path);
     while (n > 0) {
@@ -78,6 +117,7 @@ private:
   SaveOptions m_options;
   uint64_t m_offset = 0;
   uint64_t m_writeBackFrom = m_offset;  // bytes before it were handed to the disk already
+  SameBytes* m_same;
   int m_calls = 0;
 };
 
@@ -219,8 +259,9 @@ uint64_t sizeOfFd(int fd, const std::string& path) {
   return uint64_t(st.st_size);
 }
 
-void writeThrough(int fd, const std::string& path, const RecordFill& fill, const SaveOptions& options) {
-  FileSink sink(fd, path, options);
+void writeThrough(int fd, const std::string& path, const RecordFill& fill, const SaveOptions& options,
+                  SameBytes* same = nullptr) {
+  FileSink sink(fd, path, options, 0, same);
   RecordWriter writer(sink, options.blockSize);
   fill(writer);
   writer.finish();
@@ -316,8 +357,11 @@ TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& op
 }
 
 // Writes the record into a new temporary file beside `path` and flushes it to the disk; the
-// file is open for reading and writing. Nothing is left behind on failure.
-TemporaryFile writeTemporaryBeside(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
+// file is open for reading and writing. Nothing is left behind on failure. With `same`, the bytes
+// are compared with a file's as they go, and a record equal to it is not flushed: the caller
+// discards it.
+TemporaryFile writeTemporaryBeside(const std::string& path, const RecordFill& fill, const SaveOptions& options,
+                                   SameBytes* same = nullptr) {
   TemporaryFile temporary = openTemporaryBeside(path, options);
   const int fd = temporary.fd;
   try {
@@ -332,7 +376,8 @@ TemporaryFile writeTemporaryBeside(const std::string& path, const RecordFill& fi
       mode = 0666 & ~mask;
     }
     if (::fchmod(fd, mode) != 0) raiseOsError(errno, path);
-    writeThrough(fd, path, fill, options);
+    writeThrough(fd, path, fill, options, same);
+    if (same && same->wholeFileSame()) return temporary;
     if (::fsync(fd) != 0) raiseOsError(errno, path);
   } catch (...) {
     temporary.discard();
@@ -558,7 +603,22 @@ void releaseReplacedFile(int fd, const SaveOptions& options) {
 
 void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
   requireWritable();
-  TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options);
+  // A record whose bytes are the file's own is not written: the file keeps its inode and times,
+  // and backup and sync tools and another instance see no write. The new bytes are compared with
+  // the file's as they are written into the temporary file, so a record that differs early costs
+  // nothing more. Only the file at the path counts (one moved away is not replaced by being left),
+  // and only where nothing stands under its journal's names, which a whole write settles.
+  const std::string journalPath = journalPathOf(m_path);
+  struct stat journal;
+  std::optional<SameBytes> same;
+  if (isStillAtItsPath() && ::lstat(journalPath.c_str(), &journal) != 0 && errno == ENOENT &&
+      !hasJournalLeftovers(journalPath))
+    same.emplace(m_fd, size());
+  TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options, same ? &*same : nullptr);
+  if (same && same->wholeFileSame()) {
+    temporary.discard();
+    return;
+  }
   if (options.turn) options.turn->extendTo(temporary.fd);
   replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path); });
   releaseReplacedFile(m_fd, options);

@@ -140,7 +140,8 @@ public:
 
   // Writes the record to a new file beside this one, flushes it to the disk and puts it in this
   // one's place, then keeps the new file open. On any failure the old file is untouched and stays
-  // open. The stale tail of an in-place write is gone, which no reader uses. A journal of a cut-off
+  // open. A record whose bytes equal the file's, at its path and with nothing under its journal's
+  // names, is not written: the file stays as it was, inode and times. The stale tail of an in-place write is gone, which no reader uses. A journal of a cut-off
   // in-place write of the file replaced goes with it: it would fit the new file only by chance,
   // and then put back bytes of a file that is no more.
   void replaceAtomically(const RecordFill& fill, const SaveOptions& options = {});
