@@ -1,7 +1,9 @@
 #include "cube/cube_loading.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -131,11 +133,33 @@ bool cubeWriteProbe(RecordFile& file) {
   return file.isOpen() && !file.isReadOnly();
 }
 
+std::string readOnlyCubeNotice() { return " No Write Access--Opened as Read-Only"; }
+
+std::string readOnlyFolderNotice(const std::string& folder) {
+  return " No Write Access to the cube's folder \"" + folder +
+         "\", where every change is prepared beside the cube--Opened as Read-Only";
+}
+
 bool cubeFolderWriteProbe(const std::string& folder) {
-  std::string pattern = (folder.empty() ? std::string(".") : folder) + "/.write-probe.XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  ::close(fd);
+  const std::string where = folder.empty() ? std::string(".") : folder;
+#ifdef O_TMPFILE
+  // A file without a name: nothing appears in the folder, whose times stay as they were, and a
+  // kill leaves nothing behind. A file system without such files answers otherwise than a refusal
+  // of access, and is probed with a named file.
+  int fd;
+  do {
+    fd = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT || errno == ENOTDIR) return false;
+#endif
+  std::string pattern = where + "/.write-probe.XXXXXX";
+  const int named = ::mkstemp(pattern.data());
+  if (named < 0) return false;
+  ::close(named);
   ::unlink(pattern.c_str());
   return true;
 }
@@ -150,19 +174,27 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
     if (e.Number != ErrorNumber::PermissionDenied) throw;
     file = RecordFile::open(path, RecordFile::Access::ReadOnly);
   }
+  // Every store of a cube makes a file beside it (its journal, the new file of a whole write, the
+  // converted file of an older release): a cube in a folder the user may not write, though the
+  // cube itself may be written, would fail every store and lose each change. It is opened as a
+  // read-only one is, through its copy, and the user learns why.
+  const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+  const bool folderWritable = file.isReadOnly() || gCubeFolderWriteProbe(folder);
   // A change cut off by a kill or a crash is undone before anything of the cube is read; a cube
   // that cannot be written keeps its journal, and its copy is put right instead.
-  if (!file.isReadOnly()) restoreCubeFromJournal(file, path, true, status, message);
+  if (!file.isReadOnly() && folderWritable) restoreCubeFromJournal(file, path, true, status, message);
   if (status == 1) return;
   checkCubeSignature(file, header, status, message);
   if (status == 1) return;
   const bool current = 10 * header.Version + header.Release == 33;
   if (current) file.read([&](RecordReader& r) { header = readCubeHeader(r); });
-  if (!gCubeWriteProbe(file)) status = 2;
-  // An older release is converted into a new file beside it: where none can be made, the cube is
-  // opened as a read-only one is, and its copy in the temporary-cube folder is converted instead.
-  if (status == 0 && !current && !gCubeFolderWriteProbe(path.substr(0, path.find_last_of('/') + 1)))
+  if (!gCubeWriteProbe(file)) {
     status = 2;
+    message = readOnlyCubeNotice();
+  } else if (!folderWritable) {
+    status = 2;
+    message = readOnlyFolderNotice(folder);
+  }
 }
 
 void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message) {
