@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "cube/cube_contents.h"
@@ -40,6 +42,9 @@ namespace {
 
 // The file being loaded, held apart from the open cube until its record has been read whole.
 struct PendingLoad {
+  // The writers' turn of the cube, held from before it is opened until it has been read (or
+  // copied, for a read-only one): no other program's write starts meanwhile.
+  WriteTurn turn;
   RecordFile file;
   std::string path;            // the file read (a read-only cube's copy)
   std::string readOnlyPath;    // the read-only cube behind the copy, else ""
@@ -53,6 +58,7 @@ void status(int16_t panel, const std::string& text) {
 }
 
 void cancelPendingLoad() {
+  gPending.turn.release();
   gPending.file.close();
   gPending.path.clear();
   gPending.readOnlyPath.clear();
@@ -69,6 +75,19 @@ void commitPendingLoad() {
   gReadOnlyCubeFolder = gPending.readOnlyFolder;
   gNoCubeOpen = 0;
   cancelPendingLoad();
+}
+
+// How long an open waits for another program's write of the cube (a whole write of millions of
+// records takes seconds); after it, the cube is read as it stands.
+constexpr std::chrono::seconds kCubeOpenTurnWait{60};
+
+// Waits for the writers' turn of the cube at `path` and holds it, as a writer does: a cube read
+// while another program writes it in place would be read half written, and refused as damaged.
+// Nothing is shown meanwhile: a write in place takes milliseconds.
+void takeTheCubesTurn(WriteTurn& turn, const std::string& path) {
+  const auto deadline = std::chrono::steady_clock::now() + kCubeOpenTurnWait;
+  while (turn.tryTake(path) == WriteTurn::Taken::Busy && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 }  // namespace
@@ -242,6 +261,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
   status = 0;
   try {
     cancelPendingLoad();
+    takeTheCubesTurn(gPending.turn, gCubeFilePath);
     CubeHeaderRecord header;
     m007OpenCubeFile(gCubeFilePath, gPending.file, header, status, message);
     if (status == 0) {
