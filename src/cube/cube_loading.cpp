@@ -201,7 +201,12 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
   const bool folderWritable = file.isReadOnly() || gCubeFolderWriteProbe(folder);
   // A change cut off by a kill or a crash is undone before anything of the cube is read; a cube
   // that cannot be written keeps its journal, and its copy is put right instead.
-  if (!file.isReadOnly() && folderWritable) restoreCubeFromJournal(file, path, true, status, message);
+  if (!file.isReadOnly() && folderWritable) {
+    restoreCubeFromJournal(file, path, true, status, message);
+    // The new file of a whole write killed before it took the cube's place: however large, it is
+    // removed by the next open of the cube, whoever makes it, where it is provably this program's.
+    removeNewFilesLeftBeside(path);
+  }
   if (status == 1) return;
   checkCubeSignature(file, header, status, message);
   if (status == 1) return;

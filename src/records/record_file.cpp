@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ std::string parentOf(const std::string& path) {
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // The failing file is the error's source: the user sees which file it was.
 [[noreturn]] void raiseOsError(int err, const std::string& path) {
@@ -277,6 +280,29 @@ void noteTemporaryFile(const std::string& path, bool made) {
   errno = err;
 }
 
+// A save's temporary file under a hidden name is marked as this program's new file for its target
+// (an extended attribute: the target's name and the temporary's own device and inode), so that
+// whoever opens the target next, under any account, can tell a file a kill left there from
+// anything else of that name: a file of the user's has no mark, and a copy of one of ours (cp -a,
+// rsync -X) has another inode than its mark names. A file system without such attributes leaves it
+// unmarked, and the settings' list of the process that made it alone knows it.
+constexpr char kTemporaryMark[] = "user.morvane.new-file-of";
+
+std::string temporaryMarkOf(const std::string& target, const struct stat& st) {
+  return nameOf(target) + " " + std::to_string(uint64_t(st.st_dev)) + " " + std::to_string(uint64_t(st.st_ino));
+}
+
+void markTemporary(int fd, const std::string& target) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return;
+  const std::string mark = temporaryMarkOf(target, st);
+  [[maybe_unused]] const int ignored = ::fsetxattr(fd, kTemporaryMark, mark.data(), mark.size(), 0);
+}
+
+// The file has its final name: the mark goes. A kill before that leaves it on the target, where it
+// does no harm (a file at the target's own name is never taken for a temporary one).
+void unmarkTemporary(int fd) { [[maybe_unused]] const int ignored = ::fremovexattr(fd, kTemporaryMark); }
+
 // A save's file in the making. Where the file system can (ext4, xfs, btrfs, tmpfs) it has no
 // name until it is complete, so a run killed while writing it leaves nothing under any name.
 // Elsewhere (vfat, older network file systems) it is a hidden file beside the target, which
@@ -350,6 +376,7 @@ TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& op
 #endif
   const bool made = makeUnderHiddenName(file, path, [&](const std::string& name) {
     file.fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file.fd >= 0) markTemporary(file.fd, path);
     return file.fd >= 0;
   });
   if (!made) raiseOsError(errno, path);
@@ -396,7 +423,7 @@ bool linkUnnamed(int fd, const std::string& path) {
 // Puts the finished temporary file in the place of `path` and makes that durable. An unnamed file
 // takes the name at once when nothing has it; else, as a named temporary file does, it replaces
 // the old file by a rename. On failure the temporary file is gone and the old file untouched.
-void commitTemporary(TemporaryFile& temporary, const std::string& path) {
+void commitTemporary(TemporaryFile& temporary, const std::string& path, const SaveOptions& options = {}) {
   auto fail = [&](int err) {
     temporary.discard();
     raiseOsError(err, path);
@@ -406,13 +433,16 @@ void commitTemporary(TemporaryFile& temporary, const std::string& path) {
     if (temporary.path.empty()) {
       if (errno != EEXIST) fail(errno);
       // A link cannot replace a file: the complete file is linked under a hidden name, to be
-      // renamed over it at once. For that moment the file has a name.
+      // renamed over it at once. For that moment the file has a name, and its mark.
       const int fd = temporary.fd;
+      markTemporary(fd, path);
       if (!makeUnderHiddenName(temporary, path, [fd](const std::string& name) { return linkUnnamed(fd, name); }))
         fail(errno);
     }
+    if (options.temporaryNamed) options.temporaryNamed();
     if (::rename(temporary.path.c_str(), path.c_str()) != 0) fail(errno);
     noteTemporaryFile(temporary.path, false);
+    unmarkTemporary(temporary.fd);
   }
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -620,7 +650,7 @@ void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& op
     return;
   }
   if (options.turn) options.turn->extendTo(temporary.fd);
-  replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path); });
+  replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path, options); });
   releaseReplacedFile(m_fd, options);
   ::close(m_fd);
   m_fd = temporary.fd;
@@ -685,7 +715,7 @@ void WriteTurn::release() {
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
   if (path.empty()) raiseRuntimeError(ErrorNumber::BadFileName, path);
   TemporaryFile temporary = writeTemporaryBeside(path, fill, options);
-  commitTemporary(temporary, path);
+  commitTemporary(temporary, path, options);
   ::close(temporary.fd);
 }
 
@@ -842,8 +872,6 @@ JournalRead parseJournal(const std::vector<uint8_t>& in, Journal& j) {
   return at == body && oldEndReached && newEndReached && shrinkHeld ? JournalRead::Read : bad;
 }
 
-std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 void syncFolderOf(const std::string& path) {
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -874,16 +902,16 @@ enum class TakenAway { Removed, NotIt, Failed };
 // to a private name beside it, where nobody else puts anything, and checked there; it is unlinked
 // only when it is the file checked, and otherwise goes back under its name, over nothing (a file
 // that took the name meanwhile keeps it, and this one stays under the private name). The private
-// name is one of the journal at `journalPath` (".Name.CUBE-journal.gone.Ab12Cd"), the form every
-// dealing with that journal settles, so that a kill between the move and the unlink leaves a file
-// the next one finds: a journal under its own name and one a kill left under such a name are
-// removed alike. Failed, with errno, where the name could not be moved (not for a name that is
-// gone).
-TakenAway takeAwayFile(const std::string& name, const struct stat& identity, const std::string& journalPath) {
+// name is a hidden one drawn from `privateBase` (hiddenTemporaryName): for a journal at
+// `journalPath`, `journalPath` + ".gone" (".Name.CUBE-journal.gone.Ab12Cd"), the form every dealing
+// with that journal settles, so that a kill between the move and the unlink leaves a file the next
+// one finds: a journal under its own name and one a kill left under such a name are removed alike.
+// Failed, with errno, where the name could not be moved (not for a name that is gone).
+TakenAway takeAwayFile(const std::string& name, const struct stat& identity, const std::string& privateBase) {
   if (gJournalRemovalHook) gJournalRemovalHook(name);
   std::string privateName;
   for (int attempt = 0;; ++attempt) {
-    privateName = hiddenTemporaryName(journalPath + ".gone");
+    privateName = hiddenTemporaryName(privateBase);
     if (renameWithoutReplacing(name, privateName, true)) break;
     if (errno == ENOENT) return TakenAway::NotIt;
     if (errno != EEXIST || attempt == 100) return TakenAway::Failed;
@@ -904,7 +932,7 @@ TakenAway takeAwayFile(const std::string& name, const struct stat& identity, con
 }
 
 TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& identity) {
-  return takeAwayFile(journalPath, identity, journalPath);
+  return takeAwayFile(journalPath, identity, journalPath + ".gone");
 }
 
 // The journal an in-place write made, and the lock that tells every other process that the write
@@ -1239,7 +1267,7 @@ bool settleJournalLeftovers(const RecordFile& file, const std::string& journalPa
     if (settled) {
       // The private name is this program's, but a file is removed only as the one read: as the
       // journal under its own name is, since another process may swap files under any name.
-      if (remove) takeAwayFile(leftover, found.identity, journalPath);
+      if (remove) takeAwayFile(leftover, found.identity, journalPath + ".gone");
     } else if (found.outcome != JournalOutcome::None && found.outcome != JournalOutcome::InUse && leftAlone) {
       leftAlone->push_back(leftover);
     }
@@ -1459,3 +1487,35 @@ bool hasJournalLeftovers(const std::string& journalPath) { return !journalLeftov
 void setJournalRemovalHook(JournalRemovalHook hook) { gJournalRemovalHook = hook; }
 
 void setJournalReadNote(JournalReadNote note) { gJournalReadNote = note; }
+
+void removeNewFilesLeftBeside(const std::string& path) {
+  const std::string folder = parentOf(path);
+  const std::string prefix = "." + nameOf(path) + ".";
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+          std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        names.push_back(folder + "/" + std::string(name));
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& name : names) {
+    int fd;
+    do {
+      fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) continue;
+    struct stat st;
+    char mark[512];
+    // A file whose lock is held belongs to a write going on; only a file of ours, marked for this
+    // file and for itself, goes.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      const ssize_t n = ::fgetxattr(fd, kTemporaryMark, mark, sizeof mark);
+      if (n > 0 && std::string_view(mark, size_t(n)) == temporaryMarkOf(path, st))
+        takeAwayFile(name, st, path);
+    }
+    ::close(fd);
+  }
+}

@@ -30,6 +30,9 @@ struct SaveOptions {
   // process at a chosen moment of it.
   enum class InPlaceStep { JournalMade, BlockWritten, FileSynced };
   std::function<void(InPlaceStep)> inPlaceStep = nullptr;
+  // Tests: called when a whole write's new file has a hidden name beside the file, complete, just
+  // before it takes the file's place, so that a test can end the process there.
+  std::function<void()> temporaryNamed = nullptr;
   // The writer's turn on the file (WriteTurn), which a whole write (replaceAtomically) extends to
   // the new file before it takes the file's place; none: the write takes no turn.
   WriteTurn* turn = nullptr;
@@ -242,6 +245,15 @@ uint64_t recordDigest(std::span<const uint8_t> bytes);
 // Unset, nothing is told. The note must not throw.
 using TemporaryFileNote = void (*)(const std::string& path, bool made);
 void setTemporaryFileNote(TemporaryFileNote note);
+// Such a file is also marked as this program's new file for its target while it has a hidden name
+// (an extended attribute naming the target and the file's own device and inode), so that any later
+// open of the target, under any account, can remove what a kill left: this removes the files beside
+// `path` of that form (".Name.CUBE.Ab12Cd") that carry the mark for `path` and for themselves, and
+// only those (a file of the user's has no mark, a copy of one of ours another inode), none whose
+// lock a write going on holds, each moved to a private name and checked there before its unlink.
+// The caller holds the writers' turn of the file. Where the file system keeps no such attributes,
+// nothing is marked, and the list of the program's temporary files alone removes them.
+void removeNewFilesLeftBeside(const std::string& path);
 
 // Tests: called when a journal that was found or made is about to be removed, after it was
 // checked, so that a test can put another file under its name at that moment. Unset in the
