@@ -256,8 +256,8 @@ void setTemporaryFileNote(TemporaryFileNote note);
 void removeNewFilesLeftBeside(const std::string& path);
 
 // Tests: called when a journal that was found or made is about to be removed, after it was
-// checked, so that a test can put another file under its name at that moment. Unset in the
-// program.
+// checked, with the name it is removed from (its own, or the private name a kill left it under),
+// so that a test can put another file under that name at that moment. Unset in the program.
 using JournalRemovalHook = void (*)(const std::string& journalPath);
 void setJournalRemovalHook(JournalRemovalHook hook);
 
