@@ -128,6 +128,16 @@ const JournalCase kJournals[] = {
        return copy;
      },
      true},
+    {"an unfinished journal of another cube",
+     [](const std::string& cube, const std::string& journal, const std::string&) {
+       const uint64_t size = std::filesystem::file_size(cube);
+       std::vector<uint8_t> bytes = craftedJournal("another.CUBE", size, size, {{0, {'z'}, 1, {1}}});
+       bytes.resize(bytes.size() - 3);
+       std::ofstream(journal, std::ios::binary | std::ios::trunc)
+           .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+       return cube;
+     },
+     true},
     {"a file of the user's under the journal's name",
      [](const std::string& cube, const std::string& journal, const std::string&) {
        std::ofstream(journal, std::ios::trunc) << "my notes on this cube\n";
