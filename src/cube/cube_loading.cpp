@@ -154,10 +154,9 @@ bool cubeWriteProbe(RecordFile& file) {
 
 std::string readOnlyCubeNotice() { return " No Write Access--Opened as Read-Only"; }
 
-std::string readOnlyFolderNotice(const std::string& folder) {
-  return " No Write Access to the cube's folder \"" + folder +
-         "\", where every change is prepared beside the cube--Opened as Read-Only";
-}
+// Short enough for W13's message bar; the folder is the one W13 lists and the main window's cube
+// line names.
+std::string readOnlyFolderNotice() { return " No Write Access to the cube's folder--Opened as Read-Only"; }
 
 bool cubeFolderWriteProbe(const std::string& folder) {
   const std::string where = folder.empty() ? std::string(".") : folder;
@@ -217,7 +216,7 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
     message = readOnlyCubeNotice();
   } else if (!folderWritable) {
     status = 2;
-    message = readOnlyFolderNotice(folder);
+    message = readOnlyFolderNotice();
   }
 }
 

@@ -115,7 +115,7 @@ extern bool (*gCubeWriteProbe)(RecordFile& file);
 // may not, where every store makes a file beside the cube (its journal, the new file of a whole
 // write, the converted file of an older release).
 std::string readOnlyCubeNotice();
-std::string readOnlyFolderNotice(const std::string& folder);
+std::string readOnlyFolderNotice();
 
 // Whether a new file can be made in `folder`: every store makes one beside the cube, which a
 // folder the user cannot write refuses even when the cube itself is writable. Makes a file without

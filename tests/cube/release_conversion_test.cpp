@@ -522,7 +522,7 @@ TEST_F(ReleaseChainTest, AnOldCubeInAFolderWithoutWriteAccessOpensConvertedAsRea
   if (::geteuid() == 0) {
     EXPECT_EQ(probed, folder);
   }
-  EXPECT_EQ(message, readOnlyFolderNotice(folder));
+  EXPECT_EQ(message, readOnlyFolderNotice());
   EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_EQ(gCubeWasConverted, 1);
   EXPECT_EQ(gReadOnlyCubePath, path);

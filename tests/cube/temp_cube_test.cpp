@@ -73,7 +73,7 @@ TEST_F(CubeLoadingTest, ACubeInAFolderWithoutWriteAccessOpensAsReadOnlyAndSaysWh
     std::string message;
     ASSERT_EQ(load(path, message), -1) << gErrorDescription;
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-    EXPECT_EQ(message, readOnlyFolderNotice(folder));
+    EXPECT_EQ(message, readOnlyFolderNotice());
     EXPECT_EQ(gReadOnlyCubePath, path);
     EXPECT_NE(gCubeFilePath, path);
     EXPECT_EQ(gCubeWasRestored, c.cutOff ? 1 : 0);

@@ -149,7 +149,7 @@ TEST_F(SelectCubeTest, AReadOnlyCubeSaysWhyInTheMessageBar) {
       gCubeWriteProbe = [](RecordFile&) { return false; };
     }
     clickFile(std::string(c.name) + ".CUBE");
-    EXPECT_EQ(message(), c.folder ? readOnlyFolderNotice(cubes) : readOnlyCubeNotice());
+    EXPECT_EQ(message(), c.folder ? readOnlyFolderNotice() : readOnlyCubeNotice());
     EXPECT_EQ(form<Form013>().MessageBar->ForeColor(), gWarningForeColour);
     EXPECT_EQ(gReadOnlyCubePath, cubes + c.name + ".CUBE");
     gCubeWriteProbe = &cubeWriteProbe;

@@ -1026,7 +1026,7 @@ TEST_F(StartupTest, AReadOnlyCubeAtTheStartSaysWhy) {
     }
     ASSERT_TRUE(m001Main(path));
     EXPECT_EQ(gReadOnlyCubePath, path);
-    EXPECT_EQ(mainMessageText(), row.folder ? readOnlyFolderNotice(folder + "/") : readOnlyCubeNotice());
+    EXPECT_EQ(mainMessageText(), row.folder ? readOnlyFolderNotice() : readOnlyCubeNotice());
     gCubeWriteProbe = &cubeWriteProbe;
     gCubeFolderWriteProbe = &cubeFolderWriteProbe;
     ModalDriver::script<Form111>(111, [](Form111& w) { w.NotSaveButton->click(); });
