@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks that a start of the program never removes a file of the user's that another process (a
 # sync client, a second tool in the folder) swaps with the cube's journal while the program looks
-# at it. Each of STARTS starts (60 unless given) finds a cut-off journal beside the cube and a file
-# of the user's, "notes.txt", which a small helper exchanges with the journal in a loop
+# at it. Each of STARTS starts (60 unless given) finds a cut-off journal of the cube beside it and a
+# file of the user's, "notes.txt", which a small helper exchanges with the journal in a loop
 # (renameat2 RENAME_EXCHANGE) while the program starts on the cube (offscreen, ending itself once
-# drawn); after it the user's text must still be under one of the two names. Prints one line per
-# start that lost it and the count at the end; exits 1 when a start lost it.
+# drawn); after it the user's text must still be under one of the two names. Every other start
+# the journal stands under the private name a kill leaves during its removal
+# (".a.CUBE-journal.gone.Swap01"), which the open settles as well. Prints one line per start that
+# lost it and the count at the end; exits 1 when a start lost it.
 #
 #   scripts/journal-swap-check.sh BUILD [STARTS]
 set -euo pipefail
@@ -52,20 +54,22 @@ MORVANE_QUIT_WHEN_DRAWN=1 timeout 120 "$bin/Morvane" "$cube" >/dev/null 2>&1 || 
 
 lost=0
 for (( i = 1; i <= starts; i++ )); do
-  # A journal cut off before its checksum: the open removes it.
-  { printf 'MVJRNL02'; head -c 120 /dev/urandom; } >"$journal"
+  # A journal of the cube cut off before its checksum: the open removes it.
+  name=$journal
+  (( i % 2 == 0 )) && name=$work/cubes/.a.CUBE-journal.gone.Swap01
+  { printf 'MVJRNL02\x06\x00\x00\x00\x00\x00\x00\x00a.CUBE'; head -c 120 /dev/urandom; } >"$name"
   printf 'notes of start %d\n' "$i" >"$notes"
-  "$work/swap" "$journal" "$notes" &
+  "$work/swap" "$name" "$notes" &
   swapper=$!
   MORVANE_QUIT_WHEN_DRAWN=1 timeout 120 "$bin/Morvane" "$cube" >/dev/null 2>&1 || true
   kill "$swapper"
   wait "$swapper" 2>/dev/null || true
   swapper=
-  if ! grep -qsx "notes of start $i" "$notes" "$journal"; then
+  if ! grep -qsx "notes of start $i" "$notes" "$name"; then
     lost=$(( lost + 1 ))
     echo "start $i: the user's file was removed"
   fi
-  rm -f "$journal" "$notes"
+  rm -f "$name" "$notes"
 done
 echo "lost=$lost of $starts starts"
 [ "$lost" -eq 0 ]

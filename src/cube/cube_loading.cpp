@@ -1,10 +1,14 @@
 #include "cube/cube_loading.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "cube/cube_contents.h"
@@ -38,6 +42,9 @@ namespace {
 
 // The file being loaded, held apart from the open cube until its record has been read whole.
 struct PendingLoad {
+  // The writers' turn of the cube, held from before it is opened until it has been read (or
+  // copied, for a read-only one): no other program's write starts meanwhile.
+  WriteTurn turn;
   RecordFile file;
   std::string path;            // the file read (a read-only cube's copy)
   std::string readOnlyPath;    // the read-only cube behind the copy, else ""
@@ -51,6 +58,7 @@ void status(int16_t panel, const std::string& text) {
 }
 
 void cancelPendingLoad() {
+  gPending.turn.release();
   gPending.file.close();
   gPending.path.clear();
   gPending.readOnlyPath.clear();
@@ -67,6 +75,19 @@ void commitPendingLoad() {
   gReadOnlyCubeFolder = gPending.readOnlyFolder;
   gNoCubeOpen = 0;
   cancelPendingLoad();
+}
+
+// How long an open waits for another program's write of the cube (a whole write of millions of
+// records takes seconds); after it, the cube is read as it stands.
+constexpr std::chrono::seconds kCubeOpenTurnWait{60};
+
+// Waits for the writers' turn of the cube at `path` and holds it, as a writer does: a cube read
+// while another program writes it in place would be read half written, and refused as damaged.
+// Nothing is shown meanwhile: a write in place takes milliseconds.
+void takeTheCubesTurn(WriteTurn& turn, const std::string& path) {
+  const auto deadline = std::chrono::steady_clock::now() + kCubeOpenTurnWait;
+  while (turn.tryTake(path) == WriteTurn::Taken::Busy && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 }  // namespace
@@ -131,11 +152,32 @@ bool cubeWriteProbe(RecordFile& file) {
   return file.isOpen() && !file.isReadOnly();
 }
 
+std::string readOnlyCubeNotice() { return " No Write Access--Opened as Read-Only"; }
+
+// Short enough for W13's message bar; the folder is the one W13 lists and the main window's cube
+// line names.
+std::string readOnlyFolderNotice() { return " No Write Access to the cube's folder--Opened as Read-Only"; }
+
 bool cubeFolderWriteProbe(const std::string& folder) {
-  std::string pattern = (folder.empty() ? std::string(".") : folder) + "/.write-probe.XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  ::close(fd);
+  const std::string where = folder.empty() ? std::string(".") : folder;
+#ifdef O_TMPFILE
+  // A file without a name: nothing appears in the folder, whose times stay as they were, and a
+  // kill leaves nothing behind. A file system without such files answers otherwise than a refusal
+  // of access, and is probed with a named file.
+  int fd;
+  do {
+    fd = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT || errno == ENOTDIR) return false;
+#endif
+  std::string pattern = where + "/.write-probe.XXXXXX";
+  const int named = ::mkstemp(pattern.data());
+  if (named < 0) return false;
+  ::close(named);
   ::unlink(pattern.c_str());
   return true;
 }
@@ -150,19 +192,32 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
     if (e.Number != ErrorNumber::PermissionDenied) throw;
     file = RecordFile::open(path, RecordFile::Access::ReadOnly);
   }
+  // Every store of a cube makes a file beside it (its journal, the new file of a whole write, the
+  // converted file of an older release): a cube in a folder the user may not write, though the
+  // cube itself may be written, would fail every store and lose each change. It is opened as a
+  // read-only one is, through its copy, and the user learns why.
+  const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+  const bool folderWritable = file.isReadOnly() || gCubeFolderWriteProbe(folder);
   // A change cut off by a kill or a crash is undone before anything of the cube is read; a cube
   // that cannot be written keeps its journal, and its copy is put right instead.
-  if (!file.isReadOnly()) restoreCubeFromJournal(file, path, true, status, message);
+  if (!file.isReadOnly() && folderWritable) {
+    restoreCubeFromJournal(file, path, true, status, message);
+    // The new file of a whole write killed before it took the cube's place: however large, it is
+    // removed by the next open of the cube, whoever makes it, where it is provably this program's.
+    removeNewFilesLeftBeside(path);
+  }
   if (status == 1) return;
   checkCubeSignature(file, header, status, message);
   if (status == 1) return;
   const bool current = 10 * header.Version + header.Release == 33;
   if (current) file.read([&](RecordReader& r) { header = readCubeHeader(r); });
-  if (!gCubeWriteProbe(file)) status = 2;
-  // An older release is converted into a new file beside it: where none can be made, the cube is
-  // opened as a read-only one is, and its copy in the temporary-cube folder is converted instead.
-  if (status == 0 && !current && !gCubeFolderWriteProbe(path.substr(0, path.find_last_of('/') + 1)))
+  if (!gCubeWriteProbe(file)) {
     status = 2;
+    message = readOnlyCubeNotice();
+  } else if (!folderWritable) {
+    status = 2;
+    message = readOnlyFolderNotice();
+  }
 }
 
 void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message) {
@@ -210,6 +265,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
   status = 0;
   try {
     cancelPendingLoad();
+    takeTheCubesTurn(gPending.turn, gCubeFilePath);
     CubeHeaderRecord header;
     m007OpenCubeFile(gCubeFilePath, gPending.file, header, status, message);
     if (status == 0) {

@@ -59,8 +59,9 @@ void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool remo
 void m007LoadCube(int16_t& status, std::string& message);
 
 // Opens one file and reads its header. Status 1 with a message when it is not a cube file,
-// 2 when it can be read but not written (`file` then stays open for reading); unchanged (0)
-// when it is open for reading and writing. A refused file is closed.
+// 2 when it can be read but not written, or lies in a folder where no file can be made (`file`
+// then stays open, and `message` says which: readOnlyCubeNotice() or readOnlyFolderNotice());
+// unchanged (0) when it is open for reading and writing. A refused file is closed.
 void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecord& header,
                       int16_t& status, std::string& message);
 
@@ -110,8 +111,15 @@ std::string invalidReleaseMessage(int16_t n);      // n not a release at all
 bool cubeWriteProbe(RecordFile& file);
 extern bool (*gCubeWriteProbe)(RecordFile& file);
 
-// Whether a new file can be made in `folder`: an older release is converted into a new file
-// beside the cube, which a folder the user cannot write refuses even when the cube itself is
-// writable. Makes and removes a hidden file there. Tests swap it, for the same reason as above.
+// Why a cube is opened read-only, through its copy: the cube may not be written, or its folder
+// may not, where every store makes a file beside the cube (its journal, the new file of a whole
+// write, the converted file of an older release).
+std::string readOnlyCubeNotice();
+std::string readOnlyFolderNotice();
+
+// Whether a new file can be made in `folder`: every store makes one beside the cube, which a
+// folder the user cannot write refuses even when the cube itself is writable. Makes a file without
+// a name there (where the file system has none, a hidden file, removed at once), so that the
+// folder is left as it was. Tests swap it, for the same reason as above.
 bool cubeFolderWriteProbe(const std::string& folder);
 extern bool (*gCubeFolderWriteProbe)(const std::string& folder);

@@ -57,6 +57,7 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
                         int16_t& status, std::string& message, std::string& readOnlyPath,
                         std::string& readOnlyFolder) {
   gCurrentProcName = "m007CreateTempCube";
+  const std::string why = message.empty() ? readOnlyCubeNotice() : message;
   std::string name, folder;
   m004SplitPath(cubePath, name, folder);
   const std::string copyPath = freeCopyPath(name);
@@ -96,7 +97,7 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
   // A change cut off in the read-only cube is undone in the copy; the cube keeps its journal.
   restoreCubeFromJournal(file, readOnlyPath, false, status, message);
   if (status == 1) return;
-  message = " No Write Access--Opened as Read-Only";
+  message = why;
   status = -1;
 }
 

@@ -12,8 +12,9 @@
 class RecordFile;
 
 // Copies the read-only cube `cubePath` (open in `file`, header as read from it) into the temporary
-// folder and opens the copy in `file`. Status -1 with " No Write Access--Opened as Read-Only" and
-// `cubePath` the copy's path; status 1 with "Your copy of Morvane is too old to read this cube."
+// folder and opens the copy in `file`. `message` holds on entry why the cube cannot be written
+// (m007OpenCubeFile's), else " No Write Access--Opened as Read-Only" is meant. Status -1 with that
+// message and `cubePath` the copy's path; status 1 with "Your copy of Morvane is too old to read this cube."
 // for a release that no Morvane wrote. `readOnlyPath` and `readOnlyFolder` receive the read-only
 // cube and its folder, which become the read-only state once the copy has been read.
 void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeaderRecord& header,

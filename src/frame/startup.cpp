@@ -436,6 +436,17 @@ bool m001Main(const std::string& argumentText) {
   if (!gCubeJournalLeftAlone.empty()) startNotices.insert(startNotices.begin(), leftJournalNotice(gCubeJournalLeftAlone));
   if (!gCubeJournalOfReplacedFile.empty())
     startNotices.insert(startNotices.begin(), replacedJournalNotice(gCubeJournalOfReplacedFile));
+  // A cube opened through its copy says so, and why (the cube or its folder may not be written),
+  // after what its journal told, as W13 says it.
+  if (status < 0 && gErrorOccurred == 0 && !message.empty()) {
+    const bool journalTold =
+        gCubeWasRestored == 1 || !gCubeJournalLeftAlone.empty() || !gCubeJournalOfReplacedFile.empty();
+    if (journalTold) {
+      startNotices.front() += "." + message;
+    } else {
+      startNotices.insert(startNotices.begin(), message);
+    }
+  }
   const bool loadFailed = gErrorOccurred == 1;
   bool failed = loadFailed;
   if (!loadFailed) {

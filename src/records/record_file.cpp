@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <ctime>
 #include <string_view>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/runtime/errors.h"
@@ -31,19 +33,59 @@ std::string parentOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 // The failing file is the error's source: the user sees which file it was.
 [[noreturn]] void raiseOsError(int err, const std::string& path) {
   raiseFileError(std::error_code(err, std::generic_category()), path, path);
 }
 
+// Compares what a write gives, in order from its start, with the bytes of a file, up to the first
+// that differs: a record that turns out to be the file's own bytes is not written at all. The file
+// is read a write call's bytes at a time, and no further once a byte differs.
+class SameBytes {
+public:
+  SameBytes(int fd, uint64_t length) : m_fd(fd), m_length(length) {}
+
+  void compare(const uint8_t* data, size_t n) {
+    if (!m_same) return;
+    if (n > m_length - m_offset) {
+      m_same = false;
+      return;
+    }
+    m_buffer.resize(n);
+    for (size_t got = 0; got < n;) {
+      const ssize_t done = ::pread(m_fd, m_buffer.data() + got, n - got, off_t(m_offset + got));
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) {
+        m_same = false;
+        return;
+      }
+      got += size_t(done);
+    }
+    m_same = std::memcmp(m_buffer.data(), data, n) == 0;
+    m_offset += n;
+  }
+  // Every byte written equals the file's, and the file has no more.
+  bool wholeFileSame() const { return m_same && m_offset == m_length; }
+
+private:
+  int m_fd;
+  uint64_t m_length;
+  uint64_t m_offset = 0;
+  bool m_same = true;
+  std::vector<uint8_t> m_buffer;
+};
+
 // Writes at a running offset; the write calls are counted so that a test can make the Nth fail.
 class FileSink : public ByteSink {
 public:
-  FileSink(int fd, const std::string& path, const SaveOptions& options, uint64_t offset = 0)
-      : m_fd(fd), m_path(path), m_options(options), m_offset(offset) {}
+  FileSink(int fd, const std::string& path, const SaveOptions& options, uint64_t offset = 0, SameBytes* same = nullptr)
+      : m_fd(fd), m_path(path), m_options(options), m_offset(offset), m_same(same) {}
 
   void write(const uint8_t* data, size_t n) override {
     ++m_calls;
+    if (m_same) m_same->compare(data, n);
     if (m_options.failOnWrite > 0 && m_calls == m_options.failOnWrite)
       raiseOsError(m_options.failErrno, m_path);
     while (n > 0) {
@@ -78,6 +120,7 @@ private:
   SaveOptions m_options;
   uint64_t m_offset = 0;
   uint64_t m_writeBackFrom = m_offset;  // bytes before it were handed to the disk already
+  SameBytes* m_same;
   int m_calls = 0;
 };
 
@@ -219,8 +262,9 @@ uint64_t sizeOfFd(int fd, const std::string& path) {
   return uint64_t(st.st_size);
 }
 
-void writeThrough(int fd, const std::string& path, const RecordFill& fill, const SaveOptions& options) {
-  FileSink sink(fd, path, options);
+void writeThrough(int fd, const std::string& path, const RecordFill& fill, const SaveOptions& options,
+                  SameBytes* same = nullptr) {
+  FileSink sink(fd, path, options, 0, same);
   RecordWriter writer(sink, options.blockSize);
   fill(writer);
   writer.finish();
@@ -235,6 +279,29 @@ void noteTemporaryFile(const std::string& path, bool made) {
   gTemporaryFileNote(path, made);
   errno = err;
 }
+
+// A save's temporary file under a hidden name is marked as this program's new file for its target
+// (an extended attribute: the target's name and the temporary's own device and inode), so that
+// whoever opens the target next, under any account, can tell a file a kill left there from
+// anything else of that name: a file of the user's has no mark, and a copy of one of ours (cp -a,
+// rsync -X) has another inode than its mark names. A file system without such attributes leaves it
+// unmarked, and the settings' list of the process that made it alone knows it.
+constexpr char kTemporaryMark[] = "user.morvane.new-file-of";
+
+std::string temporaryMarkOf(const std::string& target, const struct stat& st) {
+  return nameOf(target) + " " + std::to_string(uint64_t(st.st_dev)) + " " + std::to_string(uint64_t(st.st_ino));
+}
+
+void markTemporary(int fd, const std::string& target) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return;
+  const std::string mark = temporaryMarkOf(target, st);
+  [[maybe_unused]] const int ignored = ::fsetxattr(fd, kTemporaryMark, mark.data(), mark.size(), 0);
+}
+
+// The file has its final name: the mark goes. A kill before that leaves it on the target, where it
+// does no harm (a file at the target's own name is never taken for a temporary one).
+void unmarkTemporary(int fd) { [[maybe_unused]] const int ignored = ::fremovexattr(fd, kTemporaryMark); }
 
 // A save's file in the making. Where the file system can (ext4, xfs, btrfs, tmpfs) it has no
 // name until it is complete, so a run killed while writing it leaves nothing under any name.
@@ -309,6 +376,7 @@ TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& op
 #endif
   const bool made = makeUnderHiddenName(file, path, [&](const std::string& name) {
     file.fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file.fd >= 0) markTemporary(file.fd, path);
     return file.fd >= 0;
   });
   if (!made) raiseOsError(errno, path);
@@ -316,8 +384,11 @@ TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& op
 }
 
 // Writes the record into a new temporary file beside `path` and flushes it to the disk; the
-// file is open for reading and writing. Nothing is left behind on failure.
-TemporaryFile writeTemporaryBeside(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
+// file is open for reading and writing. Nothing is left behind on failure. With `same`, the bytes
+// are compared with a file's as they go, and a record equal to it is not flushed: the caller
+// discards it.
+TemporaryFile writeTemporaryBeside(const std::string& path, const RecordFill& fill, const SaveOptions& options,
+                                   SameBytes* same = nullptr) {
   TemporaryFile temporary = openTemporaryBeside(path, options);
   const int fd = temporary.fd;
   try {
@@ -332,7 +403,8 @@ TemporaryFile writeTemporaryBeside(const std::string& path, const RecordFill& fi
       mode = 0666 & ~mask;
     }
     if (::fchmod(fd, mode) != 0) raiseOsError(errno, path);
-    writeThrough(fd, path, fill, options);
+    writeThrough(fd, path, fill, options, same);
+    if (same && same->wholeFileSame()) return temporary;
     if (::fsync(fd) != 0) raiseOsError(errno, path);
   } catch (...) {
     temporary.discard();
@@ -351,7 +423,7 @@ bool linkUnnamed(int fd, const std::string& path) {
 // Puts the finished temporary file in the place of `path` and makes that durable. An unnamed file
 // takes the name at once when nothing has it; else, as a named temporary file does, it replaces
 // the old file by a rename. On failure the temporary file is gone and the old file untouched.
-void commitTemporary(TemporaryFile& temporary, const std::string& path) {
+void commitTemporary(TemporaryFile& temporary, const std::string& path, const SaveOptions& options = {}) {
   auto fail = [&](int err) {
     temporary.discard();
     raiseOsError(err, path);
@@ -361,13 +433,16 @@ void commitTemporary(TemporaryFile& temporary, const std::string& path) {
     if (temporary.path.empty()) {
       if (errno != EEXIST) fail(errno);
       // A link cannot replace a file: the complete file is linked under a hidden name, to be
-      // renamed over it at once. For that moment the file has a name.
+      // renamed over it at once. For that moment the file has a name, and its mark.
       const int fd = temporary.fd;
+      markTemporary(fd, path);
       if (!makeUnderHiddenName(temporary, path, [fd](const std::string& name) { return linkUnnamed(fd, name); }))
         fail(errno);
     }
+    if (options.temporaryNamed) options.temporaryNamed();
     if (::rename(temporary.path.c_str(), path.c_str()) != 0) fail(errno);
     noteTemporaryFile(temporary.path, false);
+    unmarkTemporary(temporary.fd);
   }
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -558,9 +633,24 @@ void releaseReplacedFile(int fd, const SaveOptions& options) {
 
 void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
   requireWritable();
-  TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options);
+  // A record whose bytes are the file's own is not written: the file keeps its inode and times,
+  // and backup and sync tools and another instance see no write. The new bytes are compared with
+  // the file's as they are written into the temporary file, so a record that differs early costs
+  // nothing more. Only the file at the path counts (one moved away is not replaced by being left),
+  // and only where nothing stands under its journal's names, which a whole write settles.
+  const std::string journalPath = journalPathOf(m_path);
+  struct stat journal;
+  std::optional<SameBytes> same;
+  if (isStillAtItsPath() && ::lstat(journalPath.c_str(), &journal) != 0 && errno == ENOENT &&
+      !hasJournalLeftovers(journalPath))
+    same.emplace(m_fd, size());
+  TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options, same ? &*same : nullptr);
+  if (same && same->wholeFileSame()) {
+    temporary.discard();
+    return;
+  }
   if (options.turn) options.turn->extendTo(temporary.fd);
-  replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path); });
+  replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path, options); });
   releaseReplacedFile(m_fd, options);
   ::close(m_fd);
   m_fd = temporary.fd;
@@ -625,7 +715,7 @@ void WriteTurn::release() {
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
   if (path.empty()) raiseRuntimeError(ErrorNumber::BadFileName, path);
   TemporaryFile temporary = writeTemporaryBeside(path, fill, options);
-  commitTemporary(temporary, path);
+  commitTemporary(temporary, path, options);
   ::close(temporary.fd);
 }
 
@@ -782,8 +872,6 @@ JournalRead parseJournal(const std::vector<uint8_t>& in, Journal& j) {
   return at == body && oldEndReached && newEndReached && shrinkHeld ? JournalRead::Read : bad;
 }
 
-std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 void syncFolderOf(const std::string& path) {
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -808,19 +896,23 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to, bool
 
 enum class TakenAway { Removed, NotIt, Failed };
 
-// Removes the file `identity` (device and inode) from under `journalPath`, and nothing else. A
-// check of the name followed by an unlink of the name would remove whatever took the name between
-// the two (a sync client or another tool swapping files in the folder): so the name's file is
-// first moved to a private name beside it, where nobody else puts anything, and checked there; it
-// is unlinked only when it is the file checked, and otherwise goes back under its name, over
-// nothing (a file that took the name meanwhile keeps it, and this one stays under the private
-// name). Failed, with errno, where the name could not be moved (not for a name that is gone).
-TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& identity) {
-  if (gJournalRemovalHook) gJournalRemovalHook(journalPath);
+// Removes the file `identity` (device and inode) from under `name`, and nothing else. A check of
+// the name followed by an unlink of the name would remove whatever took the name between the two
+// (a sync client or another tool swapping files in the folder): so the name's file is first moved
+// to a private name beside it, where nobody else puts anything, and checked there; it is unlinked
+// only when it is the file checked, and otherwise goes back under its name, over nothing (a file
+// that took the name meanwhile keeps it, and this one stays under the private name). The private
+// name is a hidden one drawn from `privateBase` (hiddenTemporaryName): for a journal at
+// `journalPath`, `journalPath` + ".gone" (".Name.CUBE-journal.gone.Ab12Cd"), the form every dealing
+// with that journal settles, so that a kill between the move and the unlink leaves a file the next
+// one finds: a journal under its own name and one a kill left under such a name are removed alike.
+// Failed, with errno, where the name could not be moved (not for a name that is gone).
+TakenAway takeAwayFile(const std::string& name, const struct stat& identity, const std::string& privateBase) {
+  if (gJournalRemovalHook) gJournalRemovalHook(name);
   std::string privateName;
   for (int attempt = 0;; ++attempt) {
-    privateName = hiddenTemporaryName(journalPath + ".gone");
-    if (renameWithoutReplacing(journalPath, privateName, true)) break;
+    privateName = hiddenTemporaryName(privateBase);
+    if (renameWithoutReplacing(name, privateName, true)) break;
     if (errno == ENOENT) return TakenAway::NotIt;
     if (errno != EEXIST || attempt == 100) return TakenAway::Failed;
   }
@@ -828,15 +920,19 @@ TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& ide
   if (::lstat(privateName.c_str(), &taken) == 0 && taken.st_dev == identity.st_dev && taken.st_ino == identity.st_ino) {
     if (::unlink(privateName.c_str()) != 0) {
       const int err = errno;
-      renameWithoutReplacing(privateName, journalPath, false);
+      renameWithoutReplacing(privateName, name, false);
       errno = err;
       return TakenAway::Failed;
     }
-    syncFolderOf(journalPath);
+    syncFolderOf(name);
     return TakenAway::Removed;
   }
-  renameWithoutReplacing(privateName, journalPath, false);
+  renameWithoutReplacing(privateName, name, false);
   return TakenAway::NotIt;
+}
+
+TakenAway takeAwayJournal(const std::string& journalPath, const struct stat& identity) {
+  return takeAwayFile(journalPath, identity, journalPath + ".gone");
 }
 
 // The journal an in-place write made, and the lock that tells every other process that the write
@@ -1004,6 +1100,47 @@ bool isOfTheFileBeside(const RecordFile& file, const std::string& journalPath, c
   return uint64_t(st.st_dev) == j.device && uint64_t(st.st_ino) == j.inode;
 }
 
+JournalReadNote gJournalReadNote = nullptr;
+
+// The bytes [offset, offset + n) of a file under a journal's name; false where they could not be
+// read.
+bool readJournalBytes(int fd, const std::string& path, uint64_t offset, std::vector<uint8_t>& bytes) {
+  try {
+    FileSource source(fd, path, offset);
+    source.read(bytes.data(), bytes.size());
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  if (gJournalReadNote) gJournalReadNote(path, bytes.size());
+  return true;
+}
+
+// Whose a file under a journal's name is, from its first bytes: a file name is short, so the mark
+// and the name it holds come first and decide for every file that is not a journal of the file
+// named `name`, whatever its length; only a journal of this file is read whole.
+enum class JournalOwner { NotAJournal, Another, NoName, Ours };
+// The most bytes a journal's name takes: a file name is at most 255 bytes.
+constexpr uint64_t kJournalNameMaxBytes = 4096;
+
+JournalOwner journalOwner(const std::vector<uint8_t>& head, uint64_t fileBytes, const std::string& name) {
+  const size_t markBytes = std::min(head.size(), sizeof(kJournalMark));
+  const auto marked = [&](const char* mark) {
+    return std::equal(head.begin(), head.begin() + std::ptrdiff_t(markBytes), mark);
+  };
+  if (head.empty() || (!marked(kJournalMark) && !marked(kJournalMarkWithoutIdentity))) return JournalOwner::NotAJournal;
+  constexpr size_t kNameAt = sizeof(kJournalMark) + 8;
+  if (fileBytes < kNameAt) return JournalOwner::NoName;
+  uint64_t length = 0;
+  for (size_t i = 0; i < 8; ++i) length |= uint64_t(head[sizeof(kJournalMark) + i]) << (8 * i);
+  if (length > kJournalNameMaxBytes) return JournalOwner::Another;
+  // An unfinished journal holds the name as far as it reached: one cut inside it is ours where
+  // what it holds begins our name.
+  const size_t held = size_t(std::min<uint64_t>(length, head.size() - kNameAt));
+  const std::string_view inJournal(reinterpret_cast<const char*>(head.data() + kNameAt), held);
+  if (held < length) return std::string_view(name).starts_with(inJournal) ? JournalOwner::NoName : JournalOwner::Another;
+  return inJournal == name ? JournalOwner::Ours : JournalOwner::Another;
+}
+
 void findJournal(const RecordFile& file, const std::string& journalPath, const std::string& name, FoundJournal& found) {
   struct stat st;
   if (::lstat(journalPath.c_str(), &st) != 0) return;
@@ -1027,19 +1164,32 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
     return;
   }
   if (!S_ISREG(found.identity.st_mode) || uint64_t(found.identity.st_size) > kJournalMaxBytes) return;
-  std::vector<uint8_t> bytes(size_t(found.identity.st_size));
-  try {
-    FileSource source(found.fd, journalPath);
-    source.read(bytes.data(), bytes.size());
-  } catch (const RuntimeError&) {
+  const uint64_t length = uint64_t(found.identity.st_size);
+  // The mark and the name first: a file of the user's, or a journal of another file however large,
+  // is told by them (and left alone), and read no further.
+  std::vector<uint8_t> bytes(size_t(std::min<uint64_t>(length, sizeof(kJournalMark) + 8 + kJournalNameMaxBytes)));
+  if (!readJournalBytes(found.fd, journalPath, 0, bytes)) {
     found.outcome = JournalOutcome::Unreadable;
     return;
   }
-  const size_t markBytes = std::min(bytes.size(), sizeof(kJournalMark));
-  const auto marked = [&](const char* mark) {
-    return std::equal(bytes.begin(), bytes.begin() + std::ptrdiff_t(markBytes), mark);
-  };
-  if (bytes.empty() || !(marked(kJournalMark) || marked(kJournalMarkWithoutIdentity))) return;
+  switch (journalOwner(bytes, length, name)) {
+    case JournalOwner::NotAJournal:
+    case JournalOwner::Another:  // finished or not: another file's, which this one cannot judge
+      return;
+    case JournalOwner::NoName:  // one of ours cut off before its name was whole
+      found.outcome = JournalOutcome::Discarded;
+      return;
+    case JournalOwner::Ours:
+      break;
+  }
+  const size_t head = bytes.size();
+  bytes.resize(size_t(length));
+  std::vector<uint8_t> rest(bytes.size() - head);
+  if (!readJournalBytes(found.fd, journalPath, head, rest)) {
+    found.outcome = JournalOutcome::Unreadable;
+    return;
+  }
+  std::copy(rest.begin(), rest.end(), bytes.begin() + std::ptrdiff_t(head));
   const JournalRead read = parseJournal(bytes, found.journal);
   if (read == JournalRead::Unfinished) {
     found.outcome = JournalOutcome::Discarded;
@@ -1048,9 +1198,14 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
     // or moved to another disk gives its files other ones, and a torn cube copied with its journal
     // is put right only by that journal. The identity tells only what a journal that does not fit
     // belongs to: a file of this name since replaced (removed: it can undo nothing), or this very
-    // file, written since by somebody else (left alone).
+    // file, written since by somebody else (left alone). A journal whose every piece the file holds
+    // new describes a write that reached the file whole (its removal was cut off, or the journal
+    // was brought back beside the file by a copy or a backup): it is removed unapplied, or it
+    // would undo a change that was stored.
     found.inWrite = fileInWrite(file, found.journal);
-    if (found.inWrite != FileInWrite::NoFit) {
+    if (found.inWrite == FileInWrite::After) {
+      found.outcome = JournalOutcome::Finished;
+    } else if (found.inWrite != FileInWrite::NoFit) {
       found.outcome = JournalOutcome::Restored;
     } else if (!isOfTheFileBeside(file, journalPath, found.journal)) {
       found.outcome = JournalOutcome::FileReplaced;
@@ -1101,7 +1256,7 @@ bool settleJournalLeftovers(const RecordFile& file, const std::string& journalPa
   for (const std::string& leftover : journalLeftoversOf(journalPath)) {
     FoundJournal found;
     findJournal(file, leftover, name, found);
-    bool settled = found.outcome == JournalOutcome::Discarded;
+    bool settled = found.outcome == JournalOutcome::Discarded || found.outcome == JournalOutcome::Finished;
     if (found.outcome == JournalOutcome::Restored) {
       if (found.inWrite == FileInWrite::Torn) {
         putBackInFile(found.journal);
@@ -1110,11 +1265,9 @@ bool settleJournalLeftovers(const RecordFile& file, const std::string& journalPa
       settled = true;
     }
     if (settled) {
-      // The private name is this program's, but a file is removed only as the one read.
-      struct stat now;
-      if (remove && ::lstat(leftover.c_str(), &now) == 0 && now.st_dev == found.identity.st_dev &&
-          now.st_ino == found.identity.st_ino && ::unlink(leftover.c_str()) == 0)
-        syncFolderOf(leftover);
+      // The private name is this program's, but a file is removed only as the one read: as the
+      // journal under its own name is, since another process may swap files under any name.
+      if (remove) takeAwayFile(leftover, found.identity, journalPath + ".gone");
     } else if (found.outcome != JournalOutcome::None && found.outcome != JournalOutcome::InUse && leftAlone) {
       leftAlone->push_back(leftover);
     }
@@ -1127,8 +1280,8 @@ void replaceRemovingItsJournal(const RecordFile& file, const std::function<void(
   FoundJournal stale;
   findJournal(file, journalPath, nameOf(file.path()), stale);
   replace();
-  if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Discarded ||
-      stale.outcome == JournalOutcome::FileReplaced)
+  if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Finished ||
+      stale.outcome == JournalOutcome::Discarded || stale.outcome == JournalOutcome::FileReplaced)
     removeFoundJournal(journalPath, stale);
 }
 
@@ -1218,6 +1371,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   switch (restoreFromJournal(*this, journalPath, nameOf(m_path), true)) {
     case JournalOutcome::None:
     case JournalOutcome::Restored:
+    case JournalOutcome::Finished:
     case JournalOutcome::Discarded:
     case JournalOutcome::FileReplaced:
       break;
@@ -1319,12 +1473,14 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
                                   bool removeJournal, std::vector<std::string>* leftoversLeftAlone) {
   FoundJournal found;
   findJournal(file, journalPath, name, found);
-  if (found.outcome == JournalOutcome::Restored) {
+  // Only a torn file takes old bytes back: one that holds them all already is not written, so that
+  // an open leaves its bytes and times as they were.
+  if (found.outcome == JournalOutcome::Restored && found.inWrite == FileInWrite::Torn) {
     file.requireWritable();
     putBack(file.m_fd, file.path(), found.journal);
   }
-  if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Discarded ||
-                        found.outcome == JournalOutcome::FileReplaced))
+  if (removeJournal && (found.outcome == JournalOutcome::Restored || found.outcome == JournalOutcome::Finished ||
+                        found.outcome == JournalOutcome::Discarded || found.outcome == JournalOutcome::FileReplaced))
     removeFoundJournal(journalPath, found);
   // The journal under its name is the later write's: its old bytes go back first, so that the file
   // is again where an earlier write left it. Nothing is touched while another process writes the
@@ -1351,3 +1507,37 @@ JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPa
 bool hasJournalLeftovers(const std::string& journalPath) { return !journalLeftoversOf(journalPath).empty(); }
 
 void setJournalRemovalHook(JournalRemovalHook hook) { gJournalRemovalHook = hook; }
+
+void setJournalReadNote(JournalReadNote note) { gJournalReadNote = note; }
+
+void removeNewFilesLeftBeside(const std::string& path) {
+  const std::string folder = parentOf(path);
+  const std::string prefix = "." + nameOf(path) + ".";
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+          std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        names.push_back(folder + "/" + std::string(name));
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& name : names) {
+    int fd;
+    do {
+      fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) continue;
+    struct stat st;
+    char mark[512];
+    // A file whose lock is held belongs to a write going on; only a file of ours, marked for this
+    // file and for itself, goes.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      const ssize_t n = ::fgetxattr(fd, kTemporaryMark, mark, sizeof mark);
+      if (n > 0 && std::string_view(mark, size_t(n)) == temporaryMarkOf(path, st))
+        takeAwayFile(name, st, path);
+    }
+    ::close(fd);
+  }
+}

@@ -30,6 +30,9 @@ struct SaveOptions {
   // process at a chosen moment of it.
   enum class InPlaceStep { JournalMade, BlockWritten, FileSynced };
   std::function<void(InPlaceStep)> inPlaceStep = nullptr;
+  // Tests: called when a whole write's new file has a hidden name beside the file, complete, just
+  // before it takes the file's place, so that a test can end the process there.
+  std::function<void()> temporaryNamed = nullptr;
   // The writer's turn on the file (WriteTurn), which a whole write (replaceAtomically) extends to
   // the new file before it takes the file's place; none: the write takes no turn.
   WriteTurn* turn = nullptr;
@@ -47,8 +50,12 @@ struct InPlaceWrite {
 // journal of a write another process is making right now (its own: left to it), a file under
 // the journal's name that this user cannot read (left where it is), or a finished journal of a
 // file that has since been replaced by another, which it does not fit (removed, as it can undo
-// nothing in the file that stands there now).
-enum class JournalOutcome { None, Restored, Discarded, NotThisFile, InUse, Unreadable, FileReplaced };
+// nothing in the file that stands there now). Restored also where the file holds every old byte
+// already (the write was cut off before it changed one): then nothing is written. A journal whose
+// every piece the file holds new describes a write that reached the file whole (its removal was cut
+// off, or a copy or a backup brought it back beside the file): Finished, removed without being
+// applied, the file as it is.
+enum class JournalOutcome { None, Restored, Finished, Discarded, NotThisFile, InUse, Unreadable, FileReplaced };
 
 using RecordFill = std::function<void(RecordWriter&)>;
 
@@ -140,7 +147,8 @@ public:
 
   // Writes the record to a new file beside this one, flushes it to the disk and puts it in this
   // one's place, then keeps the new file open. On any failure the old file is untouched and stays
-  // open. The stale tail of an in-place write is gone, which no reader uses. A journal of a cut-off
+  // open. A record whose bytes equal the file's, at its path and with nothing under its journal's
+  // names, is not written: the file stays as it was, inode and times. The stale tail of an in-place write is gone, which no reader uses. A journal of a cut-off
   // in-place write of the file replaced goes with it: it would fit the new file only by chance,
   // and then put back bytes of a file that is no more.
   void replaceAtomically(const RecordFill& fill, const SaveOptions& options = {});
@@ -207,18 +215,24 @@ std::string journalPathOf(const std::string& path);
 // Puts back the old bytes that the journal at `journalPath` holds, into `file` (open for writing),
 // when the journal is complete and is one of the file named `name` as it stands: its length is
 // the old or the new one and every place the journal names holds the old or the new bytes. That
-// holds wherever the file now lies: a copy of the folder, another disk, a backup restored. The
-// journal is removed after (when `removeJournal`; a read-only file's copy leaves it to the file).
-// A journal that ends early or fails its checksum was never finished, so the file was not
-// touched: it is removed as well; so is a complete journal of this name that does not fit and was
-// written for another file than the one at the cube's path (its device and inode: a file since
-// replaced), as it can undo nothing. Anything else under that name is left alone: a complete
-// journal whose numbers do not describe a write of this file, one whose write is still going on
-// in another process (its lock is held), a file that cannot be read.
+// holds wherever the file now lies: a copy of the folder, another disk, a backup restored. Only a
+// torn file (some pieces old, some new) is written: one that holds every old byte is as before the
+// write, and one that holds every new byte had the write reach it whole (Finished). The journal is
+// removed after (when `removeJournal`; a read-only file's copy leaves it to the file).
+// A journal of this name that ends early or fails its checksum was never finished, so the file was
+// not touched: it is removed as well; so is a complete journal of this name that does not fit and
+// was written for another file than the one at the cube's path (its device and inode: a file since
+// replaced), as it can undo nothing. Anything else under that name is left alone: a journal,
+// finished or not, of a file of another name, a complete journal whose numbers do not describe a
+// write of this file, one whose write is still going on in another process (its lock is held), a
+// file that cannot be read. A file is read only as far as decides: its mark and the name it holds
+// come first, and only a journal of this file is read whole.
 // Journals that a kill left under the private name of their removal (".Name-journal.gone.Ab12Cd")
 // are settled after it: removed where the file stands before or after their write, put back and
 // removed where it is torn in it (the outcome is then Restored), and otherwise left alone and
-// named in `leftoversLeftAlone`.
+// named in `leftoversLeftAlone`. A removal, of a journal under either name, first moves the file
+// to a fresh private name and unlinks it only when it is the file read, so that one swapped in by
+// another process meanwhile stays.
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,
                                   bool removeJournal, std::vector<std::string>* leftoversLeftAlone = nullptr);
 // Whether a journal that a kill left under the private name of its removal stands beside
@@ -235,9 +249,24 @@ uint64_t recordDigest(std::span<const uint8_t> bytes);
 // Unset, nothing is told. The note must not throw.
 using TemporaryFileNote = void (*)(const std::string& path, bool made);
 void setTemporaryFileNote(TemporaryFileNote note);
+// Such a file is also marked as this program's new file for its target while it has a hidden name
+// (an extended attribute naming the target and the file's own device and inode), so that any later
+// open of the target, under any account, can remove what a kill left: this removes the files beside
+// `path` of that form (".Name.CUBE.Ab12Cd") that carry the mark for `path` and for themselves, and
+// only those (a file of the user's has no mark, a copy of one of ours another inode), none whose
+// lock a write going on holds, each moved to a private name and checked there before its unlink.
+// The caller holds the writers' turn of the file. Where the file system keeps no such attributes,
+// nothing is marked, and the list of the program's temporary files alone removes them.
+void removeNewFilesLeftBeside(const std::string& path);
 
 // Tests: called when a journal that was found or made is about to be removed, after it was
-// checked, so that a test can put another file under its name at that moment. Unset in the
-// program.
+// checked, with the name it is removed from (its own, or the private name a kill left it under),
+// so that a test can put another file under that name at that moment. Unset in the program.
 using JournalRemovalHook = void (*)(const std::string& journalPath);
 void setJournalRemovalHook(JournalRemovalHook hook);
+
+// Tests: told the bytes each read of a file under a journal's name (its own or the private name of
+// its removal) takes, so that a test can see how much of a file was read to judge it. Unset in
+// the program.
+using JournalReadNote = void (*)(const std::string& path, uint64_t bytes);
+void setJournalReadNote(JournalReadNote note);

@@ -4,6 +4,7 @@
 // name of its removal by a kill is settled at the next open. And a store never makes a second
 // cube unasked where the open one was moved away or deleted.
 
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -102,14 +103,17 @@ struct CutCase {
   void (*click)();
   SaveOptions::InPlaceStep step;
   int count;
+  // The kill came once every new byte was in the cube: the journal is removed unapplied and the
+  // cube keeps the change. Else the cube opens as it was before the change, and says so.
+  bool reachedWhole;
 };
 
 const CutCase kCuts[] = {
-    {"killed with its journal made", &renameMeasureLonger, SaveOptions::InPlaceStep::JournalMade, 1},
-    {"killed inside its write (the cube torn)", &renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2},
-    {"killed with the cube written and synced", &renameMeasureLonger, SaveOptions::InPlaceStep::FileSynced, 1},
-    {"a rename of the same length, killed inside its write", &renameFirstMeasureAsLong,
-     SaveOptions::InPlaceStep::BlockWritten, 1},
+    {"killed with its journal made", &renameMeasureLonger, SaveOptions::InPlaceStep::JournalMade, 1, false},
+    {"killed inside its write (the cube torn)", &renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2, false},
+    {"killed with the cube written and synced", &renameMeasureLonger, SaveOptions::InPlaceStep::FileSynced, 1, true},
+    {"a rename of the same length, killed after its one block", &renameFirstMeasureAsLong,
+     SaveOptions::InPlaceStep::BlockWritten, 1, true},
 };
 
 TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChange) {
@@ -127,6 +131,7 @@ TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChan
       clickInAChildKilledAt(cut.click, cut.step, cut.count);
       forgetOpenCube();
       ASSERT_TRUE(std::filesystem::exists(journalPathOf(original)));
+      const std::vector<uint8_t> afterKill = bytesOf(original);
 
       const std::string path = carry.carry(root / "cube", root);
       if (path.empty()) {
@@ -138,9 +143,14 @@ TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChan
       const int16_t status = load(path, message);
       ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
       ASSERT_EQ(status, 0) << message;
-      EXPECT_EQ(message, restoredCubeNotice()) << "the open does not say what it did";
-      EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not as it was before the change";
-      EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "the journal stays after it was applied";
+      if (cut.reachedWhole) {
+        EXPECT_NE(message, restoredCubeNotice()) << "the open blames a cut-off change that was whole";
+        EXPECT_EQ(bytesOf(path) == afterKill, true) << "a change that reached the cube whole was undone";
+      } else {
+        EXPECT_EQ(message, restoredCubeNotice()) << "the open does not say what it did";
+        EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not as it was before the change";
+      }
+      EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "the journal stays after it was settled";
       EXPECT_TRUE(leftoversBeside(path).empty());
       forgetOpenCube();
       if (!path.starts_with(root.string())) std::filesystem::remove_all(std::filesystem::path(path).parent_path());
@@ -148,44 +158,115 @@ TEST_F(CubeLoadingTest, ACutOffCubeCopiedWithItsJournalOpensAsItWasBeforeTheChan
   }
 }
 
-// A journal of a cube that another program has since written whole (another inode): one that
-// fits the file stands for a change that may still be half made there, so it is put back and said,
-// never removed unapplied; one that fits nowhere in it can undo nothing and is removed, and said.
+// A journal of a cube that another program has since written whole (another inode): one whose old
+// bytes the cube holds stands for a change cut off before it touched the cube, which the open says
+// without writing a byte; one whose new bytes it holds had its change reach the cube, and is
+// removed without undoing it; one that fits nowhere in it can undo nothing, and is removed, and
+// said.
 struct WrittenAnewCase {
   const char* name;
   void (*theirChange)();
-  bool fits;
+  enum Found { OldBytes, NewBytes, Neither } found;
 };
 
 const WrittenAnewCase kWrittenAnew[] = {
-    {"the same change stored whole (the journal fits)",
-     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q'; }, true},
+    {"the cube written whole as it was (the journal's old bytes)", [] {}, WrittenAnewCase::OldBytes},
+    {"the same change stored whole (the journal's new bytes)",
+     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q'; }, WrittenAnewCase::NewBytes},
     {"another change stored whole (the journal fits nowhere)",
-     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'Z' : 'Y'; }, false},
+     [] { gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'Z' : 'Y'; }, WrittenAnewCase::Neither},
 };
 
-TEST_F(CubeLoadingTest, AJournalBesideACubeWrittenAnewIsAppliedWhereItFitsAndOtherwiseRemoved) {
+TEST_F(CubeLoadingTest, AJournalBesideACubeWrittenAnewUndoesNothingThatIsWhole) {
   InPlaceOptionsGuard guard;
   for (const WrittenAnewCase& c : kWrittenAnew) {
     SCOPED_TRACE(c.name);
     const std::string path = openFreshCube("anew.CUBE");
-    const std::vector<uint8_t> before = bytesOf(path);
     clickInAChildKilledAt(&renameFirstMeasureAsLong, SaveOptions::InPlaceStep::JournalMade, 1);
     ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
     c.theirChange();
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     const std::vector<uint8_t> theirs = bytesOf(path);
+    const std::filesystem::file_time_type theirTime = std::filesystem::last_write_time(path);
     forgetOpenCube();
     std::string message;
     ASSERT_EQ(load(path, message), 0) << message;
     EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
-    if (c.fits) {
-      EXPECT_EQ(message, restoredCubeNotice());
-      EXPECT_EQ(bytesOf(path) == before, true) << "the fitting journal was not applied";
-    } else {
-      EXPECT_EQ(message, replacedJournalNotice(journalPathOf(path)));
-      EXPECT_EQ(bytesOf(path) == theirs, true) << "the other program's cube was changed";
+    EXPECT_EQ(bytesOf(path) == theirs, true) << "the other program's cube was changed";
+    EXPECT_EQ(std::filesystem::last_write_time(path) == theirTime, true) << "the open wrote the cube";
+    switch (c.found) {
+      case WrittenAnewCase::OldBytes:
+        EXPECT_EQ(message, restoredCubeNotice());
+        break;
+      case WrittenAnewCase::NewBytes:
+        EXPECT_NE(message, restoredCubeNotice()) << "the open blames a cut-off change that was whole";
+        EXPECT_NE(message, replacedJournalNotice(journalPathOf(path)));
+        break;
+      case WrittenAnewCase::Neither:
+        EXPECT_EQ(message, replacedJournalNotice(journalPathOf(path)));
+        break;
     }
+    forgetOpenCube();
+  }
+}
+
+// A journal brought back beside the cube after its write was stored (a backup taken during the
+// write, restored with "copy missing files", `cp -an`, `rsync --ignore-existing`, a sync client):
+// where the cube holds its new bytes, in place or after a whole write, the change was stored and
+// stays; the journal is removed, and the open says nothing of a cut-off change. Where the cube was
+// written in place since, the journal fits it nowhere: it is left alone, and named.
+struct BroughtBackCase {
+  const char* name;
+  void (*afterTheStore)();  // what the cube went through before the journal came back
+  bool journalStays;
+};
+
+const BroughtBackCase kBroughtBack[] = {
+    {"the cube as the in-place write left it", [] {}, false},
+    {"the cube written whole since, the change in it",
+     [] {
+       gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+       saveWholeCube();
+     },
+     false},
+    {"the same measure renamed again in place since", [] { renameFirstMeasureAsLong(); }, true},
+};
+
+TEST_F(CubeLoadingTest, AJournalBroughtBackBesideANewerCubeUndoesNothing) {
+  InPlaceOptionsGuard guard;
+  for (const BroughtBackCase& c : kBroughtBack) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("back.CUBE");
+    const std::string backup = folder + "journal.backup";
+    gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+      if (step == SaveOptions::InPlaceStep::JournalMade)
+        std::filesystem::copy_file(journalPathOf(path), backup, std::filesystem::copy_options::overwrite_existing);
+    };
+    renameFirstMeasureAsLong();
+    gCubeInPlaceSaveOptions = SaveOptions{};
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    ASSERT_FALSE(std::filesystem::exists(journalPathOf(path)));
+    const std::string stored = gCube.MeasureNames(1);
+    c.afterTheStore();
+    const CubeRecord held = gCube;
+    const std::vector<uint8_t> cube = bytesOf(path);
+    forgetOpenCube();
+    // "Copy missing files": the journal comes back, the newer cube stays.
+    std::filesystem::copy_file(backup, journalPathOf(path), std::filesystem::copy_options::skip_existing);
+
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_EQ(bytesOf(path) == cube, true) << "the journal brought back changed the cube";
+    EXPECT_TRUE(gCube == held) << "the cube opened is not the one stored";
+    EXPECT_NE(message, restoredCubeNotice()) << "the open blames a cut-off change";
+    EXPECT_EQ(std::filesystem::exists(journalPathOf(path)), c.journalStays);
+    if (c.journalStays) {
+      EXPECT_EQ(message, leftJournalNotice(journalPathOf(path)));
+    } else {
+      EXPECT_EQ(gCube.MeasureNames(1), stored) << "the rename reported as stored was undone";
+    }
+    EXPECT_TRUE(leftoversBeside(path).empty());
     forgetOpenCube();
   }
 }
@@ -258,6 +339,20 @@ const LeftoverCase kLeftovers[] = {
      LeftoverCase::Before, false, false},
     {"a journal of another cube", [](const std::string& path) { return craftedLeftover(path, "another.CUBE"); },
      LeftoverCase::Before, false, false},
+    {"an unfinished journal of another cube",
+     [](const std::string& path) {
+       const std::string leftover = craftedLeftover(path, "another.CUBE");
+       std::filesystem::resize_file(leftover, std::filesystem::file_size(leftover) - 5);
+       return leftover;
+     },
+     LeftoverCase::Before, false, false},
+    {"an unfinished journal of another cube, cut inside its name",
+     [](const std::string& path) {
+       const std::string leftover = craftedLeftover(path, "another.CUBE");
+       std::filesystem::resize_file(leftover, 8 + 8 + 3);
+       return leftover;
+     },
+     LeftoverCase::Before, false, false},
     {"a journal of this cube that fits it nowhere",
      [](const std::string& path) { return craftedLeftover(path, "left.CUBE"); }, LeftoverCase::Before, false, false},
     // The old bytes that went back are what the open says, though the file under the journal's own
@@ -313,6 +408,126 @@ TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameIsSettledAtTheNextOpen) {
     forgetOpenCube();
     std::filesystem::remove(journalPathOf(path));
   }
+}
+
+// Another process swaps files in the folder (a sync client, a second tool) while an open settles a
+// leftover: between the leftover's check and its removal, a file of the user's takes its name,
+// exchanged with it or moved over it. The removal takes only the file it checked: the user's file
+// is still there afterwards, under its own name or the leftover's, and the cube opens as the
+// leftover's kind asks.
+struct LeftoverSwapCase {
+  const char* name;
+  bool exchange;  // exchanged with the leftover (both names stay), else moved over it
+};
+
+const LeftoverSwapCase kLeftoverSwaps[] = {
+    {"the user's file exchanged with the leftover", true},
+    {"the user's file moved over the leftover", false},
+};
+
+std::string gSwapAt;       // the leftover whose removal the hook waits for
+std::string gUsersFile;    // what it swaps in
+const LeftoverSwapCase* gLeftoverSwap = nullptr;
+
+void swapInAtTheLeftover(const std::string& name) {
+  if (!gLeftoverSwap || name != gSwapAt) return;
+  const bool exchange = gLeftoverSwap->exchange;
+  gLeftoverSwap = nullptr;
+  if (exchange) {
+    ASSERT_EQ(::renameat2(AT_FDCWD, gUsersFile.c_str(), AT_FDCWD, name.c_str(), RENAME_EXCHANGE), 0);
+  } else {
+    ASSERT_EQ(::rename(gUsersFile.c_str(), name.c_str()), 0);
+  }
+}
+
+TEST_F(CubeLoadingTest, ALeftoverIsRemovedOnlyAsTheFileItChecked) {
+  InPlaceOptionsGuard guard;
+  setJournalRemovalHook(&swapInAtTheLeftover);
+  const std::string notes = "my notes on this cube\n";
+  for (const LeftoverCase& c : kLeftovers) {
+    if (!c.removed) continue;
+    for (const LeftoverSwapCase& swap : kLeftoverSwaps) {
+      SCOPED_TRACE(std::string(c.name) + "; " + swap.name);
+      const std::string path = openFreshCube("left.CUBE");
+      const std::vector<uint8_t> before = bytesOf(path);
+      gSwapAt = c.make(path);
+      forgetOpenCube();
+      std::filesystem::remove(journalPathOf(path));  // another cube's, of the last row: not this race's
+      gUsersFile = folder + "notes.txt";
+      std::ofstream(gUsersFile, std::ios::trunc) << notes;
+      gLeftoverSwap = &swap;
+      std::string message;
+      ASSERT_EQ(load(path, message), 0) << message;
+      ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      EXPECT_EQ(gLeftoverSwap, nullptr) << "the leftover's removal was never reached";
+      gLeftoverSwap = nullptr;
+      const auto holdsNotes = [&](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return in && std::string(std::istreambuf_iterator<char>(in), {}) == notes;
+      };
+      EXPECT_TRUE(holdsNotes(gUsersFile) || holdsNotes(gSwapAt)) << "the user's file was removed";
+      EXPECT_EQ(bytesOf(path) == before, c.cube == LeftoverCase::Before);
+      forgetOpenCube();
+      std::filesystem::remove(gUsersFile);
+      for (const std::string& left : leftoversBeside(path)) std::filesystem::remove(left);
+    }
+  }
+  setJournalRemovalHook(nullptr);
+}
+
+// A large file under a leftover's name that is no journal of this cube is told by its first bytes,
+// however large: an open reads the mark and the name it holds, never the rest, and leaves it
+// alone, named. Twenty such files cost a start no more than twenty small ones.
+uint64_t gLeftoverBytesRead = 0;
+
+struct LargeLeftoverCase {
+  const char* name;
+  std::vector<uint8_t> (*bytes)();
+};
+
+constexpr uint64_t kLargeLeftoverBytes = uint64_t(8) << 20;
+
+// A finished journal of another cube of 9 MB, whose one place holds 8 MB.
+std::vector<uint8_t> largeJournalOfAnotherCube() {
+  const std::vector<uint8_t> old(size_t(kLargeLeftoverBytes), 'z'), written(size_t(kLargeLeftoverBytes), 'y');
+  return craftedJournal("another.CUBE", kLargeLeftoverBytes + (1 << 20), kLargeLeftoverBytes + (1 << 20),
+                        {{0, old, kLargeLeftoverBytes, pieceDigests(0, written)}});
+}
+
+const LargeLeftoverCase kLargeLeftovers[] = {
+    {"a large file of the user's", [] { return std::vector<uint8_t>(size_t(kLargeLeftoverBytes), 'u'); }},
+    {"a large finished journal of another cube", &largeJournalOfAnotherCube},
+    {"a large unfinished journal of another cube",
+     [] {
+       std::vector<uint8_t> bytes = largeJournalOfAnotherCube();
+       bytes.resize(bytes.size() / 2);
+       return bytes;
+     }},
+};
+
+TEST_F(CubeLoadingTest, ALargeLeftoverIsJudgedByItsFirstBytes) {
+  setJournalReadNote([](const std::string&, uint64_t bytes) { gLeftoverBytesRead += bytes; });
+  for (const LargeLeftoverCase& c : kLargeLeftovers) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("large.CUBE");
+    forgetOpenCube();
+    const std::string leftover = leftoverPathOf(path);
+    writeFile(leftover, c.bytes());
+    ASSERT_GE(std::filesystem::file_size(leftover), kLargeLeftoverBytes / 2);
+    gLeftoverBytesRead = 0;
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    EXPECT_EQ(message, leftJournalNotice(leftover));
+    EXPECT_TRUE(std::filesystem::exists(leftover));
+    EXPECT_LE(gLeftoverBytesRead, uint64_t(64) << 10) << "the leftover was read further than its name";
+    // A store's check of the cube settles the leftovers again: as little is read.
+    gLeftoverBytesRead = 0;
+    gCube.MeasureNames(1) = "Renamed";
+    saveCubeParts({CubePart::MeasureNames});
+    EXPECT_LE(gLeftoverBytesRead, uint64_t(64) << 10) << "a store read the leftover further than its name";
+    forgetOpenCube();
+  }
+  setJournalReadNote(nullptr);
 }
 
 // The other cube of a subset import is put right as its own open would: a torn cube whose journal

@@ -4,10 +4,14 @@
 // gets the whole record under the cube's name.
 
 #include <signal.h>
+#include <sys/xattr.h>
+#include <sys/file.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -34,14 +38,16 @@ struct KillCase {
   const char* name;
   SaveOptions::InPlaceStep step;
   int count;
-  bool newCube;  // the change reached the cube whole; else the cube is the old one, restored
+  // The change reached the cube whole (its journal is removed unapplied); else the cube is the old
+  // one, restored.
+  bool newCube;
 };
 
 const KillCase kKills[] = {
     {"journal made, the cube not touched", SaveOptions::InPlaceStep::JournalMade, 1, false},
     {"inside the rest's write, after its first block", SaveOptions::InPlaceStep::BlockWritten, 1, false},
     {"inside the rest's write, after its fourth block", SaveOptions::InPlaceStep::BlockWritten, 4, false},
-    {"the cube written and synced, the journal not yet removed", SaveOptions::InPlaceStep::FileSynced, 1, false},
+    {"the cube written and synced, the journal not yet removed", SaveOptions::InPlaceStep::FileSynced, 1, true},
     {"not killed", SaveOptions::InPlaceStep::JournalMade, 0, true},
 };
 
@@ -120,6 +126,16 @@ const JournalCase kJournals[] = {
        std::filesystem::copy_file(cube, copy);
        std::filesystem::copy_file(journal, journalPathOf(copy));
        return copy;
+     },
+     true},
+    {"an unfinished journal of another cube",
+     [](const std::string& cube, const std::string& journal, const std::string&) {
+       const uint64_t size = std::filesystem::file_size(cube);
+       std::vector<uint8_t> bytes = craftedJournal("another.CUBE", size, size, {{0, {'z'}, 1, {1}}});
+       bytes.resize(bytes.size() - 3);
+       std::ofstream(journal, std::ios::binary | std::ios::trunc)
+           .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+       return cube;
      },
      true},
     {"a file of the user's under the journal's name",
@@ -528,7 +544,9 @@ TEST_F(CubeLoadingTest, WritersOfOneCubeTakeTurnsAndKeepEachOthersChanges) {
     ::close(goOn[1]);
 
     EXPECT_FALSE(std::filesystem::exists(journalPathOf(path))) << "a journal stays after B's store";
-    const std::string expected1 = c.sameChange || !c.aKilled ? aRename : original1;
+    // A rename of the name's own length is one block: A is killed with it written whole, and its
+    // journal, every piece new, is removed unapplied.
+    const std::string expected1 = c.sameChange || !c.aKilled || c.sameLength ? aRename : original1;
     const std::string expected2 = c.sameChange ? original2 : bRename;
     EXPECT_EQ(gCube.MeasureNames(1), expected1);
     EXPECT_EQ(gCube.MeasureNames(2), expected2);
@@ -584,6 +602,129 @@ TEST_F(CubeLoadingTest, AChangeThatCannotBeMergedIsWrittenOverOnlyWhenTheUserSay
       EXPECT_EQ(onDisk.MeasureNames(1), "A's cube");
     }
     forgetOpenCube();
+  }
+}
+
+// ---- a whole write killed before its new file took the cube's place ----
+
+// What a kill leaves beside the cube under a whole write's hidden name, and what else may stand
+// under such a name. The next open of the cube, whoever makes it (no list of the settings folder is
+// consulted here), removes the new file of a killed write of this program's, however large, and
+// nothing else.
+struct KilledWholeWriteCase {
+  const char* name;
+  // Leaves a file of the hidden form beside the open cube `path` (closed after) and answers it.
+  std::string (*leave)(const std::string& path);
+  bool removed;
+};
+
+// A whole write of the cube, with a change, in a child killed where `options` says.
+void wholeWriteKilled(void (*kill)(SaveOptions&)) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    kill(gWholeCubeSaveOptions);
+    try {
+      gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+      saveWholeCube();
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed where asked";
+}
+
+// The one file of the hidden form beside `path`, or "".
+std::string hiddenNewFileBeside(const std::string& path) {
+  const std::filesystem::path p(path);
+  const std::string prefix = "." + p.filename().string() + ".";
+  std::string found;
+  for (const auto& e : std::filesystem::directory_iterator(p.parent_path())) {
+    const std::string name = e.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) found = e.path().string();
+  }
+  return found;
+}
+
+std::string leftByAKillBeforeTheRename(const std::string& path) {
+  wholeWriteKilled([](SaveOptions& o) { o.temporaryNamed = [] { ::raise(SIGKILL); }; });
+  return hiddenNewFileBeside(path);
+}
+
+int gHeldNewFile = -1;  // a lock that another process's write going on would hold
+
+const KilledWholeWriteCase kKilledWholeWrites[] = {
+    {"a whole write killed between its new file's hidden name and the rename", &leftByAKillBeforeTheRename, true},
+    {"a whole write on a file system without unnamed files (its new file named from the start), killed "
+     "before the rename",
+     [](const std::string& path) {
+       wholeWriteKilled([](SaveOptions& o) {
+         o.namedTemporary = true;
+         o.temporaryNamed = [] { ::raise(SIGKILL); };
+       });
+       return hiddenNewFileBeside(path);
+     },
+     true},
+    {"a file of the user's under such a name",
+     [](const std::string& path) {
+       const std::string file = std::filesystem::path(path).parent_path().string() + "/." +
+                                std::filesystem::path(path).filename().string() + ".Mine01";
+       std::ofstream(file) << "my notes\n";
+       return file;
+     },
+     false},
+    {"a copy of a killed write's new file, its mark copied with it (cp -a)",
+     [](const std::string& path) {
+       const std::string left = leftByAKillBeforeTheRename(path);
+       const std::string copy = std::filesystem::path(path).parent_path().string() + "/." +
+                                std::filesystem::path(path).filename().string() + ".Copy01";
+       if (std::system(("cp -a '" + left + "' '" + copy + "'").c_str()) != 0) return std::string();
+       std::filesystem::remove(left);
+       return copy;
+     },
+     false},
+    {"a killed write's new file whose lock a write going on holds",
+     [](const std::string& path) {
+       const std::string left = leftByAKillBeforeTheRename(path);
+       gHeldNewFile = ::open(left.c_str(), O_RDONLY | O_CLOEXEC);
+       if (gHeldNewFile < 0 || ::flock(gHeldNewFile, LOCK_EX | LOCK_NB) != 0) return std::string();
+       return left;
+     },
+     false},
+};
+
+TEST_F(CubeLoadingTest, TheNextOpenRemovesOnlyTheNewFileOfAKilledWholeWrite) {
+  {
+    // A file system without user attributes cannot mark the files: only the settings' list knows them.
+    const std::string probe = folder + "attributes";
+    std::ofstream(probe) << "x";
+    if (::setxattr(probe.c_str(), "user.morvane.probe", "1", 1, 0) != 0) GTEST_SKIP() << "no user attributes here";
+  }
+  for (const KilledWholeWriteCase& c : kKilledWholeWrites) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("whole.CUBE");
+    const std::vector<uint8_t> before = bytesOf(path);
+    const std::string left = c.leave(path);
+    forgetOpenCube();
+    gWholeCubeSaveOptions = SaveOptions{};
+    ASSERT_FALSE(left.empty()) << "nothing was left to look at";
+    ASSERT_TRUE(std::filesystem::exists(left));
+    const std::string leftBytes = journalFileBytes(left);
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not the one before the killed write";
+    EXPECT_EQ(std::filesystem::exists(left), !c.removed);
+    if (!c.removed) {
+      EXPECT_EQ(journalFileBytes(left), leftBytes) << "the file left alone was changed";
+    }
+    EXPECT_EQ(hiddenNewFileBeside(path), c.removed ? std::string() : left) << "a file was left under another name";
+    forgetOpenCube();
+    if (gHeldNewFile >= 0) ::close(gHeldNewFile);
+    gHeldNewFile = -1;
   }
 }
 

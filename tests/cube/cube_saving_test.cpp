@@ -1,6 +1,7 @@
 #include "cube/cube_saving.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -54,6 +55,49 @@ TEST_F(CubeLoadingTest, AHeaderOfANewLengthIsSavedWithTheWholeRecord) {
 std::string fileBytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store whose bytes are the cube's own writes nothing, whichever way it goes (a window closed
+// after a change that was stored already, a setting set to what it was): the cube keeps its inode
+// and its times, and backup and sync tools and another instance see no write.
+struct NothingNewCase {
+  const char* name;
+  void (*change)();  // a change stored before, whose store is then made again; none: none
+  void (*store)();
+};
+
+void storeAnotherSampleChoiceWhole() {
+  gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+  saveWholeCube();
+}
+
+const NothingNewCase kNothingNew[] = {
+    {"a whole write", nullptr, [] { saveWholeCube(); }},
+    {"a whole write showing its progress", nullptr, [] { saveWholeCubeShowingProgress([](uint64_t, uint64_t) {}); }},
+    {"a header store", nullptr, [] { saveCubeHeader(); }},
+    {"a part's store", nullptr, [] { saveCubeParts({CubePart::MeasureNames}); }},
+    {"a whole write again after a change stored whole", &storeAnotherSampleChoiceWhole, [] { saveWholeCube(); }},
+};
+
+TEST_F(CubeLoadingTest, AStoreOfTheCubesOwnBytesWritesNothing) {
+  for (const NothingNewCase& c : kNothingNew) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeCube("same.CUBE");
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    if (c.change) c.change();
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const std::string bytes = fileBytesOf(path);
+    ::usleep(20000);  // a write now would give the file another change time
+    c.store();
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(fileBytesOf(path), bytes);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the cube was replaced";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "the cube was written";
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec) << "the cube was written";
+    forgetOpenCube();
+  }
 }
 
 // Recounting the active records per value rewrites them in place on a cube of any size; the file

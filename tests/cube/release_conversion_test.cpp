@@ -522,7 +522,7 @@ TEST_F(ReleaseChainTest, AnOldCubeInAFolderWithoutWriteAccessOpensConvertedAsRea
   if (::geteuid() == 0) {
     EXPECT_EQ(probed, folder);
   }
-  EXPECT_EQ(message, " No Write Access--Opened as Read-Only");
+  EXPECT_EQ(message, readOnlyFolderNotice());
   EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_EQ(gCubeWasConverted, 1);
   EXPECT_EQ(gReadOnlyCubePath, path);
@@ -530,16 +530,6 @@ TEST_F(ReleaseChainTest, AnOldCubeInAFolderWithoutWriteAccessOpensConvertedAsRea
   EXPECT_EQ(gCube.Header.Version * 10 + gCube.Header.Release, 33);
   EXPECT_EQ(gCube.MeasureValues(3, 2), 30.0f);
   EXPECT_EQ(bytesOf(path), bytes);
-}
-
-TEST_F(ReleaseChainTest, ACurrentCubeInAFolderWithoutWriteAccessOpensInPlace) {
-  // Only a conversion needs a new file: a release-33 cube is worked on in place.
-  const std::string path = writeCube("current.CUBE");
-  gCubeFolderWriteProbe = [](const std::string&) { return false; };
-  std::string message;
-  ASSERT_EQ(load(path, message), 0) << gErrorDescription;
-  EXPECT_EQ(gCubeFilePath, path);
-  EXPECT_TRUE(gReadOnlyCubePath.empty());
 }
 
 TEST_F(ReleaseChainTest, ACubeWithoutSubsetsGetsTheUniversalSubset) {

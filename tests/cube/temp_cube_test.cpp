@@ -1,9 +1,13 @@
 #include "cube_loading_support.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "cube/cube_saving.h"
 #include "shell/locator.h"
 #include "shell/stale_temporary_files.h"
+
+#include "in_place_kill.h"
 
 namespace {
 
@@ -33,6 +37,81 @@ TEST_F(CubeLoadingTest, WriteProtectedCubeOpensThroughACopy) {
   gCube.Header.Choices.BaseMeasure = 1;  // a setting changed on the copy
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
   EXPECT_EQ(bytesOf(original), originalBytes);
+}
+
+// A cube the user may write in a folder the user may not: every store makes a file beside the
+// cube (its journal, a whole write's new file), so the cube is opened as a read-only one is,
+// through its copy, and the message says why. Stores go to the copy; the cube, its folder and a
+// journal beside it stay as they were. A root user writes into any folder: there the folder
+// probe is made to fail instead.
+struct ReadOnlyFolderCase {
+  const char* name;
+  bool cutOff;  // the cube's last change was cut off inside its write: its journal stands beside it
+};
+
+const ReadOnlyFolderCase kReadOnlyFolders[] = {
+    {"a cube", false},
+    {"a cube whose last change was cut off", true},
+};
+
+TEST_F(CubeLoadingTest, ACubeInAFolderWithoutWriteAccessOpensAsReadOnlyAndSaysWhy) {
+  InPlaceOptionsGuard guard;
+  for (const ReadOnlyFolderCase& c : kReadOnlyFolders) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("shared.CUBE");
+    const std::vector<uint8_t> before = bytesOf(path);
+    if (c.cutOff) clickInAChildKilledAt(&renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2);
+    forgetOpenCube();
+    const std::vector<uint8_t> cubeBytes = bytesOf(path);
+    const std::string journal = journalPathOf(path);
+    const std::vector<uint8_t> journalBytes = c.cutOff ? bytesOf(journal) : std::vector<uint8_t>{};
+    std::filesystem::permissions(root, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    if (::geteuid() == 0) gCubeFolderWriteProbe = [](const std::string&) { return false; };
+    EXPECT_FALSE(gCubeFolderWriteProbe(folder));
+    std::string message;
+    ASSERT_EQ(load(path, message), -1) << gErrorDescription;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_EQ(message, readOnlyFolderNotice());
+    EXPECT_EQ(gReadOnlyCubePath, path);
+    EXPECT_NE(gCubeFilePath, path);
+    EXPECT_EQ(gCubeWasRestored, c.cutOff ? 1 : 0);
+    if (c.cutOff) {
+      EXPECT_TRUE(bytesOf(gCubeFilePath) == before) << "the copy was not put right";
+    }
+    // A change is stored, in the copy: no error, nothing in the cube's folder.
+    gCube.MeasureNames(1) = "Renamed on the copy";
+    EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureNames}));
+    EXPECT_NO_THROW(saveWholeCube());
+    CubeRecord onDisk;
+    readCubeFile(RecordFile::open(gCubeFilePath, RecordFile::Access::ReadOnly), onDisk);
+    EXPECT_EQ(onDisk.MeasureNames(1), "Renamed on the copy");
+    EXPECT_TRUE(bytesOf(path) == cubeBytes) << "the cube was written";
+    EXPECT_EQ(std::filesystem::exists(journal), c.cutOff);
+    if (c.cutOff) {
+      EXPECT_TRUE(bytesOf(journal) == journalBytes) << "the cube's journal was changed";
+    }
+    forgetOpenCube();
+    gCubeFolderWriteProbe = &cubeFolderWriteProbe;
+    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+  }
+}
+
+// The probe of the folder makes no file there that anybody sees: the folder keeps its entries and
+// its times, as an open leaves everything it opens.
+TEST_F(CubeLoadingTest, TheFolderProbeLeavesTheFolderAsItWas) {
+  writeCube("here.CUBE");
+  struct stat before {}, after {};
+  ASSERT_EQ(::stat(folder.c_str(), &before), 0);
+  ::usleep(20000);
+  EXPECT_TRUE(cubeFolderWriteProbe(folder));
+  ASSERT_EQ(::stat(folder.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "the folder was written";
+  EXPECT_EQ(after.st_nlink, before.st_nlink);
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, 2u) << "a file was left in the folder";  // the cube and the settings folder
 }
 
 TEST_F(CubeLoadingTest, ALaterReleaseIsRefusedBeforeAnyCopyIsRead) {

@@ -222,12 +222,58 @@ TEST_F(TwoInstancesTest, AnOpenLeavesTheCubesBytesAndTimesAsTheyWere) {
   ::usleep(20000);
   std::string message;
   ASSERT_EQ(load(path, message), 0) << message;
-  // A switch of SVs, and a quit, that change nothing.
+  // A switch of SVs, and a quit, that change nothing; a window closed after its change was stored
+  // (W103 after an Add), which stores the whole record as it stands.
   saveCubeHeader();
+  saveWholeCube();
   forgetOpenCube();
   otherInstance(path, Step::OpenOnly);
   EXPECT_EQ(bytesOf(path), before);
   EXPECT_TRUE(timesOf(path) == timesBefore) << "the open or the store moved the cube's times";
+}
+
+// A start while the other instance writes the cube in place: the open waits for the writer's turn,
+// as a writer does, and reads the cube the write leaves, never one half written.
+TEST_F(TwoInstancesTest, AnOpenWaitsForAWriteInPlaceGoingOnInTheOther) {
+  const std::string path = openFreshCube("busy.CUBE", sharedCubeImport());
+  const std::string renamed = gCube.MeasureNames(1) + ", renamed by the other with a longer name";
+  int inWrite[2];
+  ASSERT_EQ(::pipe(inWrite), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    // Halfway through its write (blocks of 64 bytes), the other tells this one and goes on a
+    // little later: long enough for this one's open to be made meanwhile.
+    gCubeInPlaceSaveOptions.blockSize = 64;
+    int blocks = 0;
+    gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+      if (step != SaveOptions::InPlaceStep::BlockWritten || ++blocks != 2) return;
+      char x = 'w';
+      if (::write(inWrite[1], &x, 1) != 1) ::_exit(4);
+      ::usleep(300000);
+    };
+    try {
+      gCube.MeasureNames(1) = renamed;
+      saveCubeParts({CubePart::MeasureNames});
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  ::close(inWrite[1]);
+  char x = 0;
+  ASSERT_EQ(::read(inWrite[0], &x, 1), 1) << "the other never got into its write";
+  ::close(inWrite[0]);
+  forgetOpenCube();
+  std::string message;
+  const int16_t status = load(path, message);
+  int otherStatus = 0;
+  ASSERT_EQ(::waitpid(other, &otherStatus, 0), other);
+  EXPECT_TRUE(WIFEXITED(otherStatus) && WEXITSTATUS(otherStatus) == 0) << "the other's write failed";
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  ASSERT_EQ(status, 0) << message;
+  EXPECT_EQ(gCube.MeasureNames(1), renamed) << "the open did not read the cube the write left";
+  EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
 }
 
 TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHoldsWhatTheFileHolds) {

@@ -123,6 +123,41 @@ TEST_F(SelectCubeTest, AFileUnderTheJournalsNameIsNamedInTheMessageBar) {
   }
 }
 
+// A cube opened through its copy says why in the message bar: the cube may not be written, or its
+// folder may not, where every change is prepared beside the cube.
+struct ReadOnlyReasonCase {
+  const char* name;
+  bool folder;  // the folder may not be written, else the cube
+};
+
+const ReadOnlyReasonCase kReadOnlyReasons[] = {
+    {"a cube that may not be written", false},
+    {"a cube in a folder that may not be written", true},
+};
+
+TEST_F(SelectCubeTest, AReadOnlyCubeSaysWhyInTheMessageBar) {
+  for (const ReadOnlyReasonCase& c : kReadOnlyReasons) writeCube(std::string(c.name) + ".CUBE");
+  startSelectCube();
+  // The copy of the row before is dismissed when the next cube is clicked, unasked.
+  const auto asked = gAskSaveReadOnlyCube;
+  gAskSaveReadOnlyCube = [] { return int16_t(1); };
+  for (const ReadOnlyReasonCase& c : kReadOnlyReasons) {
+    SCOPED_TRACE(c.name);
+    if (c.folder) {
+      gCubeFolderWriteProbe = [](const std::string&) { return false; };
+    } else {
+      gCubeWriteProbe = [](RecordFile&) { return false; };
+    }
+    clickFile(std::string(c.name) + ".CUBE");
+    EXPECT_EQ(message(), c.folder ? readOnlyFolderNotice() : readOnlyCubeNotice());
+    EXPECT_EQ(form<Form013>().MessageBar->ForeColor(), gWarningForeColour);
+    EXPECT_EQ(gReadOnlyCubePath, cubes + c.name + ".CUBE");
+    gCubeWriteProbe = &cubeWriteProbe;
+    gCubeFolderWriteProbe = &cubeFolderWriteProbe;
+  }
+  gAskSaveReadOnlyCube = asked;
+}
+
 TEST_F(SelectCubeTest, ReadOnlyCubeOpensThroughACopyAndDeselectDismissesIt) {
   const std::string a = writeCube("locked.CUBE");
   gCubeWriteProbe = [](RecordFile&) { return false; };

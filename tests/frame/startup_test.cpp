@@ -1010,6 +1010,33 @@ TEST_F(StartupTest, AForeignCubeOnTheCommandLineSaysWhy) {
   m001Shutdown();
 }
 
+// A cube opened through its copy at the start says so in the main window, and why: the cube may
+// not be written, or its folder may not, where every change is prepared beside the cube.
+TEST_F(StartupTest, AReadOnlyCubeAtTheStartSaysWhy) {
+  struct Row {
+    const char* name;
+    bool folder;  // the folder may not be written, else the cube
+  };
+  const Row rows[] = {{"a cube that may not be written", false}, {"a cube in a folder that may not be written", true}};
+  const std::string path = startWithGoodCube();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.folder) {
+      gCubeFolderWriteProbe = [](const std::string&) { return false; };
+    } else {
+      gCubeWriteProbe = [](RecordFile&) { return false; };
+    }
+    ASSERT_TRUE(m001Main(path));
+    EXPECT_EQ(gReadOnlyCubePath, path);
+    EXPECT_EQ(mainMessageText(), row.folder ? readOnlyFolderNotice() : readOnlyCubeNotice());
+    gCubeWriteProbe = &cubeWriteProbe;
+    gCubeFolderWriteProbe = &cubeFolderWriteProbe;
+    ModalDriver::script<Form111>(111, [](Form111& w) { w.NotSaveButton->click(); });
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
 // What a cube stores, as named texts: every header field, each element of a list a field of its
 // own, and the per-dimension and per-measure records, so that a difference names the setting.
 struct StoredFieldTexts {

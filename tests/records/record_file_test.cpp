@@ -401,6 +401,66 @@ TEST_F(RecordFileTest, AtomicReplaceDropsTheStaleTailAndStaysOpen) {
   EXPECT_EQ(filesInFolder(), 1u);
 }
 
+// A whole write whose bytes are the file's own writes nothing: the file keeps its inode and its
+// change time, and no file is left beside it. Any other record replaces the file, as does one
+// equal to it where something stands under its journal's name (which a whole write settles) or
+// the open file no longer stands at its path.
+struct SameBytesCase {
+  const char* name;
+  std::vector<uint8_t> record;
+  size_t blockSize;
+  // Done to the folder after the file was opened, before the write.
+  void (*before)(const std::string& path);
+  bool written;
+};
+
+const std::vector<uint8_t> kOnDisk = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+const SameBytesCase kSameBytes[] = {
+    {"the file's own bytes", kOnDisk, RecordWriter::kDefaultBlockSize, nullptr, false},
+    {"the file's own bytes, in writes of three bytes", kOnDisk, 3, nullptr, false},
+    {"the file's bytes and one more", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 3, nullptr, true},
+    {"the file's bytes but the last", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, nullptr, true},
+    {"the last byte another", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, 3, nullptr, true},
+    {"the file's own bytes, a file of the user's under the journal's name", kOnDisk, 3,
+     [](const std::string& path) { std::ofstream(journalPathOf(path)) << "notes"; }, true},
+    {"the file's own bytes, the open file moved away and a copy put at its path", kOnDisk, 3,
+     [](const std::string& path) {
+       fs::rename(path, path + ".moved");
+       fs::copy_file(path + ".moved", path);
+     },
+     true},
+};
+
+TEST_F(RecordFileTest, AWholeWriteOfTheFilesOwnBytesWritesNothing) {
+  for (const SameBytesCase& c : kSameBytes) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    const std::string path = pathOf("same.CUBE");
+    putFile(path, kOnDisk);
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    if (c.before) c.before(path);
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const size_t files = filesInFolder();
+    // The clock that stamps files moves on: a write now would give the file another change time.
+    ::usleep(20000);
+    SaveOptions options;
+    options.blockSize = c.blockSize;
+    file.replaceAtomically([&](RecordWriter& w) { w.writeBytes(c.record.data(), c.record.size()); }, options);
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(fileBytes(path), c.record);
+    const bool kept = after.st_ino == before.st_ino && after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+                      after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+    EXPECT_EQ(kept, !c.written) << (c.written ? "the file was not replaced" : "a write of nothing new replaced the file");
+    EXPECT_EQ(filesInFolder(), files) << "a file was left beside it";
+    // The open file is the one at the path either way: a header rewrite lands there.
+    file.rewriteHeader(std::vector<uint8_t>{0x55}, 1);
+    EXPECT_EQ(fileBytes(path).front(), 0x55);
+  }
+}
+
 TEST_F(RecordFileTest, AtomicSaveCreatesANewFile) {
   const std::string path = pathOf("ControlFile.QDX");
   saveFileAtomic(path, hexBytes("F5 F4 8D 21"));

@@ -186,17 +186,18 @@ void Form013::clickFile(std::string file) {
   if (gConfirmResult > 1) m007StartUpForm013();
   m007RefreshCubeWindows();
   gConfirmResult = 0;
+  // A read-only cube's message says why it is one: the cube or its folder may not be written.
+  const std::string readOnlyTail = readOnly ? "." + message : "";
   if (gCubeWasRestored == 1)
-    showMessage(restoredCubeNotice() + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
-                readOnly ? gWarningBackColour : gNoticeBackColour, readOnly ? gWarningForeColour : gNoticeForeColour);
+    showMessage(restoredCubeNotice() + readOnlyTail, readOnly ? gWarningBackColour : gNoticeBackColour,
+                readOnly ? gWarningForeColour : gNoticeForeColour);
   else if (!gCubeJournalLeftAlone.empty())
-    showMessage(leftJournalNotice(gCubeJournalLeftAlone) + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
-                gWarningBackColour, gWarningForeColour);
+    showMessage(leftJournalNotice(gCubeJournalLeftAlone) + readOnlyTail, gWarningBackColour, gWarningForeColour);
   else if (!gCubeJournalOfReplacedFile.empty())
-    showMessage(replacedJournalNotice(gCubeJournalOfReplacedFile) + (readOnly ? ". No Write Access--Opened as Read-Only" : ""),
-                gWarningBackColour, gWarningForeColour);
+    showMessage(replacedJournalNotice(gCubeJournalOfReplacedFile) + readOnlyTail, gWarningBackColour,
+                gWarningForeColour);
   else if (readOnly)
-    showMessage(" No Write Access--Opened as Read-Only", gWarningBackColour, gWarningForeColour);
+    showMessage(message, gWarningBackColour, gWarningForeColour);
   else if (gCubeWasConverted == 1)
     showMessage(convertedReleaseNotice(), gNoticeBackColour, gNoticeForeColour);
 }

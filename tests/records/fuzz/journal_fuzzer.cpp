@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const bool journalStays = std::filesystem::exists(journalPath);
-  const bool removed = outcome == JournalOutcome::Restored || outcome == JournalOutcome::Discarded ||
-                       outcome == JournalOutcome::FileReplaced;
+  const bool removed = outcome == JournalOutcome::Restored || outcome == JournalOutcome::Finished ||
+                       outcome == JournalOutcome::Discarded || outcome == JournalOutcome::FileReplaced;
   if (journalStays == removed) {
     std::fprintf(stderr, "the journal was %s where it should not be\n", journalStays ? "kept" : "removed");
     std::abort();
