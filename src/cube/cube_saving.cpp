@@ -20,7 +20,6 @@
 
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
-void (*gCubeFollowedFile)() = nullptr;
 bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt) = nullptr;
 
 namespace {
@@ -88,8 +87,9 @@ std::string otherChangeText(const CubeMerge& merge) {
 // undone first (its journal), so that the file is again the one read. A file that is not a cube
 // any more (deleted, cut short) takes the cube in memory, which is the user's. Where the two
 // cannot be put together (both changed one field, or a layout changed), the user is asked, with
-// what the other changed; No keeps the file, which then becomes the cube in memory.
-CatchUp catchUpWithTheFile(CubeMerge& merge) {
+// what the other changed; No keeps the file, which then becomes the cube in memory. Without a
+// change to store (`storing` false) nobody is asked: the file is what the cube now is.
+CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
   RecordFile& file = openCubeFile();
   if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   const std::string path = file.path();
@@ -134,11 +134,12 @@ CatchUp catchUpWithTheFile(CubeMerge& merge) {
     case CubeMerge::Outcome::Refused:
       break;
   }
-  if (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge)) return CatchUp::Write;
-  // The user keeps the file: it becomes the open cube, and the windows show it.
+  if (storing && (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge))) return CatchUp::Write;
+  // The user keeps the file, or there is nothing of this program's to keep: it becomes the open
+  // cube, and the windows show it.
   gCube = std::move(theirs);
   takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
-  return CatchUp::Declined;
+  return storing ? CatchUp::Declined : CatchUp::Unchanged;
 }
 
 // How long a store waits for another writer of the cube (a whole write of millions of records
@@ -213,33 +214,45 @@ PendingWrite gPendingWrite;
 
 std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path) + "\""; }
 
-// After a store that found another program's change at the cube's path: the cube in memory is the
-// file's now, with this program's change where it was stored. Where the other program only changed
-// what the lists name (a measure renamed), the windows are told to fill their lists again; where
-// it changed the layout (measures, subsets, slides added or removed), or the user kept the file,
-// the settings are handed out anew and CubeTakenFromFile rises, so that the handler that stored
-// stops and the windows are made again from the cube.
-void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
-  if (caught == CatchUp::Write || caught == CatchUp::Abandoned) return;
-  if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
-    if (gCubeFollowedFile) gCubeFollowedFile();
-    return;
-  }
+// The settings of the cube taken from the file handed out anew, as after a read of it, and what
+// was drawn from the cube before marked out of date.
+void handOutSettingsOfTheFile() {
   if (gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
   if (gSelectedDimension > gCube.Header.DimensionCount) gSelectedDimension = 1;
   m007CopyCubeSettings();
   m007GetSeparationSettings();
   runCubeReadHooks(gCube);
   runCubeOpenedHooks();
+  runShownChangedHooks();
+}
+
+// What the windows say of the cube taken from the file.
+std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
   const std::string name = cubeNameOf(openCubeFile().path());
   if (caught == CatchUp::Declined)
-    throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
-                                " keeps what the other program stored, and the windows show it as the file holds it",
-                            false);
-  throw CubeTakenFromFile(" Another program changed the cube " + name + otherChangeText(merge) +
-                              ": the windows show it as the file holds it" +
-                              (caught == CatchUp::Followed ? ", with your change" : ""),
-                          caught == CatchUp::Followed);
+    return " Your change was not stored: the cube " + name +
+           " keeps what the other program stored, and the windows show it as the file holds it";
+  return " Another program changed the cube " + name + otherChangeText(merge) +
+         ": the windows show it as the file holds it" + (caught == CatchUp::Followed ? ", with your change" : "");
+}
+
+// After a store that found another program's change at the cube's path: the cube in memory is the
+// file's now, with this program's change where it was stored, and what is drawn from the cube
+// before is out of date (runShownChangedHooks). Where the other program only changed what the
+// lists name or the view (a measure renamed), the handler that stored goes on, and the windows
+// are made again from the cube once it has ended (gCubeFollowedFile); where it changed the layout
+// (measures, subsets, slides added or removed), or the user kept the file, the settings are
+// handed out anew and CubeTakenFromFile rises, so that the handler that stored stops and the
+// windows are made again from the cube at once.
+void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
+  if (caught == CatchUp::Write || caught == CatchUp::Abandoned) return;
+  if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
+    runShownChangedHooks();
+    if (gCubeFollowedFile) gCubeFollowedFile(takenFromFileText(caught, merge));
+    return;
+  }
+  handOutSettingsOfTheFile();
+  throw CubeTakenFromFile(takenFromFileText(caught, merge), caught == CatchUp::Followed);
 }
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
@@ -287,9 +300,31 @@ void writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_
 }  // namespace
 
 void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
+void (*gCubeFollowedFile)(const std::string& notice) = nullptr;
 SaveOptions gWholeCubeSaveOptions;
 
 void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
+
+std::string followCubeFile() {
+  RecordFile& file = openCubeFile();
+  if (!file.isOpen() || file.isReadOnly() || !gReadOnlyCubePath.empty() || fileIsAsLastReadOrWritten(file)) return {};
+  // Without the settings last read or written, this program's changes cannot be told apart.
+  if (!cubeSettingsOnDiskKnown(file, gCubeHeaderDigestOnDisk)) return {};
+  // Moved away or deleted: the cube stays as held, and the next store asks where it goes.
+  std::error_code error;
+  if (!file.isStillAtItsPath() &&
+      std::filesystem::symlink_status(file.path(), error).type() == std::filesystem::file_type::not_found)
+    return {};
+  // Another program writing the cube now: its change is taken in at the next look.
+  WriteTurn turn;
+  if (turn.tryTake(file.path()) == WriteTurn::Taken::Busy) return {};
+  CubeMerge merge;
+  const CatchUp caught = catchUpWithTheFile(merge, false);
+  turn.release();
+  if (caught == CatchUp::Write || caught == CatchUp::Abandoned) return {};
+  handOutSettingsOfTheFile();
+  return takenFromFileText(caught, merge);
+}
 
 void saveWholeCube() { storeCube(StoreKind::Whole, {}); }
 

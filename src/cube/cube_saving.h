@@ -38,10 +38,11 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // other program changed and where the two changed one field (`merge`). Unset (a program without
 // windows), the cube in memory is written.
 extern bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge);
-// Called after a store that took another program's change of what the lists name (a measure's
-// name, a unit) into the cube in memory, so that the windows list what the file holds. Unset,
-// nothing.
-extern void (*gCubeFollowedFile)();
+// Called after a store that took another program's change of what the lists name or the view
+// shows (a measure's name, a unit, a view setting) into the cube in memory, with the words for
+// the user (`notice`): every window is to be made again from the cube once the handler that
+// stored has ended. Unset, nothing.
+extern void (*gCubeFollowedFile)(const std::string& notice);
 // Raised by a store after which the cube in memory is the one the file holds, which another
 // program changed: its layout (measures, subsets, slides added or removed), which this program's
 // change was put on top of (`changeStored`), or anything, where the user kept the file and the
@@ -54,6 +55,13 @@ public:
       : RuntimeError(ErrorNumber::PathFileAccess, description, "saveCube"), ChangeStored(changeStored) {}
   bool ChangeStored;
 };
+// Takes in what another program stored in the open cube's file since this program last read or
+// wrote it, as a store does before it writes, without writing or asking anything: another cube
+// put in the file's place becomes the cube too. Nothing where the file is as left, the cube is
+// read-only, the file is gone from the cube's path or another program is writing it now. Where
+// the cube changed, its settings are handed out anew and the words for the user are answered
+// (else ""); the caller then fills every window from the cube.
+std::string followCubeFile();
 // Asked before a store where the cube's path names no file any more: another program moved the
 // open cube to `nowAt`, or deleted it ("" then). True writes the cube in memory as a new file under
 // the cube's path; false stores nothing. Unset (a program without windows), the cube is written.

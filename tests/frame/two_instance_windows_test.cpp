@@ -16,6 +16,7 @@
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form090_scatter_plot.h"
+#include "other_program.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
@@ -30,38 +31,6 @@
 #include "shell/error_state.h"
 
 namespace {
-
-// The other program's change, made in a process of its own that reads the cube file and writes
-// it whole, as another instance's whole write does; none: it opens the file for writing and reads
-// it, as another instance's start does.
-void storeInAnotherProcess(const std::string& path, void (*change)(CubeRecord&)) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
-      CubeRecord cube;
-      readCubeFile(file, cube);
-      if (change) {
-        change(cube);
-        writeWholeCube(file, cube);
-      }
-    } catch (...) {
-      ::_exit(3);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program failed";
-}
-
-CubeRecord fileCube(const std::string& path) {
-  RecordFile file = RecordFile::open(path, RecordFile::Access::ReadOnly);
-  CubeRecord cube;
-  readCubeFile(file, cube);
-  return cube;
-}
 
 void pressEnterIn(TextBox& box) {
   int key = 13;
@@ -187,7 +156,8 @@ struct BrushCase {
 
 const BrushCase kBrushCases[] = {
     {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2},
-    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, " Brush Subset XY-", "", 2},
+    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, "",
+     " Another program changed the cube \"brushed.CUBE\" (the name of measure 2 became \"Y_A\")", 2},
     {"the other added a subset, No", &addBrushBoxSubset, vbNo, "", " Your change was not stored", 2},
 };
 
