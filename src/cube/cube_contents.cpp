@@ -99,7 +99,6 @@ ContentList unitContentList(const CubeRecord& cube, const VbArray<std::string>& 
   ContentList list;
   list.headers = {"", "Name", "Unit"};
   list.labelColumns = {1};
-  list.keptColumn = 2;
   list.numberSample = vbFormat(M, "##0");
   for (int16_t m = 1; m <= M; ++m)
     list.rows.push_back(joinCells({vbFormat(m, "##0"), cube.MeasureNames(m),

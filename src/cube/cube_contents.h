@@ -33,8 +33,9 @@ struct ContentList {
   std::vector<int> fixedWidths;        // twips per column, 0 = measured; may be shorter
   std::vector<int32_t> columnColours;  // bold text colour per column, -1 = none; may be shorter
   int32_t firstTintedRow = -1;         // rows from this one on (0-based) are tinted, -1 = none
-  // Names and labels that give way to the count or value column keptColumn where the list is
-  // too narrow for both: the name is cut (whole as its tip), the count stays in sight.
+  // Name and label columns: a text longer than the name bound is cut (whole as its tip). With a
+  // keptColumn (a count or value) they also give way to it where the list is too narrow for
+  // both, so that the count stays in sight.
   std::vector<int> labelColumns;
   int keptColumn = -1;
 };

@@ -146,6 +146,15 @@ bool cubeSettingsOnDiskKnown(const RecordFile& file, uint64_t headerDigest) {
          recordDigest(cubeHeaderBytes(gCubeSettingsOnDisk.Header)) == headerDigest;
 }
 
+bool cubeSettingsAsOnDisk(const CubeRecord& cube) {
+  const CubeRecord& kept = gCubeSettingsOnDisk;
+  if (kept.Header.Magic != kCubeMagic || !(kept.Header == cube.Header)) return false;
+  bool same = true;
+  forEachSettingsMember(kept, cube, cube, [&](CubePart, Label, const auto& k, const auto& c, const auto&) {
+    if (!(k == c)) same = false;
+  });
+  return same;
+}
 
 namespace {
 
@@ -190,34 +199,115 @@ int64_t fieldNumber(const HeaderFields::Field& f) {
   return 0;
 }
 
-// Whether the other writer's cube keeps every element of `base` where it was: the same records
-// and dimensions, and of the other lists at least as many (one added at the end leaves the
-// others' numbers as they were). A list that lost an element, or records and dimensions of
-// another count (another cube put in the file's place), numbers everything anew.
-bool onlyAddedTo(const HeaderFields& b, const HeaderFields& t) {
-  for (size_t i = 0; i < b.fields.size(); ++i) {
-    const char* name = b.fields[i].name;
-    if (!countField(name)) continue;
-    const int64_t before = fieldNumber(b.fields[i]), after = fieldNumber(t.fields[i]);
-    const bool fixed = std::strcmp(name, "RecordCount") == 0 || std::strcmp(name, "DimensionCount") == 0;
-    if (fixed ? after != before : after < before) return false;
+// The kinds of elements whose numbers a removal changes: subsets, whose numbers the header names
+// in three known places, and all others (measures, slides, index sets, partition parts), whose
+// numbers the plots' settings name all over the header.
+enum ElementKinds : unsigned { kNoKinds = 0, kSubsets = 1, kOtherElements = 2 };
+
+// Which kinds of elements a part of the record names by number, besides its own elements: a
+// Boolean subset names two subsets and a region subset its measures, a slide holds a whole header
+// of choices, the active record counts are those of the active subset.
+unsigned kindsNamedIn(CubePart part) {
+  switch (part) {
+    case CubePart::Subsets:
+    case CubePart::Slides:
+      return kSubsets | kOtherElements;
+    case CubePart::DimenActiveRecordCounts:
+      return kSubsets;
+    case CubePart::Separations:
+    case CubePart::SepArrays:
+    case CubePart::UniArrays:
+    case CubePart::SliceArrays:
+    case CubePart::IndexSets:
+    case CubePart::PartitionValueParts:
+      return kOtherElements;
+    default:
+      return kNoKinds;
   }
-  return true;
 }
+
+// A header field in the user's words, and the kinds of elements it names by number. Fields that
+// only keep count of identifiers given out (they move with an element added, which is told by
+// its count) have no words of their own.
+struct FieldWords {
+  const char* words;  // nullptr: not told
+  unsigned names;
+};
+
+FieldWords headerFieldWords(const char* name) {
+  struct Row {
+    const char* field;
+    FieldWords words;
+  };
+  static constexpr Row kRows[] = {
+      {"ActiveSubset", {"the active subset", kSubsets}},
+      {"ActiveSubsetId", {"the active subset", kSubsets}},
+      {"BrushSubset", {"the brush subset", kSubsets}},
+      {"BrushSubsetId", {"the brush subset", kSubsets}},
+      {"SelectedSubset", {"the selected subset", kSubsets}},
+      {"SampleChoice", {"the sample size", kNoKinds}},
+      {"LastSVName", {"the SV last used", kNoKinds}},
+      {"LastSubsetId", {nullptr, kNoKinds}},
+      {"LastSlideId", {nullptr, kNoKinds}},
+      {"IndexSetEntryCount", {nullptr, kNoKinds}},
+      {"MaxValueCount", {nullptr, kNoKinds}},
+      {"OriginalDimensionCount", {nullptr, kNoKinds}},
+      {"OriginalMeasureCount", {nullptr, kNoKinds}},
+  };
+  for (const Row& row : kRows)
+    if (std::strcmp(row.field, name) == 0) return row.words;
+  return {"the settings of the windows and plots", kOtherElements};
+}
+
+// What one side (the other writer, or this program) did to `base`.
+struct SideChanges {
+  bool changed = false;
+  bool layoutAsBase = true;  // every list and table of the shape it has in `base`
+  bool anotherCube = false;  // records or dimensions of another count: another cube in its place
+  unsigned removed = kNoKinds;  // the kinds of elements it renumbered by removing some
+  std::vector<std::string> removedThings;  // those elements in words ("subsets")
+  // What it changed that names elements by number, with the kinds named, in words.
+  std::vector<std::pair<unsigned, std::string>> namings;
+  bool fitsOther = true;  // every element and table it changed has its place in the other's cube
+
+  void removes(unsigned kinds, const std::string& things) {
+    removed |= kinds;
+    if (std::find(removedThings.begin(), removedThings.end(), things) == removedThings.end())
+      removedThings.push_back(things);
+  }
+  void names(unsigned kinds, const std::string& words) {
+    if (kinds == kNoKinds) return;
+    for (const auto& n : namings)
+      if (n.second == words) return;
+    namings.emplace_back(kinds, words);
+  }
+  std::string removedText() const {
+    std::string text;
+    for (size_t i = 0; i < removedThings.size(); ++i)
+      text += (i == 0 ? "" : i + 1 == removedThings.size() ? " and " : ", ") + removedThings[i];
+    return text;
+  }
+};
 
 // The settings of `theirs` and `mine`, compared with `base`, side by side.
 struct Comparison {
   CubeMerge merge;
   size_t untoldChanges = 0, untoldConflicts = 0;
-  bool theirsChanged = false, mineChanged = false;
-  bool mineLayoutAsBase = true;  // every list and table of `mine` of the shape it has in `base`
-  bool theirLayoutAsBase = true;
-  bool mineFitsTheirs = true;  // every element and table `mine` changed has its place in `theirs`
-  bool theirsFitMine = true;   // and the other way round
+  SideChanges theirs, mine;
 };
 
 template <typename T>
 constexpr bool kIsText = std::is_same_v<T, std::string>;
+
+// Where one side removed elements of a kind, the other's change of what names them by number
+// would name others after the merge: the two touched one thing.
+void conflictsOfRenumbering(Comparison& c, const SideChanges& removing, const SideChanges& naming,
+                            const char* namingSide, const char* removingSide) {
+  for (const auto& [kinds, words] : naming.namings)
+    if (kinds & removing.removed)
+      tell(c.merge.conflicts, c.untoldConflicts,
+           words + ": changed " + namingSide + ", but " + removingSide + " removed " + removing.removedText());
+}
 
 Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine) {
   Comparison c;
@@ -225,47 +315,71 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
   const HeaderFields b = fieldsOf(bh), t = fieldsOf(th), m = fieldsOf(mh);
   std::vector<std::string> settingsChanged;
   for (size_t i = 0; i < b.fields.size(); ++i) {
-    if (!sameField(m.fields[i], b.fields[i])) c.mineChanged = true;
+    const char* name = b.fields[i].name;
+    const CountField* count = countField(name);
+    const bool fixed = std::strcmp(name, "RecordCount") == 0 || std::strcmp(name, "DimensionCount") == 0;
+    const int64_t before = count ? fieldNumber(b.fields[i]) : 0;
+    for (auto [side, fields] : {std::pair{&c.mine, &m}, std::pair{&c.theirs, &t}}) {
+      if (sameField(fields->fields[i], b.fields[i])) continue;
+      side->changed = true;
+      if (!count) {
+        const FieldWords words = headerFieldWords(name);
+        if (words.words) side->names(words.names, words.words);
+      } else if (fixed) {
+        side->anotherCube = true;
+      } else if (fieldNumber(fields->fields[i]) < before) {
+        side->removes(std::strcmp(name, "SubsetCount") == 0 ? kSubsets : kOtherElements, count->things);
+      }
+    }
     if (sameField(t.fields[i], b.fields[i])) continue;
-    c.theirsChanged = true;
-    if (const CountField* count = countField(b.fields[i].name)) {
+    if (count) {
       tell(c.merge.theirChanges, c.untoldChanges,
            std::string("the ") + count->things + " went from " + std::to_string(fieldNumber(b.fields[i])) + " to " +
                std::to_string(fieldNumber(t.fields[i])));
-    } else if (settingsChanged.empty() || settingsChanged.back() != b.fields[i].name) {
-      settingsChanged.push_back(b.fields[i].name);
+    } else if (const char* words = headerFieldWords(name).words;
+               words && std::find(settingsChanged.begin(), settingsChanged.end(), words) == settingsChanged.end()) {
+      settingsChanged.push_back(words);
     }
   }
-  forEachSettingsMember(base, theirs, mine, [&](CubePart, Label label, const auto& bv, const auto& tv, const auto& mv) {
+  forEachSettingsMember(base, theirs, mine, [&](CubePart part, Label label, const auto& bv, const auto& tv,
+                                                const auto& mv) {
     using T = std::remove_cvref_t<decltype(bv)>;
-    if (!sameShape(bv, mv)) c.mineLayoutAsBase = false;
-    if (!sameShape(bv, tv)) c.theirLayoutAsBase = false;
+    if (!sameShape(bv, mv)) c.mine.layoutAsBase = false;
+    if (!sameShape(bv, tv)) c.theirs.layoutAsBase = false;
     if constexpr (IsList<T>::value) {
       using E = std::remove_cvref_t<decltype(bv(1))>;
-      const bool mineAsBase = sameShape(bv, mv);
-      if (!mineAsBase || !(mv == bv)) c.mineChanged = true;
-      if (!sameShape(bv, tv) || !(tv == bv)) c.theirsChanged = true;
+      const unsigned ownKind = std::strcmp(label.of, "subset") == 0 ? kSubsets : kOtherElements;
+      // A list that kept the first elements' numbers (the same, or more added at its end): its
+      // element i is element i of `base`. One that lost elements numbers them anew.
+      const auto keepsNumbers = [&bv](const auto& list) {
+        return !bv.IsAllocated() ||
+               (list.IsAllocated() && list.LBound() == bv.LBound() && list.UBound() >= bv.UBound());
+      };
+      const bool theirsKeep = keepsNumbers(tv), mineKeep = keepsNumbers(mv);
+      if (!theirsKeep) c.theirs.removes(ownKind, std::string(label.of) + "s");
+      if (!mineKeep) c.mine.removes(ownKind, std::string(label.of) + "s");
+      const bool mineChangedList = !sameShape(bv, mv) || !(mv == bv);
+      const bool theirsChangedList = !sameShape(bv, tv) || !(tv == bv);
+      if (mineChangedList) c.mine.changed = true;
+      if (theirsChangedList) c.theirs.changed = true;
       if (!bv.IsAllocated()) return;
-      // Element i of a list that kept the first elements' numbers (the same, or more added at its
-      // end) is element i of `base`.
       const auto holds = [&bv](const auto& list, int32_t i) {
         return list.IsAllocated() && list.LBound() == bv.LBound() && i <= list.UBound();
       };
+      // The first element each side changed, named for the question.
+      std::string mineFirst, theirFirst;
       for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i) {
-        const bool mineHolds = holds(mv, i);
-        const bool mineChangedIt = mineHolds && !(mv(i) == bv(i));
-        if (!holds(tv, i)) {
-          if (mineChangedIt) c.mineFitsTheirs = false;
-          continue;
-        }
-        if (tv(i) == bv(i)) continue;
+        const bool mineChangedIt = mineKeep && !(mv(i) == bv(i));
+        const bool theirsChangedIt = theirsKeep && !(tv(i) == bv(i));
         const std::string name = elementName(label, i);
+        if (mineChangedIt && mineFirst.empty()) mineFirst = name;
+        if (theirsChangedIt && theirFirst.empty()) theirFirst = name;
+        if (!theirsChangedIt) continue;
         if constexpr (kIsText<E>) {
           tell(c.merge.theirChanges, c.untoldChanges, name + " became " + quoted(tv(i)));
         } else {
           tell(c.merge.theirChanges, c.untoldChanges, name + " changed");
         }
-        if (!mineHolds) c.theirsFitMine = false;
         if (!mineChangedIt || mv(i) == tv(i)) continue;
         if constexpr (kIsText<E>) {
           tell(c.merge.conflicts, c.untoldConflicts,
@@ -274,31 +388,53 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
           tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
         }
       }
-    } else {
-      if (!(mv == bv)) {
-        c.mineChanged = true;
-        if (!sameShape(tv, mv)) c.mineFitsTheirs = false;
+      if (!mineFirst.empty()) c.mine.names(kindsNamedIn(part), mineFirst);
+      if (!theirFirst.empty()) c.theirs.names(kindsNamedIn(part), theirFirst);
+      // Where one side numbered the list anew, the other's change of it has no place.
+      const std::string things = std::string(label.of) + "s";
+      if (!theirsKeep && mineKeep && mineChangedList) {
+        c.mine.fitsOther = false;
+        tell(c.merge.conflicts, c.untoldConflicts,
+             (mineFirst.empty() ? std::string(label.what) + " of the " + things : mineFirst) +
+                 ": changed in this program, but the other program removed " + things);
       }
-      if (tv == bv) return;
-      c.theirsChanged = true;
-      if (!sameShape(tv, mv)) c.theirsFitMine = false;
+      if (!mineKeep && theirsKeep && theirsChangedList) {
+        c.theirs.fitsOther = false;
+        tell(c.merge.conflicts, c.untoldConflicts,
+             (theirFirst.empty() ? std::string(label.what) + " of the " + things : theirFirst) +
+                 ": changed in the file, but your change removed " + things);
+      }
+    } else {
+      const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
+      if (mineChanged) {
+        c.mine.changed = true;
+        c.mine.names(kindsNamedIn(part), label.what);
+        if (!sameShape(tv, mv)) c.mine.fitsOther = false;
+      }
+      if (!theirsChanged) return;
+      c.theirs.changed = true;
+      c.theirs.names(kindsNamedIn(part), label.what);
+      if (!sameShape(tv, mv)) c.theirs.fitsOther = false;
       tell(c.merge.theirChanges, c.untoldChanges, std::string(label.what) + " changed");
-      if (!(mv == bv) && !(mv == tv))
+      if (mineChanged && !(mv == tv))
         tell(c.merge.conflicts, c.untoldConflicts,
              std::string(label.what) + ": changed in the file and in this program");
     }
   });
-  if (!settingsChanged.empty()) {
-    std::string line = "view settings changed (";
-    for (size_t i = 0; i < settingsChanged.size() && i < kLinesTold; ++i) line += (i ? ", " : "") + settingsChanged[i];
-    if (settingsChanged.size() > kLinesTold) line += ", ...";
-    tell(c.merge.theirChanges, c.untoldChanges, line + ")");
-  }
+  for (const std::string& words : settingsChanged) tell(c.merge.theirChanges, c.untoldChanges, words + " changed");
+  conflictsOfRenumbering(c, c.theirs, c.mine, "in this program", "the other program");
+  conflictsOfRenumbering(c, c.mine, c.theirs, "in the file", "your change");
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
-  c.merge.theirLayoutChanged = !c.theirLayoutAsBase;
-  c.merge.mineLayoutChanged = !c.mineLayoutAsBase;
+  c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;
+  c.merge.mineLayoutChanged = !c.mine.layoutAsBase;
+  c.merge.anotherCube = c.theirs.anotherCube;
   return c;
+}
+
+template <typename L>
+bool holdsElement(const L& list, int32_t i) {
+  return list.IsAllocated() && i >= list.LBound() && i <= list.UBound();
 }
 
 // Puts this program's changes of `base` into `theirs`, which then holds both: a header field or a
@@ -314,7 +450,7 @@ void putMineOnTop(const CubeRecord& base, const CubeRecord& mine, CubeRecord& th
     if constexpr (IsList<T>::value) {
       if (!bv.IsAllocated()) return;
       for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i)
-        if (tv.IsAllocated() && i <= tv.UBound() && i <= mv.UBound() && !(mv(i) == bv(i))) tv(i) = mv(i);
+        if (holdsElement(tv, i) && holdsElement(mv, i) && !(mv(i) == bv(i))) tv(i) = mv(i);
     } else {
       if (!(mv == bv)) tv = mv;
     }
@@ -334,7 +470,7 @@ void putTheirsUnder(const CubeRecord& base, const CubeRecord& theirs, CubeRecord
     if constexpr (IsList<T>::value) {
       if (!bv.IsAllocated()) return;
       for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i)
-        if (mv.IsAllocated() && i <= mv.UBound() && i <= tv.UBound() && mv(i) == bv(i)) mv(i) = tv(i);
+        if (holdsElement(mv, i) && holdsElement(tv, i) && mv(i) == bv(i)) mv(i) = tv(i);
     } else {
       if (mv == bv) mv = tv;
     }
@@ -346,19 +482,19 @@ void putTheirsUnder(const CubeRecord& base, const CubeRecord& theirs, CubeRecord
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
   Comparison c = compare(base, theirs, mine);
   CubeMerge& merge = c.merge;
-  CubeHeaderRecord bh = base.Header, th = theirs.Header, mh = mine.Header;
-  if (!c.theirsChanged) {
+  if (!c.theirs.changed) {
     merge.outcome = CubeMerge::Outcome::MineKept;
-  } else if (!c.mineChanged) {
+  } else if (!c.mine.changed) {
     merge.outcome = CubeMerge::Outcome::TheirsTaken;
     mine = std::move(theirs);
-  } else if (c.mineLayoutAsBase && c.mineFitsTheirs && merge.conflicts.empty() && onlyAddedTo(fieldsOf(bh), fieldsOf(th))) {
+  } else if (c.mine.layoutAsBase && c.mine.fitsOther && merge.conflicts.empty() && !c.theirs.anotherCube) {
+    // The other added or removed elements, or kept the layout too: this program's change goes on
+    // its cube.
     merge.outcome = CubeMerge::Outcome::Merged;
     putMineOnTop(base, mine, theirs);
     mine = std::move(theirs);
-  } else if (c.theirLayoutAsBase && c.theirsFitMine && merge.conflicts.empty() &&
-             onlyAddedTo(fieldsOf(bh), fieldsOf(mh))) {
-    // This program added at the lists' ends (a subset, a measure), the other changed elements.
+  } else if (c.theirs.layoutAsBase && c.theirs.fitsOther && merge.conflicts.empty() && !c.mine.anotherCube) {
+    // This program added or removed elements (a subset, a measure), the other changed others.
     merge.outcome = CubeMerge::Outcome::Merged;
     putTheirsUnder(base, theirs, mine);
   } else {

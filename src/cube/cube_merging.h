@@ -24,6 +24,9 @@ void rememberCubeSettingsOnDisk(const RecordFile& file, const CubeRecord& cube, 
 // Whether gCubeSettingsOnDisk was taken from the file at `file`'s path, and its header is the one
 // with the digest `headerDigest`.
 bool cubeSettingsOnDiskKnown(const RecordFile& file, uint64_t headerDigest);
+// Whether the header and the element records of `cube` are those of gCubeSettingsOnDisk (false
+// where it is not known).
+bool cubeSettingsAsOnDisk(const CubeRecord& cube);
 
 #include <string>
 
@@ -47,6 +50,8 @@ struct CubeMerge {
   // this program read (measures, subsets, slides or records added or removed).
   bool theirLayoutChanged = false;
   bool mineLayoutChanged = false;
+  // The file holds records or dimensions of another count: another cube was put in its place.
+  bool anotherCube = false;
 };
 
 // Puts this program's change (`mine`, the cube in memory, which differs from `base` only by what
@@ -54,8 +59,11 @@ struct CubeMerge {
 // (`theirs`, the cube the file holds now), when neither changed what the other did: a header field
 // (a view setting) changed here is this program's; a list element (a measure's name, a subset, a
 // slide) or a text or table taken whole changed by one alone is that one's, and where both changed
-// it to different values they conflict. One of the two may have added elements at the ends of the
-// lists (the numbers of the others stay), where the other kept the layout; none may have removed
-// any or put another cube in the file's place. Where the merge succeeds `mine` becomes the merged
+// it to different values they conflict. One of the two may have added or removed elements (a
+// subset, a measure) where the other kept the layout: the other's change goes with it unless it
+// changed the very list that was numbered anew, or something that names its elements by number
+// (the active subset, after a removal of subsets; any view setting, after a removal of measures
+// or slides), which the two then both touched. Neither may have put another cube in the file's
+// place. Where the merge succeeds `mine` becomes the merged
 // cube, with the per-record data of the one that added (`theirs` may then be left empty).
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine);

@@ -1,5 +1,6 @@
 #include "cube/cube_saving.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <new>
@@ -16,11 +17,13 @@
 #include "cube/cube_state.h"
 #include "platform/runtime/errors.h"
 #include "records/record_file.h"
+#include "records/record_reader.h"
 #include "shell/processing_progress.h"
 
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
-bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt) = nullptr;
+bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where) = nullptr;
+void (*gCubeChangeStored)() = nullptr;
 
 namespace {
 
@@ -35,6 +38,14 @@ bool fileIsAsLastReadOrWritten(const RecordFile& file) {
          headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) == gCubeHeaderDigestOnDisk;
 }
 
+// The same told from the file's stat alone: the path names it, of the length and change time it
+// was left with. False where the change time cannot be told.
+bool unwrittenSinceLastReadOrWritten(const RecordFile& file) {
+  const int64_t stamp = file.changeStamp();
+  return stamp != 0 && stamp == gCubeFileStampOnDisk && file.size() == gCubeFileLengthOnDisk &&
+         file.isStillAtItsPath();
+}
+
 // Bytes go in place only into the file that was read or last written, with the header of the
 // length it has there. Otherwise the whole record is written under the cube's name.
 bool inPlaceTargetIsTheFileWritten() {
@@ -43,16 +54,30 @@ bool inPlaceTargetIsTheFileWritten() {
 
 std::string nameOfPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// A store goes on unless the cube's path names no file any more (another program moved the open
-// cube away or deleted it) and the user, told so, does not want a new cube there: the store would
-// make a second cube beside the one moved. A read-only cube's copy is the program's own, written
-// again where it vanished.
-bool storeMayGoWhereTheCubeWas(const RecordFile& file) {
+// The cube's path names no file any more: another program moved the open cube away, renamed it
+// or deleted it, and a store there would make a second cube beside the one moved. A read-only
+// cube's copy is the program's own, written again where it vanished.
+bool cubeLeftItsPath(const RecordFile& file) {
   std::error_code error;
-  if (!gAskStoreMovedAwayCube || file.isReadOnly() || !gReadOnlyCubePath.empty() || file.isStillAtItsPath() ||
-      std::filesystem::symlink_status(file.path(), error).type() != std::filesystem::file_type::not_found)
-    return true;
-  return gAskStoreMovedAwayCube(file.path(), file.whereItLiesNow());
+  return gAskStoreMovedAwayCube && !file.isReadOnly() && gReadOnlyCubePath.empty() && !file.isStillAtItsPath() &&
+         std::filesystem::symlink_status(file.path(), error).type() == std::filesystem::file_type::not_found;
+}
+
+// Whether the header at the start of the file `path` is that of a cube made when `made` was made,
+// of as many records and dimensions: the same cube, written anew.
+bool holdsACubeMadeAsThisOne(const std::string& path, const CubeHeaderRecord& made) {
+  try {
+    const RecordFile file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+    // The partition part name may give the other header another length: room for the longest.
+    const uint64_t length = std::min<uint64_t>(file.size(), cubeHeaderLength(made) + (uint64_t(1) << 16));
+    const std::vector<uint8_t> bytes = file.readAt(0, size_t(length));
+    RecordReader reader(bytes, path);
+    const CubeHeaderRecord h = readCubeHeader(reader);
+    return h.Magic == made.Magic && h.CreationDate == made.CreationDate && h.CreationTime == made.CreationTime &&
+           h.RecordCount == made.RecordCount && h.DimensionCount == made.DimensionCount;
+  } catch (const RuntimeError&) {
+    return false;
+  }
 }
 
 // What a store found at the cube's path under its turn, and what it goes on to do.
@@ -61,7 +86,9 @@ enum class CatchUp {
   Followed,   // the file's cube, with this program's change on top where it had one: write it
   Unchanged,  // the file's cube became the one in memory; this program had nothing to add
   Declined,   // the user kept the file: the file's cube became the one in memory, nothing written
-  Abandoned,  // the cube's file went away and the user wanted no new cube there: nothing written
+  Nothing,    // the cube's file went away, and the cube in memory is the one last stored: no write
+  Abandoned,  // the cube's file went away and the user wanted no new cube there: nothing written,
+              // the cube is closed
 };
 
 // The file at the path, read whole, becomes the open file, as after a read of it (its settings
@@ -73,6 +100,35 @@ void takeTheFile(RecordFile&& now, const CubeHeaderRecord& read, uint64_t measur
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = openCubeFile().size();
   gCubeFileStampOnDisk = stamp;
+}
+
+// Whether `a` and `b` differ at most in the SV last shown, which every start of an SV keeps in the
+// cube: the user changed nothing there that a new cube would be made for.
+bool sameButForTheLastSV(CubeRecord& a, const CubeRecord& b) {
+  const std::string lastSV = a.Header.LastSVName;
+  a.Header.LastSVName = b.Header.LastSVName;
+  const bool same = a == b;
+  a.Header.LastSVName = lastSV;
+  return same;
+}
+
+// The cube's path names no file any more. A store of nothing (an SV switch, a quit) ends here
+// without a word: the cube in memory is the one the file this program holds open holds (wherever
+// it lies now, or deleted). One with a change asks whether to make a new cube there; No closes the
+// cube (afterCatchUp), so that the refused change is never written by a later store, once a cube
+// lies at the path again. Keeping the cube open as stored would not do: the start of an SV fills
+// settings of its own (the Z space's measures on a first visit), which the windows made again
+// after the No would store, and ask about, again.
+CatchUp catchUpWithTheCubeGone(RecordFile& file) {
+  CubeRecord stored;
+  bool read = true;
+  try {
+    readCubeFile(file, stored);
+  } catch (const RuntimeError&) {
+    read = false;
+  }
+  if (read && sameButForTheLastSV(stored, gCube)) return CatchUp::Nothing;
+  return gAskStoreMovedAwayCube(file.path(), whereTheCubeWent()) ? CatchUp::Write : CatchUp::Abandoned;
 }
 
 // What the other program did, said when the windows are made to show the file: the first of its
@@ -88,7 +144,8 @@ std::string otherChangeText(const CubeMerge& merge) {
 // any more (deleted, cut short) takes the cube in memory, which is the user's. Where the two
 // cannot be put together (both changed one field, or a layout changed), the user is asked, with
 // what the other changed; No keeps the file, which then becomes the cube in memory. Without a
-// change to store (`storing` false) nobody is asked: the file is what the cube now is.
+// change to store (`storing` false) nobody is asked: the file is what the cube now is, and a cube
+// gone from its place stays as held (Nothing).
 CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
   RecordFile& file = openCubeFile();
   if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
@@ -98,7 +155,11 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
     ignoringErrors([&] { restoreFromJournal(file, journalPathOf(path), nameOfPath(path), true); });
     if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   }
-  if (!storeMayGoWhereTheCubeWas(file)) return CatchUp::Abandoned;
+  if (cubeLeftItsPath(file)) {
+    if (!storing) return CatchUp::Nothing;
+    const CatchUp gone = catchUpWithTheCubeGone(file);
+    if (gone != CatchUp::Write) return gone;
+  }
   RecordFile now;
   CubeRecord theirs;
   uint64_t measureValuesAt = 0;
@@ -171,6 +232,10 @@ enum class StoreKind { Header, Parts, Whole };
 
 bool writesAfter(CatchUp caught) { return caught == CatchUp::Write || caught == CatchUp::Followed; }
 
+// A store has this program's own change to store where the settings in memory differ from those
+// last read or written.
+bool storeCarriesAChange() { return !cubeSettingsAsOnDisk(gCube); }
+
 // Writes the header (and the planned parts) in place as one step; false where the whole record must
 // be written instead.
 bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const std::vector<CubePart>& parts) {
@@ -240,12 +305,27 @@ std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
 // file's now, with this program's change where it was stored, and what is drawn from the cube
 // before is out of date (runShownChangedHooks). Where the other program only changed what the
 // lists name or the view (a measure renamed), the handler that stored goes on, and the windows
-// are made again from the cube once it has ended (gCubeFollowedFile); where it changed the layout
-// (measures, subsets, slides added or removed), or the user kept the file, the settings are
-// handed out anew and CubeTakenFromFile rises, so that the handler that stored stops and the
-// windows are made again from the cube at once.
-void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
-  if (caught == CatchUp::Write || caught == CatchUp::Abandoned) return;
+// are made again from the cube once it has ended (gCubeFollowedFile, whose notice replaces any
+// earlier one); where it changed the layout (measures, subsets, slides added or removed), or the
+// user kept the file, the settings are handed out anew and CubeTakenFromFile rises, so that the
+// handler that stored stops and the windows are made again from the cube at once. A cube gone
+// from its place, where the user wanted no new one, is closed first, so that the refused change is
+// never stored later. A change stored without a word takes away the main window's notice of an
+// earlier store (`changeCarried`: the store had a change of this program's).
+void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
+  if (caught == CatchUp::Write || caught == CatchUp::Nothing) {
+    if (caught == CatchUp::Write && changeCarried && gCubeChangeStored) gCubeChangeStored();
+    return;
+  }
+  if (caught == CatchUp::Abandoned) {
+    const CubeWhereabouts where = whereTheCubeWent();
+    const std::string name = cubeNameOf(openCubeFile().path());
+    m007CloseCube();
+    const bool known = where.known == CubeWhereabouts::Known::MovedTo && !where.nowAt.empty();
+    throw CubeTakenFromFile(" Your change was not stored: the cube " + name + " is no longer there, and it was closed" +
+                                (known ? " (open \"" + where.nowAt + "\" to go on with it)" : std::string()),
+                            false);
+  }
   if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
     runShownChangedHooks();
     if (gCubeFollowedFile) gCubeFollowedFile(takenFromFileText(caught, merge));
@@ -257,7 +337,7 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge) {
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
 // every other window while the write or the wait serves the events.
-void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, WriteTurn* turn) {
+void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, WriteTurn* turn, bool changeCarried) {
   gPendingWrite = {};
   gPendingWrite.kind = kind;
   gPendingWrite.parts = parts;
@@ -267,23 +347,25 @@ void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, Write
   gPendingWrite = {};
   if (ended.failure) throw *ended.failure;
   if (!ended.written) raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not written", "saveWholeCube");
-  afterCatchUp(ended.caught, ended.merge);
+  afterCatchUp(ended.caught, ended.merge, changeCarried);
 }
 
 // Writers of the cube take turns: a store whose turn is free runs at once (in place where it
 // can), one that must wait waits under the Processing window, as a whole write runs.
 void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
+  const bool changeCarried = storeCarriesAChange();
   WriteTurn turn;
-  if (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) return runStoreOperation(kind, parts, nullptr);
+  if (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy)
+    return runStoreOperation(kind, parts, nullptr, changeCarried);
   CubeMerge merge;
   const CatchUp caught = catchUpWithTheFile(merge);
   if (!writesAfter(caught) || storeInPlace(kind, parts)) {
     turn.release();
-    return afterCatchUp(caught, merge);
+    return afterCatchUp(caught, merge, changeCarried);
   }
-  runStoreOperation(kind, parts, &turn);
-  afterCatchUp(caught, merge);
+  runStoreOperation(kind, parts, &turn, changeCarried);
+  afterCatchUp(caught, merge, changeCarried);
 }
 
 void writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
@@ -307,7 +389,11 @@ void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
 
 std::string followCubeFile() {
   RecordFile& file = openCubeFile();
-  if (!file.isOpen() || file.isReadOnly() || !gReadOnlyCubePath.empty() || fileIsAsLastReadOrWritten(file)) return {};
+  if (!file.isOpen() || file.isReadOnly() || !gReadOnlyCubePath.empty()) return {};
+  // Every SV start looks: while the file is as left, a look at its stat answers, without reading
+  // a byte of a cube that may run to hundreds of megabytes (every write by any process moves the
+  // change time). Only where the change time cannot be told is the header compared as well.
+  if (unwrittenSinceLastReadOrWritten(file) || fileIsAsLastReadOrWritten(file)) return {};
   // Without the settings last read or written, this program's changes cannot be told apart.
   if (!cubeSettingsOnDiskKnown(file, gCubeHeaderDigestOnDisk)) return {};
   // Moved away or deleted: the cube stays as held, and the next store asks where it goes.
@@ -321,7 +407,7 @@ std::string followCubeFile() {
   CubeMerge merge;
   const CatchUp caught = catchUpWithTheFile(merge, false);
   turn.release();
-  if (caught == CatchUp::Write || caught == CatchUp::Abandoned) return {};
+  if (caught == CatchUp::Write || caught == CatchUp::Nothing || caught == CatchUp::Abandoned) return {};
   handOutSettingsOfTheFile();
   return takenFromFileText(caught, merge);
 }
@@ -368,8 +454,41 @@ void lockedWriteWholeCube() {
 
 void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress,
                                   const std::function<void()>& idle) {
-  if (openCubeFile().isOpen() && !storeMayGoWhereTheCubeWas(openCubeFile())) return;
+  if (openCubeFile().isOpen() && cubeLeftItsPath(openCubeFile())) {
+    const bool changeCarried = storeCarriesAChange();
+    const CatchUp gone = catchUpWithTheCubeGone(openCubeFile());
+    if (gone != CatchUp::Write) return afterCatchUp(gone, {}, changeCarried);
+  }
   writeWholeCubeTakingTurn(progress, idle, nullptr);
+}
+
+CubeWhereabouts whereTheCubeWent() {
+  const RecordFile& file = openCubeFile();
+  CubeWhereabouts where;
+  where.nowAt = file.whereItLiesNow();
+  if (!where.nowAt.empty()) {
+    where.known = CubeWhereabouts::Known::MovedTo;
+    return where;
+  }
+  if (file.hasAName()) {
+    where.known = CubeWhereabouts::Known::OutOfSight;
+    return where;
+  }
+  // The file read was deleted, or replaced by a whole write of another program (which then
+  // renamed or moved the new file): the one cube in the folder made when this one was made is
+  // likely it. Of two or more (copies), none is named.
+  const std::filesystem::path folder = std::filesystem::path(file.path()).parent_path();
+  std::error_code error;
+  int found = 0;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_symlink(error) || !it->is_regular_file(error)) continue;
+    if (!holdsACubeMadeAsThisOne(it->path().string(), gCube.Header)) continue;
+    if (++found > 1) break;
+    where.nowAt = it->path().string();
+  }
+  where.known = found == 1 ? CubeWhereabouts::Known::SameCubeAt : CubeWhereabouts::Known::Deleted;
+  if (found != 1) where.nowAt.clear();
+  return where;
 }
 
 void saveCubeParts(const std::vector<CubePart>& parts) { storeCube(StoreKind::Parts, parts); }

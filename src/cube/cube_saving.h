@@ -43,12 +43,17 @@ extern bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge
 // the user (`notice`): every window is to be made again from the cube once the handler that
 // stored has ended. Unset, nothing.
 extern void (*gCubeFollowedFile)(const std::string& notice);
+// Called after a store that stored a change of this program's without a word to the user (no
+// question, no change of another program's taken), so that a notice of an earlier store that the
+// main window still shows goes. Unset, nothing.
+extern void (*gCubeChangeStored)();
 // Raised by a store after which the cube in memory is the one the file holds, which another
 // program changed: its layout (measures, subsets, slides added or removed), which this program's
 // change was put on top of (`changeStored`), or anything, where the user kept the file and the
-// change was not stored. The settings are handed out from the file's cube already; the handler
-// that stored stops here, and the error reporter makes the windows again and shows the
-// description, without closing the cube.
+// change was not stored; or no cube at all, where the cube went from its place and the user
+// wanted no new cube there (the store closed it). The settings are handed out from the file's cube
+// already; the handler that stored stops here, and the error reporter makes the windows again and
+// shows the description, without an error window.
 class CubeTakenFromFile : public RuntimeError {
 public:
   CubeTakenFromFile(const std::string& description, bool changeStored)
@@ -58,14 +63,34 @@ public:
 // Takes in what another program stored in the open cube's file since this program last read or
 // wrote it, as a store does before it writes, without writing or asking anything: another cube
 // put in the file's place becomes the cube too. Nothing where the file is as left, the cube is
-// read-only, the file is gone from the cube's path or another program is writing it now. Where
-// the cube changed, its settings are handed out anew and the words for the user are answered
-// (else ""); the caller then fills every window from the cube.
+// read-only, the file is gone from the cube's path (it stays the cube held, until a store of a
+// change asks where it goes) or another program is writing it now. While the file is as left,
+// this costs a look at its stat, so that every SV start may ask. Where the cube changed, its
+// settings are handed out anew and the words for the user are answered (else ""); the caller
+// then fills every window from the cube.
 std::string followCubeFile();
-// Asked before a store where the cube's path names no file any more: another program moved the
-// open cube to `nowAt`, or deleted it ("" then). True writes the cube in memory as a new file under
-// the cube's path; false stores nothing. Unset (a program without windows), the cube is written.
-extern bool (*gAskStoreMovedAwayCube)(const std::string& path, const std::string& nowAt);
+// What became of the open cube's file, as far as it can be told, once its path names no file.
+struct CubeWhereabouts {
+  enum class Known {
+    MovedTo,          // the file this program read lies at `nowAt` (renamed, or moved)
+    OutOfSight,       // the file still has a name, which this program cannot find
+    SameCubeAt,       // the file was deleted or replaced; a cube made at the same time lies at `nowAt`
+    Deleted,          // the file was deleted or replaced, and nothing of it is found in its folder
+  };
+  Known known = Known::Deleted;
+  std::string nowAt;
+};
+// Asked before a store that has a change to store where the cube's path names no file any more:
+// another program moved the open cube away, renamed it or deleted it (`where`). True writes the
+// cube in memory as a new file under the cube's path; false stores nothing and closes the cube, so
+// that nothing of the refused change is stored later: CubeTakenFromFile rises, and the windows are
+// made again without a cube. A store with nothing the user changed to store (an SV switch, which
+// may keep itself as the cube's last SV, a quit) asks nothing and writes nothing. Unset (a program
+// without windows), the cube is written.
+extern bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where);
+// Where the open cube's file went; the cube's folder is looked through (the headers of its files)
+// only where the file itself no longer has a name.
+CubeWhereabouts whereTheCubeWent();
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
 // the caller. A cube of millions of records takes seconds to write, so the write is a long
 // operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes

@@ -13,10 +13,9 @@ ContentList measureChoiceContentList(const CubeRecord& cube) {
   const int16_t M = cube.Header.MeasureCount;
   ContentList list;
   list.headers = {"", "Measure", "M", "R", "J", "Scale", "Unit", "Description"};
-  // An imported name runs to 156 characters: it gives way, so that the flags, the scale and the
-  // unit stay in sight beside it.
+  // An imported name runs to 156 characters: the name column cuts only a name beyond the bound,
+  // and the flags, the scale and the unit follow it, reached by the scroll bar.
   list.labelColumns = {1};
-  list.keptColumn = 6;
   list.numberSample = vbFormat(M, "##0");
   list.fixedWidths = {0, 0, kFlagColumnWidth, kFlagColumnWidth, kFlagColumnWidth};
   list.columnColours = {-1, -1, kDarkRed, kMeasureListGreen, kBlue};

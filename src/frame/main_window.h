@@ -47,6 +47,11 @@ void mainWindowShowMessage(const std::string& text);
 // line, brought up to date, takes it away (forgetMainMessageOfAnotherCube).
 void showMainMessageAboutCube(const std::string& text);
 void forgetMainMessageOfAnotherCube();
+// A notice of a store (another program's change taken from the file, a change not stored): true
+// only until the next change of the user's is stored, which takes it away
+// (forgetMainMessageOfAnEarlierStore), as it does a message about another cube.
+void showMainMessageAboutAStore(const std::string& text);
+void forgetMainMessageOfAnEarlierStore();
 // Points the window kit's frame calls at the main window. m001Main installs them, with the error
 // reporter's restart.
 void installFrameCalls();

@@ -233,10 +233,13 @@ namespace {
 // The cube that was current when a message about a cube was put up; none while the message is
 // about something else, or there is no message.
 std::optional<std::string> gCubeOfMainMessage;
+// The message is a store's notice, which the next change stored makes untrue.
+bool gMainMessageOfAStore = false;
 }  // namespace
 
 void mainWindowShowMessage(const std::string& text) {
   gCubeOfMainMessage.reset();
+  gMainMessageOfAStore = false;
   MDIForm1* w = mainWindowIfLoaded();
   if (!w) return;
   w->MessageBar->setCaption(text);
@@ -246,6 +249,15 @@ void mainWindowShowMessage(const std::string& text) {
 void showMainMessageAboutCube(const std::string& text) {
   mainWindowShowMessage(text);
   gCubeOfMainMessage = gCubeFilePath;
+}
+
+void showMainMessageAboutAStore(const std::string& text) {
+  showMainMessageAboutCube(text);
+  gMainMessageOfAStore = true;
+}
+
+void forgetMainMessageOfAnEarlierStore() {
+  if (gMainMessageOfAStore) mainWindowShowMessage("");
 }
 
 void forgetMainMessageOfAnotherCube() {

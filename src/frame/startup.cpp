@@ -11,6 +11,7 @@
 #include "brushing/palettes_file.h"
 #include "brushing/ui/brushing_windows.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_loading_windows.h"
@@ -277,14 +278,16 @@ void installErrorRestart() {
   // Another program's change of the cube taken from the file: the SV the user is in starts again
   // on it, as a start on the file would show it.
   setRestartShowingCubeHook([](const std::string& notice) {
-    if (gCurrentSV == SV::None) setCurrentSV(SV::SelectCube);
+    // A cube closed by the store (it went from its place) leaves Select Cube to start.
+    if (gCurrentSV == SV::None || gNoCubeOpen != 0) setCurrentSV(SV::SelectCube);
     if (!startCurrentSVAsAnEvent()) return;
     {
       SuppressEvents quiet;
       selectCurrentSVInList();
     }
-    showMainMessageAboutCube(notice);
+    showMainMessageAboutAStore(notice);
   });
+  gCubeChangeStored = &forgetMainMessageOfAnEarlierStore;
 }
 
 void installWindows() {

@@ -219,6 +219,7 @@ struct LinePlan {
   bool decimalCommas = false;  // the delimiter allows decimal commas (";", tab)
   bool utf8 = false;      // the file's sample was read as UTF-8 (textOfFileLine)
   bool utf16 = false;     // the file is UTF-16: a replacement character in it is broken UTF-16
+  bool textDimensions = false;  // a Character column is a dimension: a tab in its fields is said
   int16_t variables = 0;  // the header's fields
   PlainLineBytes plain;
   std::vector<ColumnPlan> dimensions;
@@ -564,6 +565,12 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           const std::string label = numberLabelOfText(digits, d.marks.decimal);
           const std::string_view text = label.empty() ? std::string_view(c.ungrouped = numberLabelText(*parsed)) : label;
           number = c.numberOf(k, text, keyOf(text));
+          // Zeros before the digits of a whole number ("0012") are no part of its value: codes so
+          // written lose them.
+          const size_t sign = t.front() == '-' || t.front() == '+' ? 1 : 0;
+          if (t.size() > sign + 1 && t[sign] == '0' && t[sign + 1] >= '0' && t[sign + 1] <= '9' &&
+              std::all_of(t.begin() + std::ptrdiff_t(sign), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            countValue(notes.values.zerosBeforeDigits, d.column, line, t);
         } else if (t == d.missingMark) {
           countValue(notes.values.missingMarks, d.column, line, t);
         } else {
@@ -645,13 +652,27 @@ void noteBrokenUtf16Names(const BuildWork& w) {
     if (field + rowNames <= gVariableCount) buildReadNotes.values.brokenUtf16Names.push_back(int16_t(field + rowNames));
 }
 
+// The fields of the text dimensions that held a tab, read as a blank: counted by column with
+// their text as read (`fields`, blanks cut).
+void noteTabsAsBlanks(const LinePlan& plan, ImportReadNotes& notes, std::string_view raw,
+                      const std::vector<std::string_view>& fields, int32_t number) {
+  std::vector<int16_t> holding;
+  fieldsWithTabsAsBlanks(raw, plan.delimiter, holding);
+  for (const int16_t k : holding)
+    for (const ColumnPlan& d : plan.dimensions)
+      if (d.type == kCharacterType && d.column == k + 1 && size_t(k) < fields.size())
+        countValue(notes.values.tabsAsBlanks, d.column, number, fields[size_t(k)]);
+}
+
 // A data line (file line `number`) converted as the next record of `c`: an empty line is no
 // record; the rest is split, its dates normalised and its fields converted.
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
   if (raw.empty()) return;
   ImportReadNotes& notes = *c.notes;
   // Most lines are plain bytes, split where they lie; another is copied, cleaned and decoded.
+  bool tabs = false;
   if (!splitPlainLine(raw, plan.plain, c.fields)) {
+    tabs = plan.textDimensions && std::memchr(raw.data(), '\t', raw.size()) != nullptr;
     c.line.assign(raw);
     noteUnknownCharacters(plan, notes, c.line, number);
     zeroBytesAsUnknown(c.line);
@@ -674,6 +695,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   }
   const bool noteLater = c.later && number > kMaxSampleLines;
   if (empty && notes.values.emptyRecords++ == 0) notes.values.firstEmptyRecord = number;
+  if (tabs) noteTabsAsBlanks(plan, notes, raw, c.fields, number);
   const size_t variables = size_t(plan.variables);
   if (c.fields.size() < variables) {
     if (notes.shortLines++ == 0) notes.firstShortLine = number;
@@ -761,6 +783,8 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.zeroBytes, l.zeroBytes);
   addValueCounts(v.brokenUtf16, l.brokenUtf16);
   addValueCounts(v.codedTexts, l.codedTexts);
+  addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
+  addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
   addValueCounts(v.missingMarks, l.missingMarks);
   if (v.notUtf8Lines == 0) v.firstNotUtf8Text = l.firstNotUtf8Text;
   addFirstCount(v.notUtf8Lines, v.firstNotUtf8Line, l.notUtf8Lines, l.firstNotUtf8Line);
@@ -927,9 +951,15 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     const auto bytes = [](uint64_t n) {
       return n == UINT64_MAX ? std::string("none") : vbFormat(int64_t(n), "#,###,###,###,##0");
     };
-    lines.push_back("The file changed while it was read (" + bytes(notes.bytesWhenOpened) + " bytes when reading began, " +
-                    bytes(notes.bytesWhenRead) +
-                    " when it ended), as when another program writes it: a cube of part of it would hold what "
+    // Its length, where that changed; else its time of last change, which a rewrite of the same
+    // length moves.
+    const std::string what = notes.bytesWhenOpened != notes.bytesWhenRead
+                                 ? bytes(notes.bytesWhenOpened) + " bytes when reading began, " +
+                                       bytes(notes.bytesWhenRead) + " when it ended"
+                                 : "its length the same, " + bytes(notes.bytesWhenRead) +
+                                       " bytes, its time of last change moved";
+    lines.push_back("The file changed while it was read (" + what +
+                    "), as when another program writes it: a cube of part of it would hold what "
                     "no one wrote, so none was built; build it again once the file is written");
   }
   if (notes.guessesStoppedAt > 0)
@@ -994,6 +1024,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
     if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
+    if (d.reading.standardDates > 0) lines.push_back(standardDatesReason(d.reading, name, d.column));
     if (d.noDates > 0) lines.push_back(noDatesNote(d.noDates, name, d.column, d.firstNoDate, d.firstNoDateText));
     if (d.times > 0)
       lines.push_back(count(d.times, " value", " values") + " of " + name + (d.times == 1 ? " gives" : " give") +
@@ -1060,6 +1091,8 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
     if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(d.column), " read month first"});
     if (d.reading.twoDigitYears > 0) words(" two-digit years");
+    if (d.reading.standardDates > 0 && d.column >= 1 && d.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(d.column), " numbers read as dates"});
     noDates += d.noDates;
     times = times || d.times > 0;
   }
@@ -1073,9 +1106,22 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
 
 std::string importReadNotesSummary(const ImportReadNotes& notes) { return joinedMessage(importReadNotesParts(notes)); }
 
+std::vector<std::string> readingRefusalLines() {
+  std::vector<std::string> lines;
+  const FileReading& reading = currentFileReading();
+  if (gTextFilePath.empty() || reading.path != gTextFilePath) return lines;
+  if (!reading.otherDelimiters.empty())
+    lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
+  for (int16_t v = 1; v <= gVariableCount; ++v)
+    if (const ColumnReading& column = reading.column(v); column.zeroBytes > 0)
+      lines.push_back(zeroBytesNoteLine(column.zeroBytes, variableNameQuoted(v), v, column.firstZeroByteLine));
+  return lines;
+}
+
 std::vector<std::string> noMeasuresNoteLines() {
   std::vector<std::string> lines;
   if (sampleColumnsAlignedByBlanks()) lines.push_back(noDelimiterNoteLine());
+  for (std::string& line : readingRefusalLines()) lines.push_back(std::move(line));
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
   for (int16_t k = 1; k <= gChoiceCount; ++k)
@@ -1228,6 +1274,7 @@ void m006InitCreateCube() {
     dim.type = gImportDimensionDataTypes(d);
     if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
     if (dim.type == kNumericType) dim.missingMark = variableMissingMark(dim.column);
+    plan.textDimensions = plan.textDimensions || dim.type == kCharacterType;
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
     ColumnPlan& meas = plan.measures.emplace_back();
@@ -1286,7 +1333,12 @@ BuildReadResult m006ConstructCube() {
   if (!resume) {
     m006BuildDimenMeasArrays();
     gCurrentProcName = "m006ConstructCube";
-    if (gImportMeasureCount == 0) return BuildReadResult::NoMeasures;
+    // A refusal reads no line: no note of an earlier build (made by another reading of the
+    // file, or of another file) is said beside it.
+    if (gImportMeasureCount == 0) {
+      buildReadNotes = ImportReadNotes{};
+      return BuildReadResult::NoMeasures;
+    }
     m006InitCreateCube();
     gCurrentProcName = "m006ConstructCube";
     if (!FileSystem::fileExists(gTextFilePath)) {

@@ -167,6 +167,11 @@ std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<in
 // types of the columns chosen, a few of each named, and the first line of the sample that ends
 // inside a quote it opened (its fields after the quote read as one).
 std::vector<std::string> noMeasuresNoteLines();
+// What the file's reading says that a refusal before the build (no measure) would leave unsaid,
+// as the build says it: the delimiter taken where the lines hold others, and the columns whose
+// fields hold a zero byte, read as "?" (a column of numbers so becomes text). For W4's and W56's
+// tips and the make-cube tool.
+std::vector<std::string> readingRefusalLines();
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension
 // stops the build with a message that names the file, the line and the column.

@@ -18,8 +18,9 @@
 // first of two columns headed "g", "g (2)" the second); a name that no variable has refuses the
 // build, naming those it has, and so does another name that the header writes for several
 // columns, naming them. Afterwards
-// gSampleUnstorableTextCount says, as W4 does, how many texts of the sample lose characters to
-// "?", and importReadNotes() what was not read as it stands (the names made among it).
+// gSampleUnstorableTextCount says how many distinct texts of the sample keep characters as codes,
+// and importReadNotes() what was not read as it stands (the names made among it, and each text
+// column's values kept as codes, counted as W4 counts them).
 // `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.
 // `delimiterChoice` (0 Comma, 1 Semicolon, 2 Tab, 3 Pipe) is the delimiter W3's buttons choose;
 // -1 takes the guess from the file's lines.

@@ -119,6 +119,11 @@ struct ColumnEvidence {
   int32_t texts = 0;
   int32_t numbers[4] = {0, 0, 0, 0};  // texts read as numbers in each way (standard dates too)
   int32_t standardDates = 0;          // yyyymmdd texts: numbers that the guess takes as dates
+  FirstText firstStandardDate;
+  int32_t zeroBytes = 0;  // fields that held a zero byte (read as "?"), and the first one's line
+  int32_t firstZeroByteLine = 0;
+  int32_t codedTexts = 0;  // fields with characters a cube has no byte for, and the first as written
+  FirstText firstCodedText;
   int32_t monthFirstDates = 0;        // texts read as dates month first
   int32_t dayFirstDates = 0;
   int32_t yearFirstDates = 0;  // dates that read one way only, whatever the order (2019-01-02)
@@ -152,6 +157,10 @@ struct ColumnEvidence {
   bool readPoints = false;
   int32_t unreadTexts = 0;
   FirstText firstUnread;
+  // Numbers in double quotes (Remove Quotes off), per way the count it reads of them: whether
+  // ticking Remove Quotes would read every one of them.
+  int32_t quotedNumbers[4] = {0, 0, 0, 0};
+  int32_t quotedAny = 0;
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
@@ -380,6 +389,15 @@ void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
   else ++e.otherMarks;
 }
 
+// A number in double quotes: the ways its text without them reads.
+void noteQuotedNumber(ColumnEvidence& e, std::string_view t) {
+  const std::string_view inner = trimBlanks(t.substr(1, t.size() - 2));
+  const uint8_t reads = isInfinityText(inner) ? uint8_t(0x0F) : numberShape(inner).reads;
+  for (int k = 0; k < 4; ++k)
+    if (reads & (1 << k)) ++e.quotedNumbers[k];
+  ++e.quotedAny;
+}
+
 // A text that is no number read with "." and no date read: an infinity, a number or date in a
 // notation not read, a text that looks like a date of a form not read, or none of these. Decimal
 // commas count as a notation here; the file's delimiter decides at the end (unreadNumbersOfCounts).
@@ -389,15 +407,19 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
     ++e.infinities;
     return;
   }
-  if (unreadNotationOf(t, true)) {
+  if (const std::optional<UnreadNumberText> unread = unreadNotationOf(t, true)) {
     ++e.unreadTexts;
     e.firstUnread.note(t, line);
+    if ((unread->notations & kQuotedNotation) && !unread->date) noteQuotedNumber(e, t);
   }
-  if (looksLikeDate(t)) {
+  // A date in quotes looks like one as much as without them: R's write.csv quotes every text.
+  const std::string_view bare =
+      t.size() >= 2 && t.front() == '"' && t.back() == '"' ? trimBlanks(t.substr(1, t.size() - 2)) : t;
+  if (looksLikeDate(bare)) {
     ++e.dateLike;
     bool time = false;
-    if (e.firstUnreadDate.line == 0 && m001GetStdDate(t, DateOrder::MonthFirst, time).empty() &&
-        m001GetStdDate(t, DateOrder::DayFirst, time).empty())
+    if (e.firstUnreadDate.line == 0 && m001GetStdDate(bare, DateOrder::MonthFirst, time).empty() &&
+        m001GetStdDate(bare, DateOrder::DayFirst, time).empty())
       e.firstUnreadDate.note(t, line);
   }
 }
@@ -437,8 +459,10 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
   int16_t standard = 0;
   if (t.size() == 8) m002CheckForStdDate(t, standard);
   // A number is no date unless it is a standard date (yyyymmdd).
-  if (standard == 1) ++e.standardDates;
-  else if (e.noDatesNoted != kNoDateEitherOrder) [[unlikely]] noteNoDate(e, t, line, kNoDateEitherOrder);
+  if (standard == 1) {
+    ++e.standardDates;
+    e.firstStandardDate.note(t, line);
+  } else if (e.noDatesNoted != kNoDateEitherOrder) [[unlikely]] noteNoDate(e, t, line, kNoDateEitherOrder);
   if (shape.reads & kReadsPoint) {
     ++e.readTexts;
     e.readPoints = e.readPoints || shape.point;
@@ -576,6 +600,16 @@ int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecima
   return best;
 }
 
+// Whether ticking Remove Quotes reads every number the column writes in quotes: the way that
+// would read most of its numbers, quoted and not, reads them all.
+bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
+  ColumnEvidence unquoted;
+  for (int k = 0; k < 4; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
+  unquoted.commaTexts = 1;  // a mark is written: the ways are weighed
+  bool byFile = false;
+  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, fileDecimal, byFile)] == e.quotedAny;
+}
+
 // `marks`: the texts of the column's missing mark, which count neither way.
 int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order, int32_t marks) {
   if (e.texts - marks <= 0) return kNumericType;
@@ -635,6 +669,11 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.texts += later.texts;
   for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
   to.standardDates += later.standardDates;
+  to.firstStandardDate.addLater(later.firstStandardDate);
+  if (to.zeroBytes == 0) to.firstZeroByteLine = later.firstZeroByteLine;
+  to.codedTexts += later.codedTexts;
+  to.firstCodedText.addLater(later.firstCodedText);
+  to.zeroBytes += later.zeroBytes;
   to.monthFirstDates += later.monthFirstDates;
   to.dayFirstDates += later.dayFirstDates;
   to.yearFirstDates += later.yearFirstDates;
@@ -663,6 +702,8 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.readPoints = to.readPoints || later.readPoints;
   to.firstUnread.addLater(later.firstUnread);
   to.unreadTexts += later.unreadTexts;
+  for (int k = 0; k < 4; ++k) to.quotedNumbers[k] += later.quotedNumbers[k];
+  to.quotedAny += later.quotedAny;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
   to.infinities += later.infinities;
@@ -690,6 +731,39 @@ struct LineSplitting {
   PlainLineBytes plain;
 };
 
+// The fields of a data line that hold a zero byte, counted by column before it is read as "?":
+// a refusal names them, as the build does.
+void noteZeroBytes(std::vector<ColumnEvidence>& evidence, std::string_view bytes, int32_t number,
+                   const LineSplitting& splitting) {
+  if (!std::memchr(bytes.data(), 0, bytes.size())) return;
+  std::string copy(bytes);
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, fields);
+  for (size_t k = 0; k < fields.size() && k < evidence.size(); ++k)
+    if (fields[k].find('\0') != std::string_view::npos && evidence[k].zeroBytes++ == 0) evidence[k].firstZeroByteLine = number;
+}
+
+// The fields of a line whose characters became codes ("<U+6771>"), counted by column as the
+// build counts a text dimension's; a column's first with its text as the file writes it, from
+// `bytes` split once more, for a first only.
+void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<std::string_view>& fields,
+                     std::string_view bytes, int32_t number, const LineSplitting& splitting) {
+  std::string copy;
+  std::vector<std::string_view> written;
+  const size_t n = std::min(fields.size(), evidence.size());
+  for (size_t k = 0; k < n; ++k) {
+    if (fields[k].find("<U+") == std::string_view::npos) continue;
+    ColumnEvidence& e = evidence[k];
+    ++e.codedTexts;
+    if (e.firstCodedText.line != 0) continue;
+    if (written.empty()) {
+      copy.assign(bytes);
+      splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, written);
+    }
+    if (k < written.size()) e.firstCodedText.note(trimBlanks(written[k]), number);
+  }
+}
+
 // A data line's fields noted into `evidence`; `scratch` and `fields` are the part's own buffers.
 void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int32_t number,
               const LineSplitting& splitting, std::string& scratch, std::vector<std::string_view>& fields) {
@@ -698,9 +772,18 @@ void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int3
   // general path gives it the same fields).
   if (!splitPlainLine(line, splitting.plain, fields)) {
     scratch.assign(line);
+    noteZeroBytes(evidence, scratch, number, splitting);
     zeroBytesAsUnknown(scratch);
-    if (!isAscii(scratch)) scratch = textOfFileLine(scratch, splitting.utf8);
-    if (scratch.empty()) return;
+    if (!isAscii(scratch)) {
+      // Decoded apart: the bytes as written give a text kept as codes its first.
+      LineDecoding how;
+      std::string decoded = textOfFileLine(scratch, splitting.utf8, how);
+      splitDelimitedLine(decoded, splitting.delimiter, splitting.removeQuotes, fields);
+      const size_t n = std::min(fields.size(), evidence.size());
+      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
+      if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
+      return;
+    }
     splitDelimitedLine(scratch, splitting.delimiter, splitting.removeQuotes, fields);
   }
   const size_t n = std::min(fields.size(), evidence.size());
@@ -837,10 +920,12 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         reader.skipRestOfLine(unlimited);
         continue;
       }
+      if (line > 1) noteZeroBytes(evidence, bytes, line, splitting);
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;
+      LineDecoding how;
       if (!isAscii(bytes)) {
-        decoded = textOfFileLine(bytes);
+        decoded = textOfFileLine(bytes, splitting.utf8, how);
         text = &decoded;
       }
       sampleLines.push_back(*text);
@@ -848,6 +933,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       splitDelimitedLine(*text, delimiter, removeQuotes, fields);
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
+      if (how.coded) noteCodedFields(evidence, fields, bytes, line, splitting);
     }
     // The rest in batches of blocks, side by side; the progress is told and the read may be
     // stopped between batches (every few megabytes, however long the lines).
@@ -981,11 +1067,24 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstNoDateText = e.firstNoDate[dayFirst ? 1 : 0].text;
     c.firstNoDateLine = e.firstNoDate[dayFirst ? 1 : 0].line;
     c.type = typeOfColumn(e, way, c.dateOrder, markCount(e));
+    c.zeroBytes = e.zeroBytes;
+    c.firstZeroByteLine = e.firstZeroByteLine;
+    c.codedTexts = e.codedTexts;
+    c.firstCodedText = e.firstCodedText.text;
+    c.firstCodedLine = e.firstCodedText.line;
+    // Numbers of eight digits that are days made most of the column's texts: read as dates, said.
+    if (e.standardDates * 2 > e.texts - markCount(e)) {
+      c.standardDates = e.standardDates;
+      c.standardDateText = e.firstStandardDate.text;
+      c.standardDateLine = e.firstStandardDate.line;
+    }
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).
     c.unreadNumbers = unreadNumbersOfCounts(
         {e.texts - markCount(e), e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line},
         commasAllowed);
+    if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)
+      c.unreadNumbers->removeQuotesReads = removeQuotesReadsEvery(e, commasAllowed, fileDecimal);
     // A few date-like texts among names or codes are not a column of dates.
     c.unreadDates.reset();
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)

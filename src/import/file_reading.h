@@ -97,6 +97,20 @@ struct ColumnReading {
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;  // the year the first became
+  // Most of its texts are numbers of eight digits that are days written yyyymmdd ("20190131"),
+  // which make it a column of dates: how many, and the first. 0 where they are not most.
+  int32_t standardDates = 0;
+  std::string standardDateText;
+  int32_t standardDateLine = 0;
+  // Its fields that hold a zero byte, read as "?", and the first one's line.
+  int32_t zeroBytes = 0;
+  int32_t firstZeroByteLine = 0;
+  // Its fields with characters a cube has no byte for, each kept as its code, and the first as
+  // the file writes it: what W4 counts, as the build counts a text dimension's (a reading of the
+  // make-cube road counts its sample's; the build counts its own).
+  int32_t codedTexts = 0;
+  std::string firstCodedText;
+  int32_t firstCodedLine = 0;
 
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 

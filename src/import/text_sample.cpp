@@ -293,10 +293,12 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
     const size_t start = w;
     size_t s = r;
     while (s < n && data[s] == ' ') ++s;
+    bool emptyInQuotes = false;
     if (s < n && data[s] == '"') {
       while (r < s) data[w++] = data[r++];
       if (!removeQuotes) data[w++] = '"';
       ++r;
+      const size_t inside = w;
       for (;;) {
         moveUpTo('"');
         if (r == n) {
@@ -308,13 +310,17 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
           r += 2;
           continue;
         }
+        emptyInQuotes = w == inside;
         if (!removeQuotes) data[w++] = '"';
         ++r;
         break;
       }
     }
     // The unquoted field, or what follows a closing quote, up to the delimiter.
+    const size_t after = w;
     moveUpTo(delimiter);
+    // "" alone is an empty field whether or not the quotes go: pandas writes a missing value so.
+    if (emptyInQuotes && !removeQuotes && trimBlanks(std::string_view(data + after, w - after)).empty()) w = start;
     fields.emplace_back(data + start, w - start);
     if (r == n) break;
     ++r;

@@ -60,7 +60,9 @@ std::string textOfFileLine(std::string_view bytes, bool utf8, LineDecoding& how)
 // mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
 // the program shows or stores ends early at it.
 void zeroBytesAsUnknown(std::string& bytes);
-// W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it keeps as codes.
+// The sample's distinct texts with characters a cube cannot hold, which it keeps as codes, in
+// words. W4 and the build count every value of a column over the whole file instead
+// (codedTextsNoteLine).
 std::string unstorableLabelsMessage(int32_t count);
 
 // The delimiter of a choice, and the choice's name in W3's status text.
@@ -91,8 +93,9 @@ std::string noDelimiterNoteLine();
 // quote: a field whose first character after leading blanks is a double quote runs to the next
 // lone double quote, delimiters included, and "" inside it is one double quote character. With
 // `removeQuotes` the enclosing quotes go, else they stay in the field; a double quote anywhere
-// else is an ordinary character. A tab splits only a line cut at tabs; in any other line it is
-// white space and becomes one blank. n delimiters outside quotes give
+// else is an ordinary character. An empty field in quotes ("" alone, blanks aside) is an empty
+// field either way: a missing value, as pandas quotes it. A tab splits only a line cut at tabs;
+// in any other line it is white space and becomes one blank. n delimiters outside quotes give
 // n + 1 fields, empty ones included; an empty line has none. The line is rewritten in place and
 // the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per
 // field. Returns true when the line ends inside a quoted field: that field then ends with the

@@ -335,7 +335,7 @@ std::string unreadNumbersMessage(const UnreadNumberText& unread) {
   return unread.date ? " Read as text, not as dates" : " Read as text, not as numbers";
 }
 
-std::string unreadNumbersReason(const UnreadNumberText& unread) {
+std::string unreadNotationWords(const UnreadNumberText& unread) {
   std::string what;
   if (unread.notations & kQuotedNotation) {
     what = "is a number or date in double quotes";
@@ -344,8 +344,8 @@ std::string unreadNumbersReason(const UnreadNumberText& unread) {
   } else if (unread.notations == kDecimalCommaNotation) {
     what = unread.besidePoints
                ? "writes \",\" as the decimal mark where other texts of the column write \".\", which is not read"
-               : "writes \",\" as the decimal mark, which is read only in a file split by \";\" or tab whose "
-                 "column writes every number so";
+               : "writes \",\" as the decimal mark, which is read only in a file split by \";\", tab or \",\" "
+                 "whose column writes every number so";
   } else {
     // Each thing set aside to find the number, in the order they stand around and in it.
     const std::pair<uint16_t, std::string> kWords[] = {
@@ -367,11 +367,20 @@ std::string unreadNumbersReason(const UnreadNumberText& unread) {
     for (size_t k = 0; k < said.size(); ++k) what += (k == 0 ? " " : k + 1 == said.size() ? " and " : ", ") + said[k];
     what += ", which is not read";
   }
+  return what;
+}
+
+std::string unreadNumbersReason(const UnreadNumberText& unread) {
+  const std::string what = unreadNotationWords(unread);
   // A text in quotes is shown as the file writes it, its quotes being those of the message.
   const bool quoted = unread.text.size() >= 2 && unread.text.front() == '"' && unread.text.back() == '"';
   std::string reason = (quoted ? unread.text : "\"" + unread.text + "\"") + " (line " + vbFormat(unread.line, "#,###,##0") + ") " + what +
                        ": most texts of the column are numbers or dates, and it is read as text";
-  if (unread.notations & kQuotedNotation) reason += "; tick Remove Quotes (--remove-quotes) to read them";
+  if ((unread.notations & kQuotedNotation) && unread.removeQuotesReads)
+    reason += "; tick Remove Quotes (--remove-quotes) to read them";
+  else if (unread.notations & kQuotedNotation)
+    reason += "; its numbers in quotes write their marks in more than one way, so that Remove Quotes would not "
+              "read them all";
   return reason;
 }
 
@@ -379,6 +388,52 @@ std::string unreadNumbersNoteLine(int16_t variable, const UnreadNumberText& unre
   const std::string name = variable >= 1 && variable <= gVariableCount ? gVariableNames(variable) : std::string();
   const std::string quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"' ? name : "\"" + name + "\"";
   return quoted + " (column " + vbFormat(variable, "##,##0") + "): " + unreadNumbersReason(unread);
+}
+
+void fieldsWithTabsAsBlanks(std::string_view line, char delimiter, std::vector<int16_t>& fields) {
+  fields.clear();
+  int16_t field = 0;
+  bool quoted = false;
+  bool opening = true;  // blanks alone so far: a quote here opens a quoted field
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') ++i;
+      else if (c == '"') quoted = false;
+      else if (c == '\t' && (fields.empty() || fields.back() != field)) fields.push_back(field);
+      continue;
+    }
+    if (c == delimiter) {
+      ++field, opening = true;
+    } else if (c == '"' && opening) {
+      quoted = true, opening = false;
+    } else if (c == '\t') {
+      // Outside quotes a tab is a delimiter or a blank, which may still come before a quote.
+      if (fields.empty() || fields.back() != field) fields.push_back(field);
+    } else if (c != ' ') {
+      opening = false;
+    }
+  }
+}
+
+std::string codedTextsNoteLine(const ValueCount& texts, const std::string& quotedName) {
+  bool coded = false;
+  return vbFormat(texts.count, "#,###,###,##0") + (texts.count == 1 ? " value of " : " values of ") + quotedName +
+         (texts.count == 1 ? " holds" : " hold") + " characters a cube has no byte for (first: line " +
+         vbFormat(texts.firstLine, "#,###,###,##0") + ", column " + vbFormat(texts.column, "##,##0") + ", \"" + texts.first +
+         "\"): each such character is kept as its code (\"" + utf8WithCodesAnsiLacks(texts.first, coded) +
+         "\"), so that texts that differ stay apart";
+}
+
+MessagePart codedTextsPart(int32_t count, const std::string& quotedName) {
+  return {" " + vbFormat(count, "#,###,###,##0") + (count == 1 ? " text of " : " texts of "), quotedName,
+          " with characters kept as codes"};
+}
+
+std::string zeroBytesNoteLine(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine) {
+  return vbFormat(count, "#,###,###,##0") + (count == 1 ? " value of " : " values of ") + quotedName +
+         (count == 1 ? " holds" : " hold") + " a zero byte (first: line " + vbFormat(firstLine, "#,###,###,##0") +
+         ", column " + vbFormat(column, "##,##0") + "): read as \"?\"";
 }
 
 void countValue(std::vector<ValueCount>& counts, int16_t column, int32_t line, std::string_view text) {
@@ -532,20 +587,27 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     ": stored rounded in the measure, where numbers that differ only in those digits (long ids) become "
                     "one value; a dimension of the column keeps each number as written");
   }
-  for (const ValueCount& v : notes.zeroBytes)
-    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
-                    " a zero byte (first: line " + lineText(v.firstLine) + ", column " + vbFormat(v.column, "##,##0") +
-                    "): read as \"?\"");
+  for (const ValueCount& v : notes.zeroBytes) lines.push_back(zeroBytesNoteLine(v.count, nameOf(v.column), v.column, v.firstLine));
   for (const ValueCount& v : notes.brokenUtf16)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
                     " a broken UTF-16 character (first: line " + lineText(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + "): read as \"?\"");
-  for (const ValueCount& v : notes.codedTexts) {
-    bool coded = false;
-    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
-                    " characters a cube has no byte for " + place(v) + ": each such character is kept as its code (\"" +
-                    utf8WithCodesAnsiLacks(v.first, coded) + "\"), so that texts that differ stay apart");
+  for (const ValueCount& v : notes.codedTexts) lines.push_back(codedTextsNoteLine(v, nameOf(v.column)));
+  for (const ValueCount& v : notes.zerosBeforeDigits) {
+    std::string label = numberLabelOfText(v.first, '.');
+    if (label.empty()) label = numberLabelOfText(v.first, ',');
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " writes" : " write") +
+                    " zeros before " + (v.count == 1 ? "its" : "their") + " digits " + place(v) +
+                    ": a Numeric dimension labels each number by its value, so that \"" + v.first + "\" and \"" + label +
+                    "\" are one value; where they are codes, choose Character for the column in the Variables window to keep them as "
+                    "written");
   }
+  for (const ValueCount& v : notes.tabsAsBlanks)
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
+                    " a tab (first: line " + lineText(v.firstLine) + ", column " + vbFormat(v.column, "##,##0") +
+                    ", read as " + textInQuotes(v.first) +
+                    "): a tab in a text is read as a blank, the program's lists parting their cells by tabs, so that "
+                    "texts that differ only in a tab and a blank are one value");
   if (notes.notUtf8Lines > 0)
     lines.push_back(countText(notes.notUtf8Lines, " line holds", " lines hold") +
                     " bytes that are not UTF-8 (first: line " + lineText(notes.firstNotUtf8Line) + ", \"" +
@@ -592,8 +654,11 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
     words(countText(n, " number", " numbers") + " rounded to single precision");
   if (const int32_t n = total(notes.zeroBytes) + total(notes.brokenUtf16) + int32_t(notes.brokenUtf16Names.size()); n > 0)
     words(countText(n, " text", " texts") + " with \"?\"");
-  for (const ValueCount& v : notes.codedTexts)
-    parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with characters kept as codes"});
+  for (const ValueCount& v : notes.codedTexts) parts.push_back(codedTextsPart(v.count, quoted(v.column)));
+  for (const ValueCount& v : notes.zerosBeforeDigits)
+    parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
+  for (const ValueCount& v : notes.tabsAsBlanks)
+    parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with tabs read as blanks"});
   if (notes.notUtf8Lines > 0) words(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
   for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
     parts.push_back({" ", quoted(m.column), " all one value in single precision"});

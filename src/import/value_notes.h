@@ -61,6 +61,9 @@ struct UnreadNumberText {
   std::string currencyCode;   // with kCurrencyCodeNotation: the code ("EUR")
   bool besidePoints = false;  // DecimalComma: other texts of the column write "." as the mark
   bool date = false;          // the text means a date, not a number
+  // With kQuotedNotation: Remove Quotes reads every number of the column in quotes, their marks
+  // being of one kind with the column's other numbers; false where some would stay no number.
+  bool removeQuotesReads = true;
 };
 // The notations of a text (blanks aside) that means a number or a date but is not read as one,
 // and whether it means a date: nothing for any other text, and for a number read as it stands.
@@ -95,6 +98,9 @@ struct UnreadDateText {
   std::string text;
   int32_t line = 0;
 };
+// What the text is, in words ("is a number with its minus sign after it, which is not read"):
+// the reason below, and why a Numeric column's text is no number (noNumberReason).
+std::string unreadNotationWords(const UnreadNumberText& unread);
 // The reason in words, for W4's tip and the build's note (with "tick Remove Quotes
 // (--remove-quotes)" where that reads the column).
 std::string unreadNumbersReason(const UnreadNumberText& unread);
@@ -113,6 +119,17 @@ struct ValueCount {
   int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
   std::string first;     // the first text so, trimmed
 };
+// The fields of `line` (0-based) that hold a tab the one splitting rule reads as a blank: any
+// tab of a line not split at tabs, a tab inside double quotes of one that is. Fields as the rule
+// cuts them, a delimiter inside quotes splitting none.
+void fieldsWithTabsAsBlanks(std::string_view line, char delimiter, std::vector<int16_t>& fields);
+// The note of a text column's values with characters a cube has no byte for, kept as codes (the
+// build's and W4's), and its few words for a bar (" 150 texts of "city" with characters kept as
+// codes"): every field counted, over the whole file.
+std::string codedTextsNoteLine(const ValueCount& texts, const std::string& quotedName);
+MessagePart codedTextsPart(int32_t count, const std::string& quotedName);
+// The note of a column's fields that hold a zero byte, as the build and a refused build say it.
+std::string zeroBytesNoteLine(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine);
 // Counts a value of `column` in `line` into `counts` (one entry per column, in the order met).
 void countValue(std::vector<ValueCount>& counts, int16_t column, int32_t line, std::string_view text);
 // The counts of lines read later (a later block of the file) added to `counts`: a column's
@@ -133,6 +150,12 @@ struct ValueNotes {
   std::vector<int16_t> brokenUtf16Names;  // header columns whose name holds one
   // Text dimensions' fields with characters a cube has no byte for: each kept as its code.
   std::vector<ValueCount> codedTexts;
+  // Numeric dimensions' numbers written with zeros before their digits ("0012"): labelled by their
+  // value ("12"), so that codes that differ only in those zeros become one value.
+  std::vector<ValueCount> zerosBeforeDigits;
+  // Text dimensions' fields that held a tab, read as a blank (the program's lists part their cells
+  // by tabs): "a<tab>b" and "a b" become one value.
+  std::vector<ValueCount> tabsAsBlanks;
   // Lines whose bytes beyond ASCII are not UTF-8, read as Windows-1252: the first, and its first
   // field so read.
   int32_t notUtf8Lines = 0;

@@ -108,7 +108,9 @@ bool isMissingNumberText(std::string_view text) {
   return u == "NA" || u == "NAN" || u == "N/A" || u == "NULL" || u == "#N/A";
 }
 
-bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) { return delimiterChoice == 1 || delimiterChoice == 2; }
+bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) {
+  return delimiterChoice == 0 || delimiterChoice == 1 || delimiterChoice == 2;
+}
 
 namespace {
 // A text the type guess weighs: empty fields and the missing-number texts count neither way.
@@ -202,6 +204,16 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
   for (const std::string& field : headerFields)
     if (const std::string key = UCase(bareVariableName(field)); !key.empty()) written.insert(key);
   std::unordered_map<std::string, int16_t> holder;  // a name in use, and its column
+  // An empty field ("" in quotes is one) is named in quotes where every name the header writes
+  // stands in quotes: R's write.csv heads its row names "" among quoted names.
+  const auto inQuotes = [](std::string_view f) { return f.size() >= 2 && f.front() == '"' && f.back() == '"'; };
+  bool namesQuoted = false;
+  for (const std::string& field : headerFields) {
+    const std::string_view f = trimBlanks(field);
+    if (f.empty()) continue;
+    namesQuoted = inQuotes(f);
+    if (!namesQuoted) break;
+  }
   for (size_t i = 0; i < headerFields.size(); ++i) {
     const int16_t column = int16_t(i + 1);
     const std::string_view field = trimBlanks(headerFields[i]);
@@ -224,8 +236,7 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
         break;
       }
     }
-    const bool quoted = field.size() >= 2 && field.front() == '"' && field.back() == '"';
-    if (quoted) made = "\"" + made + "\"";
+    if (field.empty() ? namesQuoted : inQuotes(field)) made = "\"" + made + "\"";
     const bool rowNames = rowNamesFirst && column == 1;
     naming.made.push_back({column, rowNames ? std::string() : std::string(field), sameNameAs, made, rowNames});
     naming.names.push_back(std::move(made));
@@ -374,6 +385,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
   int32_t beyondRange = 0;
   int32_t neither = 0;
   for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+    // An empty line is no record, and holds no missing field: the build passes over it.
+    if (gSampleFieldCounts(i) == 0) continue;
     const std::string& value = gSampleFields(variable, i);
     if (value.empty()) {
       ++check.missing;
@@ -470,6 +483,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   int32_t invalid = 0;
   int32_t neither = 0;
   for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+    if (gSampleFieldCounts(i) == 0) continue;  // no record
     const std::string& value = gSampleFields(variable, i);
     int16_t standard = 0;
     m002CheckForStdDate(value, standard);
@@ -500,6 +514,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   std::string said = reading.order == DateOrder::DayFirst ? dayFirstReason(reading) : std::string();
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
+  if (reading.standardDates > 0) said += (said.empty() ? "" : "\n") + standardDatesReason(reading, name, variable);
   check.tip = said;
   for (const std::string& line : tip) check.tip += (check.tip.empty() ? "" : "\n") + line;
   check.parts = dateCheckParts(reading, invalid, neither);
@@ -538,6 +553,8 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
   if (!reading.eitherWayText.empty()) return {{" Every date reads either way: month first", "", ""}};
   if (reading.twoDigitYears > 0)
     return {{" Two-digit years: ", "\"" + reading.twoDigitText + "\"", " read as " + std::to_string(reading.twoDigitYear)}};
+  if (reading.standardDates > 0)
+    return {{" Numbers read as dates: ", "\"" + reading.standardDateText + "\"", " as " + dateInWords(reading.standardDateText)}};
   return {};
 }
 
@@ -550,6 +567,17 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
     check.message = " Read as text, not as dates";
     check.tip = unreadDatesReason(*unread);
   }
+  // Its texts with characters a cube keeps as codes: every field over the whole file, counted and
+  // said as the build will.
+  const FileReading& reading = currentFileReading();
+  if (variable >= 1 && variable <= gVariableCount && !gTextFilePath.empty() && reading.path == gTextFilePath)
+    if (const ColumnReading& column = reading.column(variable); column.codedTexts > 0) {
+      const std::string name = textInQuotes(gVariableNames(variable));
+      const MessagePart part = codedTextsPart(column.codedTexts, name);
+      if (check.message.empty()) check.message = part.text(), check.parts = {part};
+      const ValueCount texts{variable, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText};
+      check.tip += (check.tip.empty() ? "" : "\n") + codedTextsNoteLine(texts, name);
+    }
   return check;
 }
 
@@ -587,6 +615,17 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
          "): a two-digit year is one of 1930 to 2029";
 }
 
+std::string standardDatesReason(const SampleDateReading& reading, const std::string& quotedName, int16_t column) {
+  const int32_t n = reading.standardDates;
+  return vbFormat(n, "#,###,###,##0") + (n == 1 ? " value of " : " values of ") + quotedName + (n == 1 ? " is a" : " are") +
+         (n == 1 ? " number" : " numbers") + " of eight digits that " + (n == 1 ? "reads" : "read") +
+         " as a day written yyyymmdd (first: line " + vbFormat(reading.standardDateLine, "#,###,###,##0") + ", column " +
+         vbFormat(column, "##,##0") + ", \"" + reading.standardDateText + "\", read as " +
+         dateInWords(reading.standardDateText) +
+         "): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or "
+         "Character for it in the Variables window";
+}
+
 std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,
                         std::string_view firstText) {
   return vbFormat(count, "#,###,###,##0") + (count == 1 ? " value of " : " values of ") + quotedName +
@@ -615,10 +654,22 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
       if ((commasAllowed || way.decimal == '.') && isNumberWithMarks(number, way)) return true;
     return false;
   };
-  if (t.size() >= 2 && t.front() == '"' && t.back() == '"' && readsSomeWay(t.substr(1, t.size() - 2)))
-    return "; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it";
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"' && readsSomeWay(t.substr(1, t.size() - 2))) {
+    // Remove Quotes reads it where the column's marks do; a column of decimal points reads a
+    // quoted "1,234" as grouped, but no "1,5".
+    const std::string_view inner = t.substr(1, t.size() - 2);
+    if (isNumberWithMarks(inner, marks) || (marks.decimal == '.' && isNumberWithMarks(inner, {'.', ','})))
+      return "; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it";
+    return "; it is a number in double quotes written with other marks than its column's, which writes its numbers " +
+           marksInWords(marks);
+  }
   if (!isNumberWithMarks(t, marks) && readsSomeWay(t))
     return "; it is a number written with other marks than its column's, which writes its numbers " + marksInWords(marks);
+  // A number with what the import does not read around or in it (a sign after it, U+2212 as its
+  // minus): said as the note of a column read as text says it.
+  if (const std::optional<UnreadNumberText> unread = unreadNotationOf(t, commasAllowed);
+      unread && !unread->date && (unread->notations & kQuotedNotation) == 0)
+    return "; it " + unreadNotationWords(*unread);
   return {};
 }
 
@@ -640,7 +691,7 @@ MessagePart numberMarksPart(const ColumnReading& column) {
 std::string numberMarksShort(const ColumnReading& column) { return numberMarksPart(column).text(); }
 
 std::string unreadDatesReason(const UnreadDateText& unread) {
-  return "\"" + unread.text + "\" (line " + vbFormat(unread.line, "#,###,##0") +
+  return textInQuotes(unread.text) + " (line " + vbFormat(unread.line, "#,###,##0") +
          ") looks like a date but is read as text: " + kDateFormsRead;
 }
 
@@ -665,6 +716,9 @@ SampleDateReading sampleDateReading(int16_t variable) {
   reading.twoDigitText = column.twoDigitText;
   reading.twoDigitLine = column.twoDigitLine;
   reading.twoDigitYear = column.twoDigitYear;
+  reading.standardDates = column.standardDates;
+  reading.standardDateText = column.standardDateText;
+  reading.standardDateLine = column.standardDateLine;
   return reading;
 }
 

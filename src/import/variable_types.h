@@ -126,8 +126,8 @@ bool isMissingNumberText(std::string_view text);
 
 // What the type guess found about a variable that the build must read the same way, and says.
 struct VariableGuess {
-  // Its numbers are read with "," as the decimal mark: the file is delimited by ";" or tab, and
-  // the file's reading decided so (file_reading.h).
+  // Its numbers are read with "," as the decimal mark: the file is delimited by ";", tab or ","
+  // (its numbers then in quotes), and the file's reading decided so (file_reading.h).
   bool decimalComma = false;
   std::string decimalCommaExample;  // the first such text with a comma, to show the user
   // The sample's data lines hold no value of it, so its type was guessed from the lines after
@@ -139,8 +139,10 @@ extern VbArray<VariableGuess> gVariableGuesses;  // 1..gVariableCount, set by th
 // The data lines from a late column's first value that its type is guessed from: as many as the
 // sample holds.
 constexpr int32_t kLateColumnLines = 1000;
-// True for the delimiter choices whose files may write numbers with decimal commas: Semicolon and
-// Tab. A comma file cannot (the comma splits its fields) and is read as it always was.
+// True for the delimiter choices whose files may write numbers with decimal commas: Semicolon, Tab
+// and Comma. A comma file writes them in double quotes, which show that the comma inside is no
+// delimiter (a spreadsheet in French or German saves "1,5" so). A "|" file is read with decimal
+// points only.
 bool delimiterAllowsDecimalCommas(int16_t delimiterChoice);
 // The type guess of one column from its texts (empty ones and missing-number texts are passed
 // over): 0 Numeric, 1 Date or 2 Character; Numeric when no text counts.
@@ -177,8 +179,9 @@ struct VariableNaming {
   std::vector<MadeVariableName> made;  // the columns named here, in column order
 };
 // The names of the header's fields (each trimmed): a field that is a name of its own stays as it
-// is, quotes and all; a made name is written in quotes where its field was, so that the names of a
-// header read with its quotes kept look alike. With `rowNamesFirst` the lines hold one field more
+// is, quotes and all; a made name is written in quotes where its field was, and for an empty field
+// (R's "" too, an empty field either way) where every name of the header is, so that the names of
+// a header read with its quotes kept look alike. With `rowNamesFirst` the lines hold one field more
 // than the header, before its first (below): that column comes first, without a name, as R's ""
 // heads it, and is named like one ("Column 1", in quotes when the header's first name is).
 VariableNaming nameVariables(const std::vector<std::string>& headerFields, bool rowNamesFirst = false);
@@ -255,6 +258,11 @@ struct SampleDateReading {
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;
+  // Most texts are numbers of eight digits that are days (yyyymmdd), which made the column one of
+  // dates: how many, the first and its line. 0 otherwise.
+  int32_t standardDates = 0;
+  std::string standardDateText;
+  int32_t standardDateLine = 0;
 };
 SampleDateReading sampleDateReading(int16_t variable);
 // The forms the import reads dates in, said wherever a text was not read as a date.
@@ -274,6 +282,9 @@ std::string dayFirstReason(const SampleDateReading& reading);
 // `quotedName` is the column's name in double quotes.
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName);
 std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName);
+// That a column of eight-digit numbers was read as dates, every number a day written yyyymmdd,
+// with the first and the day it became: W4's tip and the build's note alike.
+std::string standardDatesReason(const SampleDateReading& reading, const std::string& quotedName, int16_t column);
 // The texts of a Date column that are no date in its order, the first with its line and text, as
 // W4 and the build say them: "2 values of "when" are no date (first: line 3, column 1, "x"): ...".
 std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,
@@ -330,5 +341,6 @@ SampleValueCheck checkSampleDate(int16_t variable);
 // order read, else two-digit years with the first one's text.
 std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_t invalid, int32_t neither);
 // Character: nothing is invalid, but a column that looks like dates says that it is read as text,
-// and the tip the forms read.
+// and the tip the forms read; a column with characters a cube keeps as codes says how many of its
+// texts over the whole file, and the first, as the build does.
 SampleValueCheck checkSampleCharacter(int16_t variable);

@@ -1158,11 +1158,33 @@ std::string RecordFile::whereItLiesNow() const {
   // The kernel keeps each open file's path as it is moved; a path it cannot reach now is not given.
   std::string link(4096, '\0');
   const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(m_fd)).c_str(), link.data(), link.size());
-  if (n <= 0 || size_t(n) >= link.size()) return "";
-  link.resize(size_t(n));
   struct stat named;
-  if (::stat(link.c_str(), &named) != 0 || named.st_dev != st.st_dev || named.st_ino != st.st_ino) return "";
-  return link;
+  if (n > 0 && size_t(n) < link.size()) {
+    link.resize(size_t(n));
+    if (::stat(link.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino) return link;
+  }
+  // A rename in its folder that the kernel was not told of (another machine's, on a shared file
+  // system): the folder still lists the file under its new name.
+  const size_t slash = m_path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_path.substr(0, slash);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return "";
+  std::string found;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_ino != st.st_ino) continue;
+    const std::string path = (folder == "/" ? "" : folder) + "/" + entry->d_name;
+    if (::lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino) {
+      found = path;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+bool RecordFile::hasAName() const {
+  struct stat st;
+  return isOpen() && ::fstat(m_fd, &st) == 0 && st.st_nlink > 0;
 }
 
 int64_t RecordFile::changeStamp() const {

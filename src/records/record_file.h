@@ -123,8 +123,12 @@ public:
   // Whether the path this file was opened under still names it (not deleted, not replaced).
   bool isStillAtItsPath() const;
   // Where the open file lies now, after another program moved it: its path, "" where it was
-  // deleted or that cannot be told.
+  // deleted or that cannot be told. Where the kernel no longer knows the path (a file system of
+  // another machine renamed it), the folder it was opened in is looked through for it.
   std::string whereItLiesNow() const;
+  // Whether any path still names the open file (it was not deleted, nor replaced by a file
+  // written under its name and then moved or deleted).
+  bool hasAName() const;
   // The file's change time (ctime, in nanoseconds): every write of its bytes moves it, by
   // whatever process, and no process can set it back. 0 when it cannot be told.
   int64_t changeStamp() const;

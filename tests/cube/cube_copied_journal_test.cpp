@@ -18,6 +18,7 @@
 
 #include "../records/journal_crafting.h"
 #include "cube_loading_support.h"
+#include "cube_on_disk.h"
 #include "in_place_kill.h"
 
 namespace {
@@ -359,80 +360,174 @@ TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameWhoseWriteGoesOnIsLeftToI
 
 // ---- a store after the open cube was moved away or deleted ----
 
-// Every way a setting reaches the open cube.
+// Every way a setting reaches the open cube, each with a change of the user's to store.
 struct StorePathCase {
   const char* name;
+  void (*change)();
   void (*store)();
 };
 
+void setSampleChoice4() { gCube.Header.SampleChoice = 4; }
+
 const StorePathCase kStorePaths[] = {
-    {"a measure renamed (W8)",
-     [] {
-       gCube.MeasureNames(1) = "Renamed";
-       saveCubeParts({CubePart::MeasureNames});
-     }},
-    {"a header setting",
-     [] {
-       gCube.Header.SampleChoice = 4;
-       saveCubeHeader();
-     }},
-    {"the measure flags", [] { saveMeasureFlags(); }},
-    {"the separations", [] { saveSeparations(); }},
-    {"the active records per value", [] { saveDimenActiveRecordCounts(); }},
-    {"a whole write (a subset or measure added)", [] { saveWholeCube(); }},
-    {"a whole write showing its progress", [] { saveWholeCubeShowingProgress([](uint64_t, uint64_t) {}); }},
+    {"a measure renamed (W8)", [] { gCube.MeasureNames(1) = "Renamed"; },
+     [] { saveCubeParts({CubePart::MeasureNames}); }},
+    {"a header setting", &setSampleChoice4, [] { saveCubeHeader(); }},
+    {"the measure flags", [] { gCube.MeasureJitter(1) = 1; }, [] { saveMeasureFlags(); }},
+    {"the separations", &setSampleChoice4, [] { saveSeparations(); }},
+    {"the active records per value", &setSampleChoice4, [] { saveDimenActiveRecordCounts(); }},
+    {"a whole write (a subset or measure added)", &setSampleChoice4, [] { saveWholeCube(); }},
+    {"a whole write showing its progress", &setSampleChoice4,
+     [] { saveWholeCubeShowingProgress([](uint64_t, uint64_t) {}); }},
 };
+
+// What another program did to the open cube's file.
+enum class Gone { MovedAway, RenamedInItsFolder, Deleted, WrittenAnewAndRenamed };
 
 struct GoneCase {
   const char* name;
-  bool moved;  // else deleted
+  Gone gone;
+  CubeWhereabouts::Known known;  // what the question is told
+  bool nowAtTheNewPlace;         // and the new place with it
 };
 
-const GoneCase kGone[] = {{"moved away by another program", true}, {"deleted by another program", false}};
+const GoneCase kGone[] = {
+    {"moved out of its folder by another program", Gone::MovedAway, CubeWhereabouts::Known::MovedTo, true},
+    {"renamed in its folder by another program", Gone::RenamedInItsFolder, CubeWhereabouts::Known::MovedTo, true},
+    {"deleted by another program", Gone::Deleted, CubeWhereabouts::Known::Deleted, false},
+    {"written anew by another program, then renamed", Gone::WrittenAnewAndRenamed,
+     CubeWhereabouts::Known::SameCubeAt, true},
+};
 
 struct AskedStore {
   int asked = 0;
-  std::string path, nowAt;
+  std::string path;
+  CubeWhereabouts where;
   bool answer = false;
 };
 AskedStore gAskedStore;
 
-TEST_F(CubeLoadingTest, AStoreAfterTheCubeWasMovedAwayAsksBeforeMakingASecondCube) {
-  gAskStoreMovedAwayCube = [](const std::string& path, const std::string& nowAt) {
-    ++gAskedStore.asked;
-    gAskedStore.path = path;
-    gAskedStore.nowAt = nowAt;
-    return gAskedStore.answer;
-  };
+bool recordMovedAwayQuestion(const std::string& path, const CubeWhereabouts& where) {
+  ++gAskedStore.asked;
+  gAskedStore.path = path;
+  gAskedStore.where = where;
+  return gAskedStore.answer;
+}
+
+// Takes the cube away from `path` as `gone` says; where it lies afterwards ("" nowhere).
+std::string takeAway(const std::string& path, Gone gone, const std::string& folder) {
+  const std::string renamed = folder + "renamed.CUBE";
+  const std::string away = folder + "elsewhere/moved.CUBE";
+  switch (gone) {
+    case Gone::MovedAway:
+      std::filesystem::create_directories(folder + "elsewhere");
+      std::filesystem::rename(path, away);
+      return away;
+    case Gone::RenamedInItsFolder:
+      std::filesystem::rename(path, renamed);
+      return renamed;
+    case Gone::Deleted:
+      std::filesystem::remove(path);
+      return "";
+    case Gone::WrittenAnewAndRenamed: {
+      // A whole write of the other program puts a new file under the name; then it is renamed.
+      CubeRecord theirs = readCubeOnDisk(path);
+      theirs.MeasureUnits(1) = "by the other program";
+      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      writeWholeCube(file, theirs);
+      std::filesystem::rename(path, renamed);
+      return renamed;
+    }
+  }
+  return "";
+}
+
+TEST_F(CubeLoadingTest, AStoreOfAChangeAfterTheCubeWentAwayAsksAndNoKeepsNothingOfTheChangeForLater) {
+  gAskStoreMovedAwayCube = &recordMovedAwayQuestion;
   for (const StorePathCase& s : kStorePaths) {
     for (const GoneCase& g : kGone) {
       for (const bool yes : {false, true}) {
         SCOPED_TRACE(std::string(s.name) + "; " + g.name + (yes ? "; Yes" : "; No"));
         const std::string path = openFreshCube("away.CUBE");
-        const std::string moved = folder + "moved.CUBE";
         const std::vector<uint8_t> before = bytesOf(path);
-        if (g.moved) {
-          std::filesystem::rename(path, moved);
-        } else {
-          std::filesystem::remove(path);
-        }
+        const std::string nowAt = takeAway(path, g.gone, folder);
+        const std::vector<uint8_t> atTheNewPlace = nowAt.empty() ? std::vector<uint8_t>() : bytesOf(nowAt);
         gAskedStore = {};
         gAskedStore.answer = yes;
-        EXPECT_NO_THROW(s.store());
+        s.change();
+        bool notStored = false;
+        try {
+          s.store();
+        } catch (const CubeTakenFromFile& taken) {
+          notStored = !taken.ChangeStored;
+        }
         EXPECT_EQ(gAskedStore.asked, 1) << "the user was not asked once";
         EXPECT_EQ(gAskedStore.path, path);
-        EXPECT_EQ(gAskedStore.nowAt, g.moved ? std::filesystem::canonical(moved).string() : std::string())
+        EXPECT_EQ(int(gAskedStore.where.known), int(g.known)) << gAskedStore.where.nowAt;
+        EXPECT_EQ(gAskedStore.where.nowAt,
+                  g.nowAtTheNewPlace ? std::filesystem::canonical(nowAt).string() : std::string())
             << "the question does not say where the cube is now";
-        if (g.moved) {
-          EXPECT_EQ(bytesOf(moved) == before, true) << "the moved cube was changed";
+        if (!nowAt.empty()) {
+          EXPECT_EQ(bytesOf(nowAt) == atTheNewPlace, true) << "the cube at its new place was changed";
         }
         EXPECT_EQ(std::filesystem::exists(path), yes) << "a cube at the old place or none, against the answer";
+        EXPECT_EQ(notStored, !yes);
         if (yes && std::filesystem::exists(path)) {
-          CubeRecord onDisk;
-          readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), onDisk);
-          EXPECT_TRUE(onDisk == gCube) << "the new cube is not the one in memory";
+          EXPECT_TRUE(readCubeOnDisk(path) == gCube) << "the new cube is not the one in memory";
+        }
+        if (!yes) {
+          EXPECT_FALSE(openCubeFile().isOpen()) << "the cube with the refused change stayed open";
+          // A cube at the old place again (the user moved it back, or a copy), and more stores:
+          // the refused change is never written.
+          if (nowAt.empty()) {
+            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(before.data()),
+                                                        std::streamsize(before.size()));
+          } else {
+            std::filesystem::rename(nowAt, path);
+          }
+          const std::vector<uint8_t> back = bytesOf(path);
+          gAskedStore.asked = 0;
+          EXPECT_NO_THROW(s.store());
+          gCube.MeasureDescriptions(1) = "later";
+          EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureDescriptions}));
+          EXPECT_EQ(gAskedStore.asked, 0);
+          EXPECT_EQ(bytesOf(path) == back, true) << "a store after the No wrote the cube";
         }
         forgetOpenCube();
+        for (const char* leftover : {"away.CUBE", "renamed.CUBE", "elsewhere/moved.CUBE"})
+          std::filesystem::remove(folder + leftover);
+      }
+    }
+  }
+  gAskStoreMovedAwayCube = nullptr;
+}
+
+// A store with nothing the user changed to store (an SV switch, which may keep itself as the
+// cube's last SV, a quit) after the cube went away asks nothing and makes no second cube.
+TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesNothing) {
+  gAskStoreMovedAwayCube = &recordMovedAwayQuestion;
+  for (const StorePathCase& s : kStorePaths) {
+    for (const GoneCase& g : kGone) {
+      for (const bool lastSV : {false, true}) {
+        SCOPED_TRACE(std::string(s.name) + "; " + g.name + (lastSV ? "; another last SV" : ""));
+        const std::string path = openFreshCube("away.CUBE");
+        const std::string nowAt = takeAway(path, g.gone, folder);
+        const std::vector<uint8_t> atTheNewPlace = nowAt.empty() ? std::vector<uint8_t>() : bytesOf(nowAt);
+        if (lastSV) {
+          gCube.Header.LastSVName = "Brushing";
+          gCube.Header.LastSVName.resize(50, ' ');
+        }
+        gAskedStore = {};
+        gAskedStore.answer = true;
+        EXPECT_NO_THROW(s.store());
+        EXPECT_EQ(gAskedStore.asked, 0);
+        EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
+        if (!nowAt.empty()) {
+          EXPECT_EQ(bytesOf(nowAt) == atTheNewPlace, true);
+        }
+        forgetOpenCube();
+        for (const char* leftover : {"away.CUBE", "renamed.CUBE", "elsewhere/moved.CUBE"})
+          std::filesystem::remove(folder + leftover);
       }
     }
   }
@@ -442,7 +537,7 @@ TEST_F(CubeLoadingTest, AStoreAfterTheCubeWasMovedAwayAsksBeforeMakingASecondCub
 // A read-only cube is worked on through the program's own copy: a copy that vanished (a cleaner of
 // the temporary folder) is written again at its place without a question.
 TEST_F(CubeLoadingTest, AVanishedCopyOfAReadOnlyCubeIsWrittenAgainUnasked) {
-  gAskStoreMovedAwayCube = [](const std::string&, const std::string&) {
+  gAskStoreMovedAwayCube = [](const std::string&, const CubeWhereabouts&) {
     ++gAskedStore.asked;
     return false;
   };

@@ -14,6 +14,7 @@
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
+#include "subsets/subset_operations.h"
 
 #include "../support/region_subset.h"
 #include "cube_loading_support.h"
@@ -47,7 +48,12 @@ void addSubsetNamed(const std::string& name) {
 
 // What each instance does: the other one in a process of its own, which opens the cube itself;
 // this one with the cube it read before the other started.
-enum class Step { OpenOnly, RenameMeasure1, RenameMeasure2, SetUnit1, AddSubset, UnchangedHeader };
+enum class Step {
+  OpenOnly, RenameMeasure1, RenameMeasure2, SetUnit1, AddSubset, UnchangedHeader,
+  RemoveSubset2,    // the cube starts with a second subset, which this step removes
+  ActivateSubset2,  // the second subset made the active one
+  SampleSize3,      // a view setting that names no subset
+};
 
 void runStep(Step step, char who) {
   const std::string by = std::string(1, who);
@@ -71,6 +77,21 @@ void runStep(Step step, char who) {
       break;
     case Step::UnchangedHeader:
       // A switch of SVs or a quit that changes nothing stores the header as it is.
+      saveCubeHeader();
+      break;
+    case Step::RemoveSubset2: {
+      std::vector<bool> dropped(size_t(gCube.Header.SubsetCount) + 1, false);
+      dropped[2] = true;
+      removeCubeSubsets(dropped);
+      saveWholeCube();
+      break;
+    }
+    case Step::ActivateSubset2:
+      gCube.Header.ActiveSubset = 2;
+      saveCubeHeader();
+      break;
+    case Step::SampleSize3:
+      gCube.Header.SampleChoice = 3;
       saveCubeHeader();
       break;
   }
@@ -122,7 +143,23 @@ const TwoInstanceCase kTwoInstances[] = {
      Raised::NotStored, "", "", 2, "S_A", false, false},
     {"both add a subset, Yes", Step::AddSubset, Step::AddSubset, true, true, "the subsets went from 1 to 2", "",
      Raised::Nothing, "", "", 2, "S_B", false, true},
+    {"the other removes a subset; this one renames measure 1", Step::RemoveSubset2, Step::RenameMeasure1, false,
+     false, "", "", Raised::TakenWithChange, "X_B", "", 1, "", false, true},
+    {"the other removes a subset; this one sets a unit", Step::RemoveSubset2, Step::SetUnit1, false, false, "", "",
+     Raised::TakenWithChange, "", "unit B", 1, "", false, true},
+    {"the other removes a subset; this one sets the sample size", Step::RemoveSubset2, Step::SampleSize3, false,
+     false, "", "", Raised::TakenWithChange, "", "", 1, "", false, true},
+    {"the other renames measure 1; this one removes a subset", Step::RenameMeasure1, Step::RemoveSubset2, false,
+     false, "", "", Raised::Nothing, "X_A", "", 1, "", true, true},
+    {"the other removes a subset; this one makes it the active one, No", Step::RemoveSubset2, Step::ActivateSubset2,
+     false, true, "the active subset: changed in this program, but the other program removed subsets", "ActiveSubset",
+     Raised::NotStored, "", "", 1, "", false, false},
+    {"the other makes a subset the active one; this one removes it, No", Step::ActivateSubset2, Step::RemoveSubset2,
+     false, true, "the active subset: changed in the file, but your change removed subsets", "ActiveSubset",
+     Raised::NotStored, "", "", 2, "S_0", false, false},
 };
+
+bool removes(const TwoInstanceCase& c) { return c.other == Step::RemoveSubset2 || c.mine == Step::RemoveSubset2; }
 
 // What the question and the windows' hook were given.
 int gQuestions = 0;
@@ -198,6 +235,7 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
   for (const TwoInstanceCase& c : kTwoInstances) {
     SCOPED_TRACE(c.name);
     const std::string path = openFreshCube("two.CUBE", sharedCubeImport());
+    if (removes(c)) addSubsetNamed("S_0");
     const std::string measure1 = gCube.MeasureNames(1), unit1 = gCube.MeasureUnits(1);
     const std::string firstSubset = gCube.SubsetNames(1);
     ::usleep(20000);
@@ -228,6 +266,9 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     EXPECT_EQ(onDisk.MeasureUnits(1), *c.unit1 ? std::string(c.unit1) : unit1);
     ASSERT_EQ(onDisk.Header.SubsetCount, c.subsets);
     EXPECT_EQ(onDisk.SubsetNames(c.subsets), *c.lastSubset ? std::string(c.lastSubset) : firstSubset);
+    if (c.mine == Step::SampleSize3) {
+      EXPECT_EQ(onDisk.Header.SampleChoice, 3);
+    }
     // What the windows are filled from is what the file holds.
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     EXPECT_EQ(gCubeSettingsOnDisk.Header.SubsetCount, c.subsets);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../cube/cube_test_support.h"
+#include "../support/name_bound.h"
 #include "../support/text_cube.h"
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
@@ -68,6 +69,7 @@
 #include "workspaces/window_roles.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/scatter/ui/form192_running_measure.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
@@ -1628,6 +1630,144 @@ int expectCountsInSight(Form& w, const std::string& kept) {
   return cut;
 }
 
+// Measure names of `length` characters each (the import cuts a header field after 150 and adds
+// " . . .", so 156 comes of a longer field), a dimension named as long, short values.
+std::string namesOfLengthCubeText(int length) {
+  const auto name = [&](const std::string& start) {
+    const size_t size = length == 156 ? 200 : size_t(length);
+    std::string text = start + "_";
+    for (int k = 0; text.size() < size; ++k) text += "aeinorst"[k % 8];
+    return text.substr(0, size);
+  };
+  std::string text = name("Station");
+  for (const char* start : {"mean radius", "mean texture", "mean perimeter", "mean area", "worst radius", "worst area"})
+    text += "," + name(start);
+  text += "\n";
+  for (int r = 1; r <= 40; ++r) {
+    text += "S" + std::to_string(r % 5);
+    for (int m = 0; m < 6; ++m) text += "," + std::to_string((r * (m + 3) * 37) % 97 + m) + ".5";
+    text += "\n";
+  }
+  return text;
+}
+
+// Every list of names at its stored size, in every SV, with names of 11, 24, 40 and 156
+// characters: a name of up to 40 characters reads whole, as the lists showed names before any
+// was bounded, and only a longer one is cut, its whole text the tip; the measure lists give way
+// to nothing, so their scale and unit are reached by the scroll bar where the window is narrower.
+TEST_F(StartupTest, ListsReadNamesWholeUpToTheBoundAtTheirStoredSizes) {
+  if (ranOnDesktopScreen()) return;
+  // The windows with lists of names that each SV shows: lists of names only, and lists of names
+  // or labels that give way to a count or value beside them. The check runs over every list of
+  // names shown, and each window here must show one of its kind.
+  struct Shown {
+    std::vector<int> namesOnly;
+    std::vector<int> givingWay;
+  };
+  const std::map<SV, Shown> kinds = {
+      {SV::CreateCube, {{4}, {}}},
+      {SV::SelectCube, {{}, {8, 9, 10}}},
+      {SV::Functions, {{}, {105}}},
+      {SV::Subsets, {{}, {35, 153}}},
+      {SV::SubsetArray, {{125, 127}, {189}}},
+      {SV::SingleQuantilePlot, {{65}, {}}},
+      {SV::QuantileSeparationArray, {{65}, {69, 148}}},
+      {SV::QuantileMeasureArray, {{113}, {}}},
+      {SV::QuantileScatterPlot, {{21, 22}, {}}},
+      {SV::ScatterScatterPlot, {{21, 22, 192}, {}}},
+      {SV::SingleScatterPlot, {{21, 22}, {}}},
+      {SV::DoubleScatterPlot, {{26, 27, 28}, {}}},
+      {SV::ScatterPlotArray, {{131, 134}, {}}},
+      {SV::ScatterPlotMatrix, {{36}, {}}},
+      {SV::PartitionDimensions, {{141, 142}, {196, 197, 198, 199}}},
+      {SV::PartitionMeasures, {{141, 142}, {204}}},
+      {SV::Brushing, {{98, 99}, {60}}},
+      {SV::Magnification, {{92, 93}, {}}},
+      {SV::Separation, {{125, 127}, {32, 147}}},
+      {SV::DimensionArray, {{125, 127}, {170}}},
+      {SV::SeparationArray, {{125, 127}, {42, 49}}},
+      {SV::ZSpaceExploration, {{177, 178, 179}, {}}},
+      {SV::SingleSunflowerPlot, {{122, 123}, {}}},
+      {SV::DoubleSunflowerPlot, {{26, 27, 28}, {}}},
+      {SV::SunflowerPlotMatrix, {{81}, {}}},
+  };
+  for (const int length : {11, 24, 40, 156}) {
+    SCOPED_TRACE("names of " + std::to_string(length) + " characters");
+    const std::string path = folder + "/names" + std::to_string(length) + ".CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(path + ".csv", namesOfLengthCubeText(length), path));
+    ASSERT_TRUE(m001Main(path));
+    ASSERT_EQ(gNoCubeOpen, 0);
+    ASSERT_EQ(int(gCube.MeasureNames(1).size()), length);
+    ASSERT_EQ(int(gCube.DimensionNames(1).size()), length);
+    MDIForm1& main = form<MDIForm1>();
+    for (int16_t row = 1; row <= gSVCount; ++row) {
+      main.List1->setListIndex(row - 1);
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(gSVKeys(row));
+      const auto expected = kinds.find(gCurrentSV);
+      const Shown none;
+      const Shown& want = expected == kinds.end() ? none : expected->second;
+      Shown seen;
+      for (Form* w : FormRegistry::loaded()) {
+        if (!w->Visible() || w->Number() < 0) continue;
+        for (ListGrid* list : listsOf(*w)) {
+          if (!list->view()->isVisible() || list->NameColumns().empty()) continue;
+          const bool namesOnly = std::find(want.namesOnly.begin(), want.namesOnly.end(), w->Number()) != want.namesOnly.end();
+          const int cut = expectNamesWithinTheBound(*list, w->Caption(), namesOnly);
+          if (length <= ListGrid::kNameBoundCharacters && namesOnly) {
+            EXPECT_EQ(cut, 0) << w->Caption();
+          }
+          (list->GivesWayTo() < 0 ? seen.namesOnly : seen.givingWay).push_back(w->Number());
+        }
+      }
+      for (auto [wanted, got] : {std::pair{&want.namesOnly, &seen.namesOnly}, std::pair{&want.givingWay, &seen.givingWay}}) {
+        std::sort(got->begin(), got->end());
+        got->erase(std::unique(got->begin(), got->end()), got->end());
+        EXPECT_EQ(*got, *wanted) << (got == &seen.namesOnly ? "windows with lists of names only"
+                                                            : "windows with names that give way");
+      }
+    }
+    // W30 and W34, which the Double Scatter Plot SV shows for free pairs: both their lists.
+    main.List1->setListIndex(svCatalogueRow(SV::DoubleScatterPlot) - 1);
+    QCoreApplication::processEvents();
+    form<Form071>().FreeButton->click();
+    QCoreApplication::processEvents();
+    for (const int window : {30, 34}) {
+      Form* w = FormRegistry::find(window);
+      ASSERT_TRUE(w && w->Visible()) << "W" << window;
+      const std::vector<ListGrid*> lists = listsOf(*w);
+      EXPECT_EQ(lists.size(), 2u) << w->Caption();
+      for (ListGrid* list : lists) {
+        EXPECT_EQ(list->NameColumns(), std::vector<int>{1}) << w->Caption();
+        const int cut = expectNamesWithinTheBound(*list, w->Caption(), true);
+        EXPECT_EQ(cut > 0, length > ListGrid::kNameBoundCharacters) << w->Caption();
+      }
+    }
+    form<Form071>().BasedButton->click();
+    QCoreApplication::processEvents();
+    // W57, opened from W8's Units.
+    main.List1->setListIndex(svCatalogueRow(SV::SelectCube) - 1);
+    QCoreApplication::processEvents();
+    bool shown = false;
+    ModalDriver::script(57, [&](Form& f) {
+      shown = true;
+      int column = 0;
+      ListGrid* list = listWithColumn(f, "Unit", column);
+      EXPECT_TRUE(list != nullptr);
+      if (list) {
+        const int cut = expectNamesWithinTheBound(*list, f.Caption(), true);
+        EXPECT_EQ(cut > 0, length > ListGrid::kNameBoundCharacters) << f.Caption();
+      }
+      f.Unload();
+    });
+    form<Form008>().UnitsButton_Click();
+    EXPECT_TRUE(shown) << "W57 was not shown";
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
 // Long value labels, a long dimension name and long measure names, with values of four decimals.
 std::string longLabelCubeText() {
   const char* const education[] = {"bachelor's degree or higher", "some college but no degree awarded",
@@ -1684,9 +1824,6 @@ TEST_F(StartupTest, CountsAndValuesStayInSightBesideLongLabels) {
     int modal = 0;               // a modal window that the step opens
   } rows[] = {
       {"W8 Measures", SV::SelectCube, 8, "Maximum", true, {}},
-      {"W57 Units", SV::SelectCube, 57, "Unit", true, [] { form<Form008>().UnitsButton_Click(); }, 57},
-      {"W21 Base Measure", SV::SingleScatterPlot, 21, "Unit", true, {}},
-      {"W22 Fixed Measure", SV::SingleScatterPlot, 22, "Unit", true, {}},
       {"W9 Dimensions", SV::SelectCube, 9, "No.Values", false, {}},
       {"W10 Values", SV::SelectCube, 10, "No.Recs", true, {}},
       {"W105 Measures", SV::Functions, 105, "Maximum", true, {}},

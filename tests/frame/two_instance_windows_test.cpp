@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -132,12 +133,14 @@ TEST_F(TwoInstanceWindows, TheQuestionNamesBothValuesAndTheWindowsShowWhatTheFil
     EXPECT_NE(w8.List1->List(0).find(c.w8Row1), std::string::npos) << w8.List1->List(0);
     EXPECT_NE(w8.List1->List(1).find(c.w8Row2), std::string::npos) << w8.List1->List(1);
 
-    // The next change goes on top of the file without a question.
+    // The next change goes on top of the file without a question, and the notice of the store
+    // before, untrue now, goes.
     ModalDriver::clear();
     renameInW8("Z_B");
     EXPECT_TRUE(ModalDriver::messages().empty());
     EXPECT_EQ(fileCube(path).MeasureNames(1), "Z_B");
     EXPECT_EQ(gErrorOccurred, 0);
+    EXPECT_EQ(mainMessageText(), "");
     m001Shutdown();
   }
 }
@@ -198,6 +201,156 @@ TEST_F(TwoInstanceWindows, ABrushSubsetIsStoredUnaskedUnlessTheOtherAddedOneAndA
     EXPECT_EQ(onDisk.Header.SubsetCount, c.fileSubsets);
     EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
     m001Shutdown();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The other program's removal of the cube's last subset.
+void removeLastSubset(CubeRecord& c) {
+  const int16_t kept = int16_t(c.Header.SubsetCount - 1);
+  c.Subsets.ReDimPreserve(1, kept);
+  c.SubsetNames.ReDimPreserve(1, kept);
+  c.SubsetValueStrings.ReDimPreserve(1, kept);
+  c.Header.SubsetCount = kept;
+}
+
+TEST_F(TwoInstanceWindows, ASubsetRemovedByTheOtherGoesWithARenameHereUnaskedAndTheNoticeLastsUntilTheNextChange) {
+  const std::string path = folder + "/removed.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/removed.csv", sixtyRecordCubeText(), path));
+  storeInAnotherProcess(path, &addBrushBoxSubset);
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_NO_FATAL_FAILURE(showSelectCube());
+  ModalDriver::clear();
+  storeInAnotherProcess(path, &removeLastSubset);
+
+  renameInW8("X_B");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the error window was shown";
+  EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube", 0), 0u) << mainMessageText();
+  CubeRecord onDisk = fileCube(path);
+  EXPECT_EQ(onDisk.Header.SubsetCount, 1);
+  EXPECT_EQ(onDisk.MeasureNames(1), "X_B");
+  EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+  ASSERT_TRUE(FormRegistry::isLoaded(8));
+  EXPECT_NE(form<Form008>().List1->List(0).find("X_B"), std::string::npos) << form<Form008>().List1->List(0);
+
+  // The next change stored makes the notice untrue: it goes.
+  renameInW8("Z_B");
+  EXPECT_TRUE(ModalDriver::messages().empty());
+  EXPECT_EQ(fileCube(path).MeasureNames(1), "Z_B");
+  EXPECT_EQ(mainMessageText(), "");
+  m001Shutdown();
+}
+
+// The notice of another program's change that a move into an SV took in, with no store of this
+// program's, lasts as a store's notice does: until the next change of the user's is stored.
+TEST_F(TwoInstanceWindows, TheNoticeOfAChangeTakenInOnTheWayIntoAnSVLastsUntilTheNextChangeStored) {
+  const std::string path = folder + "/looked.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/looked.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  clickSV(SV::Brushing);
+  ASSERT_EQ(gCurrentSV, SV::Brushing);
+  storeInAnotherProcess(path, [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; });
+
+  ModalDriver::clear();
+  ASSERT_NO_FATAL_FAILURE(showSelectCube());
+  EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube \"looked.CUBE\"", 0), 0u) << mainMessageText();
+  ASSERT_TRUE(FormRegistry::isLoaded(8));
+  EXPECT_NE(form<Form008>().List1->List(1).find("Y_A"), std::string::npos) << form<Form008>().List1->List(1);
+
+  renameInW8("X_B");
+  EXPECT_TRUE(ModalDriver::messages().empty());
+  EXPECT_EQ(fileCube(path).MeasureNames(1), "X_B");
+  EXPECT_EQ(fileCube(path).MeasureNames(2), "Y_A");
+  EXPECT_EQ(mainMessageText(), "");
+  m001Shutdown();
+}
+
+// The open cube taken away by another program, as the user of this one sees it.
+struct GoneWindowCase {
+  const char* name;
+  bool renamed;            // renamed in its folder, else deleted
+  const char* questionHas;  // what the question says became of the file
+  const char* questionHasNot;
+};
+
+const GoneWindowCase kGoneWindowCases[] = {
+    {"renamed in its folder", true, "another program renamed it in its folder, to \"", "deleted it"},
+    {"deleted", false, "another program deleted it", "renamed"},
+};
+
+TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoClosesItLeavingNothingOfTheChange) {
+  for (const GoneWindowCase& c : kGoneWindowCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "/gone.CUBE";
+    const std::string renamed = folder + "/renamed.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/gone.csv", sixtyRecordCubeText(), path));
+    ASSERT_TRUE(m001Main(path));
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    const std::string unit = fileCube(path).MeasureUnits(1);
+    // A copy to put back, outside the cube's folder, where it would be taken for the cube moved.
+    std::filesystem::create_directories(folder + "/keep");
+    const std::filesystem::path kept = folder + "/keep/kept.CUBE";
+    std::filesystem::copy_file(path, kept);
+    if (c.renamed) {
+      std::filesystem::rename(path, renamed);
+    } else {
+      std::filesystem::remove(path);
+    }
+
+    // SV switches store nothing the user changed (one keeps itself as the cube's last SV): no
+    // question, no second cube.
+    ModalDriver::clear();
+    for (const SV sv : {SV::Brushing, SV::ScatterPlotMatrix}) {
+      clickSV(sv);
+      ASSERT_EQ(gCurrentSV, sv);
+    }
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
+
+    // A change asks; No stores nothing and closes the cube, which is no longer where it was opened.
+    ModalDriver::answerMsgBox(vbNo);
+    unitInW57("lb");
+    QCoreApplication::processEvents();
+    int questions = 0;
+    for (const ModalDriver::ShownMessage& m : ModalDriver::messages()) {
+      if (m.Prompt.find("is no longer there") == std::string::npos) continue;
+      ++questions;
+      EXPECT_NE(m.Prompt.find(c.questionHas), std::string::npos) << m.Prompt;
+      EXPECT_EQ(m.Prompt.find(c.questionHasNot), std::string::npos) << m.Prompt;
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "a second cube was made";
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the error window was shown";
+    EXPECT_EQ(gNoCubeOpen, 1) << "the cube with the refused change stayed open";
+    EXPECT_EQ(gCurrentSV, SV::SelectCube);
+    EXPECT_EQ(mainMessageText().rfind(" Your change was not stored: the cube \"gone.CUBE\" is no longer there, and it "
+                                      "was closed",
+                                      0),
+              0u)
+        << mainMessageText();
+    EXPECT_EQ(mainStatusText(), "") << "the main window names a cube";
+
+    // The cube back at its place: nothing refused is ever stored into it.
+    if (c.renamed) {
+      std::filesystem::rename(renamed, path);
+    } else {
+      std::filesystem::copy_file(kept, path);
+    }
+    const CubeRecord back = fileCube(path);
+    ModalDriver::clear();
+    clickSV(SV::Brushing);
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    EXPECT_TRUE(fileCube(path) == back);
+    EXPECT_EQ(fileCube(path).MeasureUnits(1), unit) << "the refused unit was stored later";
+    m001Shutdown();
+    std::filesystem::remove(kept);
   }
 }
 

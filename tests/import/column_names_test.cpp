@@ -28,6 +28,9 @@ const NameCase kNameCases[] = {
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
     {"RowNamesOfRQuotesKept", R"x("","height","weight")x", false, {R"x("Column 1")x", R"x("height")x", R"x("weight")x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
+    // "" among bare names is an empty field, named bare.
+    {"QuotedEmptyAmongBareNames", R"x(a,"",b)x", false, {"a", "Column 2", "b"},
+     {R"x(Column 2 has no name in the header line: named "Column 2")x"}},
     {"EmptyFirstField", ",a,b", false, {"Column 1", "a", "b"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
     {"BlankField", "a,   ,b", false, {"a", "Column 2", "b"},
@@ -62,8 +65,8 @@ std::vector<std::string> dataLineOf(size_t columns) {
   std::string a;
   std::string b;
   for (size_t c = 0; c < columns; ++c) {
-    a += (c ? "," : "") + std::string("20240101");
-    b += (c ? "," : "") + std::string("20240315");
+    a += (c ? "," : "") + std::string("2024-01-01");
+    b += (c ? "," : "") + std::string("2024-03-15");
   }
   return {a, b};
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstring>
 
 #include "cube/cube_file.h"
@@ -506,10 +507,11 @@ TEST_F(Construction, AFieldTooLongForALabelIsRefusedByPlace) {
 // that was there stays as it was. The cut comes at the first progress call, as a writer's would, between
 // two batches of lines.
 TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
+  enum class Change { Cut, Added, Rewritten };
   const struct {
     const char* name;
-    bool cut;  // cut short, or lines added
-  } rows[] = {{"cut short", true}, {"written on", false}};
+    Change change;
+  } rows[] = {{"cut short", Change::Cut}, {"written on", Change::Added}, {"written again alike long", Change::Rewritten}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = numberedFile(5000);
@@ -520,10 +522,14 @@ TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
     gBuildProgressHook = [&](const std::string&) {
       if (changed) return;
       changed = true;
-      if (row.cut) {
+      if (row.change == Change::Cut) {
         std::filesystem::resize_file(path, bytes / 3);
-      } else {
+      } else if (row.change == Change::Added) {
         std::ofstream(path, std::ios::binary | std::ios::app) << "5001,g1\r\n";
+      } else {
+        // One byte written over, and the time moved on as a writer's clock would move it.
+        std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).seekp(std::streamoff(bytes / 2)).put('7');
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
       }
     };
     std::string message;
@@ -531,10 +537,14 @@ TEST_F(Construction, AFileChangedWhileItIsReadIsRefused) {
     EXPECT_EQ(message, kFileChangedMessage);
     const std::vector<std::string> said = importReadNoteLines(importReadNotes(), gVariableCount);
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.front(), "The file changed while it was read (" + vbFormat(int64_t(bytes), "#,###,###,###,##0") +
-                                " bytes when reading began, " +
-                                vbFormat(int64_t(std::filesystem::file_size(path)), "#,###,###,###,##0") +
-                                " when it ended), as when another program writes it: a cube of part of it would hold "
+    // Two lengths only where they differ: an equal one is said once, with the time that moved.
+    const std::string how =
+        row.change == Change::Rewritten
+            ? "its length the same, " + vbFormat(int64_t(bytes), "#,###,###,###,##0") + " bytes, its time of last change moved"
+            : vbFormat(int64_t(bytes), "#,###,###,###,##0") + " bytes when reading began, " +
+                  vbFormat(int64_t(std::filesystem::file_size(path)), "#,###,###,###,##0") + " when it ended";
+    EXPECT_EQ(said.front(), "The file changed while it was read (" + how +
+                                "), as when another program writes it: a cube of part of it would hold "
                                 "what no one wrote, so none was built; build it again once the file is written");
     gBuildProgressHook = nullptr;
     EXPECT_TRUE(changed);

@@ -226,9 +226,9 @@ const LayoutCase kLayoutCases[] = {
      true,
      {},
      {"Town", "Price", "Qty"},
-     {"dimension Town: A B", "dimension Price: 3,26 1,5", "measure Qty: 1..2"},
-     {R"x("Price" (column 2): "3,26" (line 2) writes "," as the decimal mark, which is read only in a file split by ";" or tab whose column writes every number so: most texts of the column are numbers or dates, and it is read as text)x"},
-     R"x( "Price" read as text, not numbers)x"},
+     {"dimension Town: A B", "measure Price: 1.5..3.26", "measure Qty: 1..2"},
+     {R"x(Column 2 ("Price") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x"},
+     R"x( "3,26" read as 3.26)x"},
     // Names with a "|" in a tab file: the line splits at its tabs alone, no value moves.
     {"BarsInsideTheFieldsOfATabFile",
      {"name\tx\ty", "A|B\t1\t2", "D|E|F\t5\t6", "G\t7\t8"},
@@ -244,8 +244,8 @@ const LayoutCase kLayoutCases[] = {
      {},
      {"Town", "Rain", "Wind"},
      {"dimension Town: North East South", "measure Rain: 1..3", "measure Wind: 2..4"},
-     {},
-     ""},
+     {R"x(2 values of "Town" hold a tab (first: line 2, column 1, read as "North East"): a tab in a text is read as a blank, the program's lists parting their cells by tabs, so that texts that differ only in a tab and a blank are one value)x"},
+     R"x( 2 texts of "Town" with tabs read as blanks)x"},
     // R's write.csv(coef(summary(fit))): a "|" inside a quoted name never counts as a delimiter.
     {"CoefficientsOfR",
      {R"x("","Estimate","Std. Error","t value","Pr(>|t|)")x", R"x("(Intercept)",1.5,0.25,6,0.001)x",
@@ -770,6 +770,50 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B C", "dimension x: 1.5D+03 2.0D-01 3", "measure Rain: 1..3"},
      {readAsText(R"x("x" (column 2))x", R"x("1.5D+03" (line 2))x", R"x(is a number with "D" before its exponent, as Fortran writes it, which is not read)x")},
      R"x( "x" read as text, not numbers)x"},
+    // A guess that changes every value is said: numbers of eight digits that are all days are
+    // read as dates, codes written with zeros before their digits lose them in a dimension of
+    // numbers, and a tab in a text becomes a blank.
+    {"EightDigitNumbersThatAreDays",
+     {"id,day,v", "a,20190131,1", "b,20200215,2", "c,20211231,3"},
+     false,
+     {},
+     {"id", "day", "v"},
+     {"dimension id: a b c", "dimension day: 20190131 20200215 20211231", "measure day: 0.08219178..2.998858", "measure v: 1..3"},
+     {R"x(3 values of "day" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", read as 31 January 2019): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or Character for it in the Variables window)x"},
+     R"x( "day" numbers read as dates)x"},
+    {"CodesWithZerosBeforeTheirDigits",
+     {"code,v", "0012,1", "012,2", "12,3", "7,4", "-007,5", "0,6", "0.5,7"},
+     false,
+     {"code"},
+     {"code", "v"},
+     {"dimension code: 12 7 -7 0 0.5", "measure code: -7..12", "measure v: 1..7"},
+     {R"x(3 values of "code" write zeros before their digits (first: line 2, column 1, "0012"): a Numeric dimension labels each number by its value, so that "0012" and "12" are one value; where they are codes, choose Character for the column in the Variables window to keep them as written)x"},
+     R"x( 3 numbers of "code" without leading zeros)x"},
+    {"ATabInAQuotedText",
+     {"k,v", "\"a\tb\",1", "a b,2", "\"c\",3"},
+     true,
+     {},
+     {"k", "v"},
+     {"dimension k: a b c", "measure v: 1..3"},
+     {R"x(1 value of "k" holds a tab (first: line 2, column 1, read as "a b"): a tab in a text is read as a blank, the program's lists parting their cells by tabs, so that texts that differ only in a tab and a blank are one value)x"},
+     R"x( 1 text of "k" with tabs read as blanks)x"},
+    // A text of a column of numbers that is no number says why, where a notation not read is why.
+    {"ASignAfterANumberInAColumnOfNumbers",
+     {"Town,Net", "A,1.5-", "B,2", "C,3", "D,4"},
+     false,
+     {},
+     {"Town", "Net"},
+     {"dimension Town: A B C D", "measure Net: 2..4"},
+     {R"x(1 value of "Net" is no number a cube can hold (first: line 2, column 2, "1.5-"): stored as invalid; it is a number with its minus sign after it, which is not read)x"},
+     " 1 invalid number"},
+    {"AMinusSignInAColumnOfNumbers",
+     {"Town,Net", "A,\u22121.5", "B,2", "C,3", "D,4"},
+     false,
+     {},
+     {"Town", "Net"},
+     {"dimension Town: A B C D", "measure Net: 2..4"},
+     {R"x(1 value of "Net" is no number a cube can hold (first: line 2, column 2, "<U+2212>1.5"): stored as invalid; it is a number after a dash in place of the minus sign, which is not read)x"},
+     " 1 invalid number"},
     // What is read without doubt is read: one mark written for most missing numbers makes them
     // missing values of a measure, and Inf is a number no cube holds, stored as invalid.
     {"QuestionMarksForMostMissingNumbers",
@@ -862,6 +906,9 @@ std::vector<std::string> oneStrayPointAmongDecimalCommas() {
 }
 
 const std::string kEitherMark = " (the file's other columns and its delimiter decide)";
+const std::string kDatesRead =
+    "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a "
+    "column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day";
 const std::string kNoNumber = " no number a cube can hold (first: line ";
 
 // How numbers are read: the file's marks decided once for the whole file, a column departing
@@ -953,7 +1000,7 @@ const LayoutCase kMarksCases[] = {
      {},
      {"Town", "Price"},
      {"dimension Town: A B C D E", "measure Price: 7..12500"},
-     {R"x(Column 2 ("Price") writes its numbers with "," between groups of three digits: "1,234" read as 1234)x"},
+     {R"x(Column 2 ("Price") writes its numbers with "," between groups of three digits: "1,234" read as 1234, its "," followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x"},
      R"x( "1,234" read as 1234)x"},
     // Every number quoted: the column is text, and the quotes are the reason given, not a mark.
     {"EveryGroupedNumberQuoted",
@@ -965,6 +1012,81 @@ const LayoutCase kMarksCases[] = {
      {readAsText(R"x("Price" (column 2))x", R"x("1,234" (line 2))x", "is a number or date in double quotes") +
       "; tick Remove Quotes (--remove-quotes) to read them"},
      R"x( "Price" read as text, not numbers)x"},
+    // A spreadsheet in German saved split by ",": its numbers with a comma in quotes. "1,993" is
+    // either mark alone; "11,9144596780783" beside it proves the decimal comma.
+    {"GermanCommaSaveQuotesRemoved",
+     {"Name,Wert,Betrag,N", R"x(A,"1,993","1.234,50",1)x", R"x(B,"11,9144596780783","12,00",2)x", R"x(C,5,"3,5",3)x"},
+     true,
+     {},
+     {"Name", "Wert", "Betrag", "N"},
+     {"dimension Name: A B C", "measure Wert: 1.993..11.91446", "measure Betrag: 3.5..1234.5", "measure N: 1..3"},
+     {R"x(Column 2 ("Wert") writes its numbers with "," as the decimal mark: "1,993" read as 1.993)x",
+      R"x(Column 3 ("Betrag") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,50" read as 1234.5)x"},
+     R"x( "1,993" read as 1.993, ...)x"},
+    {"GermanCommaSaveQuotesKept",
+     {"Name,Wert,Betrag,N", R"x(A,"1,993","1.234,50",1)x", R"x(B,"11,9144596780783","12,00",2)x", R"x(C,5,"3,5",3)x"},
+     false,
+     {},
+     {"Name", "Wert", "Betrag", "N"},
+     {"dimension Name: A B C", R"x(dimension Wert: "1,993" "11,9144596780783" 5)x",
+      R"x(dimension Betrag: "1.234,50" "12,00" "3,5")x", "measure N: 1..3"},
+     {readAsText(R"x("Wert" (column 2))x", R"x("1,993" (line 2))x", "is a number or date in double quotes") +
+          "; tick Remove Quotes (--remove-quotes) to read them",
+      readAsText(R"x("Betrag" (column 3))x", R"x("1.234,50" (line 2))x", "is a number or date in double quotes") +
+          "; tick Remove Quotes (--remove-quotes) to read them"},
+     R"x( "Wert" read as text, not numbers; "Betrag" read as text, not numbers)x"},
+    // Quoted numbers of two kinds of marks: Remove Quotes would not read them all, and is not
+    // offered.
+    {"QuotedNumbersOfTwoMarks",
+     {"Town,Price,Qty", R"x(A,"1,5",1)x", R"x(B,"2.5",2)x", R"x(C,"3.25",3)x"},
+     false,
+     {},
+     {"Town", "Price", "Qty"},
+     {"dimension Town: A B C", R"x(dimension Price: "1,5" "2.5" "3.25")x", "measure Qty: 1..3"},
+     {readAsText(R"x("Price" (column 2))x", R"x("1,5" (line 2))x", "is a number or date in double quotes") +
+      "; its numbers in quotes write their marks in more than one way, so that Remove Quotes would not read them all"},
+     R"x( "Price" read as text, not numbers)x"},
+    // One decimal comma in quotes among decimal points: Remove Quotes would not read it either.
+    {"AQuotedDecimalCommaAmongPoints",
+     {"Town,Price", "A,1.5", "B,2.25", R"x(C,"3,5")x", "D,4.75"},
+     false,
+     {},
+     {"Town", "Price"},
+     {"dimension Town: A B C D", "measure Price: 1.5..4.75"},
+     {R"x(1 value of "Price" is)x" + kNoNumber +
+      R"x(4, column 2, "3,5"): stored as invalid; it is a number in double quotes written with other marks than its column's, which writes its numbers with "." as the decimal mark)x"},
+     " 1 invalid number"},
+    // pandas' QUOTE_NONNUMERIC and QUOTE_ALL write a missing value as "": an empty field.
+    {"PandasQuoteNonnumericMissing",
+     {R"x("id","x","name")x", R"x(1,1.5,"a")x", R"x(2,"","b")x", R"x(3,2.5,"")x"},
+     false,
+     {},
+     {R"x("id")x", R"x("x")x", R"x("name")x"},
+     {R"x(dimension "name": "a" "b")x", R"x(measure "id": 1..3)x", R"x(measure "x": 1.5..2.5)x"},
+     {},
+     ""},
+    {"PandasQuoteAllMissing",
+     {R"x("id","x","name")x", R"x("1","1.5","a")x", R"x("2","","b")x", R"x("3","2.5","")x"},
+     true,
+     {},
+     {"id", "x", "name"},
+     {"dimension name: a b", "measure id: 1..3", "measure x: 1.5..2.5"},
+     {},
+     ""},
+    // R's write.csv quotes its texts: dates of a form not read are said as without quotes.
+    {"QuotedDatesOfAFormNotRead",
+     {R"x("","d","e","v")x", R"x("1","31.12.2019","9-Oct-87",1.5)x", R"x("2","01.01.2020","10-Nov-88",2)x"},
+     false,
+     {},
+     {R"x("Column 1")x", R"x("d")x", R"x("e")x", R"x("v")x"},
+     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "d": "31.12.2019" "01.01.2020")x",
+      R"x(dimension "e": "9-Oct-87" "10-Nov-88")x", R"x(measure "v": 1.5..2)x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+      readAsText(R"x("Column 1" (column 1))x", R"x("1" (line 2))x", "is a number or date in double quotes") +
+          "; tick Remove Quotes (--remove-quotes) to read them",
+      R"x("d" (column 2): "31.12.2019" (line 2) looks like a date but is read as text: )x" + kDatesRead,
+      R"x("e" (column 3): "9-Oct-87" (line 2) looks like a date but is read as text: )x" + kDatesRead},
+     R"x( 1 column named "Column 1"; "Column 1" read as text, not numbers; "d" read as text, not dates; "e" read as text, not dates)x"},
 };
 
 // What a cube holds, by name: each dimension's labels, each measure's range.
@@ -993,16 +1115,26 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   EXPECT_EQ(sampleVariableNaming().names, c.variables) << "W3's column headers";
   // W4 says of each Character column what the build says: numbers or dates read as text, with
   // the same first text and line.
+  // Its texts with characters kept as codes are counted over the whole file, field by field, as
+  // the build counts them.
   std::vector<std::string> w4;
-  for (int16_t v = 1; v <= gVariableCount; ++v)
-    if (gVariableTypes(v) == kCharacterType)
-      if (const std::string tip = checkSampleCharacter(v).tip; !tip.empty())
-        w4.push_back(" (column " + std::to_string(v) + "): " + tip);
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (gVariableTypes(v) != kCharacterType) continue;
+    std::istringstream tip(checkSampleCharacter(v).tip);
+    for (std::string line; std::getline(tip, line);)
+      w4.push_back(line.find(" characters a cube has no byte for ") != std::string::npos
+                       ? line
+                       : " (column " + std::to_string(v) + "): " + line);
+  }
   std::vector<std::string> build;
   for (const std::string& line : c.said)
     if (line.find(": most texts of the column are numbers or dates") != std::string::npos ||
         line.find("looks like a date but is read as text") != std::string::npos)
       build.push_back(line.substr(line.find(" (column ")));
+    else if (line.find(" characters a cube has no byte for ") != std::string::npos)
+      build.push_back(line);
+  std::sort(w4.begin(), w4.end());
+  std::sort(build.begin(), build.end());
   EXPECT_EQ(w4, build) << "W4's tips";
   // W4 says of the first line what the build says, from the same rule.
   const std::string firstLine = firstLineNoteLine(sampleFirstLineReading());
@@ -1037,12 +1169,29 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (has("only as day, month, year"))
       buildDates.push_back(line.substr(line.find("): ") + 3));  // without the column, which W4 has selected
     else if (has("reads either way: read month first") || has("year in two digits") || has(" no date (first: line ") ||
+             has(" read as a day written yyyymmdd ") ||
              (has("NA or its kin") && line.ends_with("stored as missing")))
       buildDates.push_back(line);
   }
   std::sort(w4Dates.begin(), w4Dates.end());
   std::sort(buildDates.begin(), buildDates.end());
   EXPECT_EQ(w4Dates, buildDates) << "W4's tips of the dates";
+  // W4 gives the reason a text of a Numeric column is no number as the build gives it.
+  const auto reasonOf = [](const std::string& line) {
+    const size_t at = line.find(": stored as invalid");
+    return line.substr(at, line.find('\n', at) - at);
+  };
+  std::vector<std::string> w4Invalid;
+  for (int16_t v = 1; v <= gVariableCount; ++v)
+    if (gVariableTypes(v) == kNumericType)
+      if (const std::string tip = checkSampleNumeric(v).tip; tip.find(" no number a cube can hold") != std::string::npos)
+        w4Invalid.push_back(reasonOf(tip.substr(tip.find(" no number a cube can hold"))));
+  std::vector<std::string> buildInvalid;
+  for (const std::string& line : c.said)
+    if (line.find(" no number a cube can hold") != std::string::npos) buildInvalid.push_back(reasonOf(line));
+  std::sort(w4Invalid.begin(), w4Invalid.end());
+  std::sort(buildInvalid.begin(), buildInvalid.end());
+  EXPECT_EQ(w4Invalid, buildInvalid) << "W4's reasons of texts that are no number";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
@@ -1308,6 +1457,15 @@ std::vector<std::string> describedColumnsAlignedByBlanks(const std::string& mark
   return lines;
 }
 
+// NA alone on the sample's 1,000 data lines, numbers with a currency sign after them: the sample
+// makes the column a measure, the whole file text.
+std::vector<std::string> currencyAfterASampleOfNA() {
+  std::vector<std::string> lines{"Town,Rain"};
+  lines.insert(lines.end(), 1100, "A,NA");
+  lines.insert(lines.end(), 2, "B,$5");
+  return lines;
+}
+
 const NoMeasuresCase kNoMeasuresCases[] = {
     {"TextsAlone",
      {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
@@ -1325,6 +1483,23 @@ const NoMeasuresCase kNoMeasuresCases[] = {
      textsQuotedAfterTheSample(),
      {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
       R"x("Rain" (column 2): "1.5" (line 1,002) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
+    // The delimiter taken, and the other the lines hold, are said before what the columns were.
+    {"AHeaderSplitAtAPipeWhoseLinesHoldCommas",
+     {"id,name|x,value", "1,a|7,1", "2,b|8,2"},
+     {R"x(Fields split at "|" (Pipe); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Columns chosen: 2 Character ("id,name", "x,value"); a measure needs a Numeric or Date column)x",
+      R"x("x,value" (column 2): "7,1" (line 2) writes "," as the decimal mark, which is read only in a file split by ";", tab or "," whose column writes every number so: most texts of the column are numbers or dates, and it is read as text)x"}},
+    // A zero byte makes the numbers of its column texts: named as the build names it.
+    {"ZeroBytesInAColumnOfNumbers",
+     {"Town,Rain", std::string("A,1\0" "5", 5), std::string("B,2\0", 4), "C,3"},
+     {R"x(2 values of "Rain" hold a zero byte (first: line 2, column 2): read as "?")x",
+      R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x"}},
+    // The build the sample's reading made is made again by the whole file's, and refused: no note
+    // of the first is said beside the refusal ("no value but NA", then "read as text").
+    {"ACurrencyColumnAfterASampleOfNA",
+     currencyAfterASampleOfNA(),
+     {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
+      R"x("Rain" (column 2): "$5" (line 1,102) is a number with a currency sign, which is not read: most texts of the column are numbers or dates, and it is read as text)x"}},
     {"ColumnsAlignedByBlanks",
      {"  year   value  rate", "  1990    12.5     3", "  1991     3.25   4"},
      {kNoDelimiterNoteLine,

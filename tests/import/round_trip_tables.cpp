@@ -93,6 +93,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::NaKin: return "NaKin";
     case ColumnKind::StrayMark: return "StrayMark";
     case ColumnKind::DateTypo: return "DateTypo";
+    case ColumnKind::EightDigitDays: return "EightDigitDays";
+    case ColumnKind::ZeroLedCodes: return "ZeroLedCodes";
   }
   return "?";
 }
@@ -106,8 +108,8 @@ uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run) {
 GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecimals) {
   SeededNumbers rnd{seed};
   GeneratedTable t;
-  const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month",
-                                   "Opened", "Id",    "Town",   "Rain",   "Cost", "Arrived"};
+  const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
+                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   const int rows = int(rnd.between(16, 31));
@@ -175,6 +177,14 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::StrayMark:
         row.push_back(gap && r != strayRow ? missingCell() : numberCell(decimalMantissa(rnd, r, 2), 2));
         break;
+      case ColumnKind::EightDigitDays:
+        row.push_back(gap ? missingCell() : numberCell(int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28)), 0));
+        break;
+      case ColumnKind::ZeroLedCodes:
+        // Codes of a register: most written to four digits, every third as its number alone.
+        row.push_back(gap ? missingCell() : numberCell(rnd.between(1, 999), 0));
+        if (!gap && r % 3 != 2) row.back().width = 4;
+        break;
     }
     // The typo: a date whose day is past the 12th, typed month first.
     if (r == strayRow && kind == ColumnKind::DateTypo) row.back() = dateCell(year, month, int(rnd.between(13, 28)));
@@ -201,6 +211,15 @@ const TableWriter kTableWriters[] = {
     {"RWriteCsv2",         ';', ',', "",       false, true,  true,  1, "NA", true,  '/', false, true},
     {"RWriteTable",        '\t', '.', "",      false, true,  true,  2, "NA", false, '/', false, true},
     {"Stata",              ',', '.', "",       false, false, false, 0, ".",  false, '/', true,  false},
+    // pandas' to_csv with QUOTE_NONNUMERIC and with QUOTE_ALL: a missing value is "".
+    // Its texts as the frame held them: dates as d-Mon-yy.
+    {"PandasQuoteNonnumeric", ',', '.', "",    false, false, true,  0, "\"\"", false, '/', false, false, false, true},
+    {"PandasQuoteAll",     ',', '.', "",       false, false, true,  0, "\"\"", false, '/', false, true,  true},
+    // A spreadsheet in German or French saved split by ",": a number with a comma in quotes.
+    {"GermanCommaCsv",     ',', ',', ".",      true,  false, false, 0, "",   true,  '.', false, true},
+    {"FrenchCommaCsv",     ',', ',', "french", true,  false, false, 0, "",   true,  '/', false, false},
+    // R's write.csv of day-first dates kept as texts, read with the quotes kept.
+    {"RWriteCsvQuotesKept", ',', '.', "",      false, true,  true,  1, "NA", true,  '.', false, false},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -276,6 +295,11 @@ const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", 
 
 std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) {
   if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
+  if (w.monthNameDates && kind != ColumnKind::YearFirstDates) {
+    std::string month = kMonths[c.month - 1];
+    month[0] = char(month[0] - 'a' + 'A');
+    return std::to_string(c.day) + "-" + month + "-" + twoDigits(c.year % 100);
+  }
   const std::string year = std::to_string(c.year);
   const auto dayFirst = [&](const std::string& y) {
     return twoDigits(c.day) + w.dateSeparator + twoDigits(c.month) + w.dateSeparator + y;
@@ -320,7 +344,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   // A field that holds the delimiter or a quote is quoted by every writer.
   const auto field = [&](const std::string& s, bool text) {
     const bool needs = s.find(w.delimiter) != std::string::npos || s.find('"') != std::string::npos;
-    return (text && w.quoteTexts) || needs ? quoted(s) : s;
+    return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s) : s;
   };
   if (header) {
     std::vector<std::string> names;
@@ -341,13 +365,16 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
         case CellMeaning::Number: {
           std::string plain = fixedText(cell.mantissa, cell.places);
           value = std::strtod(plain.c_str(), nullptr);
-          if (w.shortest) {
+          if (cell.width > int(plain.size())) {
+            plain.insert(0, size_t(cell.width) - plain.size(), '0');  // a code: its digits as written
+          } else if (w.shortest) {
             plain = rText(value);
             value = std::strtod(plain.c_str(), nullptr);
           } else if (!w.fixedPlaces || table.kinds[c] == ColumnKind::LongIds) {
             plain = trimmed(plain);  // a program's shortest form; a spreadsheet's ids are texts
           }
-          const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds && !cell.stray;
+          const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds &&
+                             table.kinds[c] != ColumnKind::ZeroLedCodes && !cell.stray;
           if (group && plain.find('e') == std::string::npos) plain = grouped(plain, "\x01");
           const char decimal = cell.stray ? (w.decimal == ',' ? '.' : ',') : w.decimal;
           for (char& ch : plain)
@@ -360,7 +387,10 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
         case CellMeaning::Date: text = field(dateText(cell, table.kinds[c], w), true); break;
         case CellMeaning::Text: text = cell.text.empty() ? std::string() : field(cell.text, true); break;
         case CellMeaning::Missing:
-          text = table.kinds[c] == ColumnKind::NaKin ? cell.text : std::string(w.missing);
+          // pandas writes NaN as its "" however the frame came to hold it.
+          text = table.kinds[c] == ColumnKind::NaKin && !(cell.text.empty() && w.quoteTexts && *w.missing == '"')
+                     ? cell.text
+                     : std::string(w.missing);
           break;
       }
       fields.push_back(text);

@@ -1,8 +1,9 @@
 #pragma once
 // Tables made from fixed seeds and written as the programs that users export from write them: a
 // US CSV, a spreadsheet's saves in the US and in Europe (";" and tab, decimal comma, thousands
-// point), Swiss and French saves, R's write.csv, write.csv2 and write.table, and Stata, each with
-// its header line or without it. Each cell keeps what it means (a number, a date, a text, a
+// point), Swiss and French saves, German and French saves split by "," (their numbers with a
+// comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
+// field (a missing value as ""), and Stata, each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
 // have read from every field, and the import fuzzer can be seeded with files as they are found.
 
@@ -28,8 +29,10 @@ enum class ColumnKind : uint8_t {
   NaKin,             // decimals with NA, NaN, N/A, NULL, #N/A, ".", "-" and empty fields
   StrayMark,         // decimals, one of them written with the other decimal mark
   DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
+  EightDigitDays,    // whole numbers of eight digits that are all days (20190314), as yyyymmdd
+  ZeroLedCodes,      // codes of four digits, most with zeros before their digits (0012 beside 12)
 };
-constexpr int kColumnKindCount = 13;
+constexpr int kColumnKindCount = 15;
 const char* columnKindName(ColumnKind kind);
 
 enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
@@ -40,6 +43,7 @@ struct TableCell {
   int year = 0, month = 0, day = 0;  // Date
   std::string text;                  // Text; Missing: the mark the table asks for ("" the writer's own)
   bool stray = false;  // written otherwise than the rest of its column: the other decimal mark, or month first
+  int width = 0;       // a whole number written with zeros before its digits to this many digits, as a code
 };
 
 struct GeneratedTable {
@@ -66,6 +70,8 @@ struct TableWriter {
   char dateSeparator;       // of a day-first date: '.' or '/'
   bool stataDates;          // 14mar2019
   bool removeQuotes;        // what a user ticks for such a file
+  bool quoteNumbers = false;    // pandas' QUOTE_ALL: every field in quotes, numbers too
+  bool monthNameDates = false;  // dates as R's format "%d-%b-%y" writes them: 9-Oct-87
 };
 extern const TableWriter kTableWriters[];
 extern const int kTableWriterCount;

@@ -155,7 +155,7 @@ protected:
                                     bool header, bool windowsBuild, std::vector<std::string>& notes) {
     std::vector<std::string> faults;
     const std::string path = writeLines(w, written.lines);
-    const bool ids = table.kinds[1] == ColumnKind::LongIds && header;
+    const bool ids = (table.kinds[1] == ColumnKind::LongIds || table.kinds[1] == ColumnKind::ZeroLedCodes) && header;
     std::vector<std::string> dimensions;
     if (ids) dimensions.push_back(table.names[1]);
     forgetFileReadings();
@@ -167,8 +167,15 @@ protected:
                                  (message.find("\"" + gVariableNames(texts) + "\"") != std::string::npos ||
                                   message.find("column " + std::to_string(texts)) != std::string::npos);
       if (table.kinds[1] == ColumnKind::Texts && namesTheTexts) return faults;
+      // Every column of numbers in quotes and Remove Quotes off: a refusal that sends the user
+      // to Remove Quotes (the writer that ticks it shows what it reads).
+      const std::vector<std::string> reasons = noMeasuresNoteLines();
+      const bool sendsToRemoveQuotes = std::any_of(reasons.begin(), reasons.end(), [](const std::string& line) {
+        return line.find("tick Remove Quotes") != std::string::npos;
+      });
+      if (!w.removeQuotes && sendsToRemoveQuotes) return faults;
       faults.push_back("refused:" + message);
-      for (const std::string& line : noMeasuresNoteLines()) faults.push_back("  " + line);
+      for (const std::string& line : reasons) faults.push_back("  " + line);
       return faults;
     }
     notes = importReadNoteLines(importReadNotes(), gVariableCount);
@@ -241,26 +248,31 @@ protected:
           "column " + std::to_string(v) + " (\"" + gVariableNames(v) + "\", " + dataTypeName(type) + ")";
       std::vector<std::pair<double, std::string>> numbers;  // for the values a single merges
       bool columnQuoted = false;  // a field of the column is written in double quotes
+      // "" is an empty field, quoted or not: pandas' missing value makes no column quoted.
       for (size_t r = first; r < rows; ++r)
-        columnQuoted = columnQuoted || (written.fields[r][c].size() > 1 && written.fields[r][c].front() == '"');
+        columnQuoted = columnQuoted || (written.fields[r][c].size() > 2 && written.fields[r][c].front() == '"');
       for (size_t r = first; r < rows; ++r) {
         const TableCell& cell = table.rows[r][c];
         const std::string& text = written.fields[r][c];
         const int32_t record = int32_t(r - first + 1);
-        const bool quotedKept = !w.removeQuotes && text.size() > 1 && text.front() == '"';
+        const bool emptyInQuotes = text == "\"\"";
+        const bool quotedKept = !w.removeQuotes && text.size() > 2 && text.front() == '"';
+        // A date of a form the import does not read (14.03.2019, 9-Oct-87) is no date once its
+        // quotes go either: its note must not send the user to Remove Quotes.
+        const bool dateFormRead = unquoted(text).find_first_of(".abcdefghijklmnopqrstuvwxyz") == std::string::npos;
         // A number the file's marks read without doubt must come back a number; so must a date
         // in a form the import reads (not 14.03.2019, not 14mar2019), unless it is the one written
         // otherwise than its column.
         const bool strictNumber = proved && marksKnown && !quotedKept && !cell.stray;
-        const bool strictDate =
-            !quotedKept && !cell.stray && text.find_first_of(".abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        const bool strictDate = !quotedKept && !cell.stray && dateFormRead;
         std::string read;
         const char* telling = "";  // what the note must say besides the column
         bool equal = false;
         // A note naming the column is enough.
+        // An empty field in quotes is missing in every column, said or not.
         bool excusable = cell.meaning == CellMeaning::Number ? !strictNumber
                          : cell.meaning == CellMeaning::Date ? !strictDate
-                                                             : true;
+                                                             : !emptyInQuotes;
         if (type == kNumericType && m > 0) {
           const float value = gCube.MeasureValues(record, m);
           read = floatText(value);
@@ -281,6 +293,12 @@ protected:
                 (exponent && text.find_first_of("eE") == std::string::npos)) {
               equal = false;
               read = "label \"" + label + "\"";
+            } else if (cell.width > 0 && label != unquoted(text)) {
+              // A code's zeros before its digits are gone from its label: said.
+              equal = false;
+              excusable = true;
+              telling = "zeros before";
+              read = "label \"" + label + "\"";
             }
           }
         } else if ((type == kDateType || type == kCharacterType) && d > 0) {
@@ -288,7 +306,8 @@ protected:
           const std::string label = n > 0 ? gCube.ValueLabels(n, d) : n == 0 ? "" : "(invalid)";
           read = n > 0 ? "\"" + label + "\"" : n == 0 ? "no value" : "invalid";
           if (cell.meaning == CellMeaning::Missing)
-            equal = n == 0 || (type == kCharacterType && label == (w.removeQuotes ? unquoted(text) : text));
+            equal = n == 0 ||
+                    (!emptyInQuotes && type == kCharacterType && label == (w.removeQuotes ? unquoted(text) : text));
           else if (cell.meaning == CellMeaning::Date && type == kDateType) {
             equal = label == yyyymmdd(cell);
             // Another day is said only where every date of the column reads either way; no date
@@ -300,6 +319,11 @@ protected:
             equal = cell.text.empty() ? n == 0 : label == (w.removeQuotes ? unquoted(text) : text);
           else if (cell.meaning == CellMeaning::Text && type == kDateType)
             equal = n == 0 && cell.text == "NA";
+          else if (cell.meaning == CellMeaning::Number && type == kDateType) {
+            // A number of eight digits read as the day it writes: said as such.
+            excusable = true;
+            telling = "yyyymmdd";
+          }
         } else {
           read = "(no dimension or measure in the cube)";
         }
@@ -308,8 +332,10 @@ protected:
         const bool quotedColumn = !w.removeQuotes && type == kCharacterType && cell.meaning == CellMeaning::Number &&
                                   columnQuoted;
         if (quotedColumn) excusable = true;
-        const bool quotesToSay = (quotedKept || quotedColumn) && !cell.stray;
+        const bool quotesToSay = (quotedKept || quotedColumn) && !cell.stray &&
+                                 (cell.meaning == CellMeaning::Number || (cell.meaning == CellMeaning::Date && dateFormRead));
         if (quotesToSay) telling = "Remove Quotes";
+        else if (quotedKept && cell.meaning == CellMeaning::Date && !dateFormRead) telling = "looks like a date";
         if (equal || (excusable && said(v, telling))) continue;
         std::string unsaid;
         if (excusable) unsaid = ", and no note names the column" + std::string(*telling ? " and says " : "") + telling;
@@ -408,6 +434,14 @@ const SeedTable kSeedTables[] = {
     {"Stata", ColumnKind::DayFirstDates, true, 0},
     {"EuropeanSemicolon", ColumnKind::StrayMark, true, 0},
     {"UsCsv", ColumnKind::DateTypo, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::Decimals, true, 1},
+    {"PandasQuoteAll", ColumnKind::NaKin, true, 0},
+    {"GermanCommaCsv", ColumnKind::Decimals, true, 1},
+    {"FrenchCommaCsv", ColumnKind::Negatives, true, 1},
+    {"RWriteCsvQuotesKept", ColumnKind::DayFirstDates, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::EitherWayDates, true, 0},
+    {"UsCsv", ColumnKind::EightDigitDays, true, 0},
+    {"RWriteCsv", ColumnKind::ZeroLedCodes, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

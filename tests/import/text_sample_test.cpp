@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"DoubledQuoteIsOneQuote", "\"say \"\"hi\"\"\",x", ',', true, {"say \"hi\"", "x"}},
         SplitCase{"DoubledQuoteKeptQuotes", "\"say \"\"hi\"\"\",x", ',', false, {"\"say \"hi\"\"", "x"}},
         SplitCase{"QuotedEmptyField", "\"\",\"\"\"\",z", ',', true, {"", "\"", "z"}},
+        // "" is an empty field with the quotes kept too (pandas' missing value); "  " in quotes
+        // and "" with text after it are not.
+        SplitCase{"QuotedEmptyFieldKeptQuotes", "\"\", \"\" ,\"\"\"\",\"  \",\"\"x", ',', false,
+                  {"", "", "\"\"\"", "\"  \"", "\"\"x"}},
         SplitCase{"QuoteInsideAFieldIsText", "5'10\",a\"b\",c", ',', true, {"5'10\"", "a\"b\"", "c"}},
         SplitCase{"BlanksAroundQuotes", " \"a,b\" , c", ',', true, {" a,b ", " c"}},
         SplitCase{"TextAfterTheClosingQuote", "\"a,b\"c,d", ',', true, {"a,bc", "d"}},

@@ -291,9 +291,16 @@ const GuessCase kGuessCases[] = {
      " 1 NA text"},
     // W4 says the marks a column is read with, and what its first such value became.
     {"DecimalCommasByTabs", "id\tx", {"a\t3,26", "b\t1,5"}, kNumericType, true, 0, R"x( "3,26" read as 3.26)x"},
-    // A comma file cannot write them: it is read as it always was.
-    {"CommasInQuotesOfACommaFile", "id,x", {"a,\"3,26\"", "b,\"1,5\""}, kCharacterType, false, 0,
-     " 2 invalid numeric text fields"},
+    // A comma file writes them in quotes, which show the comma is no delimiter.
+    {"CommasInQuotesOfACommaFile", "id,x", {"a,\"3,26\"", "b,\"1,5\""}, kNumericType, true, 0,
+     R"x( "3,26" read as 3.26)x"},
+    // "1,993" is either mark alone; a value beside it that only a decimal comma reads decides.
+    {"ADecimalCommaProvedBesideEitherMark", "id,x", {"a,\"1,993\"", "b,\"11,9144596780783\"", "c,5"}, kNumericType,
+     true, 0, R"x( "1,993" read as 1.993)x"},
+    {"EitherMarkAloneInQuotesGroups", "id,x", {"a,\"1,993\"", "b,\"2,500\"", "c,5"}, kNumericType, false, 0,
+     R"x( "1,993" read as 1993)x"},
+    {"GroupsAndADecimalCommaInQuotes", "id,x", {"a,\"1.234,50\"", "b,\"12,00\""}, kNumericType, true, 0,
+     R"x( "1.234,50" read as 1234.5)x"},
     // A point beside the comma is a thousands mark: the column is read with both.
     {"AThousandsPoint", "id;x", {"a;1.234,5", "b;2,5", "c;3,5"}, kNumericType, true, 0,
      R"x( "1.234,5" read as 1234.5)x"},
@@ -312,6 +319,9 @@ const GuessCase kGuessCases[] = {
      1002, " 1,000 NA texts"},
     {"NoValueInTheFile", "id,x", repeated("a,", 1300), kNumericType, false, -1, " 1000 missing text fields"},
     {"NoValueInASmallFile", "id,x", {"a,", "b, ", "c"}, kNumericType, false, -1, " 3 missing text fields"},
+    // An empty line is no record: only the short lines' fields are missing, as the build counts them.
+    {"EmptyLinesAmongShortOnes", "id,x", {"a,1", "", "b", "", "", "c,2", "d"}, kNumericType, false, 0,
+     " 2 missing text fields"},
 };
 
 class TypeGuess : public ImportFolder, public testing::WithParamInterface<GuessCase> {};

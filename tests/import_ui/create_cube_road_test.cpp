@@ -47,6 +47,7 @@
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
+#include "../support/name_bound.h"
 #include "../support/utf16_bytes.h"
 
 namespace {
@@ -472,6 +473,7 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     std::vector<std::string> secondField;
     std::string bar;                      // W3's and W4's
     std::string tip;                      // their bars' tips
+    std::string status;                   // how W3's status ends, after the path
   };
   // The first file's notes go with it: the next file's bars say nothing.
   const Row rows[] = {
@@ -481,7 +483,8 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"1990    12.5", "1991     3"},
        {"", ""},
        kNoDelimiterMessage,
-       kNoDelimiterNoteLine},
+       kNoDelimiterNoteLine,
+       "\" not split: no delimiter splits its lines"},
       // A "," in a comment above the data makes no delimiter of it: the lines are refused as
       // other columns aligned by blanks are, and the reason names the comment.
       {"a comment with a comma above columns aligned by blanks",
@@ -490,21 +493,24 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"year   value", "1990    12.5", "1991     3"},
        {"", "", ""},
        kNoDelimiterMessage,
-       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"},
+       R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 4 lines (first: line 1, in the comment /* ... */ of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
+       "\" not split: no delimiter splits its lines"},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
        {"name", "x", "y"},
        {"A|B", "D|E|F", "G"},
        {"1", "5", "7"},
        "",
-       ""},
+       "",
+       "\" parsed with the Tab delimiter"},
       {"UTF-16 text",
        utf16Lines({u"Town\tRain", u"Zo\u00EB\t1.5", u"\u00C5re\t2"}, Utf16Order::BigEndian),
        {"Town", "Rain"},
        {"Zo\u00EB", "\u00C5re"},
        {"1.5", "2"},
        "",
-       ""},
+       "",
+       "\" parsed with the Tab delimiter"},
   };
   int made = 0;
   for (const Row& row : rows) {
@@ -520,6 +526,8 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     EXPECT_EQ(listColumn(*w3.List1, 2), row.secondField);
     EXPECT_EQ(w3.MessageBar->Caption(), row.bar) << "W3";
     EXPECT_EQ(w3.MessageBar->ToolTipText(), row.tip) << "W3";
+    // The status never names a delimiter the bar says the lines lack.
+    EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + row.status) << "W3";
     EXPECT_EQ(listColumn(*form<Form004>().List1, 1), row.inW3) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->Caption(), row.bar) << "W4";
     EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), row.tip) << "W4";
@@ -538,25 +546,39 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     std::string w4Bar;              // after a click on the first column
     std::string w56Bar;
     std::string w56Tip;
+    std::string w4Opening;          // W4's bar as the file is read, after the first file
   } rows[] = {
       {"dates read day first",
        {"when,rain", "1/2/2019,1", "20/3/2019,2"},
        {"1\twhen\tDate", "2\train\tNumeric"},
        " Dates read day first (d/m/yyyy)",
        R"x( "when" read day first)x",
-       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+       ""},
       {"a plain comma file",
        {"town,rain", "A,1", "B,2"},
        {"1\ttown\tCharacter", "2\train\tNumeric"},
        "",
        " 2 data records processed",
+       "",
        ""},
       {"decimal commas after ;",
        {"town;rain", "A;3,26", "B;0,5"},
        {"1\ttown\tCharacter", "2\train\tNumeric"},
        "",
        R"x( "3,26" read as 3.26)x",
-       R"x(Column 2 ("rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x"},
+       R"x(Column 2 ("rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x",
+       ""},
+      // W4 counts the texts kept as codes as the build does, every field of the column (not each
+      // text once), and says it at the column as it opens.
+      {"texts kept as codes",
+       {"town,rain", "\u6771\u4EAC,1", "\u6771\u4EAC,2", "Paris,3"},
+       {"1\ttown\tCharacter", "2\train\tNumeric"},
+       R"x( 2 texts of "town" with characters kept as codes)x",
+       R"x( 2 texts of "town" with characters kept as codes)x",
+       "2 values of \"town\" hold characters a cube has no byte for (first: line 2, column 1, \"\u6771\u4EAC\"): each "
+       "such character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart",
+       R"x( 2 texts of "town" with characters kept as codes)x"},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -566,11 +588,14 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     Form003& w3 = form<Form003>();
     Form004& w4 = form<Form004>();
     if (made > 1) {
-      // Only the first file has anything to say while it is read.
+      // Only the first file and the one of texts kept as codes have anything to say while they
+      // are read: the first file's notes never stay.
       EXPECT_EQ(w3.MessageBar->Caption(), "") << "W3";
       EXPECT_EQ(w3.MessageBar->ToolTipText(), "") << "W3";
-      EXPECT_EQ(w4.MessageBar->Caption(), "") << "W4";
-      EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+      EXPECT_EQ(w4.MessageBar->Caption(), row.w4Opening) << "W4";
+      if (row.w4Opening.empty()) {
+        EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
+      }
     }
     EXPECT_EQ(std::vector<std::string>({w4.List1->List(0), w4.List1->List(1)}), row.inW4);
     w4.List1->setListIndex(1);
@@ -730,6 +755,15 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
                 "; tick Remove Quotes (--remove-quotes) to read them\n" +
                 R"x("share" (column 2): "12.5" (line 2) is a number or date in double quotes)x" + most +
                 "; tick Remove Quotes (--remove-quotes) to read them");
+  // A header split at "|" whose lines split at "," too: the tip names the delimiter taken first,
+  // as the build's refusal does.
+  chooseInForm001(writeLines("pipes.csv", {"id,name|x,value", "1,a|7,1", "2,b|8,2"}));
+  EXPECT_EQ(form<Form004>().MessageBar->Caption(), " NO measures: a cube cannot be created");
+  EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(),
+            R"x(Fields split at "|" (Pipe); the lines hold "," (Comma) too, not taken as the delimiter)x"
+            "\n"
+            R"x("x,value" (column 2): "7,1" (line 2) writes "," as the decimal mark, which is read only in a file split by ";", tab or "," whose column writes every number so)x" +
+                most);
   int made = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -1352,46 +1386,33 @@ TEST_F(CreateCubeRoad, W7SaysADimensionIsNeededWhileThereIsNone) {
   EXPECT_EQ(w.MessageBar->Caption(), reminder);
 }
 
-// In `list`, scrolled to its left edge: the column `kept` lies wholly in view, and the name in
-// column 1 of each row that is long shows cut with its whole text as the cell's tip.
-void expectKeptInSightBesideLongNames(ListGrid& list, int kept, const std::string& where) {
-  QAbstractScrollArea& view = *list.view();
-  view.horizontalScrollBar()->setValue(0);
-  int left = 0;
-  for (int c = 0; c < kept; ++c) left += list.ShownColWidth(c);
-  EXPECT_LE(twipsToPixelsX(left + list.ShownColWidth(kept)), view.viewport()->width())
-      << where << ": the column \"" << list.ColHeaderText(kept) << "\" runs beyond the list's edge";
-  const float x = float(list.ShownColWidth(0) + 30);
-  for (int r = 0; r < list.ListCount(); ++r) {
-    if (list.CellText(r, 1).size() < 150) continue;  // a short name shows whole
-    const float y = float(list.RowHeight()) * (1.5f + float(r - list.TopIndex()));
-    EXPECT_EQ(list.CutTextAt(x, y), list.CellText(r, 1)) << where << ": row " << r << " shows no tip of its whole name";
-  }
-}
-
-// Header fields as long as the import keeps (150 characters and " . . ."): in W4 and W7 each
-// name gives way, so that the type and the Dimen? and Meas? choices beside it stay in sight, and
-// its whole text is its tip.
-TEST_F(CreateCubeRoad, LongVariableNamesGiveWayToTheColumnsBesideThem) {
+// Header fields of 11, 24, 40 and 170 characters (the import keeps 150 and " . . ."): W4 and W7
+// show a name of up to 40 characters whole and cut only a longer one, its whole text the tip;
+// the type and the Dimen? and Meas? choices follow the names, in reach of the scroll bar.
+TEST_F(CreateCubeRoad, VariableNamesReadWholeUpToTheBound) {
   form<MDIForm1>();
   m001FillSVList();
-  const std::string longName(170, 'n');
-  std::vector<std::string> lines{"station_" + longName + ";temp_" + longName + ";day"};
-  for (int i = 1; i <= 12; ++i) lines.push_back(std::string(i % 2 ? "North" : "South") + ";" + std::to_string(i) + ".5;2024-01-0" + std::to_string(i % 9 + 1));
-  chooseInForm001(writeLines("long.csv", lines));
-  Form004& w4 = form<Form004>();
-  ASSERT_EQ(w4.List1->ListCount(), 3);
-  ASSERT_GE(w4.List1->CellText(0, 1).size(), size_t(150));
-  w4.List1->view()->window()->show();
-  QCoreApplication::processEvents();
-  expectKeptInSightBesideLongNames(*w4.List1, 2, "W4");
-  bool seen = false;
-  createWithDefaults("Long", {}, [&](Form007& f) {
-    seen = true;
+  for (const int length : {11, 24, 40, 170}) {
+    SCOPED_TRACE(std::to_string(length) + " characters");
+    const auto name = [&](const std::string& start) { return start + std::string(size_t(length) - start.size(), 'n'); };
+    std::vector<std::string> lines{name("station") + ";" + name("temperature") + ";day"};
+    for (int i = 1; i <= 12; ++i)
+      lines.push_back(std::string(i % 2 ? "North" : "South") + ";" + std::to_string(i) + ".5;2024-01-0" + std::to_string(i % 9 + 1));
+    chooseInForm001(writeLines("long" + std::to_string(length) + ".csv", lines));
+    Form004& w4 = form<Form004>();
+    ASSERT_EQ(w4.List1->ListCount(), 3);
+    w4.List1->view()->window()->show();
     QCoreApplication::processEvents();
-    expectKeptInSightBesideLongNames(*f.List1, 4, "W7");
-  });
-  EXPECT_TRUE(seen) << "W7 was not shown";
+    const bool beyond = length > ListGrid::kNameBoundCharacters;
+    EXPECT_EQ(expectNamesWithinTheBound(*w4.List1, "W4", true) > 0, beyond);
+    bool seen = false;
+    createWithDefaults("Long" + std::to_string(length), {}, [&](Form007& f) {
+      seen = true;
+      QCoreApplication::processEvents();
+      EXPECT_EQ(expectNamesWithinTheBound(*f.List1, "W7", true) > 0, beyond);
+    });
+    EXPECT_TRUE(seen) << "W7 was not shown";
+  }
 }
 
 }  // namespace

@@ -247,7 +247,8 @@ TEST(ListGridRows, ScrolledToTheEndTheLastColumnAndRowAreInView) {
 // scrolling; a label cut that way gives its whole text as its tip, and a wider list gives the
 // labels their room back.
 TEST(ListGridRows, LabelColumnsGiveWayToTheCountBesideThem) {
-  const std::string longLabel = "bachelor's degree or higher, and then some";
+  // 38 characters: within the name bound, so only the list's room cuts it.
+  const std::string longLabel = "bachelor's degree or higher, and later";
   struct Case {
     const char* name;
     std::vector<std::string> headers;
@@ -335,5 +336,87 @@ TEST(ListGridRows, LabelColumnsGiveWayToTheCountBesideThem) {
     QApplication::processEvents();
     EXPECT_EQ(list.ShownColWidth(label), list.ColWidth(label));
     EXPECT_EQ(list.CutTextAt(float(labelLeft + 60), rowY), "");
+  }
+}
+
+// A measure list at a narrow size: names of up to 40 characters read whole and set the name
+// column's width (the widest name plus 120 twips), a longer name is cut with its whole text as
+// its tip and counts only its first 40 characters; the columns after the names keep their
+// widths and the scroll bar reaches them, with or without a count that labels give way to.
+TEST(ListGridRows, NameColumnsReadWholeUpToTheBoundAndCutOnlyLongerNames) {
+  const auto named = [](int length, char letter) {
+    std::string name = "mean ";
+    while (int(name.size()) < length) name += letter;
+    return name;
+  };
+  const std::string accented = "d\xc3\xa9" "bit " + std::string(40, 'e');  // 46 characters, 47 bytes
+  struct Case {
+    const char* name;
+    std::vector<std::string> names;
+    bool cut;  // the longest name shows cut
+  };
+  const Case cases[] = {
+      {"11 characters", {"mean radius", "mean area", "mean texture"}, false},
+      {"24 characters", {named(24, 'r'), named(24, 't'), "x"}, false},
+      {"40 characters", {named(40, 'r'), named(40, 'W'), named(12, 't')}, false},
+      {"156 characters", {named(156, 'r'), named(40, 'i'), "short"}, true},
+      {"beyond the bound in letters, not in bytes", {accented, "y"}, true},
+      {"40 letters in 41 bytes", {"d\xc3\xa9" + std::string(38, 'x'), "y"}, false},
+  };
+  for (const Case& c : cases) {
+    for (const int keep : {-1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + (keep < 0 ? ", names only" : ", giving way to the count"));
+      QWidget form;
+      form.resize(600, 400);
+      ListGrid list(&form);
+      list.setColumns(5);
+      list.Move(0, 0, 2400, 1800);
+      for (size_t r = 0; r < c.names.size(); ++r)
+        list.AddItem(std::to_string(r + 1) + "\t" + c.names[r] + "\t1,234\tlinear\tkilograms per square metre");
+      const std::vector<std::string> headers = {"", "Measure", "Count", "Scale", "Unit"};
+      for (int col = 0; col < 5; ++col) list.setColHeaderText(col, headers[size_t(col)]);
+      list.FitColumns(0);
+      std::vector<int> fitted;
+      for (int col = 0; col < 5; ++col) fitted.push_back(list.ColWidth(col));
+      list.setYieldingColumns({1}, keep);
+      form.show();
+      QApplication::processEvents();
+
+      // The widest name as shown, each cut after its 40th character.
+      int widest = list.TextWidth("Measure", true);
+      for (const std::string& name : c.names) {
+        const QString text = QString::fromStdString(name);
+        const std::string shown = text.size() > ListGrid::kNameBoundCharacters
+                                      ? (text.left(ListGrid::kNameBoundCharacters) + QChar(0x2026)).toStdString()
+                                      : name;
+        widest = std::max(widest, list.TextWidth(shown));
+      }
+      EXPECT_EQ(list.ColWidth(1), std::min(fitted[1], widest + 120));
+      if (!c.cut) {
+        EXPECT_EQ(list.ColWidth(1), fitted[1]) << "names within the bound keep the width fitted to them";
+      }
+      for (const int col : {0, 2, 3, 4}) EXPECT_EQ(list.ColWidth(col), fitted[size_t(col)]) << "column " << col;
+      if (keep < 0) {
+        for (int col = 0; col < 5; ++col)
+          EXPECT_EQ(list.ShownColWidth(col), list.ColWidth(col)) << "column " << col << " shows as set";
+        QAbstractScrollArea& view = *list.view();
+        int content = 0;
+        for (int col = 0; col < 5; ++col) content += list.ShownColWidth(col);
+        EXPECT_GT(view.horizontalScrollBar()->maximum(), 0) << "the list is narrower than its columns";
+        EXPECT_LE(twipsToPixelsX(content) - view.horizontalScrollBar()->maximum(), view.viewport()->width())
+            << "the unit can be scrolled into view";
+      }
+      for (int r = 0; r < list.ListCount(); ++r) {
+        const std::string name = c.names[size_t(r)];
+        const bool beyond = QString::fromStdString(name).size() > ListGrid::kNameBoundCharacters;
+        const float y = float(list.RowHeight()) * (1.5f + float(r));
+        const std::string tip = list.CutTextAt(float(list.ShownColWidth(0) + 60), y);
+        if (beyond) {
+          EXPECT_EQ(tip, name) << "a name beyond the bound is cut, its whole text the tip";
+        } else if (keep < 0) {
+          EXPECT_EQ(tip, "") << "\"" << name << "\" reads whole";
+        }
+      }
+    }
   }
 }

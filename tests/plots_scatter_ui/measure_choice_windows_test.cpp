@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/name_bound.h"
 #include "../support/text_cube.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -671,26 +672,23 @@ void setFreePlotPairs(std::initializer_list<std::pair<int16_t, int16_t>> pairs, 
   gCube.Header.PlotArray.CurrentFreePlot = current;
 }
 
-// A measure name as long as the import makes (156 characters) in the first column of W172: it
-// gives way, so that the second measure of each pair stays in sight beside it, and its whole
-// text is its tip.
-TEST_F(MeasureChoice, W172KeepsTheSecondMeasureInSightBesideALongFirstName) {
+// Measure names of 11, 24, 40 and 156 characters (the longest the import makes) in both columns
+// of W172: a name of up to 40 characters reads whole, only a longer one is cut with its whole
+// text as the tip, and the second measure follows the first, in reach of the scroll bar.
+TEST_F(MeasureChoice, W172ShowsNamesWholeUpToTheBound) {
   openCube(4);
   setCurrentSV(SV::ScatterPlotArray);
-  gCube.MeasureNames(1) = std::string(150, 'm') + " . . .";
-  setFreePlotPairs({{1, 2}, {1, 3}}, 1);
-  m028InitForm172();
-  Form172& w = form<Form172>();
-  w.Show();
-  QCoreApplication::processEvents();
-  ListGrid& list = *w.List1;
-  QAbstractScrollArea& view = *list.view();
-  view.horizontalScrollBar()->setValue(0);
-  const int left = list.ShownColWidth(0) + list.ShownColWidth(1);
-  EXPECT_LE(twipsToPixelsX(left + list.ShownColWidth(2)), view.viewport()->width()) << "Measure 2 runs beyond the list's edge";
-  for (int r = 0; r < list.ListCount(); ++r) {
-    const float y = float(list.RowHeight()) * (1.5f + float(r - list.TopIndex()));
-    EXPECT_EQ(list.CutTextAt(float(list.ShownColWidth(0) + 30), y), gCube.MeasureNames(1)) << "row " << r;
+  for (const int length : {11, 24, 40, 156}) {
+    SCOPED_TRACE(std::to_string(length) + " characters");
+    gCube.MeasureNames(1) = std::string(size_t(length), 'm');
+    gCube.MeasureNames(3) = std::string(size_t(length - 1), 'W') + "3";
+    setFreePlotPairs({{1, 2}, {1, 3}, {2, 3}}, 1);
+    m028InitForm172();
+    Form172& w = form<Form172>();
+    w.Show();
+    QCoreApplication::processEvents();
+    const int cut = expectNamesWithinTheBound(*w.List1, "W172", true);
+    EXPECT_EQ(cut > 0, length > ListGrid::kNameBoundCharacters);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../subsets/subset_fixture.h"
+#include "../support/name_bound.h"
 #include "../support/window_system_input.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -422,32 +423,30 @@ TEST_F(BooleanWindows, W48ListsTheSelectedSubsetAfterEveryRoadThatSelects) {
   }
 }
 
-// A long name of a subset that references the one to change: in W45 it gives way, so that the
-// subset's description begins in sight beside it, and its whole text is its tip.
-TEST_F(BooleanWindows, W45ShowsTheDescriptionBesideALongName) {
-  gCube.SubsetNames(c) = std::string(200, 'c');
-  setSelectedSubset(a);
-  m031EnableSubsetButtons();
-  bool seen = false;
-  scriptWindow<Form045>(45, [&](Form045& w) {
-    seen = true;
-    QCoreApplication::processEvents();
-    ListGrid& list = *w.List1;
-    QAbstractScrollArea& view = *list.view();
-    view.horizontalScrollBar()->setValue(0);
-    // A description may itself be wider than the list: it begins in sight, not pushed away.
-    const int left = list.ShownColWidth(0) + list.ShownColWidth(1);
-    EXPECT_LT(twipsToPixelsX(left), view.viewport()->width() / 2) << "the description begins out of sight";
-    int named = -1;
-    for (int r = 0; r < list.ListCount(); ++r)
-      if (list.CellText(r, 1) == gCube.SubsetNames(c)) named = r;
-    ASSERT_GE(named, 0);
-    const float y = float(list.RowHeight()) * (1.5f + float(named - list.TopIndex()));
-    EXPECT_EQ(list.CutTextAt(float(list.ShownColWidth(0) + 30), y), gCube.SubsetNames(c));
-    w.CloseButton->click();
-  });
-  form<Form152>().ChangeButton->click();
-  EXPECT_TRUE(seen) << "W45 was not shown";
+// The name of a subset that references the one to change, 11, 24, 40 and 156 characters long:
+// W45 shows a name of up to 40 characters whole and cuts only a longer one, its whole text the
+// tip; the description follows the names, in reach of the scroll bar.
+TEST_F(BooleanWindows, W45ShowsNamesWholeUpToTheBound) {
+  for (const int length : {11, 24, 40, 156}) {
+    SCOPED_TRACE(std::to_string(length) + " characters");
+    gCube.SubsetNames(c) = std::string(size_t(length), 'c');
+    setSelectedSubset(a);
+    m031EnableSubsetButtons();
+    bool seen = false;
+    scriptWindow<Form045>(45, [&](Form045& w) {
+      seen = true;
+      QCoreApplication::processEvents();
+      ListGrid& list = *w.List1;
+      bool named = false;
+      for (int r = 0; r < list.ListCount(); ++r) named = named || list.CellText(r, 1) == gCube.SubsetNames(c);
+      EXPECT_TRUE(named);
+      const int cut = expectNamesWithinTheBound(list, "W45", true);
+      EXPECT_EQ(cut > 0, length > ListGrid::kNameBoundCharacters);
+      w.CloseButton->click();
+    });
+    form<Form152>().ChangeButton->click();
+    EXPECT_TRUE(seen) << "W45 was not shown";
+  }
 }
 
 TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {

@@ -1,6 +1,7 @@
 #include "cube/ui/cube_loading_windows.h"
 
 #include <array>
+#include <filesystem>
 
 #include "conversion/release_conversion.h"
 #include "cube/cube_loading.h"
@@ -84,8 +85,12 @@ bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
   if (!merge.conflicts.empty()) {
     text += "\n\nIt changed what your change changes:";
     for (const std::string& line : merge.conflicts) text += "\n - " + line;
+  } else if (merge.anotherCube) {
+    text += "\n\nYour change cannot be added to it: the file holds records or dimensions of another count, another "
+            "cube put in its place.";
   } else if (merge.theirLayoutChanged || merge.mineLayoutChanged) {
-    text += "\n\nYour change cannot be added to it: measures, subsets, slides or records were added or removed.";
+    text += "\n\nYour change cannot be added to it: measures, subsets, slides or records were added or removed by "
+            "both programs, or where your change lies.";
   }
   text += "\n\nWrite the cube as this program holds it over the file, losing the other program's changes? No keeps "
           "the file as it is, without your change, and the windows then show the cube as the file holds it.";
@@ -98,15 +103,37 @@ void m007StartConversionStep(int16_t operation) {
   m001ShowProcessing(operation, false);
 }
 
+namespace {
+// What became of the cube's file, in the question's words.
+std::string whatBecameOf(const std::string& path, const CubeWhereabouts& where) {
+  const std::string now = "\"" + where.nowAt + "\"";
+  switch (where.known) {
+    case CubeWhereabouts::Known::MovedTo: {
+      std::error_code error;
+      const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::path(path).parent_path(), error);
+      if (!error && std::filesystem::path(where.nowAt).parent_path() == folder)
+        return "another program renamed it in its folder, to " + now + ".";
+      return "another program moved it to " + now + ".";
+    }
+    case CubeWhereabouts::Known::OutOfSight:
+      return "another program moved it where this program cannot follow it.";
+    case CubeWhereabouts::Known::SameCubeAt:
+      return "the file this program read was deleted or written anew, and the one cube made at the same time lies in "
+             "its folder as " + now + " (another program may have stored it anew and then renamed it).";
+    case CubeWhereabouts::Known::Deleted:
+      break;
+  }
+  return "another program deleted it, or stored it anew and then moved it where this program cannot follow it.";
+}
+}  // namespace
+
 // Yes makes a second cube where one was moved from, so an Enter still held from the typing
 // answers No.
-bool askStoreMovedAwayCube(const std::string& path, const std::string& nowAt) {
-  const std::string gone = nowAt.empty() ? "another program deleted it, or moved it where this program cannot follow it."
-                                         : "another program moved it to \"" + nowAt + "\".";
-  return MsgBox(" The cube \"" + path + "\" is no longer there: " + gone +
+bool askStoreMovedAwayCube(const std::string& path, const CubeWhereabouts& where) {
+  return MsgBox(" The cube \"" + path + "\" is no longer there: " + whatBecameOf(path, where) +
                     "\n\nStore the cube as this program holds it, with your change, as a new cube \"" + path +
-                    "\"? No stores nothing" +
-                    (nowAt.empty() ? "." : ": open \"" + nowAt + "\" to go on with the cube where it is now."),
+                    "\"? No stores nothing and closes the cube" +
+                    (where.nowAt.empty() ? "." : ": open \"" + where.nowAt + "\" to go on with the cube where it is now."),
                 vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
 }
 

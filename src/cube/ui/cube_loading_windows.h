@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cube/cube_saving.h"
+
 // Shows the Processing window with operation 38 (m007LockedReadCube), which reads the cube.
 void m007StartReadCube();
 
@@ -15,9 +17,10 @@ void m007StartReadCube();
 // or at once as a step of an operation that shows its progress already.
 void startWholeCubeWrite();
 
-// The question of a store that finds no file at the cube's path `path` (another program moved the
-// open cube to `nowAt`, or deleted it: "" then): yes makes a new cube there. Enter answers No.
-bool askStoreMovedAwayCube(const std::string& path, const std::string& nowAt);
+// The question of a store of a change that finds no file at the cube's path `path`, saying what
+// became of the file as far as it can be told (`where`): yes makes a new cube there. Enter
+// answers No.
+bool askStoreMovedAwayCube(const std::string& path, const CubeWhereabouts& where);
 
 // Shows the Processing window with a release conversion step (operations 37, 40, 50, 56).
 void m007StartConversionStep(int16_t operation);

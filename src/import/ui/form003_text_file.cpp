@@ -30,9 +30,13 @@ const int kDelimLefts[4] = {60, 1140, 2460, 3240};
 const int kDelimWidths[4] = {975, 1215, 735, 915};
 
 // A long path is shortened in its middle, so that the file's name and the delimiter stay in view.
+// Lines that no delimiter splits were parsed with none, whichever button is set: the status says
+// so, as the message bar does.
 void showParseStatusCaption(Form003& w) {
   showPathCaption(*w.StatusBar, " File \"", gTextFilePath,
-                  std::string("\" parsed with the ") + delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
+                  sampleColumnsAlignedByBlanks()
+                      ? std::string("\" not split: no delimiter splits its lines")
+                      : std::string("\" parsed with the ") + delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
 }
 
 void showParseStatus(Form003& w) {

@@ -153,8 +153,6 @@ void m002InitForm004() {
     showWarning(*w.MessageBar, " No text file specified");
   } else if (gVariableCount == 0 && !gVariableNamesMessage.empty()) {
     showWarning(*w.MessageBar, gVariableNamesMessage);
-  } else if (gVariableCount > 0 && gSampleUnstorableTextCount > 0) {
-    showWarning(*w.MessageBar, unstorableLabelsMessage(gSampleUnstorableTextCount));
   } else if (const FileReading& reading = currentFileReading(); reading.stopped && reading.path == gTextFilePath) {
     // Esc stopped the read of the file: the types below are guesses from part of it.
     showWarning(*w.MessageBar, " Stopped: types guessed from " + vbFormat(reading.lines, "#,###,###,##0") + " lines");
@@ -207,6 +205,7 @@ void m002InitForm004() {
         // Columns of numbers in a notation not read (every field in quotes, say) are the cause:
         // the tip names them and what reads them.
         std::string tip;
+        for (const std::string& line : readingRefusalLines()) tip += (tip.empty() ? "" : "\n") + line;
         for (const std::string& line : unreadNumbersRefusalLines()) tip += (tip.empty() ? "" : "\n") + line;
         w.MessageBar->setToolTipText(tip);
       }
@@ -219,6 +218,18 @@ void m002InitForm004() {
   if (type == kNumericType) m002CheckNumeric();
   if (type == kDateType) m002CheckDate();
   if (type == kCharacterType) checkCharacter();
+  // Where the selected column has nothing to say, the first text column whose characters a cube
+  // keeps as codes is named, as the build will name it.
+  const FileReading& reading = currentFileReading();
+  if (!w.MessageBar->Caption().empty() || reading.path != gTextFilePath) return;
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    const ColumnReading& column = reading.column(v);
+    if (gVariableTypes(v) != kCharacterType || column.codedTexts == 0) continue;
+    const std::string name = textInQuotes(gVariableNames(v));
+    showFittedWarning(*w.MessageBar, {codedTextsPart(column.codedTexts, name)},
+                      codedTextsNoteLine({v, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText}, name));
+    return;
+  }
 }
 
 namespace {

@@ -205,8 +205,8 @@ void m006InitForm007() {
   list.setColHeaderText(4, "Meas?");
   list.setColumnHeaders(true);
   list.FitColumns(0);
-  // A long imported name gives way: the choices it is made for stay in sight beside it.
-  list.setYieldingColumns({1}, 4);
+  // A header field makes a name of up to 156 characters: only such a name is cut.
+  list.setNameColumns({1});
   list.setRedraw(true);
   if (gChoiceCount > 0) list.setListIndex(gCurrentChoice - 1);
 }

@@ -55,8 +55,8 @@ void fillVariableList(ListGrid& list) {
   list.setColHeaderText(2, "Data Type");
   list.setColumnHeaders(true);
   list.FitColumns(0);
-  // A header field makes a name of up to 156 characters: it gives way to the type beside it.
-  list.setYieldingColumns({1}, 2);
+  // A header field makes a name of up to 156 characters: only such a name is cut.
+  list.setNameColumns({1});
 }
 
 namespace {

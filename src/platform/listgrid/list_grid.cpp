@@ -492,7 +492,50 @@ std::vector<int> ListGrid::yieldedEdges(std::vector<int> edges, int room) const 
 void ListGrid::setYieldingColumns(std::vector<int> labels, int keep) {
   m_yielding = std::move(labels);
   m_keep = m_yielding.empty() ? -1 : keep;
+  boundNameColumns();
   schedule();
+}
+
+namespace {
+// Where the text's first `count` characters end, in bytes; npos where it has no more.
+std::size_t afterCharacters(std::string_view text, int count) {
+  int seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // a UTF-8 continuation
+    if (seen == count) return i;
+    ++seen;
+  }
+  return std::string_view::npos;
+}
+}  // namespace
+
+void ListGrid::boundNameColumns() {
+  for (const int c : m_yielding) {
+    if (c < 0 || c >= displayColumns() || m_colWidths[static_cast<std::size_t>(c)] < 0) continue;
+    // Most lists hold no name beyond the bound: they keep their widths as set, untouched.
+    bool beyond = false;
+    std::string made;
+    for (int r = 0; r < m_count && !beyond; ++r) {
+      const std::string_view text = rowText(r, made);
+      const CellRange cr = cell(text, c);
+      beyond = cr.length > static_cast<std::size_t>(kNameBoundCharacters) &&
+               afterCharacters(text.substr(cr.begin, cr.length), kNameBoundCharacters) != std::string_view::npos;
+    }
+    if (!beyond) continue;
+    const std::string header = m_headers ? ColHeaderText(c) : std::string();
+    int widest = header.empty() ? 0 : TextWidth(header, true);
+    for (int r = 0; r < m_count; ++r) {
+      const std::string_view text = rowText(r, made);
+      const CellRange cr = cell(text, c);
+      const std::string_view name = text.substr(cr.begin, cr.length);
+      const std::size_t cut = afterCharacters(name, kNameBoundCharacters);
+      const std::string shown = cut == std::string_view::npos ? std::string(name)
+                                                              : std::string(name.substr(0, cut)) + "…";
+      widest = std::max(widest, TextWidth(shown));
+    }
+    int& width = m_colWidths[static_cast<std::size_t>(c)];
+    width = std::min(width, widest + 120);
+  }
 }
 
 int ListGrid::ShownColWidth(int col) const {

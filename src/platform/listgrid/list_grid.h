@@ -139,13 +139,27 @@ public:
   // The row under a point of the list in twips, -1 for the header or below the last row.
   int RowAt(float yTwips) const;
 
-  // --- label columns that give way ---
-  // A list of labels beside their counts or values: while the columns up to `keep` are wider
-  // than the list, the label columns `labels` (left of `keep`) are narrowed, the widest first
-  // and none below its header text, so that the column `keep` shows whole without scrolling. A
-  // narrowed label ends in "..." and its whole text is the cell's tip. ColWidth keeps the width
-  // set; a wider list gives the labels their room back. An empty `labels` turns it off.
+  // --- name columns ---
+  // The most characters of a name that a name column shows whole. The import makes names of up
+  // to 156 characters; one longer than this is cut with "...", its whole text the cell's tip.
+  static constexpr int kNameBoundCharacters = 40;
+  // The columns `names` hold names: each keeps the width set while none of its texts is longer
+  // than kNameBoundCharacters, and is otherwise narrowed to its widest text with a longer one
+  // counted as its first kNameBoundCharacters characters and "..." (its bold header still
+  // fits). The columns right of them keep their widths and are reached by the scroll bar where
+  // the list is narrower. Call it after the rows and widths are set; an empty `names` turns it
+  // off.
+  void setNameColumns(std::vector<int> names) { setYieldingColumns(std::move(names), -1); }
+  // Name columns that also give way: a list of labels beside their counts or values. While the
+  // columns up to `keep` are wider than the list, the label columns `labels` (left of `keep`)
+  // are narrowed further, the widest first and none below its header text, so that the column
+  // `keep` shows whole without scrolling. A narrowed label ends in "..." and its whole text is
+  // the cell's tip. ColWidth keeps the bounded width; a wider list gives the labels their room
+  // back. `keep` -1 makes them name columns only.
   void setYieldingColumns(std::vector<int> labels, int keep);
+  const std::vector<int>& NameColumns() const { return m_yielding; }
+  // The column the name columns give way to, -1 where they only keep the name bound.
+  int GivesWayTo() const { return m_keep; }
   // The width in twips a column has on the screen now: ColWidth while no label gives way, else
   // the column's whole pixels (a label that gives way is narrower than set).
   int ShownColWidth(int col) const;
@@ -186,6 +200,8 @@ private:
   std::vector<int> yieldedEdges(std::vector<int> edges, int room) const;
   // Whether a cell's text is wider than the room its column shows.
   bool cellCut(std::string_view cell, int col, const std::vector<int>& edges) const;
+  // Narrows the width set for each name column to what its texts need within the name bound.
+  void boundNameColumns();
   int autoColumnPixels() const;
   int displayColumns() const { return m_columns > 0 ? m_columns : 1; }
   int rowHeightPixels() const;
@@ -213,7 +229,7 @@ private:
   std::vector<int32_t> m_colFore;
   std::vector<int> m_colWidths;        // twips, -1 = default
   std::vector<std::string> m_headerTexts;
-  std::vector<int> m_yielding;         // label columns that give way, left of m_keep
+  std::vector<int> m_yielding;         // name columns, bounded; they give way left of m_keep
   int m_keep = -1;                     // the column they make room for, -1 = none
   int m_columns = 1;
   bool m_headers = false;

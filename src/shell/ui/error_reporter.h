@@ -35,8 +35,8 @@ void m005ResetAfterError();
 void setRestartAfterErrorHook(void (*restart)());
 // What m005ReportError does for a store that made the file's cube the one in memory
 // (CubeTakenFromFile: another program changed the cube), once the windows are unloaded: the frame
-// starts the current SV again with the cube kept open, and shows `notice`. Unset, the restart
-// after an error runs.
+// starts the current SV again with the cube kept open (Select Cube, where the store closed a cube
+// gone from its place), and shows `notice`. Unset, the restart after an error runs.
 void setRestartShowingCubeHook(void (*restart)(const std::string& notice));
 // The same for a store whose handler goes on (another program's change of names or view taken in
 // under this program's change): once every handler has ended, the windows are unloaded and the

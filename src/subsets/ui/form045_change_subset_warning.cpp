@@ -87,8 +87,8 @@ void m031InitForm045(const std::string& mode) {
     list.setColWidth(c, widths[c]);
     list.setColHeaderText(c, kHeaders[c]);
   }
-  // A long subset name gives way: what each subset is stays in sight beside it.
-  list.setYieldingColumns({1}, 2);
+  // A long subset name is cut; every shorter one reads whole, what each subset is after it.
+  list.setNameColumns({1});
   list.setColumnHeaders(true);
   list.setRedraw(true);
 }

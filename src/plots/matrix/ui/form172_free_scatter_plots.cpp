@@ -132,8 +132,8 @@ void m028InitForm172() {
     list.AddItem(vbFormat(i, "##0") + "\t" + w172MeasureName(array.FreePlotXMeasures(i)) + "\t" +
                  w172MeasureName(array.FreePlotYMeasures(i)));
   list.FitColumns(0);
-  // A long first name gives way: the second measure of the pair stays in sight beside it.
-  list.setYieldingColumns({1}, 2);
+  // An imported measure name runs to 156 characters: only such a name is cut.
+  list.setNameColumns({1, 2});
   if (array.CurrentFreePlot >= 1 && array.CurrentFreePlot <= list.ListCount())
     list.setListIndex(array.CurrentFreePlot - 1);
   list.setRedraw(redraw);

@@ -17,5 +17,6 @@ void fillMatrixMeasureList(ListGrid& list) {
     list.AddItem(vbFormat(m, "##0") + "\t" + name);
   }
   list.FitColumns(0);
+  list.setNameColumns({1});
   list.setRedraw(redraw);
 }

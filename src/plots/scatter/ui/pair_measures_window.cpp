@@ -114,6 +114,7 @@ void PairMeasuresWindow::fillXList() {
   list.setColHeaderText(0, "");
   list.setColWidth(1, nameWidth);
   list.setColHeaderText(1, "Measure");
+  list.setNameColumns({1});
 }
 
 void PairMeasuresWindow::fill() {
