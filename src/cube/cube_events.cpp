@@ -12,7 +12,7 @@ std::vector<CubeEventHooks>& cubeEventRows() {
 bool sameCubeEventRow(const CubeEventHooks& a, const CubeEventHooks& b) {
   return a.newCubeDefaults == b.newCubeDefaults && a.copySettings == b.copySettings &&
          a.dimensionSettings == b.dimensionSettings && a.cubeRead == b.cubeRead &&
-         a.cubeOpened == b.cubeOpened;
+         a.cubeOpened == b.cubeOpened && a.shownChanged == b.shownChanged;
 }
 
 }  // namespace
@@ -46,4 +46,9 @@ void runCubeReadHooks(CubeRecord& cube) {
 void runCubeOpenedHooks() {
   for (const CubeEventHooks& row : cubeEventRows())
     if (row.cubeOpened) row.cubeOpened();
+}
+
+void runShownChangedHooks() {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.shownChanged) row.shownChanged();
 }

@@ -2,7 +2,8 @@
 // What the subsystems above the cube store do when its cube changes. The store knows none of
 // them: each subsystem adds its row from its install routine at start-up, and the store runs the
 // rows in the order they were added. A subsystem that keeps settings in the cube header or in
-// per-dimension records adds a row here instead of being called by name from the store.
+// per-dimension records adds a row here instead of being called by name from the store; one that
+// keeps a drawing or a result for a window, shown or not, adds one to hear when it is out of date.
 
 #include "cube/cube_header_record.h"
 #include "cube/cube_record.h"
@@ -23,6 +24,13 @@ struct CubeEventHooks {
   void (*cubeRead)(CubeRecord& cube) = nullptr;
   // A cube file became the open cube, read or converted: what must be rebuilt or reset.
   void (*cubeOpened)() = nullptr;
+  // What every window draws from changed other than through a setting of its own: a new active
+  // subset (chosen in any SV, or by a slide), or the cube taken from its file (another program's
+  // change, another cube put in the file's place). A drawing or result kept for a window is
+  // marked out of date, so that the window, open or opened later in any SV, draws from what is
+  // now held. The windows on screen are then drawn again by the SV's own steps: the redraw of a
+  // new active subset, or the windows made again from a cube taken from its file.
+  void (*shownChanged)() = nullptr;
 };
 
 // Adds a row; a row whose hooks are all already registered in one row is not added again, so
@@ -35,3 +43,4 @@ void runCopySettingsHooks(const CubeHeaderRecord& header);
 void runDimensionSettingsHooks(const CubeRecord& cube);
 void runCubeReadHooks(CubeRecord& cube);
 void runCubeOpenedHooks();
+void runShownChangedHooks();

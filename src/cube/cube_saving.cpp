@@ -22,7 +22,6 @@
 
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
-void (*gCubeFollowedFile)() = nullptr;
 bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where) = nullptr;
 void (*gCubeChangeStored)() = nullptr;
 
@@ -37,6 +36,14 @@ bool fileIsAsLastReadOrWritten(const RecordFile& file) {
   return file.isStillAtItsPath() && file.size() == gCubeFileLengthOnDisk &&
          file.changeStamp() == gCubeFileStampOnDisk &&
          headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) == gCubeHeaderDigestOnDisk;
+}
+
+// The same told from the file's stat alone: the path names it, of the length and change time it
+// was left with. False where the change time cannot be told.
+bool unwrittenSinceLastReadOrWritten(const RecordFile& file) {
+  const int64_t stamp = file.changeStamp();
+  return stamp != 0 && stamp == gCubeFileStampOnDisk && file.size() == gCubeFileLengthOnDisk &&
+         file.isStillAtItsPath();
 }
 
 // Bytes go in place only into the file that was read or last written, with the header of the
@@ -136,8 +143,10 @@ std::string otherChangeText(const CubeMerge& merge) {
 // undone first (its journal), so that the file is again the one read. A file that is not a cube
 // any more (deleted, cut short) takes the cube in memory, which is the user's. Where the two
 // cannot be put together (both changed one field, or a layout changed), the user is asked, with
-// what the other changed; No keeps the file, which then becomes the cube in memory.
-CatchUp catchUpWithTheFile(CubeMerge& merge) {
+// what the other changed; No keeps the file, which then becomes the cube in memory. Without a
+// change to store (`storing` false) nobody is asked: the file is what the cube now is, and a cube
+// gone from its place stays as held (Nothing).
+CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
   RecordFile& file = openCubeFile();
   if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   const std::string path = file.path();
@@ -147,6 +156,7 @@ CatchUp catchUpWithTheFile(CubeMerge& merge) {
     if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   }
   if (cubeLeftItsPath(file)) {
+    if (!storing) return CatchUp::Nothing;
     const CatchUp gone = catchUpWithTheCubeGone(file);
     if (gone != CatchUp::Write) return gone;
   }
@@ -185,11 +195,12 @@ CatchUp catchUpWithTheFile(CubeMerge& merge) {
     case CubeMerge::Outcome::Refused:
       break;
   }
-  if (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge)) return CatchUp::Write;
-  // The user keeps the file: it becomes the open cube, and the windows show it.
+  if (storing && (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge))) return CatchUp::Write;
+  // The user keeps the file, or there is nothing of this program's to keep: it becomes the open
+  // cube, and the windows show it.
   gCube = std::move(theirs);
   takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
-  return CatchUp::Declined;
+  return storing ? CatchUp::Declined : CatchUp::Unchanged;
 }
 
 // How long a store waits for another writer of the cube (a whole write of millions of records
@@ -268,21 +279,42 @@ PendingWrite gPendingWrite;
 
 std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path) + "\""; }
 
+// The settings of the cube taken from the file handed out anew, as after a read of it, and what
+// was drawn from the cube before marked out of date.
+void handOutSettingsOfTheFile() {
+  if (gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
+  if (gSelectedDimension > gCube.Header.DimensionCount) gSelectedDimension = 1;
+  m007CopyCubeSettings();
+  m007GetSeparationSettings();
+  runCubeReadHooks(gCube);
+  runCubeOpenedHooks();
+  runShownChangedHooks();
+}
+
+// What the windows say of the cube taken from the file.
+std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
+  const std::string name = cubeNameOf(openCubeFile().path());
+  if (caught == CatchUp::Declined)
+    return " Your change was not stored: the cube " + name +
+           " keeps what the other program stored, and the windows show it as the file holds it";
+  return " Another program changed the cube " + name + otherChangeText(merge) +
+         ": the windows show it as the file holds it" + (caught == CatchUp::Followed ? ", with your change" : "");
+}
+
 // After a store that found another program's change at the cube's path: the cube in memory is the
-// file's now, with this program's change where it was stored. Where the other program only changed
-// what the lists name (a measure renamed), the windows are told to fill their lists again; where
-// it changed the layout (measures, subsets, slides added or removed), or the user kept the file,
-// the settings are handed out anew and CubeTakenFromFile rises, so that the handler that stored
-// stops and the windows are made again from the cube. A cube gone from its place, where the user
-// wanted no new one, is closed first. A change stored without a word takes away the main window's
-// notice of an earlier store (`changeCarried`: the store had a change of this program's).
+// file's now, with this program's change where it was stored, and what is drawn from the cube
+// before is out of date (runShownChangedHooks). Where the other program only changed what the
+// lists name or the view (a measure renamed), the handler that stored goes on, and the windows
+// are made again from the cube once it has ended (gCubeFollowedFile, whose notice replaces any
+// earlier one); where it changed the layout (measures, subsets, slides added or removed), or the
+// user kept the file, the settings are handed out anew and CubeTakenFromFile rises, so that the
+// handler that stored stops and the windows are made again from the cube at once. A cube gone
+// from its place, where the user wanted no new one, is closed first, so that the refused change is
+// never stored later. A change stored without a word takes away the main window's notice of an
+// earlier store (`changeCarried`: the store had a change of this program's).
 void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
-  if (caught == CatchUp::Write || caught == CatchUp::Nothing ||
-      (caught != CatchUp::Declined && caught != CatchUp::Abandoned && !merge.theirLayoutChanged)) {
-    if (caught == CatchUp::Followed || caught == CatchUp::Unchanged) {
-      if (gCubeFollowedFile) gCubeFollowedFile();
-    }
-    if (changeCarried && caught != CatchUp::Nothing && gCubeChangeStored) gCubeChangeStored();
+  if (caught == CatchUp::Write || caught == CatchUp::Nothing) {
+    if (caught == CatchUp::Write && changeCarried && gCubeChangeStored) gCubeChangeStored();
     return;
   }
   if (caught == CatchUp::Abandoned) {
@@ -294,21 +326,13 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
                                 (known ? " (open \"" + where.nowAt + "\" to go on with it)" : std::string()),
                             false);
   }
-  if (gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
-  if (gSelectedDimension > gCube.Header.DimensionCount) gSelectedDimension = 1;
-  m007CopyCubeSettings();
-  m007GetSeparationSettings();
-  runCubeReadHooks(gCube);
-  runCubeOpenedHooks();
-  const std::string name = cubeNameOf(openCubeFile().path());
-  if (caught == CatchUp::Declined)
-    throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
-                                " keeps what the other program stored, and the windows show it as the file holds it",
-                            false);
-  throw CubeTakenFromFile(" Another program changed the cube " + name + otherChangeText(merge) +
-                              ": the windows show it as the file holds it" +
-                              (caught == CatchUp::Followed ? ", with your change" : ""),
-                          caught == CatchUp::Followed);
+  if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
+    runShownChangedHooks();
+    if (gCubeFollowedFile) gCubeFollowedFile(takenFromFileText(caught, merge));
+    return;
+  }
+  handOutSettingsOfTheFile();
+  throw CubeTakenFromFile(takenFromFileText(caught, merge), caught == CatchUp::Followed);
 }
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
@@ -358,9 +382,35 @@ void writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_
 }  // namespace
 
 void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
+void (*gCubeFollowedFile)(const std::string& notice) = nullptr;
 SaveOptions gWholeCubeSaveOptions;
 
 void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
+
+std::string followCubeFile() {
+  RecordFile& file = openCubeFile();
+  if (!file.isOpen() || file.isReadOnly() || !gReadOnlyCubePath.empty()) return {};
+  // Every SV start looks: while the file is as left, a look at its stat answers, without reading
+  // a byte of a cube that may run to hundreds of megabytes (every write by any process moves the
+  // change time). Only where the change time cannot be told is the header compared as well.
+  if (unwrittenSinceLastReadOrWritten(file) || fileIsAsLastReadOrWritten(file)) return {};
+  // Without the settings last read or written, this program's changes cannot be told apart.
+  if (!cubeSettingsOnDiskKnown(file, gCubeHeaderDigestOnDisk)) return {};
+  // Moved away or deleted: the cube stays as held, and the next store asks where it goes.
+  std::error_code error;
+  if (!file.isStillAtItsPath() &&
+      std::filesystem::symlink_status(file.path(), error).type() == std::filesystem::file_type::not_found)
+    return {};
+  // Another program writing the cube now: its change is taken in at the next look.
+  WriteTurn turn;
+  if (turn.tryTake(file.path()) == WriteTurn::Taken::Busy) return {};
+  CubeMerge merge;
+  const CatchUp caught = catchUpWithTheFile(merge, false);
+  turn.release();
+  if (caught == CatchUp::Write || caught == CatchUp::Nothing || caught == CatchUp::Abandoned) return {};
+  handOutSettingsOfTheFile();
+  return takenFromFileText(caught, merge);
+}
 
 void saveWholeCube() { storeCube(StoreKind::Whole, {}); }
 

@@ -38,12 +38,13 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // other program changed and where the two changed one field (`merge`). Unset (a program without
 // windows), the cube in memory is written.
 extern bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge);
-// Called after a store that took another program's change of what the lists name (a measure's
-// name, a unit) into the cube in memory, so that the windows list what the file holds. Unset,
-// nothing.
-extern void (*gCubeFollowedFile)();
+// Called after a store that took another program's change of what the lists name or the view
+// shows (a measure's name, a unit, a view setting) into the cube in memory, with the words for
+// the user (`notice`): every window is to be made again from the cube once the handler that
+// stored has ended. Unset, nothing.
+extern void (*gCubeFollowedFile)(const std::string& notice);
 // Called after a store that stored a change of this program's without a word to the user (no
-// question, no layout of another program's taken), so that a notice of an earlier store that the
+// question, no change of another program's taken), so that a notice of an earlier store that the
 // main window still shows goes. Unset, nothing.
 extern void (*gCubeChangeStored)();
 // Raised by a store after which the cube in memory is the one the file holds, which another
@@ -59,6 +60,15 @@ public:
       : RuntimeError(ErrorNumber::PathFileAccess, description, "saveCube"), ChangeStored(changeStored) {}
   bool ChangeStored;
 };
+// Takes in what another program stored in the open cube's file since this program last read or
+// wrote it, as a store does before it writes, without writing or asking anything: another cube
+// put in the file's place becomes the cube too. Nothing where the file is as left, the cube is
+// read-only, the file is gone from the cube's path (it stays the cube held, until a store of a
+// change asks where it goes) or another program is writing it now. While the file is as left,
+// this costs a look at its stat, so that every SV start may ask. Where the cube changed, its
+// settings are handed out anew and the words for the user are answered (else ""); the caller
+// then fills every window from the cube.
+std::string followCubeFile();
 // What became of the open cube's file, as far as it can be told, once its path names no file.
 struct CubeWhereabouts {
   enum class Known {

@@ -171,5 +171,6 @@ void installFrameCalls() {
   calls.setSubsetButtonEnabled = &mainWindowSetSubsetButtonEnabled;
   calls.setSubsetButtonColour = &mainWindowSetSubsetButtonColour;
   calls.showMainMessage = &mainWindowShowMessage;
+  calls.showStoreNotice = &showMainMessageAboutAStore;
   setFrameCalls(calls);
 }

@@ -1,5 +1,6 @@
 #include "subsets/subset_choices.h"
 
+#include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "shell/sampling.h"
@@ -16,6 +17,7 @@ int16_t brushSubset() { return gCube.Header.BrushSubset; }
 
 void setActiveSubset(int16_t subset) {
   gCube.Header.ActiveSubset = subset;
+  runShownChangedHooks();
   saveCubeHeader();
 }
 
@@ -23,6 +25,7 @@ void setActiveSubsetAndId(int16_t subset) {
   CubeHeaderRecord& h = gCube.Header;
   h.ActiveSubset = subset;
   h.ActiveSubsetId = idOfSubset(subset);
+  runShownChangedHooks();
   saveCubeHeader();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
@@ -39,6 +40,12 @@ constexpr std::array<SlideSV, 15> kSlideSVRows = {{
 }};
 
 bool slideNamesOneOf(int16_t number, int16_t count) { return number >= 1 && number <= count; }
+
+// A slide's header that brought another active subset: what is drawn from the old one is out of
+// date in every SV.
+void activeSubsetTakenFrom(const CubeHeaderRecord& before) {
+  if (gCube.Header.ActiveSubset != before.ActiveSubset) runShownChangedHooks();
+}
 
 // The Z measure in force: the header's, which its working copy follows.
 int16_t slideZMeasure() { return gCube.Header.ZSpace.ZMeasure; }
@@ -292,14 +299,17 @@ void m022ApplySlide() {
   m007CopyCubeSettings();
   copySlideSettingsRecords(gCube, gSlideBuffer, fit);
   m007GetSeparationSettings();
+  activeSubsetTakenFrom(gHeaderBeforeSlide);
 }
 
 void m022RestoreStateAfterSlides() {
   gCurrentProcName = "m022RestoreStateAfterSlides";
   const CubeHeaderRecord slideHeader = gSlideBuffer.Header;
   const SlideRecordsFit fit = slideRecordsFit(gSlideBuffer, gCube.Header);
+  const CubeHeaderRecord before = gCube.Header;
   copySlideSettingsOfSV(gCube.Header, slideHeader, gCurrentSV);
   copySlideSettingsRecords(gCube, gSlideBuffer, fit);
+  activeSubsetTakenFrom(before);
   writeSlidesCube();
   m007CopyCubeSettings();
 }
@@ -321,8 +331,10 @@ void m022DeleteCurrentSlide() {
   gCurrentSlide = 0;
   gSlidePicked = 0;
   // The header takes the view of the deleted slide, as when that slide was shown.
+  const CubeHeaderRecord before = gCube.Header;
   applySlideHeader(gCube.Header, gSlideBuffer.Header, slideCount());
   m007CopyCubeSettings();
+  activeSubsetTakenFrom(before);
 }
 
 void m022StoreCurrentSlide() {

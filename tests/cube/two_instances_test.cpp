@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,7 @@ struct QuestionHooks {
     gQuestionLines.clear();
     gFollowed = 0;
     gAskWriteOverChangedCube = &recordQuestion;
-    gCubeFollowedFile = [] { ++gFollowed; };
+    gCubeFollowedFile = [](const std::string&) { ++gFollowed; };
   }
   ~QuestionHooks() {
     gAskWriteOverChangedCube = nullptr;
@@ -325,6 +326,56 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     EXPECT_EQ(gQuestions, 0);
     EXPECT_EQ(readCubeOnDisk(path).MeasureDescriptions(2), "later");
     forgetOpenCube();
+  }
+}
+
+// A look at the file without a change of this program's (an SV started): what the other stored is
+// taken in without a question and without a write, and said in words for the user; a file as
+// read, one another program only opened, or a cube moved away leaves the cube as held.
+struct FollowCase {
+  const char* name;
+  Step other;
+  bool movedAway;
+  bool taken;
+  const char* measure1;  // gCube's afterwards ("" as built)
+  int16_t subsets;
+};
+
+const FollowCase kFollows[] = {
+    {"the other only opened", Step::OpenOnly, false, false, "", 1},
+    {"the other renamed measure 1", Step::RenameMeasure1, false, true, "X_A", 1},
+    {"the other added a subset", Step::AddSubset, false, true, "", 2},
+    {"the other renamed measure 1 and the cube was moved away", Step::RenameMeasure1, true, false, "", 1},
+};
+
+TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWriting) {
+  for (const FollowCase& c : kFollows) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("follow.CUBE", sharedCubeImport());
+    const std::string measure1 = gCube.MeasureNames(1);
+    ::usleep(20000);
+    otherInstance(path, c.other);
+    if (c.movedAway) std::filesystem::rename(path, path + ".moved");
+    const std::string watched = c.movedAway ? path + ".moved" : path;
+    const FileTimes afterOther = timesOf(watched);
+    ::usleep(20000);
+
+    QuestionHooks hooks(false);
+    const std::string notice = followCubeFile();
+    EXPECT_EQ(!notice.empty(), c.taken) << notice;
+    if (c.taken) {
+      EXPECT_EQ(notice.find(" Another program changed the cube \"follow.CUBE\""), 0u) << notice;
+    }
+    EXPECT_EQ(gFollowed, 0) << "the windows were told as after a store";
+    EXPECT_EQ(gQuestions, 0);
+    EXPECT_TRUE(timesOf(watched) == afterOther) << "the look wrote the cube";
+    EXPECT_EQ(gCube.MeasureNames(1), *c.measure1 ? std::string(c.measure1) : measure1);
+    EXPECT_EQ(gCube.Header.SubsetCount, c.subsets);
+    if (c.taken) {
+      EXPECT_TRUE(gCube == readCubeOnDisk(path)) << "the cube in memory is not the file's";
+    }
+    forgetOpenCube();
+    if (c.movedAway) std::filesystem::rename(path + ".moved", path);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form090_scatter_plot.h"
+#include "other_program.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
@@ -31,38 +32,6 @@
 #include "shell/error_state.h"
 
 namespace {
-
-// The other program's change, made in a process of its own that reads the cube file and writes
-// it whole, as another instance's whole write does; none: it opens the file for writing and reads
-// it, as another instance's start does.
-void storeInAnotherProcess(const std::string& path, void (*change)(CubeRecord&)) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
-      CubeRecord cube;
-      readCubeFile(file, cube);
-      if (change) {
-        change(cube);
-        writeWholeCube(file, cube);
-      }
-    } catch (...) {
-      ::_exit(3);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program failed";
-}
-
-CubeRecord fileCube(const std::string& path) {
-  RecordFile file = RecordFile::open(path, RecordFile::Access::ReadOnly);
-  CubeRecord cube;
-  readCubeFile(file, cube);
-  return cube;
-}
 
 void pressEnterIn(TextBox& box) {
   int key = 13;
@@ -164,12 +133,14 @@ TEST_F(TwoInstanceWindows, TheQuestionNamesBothValuesAndTheWindowsShowWhatTheFil
     EXPECT_NE(w8.List1->List(0).find(c.w8Row1), std::string::npos) << w8.List1->List(0);
     EXPECT_NE(w8.List1->List(1).find(c.w8Row2), std::string::npos) << w8.List1->List(1);
 
-    // The next change goes on top of the file without a question.
+    // The next change goes on top of the file without a question, and the notice of the store
+    // before, untrue now, goes.
     ModalDriver::clear();
     renameInW8("Z_B");
     EXPECT_TRUE(ModalDriver::messages().empty());
     EXPECT_EQ(fileCube(path).MeasureNames(1), "Z_B");
     EXPECT_EQ(gErrorOccurred, 0);
+    EXPECT_EQ(mainMessageText(), "");
     m001Shutdown();
   }
 }
@@ -188,7 +159,8 @@ struct BrushCase {
 
 const BrushCase kBrushCases[] = {
     {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2},
-    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, " Brush Subset XY-", "", 2},
+    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, "",
+     " Another program changed the cube \"brushed.CUBE\" (the name of measure 2 became \"Y_A\")", 2},
     {"the other added a subset, No", &addBrushBoxSubset, vbNo, "", " Your change was not stored", 2},
 };
 
@@ -270,6 +242,31 @@ TEST_F(TwoInstanceWindows, ASubsetRemovedByTheOtherGoesWithARenameHereUnaskedAnd
   renameInW8("Z_B");
   EXPECT_TRUE(ModalDriver::messages().empty());
   EXPECT_EQ(fileCube(path).MeasureNames(1), "Z_B");
+  EXPECT_EQ(mainMessageText(), "");
+  m001Shutdown();
+}
+
+// The notice of another program's change that a move into an SV took in, with no store of this
+// program's, lasts as a store's notice does: until the next change of the user's is stored.
+TEST_F(TwoInstanceWindows, TheNoticeOfAChangeTakenInOnTheWayIntoAnSVLastsUntilTheNextChangeStored) {
+  const std::string path = folder + "/looked.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/looked.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  clickSV(SV::Brushing);
+  ASSERT_EQ(gCurrentSV, SV::Brushing);
+  storeInAnotherProcess(path, [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; });
+
+  ModalDriver::clear();
+  ASSERT_NO_FATAL_FAILURE(showSelectCube());
+  EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube \"looked.CUBE\"", 0), 0u) << mainMessageText();
+  ASSERT_TRUE(FormRegistry::isLoaded(8));
+  EXPECT_NE(form<Form008>().List1->List(1).find("Y_A"), std::string::npos) << form<Form008>().List1->List(1);
+
+  renameInW8("X_B");
+  EXPECT_TRUE(ModalDriver::messages().empty());
+  EXPECT_EQ(fileCube(path).MeasureNames(1), "X_B");
+  EXPECT_EQ(fileCube(path).MeasureNames(2), "Y_A");
   EXPECT_EQ(mainMessageText(), "");
   m001Shutdown();
 }

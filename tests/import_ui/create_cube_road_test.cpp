@@ -1193,8 +1193,12 @@ TEST_F(CreateCubeRoad, RemoveQuotesNamesTheVariablesAsTheValuesRead) {
 // W3's status line names the file and the delimiter whole at every width: a path too long for
 // the bar loses letters from its middle, never the file's name or the delimiter.
 TEST_F(CreateCubeRoad, W3StatusLineShortensALongPathInItsMiddle) {
-  // A folder of its own, whose name is short (the fixture's names the test).
-  const std::string base = (std::filesystem::temp_directory_path() / ("mw3-" + std::to_string(::getpid()))).string();
+  // A folder of its own, whose name is short (the fixture's names the test). A temporary folder of
+  // a long name (TMPDIR set to a folder of the run's own) would make the short path long: the
+  // system's /tmp then holds it.
+  std::filesystem::path temp = std::filesystem::temp_directory_path();
+  if (temp.string().size() > 4 && std::filesystem::is_directory("/tmp")) temp = "/tmp";
+  const std::string base = (temp / ("mw3-" + std::to_string(::getpid()))).string();
   const std::string deep = base + "/Measurements from the northern stations/collected from 2019 to 2024";
   std::filesystem::create_directories(deep);
   const struct {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "controls_test_support.h"
 #include "platform/controls/check_box.h"
@@ -180,6 +183,37 @@ TEST(ControlsEvents, HandlerErrorsDoNotEscape) {
   button.click();
   setUnhandledErrorHook(nullptr);
   EXPECT_EQ(reported, 53);
+}
+
+// Work asked for while handlers run waits until the outermost one has returned, however deep it
+// was asked (a handler of a window that another handler showed); asked outside any handler it
+// runs at the event loop's next turn. An error of the work is reported as a handler's is.
+TEST(ControlsEvents, WorkAfterEventsWaitsForTheOutermostHandler) {
+  std::vector<std::string> seen;
+  std::function<void()> inner = [&] {
+    seen.push_back("inner");
+    runAfterEvents([&] { seen.push_back("work"); });
+    seen.push_back("inner done");
+  };
+  std::function<void()> outer = [&] {
+    seen.push_back("outer");
+    fireEvent(inner);
+    seen.push_back("outer done");
+  };
+  fireEvent(outer);
+  EXPECT_EQ(seen, (std::vector<std::string>{"outer", "inner", "inner done", "outer done", "work"}));
+
+  seen.clear();
+  runAfterEvents([&] { seen.push_back("later"); });
+  EXPECT_TRUE(seen.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(seen, std::vector<std::string>{"later"});
+
+  int reported = 0;
+  setUnhandledErrorHook([&](const RuntimeError&) { ++reported; });
+  fireEvent(std::function<void()>([] { runAfterEvents([] { throw RuntimeError(5, "work failed", "test"); }); }));
+  setUnhandledErrorHook({});
+  EXPECT_EQ(reported, 1);
 }
 
 TEST(ControlsEvents, OptionsAreExclusiveWithinTheirContainerAndKind) {

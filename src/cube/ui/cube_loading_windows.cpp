@@ -26,6 +26,7 @@
 #include "cube/ui/form128_slide_notes.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/message_box.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -178,7 +179,7 @@ void installCubeLoadingWindows() {
   });
   gStartWholeCubeWrite = &startWholeCubeWrite;
   gAskWriteOverChangedCube = &askWriteOverChangedCube;
-  gCubeFollowedFile = &m007RefreshCubeWindows;
+  gCubeFollowedFile = &remakeWindowsShowingCube;
   gAskStoreMovedAwayCube = &askStoreMovedAwayCube;
   registerProcessingProcedure(opConvert22To23, [] { m026LockedConvert22To23(); });
   registerProcessingProcedure(opConvert23To31, [] { m032LockedConvert23To31(); });

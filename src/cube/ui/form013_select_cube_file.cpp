@@ -271,7 +271,10 @@ void m007StartUpForm013() {
   gLocatorFileFilter = kCubeFilter;
   gCubeFilePath = Trim(gControl.CubeFilePath);
   gCubeFolder = Trim(gControl.CubeFolder);
-  if (!gCubeFilePath.empty() && !FileSystem::fileExists(gCubeFilePath)) {
+  // The open cube stays the chosen one while another program has moved or renamed its file: the
+  // windows go on showing it, and the next store asks where it goes. Only a stored path whose cube
+  // is not open is let go when its file is gone.
+  if (!gCubeFilePath.empty() && gNoCubeOpen == 1 && !FileSystem::fileExists(gCubeFilePath)) {
     std::string name;
     m004SplitPath(gCubeFilePath, name, gCubeFolder);
     gCubeFilePath.clear();

@@ -532,6 +532,13 @@ int16_t& diagramDragging(int16_t kind) { return diagramKindRefs(kind).dragging; 
 DiagramPartNames& diagramPartNames(int16_t kind) { return diagramKindRefs(kind).names; }
 DiagramPartColours& diagramPartColors(int16_t kind) { return diagramKindRefs(kind).colours; }
 HeaderArray<int32_t, 13>& diagramPartRecordCounts(int16_t kind) { return diagramKindRefs(kind).counts; }
+
+void diagramPartsOfNoRecord(int16_t kind) {
+  const DiagramKindRefs k = diagramKindRefs(kind);
+  if (k.newParts != 1) return;
+  k.recordParts.Erase();
+  k.counts.fill(0);
+}
 void diagramHitGrabbit(int16_t kind, float x, float y) { hitDiagramGrabbit(kind, x, y); }
 void diagramSetCentre(int16_t kind, float x, float y) { setDiagramCentre(kind, x, y); }
 void diagramDrawShapes(int16_t kind) { diagramKindRefs(kind).drawShapes(); }

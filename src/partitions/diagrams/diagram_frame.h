@@ -129,6 +129,10 @@ int16_t& diagramDragging(int16_t kind);
 DiagramPartNames& diagramPartNames(int16_t kind);
 DiagramPartColours& diagramPartColors(int16_t kind);
 HeaderArray<int32_t, 13>& diagramPartRecordCounts(int16_t kind);
+// A drawing of no record (the active subset empty) with new parts: no record has a part and every
+// count is 0, so that neither the parts lists nor a dimension added from the parts keep those of
+// an earlier drawing. Previous parts are left as they are.
+void diagramPartsOfNoRecord(int16_t kind);
 // A press at (x, y) twips within the grab square of diagram `kind` starts a drag and puts the
 // centre there.
 void diagramHitGrabbit(int16_t kind, float x, float y);

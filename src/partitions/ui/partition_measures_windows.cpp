@@ -51,6 +51,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "partitions/ui/form206_diagram_1.h"
@@ -211,7 +212,10 @@ void m043LockedInitForm109(DrawingTarget& target) {
   gDiagramDrawStopped = false;
   m001SetProcessingTitle(" Draw Scatter Plot");
   Form109* w = FormRegistry::findType<Form109>();
-  if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
+  if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) {
+    if (knownDiagramKind(diagramEdits().CurrentDiagram)) diagramPartsOfNoRecord(diagramEdits().CurrentDiagram);
+    return;
+  }
   const PlotMeasures measures = choosePartitionAxes();
   m013BuildDataArrays(0, plotDataInputsOfView(measures));
   if (gCancelRequested == 1) {
@@ -356,6 +360,12 @@ bool m043AddPartitionDimension(std::string& message) {
   gCurrentProcName = "m043AddPartitionDimension";
   const int16_t kind = diagramEdits().CurrentDiagram;
   const VbArray<int16_t>* parts = knownDiagramKind(kind) ? &diagramRecordParts(kind) : nullptr;
+  // W109 draws no record: parts kept from before belong to records nobody sees now.
+  const int16_t active = activeSubset();
+  if (active >= 1 && active <= gCube.Header.SubsetCount && gCube.Subsets(active).RecordCount == 0) {
+    message = kEmptySubsetNoPartsMessage;
+    return false;
+  }
   // Parts exist only after a drawing of this cube with new parts: anything else would give the
   // records parts they never fell in.
   if (!parts || !parts->IsAllocated() || parts->LBound() != 1 || parts->UBound() != std::max(recordCount(), 1) ||

@@ -36,9 +36,12 @@ void m043BuildAllPartsLists();
 // W202's Add in the Partition Measures SV: the current kind's parts become a dimension.
 void m043AddDimensionFromParts();
 // The dimension made from the current kind's parts and the whole cube written. Refuses (false,
-// `message` says why, nothing changed) when no drawing of this cube has given its records parts.
+// `message` says why, nothing changed) when no drawing of this cube has given its records parts,
+// or W109 drew no record (the active subset is empty).
 // The refusal of a dimension of parts where none were drawn for the open cube.
 inline constexpr const char* kNoPartsComputedMessage = " No parts yet: draw W109 first";
+// The refusal over an empty active subset.
+inline constexpr const char* kEmptySubsetNoPartsMessage = " Subset is EMPTY: it has no parts to add";
 bool m043AddPartitionDimension(std::string& message);
 
 // The SV's procedures by name, for its start steps, redraw and W202's Add.

@@ -1,6 +1,10 @@
 #include "platform/core/events.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
+#include <exception>
+#include <vector>
 
 #include "platform/runtime/errors.h"
 
@@ -13,7 +17,43 @@ OutOfMemoryDescriber& outOfMemoryDescriber() {
   static OutOfMemoryDescriber d;
   return d;
 }
+std::vector<std::function<void()>>& workAfterEvents() {
+  static std::vector<std::function<void()>> work;
+  return work;
+}
 }  // namespace
+
+int& eventHandlerDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+namespace {
+// Without an event loop (no windows) the work waits for the next handler's end.
+void runWorkAtTheNextTurn() {
+  if (QCoreApplication* app = QCoreApplication::instance()) QTimer::singleShot(0, app, [] { runWorkAfterEvents(); });
+}
+}  // namespace
+
+void runWorkAfterEvents() {
+  // A handler left by an exception that no handler takes (a step abandoned): not while it rises.
+  if (std::uncaught_exceptions() > 0) {
+    if (!workAfterEvents().empty()) runWorkAtTheNextTurn();
+    return;
+  }
+  while (eventHandlerDepth() == 0 && !workAfterEvents().empty()) {
+    const std::function<void()> work = std::move(workAfterEvents().front());
+    workAfterEvents().erase(workAfterEvents().begin());
+    fireEvent(work);
+  }
+}
+
+void runAfterEvents(std::function<void()> work) {
+  workAfterEvents().push_back(std::move(work));
+  if (eventHandlerDepth() > 0) return;
+  // Asked outside any handler (a step run from start-up or a test): at the next turn of the loop.
+  runWorkAtTheNextTurn();
+}
 
 void setUnhandledErrorHook(UnhandledErrorHook h) { hook() = std::move(h); }
 

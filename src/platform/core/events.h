@@ -22,9 +22,24 @@ using OutOfMemoryDescriber = std::function<RuntimeError()>;
 void setOutOfMemoryDescriber(OutOfMemoryDescriber describer);
 void reportUnhandledOutOfMemory();
 
+// Work that must not run while an event handler runs (it would take the windows away from under
+// the handler): it runs when the outermost handler has returned, after any modal window that
+// handler showed, or at the event loop's next turn where no handler runs now. Work asked for
+// twice runs twice; each runs as a handler of its own.
+void runAfterEvents(std::function<void()> work);
+// The handlers running now, outermost first; the work waiting runs when this falls to 0.
+int& eventHandlerDepth();
+void runWorkAfterEvents();
+
 template <class F, class... Args>
 void fireEvent(const F& handler, Args&&... args) {
   if (!handler) return;
+  struct Depth {
+    Depth() { ++eventHandlerDepth(); }
+    ~Depth() {
+      if (--eventHandlerDepth() == 0) runWorkAfterEvents();
+    }
+  } depth;
   try {
     handler(std::forward<Args>(args)...);
   } catch (const RuntimeError& e) {

@@ -416,6 +416,9 @@ void Form::ShowModal() {
   beginCall();
   m_modalShowing = true;
   Form* previous = FormActivation::current();
+  // A handler of this window may unload every other one (a program reset, or the windows made
+  // again from a cube another program changed): the window that was active is then gone.
+  const QPointer<QWidget> previousWindow = previous ? previous->window() : nullptr;
   if (!m_window->isHidden()) m_window->hide();  // modality applies when the window is shown
   // A plain top-level window is stacked on its own by the window manager: when a window it
   // blocks is raised or activated while it waits (a redraw of the main frame's children does
@@ -465,7 +468,7 @@ void Form::ShowModal() {
 
   endModalShowing();
   // As on the original platform, the window that was active before gets Activate again.
-  if (previous && previous != this && previous->m_loaded && previous->Visible())
+  if (previous && previousWindow && previous != this && previous->m_loaded && previous->Visible())
     FormActivation::activate(previous, false);
   endCall();
 }

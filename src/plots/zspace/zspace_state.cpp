@@ -67,6 +67,13 @@ void zSpaceCubeOpened() {
   gThreeDPlotStale = 1;
 }
 
+// The Z intervals are cut from the active subset's records, and the 3D plot draws them: both are
+// built again at their next use, also where the 3D plot is opened later in an SV left meanwhile.
+void zSpaceShownChanged() {
+  gZIntervalsStale = 1;
+  gThreeDPlotStale = 1;
+}
+
 }  // namespace
 
 void installZSpace() {
@@ -74,5 +81,6 @@ void installZSpace() {
   row.newCubeDefaults = &zSpaceNewCubeDefaults;
   row.copySettings = &zSpaceCopySettings;
   row.cubeOpened = &zSpaceCubeOpened;
+  row.shownChanged = &zSpaceShownChanged;
   addCubeEventHooks(row);
 }

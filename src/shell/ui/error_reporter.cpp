@@ -2,6 +2,7 @@
 
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
+#include "cube/open_cube.h"
 #include "platform/core/events.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/text.h"
@@ -53,6 +54,22 @@ void blankTextPathsInControlRecord() {
   writeControlRecord();
 }
 }  // namespace
+
+void remakeWindowsShowingCube(const std::string& notice) {
+  static bool asked = false;
+  static std::string latest;
+  latest = notice;
+  if (asked) return;
+  asked = true;
+  runAfterEvents([] {
+    asked = false;
+    // The cube closed meanwhile (a failure reset the program): nothing of it is shown.
+    if (gNoCubeOpen == 1 || !gCubeShowingRestart) return;
+    showEscapeNotices(false);
+    unloadEveryWindow();
+    gCubeShowingRestart(latest);
+  });
+}
 
 Form* helpWindowToUnload() { return FormRegistry::find(0); }
 

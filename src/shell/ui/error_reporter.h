@@ -38,6 +38,11 @@ void setRestartAfterErrorHook(void (*restart)());
 // starts the current SV again with the cube kept open (Select Cube, where the store closed a cube
 // gone from its place), and shows `notice`. Unset, the restart after an error runs.
 void setRestartShowingCubeHook(void (*restart)(const std::string& notice));
+// The same for a store whose handler goes on (another program's change of names or view taken in
+// under this program's change): once every handler has ended, the windows are unloaded and the
+// current SV is started again from the cube, with `notice` on the main window, so that no window
+// of any SV shows what the file held before. Asked twice before then, it runs once.
+void remakeWindowsShowingCube(const std::string& notice);
 
 // Raised by a step that has already reported its failure (or that the user cancelled), so that
 // the handler that started it stops without a second report.

@@ -45,3 +45,7 @@ void setSubsetButtonColour(int32_t colour) {
 void showMainMessage(const std::string& text) {
   if (gInstalledFrameCalls.showMainMessage) gInstalledFrameCalls.showMainMessage(text);
 }
+
+void showMainNoticeOfTheFile(const std::string& text) {
+  if (gInstalledFrameCalls.showStoreNotice) gInstalledFrameCalls.showStoreNotice(text);
+}

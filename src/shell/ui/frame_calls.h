@@ -18,6 +18,7 @@ struct FrameCalls {
   void (*setSubsetButtonEnabled)(bool enabled) = nullptr;
   void (*setSubsetButtonColour)(int32_t colour) = nullptr;
   void (*showMainMessage)(const std::string& text) = nullptr;
+  void (*showStoreNotice)(const std::string& text) = nullptr;
 };
 
 // Replaces the installed calls (all of them; a call left nullptr does nothing).
@@ -43,3 +44,6 @@ void setSubsetButtonColour(int32_t colour);
 // The main window's message bar: a refusal or warning that concerns no one window. An empty
 // text removes the bar. The cube line stays as it is.
 void showMainMessage(const std::string& text);
+// The same for a notice of what was taken from the cube's file (another program's change), which
+// the next change of the user's stored takes away.
+void showMainNoticeOfTheFile(const std::string& text);

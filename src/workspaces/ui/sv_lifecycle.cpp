@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "partitions/partition_plot.h"
@@ -120,6 +121,10 @@ const SVDispatchRow* findSVDispatchRow(SV sv) {
 
 void m003StartCurrentSV() {
   gCurrentProcName = "m003StartCurrentSV";
+  // What another program stored since this one last read or wrote the cube is taken in before any
+  // window is filled, whether or not the SV's start stores anything, and said on the main window
+  // until the next change of the user's is stored.
+  const std::string takenFromFile = followCubeFile();
   // The Processing window waits off screen; it is loaded here, not shown.
   if (Form* processing = loadWindow(51)) {
     processing->setLeft(-6000);
@@ -157,6 +162,7 @@ void m003StartCurrentSV() {
   } else {
     m001RefreshSamplingOptions();
   }
+  if (!takenFromFile.empty()) showMainNoticeOfTheFile(takenFromFile);
 }
 
 void m003CloseCurrentSV() {

@@ -344,7 +344,8 @@ void installForm162() {
   gSepArrayOutsideHeader = &drawForm162OutsideHeader;
   registerProcessingProcedure(opInitForm162, [] {
     Form162& w = form<Form162>();
-    if (!m033LockedInitForm162(*w.Pic1) && gActiveRecordCount == 0) return;
+    m033LockedInitForm162(*w.Pic1);
+    // The order in force is checked and said whether or not there was anything to draw.
     {
       SuppressEvents quiet;
       w.DirX[size_t(gSepArrayOrder == 1 ? 1 : 0)]->setValue(true);

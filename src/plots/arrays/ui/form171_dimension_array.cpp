@@ -223,11 +223,13 @@ void installDimensionArrayWindows() {
   };
   registerProcessingProcedure(opInitForm171, [] {
     Form171& w = form<Form171>();
-    if (!m034LockedInitForm171(*w.Pic1)) return;
+    const bool drawn = m034LockedInitForm171(*w.Pic1);
+    // The order in force is checked whether or not there was anything to draw.
     {
       SuppressEvents quiet;
       w.DirX[size_t(gDimensionArrayOrder == 1 ? 1 : 0)]->setValue(true);
     }
+    if (!drawn) return;
     w.StatusBar->setCaption(gDimensionArrayOrder == 0 ? " The order is across successive rows of cells"
                                                       : " The order is down successive columns of cells");
   });

@@ -149,6 +149,8 @@ void m011InitForm038() {
   w.BlueBox->setVisible(false);
   w.Pic2->setVisible(false);
   w.showClickRole();
+  // The mode in force is checked whether or not there is anything to draw.
+  if (gScatterMatrixWindowCalls.showCorrelationMode) gScatterMatrixWindowCalls.showCorrelationMode();
   m001ShowProcessing(opInitForm038);
 }
 

@@ -90,6 +90,9 @@ void drawForm137() {
   const bool drawn = m028LockedInitForm137(*w.Pic1);
   if (!drawn) {
     w.hideMarkers();
+    // The order in force is checked whether or not there was anything to draw.
+    SuppressEvents quiet;
+    w.DirX[gPlotArrayOrderDown == 1 ? 1 : 0]->setValue(true);
     if (gActiveRecordCount == 0) w.StatusBar->setCaption(" Subset is EMPTY: it contains no records.");
     return;
   }
