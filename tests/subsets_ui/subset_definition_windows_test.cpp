@@ -558,7 +558,7 @@ TEST_F(BooleanWindows, DefineBooleanThroughW154) {
 }
 
 // Done in every define window of the add road (W43, W156, W157) with a definition begun and no
-// subset made from it yet asks, as a window with pending changes does: Yes takes the definition
+// subset made from it yet (in W157 a bound typed and not kept with Enter) asks, as a window with pending changes does: Yes takes the definition
 // through the steps left (Enter, Verify, Create) and the road closes as Create closes it; No, or
 // W52 closed by its frame, drops it and closes the road; a definition the window refuses keeps the
 // window with its message. Nothing begun closes the road at once, without a question.
@@ -615,7 +615,8 @@ TEST_F(BooleanWindows, DoneInADefineWindowAsksBeforeDroppingWhatIsBegun) {
   const Row kRows[] = {
       {"W157: nothing typed closes without a question", 157, [](Form&) {}, Answer::None, 0, nullptr, {}},
       {"W157: Yes stores a bound never entered", 157, typeA("3.5", false), Answer::Yes, 1, nullptr, bound35},
-      {"W157: Yes stores an entered, unverified bound", 157, typeA("3.5", true), Answer::Yes, 1, nullptr, bound35},
+      {"W157: a bound kept with Enter closes without a question", 157, typeA("3.5", true), Answer::None, 0,
+       nullptr, {}},
       {"W157: No drops the bound", 157, typeA("3.5", false), Answer::No, 0, nullptr, {}},
       {"W157: the close box of the question drops it", 157, typeA("3.5", false), Answer::CloseBox, 0, nullptr, {}},
       {"W157: Yes with a refused bound keeps the window", 157, typeA("abc", false), Answer::Yes, 0,

@@ -28,6 +28,10 @@ bool PendingTextBoxes::confirmPendingText() {
   return true;
 }
 
+void showEditState(TextBox& box, const std::string& stored) {
+  box.setBackColor(box.Text() == stored ? 0xFFFFFF : gPendingEditColour);
+}
+
 bool settlePendingText(Form& window) {
   auto* holder = dynamic_cast<PendingTextWindow*>(&window);
   if (holder == nullptr || !window.isLoaded() || !holder->hasPendingText()) return true;
