@@ -682,7 +682,7 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
   // Ways to leave: another SV in the main window's list; the program's end (the main window's
   // close box, also Alt+F4 in a window inside it: these windows have no close box of their own);
   // another row of the window's list; another cube opened in W13.
-  enum class Leave { SVSwitch, Quit, OtherRow, OtherCube };
+  enum class Leave { SVSwitch, Quit, OtherRow, OtherCube, Deselect };
   struct Way {
     const char* name;
     Leave leave;
@@ -705,12 +705,15 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
                       {"another row, yes", Leave::OtherRow, Answer::Yes, false},
                       {"another cube, no", Leave::OtherCube, Answer::No, false},
                       {"another cube, yes refused", Leave::OtherCube, Answer::Yes, true},
-                      {"another cube, yes", Leave::OtherCube, Answer::Yes, false}};
+                      {"another cube, yes", Leave::OtherCube, Answer::Yes, false},
+                      {"the cube deselected, no", Leave::Deselect, Answer::No, false},
+                      {"the cube deselected, yes refused", Leave::Deselect, Answer::Yes, true},
+                      {"the cube deselected, yes", Leave::Deselect, Answer::Yes, false}};
   int round = 0;
   for (const ModelessRow& row : kModelessRows) {
     for (const Way& way : ways) {
       if (way.leave == Leave::OtherRow && row.clickOtherRow == nullptr) continue;
-      if (way.leave == Leave::OtherCube && row.sv != SV::SelectCube) continue;
+      if ((way.leave == Leave::OtherCube || way.leave == Leave::Deselect) && row.sv != SV::SelectCube) continue;
       if (way.typedBack && !row.typedBackIsNothing) continue;
       SCOPED_TRACE(std::string(row.name) + ", " + way.name);
       ++round;
@@ -759,6 +762,10 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
         case Leave::OtherCube:
           ASSERT_TRUE(openListedCube("other.CUBE"));
           break;
+        case Leave::Deselect:
+          form<Form079>().DeselectButton->click();
+          QCoreApplication::processEvents();
+          break;
       }
       EXPECT_EQ(asked, way.answer == Answer::NotAsked ? 0 : 1);
       if (asked == 1) {
@@ -788,7 +795,7 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
       if (way.leave == Leave::SVSwitch) {
         EXPECT_EQ(gCurrentSV, other);
       }
-      if (way.leave == Leave::OtherRow || way.leave == Leave::OtherCube) {
+      if (way.leave == Leave::OtherRow || way.leave == Leave::OtherCube || way.leave == Leave::Deselect) {
         // The boxes show the other element's stored texts, nothing waiting: the next switch of
         // SV asks about nothing (the driver fails a question it was given no answer for).
         ASSERT_TRUE(open.window.isLoaded());
@@ -798,8 +805,8 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
         QCoreApplication::processEvents();
         EXPECT_EQ(gCurrentSV, other);
       }
-      if (way.leave == Leave::OtherCube) {
-        EXPECT_EQ(gCubeFilePath, folder + "/other.CUBE");
+      if (way.leave == Leave::OtherCube || way.leave == Leave::Deselect) {
+        EXPECT_EQ(gCubeFilePath, way.leave == Leave::OtherCube ? folder + "/other.CUBE" : std::string());
         showSV(SV::SelectCube);
         ASSERT_TRUE(openListedCube("modeless.CUBE"));
         ASSERT_EQ(gCubeFilePath, path);
