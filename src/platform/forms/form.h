@@ -100,8 +100,8 @@ public:
   // Form_QueryUnload with UnloadMode::FormControlMenu.
   void pressCloseBox();
   // The way out: for a window that asks, its negative answer (see asksWithNegativeAnswer); else
-  // the button given to setWayOut; else the first shown button of the window captioned Cancel, else Close, else OK (access-key marks
-  // aside); nullptr for a window without one.
+  // the button given to setWayOut; else the first shown button of the window captioned Cancel,
+  // else Close, else OK (access-key marks aside); nullptr for a window without one.
   PushButton* wayOutButton() const;
   // A window that asks a question (create, delete, replace, save, apply pending changes): the
   // close box, Alt+F4 and Esc press `no` (Do Not Create, No ...), so that closing it never
