@@ -200,8 +200,8 @@ void m023InitForm145() {
   clearMessageBar(*w.MessageBar);
   w.MessageBar->setCaption(" Prepare to ADD . . .");
   w.StatusBar->setCaption(" Name the new measure");
-  // The boxes start empty, and so does what they keep: a measure added before leaves no name,
-  // unit or description to the next.
+  // The boxes start empty, and so does what they keep: a name kept in a W145 left by Close is a
+  // new text to keep in the next, not one already kept.
   gDefinedMeasureName.clear();
   gDefinedMeasureUnit.clear();
   gDefinedMeasureDescription.clear();
