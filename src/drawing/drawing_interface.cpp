@@ -119,6 +119,52 @@ float m009GetTextWidth(DrawingTarget& target, const std::string& text) {
   return pictureOf(target).TextWidth(text);
 }
 
+namespace {
+// Where the UTF-8 character that starts at byte i ends.
+size_t characterEnd(const std::string& text, size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return std::min(text.size(), i + n);
+}
+}  // namespace
+
+std::vector<std::string> m009WrapText(DrawingTarget& target, const std::string& text, float width) {
+  std::vector<std::string> lines;
+  const auto fits = [&](const std::string& s) { return m009GetTextWidth(target, s) < width; };
+  std::string line;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(i, end - i);
+    i = end;
+    if (fits(line.empty() ? word : line + " " + word)) {
+      line = line.empty() ? word : line + " " + word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    line.clear();
+    // A word wider than the whole width: as many characters a line as fit, at least one.
+    for (size_t k = 0; k < word.size();) {
+      const size_t next = characterEnd(word, k);
+      const std::string longer = line + word.substr(k, next - k);
+      if (!line.empty() && !fits(longer)) {
+        lines.push_back(line);
+        line = word.substr(k, next - k);
+      } else {
+        line = longer;
+      }
+      k = next;
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
 void m009DrawText(DrawingTarget& target, float x, float y, const std::string& text, int16_t direction) {
   if (ClassMetafile* m = metafileOf(target)) {
     switch (direction) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/core/drawing_target.h"
 #include "platform/gdi/core/gdi.h"
@@ -34,6 +35,10 @@ float m009GetTextHeight(DrawingTarget& target, const std::string& text);
 float m009GetTextWidth(DrawingTarget& target, const std::string& text);
 void m009DrawText(DrawingTarget& target, float x, float y, const std::string& text, int16_t direction);
 void m009DrawRotatedText(DrawingTarget& target, float x, float y, const std::string& text, int16_t direction);
+// The lines of `text` in the target's font within `width` twips: broken at the blank before the
+// word that would reach the width, a word wider than the width alone broken between its
+// characters (whole UTF-8 characters). Blanks at a break are dropped.
+std::vector<std::string> m009WrapText(DrawingTarget& target, const std::string& text, float width);
 
 void m009SetFillColor(DrawingTarget& target, int32_t colour);
 void m009SetFillStyle(DrawingTarget& target, int16_t style);

@@ -324,7 +324,9 @@ void MDIForm1::WindowsButton_MouseDown() {
   }
   m001ShowSVWindowList();
   Form119& list = form<Form119>();
-  list.Move(-45, 0);
+  // At the top-left corner of the child windows' area, beside the SV list and not over it: a
+  // click meant for an SV must not land on the window list.
+  list.Move(mdiAreaScreenLeft() - 45, mdiAreaScreenTop());
   list.Show();
   list.CloseButton->SetFocus();
 }

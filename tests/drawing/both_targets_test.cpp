@@ -342,4 +342,70 @@ TEST_F(BothTargets, MetafileHandleIsTheLastCreatedWhateverObjectIsAsked) {
   EXPECT_EQ(gMetafileDC, hdc);  // kept after closing
 }
 
+// A name wrapped into a matrix cell breaks between words, on the screen and in a metafile alike:
+// each line but the last ends where the next word would no longer fit; only a word wider than
+// the cell is broken inside, between whole characters; no line is wider than the cell, and
+// nothing but the blanks at the breaks is lost.
+TEST_F(BothTargets, WrappedTextBreaksBetweenWords) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int cellLetters;                 // the cell's width, in the width of so many letters "n"
+    std::vector<std::string> lines;  // the lines where they are plain; empty: the rules alone
+  };
+  const std::string debit = "d\xc3\xa9" "bit";
+  const Case cases[] = {
+      {"a name that fits", "Height", 20, {"Height"}},
+      {"words kept whole", "Area of the plot in square metres after the second measuring", 18, {}},
+      {"a word wider than the cell", "Supercalifragilisticexpialidocious", 8, {}},
+      {"accented letters kept whole", debit + debit + debit + debit, 5, {}},
+      {"blanks at a break dropped", "one   two", 4, {"one", "two"}},
+  };
+  const auto noBlanks = [](const std::string& text) {
+    std::string out;
+    for (char ch : text)
+      if (ch != ' ') out += ch;
+    return out;
+  };
+  const auto picture = pictureBox(300, 300);
+  ClassMetafile metafile;
+  m009CreateMetafile(metafile, 0, 0, 4500, 4500, "");
+  for (DrawingTarget* t : {static_cast<DrawingTarget*>(picture.get()), static_cast<DrawingTarget*>(&metafile)}) {
+    m009SetFontName(*t, "Arial");
+    m009SetFontSize(*t, 8);
+    m009SetFontBold(*t, true);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (t == &metafile ? ", metafile" : ", picture"));
+      const float width = m009GetTextWidth(*t, std::string(size_t(c.cellLetters), 'n'));
+      const std::vector<std::string> lines = m009WrapText(*t, c.text, width);
+      if (!c.lines.empty()) {
+        EXPECT_EQ(lines, c.lines);
+      }
+      std::string all;
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        all += line;
+        ASSERT_FALSE(line.empty());
+        EXPECT_LT(m009GetTextWidth(*t, line), width) << line;
+        EXPECT_NE(line.front(), ' ');
+        EXPECT_NE(line.back(), ' ');
+        if (k + 1 == lines.size()) continue;
+        const std::string& next = lines[k + 1];
+        const std::string nextWord = next.substr(0, next.find(' '));
+        const bool insideAWord = c.text.find(line + next.front()) != std::string::npos;
+        if (insideAWord) {
+          // Only a word wider than the cell is broken, and never inside a character.
+          EXPECT_EQ(line.find(' '), std::string::npos) << line;
+          EXPECT_NE(static_cast<unsigned char>(next.front()) & 0xC0, 0x80) << next;
+        } else {
+          EXPECT_GE(m009GetTextWidth(*t, line + " " + nextWord), width) << line << " | " << nextWord;
+        }
+      }
+      EXPECT_EQ(noBlanks(all), noBlanks(c.text));
+    }
+  }
+  m009CloseMetafile(metafile);
+  m009DeleteMetafile(metafile);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "../cube/cube_test_support.h"
 #include "../support/name_bound.h"
 #include "../support/text_cube.h"
+#include "../support/window_system_input.h"
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "frame/main_window.h"
@@ -87,6 +88,7 @@
 #include "shell/ui/window_parts.h"
 #include "platform/controls/text_box.h"
 #include "../shell_ui/shell_ui_fixture.h"
+#include "../support/window_system_input.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_loading.h"
 #include "cube/ui/form013_select_cube_file.h"
@@ -484,41 +486,59 @@ TEST_F(StartupTest, ACommandLinePathTheControlFileCannotKeepIsNotStored) {
 }
 
 // The Create Cube road from a text file named on the command line ends, with Done, in the Select
-// Cube SV with the new cube current, and W13 says so.
+// Cube SV with the new cube current, and W13 says so. Once the cube is built nothing is left to
+// cancel: W56's close box, Alt+F4 and Esc leave through Done too.
 TEST_F(StartupTest, DoneAfterBuildingACubeSaysInW13ThatTheNewCubeIsSelected) {
   std::filesystem::create_directories(folder + "/work");
   writeFile("work/table.csv", keyValueText(4));
   StartedIn inWork(folder + "/work");
-  ASSERT_TRUE(m001Main("table.csv"));
-  ASSERT_EQ(gCurrentSV, SV::CreateCube);
-  ModalDriver::script<Form005>(5, [](Form005& f) { f.NextButton->click(); });
-  ModalDriver::script<Form007>(7, [](Form007& f) { f.NextButton->click(); });
-  ModalDriver::script<Form006>(6, [](Form006& f) {
-    f.Text1->setText("New");
-    f.CreateButton->click();
-    ASSERT_EQ(f.CreateButton->Caption(), "Create") << f.MessageBar->Caption();
-    f.CreateButton->click();
-  });
-  bool done = false;
-  ModalDriver::script<Form056>(56, [&](Form056& f) {
-    f.StartButton->click();
-    ASSERT_TRUE(f.DoneButton->Enabled()) << f.MessageBar->Caption();
-    f.DoneButton->click();
-    done = true;
-  });
-  form<Form003>().CreateButton->click();
-  ASSERT_TRUE(done);
-  EXPECT_EQ(gErrorOccurred, 0);
-  EXPECT_EQ(gCurrentSV, SV::SelectCube);
-  EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), "New.CUBE");
-  EXPECT_EQ(recordCount(), 4);
-  Form013* w13 = FormRegistry::findType<Form013>();
-  ASSERT_NE(w13, nullptr);
-  EXPECT_TRUE(w13->Visible());
-  EXPECT_EQ(w13->MessageBar->Caption(), " The new cube file is now selected");
-  EXPECT_EQ(w13->MessageBar->BackColor(), gNoticeBackColour);
-  EXPECT_EQ(w13->MessageBar->ForeColor(), gNoticeForeColour);
-  m001Shutdown();
+  enum class Leave { Done, CloseBox, AltF4, Esc };
+  const std::pair<const char*, Leave> ways[] = {
+      {"Done", Leave::Done}, {"the close box", Leave::CloseBox}, {"Alt+F4", Leave::AltF4}, {"Esc", Leave::Esc}};
+  int round = 0;
+  for (const auto& [how, leave] : ways) {
+    SCOPED_TRACE(how);
+    const std::string name = "New" + std::to_string(++round);
+    ASSERT_TRUE(m001Main("table.csv"));
+    ASSERT_EQ(gCurrentSV, SV::CreateCube);
+    ModalDriver::script<Form005>(5, [](Form005& f) { f.NextButton->click(); });
+    ModalDriver::script<Form007>(7, [](Form007& f) { f.NextButton->click(); });
+    ModalDriver::script<Form006>(6, [&name](Form006& f) {
+      f.Text1->setText(name);
+      f.CreateButton->click();
+      ASSERT_EQ(f.CreateButton->Caption(), "Create") << f.MessageBar->Caption();
+      f.CreateButton->click();
+    });
+    bool done = false;
+    ModalDriver::script<Form056>(56, [&, leave = leave](Form056& f) {
+      f.StartButton->click();
+      ASSERT_TRUE(f.DoneButton->Enabled()) << f.MessageBar->Caption();
+      switch (leave) {
+        case Leave::Done: f.DoneButton->click(); break;
+        case Leave::CloseBox: pressCloseBoxOf(f.window()); break;
+        case Leave::AltF4: pressAltF4(f.window()); break;
+        case Leave::Esc:
+          if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+          pressKeyAsUser(f.window(), Qt::Key_Escape, Qt::NoModifier);
+          break;
+      }
+      done = !f.isLoaded();
+    });
+    form<Form003>().CreateButton->click();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(gErrorOccurred, 0);
+    EXPECT_EQ(gCurrentSV, SV::SelectCube);
+    EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), name + ".CUBE");
+    EXPECT_EQ(recordCount(), 4);
+    Form013* w13 = FormRegistry::findType<Form013>();
+    ASSERT_NE(w13, nullptr);
+    EXPECT_TRUE(w13->Visible());
+    EXPECT_EQ(w13->MessageBar->Caption(), " The new cube file is now selected");
+    EXPECT_EQ(w13->MessageBar->BackColor(), gNoticeBackColour);
+    EXPECT_EQ(w13->MessageBar->ForeColor(), gNoticeForeColour);
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
 }
 
 // An action that lets go of a read-only cube's copy asks first what becomes of the changes made in

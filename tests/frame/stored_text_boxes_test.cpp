@@ -39,12 +39,18 @@
 #include "partitions/ui/form206_diagram_1.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "partitions/ui/partition_windows.h"
+#include "cube/ui/form013_select_cube_file.h"
 #include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
 #include "platform/runtime/text.h"
+#include "plots/quantile/univariate_range.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
@@ -124,6 +130,7 @@ void openW145(int box, const UseBox& use) {
       const std::string* taken[3] = {&gDefinedMeasureName, &gDefinedMeasureUnit, &gDefinedMeasureDescription};
       gW145Taken[box] = *taken[box];
     }
+    dropPendingOnClose(t);
     w.CloseButton->click();
   });
   define.AddButton->click();
@@ -404,6 +411,7 @@ struct PendingRow {
   void (*open)(const TypeAndLeave& typeAndLeave);
   std::string (*stored)();
   bool frameCancels = false;  // the frame presses Cancel, which drops everything unasked
+  const char* kept = nullptr;  // what a yes keeps of `typed`, where not the text itself
 };
 
 const PendingRow kPendingRows[] = {
@@ -470,6 +478,33 @@ const PendingRow kPendingRows[] = {
        form<Form008>().UnitsButton->click();
      },
      [] { return gCube.MeasureUnits(1); }, true},
+    {"W104 maximum of the range", "50.5",
+     [] {
+       // Opened once, so that the range holds its first bounds (the largest value the maximum).
+       showSV(SV::SingleQuantilePlot);
+       ModalDriver::script<Form104>(104, [](Form104& w) { w.CloseButton->click(); });
+       form<Form063>().RangeButton_Click();
+     },
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleQuantilePlot);
+       ModalDriver::script<Form104>(104, [&](Form104& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       form<Form063>().RangeButton_Click();
+     },
+     // The bound it last had: it lasts while the window is open, and is read when it was closed.
+     [] { return gRangeValueCount > 0 ? std::to_string(int(gRangeValues(gRangeMaxRow + 1))) : std::string(); },
+     false, "50"},  // the listed value next below
+    {"W145 new measure's name", "Ratio", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::Functions);
+       Form106& define = form<Form106>();
+       define.Text1->setText("M1+M2");
+       define.VerifyButton->click();
+       QCoreApplication::processEvents();
+       ModalDriver::script<Form145>(145, [&](Form145& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       define.AddButton->click();
+     },
+     // Yes adds the measure, as Add does: the cube's last measure.
+     [] { return gCube.MeasureNames(measureCount()); }},
 };
 
 TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
@@ -482,23 +517,32 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
     const char* name;
     bool altF4;  // the window left by its frame's Alt+F4, else by its Close
     Answer answer;
+    bool typedBack = false;  // the box typed back to the text it showed: nothing to ask about
   };
   const Way ways[] = {{"Close, no", false, Answer::No},
                       {"Alt+F4, the question's close box", true, Answer::FrameOfTheQuestion},
+                      {"Close after the text was typed back", false, Answer::No, true},
+                      {"Alt+F4 after the text was typed back", true, Answer::No, true},
                       {"Close, yes", false, Answer::Yes}};
   for (const PendingRow& row : kPendingRows) {
     if (row.prepare) row.prepare();
     for (const Way& way : ways) {
       SCOPED_TRACE(std::string(row.name) + ", " + way.name);
       const std::string before = row.stored();
-      ASSERT_NE(before, row.typed);
+      ASSERT_NE(before, row.kept ? row.kept : row.typed);
       // Where the frame presses Cancel, it drops the text with everything else, unasked.
       const bool cancelled = way.altF4 && row.frameCancels;
       int asked = 0;
       row.open([&](Form& w, TextBox& box, PushButton& leave) {
+        const std::string shown = box.Text();
         box.setText(row.typed);
         ASSERT_EQ(box.BackColor(), gPendingEditColour);
-        if (!cancelled) {
+        if (way.typedBack) {
+          // Emptied where the box showed nothing, or the stored text typed again.
+          box.setText(shown);
+          EXPECT_NE(box.BackColor(), gPendingEditColour) << "typed back to \"" << shown << "\"";
+        }
+        if (!cancelled && !way.typedBack) {
           ModalDriver::script<Form052>(52, [&](Form052& question) {
             ++asked;
             if (way.answer == Answer::FrameOfTheQuestion)
@@ -512,8 +556,8 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
         else
           leave.click();
       });
-      EXPECT_EQ(asked, cancelled ? 0 : 1);
-      EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.typed) : before);
+      EXPECT_EQ(asked, cancelled || way.typedBack ? 0 : 1);
+      EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.kept ? row.kept : row.typed) : before);
       EXPECT_EQ(gErrorOccurred, 0);
     }
   }
@@ -538,6 +582,12 @@ struct ModelessRow {
   // A text the window refuses and keeps pending with its reason; nullptr where the window puts
   // the stored value back instead (a count that is no number).
   const char* refused;
+  // Clicks another element in the window's list, whose texts then take the boxes; nullptr for a
+  // window without one.
+  void (*clickOtherRow)() = nullptr;
+  // Typed back to the text it showed, the box waits for nothing. Not yet so in the diagram
+  // windows, whose entries still turn pending at any change.
+  bool typedBackIsNothing = true;
 };
 
 std::string aNewName(const std::string&, int round) { return "Seen " + std::to_string(round); }
@@ -550,21 +600,24 @@ const ModelessRow kModelessRows[] = {
        w.List1->setListIndex(0);
        return ModelessBox{w, *w.Text1, *w.MessageBar};
      },
-     [] { return gCube.DimensionNames(1); }, aNewName, "日本"},
+     [] { return gCube.DimensionNames(1); }, aNewName, "日本",
+     [] { form<Form009>().List1->setListIndex(1); }},
     {"W8 measure description", SV::SelectCube, 8,
      [] {
        Form008& w = form<Form008>();
        w.List1->setListIndex(0);
        return ModelessBox{w, *w.Text2, *w.MessageBar};
      },
-     [] { return gCube.MeasureDescriptions(1); }, aNewName, "日本"},
+     [] { return gCube.MeasureDescriptions(1); }, aNewName, "日本",
+     [] { form<Form008>().List1->setListIndex(1); }},
     {"W153 subset name", SV::Subsets, 153,
      [] {
        Form153& w = form<Form153>();
        w.List1->setListIndex(0);
        return ModelessBox{w, *w.Text1, *w.MessageBar};
      },
-     [] { return gCube.SubsetNames(1); }, aNewName, "日本"},
+     [] { return gCube.SubsetNames(1); }, aNewName, "日本",
+     [] { form<Form153>().List1->setListIndex(1); }},
     {"W199 part name", SV::PartitionDimensions, 199,
      [] {
        Form199& w = form<Form199>();
@@ -594,35 +647,74 @@ const ModelessRow kModelessRows[] = {
        return ModelessBox{w, *w.Text1, *w.BaseMeasPanel};
      },
      [] { return std::to_string(diagramEdits().Diagram1DividerCount); },
-     [](const std::string& stored, int) { return std::string(stored == "4" ? "6" : "4"); }, nullptr},
+     [](const std::string& stored, int) { return std::string(stored == "4" ? "6" : "4"); }, nullptr, nullptr,
+     false},
 };
+
+// Clicks the row of W13's list that names the cube file `name`, as the user does.
+bool openListedCube(const std::string& name) {
+  ListGrid& list = *form<Form013>().List1;
+  for (int row = 0; row < list.ListCount(); ++row)
+    if (list.CellText(row, 0) == "file" && list.CellText(row, 1) == name) {
+      list.setListIndex(row);
+      QCoreApplication::processEvents();
+      return true;
+    }
+  return false;
+}
 
 TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
   const std::string path = folder + "/modeless.CUBE";
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/modeless.csv", sixtyRecordCubeText(), path));
+  // Another cube beside it, for W13 to open.
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/other.csv", sixtyRecordCubeText(), folder + "/other.CUBE"));
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
-  enum class Answer { Yes, No, FrameOfTheQuestion };
+  // A second subset, for W153's other row.
+  m031AssignSubsetId();
+  gNewBooleanLeft = 1;
+  gNewBooleanRight = 1;
+  gBooleanOperator = 1;
+  gBooleanNot = 0;
+  m012AddBooleanSubset();
+  ASSERT_EQ(gCube.Header.SubsetCount, 2);
+  enum class Answer { Yes, No, FrameOfTheQuestion, NotAsked };
   // Ways to leave: another SV in the main window's list; the program's end (the main window's
-  // close box, also Alt+F4 in a window inside it: these windows have no close box of their own).
-  enum class Leave { SVSwitch, Quit };
+  // close box, also Alt+F4 in a window inside it: these windows have no close box of their own);
+  // another row of the window's list; another cube opened in W13.
+  enum class Leave { SVSwitch, Quit, OtherRow, OtherCube, Deselect };
   struct Way {
     const char* name;
     Leave leave;
     Answer answer;
     bool refused;  // the text typed is one the window refuses
+    bool typedBack = false;  // the stored text typed again after another: nothing to ask about
   };
   const Way ways[] = {{"SV switch, no", Leave::SVSwitch, Answer::No, false},
                       {"SV switch, the question's close box", Leave::SVSwitch, Answer::FrameOfTheQuestion, false},
                       {"SV switch, yes refused", Leave::SVSwitch, Answer::Yes, true},
                       {"SV switch, yes", Leave::SVSwitch, Answer::Yes, false},
+                      {"SV switch after the stored text was typed back", Leave::SVSwitch, Answer::NotAsked, false, true},
                       {"quit, no", Leave::Quit, Answer::No, false},
                       {"quit, yes refused", Leave::Quit, Answer::Yes, true},
                       {"quit, the question's close box", Leave::Quit, Answer::FrameOfTheQuestion, false},
-                      {"quit, yes", Leave::Quit, Answer::Yes, false}};
+                      {"quit after the stored text was typed back", Leave::Quit, Answer::NotAsked, false, true},
+                      {"quit, yes", Leave::Quit, Answer::Yes, false},
+                      {"another row, no", Leave::OtherRow, Answer::No, false},
+                      {"another row, yes refused", Leave::OtherRow, Answer::Yes, true},
+                      {"another row, yes", Leave::OtherRow, Answer::Yes, false},
+                      {"another cube, no", Leave::OtherCube, Answer::No, false},
+                      {"another cube, yes refused", Leave::OtherCube, Answer::Yes, true},
+                      {"another cube, yes", Leave::OtherCube, Answer::Yes, false},
+                      {"the cube deselected, no", Leave::Deselect, Answer::No, false},
+                      {"the cube deselected, yes refused", Leave::Deselect, Answer::Yes, true},
+                      {"the cube deselected, yes", Leave::Deselect, Answer::Yes, false}};
   int round = 0;
   for (const ModelessRow& row : kModelessRows) {
     for (const Way& way : ways) {
+      if (way.leave == Leave::OtherRow && row.clickOtherRow == nullptr) continue;
+      if ((way.leave == Leave::OtherCube || way.leave == Leave::Deselect) && row.sv != SV::SelectCube) continue;
+      if (way.typedBack && !row.typedBackIsNothing) continue;
       SCOPED_TRACE(std::string(row.name) + ", " + way.name);
       ++round;
       const SV other = row.sv == SV::SelectCube ? SV::Subsets : SV::SelectCube;
@@ -635,30 +727,58 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
       // A new text each round, so that a yes shows as a change.
       const std::string typed = way.refused ? std::string(row.refused) : row.typed(before, round);
       ASSERT_NE(before, typed);
+      const std::string shown = open.box.Text();
       open.box.setText(typed);
       ASSERT_EQ(open.box.BackColor(), gPendingEditColour);
-      int asked = 0;
-      ModalDriver::script<Form052>(52, [&](Form052& question) {
-        ++asked;
-        if (way.answer == Answer::FrameOfTheQuestion)
-          pressCloseBoxOf(question.window());
-        else
-          (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
-      });
-      if (way.leave == Leave::SVSwitch) {
-        form<MDIForm1>().List1->setListIndex(svCatalogueRow(other) - 1);
-        QCoreApplication::processEvents();
-      } else {
-        pressCloseBoxOf(form<MDIForm1>().window());
-        QCoreApplication::processEvents();
+      if (way.typedBack) {
+        open.box.setText(shown);
+        EXPECT_NE(open.box.BackColor(), gPendingEditColour) << "typed back to \"" << shown << "\"";
       }
-      EXPECT_EQ(asked, 1);
+      int asked = 0;
+      std::string about;
+      const std::string caption = Trim(open.window.Caption());
+      if (way.answer != Answer::NotAsked)
+        ModalDriver::script<Form052>(52, [&](Form052& question) {
+          ++asked;
+          about = question.AboutLabel->Visible() ? question.AboutLabel->Caption() : "";
+          if (way.answer == Answer::FrameOfTheQuestion)
+            pressCloseBoxOf(question.window());
+          else
+            (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
+        });
+      switch (way.leave) {
+        case Leave::SVSwitch:
+          form<MDIForm1>().List1->setListIndex(svCatalogueRow(other) - 1);
+          QCoreApplication::processEvents();
+          break;
+        case Leave::Quit:
+          pressCloseBoxOf(form<MDIForm1>().window());
+          QCoreApplication::processEvents();
+          break;
+        case Leave::OtherRow:
+          row.clickOtherRow();
+          QCoreApplication::processEvents();
+          break;
+        case Leave::OtherCube:
+          ASSERT_TRUE(openListedCube("other.CUBE"));
+          break;
+        case Leave::Deselect:
+          form<Form079>().DeselectButton->click();
+          QCoreApplication::processEvents();
+          break;
+      }
+      EXPECT_EQ(asked, way.answer == Answer::NotAsked ? 0 : 1);
+      if (asked == 1) {
+        // Several windows may ask in turn: the question names the one it is about.
+        EXPECT_EQ(about, "In " + caption);
+      }
       EXPECT_EQ(gErrorOccurred, 0);
       const bool kept = way.answer == Answer::Yes && !way.refused;
       if (way.refused) {
-        // The leaving stops: the program, its SV and the window stay, with the text and the
-        // reason in the window's bar.
+        // The leaving stops: the program, its SV, its cube and the window stay, with the text and
+        // the reason in the window's bar.
         EXPECT_EQ(gNoCubeOpen, 0);
+        EXPECT_EQ(gCubeFilePath, path);
         EXPECT_EQ(gCurrentSV, row.sv);
         ASSERT_TRUE(open.window.isLoaded());
         EXPECT_EQ(open.box.Text(), typed);
@@ -674,6 +794,22 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
       }
       if (way.leave == Leave::SVSwitch) {
         EXPECT_EQ(gCurrentSV, other);
+      }
+      if (way.leave == Leave::OtherRow || way.leave == Leave::OtherCube || way.leave == Leave::Deselect) {
+        // The boxes show the other element's stored texts, nothing waiting: the next switch of
+        // SV asks about nothing (the driver fails a question it was given no answer for).
+        ASSERT_TRUE(open.window.isLoaded());
+        EXPECT_NE(open.box.BackColor(), gPendingEditColour);
+        ModalDriver::clear();
+        form<MDIForm1>().List1->setListIndex(svCatalogueRow(other) - 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gCurrentSV, other);
+      }
+      if (way.leave == Leave::OtherCube || way.leave == Leave::Deselect) {
+        EXPECT_EQ(gCubeFilePath, way.leave == Leave::OtherCube ? folder + "/other.CUBE" : std::string());
+        showSV(SV::SelectCube);
+        ASSERT_TRUE(openListedCube("modeless.CUBE"));
+        ASSERT_EQ(gCubeFilePath, path);
       }
       if (way.leave == Leave::Quit) {
         // The program ended; what it stored is in the file.

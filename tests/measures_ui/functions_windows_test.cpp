@@ -20,6 +20,7 @@
 #include "measures/ui/form120_dependencies.h"
 #include "measures/ui/form144_functions_sv_manager.h"
 #include "measures/ui/form145_add_measure.h"
+#include "shell/start_values.h"
 #include "measures/ui/measures_windows.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -164,6 +165,35 @@ TEST_F(FunctionsWindows, AddThenRemoveTheDefinedMeasure) {
   m007CloseCube();
   ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube)) << gErrorDescription;
   EXPECT_EQ(measureCount(), 3);
+}
+
+// Each W145 starts from empty boxes that keep nothing yet: a name kept with Enter in a W145 left
+// by Close is, typed again in the next, a new text to keep (yellow), and Enter takes it.
+TEST_F(FunctionsWindows, ANameKeptInAClosedAddMeasureIsNewInTheNext) {
+  type("M1+M2");
+  define().VerifyButton->click();
+  ModalDriver::script<Form145>(145, [](Form145& f) {
+    f.Text1->setText("Ratio");
+    f.Text_KeyDown(0, 13);
+    ASSERT_TRUE(f.AddButton->Enabled());
+    f.CloseButton->click();
+  });
+  define().AddButton->click();
+  ASSERT_EQ(measureCount(), 3);
+  type("M1+M2");
+  define().VerifyButton->click();
+  ModalDriver::script<Form145>(145, [](Form145& f) {
+    EXPECT_FALSE(f.AddButton->Enabled());
+    f.Text1->setText("Ratio");
+    EXPECT_EQ(f.Text1->BackColor(), gPendingEditColour);
+    f.Text_KeyDown(0, 13);
+    ASSERT_TRUE(f.AddButton->Enabled());
+    f.AddButton->click();
+  });
+  define().AddButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  ASSERT_EQ(measureCount(), 4);
+  EXPECT_EQ(gCube.MeasureNames(4), "Ratio");
 }
 
 }  // namespace

@@ -227,6 +227,22 @@ TEST_F(ThreeDDrawing, LongMeasureNamesEndWithAnEllipsisInsideThePicture) {
     EXPECT_GE(boxes[i].i(8), pageLeft) << "caption " << i;
     EXPECT_LE(boxes[i].i(16), pageRight) << "caption " << i;
   }
+  // The two captions below the box leave its lower corner and the axes from it in sight: the
+  // Y caption ends left of where the Y axis comes down to its top, the X caption begins right of
+  // where the X axis leaves its bottom, so that neither covers the corner or a point beside it.
+  const ThreeDBox b = threeDBox(1);
+  const float perTwip = float(pageRight - pageLeft) / 6990.0f;  // the page's units
+  const auto twips = [&](int32_t v) { return float(v - pageLeft) / perTwip; };
+  const EmfRecord& y = boxes[2];
+  const float yTop = twips(y.i(12));
+  const float yAxisAtTop = b.Yex + (yTop - b.Yey) / (b.Oy - b.Yey) * (b.Ox - b.Yex);
+  EXPECT_LT(twips(y.i(16)), yAxisAtTop) << "the Y caption reaches over the Y axis";
+  EXPECT_LT(twips(y.i(16)), b.Ox);
+  const EmfRecord& x = boxes[3];
+  const float xBottom = twips(x.i(20));
+  const float xAxisAtBottom = xBottom >= b.Oy ? b.Ox : b.Ox + (b.Oy - xBottom) / (b.Oy - b.Xey) * (b.Xex - b.Ox);
+  EXPECT_GT(twips(x.i(8)), xAxisAtBottom) << "the X caption reaches over the X axis";
+  EXPECT_GT(twips(x.i(8)), b.Ox);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QRect>
 #include <QScrollBar>
 
 #include "platform/controls/push_button.h"
@@ -21,8 +22,15 @@ TEST_F(MainWindowTest, WindowsButtonShowsAndHidesTheList) {
   main.WindowsButton->MouseDown(1, 0, 0, 0);
   ASSERT_TRUE(FormRegistry::isVisible(119));
   Form119& list = *FormRegistry::findType<Form119>();
-  EXPECT_EQ(list.Left(), -45);
-  EXPECT_EQ(list.Top(), 0);
+  // At the corner of the child windows' area, clear of the SV list on the left: a click meant for
+  // an SV lands in the SV list.
+  const QRect svList(main.List1->widget()->mapToGlobal(QPoint(0, 0)), main.List1->widget()->size());
+  const QRect shown(list.window()->mapToGlobal(QPoint(0, 0)), list.window()->size());
+  EXPECT_FALSE(shown.intersects(svList)) << "the SV list at " << svList.x() << "," << svList.y() << " "
+                                         << svList.width() << "x" << svList.height() << ", W119 at "
+                                         << shown.x() << "," << shown.y();
+  EXPECT_EQ(list.Left(), main.mdiAreaScreenLeft() - 45);
+  EXPECT_EQ(list.Top(), main.mdiAreaScreenTop());
   EXPECT_EQ(list.List1->ListCount(), 8);  // the Select Cube SV
   EXPECT_EQ(list.List1->List(0), "W79\tSV Manager");
 

@@ -218,6 +218,48 @@ TEST_F(SubsetDefinitionWindows, MeasureBoundIsStoredInOneNumberForm) {
   EXPECT_EQ(disk.Subsets(2).RecordCount, 6);
 }
 
+// Close in W157 with a bound typed and not kept with Enter asks, as Done does: no goes back to
+// W155 with nothing stored, yes takes the bound through Enter, Verify and Create; a bound kept
+// with Enter is no question, and Close goes back without it.
+TEST_F(SubsetDefinitionWindows, CloseInW157AsksOnlyAboutABoundNotKept) {
+  struct Row {
+    const char* name;
+    bool entered;     // the bound kept with Enter before Close
+    int answer;       // W52's answer: 1 yes, 0 no, -1 not asked
+    int16_t added;    // subsets the cube gains
+  };
+  const Row rows[] = {{"typed, no", false, 0, 0}, {"kept with Enter", true, -1, 0}, {"typed, yes", false, 1, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int16_t before = gCube.Header.SubsetCount;
+    bool asked = false;
+    gPredicateFieldKind = 1;
+    scriptWindow<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+    scriptWindow<Form155>(155, [](Form155& w) {
+      w.List1->setListIndex(0);
+      // Back in W155 after a Close that stored nothing: the road ends here.
+      if (FormRegistry::find(155)) w.DoneButton->click();
+    });
+    scriptWindow<Form157>(157, [&](Form157& w) {
+      w.Text1->setText("3.5");
+      if (row.entered) {
+        int enter = 13;
+        w.Text1->KeyDown(enter, 0);
+      }
+      if (row.answer >= 0)
+        scriptWindow<Form052>(52, [&](Form052& f) {
+          asked = true;
+          (row.answer == 1 ? f.YesButton : f.NoButton)->click();
+        });
+      w.CloseButton->click();
+    });
+    form<Form152>().AddButton->click();
+    EXPECT_EQ(asked, row.answer >= 0);
+    EXPECT_EQ(gCube.Header.SubsetCount, before + row.added);
+    for (int window : {154, 155, 157}) EXPECT_FALSE(FormRegistry::find(window)) << "W" << window << " still open";
+  }
+}
+
 TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
   addAtomic<Form157>(1, 0, 157, [](Form157& w) {
     int enter = 13;
@@ -557,7 +599,7 @@ TEST_F(BooleanWindows, DefineBooleanThroughW154) {
 }
 
 // Done in every define window of the add road (W43, W156, W157) with a definition begun and no
-// subset made from it yet asks, as a window with pending changes does: Yes takes the definition
+// subset made from it yet (in W157 a bound typed and not kept with Enter) asks, as a window with pending changes does: Yes takes the definition
 // through the steps left (Enter, Verify, Create) and the road closes as Create closes it; No, or
 // W52 closed by its frame, drops it and closes the road; a definition the window refuses keeps the
 // window with its message. Nothing begun closes the road at once, without a question.
@@ -614,7 +656,8 @@ TEST_F(BooleanWindows, DoneInADefineWindowAsksBeforeDroppingWhatIsBegun) {
   const Row kRows[] = {
       {"W157: nothing typed closes without a question", 157, [](Form&) {}, Answer::None, 0, nullptr, {}},
       {"W157: Yes stores a bound never entered", 157, typeA("3.5", false), Answer::Yes, 1, nullptr, bound35},
-      {"W157: Yes stores an entered, unverified bound", 157, typeA("3.5", true), Answer::Yes, 1, nullptr, bound35},
+      {"W157: a bound kept with Enter closes without a question", 157, typeA("3.5", true), Answer::None, 0,
+       nullptr, {}},
       {"W157: No drops the bound", 157, typeA("3.5", false), Answer::No, 0, nullptr, {}},
       {"W157: the close box of the question drops it", 157, typeA("3.5", false), Answer::CloseBox, 0, nullptr, {}},
       {"W157: Yes with a refused bound keeps the window", 157, typeA("abc", false), Answer::Yes, 0,

@@ -140,6 +140,61 @@ TEST_F(WindowWayOut, CloseBoxAndAltF4PressTheWindowsOwnWayOut) {
         << "W" << named.first << " " << named.second;
 }
 
+// The windows the program shows modally. Esc in one of them leaves it as its close box does (in a
+// window that asks, with its no: the test below); a window beside the others keeps Esc.
+constexpr int kModalWindows[] = {2,   5,   6,   7,   14,  16,  18,  19,  31,  33,  37,  41,  43,  55,
+                                 56,  57,  59,  62,  74,  77,  78,  80,  83,  88,  91,  96,  97,  102,
+                                 103, 104, 115, 116, 121, 128, 132, 145, 146, 154, 155, 156, 157, 163,
+                                 164, 165, 182, 184, 202, 203, 211, 212, 213};
+
+TEST_F(WindowWayOut, EscInAModalWindowPressesItsWayOut) {
+  std::ostringstream faults;
+  std::vector<int> seen;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    const int n = row.windowNumber;
+    if (std::find(std::begin(kModalWindows), std::end(kModalWindows), n) == std::end(kModalWindows)) continue;
+    seen.push_back(n);
+    Form& f = row.load();
+    PushButton* out = wayOut(f);
+    if (!out) {
+      faults << "W" << n << ": no way out for Esc to press\n";
+    } else {
+      recordPresses(f);
+      out->setEnabled(true);
+      ModalDriver::script(n, [&](Form& shown) {
+        presses.clear();
+        leaveByFrame(shown, Way::Esc);
+        if (presses != std::vector<std::string>{out->Caption()})
+          faults << "W" << n << ": Esc pressed " << (presses.empty() ? std::string("nothing") : presses.front())
+                 << ", not " << out->Caption() << "\n";
+        shown.forceUnload();
+      });
+      f.ShowModal();
+    }
+    if (Form* left = FormRegistry::find(n)) left->forceUnload();
+    FormRegistry::collectGarbage();
+    ModalDriver::clear();
+  }
+  EXPECT_EQ(faults.str(), "");
+  for (int n : kModalWindows)
+    EXPECT_NE(std::find(seen.begin(), seen.end(), n), seen.end()) << "W" << n << " is not built";
+  // Beside the others, Esc leaves nothing: the window keeps it (a text box's own use of it).
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    Form& f = row.load();
+    if (!f.style().MdiChild || !wayOut(f)) {
+      f.forceUnload();
+      FormRegistry::collectGarbage();
+      continue;
+    }
+    recordPresses(f);
+    presses.clear();
+    leaveByFrame(f, Way::Esc);
+    EXPECT_TRUE(presses.empty()) << "W" << row.windowNumber << ": Esc pressed " << presses.front();
+    f.forceUnload();
+    FormRegistry::collectGarbage();
+  }
+}
+
 // Every window that asks a question, with its negative answer: closing it by the frame says no.
 struct AskingWindow {
   int window;

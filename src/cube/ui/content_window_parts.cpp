@@ -13,6 +13,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "platform/core/input_codes.h"
+#include "shell/ui/pending_text.h"
 
 std::unique_ptr<Panel3D> makeMessageBar(QWidget* client, int left, int top, int width, int height) {
   BarLook look;
@@ -48,10 +49,11 @@ std::unique_ptr<TextBox> makeEntry(QWidget* client, int left, int top, int width
 void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
                               TextBox& description, NameDescriptionEdits edits) {
   for (TextBox* box : {&name, &description}) {
-    box->Change = [&messageBar, box] {
+    std::function<std::string()> stored = box == &name ? edits.StoredName : edits.StoredDescription;
+    box->Change = [&messageBar, box, stored] {
       if (gSuppressEvents == 1) return;
       clearMessageBar(messageBar);
-      box->setBackColor(gPendingEditColour);
+      showEditState(*box, stored());
     };
   }
   name.KeyDown = [&window, &messageBar, &name, edits](int& keyCode, int) {
@@ -120,6 +122,9 @@ void emptyNameDescription(TextBox& name, TextBox& description) {
   }
   name.setEnabled(false);
   description.setEnabled(false);
+  // Nothing is shown, so nothing waits for Enter.
+  name.setBackColor(kWhite);
+  description.setBackColor(kWhite);
 }
 
 std::unique_ptr<PictureBox> makeLocatorMeasurePicture(QWidget* client) {

@@ -41,6 +41,9 @@ struct NameDescriptionEdits {
   std::function<void(const std::string& name)> Rename;
   // Stores the description and refills the window, or gives the reason it cannot be stored.
   std::function<std::string(const std::string& description)> Describe;
+  // The name and description the cube holds for the element shown: a box typed back to its
+  // stored text is no longer pending.
+  std::function<std::string()> StoredName, StoredDescription;
 };
 void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
                               TextBox& description, NameDescriptionEdits edits);

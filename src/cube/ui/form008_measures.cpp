@@ -74,6 +74,8 @@ Form008::Form008()
     refillKeepingTop();
     return std::string();
   };
+  edits.StoredName = [] { return gCube.MeasureNames(gSelectedMeasure); };
+  edits.StoredDescription = [] { return gCube.MeasureDescriptions(gSelectedMeasure); };
   wireNameDescriptionEdits(*this, *MessageBar, *Text1, *Text2, std::move(edits));
   UnitsButton->Click = [this] { UnitsButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -103,12 +105,18 @@ void Form008::List1_Click() {
   runHandler(this, "Click List", helpWindowToUnload(), [&] {
     const int16_t r = int16_t(index + 1);
     ClearMessageBar();
-    Text1->setBackColor(kWhite);
+    // The texts shown belong to the measure shown: one typed and not kept is asked about before
+    // another measure takes the boxes, and stays (pending) while the same row is clicked again.
     if (r == gSelectedMeasure) return;
+    if (!settlePendingText(*this)) {
+      SuppressEvents quiet;
+      List1->setListIndex(gSelectedMeasure - 1);
+      return;
+    }
     gSelectedMeasure = r;
+    fillNameDescription(*Text1, *Text2, gCube.MeasureNames(r), gCube.MeasureDescriptions(r));
     SuppressEvents quiet;
-    Text1->setText(gCube.MeasureNames(r));
-    Text2->setText(gCube.MeasureDescriptions(r));
+    List1->setListIndex(r - 1);
   });
 }
 

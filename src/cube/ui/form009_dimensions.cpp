@@ -73,6 +73,8 @@ Form009::Form009()
     m007InitForm009();
     return std::string();
   };
+  edits.StoredName = [] { return gCube.DimensionNames(gSelectedDimension); };
+  edits.StoredDescription = [] { return gCube.DimensionDescriptions(gSelectedDimension); };
   wireNameDescriptionEdits(*this, *MessageBar, *Text1, *Text2, std::move(edits));
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -96,8 +98,14 @@ void Form009::List1_Click() {
   runHandler(this, "Click List", helpWindowToUnload(), [&] {
     const int16_t row = int16_t(index + 1);
     ClearMessageBar();
-    Text1->setBackColor(kWhite);
+    // The texts shown belong to the dimension shown: one typed and not kept is asked about before
+    // another dimension takes the boxes, and stays (pending) while the same row is clicked again.
     if (row == gSelectedDimension) return;
+    if (!settlePendingText(*this)) {
+      SuppressEvents quiet;
+      List1->setListIndex(gSelectedDimension - 1);
+      return;
+    }
     gSelectedDimension = row;
     m007InitForm009();
     refillValues();

@@ -28,6 +28,7 @@
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 namespace {
 
@@ -144,6 +145,9 @@ void Form013::List1_Click() {
 
 void Form013::clickFile(std::string file) {
   if (file == gCubeFilePath || (!gReadOnlyCubePath.empty() && file == gReadOnlyCubePath)) return;
+  // Another cube takes every window: a text typed for this one is asked about first, and one kept
+  // and refused keeps this cube, with the reason in its window.
+  if (!settleEveryPendingText()) return;
   const std::string previousFolder = gCubeFolder;
   const std::string previousPath = gCubeFilePath;
   m007ProcessTempCube();

@@ -27,6 +27,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 namespace {
 constexpr int32_t kApplyIdleFace = 0xE0E0E0;
@@ -92,7 +93,7 @@ void Form016::Form_Resize() {
 
 void Form016::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  Text1->setBackColor(gPendingEditColour);
+  showEditState(*Text1, gCube.Notes);
   ApplyButton->setEnabled(true);
 }
 

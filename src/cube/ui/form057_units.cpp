@@ -26,6 +26,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 #include "platform/runtime/colour_names.h"
 #include "platform/core/input_codes.h"
 
@@ -142,7 +143,8 @@ void Form057::List1_Click() {
 void Form057::Text1_Change() {
   if (gSuppressEvents == 1) return;
   ClearMessageBar();
-  Text1->setBackColor(gPendingEditColour);
+  if (gUnitsSelectedRow >= 1) showEditState(*Text1, gWorkingUnits(gUnitsSelectedRow));
+  else Text1->setBackColor(gPendingEditColour);
 }
 
 void Form057::Text1_KeyDown(int& keyCode, int) {

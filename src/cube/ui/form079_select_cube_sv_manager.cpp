@@ -27,6 +27,7 @@
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 std::string gMyCubesFolder;
 std::string gMyDocumentsFolder;
@@ -151,6 +152,8 @@ void Form079::NotesButton_Click() {
 
 void Form079::DeselectButton_Click() {
   reporting(*this, "Deselect Button", [&] {
+    // The cube's windows let it go: a name or description typed for it is asked about first.
+    if (!settleEveryPendingText()) return;
     m007CloseCube();
     if (gErrorOccurred == 1) return;
     DummyButton->SetFocus();

@@ -27,6 +27,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 #include "platform/runtime/colour_names.h"
 
 namespace {
@@ -84,7 +85,7 @@ void Form128::Form_QueryUnload(int&, int) {
 
 void Form128::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  Text1->setBackColor(gPendingEditColour);
+  showEditState(*Text1, Trim(gSlideBuffer.Notes));
   ApplyButton->setEnabled(true);
 }
 

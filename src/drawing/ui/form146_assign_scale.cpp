@@ -27,6 +27,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 
@@ -86,6 +87,13 @@ std::string formatted(float v) {
   return s;
 }
 
+// The step count a measure's scale holds, as its box shows it.
+std::string storedTicks(int16_t measure) {
+  int16_t a = 0, b = 0, ticks = 0;
+  m049ParseScaleSpec(measure, a, b, ticks);
+  return vbFormat(ticks, "#0");
+}
+
 void fillMeasure(const MeasureControls& c) {
   c.logarithmic.setEnabled(true);
   const bool log = gCube.MeasureScaleSpecs.at(c.measure) != "0";
@@ -106,11 +114,9 @@ void fillMeasure(const MeasureControls& c) {
   c.name.setCaption(" \"" + gCube.MeasureNames.at(c.measure) + "\"");
   c.minimum.setCaption(" MIN = " + formatted(gCube.MeasureMinimums.at(c.measure)));
   c.maximum.setCaption("MAX = " + formatted(gCube.MeasureMaximums.at(c.measure)) + " ");
-  int16_t a = 0, b = 0, ticks = 0;
-  m049ParseScaleSpec(c.measure, a, b, ticks);
   {
     SuppressEvents guard;
-    c.ticks.setText(vbFormat(ticks, "#0"));
+    c.ticks.setText(storedTicks(c.measure));
   }
   c.ticks.setEnabled(log);
   c.ticksLabel.setEnabled(log);
@@ -245,11 +251,11 @@ void Form146::FixedCheckLogarithmic_Click() {
 }
 void Form146::Text1_Change() {
   if (gSuppressEvents) return;
-  Text1->setBackColor(gPendingEditColour);
+  showEditState(*Text1, storedTicks(measureChoices().BaseMeasure));
 }
 void Form146::Text2_Change() {
   if (gSuppressEvents) return;
-  Text2->setBackColor(gPendingEditColour);
+  showEditState(*Text2, storedTicks(measureChoices().FixedMeasure));
 }
 void Form146::Text1_KeyDown(int& keyCode, int) {
   if (keyCode == 13) enterTicks(true);

@@ -235,6 +235,8 @@ void Form056::createCube() {
 
   setCaption(" Cube File Created");
   setButtons(false, false, false, false, true);
+  // Nothing is left to cancel: the close box, Alt+F4 and Esc leave through Done, into the new cube.
+  setWayOut(DoneButton.get());
   Text1->setEnabled(false);
   Notice->setCaption("You will be switched to the Select Cube SV with the new cube file selected");
   showReadNotes();
@@ -320,6 +322,7 @@ void m006InitForm056() {
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
   w.Notice->setCaption("");
+  w.setWayOut(nullptr);
   gBuildStopLimit = 0;
   {
     SuppressEvents suppress;

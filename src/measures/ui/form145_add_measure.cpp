@@ -52,6 +52,7 @@ bool w145Pending(const TextBox& box) { return box.BackColor() == gPendingEditCol
 Form145::Form145()
     : Form(145, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
+  holdPendingTexts({&Text1, &Text2, &Text3});
   setCaption(kForm145Caption);
   Move(3000, 2000);
   setDesignedSize(4704, 3312);
@@ -69,10 +70,12 @@ Form145::Form145()
   Text3 = w145Text(c, 2640);
   int box = 0;
   for (TextBox* t : {Text1.get(), Text2.get(), Text3.get()}) {
-    t->Change = [this, t] {
+    t->Change = [this, t, box] {
       if (gSuppressEvents == 1) return;
       StatusBar->setCaption("");
-      t->setBackColor(gPendingEditColour);
+      // What Enter kept in this box (nothing at first): typed back to it, nothing is pending.
+      const std::string* kept[3] = {&gDefinedMeasureName, &gDefinedMeasureUnit, &gDefinedMeasureDescription};
+      showEditState(*t, *kept[box]);
     };
     t->KeyDown = [this, box](int& key, int) { Text_KeyDown(box, key); };
     ++box;
@@ -164,7 +167,21 @@ void Form145::AddButton_Click() {
   m023InitForm107();
 }
 
+bool Form145::confirmPendingText() {
+  if (!PendingTextBoxes::confirmPendingText()) return false;
+  if (!AddButton->Enabled()) {
+    // A unit or description kept, but no name yet: the measure cannot be added.
+    StatusBar->setCaption(" Name the new measure");
+    Text1->SetFocus();
+    return false;
+  }
+  AddButton_Click();
+  return true;
+}
+
 void Form145::CloseButton_Click() {
+  // Yes adds the measure, and Add closes the window.
+  if (!settlePendingText(*this) || !isLoaded()) return;
   storeToSlot(*this, 145, false);
   Unload();
   m023ClearDefinedMeasure();
@@ -183,6 +200,11 @@ void m023InitForm145() {
   clearMessageBar(*w.MessageBar);
   w.MessageBar->setCaption(" Prepare to ADD . . .");
   w.StatusBar->setCaption(" Name the new measure");
+  // The boxes start empty, and so does what they keep: a name kept in a W145 left by Close is a
+  // new text to keep in the next, not one already kept.
+  gDefinedMeasureName.clear();
+  gDefinedMeasureUnit.clear();
+  gDefinedMeasureDescription.clear();
   SuppressEvents quiet;
   for (TextBox* t : {w.Text1.get(), w.Text2.get(), w.Text3.get()}) {
     t->setText("");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/pending_text.h"
 
 class Label;
 class Panel3D;
@@ -12,10 +13,15 @@ class PushButton;
 class TextBox;
 struct StoredText;
 
-class Form145 : public Form {
+class Form145 : public Form, public PendingTextBoxes {
 public:
   Form145();
   ~Form145() override;
+
+  // A text typed and not kept is asked about before Close (its close box, Alt+F4, Esc) drops
+  // the measure: yes keeps each text as Enter does and adds the measure as Add does; a text
+  // refused, or no name kept, keeps the window with its reason.
+  bool confirmPendingText() override;
 
   std::unique_ptr<Panel3D> MessageBar, StatusBar;
   std::unique_ptr<PushButton> AddButton, CloseButton, HelpButton;

@@ -196,12 +196,19 @@ private:
       return true;
     }
     // Esc in a window that asks answers its no, as the close box does: leaving never says yes.
-    if (e->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-      Form* top = FormRegistry::formOfWidget(target->window());
-      if (top && top->asks()) {
-        top->pressCloseBox();
-        return true;
-      }
+    // In any other modal window it is the close box too (its Cancel, Close or OK), once the
+    // window's own key preview has let it pass; a window beside the others keeps it.
+    const bool escape = e->key() == Qt::Key_Escape && modifiers == Qt::NoModifier;
+    Form* top = escape ? FormRegistry::formOfWidget(target->window()) : nullptr;
+    if (top && top->asks()) {
+      top->pressCloseBox();
+      return true;
+    }
+    if (top && top->isModal()) {
+      int keyCode = 27;
+      if (top->KeyPreview) top->fireKeyDown(keyCode, 0);
+      if (keyCode != 0) top->pressCloseBox();
+      return true;
     }
     const bool formItself = target == form->m_client || target == form->m_window;
     // Alt with a character is an access key or nothing: the letter of a disabled or hidden
@@ -814,6 +821,7 @@ void Form::asksWithNegativeAnswer(PushButton* no) {
 
 PushButton* Form::wayOutButton() const {
   if (m_asks) return m_negativeAnswer;
+  if (m_wayOut) return m_wayOut;
   for (const char* caption : {"Cancel", "Close", "OK"})
     if (PushButton* button = shownButton(*this, caption)) return button;
   return nullptr;

@@ -100,14 +100,17 @@ public:
   // Form_QueryUnload with UnloadMode::FormControlMenu.
   void pressCloseBox();
   // The way out: for a window that asks, its negative answer (see asksWithNegativeAnswer); else
-  // the first shown button of the window captioned Cancel, else Close, else OK (access-key marks
-  // aside); nullptr for a window without one.
+  // the button given to setWayOut; else the first shown button of the window captioned Cancel,
+  // else Close, else OK (access-key marks aside); nullptr for a window without one.
   PushButton* wayOutButton() const;
   // A window that asks a question (create, delete, replace, save, apply pending changes): the
   // close box, Alt+F4 and Esc press `no` (Do Not Create, No ...), so that closing it never
   // answers yes. nullptr: the question has no negative answer, and the frame leaves the window in place.
   void asksWithNegativeAnswer(PushButton* no);
   bool asks() const { return m_asks; }
+  // The button that leaves the window where its captions do not tell (W56's Done once its Cancel
+  // has nothing left to cancel); nullptr goes back to the captions. A window that asks keeps its no.
+  void setWayOut(PushButton* button) { m_wayOut = button; }
 
   std::string Caption() const;
   void setCaption(const std::string& caption);
@@ -227,6 +230,7 @@ private:
   bool m_modalShowing = false;     // inside ShowModal
   bool m_asks = false;             // asks a question: the frame presses m_negativeAnswer
   PushButton* m_negativeAnswer = nullptr;  // owned by the window's controls
+  PushButton* m_wayOut = nullptr;          // setWayOut's button, owned by the window's controls
   bool m_awaitingFrame = false;    // shown before the window manager told its frame
   int m_busy = 0;
   QPointer<QWidget> m_window;

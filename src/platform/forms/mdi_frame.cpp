@@ -94,3 +94,11 @@ void MdiFrame::setAlignedSize(Align align, int twips) {
 }
 
 int MdiFrame::alignedSize(Align align) const { return m_areaSizes[index(align)]; }
+
+int MdiFrame::mdiAreaScreenLeft() const {
+  return m_mdiArea ? pixelsToTwipsX(m_mdiArea->mapToGlobal(QPoint(0, 0)).x()) : Left();
+}
+
+int MdiFrame::mdiAreaScreenTop() const {
+  return m_mdiArea ? pixelsToTwipsY(m_mdiArea->mapToGlobal(QPoint(0, 0)).y()) : Top();
+}

@@ -41,6 +41,10 @@ public:
   // Height of a top or bottom bar, width of a left or right panel, in twips; 0 hides it.
   void setAlignedSize(Align align, int twips);
   int alignedSize(Align align) const;
+  // Where the MDI area's top-left corner stands on the screen, in twips: a top-level window that
+  // belongs beside the child windows is placed from it, clear of the aligned panels.
+  int mdiAreaScreenLeft() const;
+  int mdiAreaScreenTop() const;
 
 private:
   QPointer<QMdiArea> m_mdiArea;

@@ -41,36 +41,14 @@ int32_t gScatterMatrixDrawnRecords = 0;  // the record list's length when W38 wa
 
 int16_t matrixCount() { return std::min(scatterMatrixSettings().MatrixMeasureCount, kMaxScatterMatrixMeasures); }
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> matrixNameCharacters(const std::string& text) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    size_t n = 1;
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
-    n = std::min(n, text.size() - i);
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
-// Draws `text` wrapped to the data width from (x, y), y moving down a line height per line.
+// Draws `text` in lines within the data width from (x, y), broken between words, y moving down a
+// line height per line.
 void drawWrappedMatrixName(DrawingTarget& t, float x, float& y, float lineHeight, const std::string& text) {
-  std::string line;
-  for (const std::string& ch : matrixNameCharacters(text)) {
-    const std::string longer = line + ch;
-    if (!line.empty() && m009GetTextWidth(t, longer) >= gMatrixDataWidth) {
-      m009DrawText(t, x, y, line, 0);
-      y += lineHeight;
-      line = ch;
-    } else {
-      line = longer;
-    }
+  const std::vector<std::string> lines = m009WrapText(t, text, gMatrixDataWidth);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) y += lineHeight;
+    if (!lines[k].empty()) m009DrawText(t, x, y, lines[k], 0);
   }
-  if (!line.empty()) m009DrawText(t, x, y, line, 0);
 }
 
 // The geometry the clicks and the frames read, kept across a drawing into a metafile.

@@ -266,20 +266,14 @@ void m020DrawCellMatrix(DrawingTarget& t, const SunflowerBlock& settings) {
 }
 
 namespace {
-// Writes `text` from (x, y) on, breaking a line where the next character would reach `width`.
+// Writes `text` from (x, y) on in lines within `width`, broken between words; y moves down a
+// line height per line and ends on the last line.
 void drawWrappedMatrixText(DrawingTarget& t, const std::string& text, float x, float& y, float width, float h) {
-  std::string line;
-  for (char ch : text) {
-    const std::string longer = line + ch;
-    if (!line.empty() && m009GetTextWidth(t, longer) >= width) {
-      m009DrawText(t, x, y, line, 0);
-      y += h;
-      line = std::string(1, ch);
-    } else {
-      line = longer;
-    }
+  const std::vector<std::string> lines = m009WrapText(t, text, width);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) y += h;
+    m009DrawText(t, x, y, lines[k], 0);
   }
-  m009DrawText(t, x, y, line, 0);
 }
 }  // namespace
 

@@ -351,10 +351,22 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
   const float zw = m009GetTextWidth(t, zText);
   const float zLeft = std::max(30.0f, std::min(b.Bx - zw / 2, W - 30 - zw));
   threeDCaption(t, zText, kThreeDZCaptionColour, zLeft, 30, zLeft + zw, 240);
-  const std::string yText = threeDMeasureCaption(t, "Y", z.ZSpaceYMeasure, W - 60);
+  // The Y and X captions stand below the box, left and right of its lower corner, and neither
+  // reaches over it: the Y caption ends where the Y axis comes down into its band, the X caption
+  // begins where the X axis has risen out of its band, each a little short of the axis. Below the
+  // axes the picture holds no point, so a long name is cut ("…") rather than laid over points.
+  const float yTop = H - 480;
+  float yRight = b.Ox;
+  if (b.Oy > b.Yey && yTop < b.Oy)
+    yRight = b.Yex + std::max(0.0f, yTop - b.Yey) / (b.Oy - b.Yey) * (b.Ox - b.Yex);
+  const std::string yText = threeDMeasureCaption(t, "Y", z.ZSpaceYMeasure, std::min(W - 60, yRight - 90));
   const float yw = m009GetTextWidth(t, yText);
-  threeDCaption(t, yText, kThreeDYCaptionColour, 30, H - 480, 30 + yw, H - 270);
-  const std::string xText = threeDMeasureCaption(t, "X", z.ZSpaceXMeasure, W - 75);
+  threeDCaption(t, yText, kThreeDYCaptionColour, 30, yTop, 30 + yw, H - 270);
+  const float xBottom = H - 45;
+  float xLeft = b.Ox;
+  if (b.Oy > b.Xey && xBottom < b.Oy)
+    xLeft = b.Ox + std::min(1.0f, (b.Oy - xBottom) / (b.Oy - b.Xey)) * (b.Xex - b.Ox);
+  const std::string xText = threeDMeasureCaption(t, "X", z.ZSpaceXMeasure, std::min(W - 75, W - 45 - xLeft - 60));
   const float xw = m009GetTextWidth(t, xText);
-  threeDCaption(t, xText, kThreeDXAxisColour, W - 45 - xw, H - 255, W - 45, H - 45);
+  threeDCaption(t, xText, kThreeDXAxisColour, W - 45 - xw, H - 255, W - 45, xBottom);
 }

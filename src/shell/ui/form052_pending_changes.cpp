@@ -1,9 +1,11 @@
 #include "shell/ui/form052_pending_changes.h"
 
+#include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/text.h"
 #include "shell/modal_stack.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/window_parts.h"
@@ -23,6 +25,11 @@ Form052::Form052()
   StatusBar->setCaption(" You have pending changes. Do you want to Apply them?");
   YesButton = newButton(client(), "", "&Yes", 120, 540, 975);
   NoButton = newButton(client(), "", "&No", 1200, 540, 975);
+  // Beside the buttons, in two lines at most: the longest caption wraps once.
+  AboutLabel = std::make_unique<Label>(client());
+  AboutLabel->Move(2295, 510, 2709, 450);
+  AboutLabel->setFont(plainFont());
+  AboutLabel->setVisible(false);
   YesButton->Click = [this] { YesButton_Click(); };
   NoButton->Click = [this] { NoButton_Click(); };
   asksWithNegativeAnswer(NoButton.get());
@@ -49,8 +56,10 @@ void Form052::NoButton_Click() {
   Unload();
 }
 
-bool m001AskPendingChanges() {
+bool m001AskPendingChanges(const Form* about) {
   Form052& w = form<Form052>();
+  w.AboutLabel->setCaption(about ? "In " + Trim(about->Caption()) : std::string());
+  w.AboutLabel->setVisible(about != nullptr);
   m001StyleButton5(*w.YesButton);
   m001StyleButton5(*w.NoButton);
   w.Move((Screen::Width() - w.Width()) / 2, (Screen::Height() - w.Height()) / 2);

@@ -7,6 +7,7 @@
 
 #include "platform/forms/form.h"
 
+class Label;
 class Panel3D;
 class PushButton;
 
@@ -20,6 +21,9 @@ public:
   std::unique_ptr<Panel3D> StatusBar;
   std::unique_ptr<PushButton> YesButton;
   std::unique_ptr<PushButton> NoButton;
+  // The window whose text is asked about, where several may ask in turn (an SV switch, the
+  // program's end); empty and hidden where the question comes from the window in front.
+  std::unique_ptr<Label> AboutLabel;
 
   void YesButton_Click();
   void NoButton_Click();
@@ -31,5 +35,6 @@ protected:
 };
 
 // The callers' side: style the buttons, centre W52 on the screen and show it modally. Returns
-// true when the pending changes are to be applied.
-bool m001AskPendingChanges();
+// true when the pending changes are to be applied. `about`, when given, is the window whose text
+// is asked about: W52 names it.
+bool m001AskPendingChanges(const Form* about = nullptr);

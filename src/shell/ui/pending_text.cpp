@@ -28,10 +28,16 @@ bool PendingTextBoxes::confirmPendingText() {
   return true;
 }
 
+void showEditState(TextBox& box, const std::string& stored) {
+  box.setBackColor(box.Text() == stored ? 0xFFFFFF : gPendingEditColour);
+}
+
 bool settlePendingText(Form& window) {
   auto* holder = dynamic_cast<PendingTextWindow*>(&window);
   if (holder == nullptr || !window.isLoaded() || !holder->hasPendingText()) return true;
-  if (!m001AskPendingChanges()) return true;  // no, W52's close box or Alt+F4: dropped
+  // In front, so that its yellow box is seen while W52 names it.
+  if (window.Visible()) window.ZOrder(0);
+  if (!m001AskPendingChanges(&window)) return true;  // no, W52's close box or Alt+F4: dropped
   if (holder->confirmPendingText()) return true;
   // Refused: the window stays, with its reason in its bar, where the user can see it.
   if (window.Visible()) window.ZOrder(0);

@@ -8,6 +8,7 @@
 // in turn; a window with a Close asks in its Close, which its close box and Alt+F4 press.
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,11 @@ protected:
 private:
   std::vector<const std::unique_ptr<TextBox>*> m_boxes;
 };
+
+// A box's colour after its text changed: pending while the text differs from the one stored,
+// white again once typed back to it (an emptied box where nothing is stored too), so that no
+// question comes about a text the cube already holds.
+void showEditState(TextBox& box, const std::string& stored);
 
 // Before `window` is left: a pending text is asked about. True when the leaving may go on.
 bool settlePendingText(Form& window);

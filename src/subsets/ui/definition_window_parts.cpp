@@ -191,8 +191,15 @@ void PredicateWindow::VerifyButton_Click() {
 }
 
 void PredicateWindow::CloseButton_Click() {
-  storeToSlot(*this, Number());
-  Unload();
+  runHandler(this, "Close Button", [this] {
+    // A bound typed and not kept is asked about, as Done asks: yes goes on to Create.
+    if (hasUnstoredPredicate() && m001AskPendingChanges(this)) {
+      storeBegunPredicate();
+      return;
+    }
+    storeToSlot(*this, Number());
+    Unload();
+  });
 }
 
 void PredicateWindow::DoneButton_Click() {

@@ -22,6 +22,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
@@ -190,6 +191,15 @@ void Form153::List1_Click() {
   runHandler(this, "Click List", [this] {
     const int n = List1->ListIndex() + 1;
     if (n == 0) return;
+    // The name shown belongs to the subset shown: one typed and not kept is asked about before
+    // another subset takes the box, and stays while the same row is clicked again.
+    if (n == selectedSubset() && hasPendingText()) return;
+    if (n != selectedSubset()) {
+      const bool settled = settlePendingText(*this);
+      SuppressEvents quiet;
+      List1->setListIndex((settled ? n : selectedSubset()) - 1);
+      if (!settled) return;
+    }
     setSelectedSubset(int16_t(n));
     {
       SuppressEvents quiet;
@@ -215,7 +225,7 @@ void Form153::Text1_Change() {
   // A refusal of the name before belongs to the text before.
   clearMessageBar(*MessageBar);
   Timer1->setEnabled(false);
-  Text1->setBackColor(gPendingEditColour);
+  showEditState(*Text1, gCube.SubsetNames(selectedSubset()));
 }
 
 void Form153::Text1_KeyDown(int& keyCode, int) {

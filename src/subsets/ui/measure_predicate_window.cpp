@@ -194,9 +194,12 @@ void MeasurePredicateWindow::create() {
   createPredicate([] { return gSubsetValueCount == (gPredicateOperator == 1 ? 2 : 1); }, 1);
 }
 
+// Only a bound typed and not yet kept with Enter is asked about, as in every other window: a bound
+// kept is the user's answer already, and Done leaves it as Close does.
 bool MeasurePredicateWindow::hasUnstoredPredicate() const {
   if (m_change) return false;  // the change windows have no Done
-  return !Trim(Text1->Text()).empty() || (Text2->Visible() && !Trim(Text2->Text()).empty());
+  return Text1->BackColor() == gPendingEditColour ||
+         (Text2->Visible() && Text2->BackColor() == gPendingEditColour);
 }
 
 void MeasurePredicateWindow::storeBegunPredicate() {

@@ -28,6 +28,7 @@
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/slide_showing.h"
@@ -184,7 +185,7 @@ void Form103::HelpButton_Click() {
 
 void Form103::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  Text1->setBackColor(gPendingEditColour);
+  showEditState(*Text1, Trim(gSlideBuffer.Head.Description));
 }
 
 void Form103::Text1_KeyDown(int& keyCode, int) {

@@ -87,6 +87,7 @@ void fillConfirmCreateForRange(Form126& w) {
 Form104::Form104()
     : Form(104, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
+  holdPendingTexts({&Text1, &Text2});
   setCaption(kForm104Caption);
   Move(2610, 3420, 2910, 7020);
   QWidget* c = client();
@@ -133,8 +134,12 @@ Form104::Form104()
   }
   for (bool maximum : {true, false}) {
     TextBox& box = maximum ? *Text1 : *Text2;
-    box.Change = [&box] {
-      if (gSuppressEvents != 1) box.setBackColor(gPendingEditColour);
+    box.Change = [&box, maximum] {
+      if (gSuppressEvents == 1) return;
+      // The bound the list holds, as the box shows it: typed back to it, nothing is pending.
+      const int32_t row = (maximum ? gRangeMaxRow : gRangeMinRow) + 1;
+      if (row >= 1 && row <= gRangeValueCount) showEditState(box, rangeValueText(gRangeValues(row)));
+      else box.setBackColor(gPendingEditColour);
     };
     box.KeyDown = [this, maximum](int& key, int) { Text_KeyDown(maximum, key); };
   }
@@ -360,6 +365,8 @@ void Form104::SubsetButton_Click() {
 }
 
 void Form104::CloseButton_Click() {
+  // A bound typed and not kept is asked about, as in every window: yes sets it as Enter does.
+  if (!settlePendingText(*this)) return;
   if (Form067* q = FormRegistry::findType<Form067>()) {
     q->MaxDot->setVisible(false);
     q->MinDot->setVisible(false);

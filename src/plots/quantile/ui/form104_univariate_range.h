@@ -8,6 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 
 class ListGrid;
 class Panel3D;
@@ -15,7 +16,7 @@ class PictureBox;
 class PushButton;
 class TextBox;
 
-class Form104 : public Form {
+class Form104 : public Form, public PendingTextBoxes {
 public:
   Form104();
   ~Form104() override;

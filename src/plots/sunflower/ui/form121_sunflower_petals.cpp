@@ -24,6 +24,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "shell/ui/pending_text.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/redraw_current_sv.h"
 
@@ -33,12 +34,17 @@ constexpr const char* kForm121Labels[6] = {"Lower Limit", "Max Petals ", "Obs/Pe
 constexpr const char* kForm121Formats[6] = {"##0", "##0", "###0", "####0", "#####0", "#####0"};
 constexpr int kForm121BoxTops[6] = {645, 975, 1635, 1965, 2295, 2625};
 
-void fillForm121Boxes(Form121& w) {
+// Box i's stored value as the box shows it.
+std::string storedBoxText(size_t i) {
   const SunflowerBlock& s = sunflowerSettings();
   const int32_t values[6] = {s.PetalLowerLimit, s.MaxPetals,    s.ObsPerPetal2,
                              s.ObsPerPetal3,    s.ObsPerPetal4, s.ObsPerPetal5};
+  return vbFormat(values[i], kForm121Formats[i]);
+}
+
+void fillForm121Boxes(Form121& w) {
   SuppressEvents quiet;
-  for (size_t i = 0; i < 6; ++i) w.Text[i]->setText(vbFormat(values[i], kForm121Formats[i]));
+  for (size_t i = 0; i < 6; ++i) w.Text[i]->setText(storedBoxText(i));
 }
 
 // A confirmed box: white, showing the value taken.
@@ -107,8 +113,10 @@ void Form121::ClearMessageBar() { clearMessageBar(*MessageBar); }
 void Form121::Text_Change(int box) {
   if (gSuppressEvents == 1) return;
   ClearMessageBar();
-  Text[size_t(box)]->setBackColor(gPendingEditColour);
-  Pending[size_t(box)] = 1;
+  // Typed back to the stored value, nothing is pending.
+  TextBox& typed = *Text[size_t(box)];
+  showEditState(typed, storedBoxText(size_t(box)));
+  Pending[size_t(box)] = typed.BackColor() == gPendingEditColour ? 1 : 0;
 }
 
 void Form121::Text_KeyDown(int box, int keyCode) {

@@ -138,7 +138,7 @@ void Form118::SX_Click(int index) {
 
 void Form118::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  Text1->setBackColor(gPendingEditColour);
+  markSliceCountEdited(*Text1);
 }
 
 void Form118::Text1_KeyDown(int keyCode) {

@@ -125,7 +125,7 @@ void Form175::SX_Click(int index) {
 
 void Form175::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  Text1->setBackColor(gPendingEditColour);
+  markSliceCountEdited(*Text1);
 }
 
 void Form175::Text1_KeyDown(int keyCode) {

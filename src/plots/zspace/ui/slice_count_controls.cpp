@@ -15,6 +15,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
+#include "shell/ui/pending_text.h"
 
 void newSliceModeFrame(QWidget* container, int top, std::unique_ptr<Panel3D>& frame, SliceModeOptions& options,
                        const std::function<void(int)>& click) {
@@ -60,6 +61,10 @@ void showSliceCount(TextBox& box, int16_t count) {
   SuppressEvents quiet;
   box.setText(vbFormat(double(count), "##0"));
   box.setBackColor(0xFFFFFF);
+}
+
+void markSliceCountEdited(TextBox& box) {
+  showEditState(box, vbFormat(double(zSliceCountInUse()), "##0"));
 }
 
 void cutSlicesBy(int16_t sameCount, PushButton& dummy) {

@@ -31,6 +31,8 @@ void newSliceCountBox(QWidget* container, int labelLeft, int labelWidth, int top
 void showSliceCut(SliceModeOptions& options, TextBox& box);
 // `count` in the box, white, set with events off.
 void showSliceCount(TextBox& box, int16_t count);
+// A change typed in the count box: pending, or white again when typed back to the count in use.
+void markSliceCountEdited(TextBox& box);
 
 // A click on slice mode `sameCount` (1 the same count, 0 the same range): stored, the focus to
 // `dummy`, and the Z intervals and slices cut again.
