@@ -1132,7 +1132,7 @@ std::vector<std::string> readingRefusalLines() {
 std::vector<std::string> noMeasuresNoteLines() {
   // Lines that no delimiter splits hold no columns: the columns chosen are the lines themselves,
   // or the fields of a header a delimiter splits alone, none of them a column of the file.
-  if (sampleColumnsAlignedByBlanks()) return {noDelimiterNoteLine()};
+  if (sampleHasNoDelimiter()) return {noDelimiterNoteLine()};
   std::vector<std::string> lines;
   for (std::string& line : readingRefusalLines()) lines.push_back(std::move(line));
   // Per type, the names of the columns chosen that give no measure.
@@ -1182,7 +1182,7 @@ void m006BuildDimenMeasArrays() {
   gCurrentProcName = "m006BuildDimenMeasArrays";
   // Lines that no delimiter splits are no columns: the build is refused for want of a measure,
   // and says why (noMeasuresNoteLines).
-  const bool measures = !sampleColumnsAlignedByBlanks();
+  const bool measures = !sampleHasNoDelimiter();
   int16_t D = 0;
   int16_t M = 0;
   for (int16_t k = 1; k <= gChoiceCount; ++k) {

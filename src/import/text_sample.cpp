@@ -88,6 +88,7 @@ const char* delimiterNameOfChoice(int16_t choice) {
 }
 
 const char* const kNoDelimiterMessage = " No delimiter: blank-aligned columns are not read";
+const char* const kHeaderSplitAloneMessage = " No delimiter splits the header and its lines";
 const char* const kNoDelimiterNoteLine =
     "No delimiter (comma, semicolon, tab or \"|\") in the header line, so each line was read as one text "
     "column: columns aligned by blanks are not read; save the file with a delimiter between its columns";
@@ -135,7 +136,73 @@ bool sampleColumnsAlignedByBlanks() {
   return apart * 2 > lines.size() - 1;
 }
 
+namespace {
+// The lines of a sample a delimiter may split: those below a comment block that opens the file,
+// blank ones left out, each with its line number.
+std::vector<std::pair<std::string_view, int32_t>> delimitedLines() {
+  std::vector<std::pair<std::string_view, int32_t>> lines;
+  for (int16_t i = leadingCommentLines(); i < gSampleLineCount; ++i)
+    if (!trimBlanks(gSampleLines(i)).empty()) lines.emplace_back(gSampleLines(i), i + 1);
+  return lines;
+}
+
+// What splits a header alone: the first of the marks that split the header (none of them
+// splitting a data line), and the other mark that splits most data lines, with how many of them
+// and the first such line.
+struct HeaderAlone {
+  char header = 0;     // 0: no header split alone
+  char lines = 0;      // 0: no mark splits a data line
+  int32_t split = 0;   // data lines `lines` splits
+  int32_t data = 0;    // data lines in all
+  int32_t first = 0;   // the first line `lines` splits, 1-based
+};
+
+HeaderAlone headerSplitAlone() {
+  const auto lines = delimitedLines();
+  HeaderAlone found;
+  if (lines.size() < 2) return found;
+  found.data = int32_t(lines.size() - 1);
+  for (const char mark : {',', ';', '\t', '|'}) {
+    int32_t split = 0;
+    int32_t first = 0;
+    for (size_t k = 1; k < lines.size(); ++k)
+      if (fieldsOutsideQuotes(lines[k].first, mark) > 1 && split++ == 0) first = lines[k].second;
+    if (fieldsOutsideQuotes(lines.front().first, mark) > 1) {
+      // A mark that splits the header and any data line may be the delimiter of a ragged file.
+      if (split > 0) return HeaderAlone{};
+      if (found.header == 0) found.header = mark;
+    } else if (split > found.split) {
+      found.lines = mark, found.split = split, found.first = first;
+    }
+  }
+  return found.header == 0 ? HeaderAlone{} : found;
+}
+
+std::string markName(char mark) { return mark == '\t' ? std::string("tab") : "\"" + std::string(1, mark) + "\""; }
+}  // namespace
+
+bool sampleHeaderSplitAlone() { return headerSplitAlone().header != 0; }
+
+bool sampleHasNoDelimiter() { return sampleColumnsAlignedByBlanks() || sampleHeaderSplitAlone(); }
+
+const char* noDelimiterMessage() {
+  return sampleColumnsAlignedByBlanks() ? kNoDelimiterMessage : kHeaderSplitAloneMessage;
+}
+
 std::string noDelimiterNoteLine() {
+  if (!sampleColumnsAlignedByBlanks()) {
+    if (const HeaderAlone alone = headerSplitAlone(); alone.header != 0) {
+      const auto number = [](int32_t n) { return vbFormat(n, "#,###,##0"); };
+      const std::string header = markName(alone.header) + " splits the header line alone";
+      if (alone.lines == 0)
+        return "No delimiter (comma, semicolon, tab or \"|\") splits the data lines: " + header +
+               ", so each line was read as one text column; save the file with a delimiter between its columns";
+      return "No delimiter (comma, semicolon, tab or \"|\") splits both the header line and the data lines: " + header +
+             ", and " + markName(alone.lines) + " splits " + number(alone.split) + " of the " + number(alone.data) +
+             " data lines but not the header (first: line " + number(alone.first) +
+             "); save the file with one delimiter between the columns of every line";
+    }
+  }
   // The mark that splits most lines, whichever W3 is set to: the one a user may take for the
   // delimiter.
   char delimiter = 0;

@@ -78,7 +78,18 @@ int16_t guessDelimiterChoice(std::string_view firstLine);
 // where the lines hold no delimiter at all, else which splits how few of them
 // (noDelimiterNoteLine).
 bool sampleColumnsAlignedByBlanks();
+// A sample whose header line a delimiter splits while no data line is split by any delimiter that
+// splits the header ("name,value" over lines split by tabs, "a;b" over "1,2", a header over one
+// word a line): that mark is no delimiter either, and read by it each line would be one text
+// column under a name, the other names empty. Refused as columns aligned by blanks are.
+bool sampleHeaderSplitAlone();
+// Lines that no delimiter splits as it splits the header: either of the two above. W3, W4, the
+// build and the tool read no column of such a file and refuse it with noDelimiterNoteLine.
+bool sampleHasNoDelimiter();
 extern const char* const kNoDelimiterMessage;  // " No delimiter: blank-aligned columns are not read"
+extern const char* const kHeaderSplitAloneMessage;  // " No delimiter splits the header and its lines"
+// The bar's word for a sample that has no delimiter: one of the two above.
+const char* noDelimiterMessage();
 extern const char* const kNoDelimiterNoteLine;
 std::string noDelimiterNoteLine();
 

@@ -371,7 +371,7 @@ void rebuildVariablesForQuotes() {
 void m002CountNoMeasures(int16_t& count) {
   count = 0;
   // Lines that no delimiter splits are no columns: none of them can be a measure.
-  if (sampleColumnsAlignedByBlanks()) return;
+  if (sampleHasNoDelimiter()) return;
   for (int16_t i = 1; i <= gVariableCount; ++i)
     if (gVariableTypes(i) == kNumericType || gVariableTypes(i) == kDateType) ++count;
 }

@@ -1536,6 +1536,17 @@ const NoMeasuresCase kNoMeasuresCases[] = {
     {"AForecastTableAlignedByBlanks",
      aForecastTableAlignedByBlanks(),
      {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 2 of the 16 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    // A mark that splits the header alone is no delimiter over lines split by another mark, or
+    // by none: read by it, each line would be one text under the first name.
+    {"AHeaderSplitByCommasOverLinesSplitByTabs",
+     {"name,value", "alpha\t1.5", "beta\t2.5", "gamma\t3.5"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line alone, and tab splits 3 of the 3 data lines but not the header (first: line 2); save the file with one delimiter between the columns of every line)x"}},
+    {"AHeaderSplitBySemicolonsOverLinesSplitByCommas",
+     {"a;b", "1,2", "3,4"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: ";" splits the header line alone, and "," splits 2 of the 2 data lines but not the header (first: line 2); save the file with one delimiter between the columns of every line)x"}},
+    {"AHeaderSplitOverOneWordALine",
+     {"a,b", "x", "y", "z"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits the data lines: "," splits the header line alone, so each line was read as one text column; save the file with a delimiter between its columns)x"}},
     // No mark at all, the block closed on a line of its own, which holds no blank.
     {"ACommentBlockClosedAloneAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks("", true),

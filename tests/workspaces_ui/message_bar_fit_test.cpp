@@ -98,11 +98,11 @@ struct BarRow {
 // The texts each bar gives where the user must act. Where the program makes a text by a function
 // or keeps it in a constant, the row takes it from there; the others are the windows' own words.
 const BarRow kRows[] = {
-    {"W3TextFile", 3, BAR(Form003, MessageBar), [] { return std::vector<std::string>{kNoDelimiterMessage, " No text file selected"}; }},
+    {"W3TextFile", 3, BAR(Form003, MessageBar), [] { return std::vector<std::string>{kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected"}; }},
     {"W4Variables", 4, BAR(Form004, MessageBar),
      [] {
        return std::vector<std::string>{" No text file specified", unstorableLabelsMessage(1234567),
-                                       " Stopped: types guessed from 1,234,567,890 lines", kNoDelimiterMessage,
+                                       " Stopped: types guessed from 1,234,567,890 lines", kNoDelimiterMessage, kHeaderSplitAloneMessage,
                                        " NO measures: a cube cannot be created"};
      }},
     {"W5SelectVariables", 5, BAR(Form005, StatusBar), [] { return std::vector<std::string>{" Select at least one variable"}; }},

@@ -34,7 +34,7 @@ const int kDelimWidths[4] = {975, 1215, 735, 915};
 // so, as the message bar does.
 void showParseStatusCaption(Form003& w) {
   showPathCaption(*w.StatusBar, " File \"", gTextFilePath,
-                  sampleColumnsAlignedByBlanks()
+                  sampleHasNoDelimiter()
                       ? std::string("\" not split: no delimiter splits its lines")
                       : std::string("\" parsed with the ") + delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
 }
@@ -233,8 +233,8 @@ int16_t m002InitForm003(bool guessDelimiter) {
     m002DisplayForm003List();
     // Read, but into one text column: the user hears why before W4 finds no measure; the bar's
     // tip says what to do.
-    if (sampleColumnsAlignedByBlanks()) {
-      showWarning(*w.MessageBar, kNoDelimiterMessage);
+    if (sampleHasNoDelimiter()) {
+      showWarning(*w.MessageBar, noDelimiterMessage());
       w.MessageBar->setToolTipText(noDelimiterNoteLine());
     }
     return status;

@@ -206,8 +206,8 @@ void m002InitForm004() {
     } else {
       // Columns aligned by blanks read as one text column: that, not the types, is the cause; the
       // narrow bar's tip says it whole.
-      if (sampleColumnsAlignedByBlanks()) {
-        showWarning(*w.MessageBar, kNoDelimiterMessage);
+      if (sampleHasNoDelimiter()) {
+        showWarning(*w.MessageBar, noDelimiterMessage());
         w.MessageBar->setToolTipText(noDelimiterNoteLine());
       } else {
         showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
