@@ -326,8 +326,9 @@ protected:
     QCoreApplication::processEvents();
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
     // A choice that changes nothing on the screen would prove nothing here.
-    EXPECT_TRUE(shownWindows() != before) << "the choice changed no window";
-    expectSameAsFreshStart(name, sv);
+    const std::map<int, QImage> now = shownWindows();
+    EXPECT_TRUE(now != before) << "the choice changed no window";
+    expectSameAsFreshStart(name, sv, now);
   }
 };
 

@@ -74,10 +74,11 @@ protected:
   }
   // Every window shown now looks as it does when `sv` is started afresh; `name` names the files
   // of the pictures of a window that differs.
-  static void expectSameAsFreshStart(const std::string& name, SV sv) {
-    const std::map<int, QImage> before = shownWindows();
+  static void expectSameAsFreshStart(const std::string& name, SV sv) { expectSameAsFreshStart(name, sv, shownWindows()); }
+  // The same, for the pictures `now` of the shown windows, taken by the caller since the change.
+  static void expectSameAsFreshStart(const std::string& name, SV sv, const std::map<int, QImage>& now) {
     startAfresh(sv);
-    expectSameWindows(name, before, shownWindows());
+    expectSameWindows(name, now, shownWindows());
   }
   // The same, where the control reports what it did: the areas given (a message bar, by window
   // number, in pixels of the window's client area) are left out on both sides.
