@@ -71,6 +71,17 @@
 
 namespace {
 
+// A second subset, "Universal AND Universal", for W153 to name; answers the subset count.
+int16_t addSecondSubset() {
+  m031AssignSubsetId();
+  gNewBooleanLeft = 1;
+  gNewBooleanRight = 1;
+  gBooleanOperator = 1;
+  gBooleanNot = 0;
+  m012AddBooleanSubset();
+  return gCube.Header.SubsetCount;
+}
+
 // Names as long as a survey sheet's headers make them: the import keeps them whole.
 const std::string kLongDimension = "Kind of the site as the surveyor noted it on the first visit";
 const std::string kLongMeasure = "Area of the plot in square metres after the second measuring";
@@ -332,13 +343,7 @@ TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCa
   ASSERT_EQ(gCube.DimensionNames(1), kLongDimension);
   ASSERT_EQ(gCube.MeasureNames(1), kLongMeasure);
   // A second subset, for W153 to name.
-  m031AssignSubsetId();
-  gNewBooleanLeft = 1;
-  gNewBooleanRight = 1;
-  gBooleanOperator = 1;
-  gBooleanNot = 0;
-  m012AddBooleanSubset();
-  ASSERT_EQ(gCube.Header.SubsetCount, 2);
+  ASSERT_EQ(addSecondSubset(), 2);
 
   for (const BoxRow& row : kBoxRows) {
     SCOPED_TRACE(row.name);
@@ -671,13 +676,7 @@ TEST_F(StoredTextBoxes, EveryModelessWindowAsksAboutATypedTextBeforeItIsLeft) {
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
   // A second subset, for W153's other row.
-  m031AssignSubsetId();
-  gNewBooleanLeft = 1;
-  gNewBooleanRight = 1;
-  gBooleanOperator = 1;
-  gBooleanNot = 0;
-  m012AddBooleanSubset();
-  ASSERT_EQ(gCube.Header.SubsetCount, 2);
+  ASSERT_EQ(addSecondSubset(), 2);
   enum class Answer { Yes, No, FrameOfTheQuestion, NotAsked };
   // Ways to leave: another SV in the main window's list; the program's end (the main window's
   // close box, also Alt+F4 in a window inside it: these windows have no close box of their own);
