@@ -356,16 +356,14 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
                (list.IsAllocated() && list.LBound() == bv.LBound() && list.UBound() >= bv.UBound());
       };
       const bool theirsKeep = keepsNumbers(tv), mineKeep = keepsNumbers(mv);
-      if (!theirsKeep) c.theirs.removes(ownKind, std::string(label.of) + "s");
-      if (!mineKeep) c.mine.removes(ownKind, std::string(label.of) + "s");
+      const std::string things = std::string(label.of) + "s";
+      if (!theirsKeep) c.theirs.removes(ownKind, things);
+      if (!mineKeep) c.mine.removes(ownKind, things);
       const bool mineChangedList = !sameShape(bv, mv) || !(mv == bv);
       const bool theirsChangedList = !sameShape(bv, tv) || !(tv == bv);
       if (mineChangedList) c.mine.changed = true;
       if (theirsChangedList) c.theirs.changed = true;
       if (!bv.IsAllocated()) return;
-      const auto holds = [&bv](const auto& list, int32_t i) {
-        return list.IsAllocated() && list.LBound() == bv.LBound() && i <= list.UBound();
-      };
       // The first element each side changed, named for the question.
       std::string mineFirst, theirFirst;
       for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i) {
@@ -391,7 +389,6 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
       if (!mineFirst.empty()) c.mine.names(kindsNamedIn(part), mineFirst);
       if (!theirFirst.empty()) c.theirs.names(kindsNamedIn(part), theirFirst);
       // Where one side numbered the list anew, the other's change of it has no place.
-      const std::string things = std::string(label.of) + "s";
       if (!theirsKeep && mineKeep && mineChangedList) {
         c.mine.fitsOther = false;
         tell(c.merge.conflicts, c.untoldConflicts,
