@@ -1115,21 +1115,22 @@ bool readJournalBytes(int fd, const std::string& path, uint64_t offset, std::vec
   return true;
 }
 
-// Whose a file under a journal's name is, from its first bytes: a file name is short, so the mark
-// and the name it holds come first and decide for every file that is not a journal of the file
-// named `name`, whatever its length; only a journal of this file is read whole.
+// Whose a file under a journal's name is, from its first bytes (`head`: the whole file where it is
+// shorter than they are): a file name is short, so the mark and the name it holds come first and
+// decide for every file that is not a journal of the file named `name`, whatever its length; only
+// a journal of this file is read whole.
 enum class JournalOwner { NotAJournal, Another, NoName, Ours };
 // The most bytes a journal's name takes: a file name is at most 255 bytes.
 constexpr uint64_t kJournalNameMaxBytes = 4096;
 
-JournalOwner journalOwner(const std::vector<uint8_t>& head, uint64_t fileBytes, const std::string& name) {
+JournalOwner journalOwner(const std::vector<uint8_t>& head, const std::string& name) {
   const size_t markBytes = std::min(head.size(), sizeof(kJournalMark));
   const auto marked = [&](const char* mark) {
     return std::equal(head.begin(), head.begin() + std::ptrdiff_t(markBytes), mark);
   };
   if (head.empty() || (!marked(kJournalMark) && !marked(kJournalMarkWithoutIdentity))) return JournalOwner::NotAJournal;
   constexpr size_t kNameAt = sizeof(kJournalMark) + 8;
-  if (fileBytes < kNameAt) return JournalOwner::NoName;
+  if (head.size() < kNameAt) return JournalOwner::NoName;
   uint64_t length = 0;
   for (size_t i = 0; i < 8; ++i) length |= uint64_t(head[sizeof(kJournalMark) + i]) << (8 * i);
   if (length > kJournalNameMaxBytes) return JournalOwner::Another;
@@ -1172,7 +1173,7 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
     found.outcome = JournalOutcome::Unreadable;
     return;
   }
-  switch (journalOwner(bytes, length, name)) {
+  switch (journalOwner(bytes, name)) {
     case JournalOwner::NotAJournal:
     case JournalOwner::Another:  // finished or not: another file's, which this one cannot judge
       return;
