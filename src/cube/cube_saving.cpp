@@ -55,12 +55,17 @@ bool inPlaceTargetIsTheFileWritten() {
 std::string nameOfPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // The cube's path names no file any more: another program moved the open cube away, renamed it
-// or deleted it, and a store there would make a second cube beside the one moved. A read-only
-// cube's copy is the program's own, written again where it vanished.
-bool cubeLeftItsPath(const RecordFile& file) {
+// or deleted it.
+bool cubePathNamesNoFile(const RecordFile& file) {
   std::error_code error;
-  return gAskStoreMovedAwayCube && !file.isReadOnly() && gReadOnlyCubePath.empty() && !file.isStillAtItsPath() &&
+  return !file.isStillAtItsPath() &&
          std::filesystem::symlink_status(file.path(), error).type() == std::filesystem::file_type::not_found;
+}
+
+// The cube left its path, and a store there would make a second cube beside the one moved. A
+// read-only cube's copy is the program's own, written again where it vanished.
+bool cubeLeftItsPath(const RecordFile& file) {
+  return gAskStoreMovedAwayCube && !file.isReadOnly() && gReadOnlyCubePath.empty() && cubePathNamesNoFile(file);
 }
 
 // Whether the header at the start of the file `path` is that of a cube made when `made` was made,
@@ -397,17 +402,15 @@ std::string followCubeFile() {
   // Without the settings last read or written, this program's changes cannot be told apart.
   if (!cubeSettingsOnDiskKnown(file, gCubeHeaderDigestOnDisk)) return {};
   // Moved away or deleted: the cube stays as held, and the next store asks where it goes.
-  std::error_code error;
-  if (!file.isStillAtItsPath() &&
-      std::filesystem::symlink_status(file.path(), error).type() == std::filesystem::file_type::not_found)
-    return {};
+  if (cubePathNamesNoFile(file)) return {};
   // Another program writing the cube now: its change is taken in at the next look.
   WriteTurn turn;
   if (turn.tryTake(file.path()) == WriteTurn::Taken::Busy) return {};
   CubeMerge merge;
   const CatchUp caught = catchUpWithTheFile(merge, false);
   turn.release();
-  if (caught == CatchUp::Write || caught == CatchUp::Nothing || caught == CatchUp::Abandoned) return {};
+  // Without a change to store nobody is asked: the catch-up neither abandons nor declines.
+  if (caught == CatchUp::Write || caught == CatchUp::Nothing) return {};
   handOutSettingsOfTheFile();
   return takenFromFileText(caught, merge);
 }
