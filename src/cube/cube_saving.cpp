@@ -318,23 +318,30 @@ std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
 // never stored later. A change stored without a word takes away the main window's notice of an
 // earlier store (`changeCarried`: the store had a change of this program's).
 void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
-  if (caught == CatchUp::Write || caught == CatchUp::Nothing) {
-    if (caught == CatchUp::Write && changeCarried && gCubeChangeStored) gCubeChangeStored();
-    return;
-  }
-  if (caught == CatchUp::Abandoned) {
-    const CubeWhereabouts where = whereTheCubeWent();
-    const std::string name = cubeNameOf(openCubeFile().path());
-    m007CloseCube();
-    const bool known = where.known == CubeWhereabouts::Known::MovedTo && !where.nowAt.empty();
-    throw CubeTakenFromFile(" Your change was not stored: the cube " + name + " is no longer there, and it was closed" +
-                                (known ? " (open \"" + where.nowAt + "\" to go on with it)" : std::string()),
-                            false);
-  }
-  if (caught != CatchUp::Declined && !merge.theirLayoutChanged) {
-    runShownChangedHooks();
-    if (gCubeFollowedFile) gCubeFollowedFile(takenFromFileText(caught, merge));
-    return;
+  switch (caught) {
+    case CatchUp::Nothing:
+      return;
+    case CatchUp::Write:
+      if (changeCarried && gCubeChangeStored) gCubeChangeStored();
+      return;
+    case CatchUp::Abandoned: {
+      const CubeWhereabouts where = whereTheCubeWent();
+      const std::string name = cubeNameOf(openCubeFile().path());
+      m007CloseCube();
+      const bool known = where.known == CubeWhereabouts::Known::MovedTo;
+      throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
+                                  " is no longer there, and it was closed" +
+                                  (known ? " (open \"" + where.nowAt + "\" to go on with it)" : std::string()),
+                              false);
+    }
+    case CatchUp::Followed:
+    case CatchUp::Unchanged:
+      if (merge.theirLayoutChanged) break;
+      runShownChangedHooks();
+      if (gCubeFollowedFile) gCubeFollowedFile(takenFromFileText(caught, merge));
+      return;
+    case CatchUp::Declined:
+      break;
   }
   handOutSettingsOfTheFile();
   throw CubeTakenFromFile(takenFromFileText(caught, merge), caught == CatchUp::Followed);
