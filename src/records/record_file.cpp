@@ -1319,8 +1319,7 @@ std::string RecordFile::whereItLiesNow() const {
   }
   // A rename in its folder that the kernel was not told of (another machine's, on a shared file
   // system): the folder still lists the file under its new name.
-  const size_t slash = m_path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_path.substr(0, slash);
+  const std::string folder = parentOf(m_path);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return "";
   std::string found;
