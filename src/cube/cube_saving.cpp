@@ -325,13 +325,14 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
       if (changeCarried && gCubeChangeStored) gCubeChangeStored();
       return;
     case CatchUp::Abandoned: {
-      const CubeWhereabouts where = whereTheCubeWent();
+      // Only a file that lies somewhere still is named, so the cubes of its folder, which the
+      // question looked through (whereTheCubeWent), are not read again for these words.
+      const std::string nowAt = openCubeFile().whereItLiesNow();
       const std::string name = cubeNameOf(openCubeFile().path());
       m007CloseCube();
-      const bool known = where.known == CubeWhereabouts::Known::MovedTo;
       throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
                                   " is no longer there, and it was closed" +
-                                  (known ? " (open \"" + where.nowAt + "\" to go on with it)" : std::string()),
+                                  (nowAt.empty() ? std::string() : " (open \"" + nowAt + "\" to go on with it)"),
                               false);
     }
     case CatchUp::Followed:
