@@ -1102,9 +1102,9 @@ bool isOfTheFileBeside(const RecordFile& file, const std::string& journalPath, c
 
 JournalReadNote gJournalReadNote = nullptr;
 
-// The bytes [offset, offset + n) of a file under a journal's name; false where they could not be
-// read.
-bool readJournalBytes(int fd, const std::string& path, uint64_t offset, std::vector<uint8_t>& bytes) {
+// The bytes of a file under a journal's name from `offset` on, as many as `bytes` takes; false
+// where they could not be read.
+bool readJournalBytes(int fd, const std::string& path, uint64_t offset, std::span<uint8_t> bytes) {
   try {
     FileSource source(fd, path, offset);
     source.read(bytes.data(), bytes.size());
@@ -1185,12 +1185,10 @@ void findJournal(const RecordFile& file, const std::string& journalPath, const s
   }
   const size_t head = bytes.size();
   bytes.resize(size_t(length));
-  std::vector<uint8_t> rest(bytes.size() - head);
-  if (!readJournalBytes(found.fd, journalPath, head, rest)) {
+  if (!readJournalBytes(found.fd, journalPath, head, std::span(bytes).subspan(head))) {
     found.outcome = JournalOutcome::Unreadable;
     return;
   }
-  std::copy(rest.begin(), rest.end(), bytes.begin() + std::ptrdiff_t(head));
   const JournalRead read = parseJournal(bytes, found.journal);
   if (read == JournalRead::Unfinished) {
     found.outcome = JournalOutcome::Discarded;
