@@ -1133,8 +1133,7 @@ std::vector<std::string> noMeasuresNoteLines() {
   // Lines that no delimiter splits hold no columns: the columns chosen are the lines themselves,
   // or the fields of a header a delimiter splits alone, none of them a column of the file.
   if (sampleHasNoDelimiter()) return {noDelimiterNoteLine()};
-  std::vector<std::string> lines;
-  for (std::string& line : readingRefusalLines()) lines.push_back(std::move(line));
+  std::vector<std::string> lines = readingRefusalLines();
   // Per type, the names of the columns chosen that give no measure.
   std::vector<std::string> ofType[3];
   for (int16_t k = 1; k <= gChoiceCount; ++k)

@@ -770,24 +770,23 @@ void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int3
   if (line.empty()) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
+  LineDecoding how;
+  std::string decoded;
   if (!splitPlainLine(line, splitting.plain, fields)) {
     scratch.assign(line);
     noteZeroBytes(evidence, scratch, number, splitting);
     zeroBytesAsUnknown(scratch);
+    std::string* text = &scratch;
+    // Decoded apart: the bytes as written give a text kept as codes its first.
     if (!isAscii(scratch)) {
-      // Decoded apart: the bytes as written give a text kept as codes its first.
-      LineDecoding how;
-      std::string decoded = textOfFileLine(scratch, how);
-      splitDelimitedLine(decoded, splitting.delimiter, splitting.removeQuotes, fields);
-      const size_t n = std::min(fields.size(), evidence.size());
-      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
-      if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
-      return;
+      decoded = textOfFileLine(scratch, how);
+      text = &decoded;
     }
-    splitDelimitedLine(scratch, splitting.delimiter, splitting.removeQuotes, fields);
+    splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, fields);
   }
   const size_t n = std::min(fields.size(), evidence.size());
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
+  if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
 }
 
 }  // namespace

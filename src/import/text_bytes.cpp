@@ -63,7 +63,8 @@ std::optional<TextFault> utf16FaultOf(const FileSystem::TextFileReader& reader) 
 }
 
 std::string textFaultReason(const TextFault& fault) {
-  const std::string offset = "at offset " + vbFormat(int64_t(fault.offset), "#,###,###,###,###,##0");
+  const std::string place = vbFormat(int64_t(fault.offset), "#,###,###,###,###,##0");
+  const std::string offset = "at offset " + place;
   const auto hex = [](uint32_t code, int digits) {
     static const char kDigits[] = "0123456789ABCDEF";
     std::string text;
@@ -75,7 +76,7 @@ std::string textFaultReason(const TextFault& fault) {
     case TextFault::Kind::ControlByte: return " Not a text file (byte 0x" + hex(fault.code, 2) + " " + offset + ")";
     case TextFault::Kind::ZeroBytes: return " Not a text file (zero bytes " + offset + ")";
     case TextFault::Kind::Utf16Unit: return " Not a text file (U+" + hex(fault.code, 4) + " " + offset + ")";
-    case TextFault::Kind::Utf16Cut: return " UTF-16 cut at an odd byte (offset " + vbFormat(int64_t(fault.offset), "#,###,###,###,###,##0") + ")";
+    case TextFault::Kind::Utf16Cut: return " UTF-16 cut at an odd byte (offset " + place + ")";
   }
   return " Not a text file";
 }

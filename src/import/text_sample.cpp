@@ -159,23 +159,31 @@ struct HeaderAlone {
 
 HeaderAlone headerSplitAlone() {
   const auto lines = delimitedLines();
+  if (lines.size() < 2) return HeaderAlone{};
+  const auto splits = [&](size_t k, char mark) { return fieldsOutsideQuotes(lines[k].first, mark) > 1; };
+  constexpr char kMarks[] = {',', ';', '\t', '|'};
+  // The marks that split the header, first: the data lines are looked at only for them, and for
+  // the others only where one of them splits the header alone (rare), as the sample is looked at
+  // each time a window or the build asks.
   HeaderAlone found;
-  if (lines.size() < 2) return found;
+  for (const char mark : kMarks) {
+    if (!splits(0, mark)) continue;
+    // A mark that splits the header and any data line may be the delimiter of a ragged file.
+    for (size_t k = 1; k < lines.size(); ++k)
+      if (splits(k, mark)) return HeaderAlone{};
+    if (found.header == 0) found.header = mark;
+  }
+  if (found.header == 0) return found;
   found.data = int32_t(lines.size() - 1);
-  for (const char mark : {',', ';', '\t', '|'}) {
+  for (const char mark : kMarks) {
+    if (splits(0, mark)) continue;
     int32_t split = 0;
     int32_t first = 0;
     for (size_t k = 1; k < lines.size(); ++k)
-      if (fieldsOutsideQuotes(lines[k].first, mark) > 1 && split++ == 0) first = lines[k].second;
-    if (fieldsOutsideQuotes(lines.front().first, mark) > 1) {
-      // A mark that splits the header and any data line may be the delimiter of a ragged file.
-      if (split > 0) return HeaderAlone{};
-      if (found.header == 0) found.header = mark;
-    } else if (split > found.split) {
-      found.lines = mark, found.split = split, found.first = first;
-    }
+      if (splits(k, mark) && split++ == 0) first = lines[k].second;
+    if (split > found.split) found.lines = mark, found.split = split, found.first = first;
   }
-  return found.header == 0 ? HeaderAlone{} : found;
+  return found;
 }
 
 std::string markName(char mark) { return mark == '\t' ? std::string("tab") : "\"" + std::string(1, mark) + "\""; }

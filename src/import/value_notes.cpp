@@ -404,6 +404,9 @@ void fieldsWithTabsAsBlanks(std::string_view line, char delimiter, std::vector<i
       continue;
     }
     if (c == delimiter) {
+      // A line may hold more delimiters than a field number counts: past the last one, no field
+      // is a column, and the count is not to wrap round onto the first.
+      if (field == INT16_MAX) return;
       ++field, opening = true;
     } else if (c == '"' && opening) {
       quoted = true, opening = false;

@@ -121,7 +121,7 @@ struct ValueCount {
 };
 // The fields of `line` (0-based) that hold a tab the one splitting rule reads as a blank: any
 // tab of a line not split at tabs, a tab inside double quotes of one that is. Fields as the rule
-// cuts them, a delimiter inside quotes splitting none.
+// cuts them, a delimiter inside quotes splitting none; none past the 32,768th, where no column lies.
 void fieldsWithTabsAsBlanks(std::string_view line, char delimiter, std::vector<int16_t>& fields);
 // The note of a text column's values with characters a cube has no byte for, kept as codes (the
 // build's and W4's), and its few words for a bar (" 150 texts of "city" with characters kept as

@@ -50,6 +50,13 @@ std::vector<std::string> aLateSeries() {
   return lines;
 }
 
+// A tab in a field past the 65,536th of a line, where no column lies: no column holds it.
+std::vector<std::string> aTabFarPastTheColumns() {
+  std::string far = "c,d,2";
+  for (int k = 0; k < 65534; ++k) far += ",z";
+  return {"k,w,v", "a,b,1", far + ",\tq"};
+}
+
 // 26 numbers among 202 of R's NA.
 std::vector<std::string> mostlyRsNA() {
   std::vector<std::string> lines{"Town,Rain"};
@@ -798,6 +805,14 @@ const LayoutCase kValueCases[] = {
      {"dimension k: a b c", "measure v: 1..3"},
      {R"x(1 value of "k" holds a tab (first: line 2, column 1, read as "a b"): a tab in a text is read as a blank, the program's lists parting their cells by tabs, so that texts that differ only in a tab and a blank are one value)x"},
      R"x( 1 text of "k" with tabs read as blanks)x"},
+    {"ATabFarPastTheColumns",
+     aTabFarPastTheColumns(),
+     false,
+     {},
+     {"k", "w", "v"},
+     {"dimension k: a c", "dimension w: b d", "measure v: 1..2"},
+     {"1 line has more fields than the header's 3 (first: line 3): the extra fields are ignored"},
+     " 1 long line"},
     // A text of a column of numbers that is no number says why, where a notation not read is why.
     {"ASignAfterANumberInAColumnOfNumbers",
      {"Town,Net", "A,1.5-", "B,2", "C,3", "D,4"},

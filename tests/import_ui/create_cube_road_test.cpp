@@ -1020,20 +1020,13 @@ TEST_F(CreateCubeRoad, AByteNoTextHoldsPastTheSampleIsRefusedInW4AndW56) {
   const std::string openCube = gCubeFilePath;
   std::ofstream(clean, std::ios::binary | std::ios::app) << "C,\x7F\r\n";  // line 1,202 after 1,201 lines
   std::string bar;
-  ModalDriver::script<Form005>(5, [&](Form005& f) { f.NextButton->click(); });
-  ModalDriver::script<Form007>(7, [&](Form007& f) { f.NextButton->click(); });
-  ModalDriver::script<Form006>(6, [&](Form006& f) {
-    f.Text1->setText("Binary");
-    f.CreateButton->click();
-    f.CreateButton->click();
-  });
-  ModalDriver::script<Form056>(56, [&](Form056& f) {
-    f.StartButton->click();
-    bar = wholeText(*f.MessageBar);
-    EXPECT_FALSE(f.DoneButton->Enabled());
-    f.Unload();
-  });
-  form<Form003>().CreateButton->click();
+  createWithDefaults(
+      "Binary",
+      [&](Form056& f) {
+        bar = wholeText(*f.MessageBar);
+        EXPECT_FALSE(f.DoneButton->Enabled());
+      },
+      {}, true);
   EXPECT_EQ(bar, namingTextFile(" Not a text file (byte 0x7F at offset 6,013)", clean)) << "W56";
   EXPECT_EQ(gCubeFilePath, openCube);
 }
