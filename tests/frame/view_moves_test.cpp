@@ -466,28 +466,15 @@ void addMeasureWindowOpenedAgain() {
   EXPECT_EQ(measureCount(), measuresBefore);
 }
 
+// The windows that ask about a typed text, bound their names or start afresh, walked through as a
+// user moves: each shows and acts on only what the user sees now.
 const MoveRow kTypedAndNamedRows[] = {
     {"W8W9TypedTextsAfterAnotherRowAndAnotherSV", &typedTextsAfterAnotherRowAndAnotherSV},
     {"W21W22W178MeasureListsAcrossCubesOfLongAndShortNames", &measureListsAcrossCubesOfLongAndShortNames},
     {"W145OpenedAgainAfterANameKeptAndDropped", &addMeasureWindowOpenedAgain},
 };
 
-// The windows this round made ask about a typed text, bound their names or start afresh, walked
-// through as a user moves: each shows and acts on only what the user sees now.
-class TypedAndNamedMoves : public ViewMoves {};
-
-TEST_P(TypedAndNamedMoves, EachWindowActsOnlyOnWhatTheUserSeesNow) {
-  const std::string path = folder + "/gappy.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/gappy.csv", gappyCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
-  GetParam().walk();
-  ModalDriver::clear();
-  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-  m001Shutdown();
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, TypedAndNamedMoves, testing::ValuesIn(kTypedAndNamedRows),
+INSTANTIATE_TEST_SUITE_P(TypedAndNamed, ViewMoves, testing::ValuesIn(kTypedAndNamedRows),
                          [](const testing::TestParamInfo<MoveRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
