@@ -598,31 +598,26 @@ struct ModelessRow {
 std::string aNewName(const std::string&, int round) { return "Seen " + std::to_string(round); }
 std::string anotherSliceCount(const std::string& stored, int) { return stored == "4" ? "6" : "4"; }
 
+// A window that lists the elements its boxes show (W8, W9, W153): `box` on its list's first
+// element, and a click on the second.
+template <class W, std::unique_ptr<TextBox> W::*box>
+ModelessBox onFirstListed() {
+  W& w = form<W>();
+  w.List1->setListIndex(0);
+  return ModelessBox{w, *(w.*box), *w.MessageBar};
+}
+template <class W>
+void clickSecondListed() {
+  form<W>().List1->setListIndex(1);
+}
+
 const ModelessRow kModelessRows[] = {
-    {"W9 dimension name", SV::SelectCube, 9,
-     [] {
-       Form009& w = form<Form009>();
-       w.List1->setListIndex(0);
-       return ModelessBox{w, *w.Text1, *w.MessageBar};
-     },
-     [] { return gCube.DimensionNames(1); }, aNewName, "日本",
-     [] { form<Form009>().List1->setListIndex(1); }},
-    {"W8 measure description", SV::SelectCube, 8,
-     [] {
-       Form008& w = form<Form008>();
-       w.List1->setListIndex(0);
-       return ModelessBox{w, *w.Text2, *w.MessageBar};
-     },
-     [] { return gCube.MeasureDescriptions(1); }, aNewName, "日本",
-     [] { form<Form008>().List1->setListIndex(1); }},
-    {"W153 subset name", SV::Subsets, 153,
-     [] {
-       Form153& w = form<Form153>();
-       w.List1->setListIndex(0);
-       return ModelessBox{w, *w.Text1, *w.MessageBar};
-     },
-     [] { return gCube.SubsetNames(1); }, aNewName, "日本",
-     [] { form<Form153>().List1->setListIndex(1); }},
+    {"W9 dimension name", SV::SelectCube, 9, &onFirstListed<Form009, &Form009::Text1>,
+     [] { return gCube.DimensionNames(1); }, aNewName, "日本", &clickSecondListed<Form009>},
+    {"W8 measure description", SV::SelectCube, 8, &onFirstListed<Form008, &Form008::Text2>,
+     [] { return gCube.MeasureDescriptions(1); }, aNewName, "日本", &clickSecondListed<Form008>},
+    {"W153 subset name", SV::Subsets, 153, &onFirstListed<Form153, &Form153::Text1>,
+     [] { return gCube.SubsetNames(1); }, aNewName, "日本", &clickSecondListed<Form153>},
     {"W199 part name", SV::PartitionDimensions, 199,
      [] {
        Form199& w = form<Form199>();

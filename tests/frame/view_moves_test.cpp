@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,11 +14,15 @@
 #include "../drawing/emf_records.h"
 #include "../drawing/metafile_texts.h"
 #include "../support/list_clicks.h"
+#include "../support/name_bound.h"
 #include "../support/text_cube.h"
 #include "fresh_start_check.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_state.h"
 #include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
 #include "cube/ui/form035_selected_record.h"
 #include "drawing/drawing_interface.h"
 #include "frame/startup.h"
@@ -25,6 +30,7 @@
 #include "measures/defined_views.h"
 #include "measures/ui/form105_measures.h"
 #include "measures/ui/form106_define_function.h"
+#include "measures/ui/form145_add_measure.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -35,8 +41,13 @@
 #include "plots/quantile/ui/form065_quantile_measure.h"
 #include "plots/quantile/ui/form067_quantile_plot.h"
 #include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/scatter/ui/form021_base_measure.h"
+#include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/zspace/ui/form177_z_measure.h"
 #include "records/record_file.h"
 #include "shell/error_state.h"
+#include "shell/start_values.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "shell/sv_catalogue.h"
 #include "subsets/record_list_state.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -282,6 +293,188 @@ TEST_P(ViewMoves, EachWindowShowsOnlyWhatTheViewNowShownHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ViewMoves, testing::ValuesIn(kMoveRows),
+                         [](const testing::TestParamInfo<MoveRow>& info) { return std::string(info.param.name); });
+
+// --- What the user typed or the cube named, after a move ---
+
+bool waitsForEnter(const TextBox& box) { return box.BackColor() == gPendingEditColour; }
+
+void keepByEnter(TextBox& box) {
+  int key = 13;
+  box.KeyDown(key, 0);
+}
+
+// W9's dimension name and W8's measure description typed, each left for another row of its list
+// (W9's answered No, W8's Yes), and then the Select Cube SV left and come back to: each box shows
+// the stored text of the row now chosen, nothing waits, and no question comes (the driver fails
+// one it was given no answer for).
+void typedTextsAfterAnotherRowAndAnotherSV() {
+  UserMoves::clickSV(SV::SelectCube);
+  Form008& measures = form<Form008>();
+  Form009& dimensions = form<Form009>();
+  const std::string firstDimension = gCube.DimensionNames(1);
+  struct Typed {
+    const char* name;
+    ListGrid& list;
+    TextBox& box;
+    bool yes;
+    std::string (*stored)(int16_t row);
+  };
+  const Typed typed[] = {
+      {"W9 dimension name", *dimensions.List1, *dimensions.Text1, false,
+       [](int16_t row) { return gCube.DimensionNames(row); }},
+      {"W8 measure description", *measures.List1, *measures.Text2, true,
+       [](int16_t row) { return gCube.MeasureDescriptions(row); }},
+  };
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(t.name);
+    clickListRow(t.list, 0);
+    QCoreApplication::processEvents();
+    t.box.setText("Seen in June");
+    ASSERT_TRUE(waitsForEnter(t.box));
+    int asked = 0;
+    ModalDriver::script<Form052>(52, [&](Form052& question) {
+      ++asked;
+      (t.yes ? question.YesButton : question.NoButton)->click();
+    });
+    clickListRow(t.list, 1);
+    QCoreApplication::processEvents();
+    ModalDriver::clear();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(t.list.ListIndex(), 1);
+    EXPECT_EQ(t.box.Text(), t.stored(2));
+    EXPECT_FALSE(waitsForEnter(t.box)) << "the text typed for the row before still waits";
+  }
+  EXPECT_EQ(gCube.DimensionNames(1), firstDimension);
+  EXPECT_EQ(gCube.MeasureDescriptions(1), "Seen in June");
+
+  UserMoves::clickSV(SV::Subsets);
+  UserMoves::clickSV(SV::SelectCube);
+  ASSERT_EQ(gCurrentSV, SV::SelectCube);
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(t.name);
+    const int row = t.list.ListIndex();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(t.box.Text(), t.stored(int16_t(row + 1)));
+    EXPECT_FALSE(waitsForEnter(t.box));
+  }
+}
+
+// The measures of the cube of long names: longer than the name bound, alike in their first 40
+// characters but for one.
+std::string cubeTextOfLongMeasureNames() {
+  const std::string head = "Area of the plot in square metres after the ";
+  std::string text = "Kind,Site";
+  for (const char* end : {"first measuring", "second measuring", "third measuring", "fourth measuring"})
+    text += "," + head + end;
+  text += "\n";
+  for (int r = 1; r <= 30; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + "," + std::to_string((r * 37) % 101) +
+            "," + std::to_string(r % 13) + "," + std::to_string(r) + "," + std::to_string((r * r) % 17) + "\n";
+  return text;
+}
+
+// W21 and W22 (Single Scatter Plot) and W178 (Z-space exploration) list the open cube's measures,
+// each name within the bound at a width made from this cube's names alone.
+void expectMeasureListsOfTheOpenCube(bool longNames) {
+  for (const SV sv : {SV::SingleScatterPlot, SV::ZSpaceExploration}) {
+    UserMoves::clickSV(sv);
+    ASSERT_EQ(gCurrentSV, sv);
+    std::vector<Form*> windows = {&form<Form021>(), &form<Form022>()};
+    if (sv == SV::ZSpaceExploration) windows = {&form<Form178>()};
+    for (Form* w : windows) {
+      SCOPED_TRACE(w->Caption());
+      ASSERT_TRUE(w->Visible());
+      ListGrid* list = nullptr;
+      if (auto* role = dynamic_cast<MeasureRoleWindow*>(w)) list = role->List1.get();
+      if (auto* z = dynamic_cast<ZSpaceMeasureWindow*>(w)) list = z->List1.get();
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->NameColumns(), std::vector<int>{1});
+      ASSERT_EQ(list->ListCount(), measureCount());
+      for (int row = 0; row < list->ListCount(); ++row) EXPECT_EQ(list->CellText(row, 1), gCube.MeasureNames(row + 1));
+      const int cut = expectNamesWithinTheBound(*list, w->Caption(), true);
+      EXPECT_EQ(cut > 0, longNames);
+    }
+  }
+}
+
+// A cube of long names opened in Select Cube, the cube of short names, and the first again: the
+// measure lists show each cube's names by the name bound, no width or cut left from the other.
+void measureListsAcrossCubesOfLongAndShortNames() {
+  const std::string folder = gCubeFolder;
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "long.csv", cubeTextOfLongMeasureNames(), folder + "long.CUBE"));
+  for (const char* cube : {"long.CUBE", "gappy.CUBE", "long.CUBE"}) {
+    SCOPED_TRACE(cube);
+    UserMoves::clickSV(SV::SelectCube);
+    ASSERT_TRUE(clickCubeFile(cube));
+    ASSERT_EQ(gCubeFilePath, folder + cube);
+    ASSERT_NO_FATAL_FAILURE(expectMeasureListsOfTheOpenCube(std::string(cube) == "long.CUBE"));
+  }
+}
+
+// Opens W145 from W106's Add on a function verified, and runs `inside` while it waits.
+void withAddMeasureWindow(const std::function<void(Form145&)>& inside) {
+  defineFunction("M1+M2");
+  bool shown = false;
+  ModalDriver::script<Form145>(145, [&](Form145& w) {
+    shown = true;
+    inside(w);
+  });
+  form<Form106>().AddButton->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown);
+}
+
+// W145 with a name kept by Enter and a unit typed, left by Close answered No; the Functions SV
+// left and come back to, and W145 opened again: it starts as a fresh one, its boxes empty and
+// waiting for nothing, Add disabled, and the same name typed again is a new text to keep.
+void addMeasureWindowOpenedAgain() {
+  UserMoves::clickSV(SV::Functions);
+  const int16_t measuresBefore = measureCount();
+  int asked = 0;
+  withAddMeasureWindow([&](Form145& w) {
+    w.Text1->setText("Ratio");
+    keepByEnter(*w.Text1);
+    ASSERT_TRUE(w.AddButton->Enabled());
+    w.Text2->setText("kg");
+    ModalDriver::script<Form052>(52, [&](Form052& question) {
+      ++asked;
+      question.NoButton->click();
+    });
+    w.CloseButton->click();
+  });
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(measureCount(), measuresBefore);
+
+  UserMoves::clickSV(SV::SelectCube);
+  UserMoves::clickSV(SV::Functions);
+  ASSERT_EQ(gCurrentSV, SV::Functions);
+  withAddMeasureWindow([&](Form145& w) {
+    for (TextBox* box : {w.Text1.get(), w.Text2.get(), w.Text3.get()}) {
+      EXPECT_EQ(box->Text(), "");
+      EXPECT_FALSE(waitsForEnter(*box));
+    }
+    EXPECT_FALSE(w.AddButton->Enabled()) << "Add enabled with no name kept in this window";
+    w.Text1->setText("Ratio");
+    EXPECT_TRUE(waitsForEnter(*w.Text1)) << "the name kept in the window left counts as kept in this one";
+    EXPECT_FALSE(w.AddButton->Enabled());
+    // Close asks about it as about any name typed and not kept.
+    ModalDriver::script<Form052>(52, [](Form052& question) { question.NoButton->click(); });
+    w.CloseButton->click();
+  });
+  ModalDriver::clear();
+  EXPECT_EQ(measureCount(), measuresBefore);
+}
+
+// The windows that ask about a typed text, bound their names or start afresh, walked through as a
+// user moves: each shows and acts on only what the user sees now.
+const MoveRow kTypedAndNamedRows[] = {
+    {"W8W9TypedTextsAfterAnotherRowAndAnotherSV", &typedTextsAfterAnotherRowAndAnotherSV},
+    {"W21W22W178MeasureListsAcrossCubesOfLongAndShortNames", &measureListsAcrossCubesOfLongAndShortNames},
+    {"W145OpenedAgainAfterANameKeptAndDropped", &addMeasureWindowOpenedAgain},
+};
+
+INSTANTIATE_TEST_SUITE_P(TypedAndNamed, ViewMoves, testing::ValuesIn(kTypedAndNamedRows),
                          [](const testing::TestParamInfo<MoveRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

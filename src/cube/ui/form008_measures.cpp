@@ -108,11 +108,7 @@ void Form008::List1_Click() {
     // The texts shown belong to the measure shown: one typed and not kept is asked about before
     // another measure takes the boxes, and stays (pending) while the same row is clicked again.
     if (r == gSelectedMeasure) return;
-    if (!settlePendingText(*this)) {
-      SuppressEvents quiet;
-      List1->setListIndex(gSelectedMeasure - 1);
-      return;
-    }
+    if (!settlePendingTextForAnotherRow(*this, *List1, gSelectedMeasure - 1)) return;
     gSelectedMeasure = r;
     fillNameDescription(*Text1, *Text2, gCube.MeasureNames(r), gCube.MeasureDescriptions(r));
     SuppressEvents quiet;

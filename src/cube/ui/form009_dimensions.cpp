@@ -101,11 +101,7 @@ void Form009::List1_Click() {
     // The texts shown belong to the dimension shown: one typed and not kept is asked about before
     // another dimension takes the boxes, and stays (pending) while the same row is clicked again.
     if (row == gSelectedDimension) return;
-    if (!settlePendingText(*this)) {
-      SuppressEvents quiet;
-      List1->setListIndex(gSelectedDimension - 1);
-      return;
-    }
+    if (!settlePendingTextForAnotherRow(*this, *List1, gSelectedDimension - 1)) return;
     gSelectedDimension = row;
     m007InitForm009();
     refillValues();

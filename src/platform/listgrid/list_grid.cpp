@@ -17,6 +17,7 @@
 #include "platform/core/events.h"
 #include "platform/core/screen.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
 
 namespace {
 constexpr int32_t kInvalidPropertyValue = 380;
@@ -496,19 +497,6 @@ void ListGrid::setYieldingColumns(std::vector<int> labels, int keep) {
   schedule();
 }
 
-namespace {
-// Where the text's first `count` characters end, in bytes; npos where it has no more.
-std::size_t afterCharacters(std::string_view text, int count) {
-  int seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // a UTF-8 continuation
-    if (seen == count) return i;
-    ++seen;
-  }
-  return std::string_view::npos;
-}
-}  // namespace
-
 void ListGrid::boundNameColumns() {
   for (const int c : m_yielding) {
     if (c < 0 || c >= displayColumns() || m_colWidths[static_cast<std::size_t>(c)] < 0) continue;
@@ -519,7 +507,7 @@ void ListGrid::boundNameColumns() {
       const std::string_view text = rowText(r, made);
       const CellRange cr = cell(text, c);
       beyond = cr.length > static_cast<std::size_t>(kNameBoundCharacters) &&
-               afterCharacters(text.substr(cr.begin, cr.length), kNameBoundCharacters) != std::string_view::npos;
+               ::Len(text.substr(cr.begin, cr.length)) > kNameBoundCharacters;
     }
     if (!beyond) continue;
     const std::string header = m_headers ? ColHeaderText(c) : std::string();
@@ -528,9 +516,8 @@ void ListGrid::boundNameColumns() {
       const std::string_view text = rowText(r, made);
       const CellRange cr = cell(text, c);
       const std::string_view name = text.substr(cr.begin, cr.length);
-      const std::size_t cut = afterCharacters(name, kNameBoundCharacters);
-      const std::string shown = cut == std::string_view::npos ? std::string(name)
-                                                              : std::string(name.substr(0, cut)) + "…";
+      const std::string shown =
+          ::Len(name) > kNameBoundCharacters ? ::Left(name, kNameBoundCharacters) + "…" : std::string(name);
       widest = std::max(widest, TextWidth(shown));
     }
     int& width = m_colWidths[static_cast<std::size_t>(c)];

@@ -5,6 +5,8 @@
 #include "platform/forms/form.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "shell/suppress_events.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
 
@@ -41,6 +43,13 @@ bool settlePendingText(Form& window) {
   if (holder->confirmPendingText()) return true;
   // Refused: the window stays, with its reason in its bar, where the user can see it.
   if (window.Visible()) window.ZOrder(0);
+  return false;
+}
+
+bool settlePendingTextForAnotherRow(Form& window, ListGrid& list, int shownRow) {
+  if (settlePendingText(window)) return true;
+  SuppressEvents quiet;
+  list.setListIndex(shownRow);
   return false;
 }
 

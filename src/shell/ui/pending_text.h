@@ -13,6 +13,7 @@
 #include <vector>
 
 class Form;
+class ListGrid;
 class TextBox;
 
 // What a window with such a box says of it. A window derives from it beside Form.
@@ -48,6 +49,10 @@ void showEditState(TextBox& box, const std::string& stored);
 
 // Before `window` is left: a pending text is asked about. True when the leaving may go on.
 bool settlePendingText(Form& window);
+// The same before a click on another row of the window's `list` gives its boxes another element:
+// where the text stays (kept and refused), the row shown before (`shownRow`, from 0) is selected
+// again, without a click.
+bool settlePendingTextForAnotherRow(Form& window, ListGrid& list, int shownRow);
 // The same for every loaded window in turn (an SV switch, the end of the program): false at the
 // first window whose text was kept and refused, which is then brought in front.
 bool settleEveryPendingText();

@@ -195,10 +195,9 @@ void Form153::List1_Click() {
     // another subset takes the box, and stays while the same row is clicked again.
     if (n == selectedSubset() && hasPendingText()) return;
     if (n != selectedSubset()) {
-      const bool settled = settlePendingText(*this);
+      if (!settlePendingTextForAnotherRow(*this, *List1, selectedSubset() - 1)) return;
       SuppressEvents quiet;
-      List1->setListIndex((settled ? n : selectedSubset()) - 1);
-      if (!settled) return;
+      List1->setListIndex(n - 1);
     }
     setSelectedSubset(int16_t(n));
     {
