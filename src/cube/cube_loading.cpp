@@ -83,11 +83,15 @@ constexpr std::chrono::seconds kCubeOpenTurnWait{60};
 
 // Waits for the writers' turn of the cube at `path` and holds it, as a writer does: a cube read
 // while another program writes it in place would be read half written, and refused as damaged.
-// Nothing is shown meanwhile: a write in place takes milliseconds.
-void takeTheCubesTurn(WriteTurn& turn, const std::string& path) {
+// Nothing is shown meanwhile: a write in place takes milliseconds. Answers whether the other
+// program still held the turn at the end of the wait: its write goes on.
+bool takeTheCubesTurn(WriteTurn& turn, const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + kCubeOpenTurnWait;
-  while (turn.tryTake(path) == WriteTurn::Taken::Busy && std::chrono::steady_clock::now() < deadline)
+  while (turn.tryTake(path) == WriteTurn::Taken::Busy) {
+    if (std::chrono::steady_clock::now() >= deadline) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 }  // namespace
@@ -183,7 +187,7 @@ bool cubeFolderWriteProbe(const std::string& folder) {
 }
 
 void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecord& header,
-                      int16_t& status, std::string& message) {
+                      int16_t& status, std::string& message, bool writerAtWork) {
   m004CheckCubeFile(path, status, message);
   if (status >= 1) return;
   try {
@@ -200,7 +204,9 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
   const bool folderWritable = file.isReadOnly() || gCubeFolderWriteProbe(folder);
   // A change cut off by a kill or a crash is undone before anything of the cube is read; a cube
   // that cannot be written keeps its journal, and its copy is put right instead.
-  if (!file.isReadOnly() && folderWritable) {
+  // A journal or a new file of a write that goes on is no leftover: it is not the open's to undo
+  // or remove.
+  if (!file.isReadOnly() && folderWritable && !writerAtWork) {
     restoreCubeFromJournal(file, path, true, status, message);
     // The new file of a whole write killed before it took the cube's place: however large, it is
     // removed by the next open of the cube, whoever makes it, where it is provably this program's.
@@ -265,9 +271,9 @@ void m007LoadCube(int16_t& status, std::string& message) {
   status = 0;
   try {
     cancelPendingLoad();
-    takeTheCubesTurn(gPending.turn, gCubeFilePath);
+    const bool writerAtWork = takeTheCubesTurn(gPending.turn, gCubeFilePath);
     CubeHeaderRecord header;
-    m007OpenCubeFile(gCubeFilePath, gPending.file, header, status, message);
+    m007OpenCubeFile(gCubeFilePath, gPending.file, header, status, message, writerAtWork);
     if (status == 0) {
       gPending.path = gCubeFilePath;
     } else if (status == 2) {

@@ -61,9 +61,11 @@ void m007LoadCube(int16_t& status, std::string& message);
 // Opens one file and reads its header. Status 1 with a message when it is not a cube file,
 // 2 when it can be read but not written, or lies in a folder where no file can be made (`file`
 // then stays open, and `message` says which: readOnlyCubeNotice() or readOnlyFolderNotice());
-// unchanged (0) when it is open for reading and writing. A refused file is closed.
+// unchanged (0) when it is open for reading and writing. A refused file is closed. Where another
+// program's write of the cube still goes on (`writerAtWork`: it held the writers' turn through
+// the whole wait), its journal and its new file are its own and are left as they are.
 void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecord& header,
-                      int16_t& status, std::string& message);
+                      int16_t& status, std::string& message, bool writerAtWork = false);
 
 // The release dispatcher for a version-release other than 33: runs the converters from that
 // release on over the file being loaded, or refuses a number that no release had. On success the

@@ -728,4 +728,32 @@ TEST_F(CubeLoadingTest, TheNextOpenRemovesOnlyTheNewFileOfAKilledWholeWrite) {
   }
 }
 
+// An open that waited its whole time for another program's write finds that write still going on:
+// the new file beside the cube is that write's, not a leftover, and stays; an open with no write
+// going on removes the same file.
+TEST_F(CubeLoadingTest, AnOpenBesideAWriteGoingOnLeavesItsNewFile) {
+  {
+    const std::string probe = folder + "attributes";
+    std::ofstream(probe) << "x";
+    if (::setxattr(probe.c_str(), "user.morvane.probe", "1", 1, 0) != 0) GTEST_SKIP() << "no user attributes here";
+  }
+  const std::string path = openFreshCube("going.CUBE");
+  const std::string left = leftByAKillBeforeTheRename(path);
+  forgetOpenCube();
+  gWholeCubeSaveOptions = SaveOptions{};
+  ASSERT_FALSE(left.empty());
+  for (const bool writerAtWork : {true, false}) {
+    SCOPED_TRACE(writerAtWork ? "a write going on" : "no write going on");
+    RecordFile file;
+    CubeHeaderRecord header;
+    int16_t status = 0;
+    std::string message;
+    m007OpenCubeFile(path, file, header, status, message, writerAtWork);
+    EXPECT_EQ(status, 0) << message;
+    EXPECT_EQ(std::filesystem::exists(left), writerAtWork);
+  }
+  if (gHeldNewFile >= 0) ::close(gHeldNewFile);
+  gHeldNewFile = -1;
+}
+
 }  // namespace
