@@ -549,6 +549,33 @@ TEST_F(CubeLoadingTest, TheOtherCubeOfAnImportIsPutRightFromALeftoverJournal) {
   EXPECT_EQ(bytesOf(path) == before, true) << "the other cube is not as it was before the change";
 }
 
+// Chosen through a link, the other cube is the file the link leads to: its journal, beside that
+// file, puts it right, and the notice names the link.
+TEST_F(CubeLoadingTest, TheOtherCubeOfAnImportChosenThroughALinkIsPutRightFromItsJournal) {
+  InPlaceOptionsGuard guard;
+  const std::string path = openFreshCube("other.CUBE");
+  const std::vector<uint8_t> before = bytesOf(path);
+  clickInAChildKilledAt(&renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2);
+  forgetOpenCube();
+  ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
+  const std::string link = folder + "data/latest.CUBE";
+  std::filesystem::create_symlink("../other.CUBE", link);
+  gOtherCubeFolder = folder + "data/";
+  gOtherCubePath = link;
+  int16_t status = 99;
+  std::string message;
+  m048LoadCube(status, message);
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_EQ(message.rfind(" \"latest.CUBE\" has been read: its last change had been cut off", 0), 0u) << message;
+  EXPECT_EQ(gOtherCubeOpenPath, std::filesystem::canonical(path).string());
+  EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+  EXPECT_EQ(bytesOf(path) == before, true) << "the other cube is not as it was before the change";
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  otherCubeFile().close();
+  gOtherCubePath.clear();
+  gOtherCubeOpenPath.clear();
+}
+
 // A journal under the private name whose write another process is still making (its lock held)
 // is that process's: the open leaves it, and says nothing of it.
 TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameWhoseWriteGoesOnIsLeftToIt) {
