@@ -744,6 +744,43 @@ TEST_F(CubeLoadingTest, AStoreOfAChangeAfterTheCubeWentAwayAsksAndNoKeepsNothing
   gAskStoreMovedAwayCube = nullptr;
 }
 
+// A cube opened through a link and then renamed by another program: the question names the cube
+// the link led to and where it went, and Yes makes the new cube there, where the link leads again.
+TEST_F(CubeLoadingTest, AStoreAfterTheCubeBehindALinkWentAwayAsksOfThatCube) {
+  gAskStoreMovedAwayCube = &recordMovedAwayQuestion;
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    const std::string path = openFreshCube("away.CUBE");
+    forgetOpenCube();
+    const std::string link = folder + "data/latest.CUBE";
+    std::filesystem::create_symlink("../away.CUBE", link);
+    std::string message;
+    ASSERT_EQ(load(link, message), 0) << message;
+    const std::string nowAt = takeAway(path, Gone::RenamedInItsFolder, folder);
+    gAskedStore = {};
+    gAskedStore.answer = yes;
+    gCube.MeasureNames(1) = "Renamed";
+    bool notStored = false;
+    try {
+      saveCubeParts({CubePart::MeasureNames});
+    } catch (const CubeTakenFromFile& taken) {
+      notStored = !taken.ChangeStored;
+    }
+    EXPECT_EQ(gAskedStore.asked, 1);
+    EXPECT_EQ(gAskedStore.path, std::filesystem::weakly_canonical(path).string());
+    EXPECT_EQ(int(gAskedStore.where.known), int(CubeWhereabouts::Known::MovedTo));
+    EXPECT_EQ(gAskedStore.where.nowAt, std::filesystem::canonical(nowAt).string());
+    EXPECT_EQ(notStored, !yes);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::exists(link), yes) << "a cube where the link leads or none, against the answer";
+    if (yes) {
+      EXPECT_EQ(readCubeOnDisk(link).MeasureNames(1), "Renamed");
+    }
+    forgetOpenCube();
+  }
+  gAskStoreMovedAwayCube = nullptr;
+}
+
 // A store with nothing the user changed to store (an SV switch, which may keep itself as the
 // cube's last SV, a quit) after the cube went away asks nothing and makes no second cube.
 TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesNothing) {
