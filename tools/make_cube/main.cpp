@@ -174,7 +174,8 @@ int usage(std::FILE* to = stderr) {
              "one value), said with the column and the first.\n"
              "A <cube file> that is a link is written where the link leads (through a chain\n"
              "of links, a relative one from its link's folder), and the link stays one; a\n"
-             "link that leads nowhere is refused, naming where it leads, before a line is read.\n",
+             "link that leads nowhere is refused, naming where it leads, before a line is\n"
+             "read.\n",
              to);
   return to == stdout ? 0 : 2;
 }
