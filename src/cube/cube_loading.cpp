@@ -19,6 +19,7 @@
 #include "cube/measure_choices.h"
 #include "cube/temp_cube.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
 #include "records/record_file.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -271,13 +272,17 @@ void m007LoadCube(int16_t& status, std::string& message) {
   status = 0;
   try {
     cancelPendingLoad();
-    const bool writerAtWork = takeTheCubesTurn(gPending.turn, gCubeFilePath);
+    // The cube is the file at the end of the chosen path's links, found once, here; a link that
+    // leads nowhere is named by the check of the path chosen.
+    const std::string behindLinks = FileSystem::fileBehindLinks(gCubeFilePath);
+    const std::string cubeFile = behindLinks.empty() ? gCubeFilePath : behindLinks;
+    const bool writerAtWork = takeTheCubesTurn(gPending.turn, cubeFile);
     CubeHeaderRecord header;
-    m007OpenCubeFile(gCubeFilePath, gPending.file, header, status, message, writerAtWork);
+    m007OpenCubeFile(cubeFile, gPending.file, header, status, message, writerAtWork);
     if (status == 0) {
-      gPending.path = gCubeFilePath;
+      gPending.path = cubeFile;
     } else if (status == 2) {
-      m007CreateTempCube(gCubeFilePath, gPending.file, header, status, message,
+      m007CreateTempCube(gCubeFilePath, cubeFile, gPending.file, header, status, message,
                          gPending.readOnlyPath, gPending.readOnlyFolder);
       if (status == -1) gPending.path = gCubeFilePath;
     }
@@ -363,8 +368,9 @@ void m007LockedReadCube() {
   gCurrentProcName = "m007LockedReadCube";
   try {
     RecordFile& file = gPending.file.isOpen() ? gPending.file : openCubeFile();
+    // Named as the user chose it (a link, a read-only cube's copy of its name).
     std::string last, folder;
-    m004SplitPath(file.path(), last, folder);
+    m004SplitPath(gCubeFilePath.empty() ? file.path() : gCubeFilePath, last, folder);
     status(0, " Read Cube \"" + last + "\"");
     status(1, "");
     status(2, "");

@@ -55,10 +55,13 @@ void restoreCubeFromJournal(RecordFile& file, const std::string& path, bool remo
 // Status 0 opened (the message then empty, restoredCubeNotice(), leftJournalNotice() or
 // replacedJournalNotice()), 1 refused with a message, -1 opened read-only through a temporary copy,
 // 7 to 11 a translated file error with its message. Callers test gErrorOccurred first: 1 means
-// an unexpected error is recorded in the error globals and must be reported.
+// an unexpected error is recorded in the error globals and must be reported. Opens gCubeFilePath
+// through its links (gOpenCubeFilePath is the file behind them), which it leaves as chosen.
 void m007LoadCube(int16_t& status, std::string& message);
 
-// Opens one file and reads its header. Status 1 with a message when it is not a cube file,
+// Opens one file (the file behind the links of the path chosen) and reads its header; its folder
+// is the one probed, and its journal and leftovers the ones dealt with. Status 1 with a message
+// when it is not a cube file,
 // 2 when it can be read but not written, or lies in a folder where no file can be made (`file`
 // then stays open, and `message` says which: readOnlyCubeNotice() or readOnlyFolderNotice());
 // unchanged (0) when it is open for reading and writing. A refused file is closed. Where another

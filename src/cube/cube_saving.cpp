@@ -296,9 +296,9 @@ void handOutSettingsOfTheFile() {
   runShownChangedHooks();
 }
 
-// What the windows say of the cube taken from the file.
+// What the windows say of the cube taken from the file, named as the user chose it (a link).
 std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
-  const std::string name = cubeNameOf(openCubeFile().path());
+  const std::string name = cubeNameOf(gCubeFilePath.empty() ? openCubeFile().path() : gCubeFilePath);
   if (caught == CatchUp::Declined)
     return " Your change was not stored: the cube " + name +
            " keeps what the other program stored, and the windows show it as the file holds it";

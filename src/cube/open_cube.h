@@ -10,11 +10,18 @@
 
 class RecordFile;
 
+// A cube reached through a link is opened as the file at the end of its links (resolved once,
+// when it is opened): every write, its journal, the new file of a whole write and the writers'
+// turn are that file's, so that the link stays a link and a program that opens the cube by
+// another path takes turns with this one. The windows and the control record show the path the
+// user chose.
 extern std::string gCubeFolder;        // folder of the cube the user chose, trailing "/"; "" = none
-extern std::string gCubeFilePath;      // full path of that cube; "" = none
+extern std::string gCubeFilePath;      // full path of that cube, as chosen (a link stays one); "" = none
 extern int16_t gCubeFileNumber;        // 1 while a cube file is open, 0 when none
-extern std::string gOpenCubeFilePath;  // the file actually open (a read-only cube's copy); "" = none
-extern std::string gReadOnlyCubePath;  // the read-only cube behind a temporary copy, else ""
+// The file actually open: the file behind the links of the path chosen, or a read-only cube's
+// copy; "" = none.
+extern std::string gOpenCubeFilePath;
+extern std::string gReadOnlyCubePath;  // the read-only cube behind a temporary copy, as chosen, else ""
 extern std::string gReadOnlyCubeFolder;  // its folder with the final "/", else ""
 extern int16_t gNoCubeOpen;            // 1 when no cube is open
 // The header's length in the open file, which a header rewrite must keep (rewriteCubeHeader).

@@ -53,9 +53,9 @@ std::string freeCopyPath(const std::string& name) {
 
 }  // namespace
 
-void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeaderRecord& header,
-                        int16_t& status, std::string& message, std::string& readOnlyPath,
-                        std::string& readOnlyFolder) {
+void m007CreateTempCube(std::string& cubePath, const std::string& cubeFile, RecordFile& file,
+                        const CubeHeaderRecord& header, int16_t& status, std::string& message,
+                        std::string& readOnlyPath, std::string& readOnlyFolder) {
   gCurrentProcName = "m007CreateTempCube";
   const std::string why = message.empty() ? readOnlyCubeNotice() : message;
   std::string name, folder;
@@ -86,7 +86,7 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
   file.close();
   // Recorded before it exists, so that a run killed while the copy is open leaves nothing for good.
   recordTemporaryFile(TemporaryFileKind::CubeCopy, copyPath);
-  FileSystem::copyFile(cubePath, copyPath, true);
+  FileSystem::copyFile(cubeFile, copyPath, true);
   std::filesystem::permissions(copyPath,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
@@ -95,7 +95,7 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
   cubePath = copyPath;
   file = RecordFile::open(copyPath, RecordFile::Access::ReadWrite);
   // A change cut off in the read-only cube is undone in the copy; the cube keeps its journal.
-  restoreCubeFromJournal(file, readOnlyPath, false, status, message);
+  restoreCubeFromJournal(file, cubeFile, false, status, message);
   if (status == 1) return;
   message = why;
   status = -1;

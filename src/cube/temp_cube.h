@@ -11,15 +11,17 @@
 
 class RecordFile;
 
-// Copies the read-only cube `cubePath` (open in `file`, header as read from it) into the temporary
-// folder and opens the copy in `file`. `message` holds on entry why the cube cannot be written
-// (m007OpenCubeFile's), else " No Write Access--Opened as Read-Only" is meant. Status -1 with that
-// message and `cubePath` the copy's path; status 1 with "Your copy of Morvane is too old to read this cube."
+// Copies the read-only cube `cubePath` (open in `file` as `cubeFile`, the file behind its links,
+// header as read from it) into the temporary folder, under the name of the path chosen, and opens
+// the copy in `file`; a change cut off in the cube is undone in the copy from `cubeFile`'s
+// journal. `message` holds on entry why the cube cannot be written (m007OpenCubeFile's), else
+// " No Write Access--Opened as Read-Only" is meant. Status -1 with that message and `cubePath` the
+// copy's path; status 1 with "Your copy of Morvane is too old to read this cube."
 // for a release that no Morvane wrote. `readOnlyPath` and `readOnlyFolder` receive the read-only
-// cube and its folder, which become the read-only state once the copy has been read.
-void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeaderRecord& header,
-                        int16_t& status, std::string& message, std::string& readOnlyPath,
-                        std::string& readOnlyFolder);
+// cube and its folder as chosen, which become the read-only state once the copy has been read.
+void m007CreateTempCube(std::string& cubePath, const std::string& cubeFile, RecordFile& file,
+                        const CubeHeaderRecord& header, int16_t& status, std::string& message,
+                        std::string& readOnlyPath, std::string& readOnlyFolder);
 
 // The read-only check: with a copy open, asks the user (W111) to save or dismiss it. Dismissed,
 // the copy is closed and deleted and no cube is open. The caller's action goes on either way.

@@ -7,8 +7,12 @@
 #include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
+#include "platform/runtime/filesystem.h"
 #include "platform/runtime/text.h"
 #include "records/record_file.h"
+#include "shell/locator.h"
+
+#include <optional>
 
 std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names) {
   std::string message = " No variable named \"" + name + "\" in the header line";
@@ -153,7 +157,16 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message, const std::vector<std::string>& dimensions,
                                  bool removeQuotes, int16_t delimiterChoice) {
+  // A cube file named through a link is written where the link leads, so that the link stays one
+  // and every path to the cube finds the new one. A link that leads nowhere is refused before
+  // anything is read: where it would lead is the user's to say.
+  const std::string cubeFile = FileSystem::fileBehindLinks(cubePath);
+  if (cubeFile.empty()) {
+    const std::optional<FileSystem::BrokenLink> broken = FileSystem::brokenLinkAt(cubePath);
+    message = broken ? brokenLinkText(broken->target, broken->loop) : std::string(" Access denied - not authorized");
+    return 1;
+  }
   if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice) != 0) return 1;
-  saveFileAtomic(cubePath, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  saveFileAtomic(cubeFile, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;
 }

@@ -29,7 +29,8 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               int16_t delimiterChoice = -1);
 
 // buildCubeWithDefaults, then the cube written whole to `cubePath` (atomically: a failed write
-// leaves no half file). Status 0, or 1 with the message.
+// leaves no half file), or where the link `cubePath` leads (the link stays). Status 0, or 1 with
+// the message; a link that leads nowhere is refused before the text file is read.
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message,
                                  const std::vector<std::string>& dimensions = {},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_errors.h"
@@ -235,9 +236,20 @@ void m004CheckCubeFile(const std::string& path, int16_t& status, std::string& me
     case FileSystem::PathKind::Folder: message = " A folder, not a file"; break;
     case FileSystem::PathKind::Other: message = " A pipe or a device, not a file"; break;
     case FileSystem::PathKind::NoAccess: message = " Access denied - not authorized"; break;
-    case FileSystem::PathKind::Missing: message = " File not found"; break;
+    case FileSystem::PathKind::Missing: {
+      // A link whose file is gone is named as one: "not found" would send the user looking for a
+      // file whose name is there.
+      const std::optional<FileSystem::BrokenLink> broken = FileSystem::brokenLinkAt(path);
+      message = broken ? brokenLinkText(broken->target, broken->loop) : std::string(" File not found");
+      break;
+    }
   }
   status = 1;
+}
+
+std::string brokenLinkText(const std::string& target, bool loop) {
+  if (loop) return " A link in a loop of links, to no file";
+  return " A link to \"" + target + "\", which is not there";
 }
 
 void m004FileErrorText(int32_t number, int16_t& status, std::string& message) {
@@ -291,8 +303,10 @@ void m004CheckNewFilePath(const std::string& extension, int16_t& status, std::st
     return;
   }
   const std::string path = gNewFileFolder + gNewFileName + extension;
-  // A name that only exists as a folder must not pass either: the file could not be created.
-  if (FileSystem::fileExists(path) || FileSystem::folderExists(path)) {
+  // A name that only exists as a folder must not pass either: the file could not be created. Nor
+  // does a link that leads nowhere: the test write below would make a file where it leads, and
+  // remove the link.
+  if (FileSystem::fileExists(path) || FileSystem::folderExists(path) || FileSystem::brokenLinkAt(path)) {
     status = 1;
     message = " This file already exits";
     return;

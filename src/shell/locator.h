@@ -63,8 +63,12 @@ void m004SiftDownPath(VbArray<std::string>& paths, int32_t l, int32_t r);
 // "/"). A bare name and the root "/" give two empty strings.
 void m004SplitPath(const std::string& path, std::string& last, std::string& folder);
 // Status 0 good, 1 bad with " Not a ".CUBE" file", " File not found", " A folder, not a file",
-// " A pipe or a device, not a file" or " Access denied - not authorized".
+// " A pipe or a device, not a file" or " Access denied - not authorized"; a link that leads
+// nowhere is named as one (brokenLinkText).
 void m004CheckCubeFile(const std::string& path, int16_t& status, std::string& message);
+// What a cube's path that is a link leading nowhere is refused with: the target it names, or its
+// loop.
+std::string brokenLinkText(const std::string& target, bool loop);
 // Status 0 exists, 1 missing, 2 empty path.
 void m004CheckFileExists(const std::string& path, int16_t& status);
 // The user's message for a run-time file error: status 7..11 with a message, or 0 (message

@@ -9,6 +9,7 @@
 #include "cube/cube_loading.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
 #include "platform/runtime/format.h"
 #include "records/record_file.h"
 #include "shell/error_state.h"
@@ -92,13 +93,17 @@ void m048LoadCube(int16_t& status, std::string& message) {
   try {
     RecordFile file;
     CubeHeaderRecord header;
-    m048OpenCubeFile(gOtherCubePath, file, header, status, message);
+    // A cube chosen through a link is the file at its end, whose journal is the one beside it; a
+    // link that leads nowhere is named by the check of the path chosen.
+    const std::string behindLinks = FileSystem::fileBehindLinks(gOtherCubePath);
+    const std::string cubeFile = behindLinks.empty() ? gOtherCubePath : behindLinks;
+    m048OpenCubeFile(cubeFile, file, header, status, message);
     if (status != 0) {
       gOtherCubeOpenPath.clear();
       return;
     }
     const bool restored = message == kUndoneChange;
-    gOtherCubeOpenPath = gOtherCubePath;
+    gOtherCubeOpenPath = cubeFile;
     gOtherFile.close();
     gOtherFile = std::move(file);
     gOtherCubeFileNumber = 1;
@@ -115,7 +120,7 @@ void m048LoadCube(int16_t& status, std::string& message) {
     }
     m048ReadCube();
     std::string last, folder;
-    m004SplitPath(gOtherCubeOpenPath, last, folder);
+    m004SplitPath(gOtherCubePath, last, folder);
     message = " \"" + last + "\" has been read" + (restored ? std::string(":") + kUndoneChange : "");
   } catch (const RuntimeError& e) {
     int16_t translated = 0;

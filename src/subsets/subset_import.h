@@ -13,7 +13,8 @@ struct ContentList;
 extern CubeRecord gOtherCube;            // the other cube, header and all arrays
 extern std::string gOtherCubeFolder;     // folder chosen in W2, trailing "/"; "" until chosen
 extern std::string gOtherCubePath;       // cube chosen in W2; "" until chosen
-extern std::string gOtherCubeOpenPath;   // the other cube file that is open; "" after a refusal
+extern std::string gOtherCubeOpenPath;   // the other cube file that is open (behind the links of the
+                                         // path chosen); "" after a refusal
 extern int16_t gOtherCubeFileNumber;     // 1 while the other cube file is open, else 0
 extern int16_t gOtherSubsetRow;          // subset of gOtherCube chosen in W55 (1-based)
 

@@ -549,6 +549,33 @@ TEST_F(CubeLoadingTest, TheOtherCubeOfAnImportIsPutRightFromALeftoverJournal) {
   EXPECT_EQ(bytesOf(path) == before, true) << "the other cube is not as it was before the change";
 }
 
+// Chosen through a link, the other cube is the file the link leads to: its journal, beside that
+// file, puts it right, and the notice names the link.
+TEST_F(CubeLoadingTest, TheOtherCubeOfAnImportChosenThroughALinkIsPutRightFromItsJournal) {
+  InPlaceOptionsGuard guard;
+  const std::string path = openFreshCube("other.CUBE");
+  const std::vector<uint8_t> before = bytesOf(path);
+  clickInAChildKilledAt(&renameMeasureLonger, SaveOptions::InPlaceStep::BlockWritten, 2);
+  forgetOpenCube();
+  ASSERT_TRUE(std::filesystem::exists(journalPathOf(path)));
+  const std::string link = folder + "data/latest.CUBE";
+  std::filesystem::create_symlink("../other.CUBE", link);
+  gOtherCubeFolder = folder + "data/";
+  gOtherCubePath = link;
+  int16_t status = 99;
+  std::string message;
+  m048LoadCube(status, message);
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_EQ(message.rfind(" \"latest.CUBE\" has been read: its last change had been cut off", 0), 0u) << message;
+  EXPECT_EQ(gOtherCubeOpenPath, std::filesystem::canonical(path).string());
+  EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+  EXPECT_EQ(bytesOf(path) == before, true) << "the other cube is not as it was before the change";
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  otherCubeFile().close();
+  gOtherCubePath.clear();
+  gOtherCubeOpenPath.clear();
+}
+
 // A journal under the private name whose write another process is still making (its lock held)
 // is that process's: the open leaves it, and says nothing of it.
 TEST_F(CubeLoadingTest, AJournalLeftUnderItsPrivateNameWhoseWriteGoesOnIsLeftToIt) {
@@ -713,6 +740,43 @@ TEST_F(CubeLoadingTest, AStoreOfAChangeAfterTheCubeWentAwayAsksAndNoKeepsNothing
           std::filesystem::remove(folder + leftover);
       }
     }
+  }
+  gAskStoreMovedAwayCube = nullptr;
+}
+
+// A cube opened through a link and then renamed by another program: the question names the cube
+// the link led to and where it went, and Yes makes the new cube there, where the link leads again.
+TEST_F(CubeLoadingTest, AStoreAfterTheCubeBehindALinkWentAwayAsksOfThatCube) {
+  gAskStoreMovedAwayCube = &recordMovedAwayQuestion;
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    const std::string path = openFreshCube("away.CUBE");
+    forgetOpenCube();
+    const std::string link = folder + "data/latest.CUBE";
+    std::filesystem::create_symlink("../away.CUBE", link);
+    std::string message;
+    ASSERT_EQ(load(link, message), 0) << message;
+    const std::string nowAt = takeAway(path, Gone::RenamedInItsFolder, folder);
+    gAskedStore = {};
+    gAskedStore.answer = yes;
+    gCube.MeasureNames(1) = "Renamed";
+    bool notStored = false;
+    try {
+      saveCubeParts({CubePart::MeasureNames});
+    } catch (const CubeTakenFromFile& taken) {
+      notStored = !taken.ChangeStored;
+    }
+    EXPECT_EQ(gAskedStore.asked, 1);
+    EXPECT_EQ(gAskedStore.path, std::filesystem::weakly_canonical(path).string());
+    EXPECT_EQ(int(gAskedStore.where.known), int(CubeWhereabouts::Known::MovedTo));
+    EXPECT_EQ(gAskedStore.where.nowAt, std::filesystem::canonical(nowAt).string());
+    EXPECT_EQ(notStored, !yes);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::exists(link), yes) << "a cube where the link leads or none, against the answer";
+    if (yes) {
+      EXPECT_EQ(readCubeOnDisk(link).MeasureNames(1), "Renamed");
+    }
+    forgetOpenCube();
   }
   gAskStoreMovedAwayCube = nullptr;
 }

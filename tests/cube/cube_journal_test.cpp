@@ -14,10 +14,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
+#include "shell/locator.h"
 #include "shell/processing_progress.h"
 
 #include "../records/journal_crafting.h"
@@ -51,38 +53,182 @@ const KillCase kKills[] = {
     {"not killed", SaveOptions::InPlaceStep::JournalMade, 0, true},
 };
 
+// Each kill is made in a cube opened by its own path and in one opened through a link (from another
+// folder, as a link in "My Cubes" to a shared cube): the journal lies beside the cube itself, never
+// beside the link, and the next open by the cube's own path puts the change right.
 TEST_F(CubeLoadingTest, AKillAtAnyStepOfAnInPlaceWriteLeavesTheOldCubeOrTheNew) {
   InPlaceOptionsGuard guard;
-  for (const KillCase& c : kKills) {
-    SCOPED_TRACE(c.name);
-    const std::string path = writeCube("killed.CUBE");
-    std::string message;
-    ASSERT_EQ(load(path, message), 0) << message;
-    const std::vector<uint8_t> oldBytes = bytesOf(path);
-    const CubeRecord oldCube = gCube;
-    clickInAChildKilledAt(&renameMeasureLonger, c.step, c.count);
-    EXPECT_EQ(std::filesystem::exists(journalPathOf(path)), c.count > 0) << "a journal left or not as the kill asks";
-    // What the child stored: the change made here in memory too.
-    gCube = oldCube;
-    gCube.MeasureNames(1) += " with a longer name";
-    gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
-    const CubeRecord newCube = gCube;
-    forgetOpenCube();
+  for (const bool throughALink : {false, true}) {
+    for (const KillCase& c : kKills) {
+      SCOPED_TRACE(std::string(c.name) + (throughALink ? ", the cube opened through a link" : ""));
+      const std::string path = writeCube("killed.CUBE");
+      const std::string link = folder + "data/latest.CUBE";
+      std::filesystem::remove(link);
+      std::filesystem::create_symlink("../killed.CUBE", link);
+      std::string message;
+      ASSERT_EQ(load(throughALink ? link : path, message), 0) << message;
+      const std::vector<uint8_t> oldBytes = bytesOf(path);
+      const CubeRecord oldCube = gCube;
+      clickInAChildKilledAt(&renameMeasureLonger, c.step, c.count);
+      EXPECT_EQ(std::filesystem::exists(journalPathOf(path)), c.count > 0) << "a journal left or not as the kill asks";
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journalPathOf(link))));
+      EXPECT_TRUE(std::filesystem::is_symlink(link));
+      // What the child stored: the change made here in memory too.
+      gCube = oldCube;
+      gCube.MeasureNames(1) += " with a longer name";
+      gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+      const CubeRecord newCube = gCube;
+      forgetOpenCube();
 
-    message.clear();
-    ASSERT_EQ(load(path, message), 0) << message;
-    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-    EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
-    if (c.newCube) {
-      EXPECT_NE(message, kRestoredNotice);
-      EXPECT_TRUE(gCube.MeasureNames(1) == newCube.MeasureNames(1));
-    } else {
-      EXPECT_EQ(message, kRestoredNotice);
-      EXPECT_EQ(bytesOf(path) == oldBytes, true) << "the cube is not the old one";
-      EXPECT_TRUE(gCube.MeasureNames(1) == oldCube.MeasureNames(1));
+      message.clear();
+      ASSERT_EQ(load(path, message), 0) << message;
+      ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+      if (c.newCube) {
+        EXPECT_NE(message, kRestoredNotice);
+        EXPECT_TRUE(gCube.MeasureNames(1) == newCube.MeasureNames(1));
+      } else {
+        EXPECT_EQ(message, kRestoredNotice);
+        EXPECT_EQ(bytesOf(path) == oldBytes, true) << "the cube is not the old one";
+        EXPECT_TRUE(gCube.MeasureNames(1) == oldCube.MeasureNames(1));
+      }
+      forgetOpenCube();
     }
+  }
+}
+
+// ---- a cube opened through a link ----
+
+// The links a user makes to a cube in a shared folder: each is resolved once, when the cube is
+// opened, and every store goes into the cube it leads to, in place and whole, while the link
+// stays a link and its folder gets no file of the program's.
+struct LinkCase {
+  const char* name;
+  // Makes the link `link` (in the folder of links) to the cube `cube` in the shared folder `shared`.
+  void (*make)(const std::string& link, const std::string& cube, const std::string& shared);
+  int links;  // the entries the folder of links holds: the links made
+};
+
+const LinkCase kLinks[] = {
+    {"a link by the cube's full path",
+     [](const std::string& link, const std::string& cube, const std::string&) {
+       std::filesystem::create_symlink(cube, link);
+     },
+     1},
+    {"a relative link, taken from its own folder",
+     [](const std::string& link, const std::string&, const std::string&) {
+       std::filesystem::create_symlink("../shared/real.CUBE", link);
+     },
+     1},
+    {"a chain of two links",
+     [](const std::string& link, const std::string&, const std::string&) {
+       std::filesystem::create_symlink("../shared/real.CUBE", std::filesystem::path(link).parent_path() / "step.CUBE");
+       std::filesystem::create_symlink("step.CUBE", link);
+     },
+     2},
+    {"a link through a linked folder",
+     [](const std::string& link, const std::string&, const std::string& shared) {
+       std::filesystem::create_directory_symlink(shared, std::filesystem::path(link).parent_path() / "shelf");
+       std::filesystem::create_symlink("shelf/real.CUBE", link);
+     },
+     2},
+};
+
+// The target of every link in `folder`, by name.
+std::map<std::string, std::string> linksIn(const std::string& folder) {
+  std::map<std::string, std::string> links;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    links[e.path().filename().string()] =
+        e.is_symlink() ? std::filesystem::read_symlink(e.path()).string() : std::string("(not a link)");
+  return links;
+}
+
+TEST_F(CubeLoadingTest, ACubeOpenedThroughALinkIsWrittenWhereItLeadsAndTheLinkStays) {
+  for (const LinkCase& c : kLinks) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root / "shared");
+    std::filesystem::remove_all(root / "mine");
+    std::filesystem::create_directories(root / "shared");
+    std::filesystem::create_directories(root / "mine");
+    const std::string shared = folder + "shared";
+    const std::string cube = writeCube("shared/real.CUBE");
+    const std::string link = folder + "mine/latest.CUBE";
+    c.make(link, cube, shared);
+    const std::map<std::string, std::string> links = linksIn(folder + "mine");
+    ASSERT_EQ(int(links.size()), c.links);
+    std::string message;
+    ASSERT_EQ(load(link, message), 0) << message;
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    EXPECT_EQ(gCubeFilePath, link) << "the path chosen is what the windows and the control record name";
+    EXPECT_EQ(gOpenCubeFilePath, std::filesystem::canonical(cube).string());
+    auto inodeAt = [](const std::string& path) {
+      struct stat st {};
+      return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t inode = inodeAt(cube);
+
+    // In place: the cube keeps its inode, and holds the change.
+    gCube.MeasureNames(1) += " renamed in place";
+    saveCubeParts({CubePart::MeasureNames});
+    EXPECT_EQ(inodeAt(cube), inode) << "not written in place";
+    EXPECT_EQ(readCubeOnDisk(cube).MeasureNames(1), gCube.MeasureNames(1));
+    // Whole: a new file takes the cube's place, not the link's.
+    gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+    saveWholeCube();
+    EXPECT_NE(inodeAt(cube), inode) << "not written whole";
+    EXPECT_EQ(readCubeOnDisk(cube).Header.SampleChoice, gCube.Header.SampleChoice);
+    EXPECT_TRUE(readCubeOnDisk(link) == gCube) << "the link does not lead to the cube written";
+
+    // The links are as made, and their folder holds nothing else; the shared folder the cube alone.
+    EXPECT_EQ(linksIn(folder + "mine"), links);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
+    EXPECT_EQ(gCubeFilePath, link);
     forgetOpenCube();
   }
+}
+
+// A link that leads nowhere is refused, saying where it leads; one changed to another cube while the
+// cube is open leaves the open cube the one it led to, and the other cube untouched.
+TEST_F(CubeLoadingTest, ALinkIsFollowedOnceWhenTheCubeIsOpened) {
+  const std::string first = writeCube("first.CUBE");
+  const std::string second = writeCube("second.CUBE");
+  const std::string link = folder + "latest.CUBE";
+  struct Refusal {
+    const char* name;
+    std::string target;
+    std::string message;
+  };
+  const Refusal refusals[] = {
+      {"a link to a cube that is not there", "gone.CUBE", brokenLinkText("gone.CUBE", false)},
+      {"a link to itself", "latest.CUBE", brokenLinkText("latest.CUBE", true)},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.name);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(r.target, link);
+    std::string message;
+    EXPECT_EQ(load(link, message), 1);
+    EXPECT_EQ(message, r.message);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder + "gone.CUBE")));
+    forgetOpenCube();
+  }
+
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("first.CUBE", link);
+  std::string message;
+  ASSERT_EQ(load(link, message), 0) << message;
+  const std::vector<uint8_t> secondBytes = bytesOf(second);
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("second.CUBE", link);
+  gCube.MeasureNames(1) += " renamed in place";
+  saveCubeParts({CubePart::MeasureNames});
+  gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+  saveWholeCube();
+  EXPECT_TRUE(readCubeOnDisk(first) == gCube);
+  EXPECT_TRUE(bytesOf(second) == secondBytes) << "the cube the link leads to now was written";
+  EXPECT_EQ(std::filesystem::read_symlink(link), "second.CUBE");
+  forgetOpenCube();
 }
 
 // What stands under the journal's name is applied only when it is a finished journal of this cube
@@ -658,6 +804,25 @@ int gHeldNewFile = -1;  // a lock that another process's write going on would ho
 
 const KilledWholeWriteCase kKilledWholeWrites[] = {
     {"a whole write killed between its new file's hidden name and the rename", &leftByAKillBeforeTheRename, true},
+    {"a whole write of the cube opened through a link from another folder, killed before the rename",
+     [](const std::string& path) {
+       // Its new file lies beside the cube, not beside the link, which the next open by the cube's
+       // own path finds.
+       const std::filesystem::path cube(path);
+       const std::string link = (cube.parent_path() / "data" / "latest.CUBE").string();
+       std::filesystem::create_symlink(path, link);
+       forgetOpenCube();
+       gCubeFilePath = link;
+       gCubeFolder = (cube.parent_path() / "data").string() + "/";
+       int16_t status = 99;
+       std::string message;
+       m007LoadCube(status, message);
+       if (status != 0) return std::string();
+       const std::string left = leftByAKillBeforeTheRename(path);
+       const bool besideTheLink = !hiddenNewFileBeside(link).empty();
+       return std::filesystem::is_symlink(link) && !besideTheLink ? left : std::string();
+     },
+     true},
     {"a whole write on a file system without unnamed files (its new file named from the start), killed "
      "before the rename",
      [](const std::string& path) {

@@ -44,15 +44,21 @@ TEST_F(CubeLoadingTest, WriteProtectedCubeOpensThroughACopy) {
 // through its copy, and the message says why. Stores go to the copy; the cube, its folder and a
 // journal beside it stay as they were. A root user writes into any folder: there the folder
 // probe is made to fail instead.
+// Through a link in a folder the user may write, the cube's own folder is the one that counts.
 struct ReadOnlyFolderCase {
   const char* name;
   bool cutOff;  // the cube's last change was cut off inside its write: its journal stands beside it
+  bool throughALink = false;  // opened through a link in a folder the user may write
 };
 
 const ReadOnlyFolderCase kReadOnlyFolders[] = {
     {"a cube", false},
     {"a cube whose last change was cut off", true},
+    {"a cube opened through a link", false, true},
+    {"a cube whose last change was cut off, opened through a link", true, true},
 };
+
+std::string gReadOnlyFolder;  // the folder the probe of a root user's run refuses
 
 TEST_F(CubeLoadingTest, ACubeInAFolderWithoutWriteAccessOpensAsReadOnlyAndSaysWhy) {
   InPlaceOptionsGuard guard;
@@ -64,17 +70,29 @@ TEST_F(CubeLoadingTest, ACubeInAFolderWithoutWriteAccessOpensAsReadOnlyAndSaysWh
     forgetOpenCube();
     const std::vector<uint8_t> cubeBytes = bytesOf(path);
     const std::string journal = journalPathOf(path);
+    const std::string link = folder + "data/mine.CUBE";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("../shared.CUBE", link);
+    const std::string opened = c.throughALink ? link : path;
     const std::vector<uint8_t> journalBytes = c.cutOff ? bytesOf(journal) : std::vector<uint8_t>{};
     std::filesystem::permissions(root, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                            std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-    if (::geteuid() == 0) gCubeFolderWriteProbe = [](const std::string&) { return false; };
+    gReadOnlyFolder = folder;
+    if (::geteuid() == 0)
+      gCubeFolderWriteProbe = [](const std::string& f) {
+        std::error_code ec;
+        return !std::filesystem::equivalent(f, gReadOnlyFolder, ec);
+      };
     EXPECT_FALSE(gCubeFolderWriteProbe(folder));
+    EXPECT_TRUE(gCubeFolderWriteProbe(folder + "data/"));
     std::string message;
-    ASSERT_EQ(load(path, message), -1) << gErrorDescription;
+    ASSERT_EQ(load(opened, message), -1) << gErrorDescription;
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
     EXPECT_EQ(message, readOnlyFolderNotice());
-    EXPECT_EQ(gReadOnlyCubePath, path);
+    // The windows name the cube as chosen, and its copy bears that name.
+    EXPECT_EQ(gReadOnlyCubePath, opened);
+    EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), std::filesystem::path(opened).filename());
     EXPECT_NE(gCubeFilePath, path);
     EXPECT_EQ(gCubeWasRestored, c.cutOff ? 1 : 0);
     if (c.cutOff) {
@@ -88,6 +106,7 @@ TEST_F(CubeLoadingTest, ACubeInAFolderWithoutWriteAccessOpensAsReadOnlyAndSaysWh
     readCubeFile(RecordFile::open(gCubeFilePath, RecordFile::Access::ReadOnly), onDisk);
     EXPECT_EQ(onDisk.MeasureNames(1), "Renamed on the copy");
     EXPECT_TRUE(bytesOf(path) == cubeBytes) << "the cube was written";
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::exists(journal), c.cutOff);
     if (c.cutOff) {
       EXPECT_TRUE(bytesOf(journal) == journalBytes) << "the cube's journal was changed";

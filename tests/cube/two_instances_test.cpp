@@ -99,6 +99,9 @@ void runStep(Step step, char who) {
 
 enum class Raised { Nothing, TakenWithChange, NotStored };
 
+// How each instance names the cube: by its own path, or through a link beside it.
+enum class Paths { BothOwn, MineThroughALink, OtherThroughALink };
+
 struct TwoInstanceCase {
   const char* name;
   Step other;
@@ -114,6 +117,7 @@ struct TwoInstanceCase {
   const char* lastSubset;   // the name of the file's last subset ("" the Universal Subset's)
   bool followed;            // the windows were told to fill their lists from the file
   bool writtenAfterOther;   // this instance wrote the file after the other
+  Paths paths = Paths::BothOwn;
 };
 
 const TwoInstanceCase kTwoInstances[] = {
@@ -157,6 +161,18 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other makes a subset the active one; this one removes it, No", Step::ActivateSubset2, Step::RemoveSubset2,
      false, true, "the active subset: changed in the file, but your change removed subsets", "ActiveSubset",
      Raised::NotStored, "", "", 2, "S_0", false, false},
+    // One instance through a link, the other by the cube's own path: one cube, whose writes take
+    // turns and go on top of each other, in place and whole, and the link stays a link.
+    {"through a link: the other renames measure 2 by the cube's path; this one renames measure 1", Step::RenameMeasure2,
+     Step::RenameMeasure1, false, false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true, Paths::MineThroughALink},
+    {"through a link: the other adds a subset; this one renames measure 1 by the cube's path", Step::AddSubset,
+     Step::RenameMeasure1, false, false, "", "", Raised::TakenWithChange, "X_B", "", 2, "S_A", false, true,
+     Paths::OtherThroughALink},
+    {"through a link: the other renames measure 1 by the cube's path; this one adds a subset", Step::RenameMeasure1,
+     Step::AddSubset, false, false, "", "", Raised::Nothing, "X_A", "", 2, "S_B", true, true, Paths::MineThroughALink},
+    {"through a link: both rename measure 1, No", Step::RenameMeasure1, Step::RenameMeasure1, false, true,
+     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::NotStored, "X_A", "", 1, "",
+     false, false, Paths::OtherThroughALink},
 };
 
 bool removes(const TwoInstanceCase& c) { return c.other == Step::RemoveSubset2 || c.mine == Step::RemoveSubset2; }
@@ -234,58 +250,72 @@ TEST_F(TwoInstancesTest, AnOpenLeavesTheCubesBytesAndTimesAsTheyWere) {
 }
 
 // A start while the other instance writes the cube in place: the open waits for the writer's turn,
-// as a writer does, and reads the cube the write leaves, never one half written.
+// as a writer does, and reads the cube the write leaves, never one half written; so does one
+// through a link, while the other writes the cube by its own path.
 TEST_F(TwoInstancesTest, AnOpenWaitsForAWriteInPlaceGoingOnInTheOther) {
-  const std::string path = openFreshCube("busy.CUBE", sharedCubeImport());
-  const std::string renamed = gCube.MeasureNames(1) + ", renamed by the other with a longer name";
-  int inWrite[2];
-  ASSERT_EQ(::pipe(inWrite), 0);
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
-    // Halfway through its write (blocks of 64 bytes), the other tells this one and goes on a
-    // little later: long enough for this one's open to be made meanwhile.
-    gCubeInPlaceSaveOptions.blockSize = 64;
-    int blocks = 0;
-    gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
-      if (step != SaveOptions::InPlaceStep::BlockWritten || ++blocks != 2) return;
-      char x = 'w';
-      if (::write(inWrite[1], &x, 1) != 1) ::_exit(4);
-      ::usleep(300000);
-    };
-    try {
-      gCube.MeasureNames(1) = renamed;
-      saveCubeParts({CubePart::MeasureNames});
-    } catch (...) {
-      ::_exit(3);
+  for (const bool throughALink : {false, true}) {
+    SCOPED_TRACE(throughALink ? "opened through a link" : "opened by the cube's path");
+    const std::string path = openFreshCube("busy.CUBE", sharedCubeImport());
+    const std::string link = folder + "data/busy.CUBE";
+    std::filesystem::create_symlink(path, link);
+    const std::string renamed = gCube.MeasureNames(1) + ", renamed by the other with a longer name";
+    int inWrite[2];
+    ASSERT_EQ(::pipe(inWrite), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      // Halfway through its write (blocks of 64 bytes), the other tells this one and goes on a
+      // little later: long enough for this one's open to be made meanwhile.
+      gCubeInPlaceSaveOptions.blockSize = 64;
+      int blocks = 0;
+      gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+        if (step != SaveOptions::InPlaceStep::BlockWritten || ++blocks != 2) return;
+        char x = 'w';
+        if (::write(inWrite[1], &x, 1) != 1) ::_exit(4);
+        ::usleep(300000);
+      };
+      try {
+        gCube.MeasureNames(1) = renamed;
+        saveCubeParts({CubePart::MeasureNames});
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(0);
     }
-    ::_exit(0);
+    ::close(inWrite[1]);
+    char x = 0;
+    ASSERT_EQ(::read(inWrite[0], &x, 1), 1) << "the other never got into its write";
+    ::close(inWrite[0]);
+    forgetOpenCube();
+    std::string message;
+    const int16_t status = load(throughALink ? link : path, message);
+    int otherStatus = 0;
+    ASSERT_EQ(::waitpid(other, &otherStatus, 0), other);
+    EXPECT_TRUE(WIFEXITED(otherStatus) && WEXITSTATUS(otherStatus) == 0) << "the other's write failed";
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    ASSERT_EQ(status, 0) << message;
+    EXPECT_EQ(gCube.MeasureNames(1), renamed) << "the open did not read the cube the write left";
+    EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
+    forgetOpenCube();
   }
-  ::close(inWrite[1]);
-  char x = 0;
-  ASSERT_EQ(::read(inWrite[0], &x, 1), 1) << "the other never got into its write";
-  ::close(inWrite[0]);
-  forgetOpenCube();
-  std::string message;
-  const int16_t status = load(path, message);
-  int otherStatus = 0;
-  ASSERT_EQ(::waitpid(other, &otherStatus, 0), other);
-  EXPECT_TRUE(WIFEXITED(otherStatus) && WEXITSTATUS(otherStatus) == 0) << "the other's write failed";
-  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  ASSERT_EQ(status, 0) << message;
-  EXPECT_EQ(gCube.MeasureNames(1), renamed) << "the open did not read the cube the write left";
-  EXPECT_FALSE(std::filesystem::exists(journalPathOf(path)));
 }
 
 TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHoldsWhatTheFileHolds) {
   for (const TwoInstanceCase& c : kTwoInstances) {
     SCOPED_TRACE(c.name);
     const std::string path = openFreshCube("two.CUBE", sharedCubeImport());
+    const std::string link = folder + "data/two.CUBE";
+    std::filesystem::create_symlink("../two.CUBE", link);
+    if (c.paths == Paths::MineThroughALink) {
+      forgetOpenCube();
+      std::string message;
+      ASSERT_EQ(load(link, message), 0) << message;
+    }
     if (removes(c)) addSubsetNamed("S_0");
     const std::string measure1 = gCube.MeasureNames(1), unit1 = gCube.MeasureUnits(1);
     const std::string firstSubset = gCube.SubsetNames(1);
     ::usleep(20000);
-    otherInstance(path, c.other);
+    otherInstance(c.paths == Paths::OtherThroughALink ? link : path, c.other);
     const FileTimes afterOther = timesOf(path);
     ::usleep(20000);
 
@@ -318,6 +348,7 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     // What the windows are filled from is what the file holds.
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     EXPECT_EQ(gCubeSettingsOnDisk.Header.SubsetCount, c.subsets);
+    EXPECT_EQ(std::filesystem::read_symlink(link), "../two.CUBE");
 
     // A later change goes on top of the file as it is now, without a question.
     gQuestions = 0;

@@ -5,6 +5,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/ui/form083_save_read_only_cube.h"
 #include "shell/ui/form053_please_confirm_delete.h"
@@ -90,6 +91,32 @@ TEST_F(SelectCubeTest, DeleteAsksAndDeletesOnlyOnConfirmation) {
   EXPECT_FALSE(manager.DeleteButton->Enabled());
   EXPECT_FALSE(manager.DeselectButton->Enabled());
   EXPECT_EQ(form<Form013>().StatusBar->Caption(), " " + cubes + " ");
+}
+
+// A cube clicked through a link (one in the cubes folder to a cube in a shared folder) is shown and
+// stored as the link, is written where the link leads, and Delete deletes the link, not the cube.
+TEST_F(SelectCubeTest, ACubeClickedThroughALinkIsShownAndDeletedAsTheLink) {
+  const std::string shared = cubes + "shared/";
+  std::filesystem::create_directories(shared);
+  const std::string real = writeCube("shared/Real.CUBE", "shared notes");
+  const std::string link = cubes + "Latest.CUBE";
+  std::filesystem::create_symlink("shared/Real.CUBE", link);
+  startSelectCube();
+  clickFile("Latest.CUBE");
+  EXPECT_EQ(message(), "");
+  EXPECT_EQ(gCubeFilePath, link);
+  EXPECT_EQ(Trim(gControl.CubeFilePath), link);
+  EXPECT_EQ(form<Form058>().Caption(), " W58  \"Latest.CUBE\"");
+  EXPECT_EQ(form<Form058>().Notes->Caption(), "shared notes");
+  gCube.Notes = "stored through the link";
+  saveCubeParts({CubePart::Notes});
+  EXPECT_EQ(readCubeOnDisk(real).Notes, "stored through the link");
+
+  ModalDriver::script<Form053>(53, [](Form053& w) { w.DeleteButton->click(); });
+  form<Form079>().DeleteButton->click();
+  EXPECT_EQ(message(), " \"" + link + "\" deleted");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
+  EXPECT_TRUE(std::filesystem::exists(real)) << "the cube behind the link was deleted";
 }
 
 // A file under the journal's name that is not the cube's journal is left where it is, and W13's

@@ -299,6 +299,7 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
   std::filesystem::create_directories(work + "/Folder.CUBE");
   std::filesystem::create_directories(work + "/closed");
   writeFile("work/closed/Mine.CUBE", "");
+  std::filesystem::create_symlink("gone.CUBE", work + "/latest.CUBE");
   std::filesystem::permissions(work + "/closed", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const bool root = ::geteuid() == 0;  // who may search any folder
   const Row rows[] = {
@@ -317,6 +318,8 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
       {"a name of two characters", "ab", work + "/ab", " Not a \".CUBE\" file"},
       {"an opening quote without its partner", "\"lead.CUBE", work + "/\"lead.CUBE", " File not found"},
       {"a folder named as a cube", "Folder.CUBE", work + "/Folder.CUBE", " A folder, not a file"},
+      {"a link to a cube that is not there", "latest.CUBE", work + "/latest.CUBE",
+       " A link to \"gone.CUBE\", which is not there"},
       {"a cube in a folder that may not be searched", "closed/Mine.CUBE", work + "/closed/Mine.CUBE",
        root ? " NOT a Cube File" : " Access denied - not authorized"},
       {"a pipe named as a text file", "Morvane pipe.csv", work + "/Morvane pipe.csv",
@@ -367,6 +370,8 @@ TEST_F(StartupTest, ACommandLineFileIsTakenFromTheWorkingFolderAndStoredWhole) {
     ASSERT_NO_FATAL_FAILURE(makeCubeFromText(path + ".csv", keyValueText(records), path));
   for (const std::string& path : {work + "/table.csv", work + "/sub/table.csv", base + "/table.csv"})
     std::ofstream(path) << keyValueText(2);
+  // A link whose target is taken from its own folder, not from the working folder.
+  std::filesystem::create_symlink("work/sub/Mine.CUBE", base + "/latest.CUBE");
   struct Row {
     const char* name;
     std::string typed;  // the command line, in the folder "work"
@@ -381,6 +386,8 @@ TEST_F(StartupTest, ACommandLineFileIsTakenFromTheWorkingFolderAndStoredWhole) {
       {"cube, the parent folder", "../Mine.CUBE", base + "/Mine.CUBE", 4},
       {"cube, bare name with a blank, in quotes", "\"My Data.CUBE\"", work + "/My Data.CUBE", 5},
       {"cube, full path", work + "/sub/Mine.CUBE", work + "/sub/Mine.CUBE", 3},
+      {"cube through a link in the parent folder, named and stored as the link", "../latest.CUBE",
+       base + "/latest.CUBE", 3},
       {"text file, bare name", "table.csv", work + "/table.csv", 0},
       {"text file, this folder", "./table.csv", work + "/table.csv", 0},
       {"text file, a sub-folder", "sub/table.csv", work + "/sub/table.csv", 0},

@@ -2,7 +2,8 @@
 # numbers alone without and with --dimension, a name the file lacks, and a UTF-8 file whose label
 # holds characters a cube has no byte for (kept as their codes, said, and the cube built); quoted fields that hold the
 # delimiter (read whole, nothing said), lines that do not fit the header and numbers no cube holds
-# (said, built), a field too long for a label (refused by line and column); --help.
+# (said, built), a field too long for a label (refused by line and column); --help; a cube file
+# named through a link, and a link that leads nowhere.
 # -DTOOL=<the tool> -DWORK=<a folder of its own>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -83,5 +84,29 @@ execute_process(COMMAND "${TOOL}" "${WORK}/long.csv" "${WORK}/out.CUBE" ERROR_VA
 string(FIND "${err}" "()" at)
 if(NOT at EQUAL -1)
   message(SEND_ERROR "an empty source in \"${err}\"")
+endif()
+# A cube file named through a link (relative, from the link's folder) is written where the link
+# leads: the link stays one, the cube behind it is the new one, and neither folder gets a file of
+# the tool's. A link that leads nowhere is refused, naming where it leads, and nothing is made.
+file(MAKE_DIRECTORY "${WORK}/shared" "${WORK}/mine")
+file(WRITE "${WORK}/shared/real.CUBE" "an old cube")
+file(CREATE_LINK "../shared/real.CUBE" "${WORK}/mine/latest.CUBE" SYMBOLIC)
+execute_process(COMMAND "${TOOL}" --dimension Age "${WORK}/numbers.csv" "${WORK}/mine/latest.CUBE"
+                RESULT_VARIABLE got ERROR_VARIABLE err OUTPUT_QUIET)
+file(READ_SYMLINK "${WORK}/mine/latest.CUBE" target)
+file(SIZE "${WORK}/shared/real.CUBE" size)
+file(GLOB mine LIST_DIRECTORIES true RELATIVE "${WORK}/mine" "${WORK}/mine/*" "${WORK}/mine/.*")
+file(GLOB shared LIST_DIRECTORIES true RELATIVE "${WORK}/shared" "${WORK}/shared/*" "${WORK}/shared/.*")
+if(NOT got STREQUAL "0" OR NOT target STREQUAL "../shared/real.CUBE" OR size LESS 100 OR NOT mine STREQUAL "latest.CUBE"
+   OR NOT shared STREQUAL "real.CUBE")
+  message(SEND_ERROR "through a link: exit status ${got}, link to \"${target}\", ${size} bytes behind it, "
+                     "\"${mine}\" beside the link, \"${shared}\" beside the cube\n${err}")
+endif()
+file(CREATE_LINK "../shared/gone.CUBE" "${WORK}/mine/gone.CUBE" SYMBOLIC)
+execute_process(COMMAND "${TOOL}" --dimension Age "${WORK}/numbers.csv" "${WORK}/mine/gone.CUBE"
+                RESULT_VARIABLE got ERROR_VARIABLE err OUTPUT_QUIET)
+string(FIND "${err}" "morvane-make-cube: A link to \"../shared/gone.CUBE\", which is not there" at)
+if(NOT got STREQUAL "1" OR at EQUAL -1 OR EXISTS "${WORK}/shared/gone.CUBE" OR NOT IS_SYMLINK "${WORK}/mine/gone.CUBE")
+  message(SEND_ERROR "a link that leads nowhere: exit status ${got}\n${err}")
 endif()
 file(REMOVE_RECURSE "${WORK}")

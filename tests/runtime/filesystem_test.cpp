@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -110,8 +111,11 @@ TEST(FileSystemTest, FullPathTakesARelativePathFromTheWorkingFolder) {
       {"full path", "/srv/cubes/Mine.CUBE", "/srv/cubes/Mine.CUBE"},
       {"doubled separators and dot steps", "sub//./Mine.CUBE", base + "/data/sub/Mine.CUBE"},
       {"up from a link goes up from its target", "link/../Mine.CUBE", base + "/elsewhere/Mine.CUBE"},
+      {"a link at the end stays the link chosen", "../data/latest.CUBE", base + "/data/latest.CUBE"},
       {"nothing", "", ""},
   };
+  writeBytes(base + "/data/sub/Mine.CUBE", "x");
+  fs::create_symlink("sub/Mine.CUBE", base + "/data/latest.CUBE");
   for (const Row& row : rows) EXPECT_EQ(fullPath(row.path), row.full) << row.name;
   // Started in a folder that was removed since: a path that still leads to a file is stored as
   // the system resolved it, not as typed (it would name nothing at the next start).
@@ -123,6 +127,7 @@ TEST(FileSystemTest, FullPathTakesARelativePathFromTheWorkingFolder) {
       {"working folder removed, up and down to a file", "../data/Mine.CUBE", base + "/data/Mine.CUBE"},
       {"working folder removed, a file that is not there", "../data/Missing.CUBE", "../data/Missing.CUBE"},
       {"working folder removed, full path", "/srv/cubes/Mine.CUBE", "/srv/cubes/Mine.CUBE"},
+      {"working folder removed, up and down to a link", "../data/latest.CUBE", base + "/data/latest.CUBE"},
   };
   for (const Row& row : withoutWorkingFolder) EXPECT_EQ(fullPath(row.path), row.full) << row.name;
 }
@@ -139,6 +144,51 @@ TEST(FileSystemTest, ExistenceTellsFilesFromFolders) {
   EXPECT_FALSE(folderExists(dir / "missing"));
   EXPECT_FALSE(fileExists(""));
   EXPECT_FALSE(folderExists(""));
+}
+
+// A file written through a link is written where the chain of links ends, each relative target
+// taken from its own link's folder; a path that is no link stays as given, and a chain that ends
+// at nothing gives nothing, with what the first link names.
+TEST(FileSystemTest, AFileBehindLinksIsWhereTheChainEnds) {
+  TempFolder dir;
+  const std::string base = fs::canonical(dir.path()).string();
+  fs::create_directories(base + "/shared");
+  fs::create_directories(base + "/mine");
+  writeBytes(base + "/shared/real.CUBE", "x");
+  fs::create_symlink("../shared/real.CUBE", base + "/mine/relative.CUBE");
+  fs::create_symlink(base + "/shared/real.CUBE", base + "/mine/full.CUBE");
+  fs::create_symlink("relative.CUBE", base + "/mine/chain.CUBE");
+  fs::create_directory_symlink("../shared", base + "/mine/shelf");
+  fs::create_symlink("shelf/real.CUBE", base + "/mine/through-a-folder.CUBE");
+  fs::create_symlink("../shared/gone.CUBE", base + "/mine/gone.CUBE");
+  fs::create_symlink("loop.CUBE", base + "/mine/loop.CUBE");
+  struct Row {
+    const char* name;
+    std::string path;
+    std::string behind;
+    std::optional<std::string> broken;  // what brokenLinkAt names
+    bool loop = false;
+  };
+  const std::string real = base + "/shared/real.CUBE";
+  const Row rows[] = {
+      {"no link", real, real, std::nullopt},
+      {"no link, not there", base + "/shared/other.CUBE", base + "/shared/other.CUBE", std::nullopt},
+      {"a relative link", base + "/mine/relative.CUBE", real, std::nullopt},
+      {"a link by the full path", base + "/mine/full.CUBE", real, std::nullopt},
+      {"a chain of links", base + "/mine/chain.CUBE", real, std::nullopt},
+      {"a link through a linked folder", base + "/mine/through-a-folder.CUBE", real, std::nullopt},
+      {"a link to nothing", base + "/mine/gone.CUBE", "", "../shared/gone.CUBE"},
+      {"a loop of links", base + "/mine/loop.CUBE", "", "loop.CUBE", true},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(fileBehindLinks(row.path), row.behind) << row.name;
+    const std::optional<BrokenLink> broken = brokenLinkAt(row.path);
+    ASSERT_EQ(broken.has_value(), row.broken.has_value()) << row.name;
+    if (broken) {
+      EXPECT_EQ(broken->target, *row.broken) << row.name;
+      EXPECT_EQ(broken->loop, row.loop) << row.name;
+    }
+  }
 }
 
 TEST(FileSystemTest, ListingGivesFoldersAndFilesWithSizes) {

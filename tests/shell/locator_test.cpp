@@ -178,11 +178,17 @@ TEST_F(LocatorTest, CubeFileCheck) {
   touch("a.txt");
   fs::create_directory(root / "Folder.CUBE");
   ASSERT_EQ(::mkfifo((base + "pipe.CUBE").c_str(), 0600), 0);
+  fs::create_symlink("x.cube", root / "link.CUBE");
+  fs::create_symlink("../gone.CUBE", root / "broken.CUBE");
+  fs::create_symlink("loop.CUBE", root / "loop.CUBE");
   struct Row {
     std::string path;
     int16_t status;
     const char* message;
   } rows[] = {{base + "x.cube", 0, " Not a \".CUBE\" file"},
+              {base + "link.CUBE", 0, " Not a \".CUBE\" file"},
+              {base + "broken.CUBE", 1, " A link to \"../gone.CUBE\", which is not there"},
+              {base + "loop.CUBE", 1, " A link in a loop of links, to no file"},
               {base + "a.txt", 1, " Not a \".CUBE\" file"},
               {base + "missing.CUBE", 1, " File not found"},
               {"x.CU", 1, " File not found"},
@@ -200,6 +206,8 @@ TEST_F(LocatorTest, CubeFileCheck) {
 TEST_F(LocatorTest, NewFileRefusals) {
   touch("old.CUBE");
   fs::create_directory(root / "taken.CUBE");
+  // The test write would follow the link, make a file where it leads and remove the link.
+  fs::create_symlink("elsewhere.CUBE", root / "link.CUBE");
   struct Row {
     const char* name;
     std::string folder;
@@ -211,6 +219,7 @@ TEST_F(LocatorTest, NewFileRefusals) {
       {"no name", base, "", " You must specify a new file name"},
       {"existing file", base, "old", " This file already exits"},
       {"existing folder", base, "taken", " This file already exits"},
+      {"a link that leads nowhere", base, "link", " This file already exits"},
       {"unwritable place", base, "sub/n", " Cannot write to specified folder"},
   };
   for (const Row& row : rows) {
@@ -224,6 +233,8 @@ TEST_F(LocatorTest, NewFileRefusals) {
     EXPECT_EQ(message, row.message) << row.name;
     EXPECT_EQ(gOutputFilePath, "before") << row.name;
   }
+  EXPECT_TRUE(fs::is_symlink(root / "link.CUBE"));
+  EXPECT_FALSE(fs::exists(root / "elsewhere.CUBE"));
   gNewFileFolder = root.string();  // without its final "/"
   gNewFileName = "new";
   int16_t status = -1;

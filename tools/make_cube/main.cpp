@@ -171,7 +171,11 @@ int usage(std::FILE* to = stderr) {
              "digits (12345678901234567). Codes with zeros before their digits lose them\n"
              "(0012, 012 and 12 are one value \"12\"), said with the column and the first.\n"
              "A tab in a text dimension's field is read as a blank (\"a<tab>b\" and \"a b\" are\n"
-             "one value), said with the column and the first.\n",
+             "one value), said with the column and the first.\n"
+             "A <cube file> that is a link is written where the link leads (through a chain\n"
+             "of links, a relative one from its link's folder), and the link stays one; a\n"
+             "link that leads nowhere is refused, naming where it leads, before a line is\n"
+             "read.\n",
              to);
   return to == stdout ? 0 : 2;
 }

@@ -173,7 +173,7 @@ void installCubeLoadingWindows() {
   gStartReadCube = &m007StartReadCube;
   registerProcessingProcedure(opWriteWholeCube, [] {
     std::string last, folder;
-    m004SplitPath(gOpenCubeFilePath, last, folder);
+    m004SplitPath(gCubeFilePath, last, folder);  // as chosen: a link keeps its name
     m001SetProcessingTitle(" Write Cube \"" + last + "\"");
     lockedWriteWholeCube();
   });

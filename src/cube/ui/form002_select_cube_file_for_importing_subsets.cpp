@@ -104,8 +104,10 @@ void Form002::List1_Click() {
     }
     if (click.kind != LocatorClick::File) return;
     const std::string& path = click.path;
-    // The open cube is not a source of subsets for itself.
-    if (path == gCubeFilePath) return;
+    // The open cube is not a source of subsets for itself, by whatever path or link it is chosen.
+    if (path == gCubeFilePath ||
+        (!gOpenCubeFilePath.empty() && FileSystem::fileBehindLinks(path) == gOpenCubeFilePath))
+      return;
     gOtherCubeFolder = shownFolder(*StatusBar);
     gOtherCubePath = path;
     int16_t status = 0;

@@ -165,7 +165,9 @@ void Form079::DeselectButton_Click() {
 void Form079::DeleteButton_Click() {
   clearSelectCubeMessage();
   reporting(*this, "Delete Button", [&] {
-    gConfirmDeleteText = gOpenCubeFilePath;
+    // The path the user chose: a link to a cube is deleted, not the cube it leads to, which other
+    // paths may still name.
+    gConfirmDeleteText = gCubeFilePath;
     Form053& ask = form<Form053>();
     ask.StatusBar->setCaption(" " + gConfirmDeleteText);
     m001StyleButton1(*ask.DeleteButton);
@@ -175,7 +177,7 @@ void Form079::DeleteButton_Click() {
     gConfirmResult = 0;
     ask.ShowModal();
     if (gConfirmResult != 1) return;
-    const std::string deleted = gOpenCubeFilePath;
+    const std::string deleted = gCubeFilePath;
     openCubeFile().close();
     if (!deleted.empty()) FileSystem::deleteFile(deleted);
     gOpenCubeFilePath.clear();

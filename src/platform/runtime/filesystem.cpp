@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -50,7 +51,7 @@ namespace {
 // that folder was removed (its name is gone, but ".." still leads out of it); "" when nothing of
 // that name can be reached.
 std::string resolvedBySystem(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return {};
   std::string target(4096, '\0');
   const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
@@ -70,14 +71,40 @@ std::string fullPath(const std::string& path) {
     const std::string resolved = resolvedBySystem(path);
     return resolved.empty() ? path : resolved;
   }
-  // Below a link, ".." climbs from the link's target, which the lexical form cannot know.
+  // Below a link, ".." climbs from the link's target, which the lexical form cannot know. The
+  // last step, a name, is kept as it is: a link there is the path the user chose.
   for (const fs::path& step : whole) {
     if (step != "..") continue;
-    const fs::path resolved = fs::weakly_canonical(whole, ec);
-    if (!ec) return resolved.string();
+    const fs::path last = whole.filename();
+    const bool named = !last.empty() && last != "." && last != "..";
+    const fs::path resolved = fs::weakly_canonical(named ? whole.parent_path() : whole, ec);
+    if (!ec) return (named ? resolved / last : resolved).string();
     break;
   }
   return whole.lexically_normal().string();
+}
+
+std::string fileBehindLinks(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return {};
+  std::string behind(resolved);
+  std::free(resolved);
+  return behind;
+}
+
+std::optional<BrokenLink> brokenLinkAt(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !fs::is_symlink(fs::symlink_status(path, ec))) return std::nullopt;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) return std::nullopt;
+  // A folder on the way that may not be searched hides what the link leads to: not broken.
+  if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return std::nullopt;
+  BrokenLink broken;
+  broken.loop = errno == ELOOP;
+  broken.target = fs::read_symlink(path, ec).string();
+  return broken;
 }
 
 bool folderExists(const std::string& path) {

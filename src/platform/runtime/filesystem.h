@@ -25,10 +25,27 @@ std::string buildPath(const std::string& folder, const std::string& name);
 // taken from the working folder, as the shell that started the program meant it, so that the path
 // still names the same file once it is stored and read back from another folder. "." steps and
 // doubled "/" go; a ".." step is resolved as the system resolves it, through the links on the
-// way (as far as the path exists). "" stays "". Without a working folder (it was removed) a
-// path that still leads to something ("../data/Mine.CUBE") comes back as the system resolved
-// it, and any other as given: it names no file then, and opening it says so.
+// way (as far as the path exists); a link at the end stays as named, the path the user chose.
+// "" stays "". Without a working folder (it was removed) a path that still leads to something
+// ("../data/Mine.CUBE") comes back as the system resolved it, and any other as given: it names
+// no file then, and opening it says so.
 std::string fullPath(const std::string& path);
+
+// The file a path names at the end of its links: the path itself, as given, where it is no link;
+// else the full path of the file its chain of links ends at (a relative target is taken from its
+// own link's folder, and the links of the folders on the way are resolved too). "" where the chain
+// ends at nothing: a link to a file that is not there, a loop of links, a folder on the way that
+// may not be searched. Never raises. A file written through a link is written there, so that the
+// link stays a link and every other path to the file sees the change.
+std::string fileBehindLinks(const std::string& path);
+// What stands at a path that is a link leading nowhere (fileBehindLinks gives ""): the target the
+// link names, as it names it, and whether the chain of links runs in a loop. Nothing where the path
+// is no link, or a link that leads to something.
+struct BrokenLink {
+  std::string target;
+  bool loop = false;
+};
+std::optional<BrokenLink> brokenLinkAt(const std::string& path);
 
 // True for an existing folder (a link to a folder counts); never raises.
 bool folderExists(const std::string& path);
