@@ -1297,8 +1297,12 @@ void m006InitCreateCube() {
   plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};
   const FileReading& fileReading = currentFileReading();
   plan.gatherLaterLines = fileReading.sampleOnly && fileReading.path == gTextFilePath;
-  // The lines are read by the encoding the reading read them by, as the sample's lines are.
-  plan.encoding = fileReading.path == gTextFilePath ? fileReading.readAs : sampleEncoding();
+  // The lines are read in the file's encoding, as the sample's are; a reading of the sample alone
+  // is of the encoding its lines were read by, which the build's lines then prove or not
+  // (m006CompleteFileReading).
+  plan.encoding = fileReading.path != gTextFilePath ? sampleEncoding()
+                  : fileReading.sampleOnly         ? fileReading.readAs
+                                                   : fileReading.encoding.encoding();
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     ColumnPlan& dim = plan.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);

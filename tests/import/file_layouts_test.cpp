@@ -1712,6 +1712,13 @@ const FileBytesCase kFileBytesCases[] = {
       "(first: line 1,102, \"K\u00F6ln\"), so every line is read so, those whose bytes happen to be UTF-8 too (first: line 1, "
       "\"CAF\u00C9\u2122\"); a file saved in another code page, as DOS programs save, reads with other letters: save it as "
       "UTF-8"}},
+    // Windows-1252 letters after a sample of plain lines, none of them like UTF-8: said once.
+    {"Windows1252LettersAfterThePlainSample",
+     plainLinesThen("K\xF6ln,2\r\nCaf\xE9,3\r\n"s),
+     {"dimension Town: A K\u00F6ln Caf\u00E9", "measure Rain: 1..3"},
+     {"The file is read as Windows-1252, the code page of Western Windows: its letters beyond ASCII are not UTF-8 "
+      "(first: line 1,102, \"K\u00F6ln\"); a file saved in another code page, as DOS programs save, reads with other "
+      "letters: save it as UTF-8"}},
     // A stray byte in the sample, and the UTF-8 letters after it: a UTF-8 file with one stray line.
     {"Utf8LettersAfterAStrayByteInTheSample",
      "Town,Rain\r\nCaf\xE9,1\r\n"s + plainLinesThen("Z\u00FCrich,2\r\nK\u00F6ln,3\r\n").substr(11),
