@@ -221,6 +221,7 @@ struct LinePlan {
   bool textDimensions = false;  // a Character column is a dimension: a tab in its fields is said
   int16_t variables = 0;  // the header's fields
   PlainLineBytes plain;
+  FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
   std::vector<ColumnPlan> dimensions;
   std::vector<ColumnPlan> measures;
   std::vector<int16_t> dateColumns;  // fields that hold dates: normalised before conversion
@@ -677,8 +678,10 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     zeroBytesAsUnknown(c.line);
     std::string* text = &c.line;
     if (!isAscii(c.line)) {
+      // The lines after the sample tell the file's encoding too, where the reading is of its sample.
+      if (c.later && number > kMaxSampleLines) noteLaterLineBytes(*c.later, c.line, number, plan.delimiter, plan.removeQuotes);
       LineDecoding how;
-      c.decoded = textOfFileLine(c.line, how);
+      c.decoded = textOfFileLine(c.line, plan.encoding, how);
       text = &c.decoded;
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
@@ -843,7 +846,7 @@ void processLine(BuildWork& w) {
     // The names are read as the data lines are: a header that is not UTF-8 is said as they are.
     if (!isAscii(w.line)) {
       LineDecoding how;
-      const std::string decoded = textOfFileLine(w.line, how);
+      const std::string decoded = textOfFileLine(w.line, w.plan.encoding, how);
       if (how.notUtf8) noteDecoding(w.plan, buildReadNotes, w.line, decoded, how, 1);
     }
     return;
@@ -1238,6 +1241,17 @@ void noteTheFileReading(const LinePlan& plan) {
     notes.delimiterChoice = gDelimiterChoice;
     notes.otherDelimiters = reading.otherDelimiters;
   }
+  // A file read as Windows-1252 is said once, with the first line that decided it; the lines that
+  // are not UTF-8 are no strays of it.
+  notes.values.windows1252 = {};
+  if (reading.path == gTextFilePath && reading.encoding.encoding() == FileEncoding::Windows1252) {
+    const EncodingTally& tally = reading.encoding;
+    notes.values.windows1252 = {tally.firstOtherLine, utf8FromAnsi(tally.firstOtherField), tally.utf8Runs > 0,
+                                tally.firstUtf8Line, utf8FromAnsi(tally.firstUtf8Field)};
+    notes.values.notUtf8Lines = 0;
+    notes.values.firstNotUtf8Line = 0;
+    notes.values.firstNotUtf8Text.clear();
+  }
   notes.numberMarks.clear();
   notes.typedAfterSample.clear();
   notes.values.unreadNumbers.clear();
@@ -1283,6 +1297,12 @@ void m006InitCreateCube() {
   plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};
   const FileReading& fileReading = currentFileReading();
   plan.gatherLaterLines = fileReading.sampleOnly && fileReading.path == gTextFilePath;
+  // The lines are read in the file's encoding, as the sample's are; a reading of the sample alone
+  // is of the encoding its lines were read by, which the build's lines then prove or not
+  // (m006CompleteFileReading).
+  plan.encoding = fileReading.path != gTextFilePath ? sampleEncoding()
+                  : fileReading.sampleOnly         ? fileReading.readAs
+                                                   : fileReading.encoding.encoding();
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     ColumnPlan& dim = plan.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);
@@ -1439,10 +1459,23 @@ bool m006CompleteFileReading() {
   const FileReading sample = currentFileReading();
   completeSampleReading(*gWork->all.later, gWork->lineCounter);
   gWork->all.later.reset();
-  if (!sameDecisions(sample, currentFileReading())) return false;
+  if (!sameDecisions(sample, currentFileReading()) || !currentFileReading().readAsItsEncoding()) return false;
   // The guesses' first lines and the notes of the reading are those of the whole file now.
   m002BuildVariableTypeArray();
   noteTheFileReading(gWork->plan);
+  return true;
+}
+
+bool sampleReadAgainInFileEncoding() {
+  const FileReading& reading = currentFileReading();
+  if (reading.path != gTextFilePath || reading.encoding.encoding() == sampleEncoding()) return false;
+  const FileEncoding encoding = reading.encoding.encoding();
+  // Its evidence was gathered from lines read in the sample's encoding.
+  forgetFileReadings();
+  if (decodeSampleAs(encoding)) {
+    m002ParseSample();
+    m002BuildVariableNameArray();
+  }
   return true;
 }
 

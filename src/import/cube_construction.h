@@ -209,8 +209,14 @@ void m006ShowRecordsProcessed();
 // After a build whose file reading was of the sample (the make-cube road, sampleReadingFor): the
 // reading completed by what the build's lines showed. True when its decisions are those the build
 // was made by, the notes of the reading made again from it; false when the build must be made
-// again, by the completed reading.
+// again, by the completed reading, or where the lines decided another encoding than the sample's
+// that reads some of them otherwise, by the sample read again in it and a reading of the whole
+// file (sampleReadAgainInFileEncoding).
 bool m006CompleteFileReading();
+// Where the file's reading decided another encoding than its sample was read by: the sample read
+// again in it, its variables named again, and the readings forgotten, so that the next is of the
+// whole file in it. False where the sample's was the file's.
+bool sampleReadAgainInFileEncoding();
 void m006AbandonBuild();
 
 // Hands the records read so far to the cube builder: closes the text file, trims the import

@@ -138,8 +138,12 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
     }
   } forget;
   bool built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
-  if (built && !m006CompleteFileReading())
+  if (built && !m006CompleteFileReading()) {
+    // Where the file's lines decided another encoding than its sample's, the sample is read
+    // again in it and the whole file is read so before the build is made again.
+    sampleReadAgainInFileEncoding();
     built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
+  }
   // A build refused for want of a measure read no line after the sample, whose types were the
   // sample's: the whole file is read, and a column whose later lines make it a measure is one,
   // as on the windows' road; a refusal then says the whole file's answer of its columns.

@@ -729,6 +729,7 @@ struct LineSplitting {
   char delimiter = ',';
   bool removeQuotes = false;
   PlainLineBytes plain;
+  FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
 };
 
 // The fields of a data line that hold a zero byte, counted by column before it is read as "?":
@@ -764,8 +765,9 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
   }
 }
 
-// A data line's fields noted into `evidence`; `scratch` and `fields` are the part's own buffers.
-void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int32_t number,
+// A data line's fields noted into `evidence`, its bytes beyond ASCII into `tally`; `scratch` and
+// `fields` are the part's own buffers.
+void noteLine(std::vector<ColumnEvidence>& evidence, EncodingTally& tally, std::string_view line, int32_t number,
               const LineSplitting& splitting, std::string& scratch, std::vector<std::string_view>& fields) {
   if (line.empty()) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
@@ -779,7 +781,8 @@ void noteLine(std::vector<ColumnEvidence>& evidence, std::string_view line, int3
     std::string* text = &scratch;
     // Decoded apart: the bytes as written give a text kept as codes its first.
     if (!isAscii(scratch)) {
-      decoded = textOfFileLine(scratch, how);
+      tallyFileLine(tally, scratch, number, splitting.delimiter, splitting.removeQuotes);
+      decoded = textOfFileLine(scratch, splitting.encoding, how);
       text = &decoded;
     }
     splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, fields);
@@ -881,14 +884,17 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
 
 struct ReadingEvidence {
   std::vector<ColumnEvidence> columns;
+  EncodingTally encoding;  // the lines' bytes beyond ASCII
 };
 
 namespace {
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
 // the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).
 FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                     const ReadingProgress& progress, bool sampleOnly) {
+                     const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding) {
   FileReading reading;
+  reading.readAs = encoding;
+  EncodingTally tally;
   reading.path = path;
   reading.delimiterChoice = delimiterChoice;
   reading.removeQuotes = removeQuotes;
@@ -903,7 +909,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     std::string bytes;
     std::string decoded;
     std::vector<std::string_view> fields;
-    const LineSplitting splitting{delimiter, removeQuotes, {delimiter, delimiter != '\t'}};
+    const LineSplitting splitting{delimiter, removeQuotes, {delimiter, delimiter != '\t'}, encoding};
     uint64_t done = 0;
     int32_t line = 0;
     bool whole = true;
@@ -934,7 +940,10 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       std::string* text = &bytes;
       LineDecoding how;
       if (!isAscii(bytes)) {
-        decoded = textOfFileLine(bytes, how);
+        // A byte-order mark is no letter of the file.
+        const bool mark = line == 1 && bytes.starts_with("\xEF\xBB\xBF");
+        tallyFileLine(tally, std::string_view(bytes).substr(mark ? 3 : 0), line, delimiter, removeQuotes);
+        decoded = textOfFileLine(bytes, encoding, how);
         text = &decoded;
       }
       sampleLines.push_back(*text);
@@ -948,6 +957,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     // stopped between batches (every few megabytes, however long the lines).
     std::vector<LineBlock> blocks(lineBlocksSideBySide());
     std::vector<std::vector<ColumnEvidence>> parts(blocks.size());
+    std::vector<EncodingTally> partTallies(blocks.size());
     int32_t next = line + 1;
     while (line == kMaxSampleLines && !sampleOnly) {
       if (progress && progress(done, reading.fileBytes)) {
@@ -962,14 +972,17 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       if (batch.blocks == 0) break;
       runSideBySide(batch.blocks, [&](size_t k) {
         parts[k].assign(evidence.size(), ColumnEvidence{});
+        partTallies[k] = EncodingTally{};
         std::string scratch;
         std::vector<std::string_view> partFields;
         const LineBlock& block = blocks[k];
         for (size_t i = 0; i < block.lines.size(); ++i)
-          noteLine(parts[k], block.lines[i], block.firstLine + int32_t(i), splitting, scratch, partFields);
+          noteLine(parts[k], partTallies[k], block.lines[i], block.firstLine + int32_t(i), splitting, scratch, partFields);
       });
-      for (size_t k = 0; k < batch.blocks; ++k)
+      for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
+        tally.addLater(partTallies[k]);
+      }
       done += batch.bytes;
       if (batch.longLine) {
         ++next;
@@ -989,7 +1002,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
     if (present != delimiterChoice) reading.otherDelimiters.push_back(present);
   reading.sampleOnly = sampleOnly && reading.lines == kMaxSampleLines;
-  if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(ReadingEvidence{evidence});
+  reading.encoding = tally;
+  if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(ReadingEvidence{evidence, tally});
   decideColumns(reading, evidence);
   return reading;
 }
@@ -1126,8 +1140,31 @@ bool progressInWindow(uint64_t done, uint64_t total) {
 }  // namespace
 
 FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                          const ReadingProgress& progress) {
-  return readFile(path, delimiterChoice, removeQuotes, columns, progress, false);
+                          const ReadingProgress& progress, FileEncoding encoding) {
+  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, encoding);
+  // Its lines decide otherwise than the encoding they were read by, and some of them read
+  // otherwise so: read again by their answer (a file whose sample holds none of its letters that
+  // tell, or only some).
+  if (!reading.readAsItsEncoding() && !reading.stopped && !reading.notText)
+    reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, reading.encoding.encoding());
+  return reading;
+}
+
+bool FileReading::readAsItsEncoding() const { return readAs == encoding.encoding() || encoding.utf8Lines == 0; }
+
+std::optional<FileEncoding> knownFileEncoding(const std::string& path) {
+  std::error_code error;
+  const uint64_t bytes = std::filesystem::file_size(path, error);
+  const int64_t modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+  for (auto it = gFileReadings.rbegin(); it != gFileReadings.rend(); ++it)
+    if (it->path == path && it->fileBytes == bytes && it->modified == modified && !it->sampleOnly && !it->stopped)
+      return it->encoding.encoding();
+  return std::nullopt;
+}
+
+void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32_t line, char delimiter,
+                        bool removeQuotes) {
+  tallyFileLine(evidence.encoding, bytes, line, delimiter, removeQuotes);
 }
 
 void ReadingEvidenceDeleter::operator()(ReadingEvidence* evidence) const { delete evidence; }
@@ -1182,6 +1219,7 @@ void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string
 void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {
   for (size_t k = 0; k < evidence.columns.size() && k < later.columns.size(); ++k)
     addEvidence(evidence.columns[k], later.columns[k]);
+  evidence.encoding.addLater(later.encoding);
 }
 
 bool sameDecisions(const FileReading& a, const FileReading& b) {
@@ -1203,6 +1241,7 @@ const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t l
     it->sampleOnly = false;
     it->sampleEvidence.reset();
     it->lines = std::max(it->lines, lines);
+    it->encoding = all.encoding;
     decideColumns(*it, all.columns);
     return *it;
   }
@@ -1231,7 +1270,10 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
     return r.path != path || r.fileBytes != bytes || r.modified != modified;
   });
   FileReading fresh;
-  const auto read = [&] { fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow); };
+  // Read from the encoding the sample is read by: most often the file's.
+  const auto read = [&] {
+    fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow, sampleEncoding());
+  };
   if (gRunLongFileRead && bytes >= kLongFileReadBytes)
     gRunLongFileRead(read);
   else
@@ -1243,7 +1285,7 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns) {
   gFileReadings.clear();
-  gFileReadings.push_back(readFile(path, delimiterChoice, removeQuotes, columns, {}, true));
+  gFileReadings.push_back(readFile(path, delimiterChoice, removeQuotes, columns, {}, true, sampleEncoding()));
   return gFileReadings.back();
 }
 

@@ -164,6 +164,13 @@ struct FileReading {
   // The file is no text: its first byte that no text holds (text_bytes.h). The reading stopped
   // there, and the file is refused.
   std::optional<TextFault> notText;
+  // The encoding its lines beyond ASCII were read by, and what all of them decide (the file's
+  // encoding: EncodingTally). They differ only where the reading began from the sample's answer
+  // and the lines after it decided otherwise.
+  FileEncoding readAs = FileEncoding::Utf8;
+  EncodingTally encoding;
+  // Read as its lines decide: the encoding is theirs, or no line reads otherwise by the other.
+  bool readAsItsEncoding() const;
   // Read to the end of the sample only, the build to gather the rest (completeSampleReading):
   // what the sample's lines showed, kept for that.
   bool sampleOnly = false;
@@ -177,9 +184,11 @@ struct FileReading {
 using ReadingProgress = std::function<bool(uint64_t done, uint64_t total)>;
 
 // Reads the whole file split by `delimiterChoice`, `columns` columns (fields past them are not
-// looked at). A file that cannot be read gives what was read.
+// looked at). A file that cannot be read gives what was read. Its lines beyond ASCII are read by
+// `encoding`, and where all its lines decide another encoding that reads some of them otherwise,
+// the file is read once more by that one (rare: a file whose sample tells otherwise than the rest).
 FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                          const ReadingProgress& progress = {});
+                          const ReadingProgress& progress = {}, FileEncoding encoding = FileEncoding::Utf8);
 
 // The reading of the file the import works on, for the current delimiter and quote choice: read
 // once (readWholeFile), and again only when the file changed or a delimiter, quote choice or
@@ -196,6 +205,9 @@ constexpr uint64_t kLongFileReadBytes = uint64_t(16) << 20;
 extern void (*gRunLongFileRead)(const std::function<void()>& read);
 // Forgets the readings, so that the next asks the file again.
 void forgetFileReadings();
+// The encoding of the file as a kept reading of all its lines decided it, while the file is as it
+// was read; nothing without one.
+std::optional<FileEncoding> knownFileEncoding(const std::string& path);
 
 // The make-cube road reads a file once. Its reading is of the sample's lines
 // (sampleReadingFor), and the build, which reads every line anyway, gathers the evidence of the
@@ -212,6 +224,9 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns);
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
                    const std::vector<int16_t>& columns, int32_t line);
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);
+// A line beyond ASCII, as the file writes it, for the file's encoding.
+void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32_t line, char delimiter,
+                        bool removeQuotes);
 // A yyyy-mm-dd date of a day that exists, read so by the build (readYearFirstDigits): noted as
 // noteLaterText notes it.
 void noteLaterYearFirstDate(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);

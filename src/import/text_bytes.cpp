@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 
@@ -49,6 +50,35 @@ size_t firstByteNotText(std::string_view bytes) {
   for (; i < n; ++i)
     if (notTextAt(bytes, i)) return i;
   return std::string_view::npos;
+}
+
+LineRuns runsBeyondAscii(std::string_view bytes) {
+  LineRuns runs;
+  const size_t n = bytes.size();
+  for (size_t i = 0; i < n;) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < n && static_cast<unsigned char>(bytes[end]) >= 0x80) ++end;
+    if (isWellFormedUtf8(bytes.substr(i, end - i)))
+      ++runs.utf8;
+    else
+      ++runs.other;
+    i = end;
+  }
+  return runs;
+}
+
+void EncodingTally::addLater(const EncodingTally& later) {
+  if (firstOtherLine == 0 && later.firstOtherLine != 0)
+    firstOtherLine = later.firstOtherLine, firstOtherField = later.firstOtherField;
+  if (firstUtf8Line == 0 && later.firstUtf8Line != 0)
+    firstUtf8Line = later.firstUtf8Line, firstUtf8Field = later.firstUtf8Field;
+  utf8Runs += later.utf8Runs;
+  otherRuns += later.otherRuns;
+  utf8Lines += later.utf8Lines;
 }
 
 TextFault textFaultAt(std::string_view bytes, size_t at, uint64_t place) {

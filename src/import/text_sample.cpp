@@ -32,15 +32,12 @@ int16_t gSelectedVariable = 1;
 int32_t gSampleUnstorableTextCount = 0;
 
 namespace {
-// The sample lines that are UTF-8 beyond ASCII, before the characters a cube cannot hold became
-// their codes: the parse counts the texts that lost some.
-std::vector<std::string> gSampleUtf8Lines;
-
-bool sampleBytesAreAscii(std::string_view bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
+// The sample's lines beyond ASCII as the file writes them, by their index in gSampleLines: read
+// again when the whole file decides its encoding otherwise than the sample, and parsed for the
+// texts that lose characters.
+std::vector<std::pair<int16_t, std::string>> gSampleBytesBeyondAscii;
+// The encoding gSampleLines are read by.
+FileEncoding gSampleEncoding = FileEncoding::Utf8;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
@@ -55,16 +52,58 @@ void zeroBytesAsUnknown(std::string& bytes) {
   if (std::memchr(bytes.data(), 0, bytes.size())) std::replace(bytes.begin(), bytes.end(), '\0', '?');
 }
 
-std::string textOfFileLine(std::string_view bytes) {
+std::string textOfFileLine(std::string_view bytes, FileEncoding encoding) {
   LineDecoding how;
-  return textOfFileLine(bytes, how);
+  return textOfFileLine(bytes, encoding, how);
 }
 
-std::string textOfFileLine(std::string_view bytes, LineDecoding& how) {
+std::string textOfFileLine(std::string_view bytes, FileEncoding encoding, LineDecoding& how) {
   how = LineDecoding{};
+  if (encoding == FileEncoding::Windows1252) return utf8FromAnsi(bytes);
   if (isWellFormedUtf8(bytes)) return utf8WithCodesAnsiLacks(bytes, how.coded);
   how.notUtf8 = true;
   return utf8FromAnsi(bytes);
+}
+
+void tallyFileLine(EncodingTally& tally, std::string_view bytes, int32_t line, char delimiter, bool removeQuotes) {
+  const LineRuns runs = runsBeyondAscii(bytes);
+  if (runs.utf8 + runs.other == 0) return;
+  tally.utf8Runs += runs.utf8;
+  tally.otherRuns += runs.other;
+  if (runs.other == 0) ++tally.utf8Lines;
+  const bool firstOther = runs.other > 0 && tally.firstOtherLine == 0;
+  const bool firstUtf8 = runs.other == 0 && tally.firstUtf8Line == 0;
+  if (!firstOther && !firstUtf8) return;
+  // The field that shows it: for a line that is not UTF-8 the first field that is not, else the
+  // first beyond ASCII.
+  std::string copy(bytes);
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(copy, delimiter, removeQuotes, fields);
+  for (const std::string_view field : fields) {
+    const LineRuns of = runsBeyondAscii(field);
+    if (firstOther ? of.other == 0 : of.utf8 == 0) continue;
+    (firstOther ? tally.firstOtherField : tally.firstUtf8Field).assign(trimBlanks(field));
+    break;
+  }
+  (firstOther ? tally.firstOtherLine : tally.firstUtf8Line) = line;
+}
+
+void (*gShowSampleReadAgain)() = nullptr;
+
+FileEncoding sampleEncoding() { return gSampleEncoding; }
+
+bool decodeSampleAs(FileEncoding encoding) {
+  if (encoding == gSampleEncoding) return false;
+  gSampleEncoding = encoding;
+  bool changed = false;
+  for (const auto& [index, bytes] : gSampleBytesBeyondAscii) {
+    if (index >= gSampleLineCount) continue;
+    std::string text = textOfFileLine(bytes, encoding);
+    if (text == gSampleLines(index)) continue;
+    gSampleLines(index) = std::move(text);
+    changed = true;
+  }
+  return changed;
 }
 
 SampleDriveKind (*gSampleDriveKindOf)(const std::string& path) = nullptr;
@@ -459,7 +498,8 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
     m002FileNotFound(path, status, message);
     return;
   }
-  gSampleUtf8Lines.clear();
+  gSampleBytesBeyondAscii.clear();
+  gSampleEncoding = FileEncoding::Utf8;
   try {
     FileSystem::TextFileReader reader(path);
     std::vector<std::string> raw;
@@ -521,11 +561,28 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
     }
     for (std::string& bytes : raw) zeroBytesAsUnknown(bytes);
     if (!raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark)) raw.front().erase(0, kUtf8ByteOrderMark.size());
+    // Read by the file's encoding where a reading of the whole file decided it, else by what the
+    // sample's own lines decide.
+    if (const std::optional<FileEncoding> known = knownFileEncoding(path)) {
+      gSampleEncoding = *known;
+    } else {
+      EncodingTally tally;
+      for (const std::string& bytes : raw) {
+        if (isAscii(bytes)) continue;
+        const LineRuns runs = runsBeyondAscii(bytes);
+        tally.utf8Runs += runs.utf8;
+        tally.otherRuns += runs.other;
+      }
+      gSampleEncoding = tally.encoding();
+    }
     int16_t count = 0;
     for (std::string& bytes : raw) {
-      LineDecoding how;
-      gSampleLines(count) = textOfFileLine(bytes, how);
-      if (!how.notUtf8 && !sampleBytesAreAscii(bytes)) gSampleUtf8Lines.push_back(std::move(bytes));
+      if (isAscii(bytes)) {
+        gSampleLines(count) = std::move(bytes);
+      } else {
+        gSampleLines(count) = textOfFileLine(bytes, gSampleEncoding);
+        gSampleBytesBeyondAscii.emplace_back(count, std::move(bytes));
+      }
       ++count;
     }
     gSampleLineCount = count;
@@ -572,7 +629,9 @@ void countUnstorableSampleTexts(char delimiter) {
   std::set<std::string, std::less<>> lost;
   std::vector<std::string_view> fields;
   std::string prepared;
-  for (const std::string& line : gSampleUtf8Lines) {
+  if (gSampleEncoding != FileEncoding::Utf8) return;
+  for (const auto& [index, line] : gSampleBytesBeyondAscii) {
+    if (!isWellFormedUtf8(line)) continue;
     prepared = line;
     splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
     for (std::string_view field : fields) {
@@ -637,7 +696,7 @@ std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t
         if (isAscii(bytes))
           text.assign(bytes);
         else
-          text = textOfFileLine(bytes);
+          text = textOfFileLine(bytes, gSampleEncoding);
         splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields);
       }
       bool allDone = true;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/text_bytes.h"
 #include "platform/runtime/vb_array.h"
 
 constexpr int16_t kMaxSampleLines = 1001;       // the header line and 1000 data lines
@@ -37,20 +38,35 @@ extern int32_t gSampleUnstorableTextCount;
 // lines never end costs the sample no more than this.
 constexpr uint64_t kMaxSampleSkippedBytes = uint64_t(kMaxSampleLines) * uint64_t(kMaxSampleLineLength);
 
-// A line of the text file as the program's text, in memory UTF-8. The encoding is decided line
-// by line, so that letters that first appear late in a file read as they are written: a line
-// whose bytes are well-formed UTF-8 is UTF-8 (its characters that a cube cannot hold already
-// written as their codes, "<U+6771>", so that the sample shows what the cube will hold and texts
-// that differ stay apart), and only a line that is not is read as Windows-1252, so that no byte
-// is lost. Windows-1252 text with accented letters almost never forms well-formed UTF-8.
-std::string textOfFileLine(std::string_view bytes);
-// The same, telling how: whether a character was written as its code, and whether the bytes were
-// read as Windows-1252 for not being UTF-8.
+// A line of the text file as the program's text, in memory UTF-8, read by the file's encoding
+// (decided once for the whole file from all its bytes beyond ASCII: EncodingTally). In a UTF-8
+// file a line whose bytes are well-formed UTF-8 is UTF-8 (its characters that a cube cannot hold
+// already written as their codes, "<U+6771>", so that the sample shows what the cube will hold
+// and texts that differ stay apart), and a line that is not, a stray of another program, is read
+// as Windows-1252 so that no byte is lost. In a Windows-1252 file every line is, those whose
+// bytes happen to be UTF-8 too ("NESTL\xC9\xAE") included.
+// `how` tells whether a character was written as its code, and whether a line of a UTF-8 file
+// was read as Windows-1252 for not being UTF-8.
 struct LineDecoding {
   bool coded = false;
   bool notUtf8 = false;
 };
-std::string textOfFileLine(std::string_view bytes, LineDecoding& how);
+std::string textOfFileLine(std::string_view bytes, FileEncoding encoding, LineDecoding& how);
+std::string textOfFileLine(std::string_view bytes, FileEncoding encoding);
+// A line's runs of bytes beyond ASCII counted into `tally` (file line `line`); the first field of
+// a kind is found by splitting the line by `delimiter`, as its fields are read.
+void tallyFileLine(EncodingTally& tally, std::string_view bytes, int32_t line, char delimiter, bool removeQuotes);
+// The encoding the sample's lines are read by: the file's, where a reading of the whole file as it
+// is now decided it (knownFileEncoding), else the sample's own lines decide it by the same rule.
+// The readings of the whole file start from it and, where all its lines decide otherwise, read
+// the sample again by their answer (decodeSampleAs).
+FileEncoding sampleEncoding();
+// The sample's lines read again by `encoding`, from their bytes kept; false where that changed no
+// line (the caller parses the sample again, and names the variables, where it did).
+bool decodeSampleAs(FileEncoding encoding);
+// Shows the sample again once it was read in another encoding: the window layer installs W3's
+// list; without it (the tool, the tests) nothing is shown.
+extern void (*gShowSampleReadAgain)();
 // A zero byte is no character of a text (a line that holds many is UTF-16 without its byte-order
 // mark, or no text at all): it is read as "?", as a character a cube cannot hold, so that no text
 // the program shows or stores ends early at it.

@@ -617,6 +617,14 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     notes.firstNotUtf8Text +
                     "\"): read as Windows-1252, the code page of Western Windows; a file saved in another code page, "
                     "as DOS programs save, reads with other letters: save it as UTF-8");
+  if (const ValueNotes::Windows1252File& file = notes.windows1252; file.line > 0)
+    lines.push_back(std::string("The file is read as Windows-1252, the code page of Western Windows: ") +
+                    (file.someUtf8 ? "most of its" : "its") + " letters beyond ASCII are not UTF-8 (first: line " +
+                    lineText(file.line) + ", \"" + file.text + "\")" +
+                    (file.utf8LookingLine > 0 ? ", so every line is read so, those whose bytes happen to be UTF-8 too (first: line " +
+                                                    lineText(file.utf8LookingLine) + ", \"" + file.utf8LookingText + "\")"
+                                              : std::string()) +
+                    "; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8");
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers) lines.push_back(unreadNumbersNoteLine(u.column, u.first));
   for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
     lines.push_back(nameOf(m.column) + " (column " + vbFormat(m.column, "##,##0") +
@@ -663,6 +671,7 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   for (const ValueCount& v : notes.tabsAsBlanks)
     parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with tabs read as blanks"});
   if (notes.notUtf8Lines > 0) words(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
+  if (notes.windows1252.line > 0) words("file read as Windows-1252");
   for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)
     parts.push_back({" ", quoted(m.column), " all one value in single precision"});
   for (const ValueNotes::UnreadNumbers& u : notes.unreadNumbers)

@@ -161,6 +161,18 @@ struct ValueNotes {
   int32_t notUtf8Lines = 0;
   int32_t firstNotUtf8Line = 0;
   std::string firstNotUtf8Text;
+  // A file read as Windows-1252, most of its bytes beyond ASCII not being UTF-8: the first line
+  // that is not and its first field that is not; whether some of its letters are UTF-8 too, and
+  // the first line whose bytes all are, and its first field beyond ASCII, as Windows-1252 reads
+  // them (line 0: none).
+  struct Windows1252File {
+    int32_t line = 0;
+    std::string text;
+    bool someUtf8 = false;
+    int32_t utf8LookingLine = 0;
+    std::string utf8LookingText;
+  };
+  Windows1252File windows1252;
   int32_t emptyRecords = 0;               // lines whose every field is empty: records without a value
   int32_t firstEmptyRecord = 0;
   struct UnreadNumbers {

@@ -311,6 +311,15 @@ void m002BuildVariableTypeArray() {
   if (gVariableCount == 0 || gTextFilePath.empty()) return;
   // Every guess is the file's reading, decided on all of its lines.
   const FileReading& reading = fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  // The sample is read in the file's encoding: where all its lines decided another than its own
+  // first lines did, they are read again so, and the names with them, and W3 shows them again.
+  if (reading.path == gTextFilePath && decodeSampleAs(reading.encoding.encoding())) {
+    m002ParseSample();
+    m002BuildVariableNameArray();
+    if (gShowSampleReadAgain) gShowSampleReadAgain();
+    m002BuildVariableTypeArray();
+    return;
+  }
   std::vector<std::string_view> texts;
   for (int16_t j = 1; j <= gVariableCount; ++j) {
     const ColumnReading& column = reading.column(j);

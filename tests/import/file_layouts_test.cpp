@@ -1661,7 +1661,69 @@ const FileBytesCase kFileBytesCases[] = {
     {"ADosCodePage",
      "Town,Rain\r\nK\x94ln,1\r\nParis,2\r\nZ\x81rich,3\r\n"s,
      {"dimension Town: K\u201Dln Paris Z\u0081rich", "measure Rain: 1..3"},
-     {"2 lines hold bytes that are not UTF-8 (first: line 2, \"K\u201Dln\"): read as Windows-1252, the code page of "
+     {"The file is read as Windows-1252, the code page of Western Windows: its letters beyond ASCII are not UTF-8 "
+      "(first: line 2, \"K\u201Dln\"); a file saved in another code page, as DOS programs save, reads with other letters: "
+      "save it as UTF-8"}},
+    // Windows-1252 letters whose bytes happen to be UTF-8 too (an accented capital before a sign or
+    // a no-break space, as French writes it) are read as the rest of the file is: the file decides.
+    {"Windows1252LettersThatLookLikeUtf8",
+     "Brand,Sales\r\nNESTL\xC9\xAE,1\r\nCAF\xC9\x99,2\r\nGru\xDF\x93,3\r\nK\xF6ln,4\r\nCaf\xE9,5\r\n"
+     "\xC9T\xC9\xA0:,6\r\nZ\xFCrich,7\r\nSe\xF1or,8\r\n"s,
+     {"dimension Brand: NESTL\u00C9\u00AE CAF\u00C9\u2122 Gru\u00DF\u201C K\u00F6ln Caf\u00E9 \u00C9T\u00C9\u00A0: "
+      "Z\u00FCrich Se\u00F1or",
+      "measure Sales: 1..8"},
+     {"The file is read as Windows-1252, the code page of Western Windows: most of its letters beyond ASCII are not UTF-8 "
+      "(first: line 5, \"K\u00F6ln\"), so every line is read so, those whose bytes happen to be UTF-8 too (first: line 2, "
+      "\"NESTL\u00C9\u00AE\"); a file saved in another code page, as DOS programs save, reads with other letters: save it as "
+      "UTF-8"}},
+    // Text that a Windows-1252 file writes as UTF-8 read by mistake stays as it is written, in a
+    // Windows-1252 file and in a UTF-8 one.
+    {"MojibakeInAWindows1252File",
+     "Name,Score\r\nM\xC3\xA9lanie,1\r\nK\xF6ln,2\r\nCaf\xE9,3\r\n"s,
+     {"dimension Name: M\u00C3\u00A9lanie K\u00F6ln Caf\u00E9", "measure Score: 1..3"},
+     {"The file is read as Windows-1252, the code page of Western Windows: most of its letters beyond ASCII are not UTF-8 "
+      "(first: line 3, \"K\u00F6ln\"), so every line is read so, those whose bytes happen to be UTF-8 too (first: line 2, "
+      "\"M\u00C3\u00A9lanie\"); a file saved in another code page, as DOS programs save, reads with other letters: save it "
+      "as UTF-8"}},
+    {"MojibakeInAUtf8File",
+     "Name,Score\r\nM\u00C3\u00A9lanie,1\r\nZ\u00FCrich,2\r\n",
+     {"dimension Name: M\u00C3\u00A9lanie Z\u00FCrich", "measure Score: 1..2"},
+     {}},
+    // A UTF-8 file with one stray byte of another program: that line alone is Windows-1252, said.
+    {"AUtf8FileWithOneStrayByte",
+     "Town,Rain\r\nZ\u00FCrich,1\r\nK\u00F6ln,2\r\nM\u00FCnchen,3\r\nCaf\xE9 Noir,4\r\n"s,
+     {"dimension Town: Z\u00FCrich K\u00F6ln M\u00FCnchen Caf\u00E9 Noir", "measure Rain: 1..4"},
+     {"1 line holds bytes that are not UTF-8 (first: line 5, \"Caf\u00E9 Noir\"): read as Windows-1252, the code page of "
+      "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
+    // The sample's lines tell otherwise than the whole file: a letter that looks like UTF-8 in the
+    // sample, and the letters after it that are not; the whole file decides, on both roads.
+    {"Windows1252LettersAfterALookAlikeInTheSample",
+     "Brand,Sales\r\nNESTL\xC9\xAE,1\r\n"s + plainLinesThen("K\xF6ln,2\r\nCaf\xE9,3\r\n"s).substr(11),
+     {"dimension Brand: NESTL\u00C9\u00AE A K\u00F6ln Caf\u00E9", "measure Sales: 1..3"},
+     {"The file is read as Windows-1252, the code page of Western Windows: most of its letters beyond ASCII are not UTF-8 "
+      "(first: line 1,103, \"K\u00F6ln\"), so every line is read so, those whose bytes happen to be UTF-8 too (first: line 2, "
+      "\"NESTL\u00C9\u00AE\"); a file saved in another code page, as DOS programs save, reads with other letters: save it as "
+      "UTF-8"}},
+    // A name that looks like UTF-8 over a sample of plain lines: the letters after them decide.
+    {"AHeaderThatLooksLikeUtf8OverWindows1252Lines",
+     "CAF\xC9\x99,Rain\r\n"s + plainLinesThen("K\xF6ln,2\r\nCaf\xE9,3\r\n"s).substr(11),
+     {"dimension CAF\u00C9\u2122: A K\u00F6ln Caf\u00E9", "measure Rain: 1..3"},
+     {"The file is read as Windows-1252, the code page of Western Windows: most of its letters beyond ASCII are not UTF-8 "
+      "(first: line 1,102, \"K\u00F6ln\"), so every line is read so, those whose bytes happen to be UTF-8 too (first: line 1, "
+      "\"CAF\u00C9\u2122\"); a file saved in another code page, as DOS programs save, reads with other letters: save it as "
+      "UTF-8"}},
+    // Windows-1252 letters after a sample of plain lines, none of them like UTF-8: said once.
+    {"Windows1252LettersAfterThePlainSample",
+     plainLinesThen("K\xF6ln,2\r\nCaf\xE9,3\r\n"s),
+     {"dimension Town: A K\u00F6ln Caf\u00E9", "measure Rain: 1..3"},
+     {"The file is read as Windows-1252, the code page of Western Windows: its letters beyond ASCII are not UTF-8 "
+      "(first: line 1,102, \"K\u00F6ln\"); a file saved in another code page, as DOS programs save, reads with other "
+      "letters: save it as UTF-8"}},
+    // A stray byte in the sample, and the UTF-8 letters after it: a UTF-8 file with one stray line.
+    {"Utf8LettersAfterAStrayByteInTheSample",
+     "Town,Rain\r\nCaf\xE9,1\r\n"s + plainLinesThen("Z\u00FCrich,2\r\nK\u00F6ln,3\r\n").substr(11),
+     {"dimension Town: Caf\u00E9 A Z\u00FCrich K\u00F6ln", "measure Rain: 1..3"},
+     {"1 line holds bytes that are not UTF-8 (first: line 2, \"Caf\u00E9\"): read as Windows-1252, the code page of "
       "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
     {"Utf16WithoutItsMark",
      utf16Bytes(u"Town,Rain\r\nA,1\r\n", Utf16Order::LittleEndian, false),
@@ -1775,6 +1837,9 @@ TEST_P(FileBytes, TheWindowsRoadReadsItAlike) {
     EXPECT_EQ(namingTextFile(textFaultReason(*reading.notText), path), refusal) << "W4";
     return;
   }
+  // W3 and W4 show the sample and the names as the whole file reads them, and the cube holds.
+  const std::string shown = "dimension " + gVariableNames(1) + ": " + gSampleFields(1, 2);
+  EXPECT_EQ(c.cube.front().substr(0, shown.size()), shown) << "W3";
   chooseAllVariables();
   m006InitDimenMeasChoice();
   const BuildReadResult read = m006ConstructCube();
@@ -1784,6 +1849,7 @@ TEST_P(FileBytes, TheWindowsRoadReadsItAlike) {
     return;
   }
   ASSERT_EQ(read, BuildReadResult::Complete);
+  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said) << "W56";
   m006BuildCube(status, message);
   ASSERT_EQ(status, 0) << message;
   const std::string tool = (m_folder / "Tool.CUBE").string();

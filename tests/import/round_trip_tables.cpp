@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/runtime/ansi.h"
+
 namespace round_trip {
 namespace {
 
@@ -75,6 +77,14 @@ const char* const kTexts[] = {"Lyon",    "M\u00FCnchen", "Z\u00FCrich",        "
                               "\u03A0\u03AC\u03C4\u03C1\u03B1", "\u041C\u043E\u0441\u043A\u0432\u0430",
                               "Krak\u00F3w", "Korea, Rep.",  "NA",     "S\u00E3o Paulo", "\u0130zmir", "N/A"};
 const char* const kNaKin[] = {"NA", "NaN", "N/A", "NULL", "#N/A", ".", "-", ""};
+const char* const kWesternTexts[] = {"K\u00F6ln",    "Caf\u00E9",       "Z\u00FCrich",          "Se\u00F1or",
+                                     "Gen\u00E8ve",  "M\u00E1laga",     "\u00C5lesund",          "Besan\u00E7on",
+                                     "Stra\u00DF" "e", "Cr\u00E8me br\u00FBl\u00E9e", "Lyon"};
+// Written in Windows-1252, each of these is UTF-8 too: an accented capital or "ß" before a sign or
+// a no-break space (C9 AE, C9 99, DF 93, C9 A0), and text already read once as Windows-1252 by
+// mistake (C3 A9).
+const char* const kLookAlikeTexts[] = {"NESTL\u00C9\u00AE", "CAF\u00C9\u2122", "Gru\u00DF\u201C",
+                                       "\u00C9T\u00C9\u00A0:", "M\u00C3\u00A9lanie"};
 
 }  // namespace
 
@@ -95,6 +105,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::DateTypo: return "DateTypo";
     case ColumnKind::EightDigitDays: return "EightDigitDays";
     case ColumnKind::ZeroLedCodes: return "ZeroLedCodes";
+    case ColumnKind::WesternTexts: return "WesternTexts";
   }
   return "?";
 }
@@ -109,7 +120,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   SeededNumbers rnd{seed};
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
-                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code"};
+                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   const int rows = int(rnd.between(16, 31));
@@ -129,7 +140,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     row.push_back(textCell(kKeys[rnd.below(std::size(kKeys))]));
     // A missing value here and there, on the first row too: a file without a header line must
     // not lose that record to it.
-    const bool gap = kind != ColumnKind::Texts && kind != ColumnKind::LongIds && rnd.chance(8);
+    const bool gap =
+        kind != ColumnKind::Texts && kind != ColumnKind::LongIds && kind != ColumnKind::WesternTexts && rnd.chance(8);
     const int year = int(rnd.between(1931, 2028));
     const int month = int(rnd.between(1, 12));
     switch (kind) {
@@ -170,6 +182,10 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         break;
       }
       case ColumnKind::Texts: row.push_back(textCell(kTexts[rnd.below(std::size(kTexts))])); break;
+      case ColumnKind::WesternTexts:
+        row.push_back(textCell(r % 4 == 1 ? kLookAlikeTexts[rnd.below(std::size(kLookAlikeTexts))]
+                                          : kWesternTexts[rnd.below(std::size(kWesternTexts))]));
+        break;
       case ColumnKind::NaKin:
         row.push_back(rnd.chance(30) ? missingCell(kNaKin[rnd.below(std::size(kNaKin))])
                                      : numberCell(decimalMantissa(rnd, r % 2, 2), 2));
@@ -220,6 +236,9 @@ const TableWriter kTableWriters[] = {
     {"FrenchCommaCsv",     ',', ',', "french", true,  false, false, 0, "",   true,  '/', false, false},
     // R's write.csv of day-first dates kept as texts, read with the quotes kept.
     {"RWriteCsvQuotesKept", ',', '.', "",      false, true,  true,  1, "NA", true,  '.', false, false},
+    // A spreadsheet in Europe on Windows saved as "CSV": its code page, Windows-1252.
+    {"Windows1252Semicolon", ';', ',', ".",    true,  false, false, 0, "",   true,  '.', false, false, false, false,
+     true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -329,6 +348,10 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
+std::string fileBytesOfLine(const TableWriter& writer, const std::string& line) {
+  return writer.windows1252 ? ansiFromUtf8(line) : line;
+}
+
 WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool header, uint64_t seed) {
   SeededNumbers rnd{seed ^ 0xA5A5A5A5ull};
   const char* const frenchBlanks[] = {" ", "\u00A0", "\u202F"};
@@ -385,7 +408,12 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           break;
         }
         case CellMeaning::Date: text = field(dateText(cell, table.kinds[c], w), true); break;
-        case CellMeaning::Text: text = cell.text.empty() ? std::string() : field(cell.text, true); break;
+        case CellMeaning::Text: {
+          bool lost = false;
+          const std::string held = w.windows1252 ? utf8AsAnsiHolds(cell.text, lost) : cell.text;
+          text = held.empty() ? std::string() : field(held, true);
+          break;
+        }
         case CellMeaning::Missing:
           // pandas writes NaN as its "" however the frame came to hold it.
           text = table.kinds[c] == ColumnKind::NaKin && !(cell.text.empty() && w.quoteTexts && *w.missing == '"')

@@ -31,8 +31,11 @@ enum class ColumnKind : uint8_t {
   DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
   EightDigitDays,    // whole numbers of eight digits that are all days (20190314), as yyyymmdd
   ZeroLedCodes,      // codes of four digits, most with zeros before their digits (0012 beside 12)
+  // Western names, every fourth one whose letters, written in Windows-1252, happen to be UTF-8 too
+  // (NESTLÉ®, CAFÉ™, Gruß“, a capital before a no-break space as French writes it, MÃ©lanie)
+  WesternTexts,
 };
-constexpr int kColumnKindCount = 15;
+constexpr int kColumnKindCount = 16;
 const char* columnKindName(ColumnKind kind);
 
 enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
@@ -72,7 +75,12 @@ struct TableWriter {
   bool removeQuotes;        // what a user ticks for such a file
   bool quoteNumbers = false;    // pandas' QUOTE_ALL: every field in quotes, numbers too
   bool monthNameDates = false;  // dates as R's format "%d-%b-%y" writes them: 9-Oct-87
+  // The file in Windows-1252, as a spreadsheet on Western Windows saves its CSV: a character it
+  // has no byte for is written "?". WrittenTable keeps the text so written, in UTF-8.
+  bool windows1252 = false;
 };
+// The bytes of a written line as the writer leaves them in the file.
+std::string fileBytesOfLine(const TableWriter& writer, const std::string& line);
 extern const TableWriter kTableWriters[];
 extern const int kTableWriterCount;
 

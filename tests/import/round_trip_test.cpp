@@ -145,7 +145,7 @@ protected:
   std::string writeLines(const TableWriter& w, const std::vector<std::string>& lines) {
     const std::string path = (m_folder / "table.csv").string();
     std::ofstream out(path, std::ios::binary);
-    for (const std::string& l : lines) out << l << lineEndOf(w);
+    for (const std::string& l : lines) out << fileBytesOfLine(w, l) << lineEndOf(w);
     return path;
   }
 
@@ -270,9 +270,10 @@ protected:
         bool equal = false;
         // A note naming the column is enough.
         // An empty field in quotes is missing in every column, said or not.
+        // A Western name, which a cube holds whole in either encoding, must come back as written.
         bool excusable = cell.meaning == CellMeaning::Number ? !strictNumber
                          : cell.meaning == CellMeaning::Date ? !strictDate
-                                                             : !emptyInQuotes;
+                                                             : !emptyInQuotes && table.kinds[c] != ColumnKind::WesternTexts;
         if (type == kNumericType && m > 0) {
           const float value = gCube.MeasureValues(record, m);
           read = floatText(value);
@@ -442,6 +443,8 @@ const SeedTable kSeedTables[] = {
     {"PandasQuoteNonnumeric", ColumnKind::EitherWayDates, true, 0},
     {"UsCsv", ColumnKind::EightDigitDays, true, 0},
     {"RWriteCsv", ColumnKind::ZeroLedCodes, true, 0},
+    {"Windows1252Semicolon", ColumnKind::WesternTexts, true, 0},
+    {"Windows1252Semicolon", ColumnKind::Texts, false, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
@@ -456,7 +459,7 @@ TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
       std::ofstream out(std::string(folder) + "/round_trip_" + s.writer + (s.header ? "_" : "_no_header_") +
                             columnKindName(s.kind) + ".csv",
                         std::ios::binary);
-      for (const std::string& line : written.lines) out << line << lineEndOf(kTableWriters[w]);
+      for (const std::string& line : written.lines) out << fileBytesOfLine(kTableWriters[w], line) << lineEndOf(kTableWriters[w]);
     }
 }
 

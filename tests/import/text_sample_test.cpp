@@ -225,9 +225,16 @@ const EncodingCase kEncodingCases[] = {
       "3,\xE5\x8C\x97\xE4\xBA\xAC", "4,Z\xC3\xBCrich"},
      "Station", "<U+6771><U+4EAC>", 3},
     {"Windows1252", {"Station,Town", "1,K\xF6ln"}, "Station", "K\xC3\xB6ln", 0},
-    // Each line is read as what its bytes are: a UTF-8 line before a Windows-1252 one stays UTF-8.
+    // As many UTF-8 letters as others: a UTF-8 file, whose line that is not is read as Windows-1252.
     {"EachLineItsOwnEncoding", {"Station,Town", "1,Z\xC3\xBCrich", "2,K\xF6ln"}, "Station", "Z\xC3\xBCrich", 0},
     {"Windows1252ThatLooksLikeNothingElse", {"Station,Town", "1,\xC3\xA9t\xE9"}, "Station", "\xC3\x83\xC2\xA9t\xC3\xA9", 0},
+    // Most letters of the file are not UTF-8: a line whose bytes happen to be is Windows-1252 too,
+    // and keeps no character as a code.
+    {"Windows1252LettersThatLookLikeUtf8",
+     {"Station,Town", "1,NESTL\xC9\xAE", "2,K\xF6ln", "3,Caf\xE9"}, "Station", "NESTL\xC3\x89\xC2\xAE", 0},
+    {"Windows1252BytesThatLookLikeAnIdeogram",
+     {"Station,Town", "1,\xE6\x9D\xB1", "2,K\xF6ln", "3,Caf\xE9"}, "Station", "\xC3\xA6\xC2\x9D\xC2\xB1", 0},
+    {"Windows1252Name", {"Stra\xDF\x65,Ort", "1,K\xF6ln", "2,Caf\xE9"}, "Stra\xC3\x9F" "e", "K\xC3\xB6ln", 0},
 };
 
 class SampleEncoding : public ImportFolder, public testing::WithParamInterface<EncodingCase> {};
@@ -269,6 +276,42 @@ TEST(TextBytes, TheFirstByteNoTextHoldsIsFound) {
   for (const auto& row : rows) EXPECT_EQ(firstByteNotText(row.bytes), row.first) << row.name;
   EXPECT_EQ(textFaultReason(textFaultAt("ab\x02", 2, 1000)), " Not a text file (byte 0x02 at offset 1,002)");
   EXPECT_EQ(textFaultReason(textFaultAt("\0\0"s, 0, 0)), " Not a text file (zero bytes at offset 0)");
+}
+
+// A file's encoding is told by its runs of bytes beyond ASCII (a word's accented letters): most
+// of them not UTF-8 make it Windows-1252; a tie, or none, UTF-8.
+TEST(TextBytes, RunsBeyondAsciiTellTheEncoding) {
+  const struct {
+    const char* name;
+    std::string_view bytes;
+    int32_t utf8;
+    int32_t other;
+  } rows[] = {
+      {"plain", "Town,Rain", 0, 0},
+      {"a UTF-8 letter", "caf\xC3\xA9,1", 1, 0},
+      {"two UTF-8 words", "Z\xC3\xBCrich M\xC3\xBCnchen", 2, 0},
+      {"a Windows-1252 letter", "K\xF6ln", 0, 1},
+      {"a Windows-1252 capital before a sign", "NESTL\xC9\xAE", 1, 0},
+      {"French capitals, one before a no-break space", "\xC9T\xC9\xA0:", 1, 1},
+      {"a UTF-8 letter and a stray byte in one run", "\xC3\xA9\xE9", 0, 1},
+      {"a sequence cut short", "\xE2\x82", 0, 1},
+  };
+  for (const auto& row : rows) {
+    const LineRuns runs = runsBeyondAscii(row.bytes);
+    EXPECT_EQ(runs.utf8, row.utf8) << row.name;
+    EXPECT_EQ(runs.other, row.other) << row.name;
+  }
+  const auto encodingOf = [](int64_t utf8, int64_t other) {
+    EncodingTally tally;
+    tally.utf8Runs = utf8;
+    tally.otherRuns = other;
+    return tally.encoding();
+  };
+  EXPECT_EQ(encodingOf(0, 0), FileEncoding::Utf8);
+  EXPECT_EQ(encodingOf(1, 1), FileEncoding::Utf8);
+  EXPECT_EQ(encodingOf(100, 3), FileEncoding::Utf8);
+  EXPECT_EQ(encodingOf(2, 3), FileEncoding::Windows1252);
+  EXPECT_EQ(encodingOf(0, 1), FileEncoding::Windows1252);
 }
 
 TEST(UnstorableLabels, MessageCountsThem) {

@@ -82,6 +82,7 @@ protected:
     ModalDriver::clear();
     if (gCubeFileNumber == 1) m007CloseCube();
     gBuildProgressHook = nullptr;
+    gShowSampleReadAgain = nullptr;
     std::filesystem::remove_all(folder);
   }
 
@@ -470,6 +471,8 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
 TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
   form<MDIForm1>();
   m001FillSVList();
+  // W3 shows its lines again once the whole file decided their encoding, as the start installs it.
+  gShowSampleReadAgain = &m002DisplayForm003List;
   struct Row {
     const char* name;
     std::string bytes;
@@ -534,6 +537,24 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        "",
        "",
        "\" parsed with the Tab delimiter"},
+      // A name and a value that look like UTF-8 in lines of a file whose letters after them are
+      // Windows-1252: W3 shows them as the whole file reads them, once it was read.
+      {"Windows-1252 letters that look like UTF-8",
+       [] {
+         std::string bytes = "CAF\xC9\x99,Rain\r\nNESTL\xC9\xAE,1\r\n";
+         for (int k = 0; k < 1100; ++k) bytes += "A,1\r\n";
+         return bytes + "K\xF6ln,2\r\nCaf\xE9,3\r\nZ\xFCrich,4\r\n";
+       }(),
+       {"CAF\u00C9\u2122", "Rain"},
+       [] {
+         std::vector<std::string> first(999, "A");
+         first.insert(first.begin(), "NESTL\u00C9\u00AE");
+         return first;
+       }(),
+       std::vector<std::string>(1000, "1"),
+       "",
+       "",
+       "\" parsed with the Comma delimiter"},
   };
   int made = 0;
   for (const Row& row : rows) {

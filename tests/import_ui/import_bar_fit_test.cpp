@@ -159,6 +159,7 @@ std::vector<ImportReadNotes> eachNote() {
   add([](ImportReadNotes& n) { n.values.zeroBytes = {counted(1, kMany)}; });
   add([](ImportReadNotes& n) { n.values.codedTexts = {counted(2, kMany)}; });
   add([](ImportReadNotes& n) { n.values.notUtf8Lines = kMany; });
+  add([](ImportReadNotes& n) { n.values.windows1252 = {kMany, "K\u00F6ln", true, kMany, "NESTL\u00C9\u00AE"}; });
   add([](ImportReadNotes& n) { n.values.valuesMadeOne = {ValueNotes::ValuesMadeOne{2, 1e12, 1e12, 1e12f}}; });
   add([](ImportReadNotes& n) { n.values.unreadNumbers = {{1, unreadText(true)}, {2, unreadText(false)}}; });
   add([](ImportReadNotes& n) {
@@ -187,6 +188,7 @@ ImportReadNotes everyNote() {
     ValueNotes& v = all.values;
     v.emptyRecords += n.values.emptyRecords;
     v.notUtf8Lines += n.values.notUtf8Lines;
+    if (n.values.windows1252.line > 0) v.windows1252 = n.values.windows1252;
     for (auto [to, from] : {std::pair{&v.missingTexts, &n.values.missingTexts}, {&v.missingMarks, &n.values.missingMarks},
                             {&v.infinities, &n.values.infinities}, {&v.tinyNumbers, &n.values.tinyNumbers},
                             {&v.roundedNumbers, &n.values.roundedNumbers}, {&v.zeroBytes, &n.values.zeroBytes},

@@ -74,4 +74,5 @@ void installImportWindows() {
     if (gTextFileRead) gTextFileRead();
   });
   gRunLongFileRead = &runLongFileRead;
+  gShowSampleReadAgain = &m002DisplayForm003List;
 }

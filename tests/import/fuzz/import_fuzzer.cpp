@@ -15,14 +15,16 @@
 // too near zero for a single, and lines whose LF, CR and CR LF ends fall at and across the ends of
 // blocks read side by side, each at its place in the file; numbers as the Swiss, French and Indian
 // group them and Fortran writes them, "?" for missing numbers, columns of infinities, Chinese and
-// Greek texts (kept as codes), Windows-1252 bytes that are no UTF-8, a /* ... */ comment block
+// Greek texts (kept as codes), Windows-1252 bytes that are no UTF-8, Windows-1252 letters whose
+// bytes look like UTF-8 (NESTLÉ®) in the sample and after it, a UTF-8 file with one stray byte, a
+// /* ... */ comment block
 // over columns aligned by blanks and a header that a "," splits alone above them, a first line of
 // numbers and NA with no header, UTF-8 letters first met after line 1,001, files that are no text
 // (raw float32 samples, gzip, zip, .npz, unformatted Fortran records, UTF-16 cut at an odd byte),
 // a tab in a line's 65,538th field (larger than -max_len: run it by its name, without that limit);
 // and tables as a US CSV, spreadsheets'
-// US, European, Swiss and French saves, R's write.csv, write.csv2 and write.table and Stata write
-// them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
+// US, European, Swiss and French saves (one in Windows-1252), R's write.csv, write.csv2 and
+// write.table and Stata write them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
 // guesses.
 
 #include <unistd.h>
