@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "cube/cube_events.h"
 #include "cube/cube_file.h"
 
 CubeRecord gCubeSettingsOnDisk;
@@ -357,9 +358,16 @@ bool placeByIdentifier(const List& base, const List& side, int32_t baseCount, in
 
 // A digest of what a measure or dimension holds for every record, which no setting changes: a
 // measure's values, a dimension's value numbers with its values' labels.
+// Four bytes a step: a column of millions of records is digested in milliseconds.
 uint64_t digestOf(uint64_t digest, const void* bytes, size_t length) {
   const auto* p = static_cast<const uint8_t*>(bytes);
-  for (size_t i = 0; i < length; ++i) digest = (digest ^ p[i]) * 0x100000001b3ULL;
+  size_t i = 0;
+  for (; i + 4 <= length; i += 4) {
+    uint32_t word;
+    std::memcpy(&word, p + i, 4);
+    digest = (digest ^ word) * 0x100000001b3ULL;
+  }
+  for (; i < length; ++i) digest = (digest ^ p[i]) * 0x100000001b3ULL;
   return digest;
 }
 
@@ -510,17 +518,49 @@ bool renumber(SubsetRecord& s, const Renumbering& r, std::string& gone) {
   }
 }
 
-// A slide holds a whole header of choices, which name measures, index sets and partition parts
-// all over; of its numbers only those of dimensions and subsets are followed, as their removals
-// follow them in every slide (one that went becomes none, or the Universal Subset), so a slide
-// goes to another numbering of the others with none removed only.
+// The measures of `base` that a side removed, the last first, where it only removed measures (the
+// rest keep their order, and any it added follow them); false where it did more.
+bool removedMeasures(const KindPlaces& places, std::vector<int16_t>& removed) {
+  if (!places.known) return false;
+  int32_t kept = 0;
+  for (int32_t i = 1; i <= places.baseCount; ++i) {
+    const int32_t at = places.of(i);
+    if (at == 0) {
+      removed.insert(removed.begin(), int16_t(i));
+    } else if (at != ++kept) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A slide holds a whole header of choices. Its measure numbers follow a removal of measures as the
+// removal renumbers every slide kept (one that shows a measure removed goes with it), its
+// dimension and subset numbers as their removals follow them in every slide (one that went
+// becomes none, or the Universal Subset); index sets and partition parts, which it names too, go
+// to another numbering with none removed only.
 bool renumber(SlideRecord& s, const Renumbering& r, std::string& gone) {
-  for (int k : {kMeasure, kIndexSet, kPartitionPart, kPartitionValue}) {
+  for (int k : {kIndexSet, kPartitionPart, kPartitionValue}) {
     if (r.keeps(k)) continue;
     gone = std::string(kKindWords[k]) + "s";
     return false;
   }
   CubeHeaderRecord& h = s.Header;
+  if (!r.keeps(kMeasure)) {
+    const KindPlaces& places = *r.by[kMeasure];
+    std::vector<int16_t> removed;
+    if (!removedMeasures(places, removed)) {
+      gone = "measures";
+      return false;
+    }
+    int16_t count = int16_t(places.baseCount);
+    for (const int16_t m : removed) {
+      if (headerShowsMeasure(h, m) || !followMeasureRemoval(h, m, count--)) {
+        gone = "measure " + std::to_string(m);
+        return false;
+      }
+    }
+  }
   const auto followOr = [&](int kind, int16_t& n, int16_t none) {
     const int32_t to = r(kind, n);
     if (to < 0) gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
@@ -571,8 +611,9 @@ template <typename A>
 bool sameColumns(const A& a, const A& b, int32_t columns) {
   if (!a.IsAllocated() || !b.IsAllocated()) return a.IsAllocated() == b.IsAllocated();
   if (a.Count(1) != b.Count(1) || columns > a.UBound(2) || columns > b.UBound(2)) return false;
+  // Bit for bit: a value is the same value only in the same bits.
   for (int32_t j = 1; j <= columns; ++j)
-    if (!std::equal(a.column(j), a.column(j) + a.Count(1), b.column(j))) return false;
+    if (std::memcmp(a.column(j), b.column(j), a.Count(1) * sizeof(*a.column(j))) != 0) return false;
   return true;
 }
 
@@ -663,7 +704,21 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
            name + ": changed in the file, but your change removed " + label.of + " " + std::to_string(i));
       continue;
     }
-    if (!theirsChangedIt && !mineChangedIt) continue;
+    if (!theirsChangedIt && !mineChangedIt) {
+      // Left by both: the list's own element, naming the others by the merged numbers.
+      const int32_t at = mineLaysOut ? m : t;
+      if (at <= 0 || !holdsElement(mineLaysOut ? mv : tv, at)) continue;
+      E kept = mineLaysOut ? mv(at) : tv(at);
+      std::string gone;
+      if (!renumber(kept, mineLaysOut ? mineIntoMerged : theirsIntoMerged, gone)) {
+        tell(c.merge.conflicts, c.untoldConflicts,
+             name + ": names " + gone + (mineLaysOut ? ", which the other program removed or renumbered"
+                                                     : ", which your change removed or renumbered"));
+      } else if (merged) {
+        (*merged)(at) = std::move(kept);
+      }
+      continue;
+    }
     // The change goes to the element's number in the merged cube, naming the others by theirs.
     E theirsMerged = theirsChangedIt ? tv(t) : E{}, mineMerged = mineChangedIt ? mv(m) : E{};
     std::string theirGone, mineGone;

@@ -340,9 +340,10 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
 // ---- a removal of a dimension or a measure beside a change of another element ----
 
 // A cube with dimensions and measures added after building (P3, P4 and D3, D4), which are the
-// ones a user may remove, a second subset and a slide.
+// ones a user may remove, a second subset and a slide, which shows D4 and not D3.
 ImportFixture addedElementsImport() {
   ImportFixture f = sharedCubeImport();
+  f.measures.push_back({"Depth", 0, {1.0f, 2.0f, 3.0f}});
   f.dimensions.push_back({"P3", 2, {"a", "b", "a"}});
   f.dimensions.push_back({"P4", 2, {"x", "x", "y"}});
   f.measures.push_back({"D3", 0, {3.0f, 4.0f, 5.0f}});
@@ -355,7 +356,7 @@ ImportFixture addedElementsImport() {
 enum class Change {
   RemoveDimensionP3, RemoveMeasureD3, RenameMeasureD4, UnitD4, DescribeD4, ScaleD4, RenameDimensionP4,
   DescribeDimensionP4, AddSubsetOnD4, RemoveSubset2, AddSlide, RemoveSlide1,
-  RenameMeasureD3, RenameDimensionP3, AddSubsetOnD3,  // name what a removal takes away
+  RenameMeasureD3, RenameDimensionP3, AddSubsetOnD3, AddSlideShowingD3,  // name what a removal takes away
   AnotherCube,                                         // a cube built anew put in the file's place
 };
 
@@ -431,7 +432,8 @@ void runChange(Change change, char who, const std::string& path) {
       saveWholeCube();
       break;
     }
-    case Change::AddSlide: {
+    case Change::AddSlide:
+    case Change::AddSlideShowingD3: {
       // Built as the Slides window builds one, and stored in one write: m022AddSlide spends the
       // identifier in a store of its own first, which takes another program's removal in and
       // stops the addition there.
@@ -440,6 +442,7 @@ void runChange(Change change, char who, const std::string& path) {
       slide.Head.Description = std::string("slide " + by).append(SlideHeadRecord::kDescriptionBytes - 7, ' ');
       slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
       slide.Header = gCube.Header;
+      if (change == Change::AddSlideShowingD3) slide.Header.Choices.BaseMeasure = measureNamed("D3");
       const int16_t n = ++gCube.Header.SlideCount;
       gCube.Slides.ReDimPreserve(1, n);
       gCube.Slides(n) = slide;
@@ -478,7 +481,8 @@ std::string settingsOf(const CubeRecord& c) {
   text += "\nslides:";
   for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
     text += " " + std::to_string(c.Slides(s).Head.Id) + " separating " +
-            std::to_string(c.Slides(s).Header.Choices.SeparationDimension);
+            std::to_string(c.Slides(s).Header.Choices.SeparationDimension) + " based on " +
+            std::to_string(c.Slides(s).Header.Choices.BaseMeasure);
   return text + "\nrecords of the measures: " + std::to_string(c.MeasureValues.Count()) +
          ", of the dimensions: " + std::to_string(c.RecordValueNumbers.Count());
 }
@@ -517,19 +521,20 @@ const RemovalCase kRemovals[] = {
      Change::RemoveMeasureD3, ""},
     {"the other removes a measure; this one removes a subset", Change::RemoveMeasureD3, Change::RemoveSubset2, ""},
     {"the other removes a subset; this one removes a measure", Change::RemoveSubset2, Change::RemoveMeasureD3, ""},
-    // The slide shows the measure, and went with it: both removed it.
-    {"the other removes a measure and the slide showing it; this one removes the slide", Change::RemoveMeasureD3,
-     Change::RemoveSlide1, "the slides went from 1 to 0"},
+    {"the other removes a measure; this one removes a slide", Change::RemoveMeasureD3, Change::RemoveSlide1, ""},
+    {"the other removes a slide; this one removes a measure", Change::RemoveSlide1, Change::RemoveMeasureD3, ""},
+    {"the other removes a measure; this one adds a slide", Change::RemoveMeasureD3, Change::AddSlide, ""},
+    {"the other adds a slide; this one removes a measure", Change::AddSlide, Change::RemoveMeasureD3, ""},
     {"the other removes a measure; this one renames it", Change::RemoveMeasureD3, Change::RenameMeasureD3,
-     "the name of measure 3: changed in this program, but the other program removed measure 3"},
+     "the name of measure 4: changed in this program, but the other program removed measure 4"},
     {"the other renames a measure; this one removes it", Change::RenameMeasureD3, Change::RemoveMeasureD3,
-     "the name of measure 3: changed in the file, but your change removed measure 3"},
+     "the name of measure 4: changed in the file, but your change removed measure 4"},
     {"the other removes a dimension; this one renames it", Change::RemoveDimensionP3, Change::RenameDimensionP3,
      "the name of dimension 3: changed in this program, but the other program removed dimension 3"},
     {"the other removes a measure; this one adds a subset on it", Change::RemoveMeasureD3, Change::AddSubsetOnD3,
-     "the definition of subset 3: added in this program, but it names measure 3"},
-    {"the other removes a measure; this one adds a slide", Change::RemoveMeasureD3, Change::AddSlide,
-     "the slides went from 1 to 0"},
+     "the definition of subset 3: added in this program, but it names measure 4"},
+    {"the other removes a measure; this one adds a slide showing it", Change::RemoveMeasureD3,
+     Change::AddSlideShowingD3, "the settings of slide 2: added in this program, but it names measure 4"},
     {"the other puts another cube in the file's place; this one renames a measure", Change::AnotherCube,
      Change::RenameMeasureD4, "another cube put in its place"},
 };
@@ -537,10 +542,13 @@ const RemovalCase kRemovals[] = {
 std::string TwoInstancesTest::openCubeWithAddedElements() {
   const std::string path = openFreshCube("removal.CUBE", addedElementsImport());
   gCube.Header.OriginalDimensionCount = 2;
-  gCube.Header.OriginalMeasureCount = 2;
+  gCube.Header.OriginalMeasureCount = 3;
+  gCube.Header.Choices.BaseMeasure = measureNamed("D4");
   saveCubeHeader();
   addSubsetNamed("S_0");
   m022AddSlide(SlideRect{0, 0, 3000, 2000}, "slide 0");
+  gCube.Header.Choices.BaseMeasure = 1;
+  saveCubeHeader();
   return path;
 }
 
