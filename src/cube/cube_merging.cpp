@@ -204,9 +204,11 @@ int64_t fieldNumber(const HeaderFields::Field& f) {
 }
 
 // The kinds of elements whose numbers a removal changes: subsets, whose numbers the header names
-// in three known places, and all others (measures, slides, index sets, partition parts), whose
-// numbers the plots' settings name all over the header.
-enum ElementKinds : unsigned { kNoKinds = 0, kSubsets = 1, kOtherElements = 2 };
+// in three known places; measures and dimensions, whose numbers the plots' settings name all over
+// the header, and which the header follows across a removal as the removal renumbers it; and
+// all others (index sets, partition parts), which it does not.
+enum ElementKinds : unsigned { kNoKinds = 0, kSubsets = 1, kOtherElements = 2, kMeasuresAndDimensions = 4 };
+constexpr unsigned kAllButSubsets = kOtherElements | kMeasuresAndDimensions;
 
 // Which kinds of elements a part of the record names by number, besides its own elements: a
 // Boolean subset names two subsets and a region subset its measures, a slide holds a whole header
@@ -215,7 +217,7 @@ unsigned kindsNamedIn(CubePart part) {
   switch (part) {
     case CubePart::Subsets:
     case CubePart::Slides:
-      return kSubsets | kOtherElements;
+      return kSubsets | kAllButSubsets;
     case CubePart::DimenActiveRecordCounts:
       return kSubsets;
     case CubePart::Separations:
@@ -224,7 +226,7 @@ unsigned kindsNamedIn(CubePart part) {
     case CubePart::SliceArrays:
     case CubePart::IndexSets:
     case CubePart::PartitionValueParts:
-      return kOtherElements;
+      return kAllButSubsets;
     default:
       return kNoKinds;
   }
@@ -260,7 +262,7 @@ FieldWords headerFieldWords(const char* name) {
   };
   for (const Row& row : kRows)
     if (std::strcmp(row.field, name) == 0) return row.words;
-  return {"the settings of the windows and plots", kOtherElements};
+  return {"the settings of the windows and plots", kAllButSubsets};
 }
 
 // What one side (the other writer, or this program) did to `base`.
@@ -534,6 +536,43 @@ bool removedMeasures(const KindPlaces& places, std::vector<int16_t>& removed) {
   return true;
 }
 
+// The measure numbers of a header followed across a side's removals of measures (`r`), as each
+// removal renumbers the header; with `shown`, false where the header shows a measure removed.
+bool followRemovedMeasures(CubeHeaderRecord& h, const Renumbering& r, bool shown, std::string& gone) {
+  if (r.keeps(kMeasure)) return true;
+  const KindPlaces& places = *r.by[kMeasure];
+  std::vector<int16_t> removed;
+  if (!removedMeasures(places, removed)) {
+    gone = "measures";
+    return false;
+  }
+  int16_t count = int16_t(places.baseCount);
+  for (const int16_t m : removed) {
+    if ((shown && headerShowsMeasure(h, m)) || !followMeasureRemoval(h, m, count--)) {
+      gone = "measure " + std::to_string(m);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The dimension numbers of a header followed across a removal of dimensions, as the removal
+// follows them: one that went becomes none, and a partition of a dimension that went goes whole.
+bool followRemovedDimensions(CubeHeaderRecord& h, const Renumbering& r) {
+  if (r.keeps(kDimension)) return true;
+  const auto follow = [&](int16_t& n) {
+    const int32_t to = r(kDimension, n);
+    n = int16_t(std::max(to, 0));
+    return to >= 0;
+  };
+  bool followed = follow(h.Choices.SeparationDimension) && follow(h.QuantileArrays.UniArrayDimension);
+  for (int32_t i = 1; i <= 9; ++i) followed = followed && follow(h.DimensionArray.DimensionArrayDimensions(i));
+  const int16_t partition = h.Partition.PartitionDimension;
+  if (!follow(h.Partition.PartitionDimension)) return false;
+  if (partition > 0 && h.Partition.PartitionDimension == 0) h.Partition = PartitionBlock{};
+  return followed;
+}
+
 // A slide holds a whole header of choices. Its measure numbers follow a removal of measures as the
 // removal renumbers every slide kept (one that shows a measure removed goes with it), its
 // dimension and subset numbers as their removals follow them in every slide (one that went
@@ -546,21 +585,7 @@ bool renumber(SlideRecord& s, const Renumbering& r, std::string& gone) {
     return false;
   }
   CubeHeaderRecord& h = s.Header;
-  if (!r.keeps(kMeasure)) {
-    const KindPlaces& places = *r.by[kMeasure];
-    std::vector<int16_t> removed;
-    if (!removedMeasures(places, removed)) {
-      gone = "measures";
-      return false;
-    }
-    int16_t count = int16_t(places.baseCount);
-    for (const int16_t m : removed) {
-      if (headerShowsMeasure(h, m) || !followMeasureRemoval(h, m, count--)) {
-        gone = "measure " + std::to_string(m);
-        return false;
-      }
-    }
-  }
+  if (!followRemovedMeasures(h, r, true, gone)) return false;
   const auto followOr = [&](int kind, int16_t& n, int16_t none) {
     const int32_t to = r(kind, n);
     if (to < 0) gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
@@ -582,6 +607,10 @@ struct Comparison {
   SideChanges theirs, mine;
   Numbering theirPlaces, minePlaces;
   bool bothLaidOut = false;  // both added or removed elements of one kind
+  // The three headers with their numbers of measures and dimensions as the merged cube numbers
+  // them, where that can be told (`headersFollow`).
+  bool headersFollow = false;
+  CubeHeaderRecord baseHeader, theirHeader, mineHeader;
 };
 
 template <typename T>
@@ -595,6 +624,71 @@ void conflictsOfRenumbering(Comparison& c, const SideChanges& removing, const Si
     if (kinds & removing.removed)
       tell(c.merge.conflicts, c.untoldConflicts,
            words + ": changed " + namingSide + ", but " + removingSide + " removed " + removing.removedText());
+}
+
+// The dimension numbers a header holds, each with its words for the user.
+std::vector<std::pair<int16_t, const char*>> dimensionsNamedIn(const CubeHeaderRecord& h) {
+  std::vector<std::pair<int16_t, const char*>> named = {
+      {h.Choices.SeparationDimension, "the separation dimension"},
+      {h.QuantileArrays.UniArrayDimension, "the Q Separation Array dimension"},
+      {h.Partition.PartitionDimension, "the partition"}};
+  for (int32_t i = 1; i <= 9; ++i) named.emplace_back(h.DimensionArray.DimensionArrayDimensions(i), "the Dimension Array");
+  return named;
+}
+
+// A side's view settings changed to show a measure or a dimension that the other removed, whose
+// number the merged cube gives another or none: the two touched one thing.
+void conflictsOfShowingRemoved(Comparison& c, const CubeHeaderRecord& base, const CubeHeaderRecord& changed,
+                               const Numbering& removing, const char* changedSide, const char* removingSide) {
+  const KindPlaces& measures = removing[kMeasure];
+  if (measures.layoutChanged())
+    for (int32_t m = 1; m <= measures.baseCount; ++m)
+      if (measures.of(m) == 0 && headerShowsMeasure(changed, int16_t(m)) && !headerShowsMeasure(base, int16_t(m)))
+        tell(c.merge.conflicts, c.untoldConflicts,
+             std::string("the settings of the windows and plots: changed ") + changedSide + " to show measure " +
+                 std::to_string(m) + ", which " + removingSide + " removed");
+  const KindPlaces& dimensions = removing[kDimension];
+  if (!dimensions.layoutChanged()) return;
+  const auto was = dimensionsNamedIn(base), now = dimensionsNamedIn(changed);
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i].first != was[i].first && now[i].first > 0 && dimensions.of(now[i].first) == 0)
+      tell(c.merge.conflicts, c.untoldConflicts,
+           std::string(now[i].second) + ": changed " + changedSide + " to dimension " + std::to_string(now[i].first) +
+               ", which " + removingSide + " removed");
+  if (base.Partition.PartitionDimension > 0 && dimensions.of(base.Partition.PartitionDimension) == 0 &&
+      !(changed.Partition == base.Partition) && changed.Partition.PartitionDimension == base.Partition.PartitionDimension)
+    tell(c.merge.conflicts, c.untoldConflicts,
+         std::string("the partition: changed ") + changedSide + ", but " + removingSide + " removed its dimension");
+}
+
+// The headers numbered as the merged cube numbers measures and dimensions, so that a view setting
+// changed by one side goes across the other's removal of measures or dimensions (the settings
+// that name none, such as a colour, unchanged; those that name one, renumbered as the removal
+// renumbers its own); a setting changed to show what the other removed conflicts. Where this can
+// be told, a removal of measures or dimensions no longer touches every view setting.
+void followRemovalsInHeaders(Comparison& c, const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine) {
+  Renumbering fromBase;
+  for (int k = 0; k < kKindCount; ++k) {
+    if (c.theirPlaces[size_t(k)].layoutChanged()) fromBase.by[size_t(k)] = &c.theirPlaces[size_t(k)];
+    else if (c.minePlaces[size_t(k)].layoutChanged()) fromBase.by[size_t(k)] = &c.minePlaces[size_t(k)];
+  }
+  const Renumbering theirsInto = intoMerged(c.theirPlaces, c.minePlaces);
+  const Renumbering mineInto = intoMerged(c.minePlaces, c.theirPlaces);
+  c.baseHeader = base.Header;
+  c.theirHeader = theirs.Header;
+  c.mineHeader = mine.Header;
+  std::string gone;
+  c.headersFollow = followRemovedMeasures(c.baseHeader, fromBase, false, gone) &&
+                    followRemovedDimensions(c.baseHeader, fromBase) &&
+                    followRemovedMeasures(c.theirHeader, theirsInto, false, gone) &&
+                    followRemovedDimensions(c.theirHeader, theirsInto) &&
+                    followRemovedMeasures(c.mineHeader, mineInto, false, gone) &&
+                    followRemovedDimensions(c.mineHeader, mineInto);
+  if (!c.headersFollow) return;
+  c.theirs.removed &= ~unsigned(kMeasuresAndDimensions);
+  c.mine.removed &= ~unsigned(kMeasuresAndDimensions);
+  conflictsOfShowingRemoved(c, base.Header, mine.Header, c.theirPlaces, "in this program", "the other program");
+  conflictsOfShowingRemoved(c, base.Header, theirs.Header, c.minePlaces, "in the file", "your change");
 }
 
 // Two copies of one cube made at one time, of the same records: the file is the cube this
@@ -645,7 +739,10 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   if (theirsChangedList) c.theirs.changed = true;
   const std::string things = std::string(label.of) + "s";
   // Nothing names a slide by its number.
-  const unsigned ownKind = kind == kSubset ? kSubsets : kind == kSlide ? kNoKinds : kOtherElements;
+  const unsigned ownKind = kind == kSubset                          ? kSubsets
+                           : kind == kSlide                         ? kNoKinds
+                           : kind == kMeasure || kind == kDimension ? kMeasuresAndDimensions
+                                                                    : kOtherElements;
   if (tp.count < tp.baseCount) c.theirs.removes(ownKind, things);
   if (mp.count < mp.baseCount) c.mine.removes(ownKind, things);
   if (!mineChangedList && !theirsChangedList) return;
@@ -804,8 +901,11 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
         const FieldWords words = headerFieldWords(name);
         if (words.words) side->names(words.names, words.words);
       } else if (fieldNumber(fields->fields[i]) < before) {
+        const bool measuresOrDimensions =
+            std::strcmp(name, "MeasureCount") == 0 || std::strcmp(name, "DimensionCount") == 0;
         side->removes(std::strcmp(name, "SubsetCount") == 0  ? kSubsets
                       : std::strcmp(name, "SlideCount") == 0 ? kNoKinds
+                      : measuresOrDimensions                 ? kMeasuresAndDimensions
                                                              : kOtherElements,
                       count->things);
       }
@@ -831,6 +931,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
     }
   });
   for (const std::string& words : settingsChanged) tell(c.merge.theirChanges, c.untoldChanges, words + " changed");
+  followRemovalsInHeaders(c, base, theirs, mine);
   conflictsOfRenumbering(c, c.theirs, c.mine, "in this program", "the other program");
   conflictsOfRenumbering(c, c.mine, c.theirs, "in the file", "your change");
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
@@ -847,8 +948,13 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
 // were put together by compare; a header field that `mine` changed is its own, and the records of
 // a kind that this program added or removed come from it.
 void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs) {
-  compare(base, theirs, mine, true);
+  Comparison c = compare(base, theirs, mine, true);
   CubeHeaderRecord bh = base.Header, mh = mine.Header;
+  if (c.headersFollow) {
+    theirs.Header = c.theirHeader;
+    bh = c.baseHeader;
+    mh = c.mineHeader;
+  }
   const HeaderFields b = fieldsOf(bh), t = fieldsOf(theirs.Header), m = fieldsOf(mh);
   for (size_t i = 0; i < b.fields.size(); ++i)
     if (!sameField(m.fields[i], b.fields[i])) copyField(m.fields[i], t.fields[i]);
@@ -858,7 +964,7 @@ void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs) 
     theirs.RecordValueNumbers = std::move(mine.RecordValueNumbers);
     theirs.DimenRecordCounts = std::move(mine.DimenRecordCounts);
   }
-  if (minePlaces[kIndexSet].layoutChanged() || mh.IndexSetEntryCount != bh.IndexSetEntryCount)
+  if (minePlaces[kIndexSet].layoutChanged() || mine.Header.IndexSetEntryCount != base.Header.IndexSetEntryCount)
     theirs.IndexSetRecordNumbers = std::move(mine.IndexSetRecordNumbers);
 }
 

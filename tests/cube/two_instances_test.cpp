@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cube/cube_saving.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "measures/defined_measure.h"
 #include "measures/measure_removal.h"
@@ -356,7 +357,10 @@ ImportFixture addedElementsImport() {
 enum class Change {
   RemoveDimensionP3, RemoveMeasureD3, RenameMeasureD4, UnitD4, DescribeD4, ScaleD4, RenameDimensionP4,
   DescribeDimensionP4, AddSubsetOnD4, RemoveSubset2, AddSlide, RemoveSlide1,
-  RenameMeasureD3, RenameDimensionP3, AddSubsetOnD3, AddSlideShowingD3,  // name what a removal takes away
+  ThreeDColour,                 // a view setting that names no element
+  BaseOnD4, SeparateByP4,       // view settings that name an element by its number
+  RenameMeasureD3, RenameDimensionP3, AddSubsetOnD3, AddSlideShowingD3, BaseOnD3,
+  SeparateByP3,                 // name what a removal takes away
   AnotherCube,                                         // a cube built anew put in the file's place
 };
 
@@ -422,6 +426,18 @@ void runChange(Change change, char who, const std::string& path) {
     case Change::AddSubsetOnD4:
       addSubsetOn("D4", "S_" + by);
       break;
+    case Change::ThreeDColour:
+      gCube.Header.ZSpace.ThreeDDataColour = 305;
+      saveCubeHeader();
+      break;
+    case Change::BaseOnD4:
+    case Change::BaseOnD3:
+      setBaseMeasure(measureNamed(change == Change::BaseOnD4 ? "D4" : "D3"));
+      break;
+    case Change::SeparateByP4:
+    case Change::SeparateByP3:
+      setSeparationDimension(dimensionNamed(change == Change::SeparateByP4 ? "P4" : "P3"));
+      break;
     case Change::AddSubsetOnD3:
       addSubsetOn("D3", "S_" + by);
       break;
@@ -483,6 +499,9 @@ std::string settingsOf(const CubeRecord& c) {
     text += " " + std::to_string(c.Slides(s).Head.Id) + " separating " +
             std::to_string(c.Slides(s).Header.Choices.SeparationDimension) + " based on " +
             std::to_string(c.Slides(s).Header.Choices.BaseMeasure);
+  text += "\nview: based on " + std::to_string(c.Header.Choices.BaseMeasure) + ", separating " +
+          std::to_string(c.Header.Choices.SeparationDimension) + ", 3D colour " +
+          std::to_string(c.Header.ZSpace.ThreeDDataColour);
   return text + "\nrecords of the measures: " + std::to_string(c.MeasureValues.Count()) +
          ", of the dimensions: " + std::to_string(c.RecordValueNumbers.Count());
 }
@@ -525,6 +544,21 @@ const RemovalCase kRemovals[] = {
     {"the other removes a slide; this one removes a measure", Change::RemoveSlide1, Change::RemoveMeasureD3, ""},
     {"the other removes a measure; this one adds a slide", Change::RemoveMeasureD3, Change::AddSlide, ""},
     {"the other adds a slide; this one removes a measure", Change::AddSlide, Change::RemoveMeasureD3, ""},
+    {"the other removes a measure; this one sets a colour", Change::RemoveMeasureD3, Change::ThreeDColour, ""},
+    {"the other sets a colour; this one removes a dimension", Change::ThreeDColour, Change::RemoveDimensionP3, ""},
+    {"the other removes a measure; this one bases the plots on a later measure", Change::RemoveMeasureD3,
+     Change::BaseOnD4, ""},
+    {"the other bases the plots on a later measure; this one removes a measure", Change::BaseOnD4,
+     Change::RemoveMeasureD3, ""},
+    {"the other removes a dimension; this one separates by a later dimension", Change::RemoveDimensionP3,
+     Change::SeparateByP4, ""},
+    {"the other separates by a later dimension; this one removes a dimension", Change::SeparateByP4,
+     Change::RemoveDimensionP3, ""},
+    {"the other removes a measure; this one bases the plots on it", Change::RemoveMeasureD3, Change::BaseOnD3,
+     "the settings of the windows and plots: changed in this program to show measure 4, which the other program "
+     "removed"},
+    {"the other removes a dimension; this one separates by it", Change::RemoveDimensionP3, Change::SeparateByP3,
+     "the separation dimension: changed in this program to dimension 3, which the other program removed"},
     {"the other removes a measure; this one renames it", Change::RemoveMeasureD3, Change::RenameMeasureD3,
      "the name of measure 4: changed in this program, but the other program removed measure 4"},
     {"the other renames a measure; this one removes it", Change::RenameMeasureD3, Change::RemoveMeasureD3,
@@ -553,20 +587,29 @@ std::string TwoInstancesTest::openCubeWithAddedElements() {
 }
 
 TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion) {
+  // Made once, and copied for every row and its reference.
+  const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements());
+  forgetOpenCube();
+  const auto openCopy = [&] {
+    const std::string path = writeBytes("removal.CUBE", made);
+    std::string message;
+    EXPECT_EQ(load(path, message), 0) << message;
+    return path;
+  };
   for (const RemovalCase& c : kRemovals) {
     SCOPED_TRACE(c.name);
     const bool asks = *c.questionHas != 0;
     // What one program taking both steps, the other's first, leaves.
     std::string expected;
     if (!asks) {
-      openCubeWithAddedElements();
+      openCopy();
       runChange(c.other, 'A', "");
       runChange(c.mine, 'B', "");
       expected = settingsOf(gCube);
       forgetOpenCube();
     }
 
-    const std::string path = openCubeWithAddedElements();
+    const std::string path = openCopy();
     ::usleep(20000);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
