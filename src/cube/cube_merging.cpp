@@ -340,18 +340,20 @@ struct KindPlaces {
 };
 using Numbering = std::array<KindPlaces, kKindCount>;
 
-// Subsets and slides carry identifiers given out once: each is found by its own.
+// Subsets, slides and index sets carry identifiers given out once (an index set's name holds its
+// subset's): each is found by its own.
 template <typename List, typename IdOf>
 bool placeByIdentifier(const List& base, const List& side, int32_t baseCount, int32_t count, IdOf idOf,
                        KindPlaces& places) {
-  std::map<int32_t, int32_t> sideNumber;
+  using Key = std::remove_cvref_t<decltype(idOf(side(1)))>;
+  std::map<Key, int32_t> sideNumber;
   for (int32_t j = 1; j <= count; ++j) {
-    if (!holdsElement(side, j) || idOf(side(j)) == 0 || !sideNumber.emplace(idOf(side(j)), j).second) return false;
+    if (!holdsElement(side, j) || idOf(side(j)) == Key{} || !sideNumber.emplace(idOf(side(j)), j).second) return false;
   }
-  std::set<int32_t> baseIds;
+  std::set<Key> baseIds;
   places.at.assign(size_t(baseCount), 0);
   for (int32_t i = 1; i <= baseCount; ++i) {
-    if (!holdsElement(base, i) || idOf(base(i)) == 0 || !baseIds.insert(idOf(base(i))).second) return false;
+    if (!holdsElement(base, i) || idOf(base(i)) == Key{} || !baseIds.insert(idOf(base(i))).second) return false;
     const auto found = sideNumber.find(idOf(base(i)));
     places.at[size_t(i) - 1] = found == sideNumber.end() ? 0 : found->second;
   }
@@ -443,6 +445,9 @@ Numbering numberingOf(const CubeRecord& base, const CubeRecord& side, const Cube
     } else if (k == kSlide) {
       placed = placeByIdentifier(base.Slides, side.Slides, p.baseCount, p.count,
                                  [](const SlideRecord& s) { return int32_t(s.Head.Id); }, p);
+    } else if (k == kIndexSet) {
+      placed = placeByIdentifier(base.IndexSets, side.IndexSets, p.baseCount, p.count,
+                                 [](const IndexSetRecord& s) { return s.Name; }, p);
     } else if ((k == kMeasure || k == kDimension) && p.count != p.baseCount &&
                countOf(other.Header, k) == p.baseCount) {
       placeByRecords(base, other, side, k, p);
@@ -752,14 +757,18 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   }
   // Where one side lost elements that nothing tells apart, the other's change of the list has
   // no place.
+  // The list is then the losing side's whole.
   if (!tp.known || !mp.known) {
     const bool mineLost = !mp.known;
-    if (mineLost ? theirsChangedList : mineChangedList)
+    if (mineLost ? theirsChangedList : mineChangedList) {
       tell(c.merge.conflicts, c.untoldConflicts,
            std::string(label.what) + " of the " + things +
                (mineLost ? ": changed in the file, but your change removed "
                          : ": changed in this program, but the other program removed ") +
                things);
+    } else if (merged && mineLost) {
+      *merged = mv;
+    }
     return;
   }
   // The merged list is laid out as the one of the side that added or removed elements, each

@@ -19,6 +19,8 @@
 #include "platform/runtime/errors.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
+#include "subsets/index_set_creation.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "workspaces/slides.h"
 
@@ -357,6 +359,7 @@ ImportFixture addedElementsImport() {
 enum class Change {
   RemoveDimensionP3, RemoveMeasureD3, RenameMeasureD4, UnitD4, DescribeD4, ScaleD4, RenameDimensionP4,
   DescribeDimensionP4, AddSubsetOnD4, RemoveSubset2, AddSlide, RemoveSlide1,
+  RemoveIndexSubset,            // the index subset the cube starts with, and its index set
   ThreeDColour,                 // a view setting that names no element
   BaseOnD4, SeparateByP4,       // view settings that name an element by its number
   RenameMeasureD3, RenameDimensionP3, AddSubsetOnD3, AddSlideShowingD3, BaseOnD3,
@@ -426,6 +429,12 @@ void runChange(Change change, char who, const std::string& path) {
     case Change::AddSubsetOnD4:
       addSubsetOn("D4", "S_" + by);
       break;
+    case Change::RemoveIndexSubset:
+      for (int16_t k = 1; k <= gCube.Header.SubsetCount; ++k)
+        if (gCube.Subsets(k).Kind == 4) setSelectedSubset(k);
+      m012DeleteSubset();
+      saveWholeCube();
+      break;
     case Change::ThreeDColour:
       gCube.Header.ZSpace.ThreeDDataColour = 305;
       saveCubeHeader();
@@ -494,6 +503,9 @@ std::string settingsOf(const CubeRecord& c) {
   text += "\nsubsets:";
   for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
     text += " " + c.SubsetNames(s) + (c.Subsets(s).Kind == 3 ? " on " + std::to_string(c.Subsets(s).RegionXMeasure) : "");
+  text += "\nindex sets:";
+  for (int16_t i = 1; i <= c.Header.IndexSetCount; ++i)
+    text += " " + c.IndexSets(i).Name + std::to_string(c.IndexSets(i).EntryCount);
   text += "\nslides:";
   for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
     text += " " + std::to_string(c.Slides(s).Head.Id) + " separating " +
@@ -544,6 +556,10 @@ const RemovalCase kRemovals[] = {
     {"the other removes a slide; this one removes a measure", Change::RemoveSlide1, Change::RemoveMeasureD3, ""},
     {"the other removes a measure; this one adds a slide", Change::RemoveMeasureD3, Change::AddSlide, ""},
     {"the other adds a slide; this one removes a measure", Change::AddSlide, Change::RemoveMeasureD3, ""},
+    {"the other renames a measure; this one removes an index subset", Change::RenameMeasureD4,
+     Change::RemoveIndexSubset, ""},
+    {"the other removes an index subset; this one removes a dimension", Change::RemoveIndexSubset,
+     Change::RemoveDimensionP3, ""},
     {"the other removes a measure; this one sets a colour", Change::RemoveMeasureD3, Change::ThreeDColour, ""},
     {"the other sets a colour; this one removes a dimension", Change::ThreeDColour, Change::RemoveDimensionP3, ""},
     {"the other removes a measure; this one bases the plots on a later measure", Change::RemoveMeasureD3,
@@ -566,7 +582,7 @@ const RemovalCase kRemovals[] = {
     {"the other removes a dimension; this one renames it", Change::RemoveDimensionP3, Change::RenameDimensionP3,
      "the name of dimension 3: changed in this program, but the other program removed dimension 3"},
     {"the other removes a measure; this one adds a subset on it", Change::RemoveMeasureD3, Change::AddSubsetOnD3,
-     "the definition of subset 3: added in this program, but it names measure 4"},
+     "the definition of subset 4: added in this program, but it names measure 4"},
     {"the other removes a measure; this one adds a slide showing it", Change::RemoveMeasureD3,
      Change::AddSlideShowingD3, "the settings of slide 2: added in this program, but it names measure 4"},
     {"the other puts another cube in the file's place; this one renames a measure", Change::AnotherCube,
@@ -580,6 +596,14 @@ std::string TwoInstancesTest::openCubeWithAddedElements() {
   gCube.Header.Choices.BaseMeasure = measureNamed("D4");
   saveCubeHeader();
   addSubsetNamed("S_0");
+  gNewIndexSetCount = 2;
+  gNewIndexSetRecords.ReDim(1, 2);
+  gNewIndexSetRecords(1) = 1;
+  gNewIndexSetRecords(2) = 3;
+  m037AddIndexSetSubset();
+  // Its creation made it the brush subset, which a deletion leaves naming a number beyond the
+  // subsets (read as none): not the merge's to follow.
+  setBrushSubset(0);
   m022AddSlide(SlideRect{0, 0, 3000, 2000}, "slide 0");
   gCube.Header.Choices.BaseMeasure = 1;
   saveCubeHeader();
