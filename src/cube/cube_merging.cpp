@@ -360,9 +360,8 @@ bool placeByIdentifier(const List& base, const List& side, int32_t baseCount, in
   return true;
 }
 
-// A digest of what a measure or dimension holds for every record, which no setting changes: a
-// measure's values, a dimension's value numbers with its values' labels.
-// Four bytes a step: a column of millions of records is digested in milliseconds.
+// A digest of bytes (FNV-1a), four bytes a step: a column of millions of records is digested in
+// milliseconds.
 uint64_t digestOf(uint64_t digest, const void* bytes, size_t length) {
   const auto* p = static_cast<const uint8_t*>(bytes);
   size_t i = 0;
@@ -375,6 +374,8 @@ uint64_t digestOf(uint64_t digest, const void* bytes, size_t length) {
   return digest;
 }
 
+// What each measure or dimension holds for every record, which no setting changes, as digests: a
+// measure's values, a dimension's value numbers with its values' labels.
 std::vector<uint64_t> recordDigests(const CubeRecord& c, int kind, int32_t count) {
   std::vector<uint64_t> digests(size_t(std::max(count, 0)), 0xcbf29ce484222325ULL);
   for (int32_t j = 1; j <= count; ++j) {
@@ -394,6 +395,10 @@ std::vector<uint64_t> recordDigests(const CubeRecord& c, int kind, int32_t count
   return digests;
 }
 
+// The pairs of measures (or dimensions) weighed against each other at most: a table of them is
+// kept, 4 bytes each.
+constexpr size_t kMostPairsWeighed = size_t(1) << 22;
+
 // Measures and dimensions carry no identifier: each is found by what it holds for the records,
 // in order (a removal keeps the order of the rest), the names telling apart two that hold alike.
 // `reference` holds them as `base` numbers them.
@@ -408,6 +413,19 @@ void placeByRecords(const CubeRecord& base, const CubeRecord& reference, const C
     const bool sameName = holdsElement(baseNames, i) && holdsElement(sideNames, j) && baseNames(i) == sideNames(j);
     return sameName ? 3 : 2;
   };
+  places.at.assign(size_t(n), 0);
+  // Very many of them: each matched with the first alike after the last matched, which tells two
+  // that hold alike apart by their order alone.
+  if (size_t(n + 1) * size_t(m + 1) > kMostPairsWeighed) {
+    for (int32_t i = 1, j = 1; i <= n && j <= m; ++i)
+      for (int32_t k = j; k <= m; ++k)
+        if (was[size_t(i) - 1] == now[size_t(k) - 1]) {
+          places.at[size_t(i) - 1] = k;
+          j = k + 1;
+          break;
+        }
+    return;
+  }
   // The best matching in order (the longest common subsequence, weighted).
   std::vector<int32_t> best(size_t(n + 1) * size_t(m + 1), 0);
   const auto at = [&](int32_t i, int32_t j) -> int32_t& { return best[size_t(i) * size_t(m + 1) + size_t(j)]; };
@@ -416,7 +434,6 @@ void placeByRecords(const CubeRecord& base, const CubeRecord& reference, const C
       const int32_t s = score(i, j);
       at(i - 1, j - 1) = std::max({at(i, j - 1), at(i - 1, j), s < 0 ? 0 : s + at(i, j)});
     }
-  places.at.assign(size_t(n), 0);
   for (int32_t i = 1, j = 1; i <= n && j <= m;) {
     const int32_t s = score(i, j);
     if (s >= 0 && at(i - 1, j - 1) == s + at(i, j)) {
@@ -967,7 +984,7 @@ void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs) 
   const HeaderFields b = fieldsOf(bh), t = fieldsOf(theirs.Header), m = fieldsOf(mh);
   for (size_t i = 0; i < b.fields.size(); ++i)
     if (!sameField(m.fields[i], b.fields[i])) copyField(m.fields[i], t.fields[i]);
-  const Numbering minePlaces = numberingOf(base, mine, theirs);
+  const Numbering& minePlaces = c.minePlaces;
   if (minePlaces[kMeasure].layoutChanged()) theirs.MeasureValues = std::move(mine.MeasureValues);
   if (minePlaces[kDimension].layoutChanged()) {
     theirs.RecordValueNumbers = std::move(mine.RecordValueNumbers);
