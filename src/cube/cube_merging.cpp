@@ -772,9 +772,8 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     c.bothLaidOut = true;
     return;
   }
-  // Where one side lost elements that nothing tells apart, the other's change of the list has
-  // no place.
-  // The list is then the losing side's whole.
+  // Where one side lost elements that nothing tells apart, the other's change of the list has no
+  // place, and the list is that side's whole.
   if (!tp.known || !mp.known) {
     const bool mineLost = !mp.known;
     if (mineLost ? theirsChangedList : mineChangedList) {
