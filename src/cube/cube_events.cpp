@@ -12,7 +12,8 @@ std::vector<CubeEventHooks>& cubeEventRows() {
 bool sameCubeEventRow(const CubeEventHooks& a, const CubeEventHooks& b) {
   return a.newCubeDefaults == b.newCubeDefaults && a.copySettings == b.copySettings &&
          a.dimensionSettings == b.dimensionSettings && a.cubeRead == b.cubeRead &&
-         a.cubeOpened == b.cubeOpened && a.shownChanged == b.shownChanged;
+         a.cubeOpened == b.cubeOpened && a.shownChanged == b.shownChanged &&
+         a.measureRemoved == b.measureRemoved && a.showsMeasure == b.showsMeasure;
 }
 
 }  // namespace
@@ -51,4 +52,20 @@ void runCubeOpenedHooks() {
 void runShownChangedHooks() {
   for (const CubeEventHooks& row : cubeEventRows())
     if (row.shownChanged) row.shownChanged();
+}
+
+bool followMeasureRemoval(CubeHeaderRecord& header, int16_t removed, int16_t oldCount) {
+  bool followed = false;
+  for (const CubeEventHooks& row : cubeEventRows()) {
+    if (!row.measureRemoved) continue;
+    row.measureRemoved(header, removed, oldCount);
+    followed = true;
+  }
+  return followed;
+}
+
+bool headerShowsMeasure(const CubeHeaderRecord& header, int16_t m) {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.showsMeasure && row.showsMeasure(header, m)) return true;
+  return false;
 }

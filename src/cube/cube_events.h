@@ -31,6 +31,13 @@ struct CubeEventHooks {
   // now held. The windows on screen are then drawn again by the SV's own steps: the redraw of a
   // new active subset, or the windows made again from a cube taken from its file.
   void (*shownChanged)() = nullptr;
+  // A measure's removal (`removed`, of `oldCount` measures): the measure numbers that the
+  // subsystem's blocks of a header hold (the open cube's, or a slide's copy) follow it, as the
+  // removal renumbers them.
+  void (*measureRemoved)(CubeHeaderRecord& header, int16_t removed, int16_t oldCount) = nullptr;
+  // Whether the subsystem's blocks of a header show measure `m`: a slide that does goes with the
+  // measure's removal.
+  bool (*showsMeasure)(const CubeHeaderRecord& header, int16_t m) = nullptr;
 };
 
 // Adds a row; a row whose hooks are all already registered in one row is not added again, so
@@ -44,3 +51,8 @@ void runDimensionSettingsHooks(const CubeRecord& cube);
 void runCubeReadHooks(CubeRecord& cube);
 void runCubeOpenedHooks();
 void runShownChangedHooks();
+// A header renumbered as a removal of measure `removed` renumbers it; false where no subsystem
+// tells how (the header is then as it was).
+bool followMeasureRemoval(CubeHeaderRecord& header, int16_t removed, int16_t oldCount);
+// Whether any subsystem's blocks of `header` show measure `m`.
+bool headerShowsMeasure(const CubeHeaderRecord& header, int16_t m);

@@ -1,11 +1,15 @@
 #include "cube/cube_merging.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "cube/cube_events.h"
 #include "cube/cube_file.h"
 
 CubeRecord gCubeSettingsOnDisk;
@@ -200,9 +204,11 @@ int64_t fieldNumber(const HeaderFields::Field& f) {
 }
 
 // The kinds of elements whose numbers a removal changes: subsets, whose numbers the header names
-// in three known places, and all others (measures, slides, index sets, partition parts), whose
-// numbers the plots' settings name all over the header.
-enum ElementKinds : unsigned { kNoKinds = 0, kSubsets = 1, kOtherElements = 2 };
+// in three known places; measures and dimensions, whose numbers the plots' settings name all over
+// the header, and which the header follows across a removal as the removal renumbers it; and
+// all others (index sets, partition parts), which it does not.
+enum ElementKinds : unsigned { kNoKinds = 0, kSubsets = 1, kOtherElements = 2, kMeasuresAndDimensions = 4 };
+constexpr unsigned kAllButSubsets = kOtherElements | kMeasuresAndDimensions;
 
 // Which kinds of elements a part of the record names by number, besides its own elements: a
 // Boolean subset names two subsets and a region subset its measures, a slide holds a whole header
@@ -211,7 +217,7 @@ unsigned kindsNamedIn(CubePart part) {
   switch (part) {
     case CubePart::Subsets:
     case CubePart::Slides:
-      return kSubsets | kOtherElements;
+      return kSubsets | kAllButSubsets;
     case CubePart::DimenActiveRecordCounts:
       return kSubsets;
     case CubePart::Separations:
@@ -220,7 +226,7 @@ unsigned kindsNamedIn(CubePart part) {
     case CubePart::SliceArrays:
     case CubePart::IndexSets:
     case CubePart::PartitionValueParts:
-      return kOtherElements;
+      return kAllButSubsets;
     default:
       return kNoKinds;
   }
@@ -256,7 +262,7 @@ FieldWords headerFieldWords(const char* name) {
   };
   for (const Row& row : kRows)
     if (std::strcmp(row.field, name) == 0) return row.words;
-  return {"the settings of the windows and plots", kOtherElements};
+  return {"the settings of the windows and plots", kAllButSubsets};
 }
 
 // What one side (the other writer, or this program) did to `base`.
@@ -289,11 +295,344 @@ struct SideChanges {
   }
 };
 
+template <typename L>
+bool holdsElement(const L& list, int32_t i) {
+  return list.IsAllocated() && i >= list.LBound() && i <= list.UBound();
+}
+
+// The kinds of elements that lists hold, each numbered 1.. in its lists.
+enum Kind : int { kDimension, kMeasure, kSubset, kSlide, kIndexSet, kPartitionPart, kPartitionValue, kKindCount };
+constexpr const char* kKindWords[kKindCount] = {"dimension", "measure", "subset", "slide", "index set",
+                                                "partition part", "value"};
+
+int kindOf(Label label) {
+  for (int k = 0; k < kKindCount; ++k)
+    if (std::strcmp(label.of, kKindWords[k]) == 0) return k;
+  return -1;
+}
+
+int32_t countOf(const CubeHeaderRecord& h, int kind) {
+  switch (kind) {
+    case kDimension: return h.DimensionCount;
+    case kMeasure: return h.MeasureCount;
+    case kSubset: return h.SubsetCount;
+    case kSlide: return h.SlideCount;
+    case kIndexSet: return h.IndexSetCount;
+    case kPartitionPart: return h.Partition.PartitionPartCount;
+    default: return h.Partition.PartitionValueCount;
+  }
+}
+
+// Where one side holds the elements of one kind that `base` had. A removal moves the later ones
+// down; elements added since come after them.
+struct KindPlaces {
+  int32_t baseCount = 0, count = 0;
+  bool known = true;         // false: the side lost elements that nothing tells apart
+  std::vector<int32_t> at;   // base element i is element at[i - 1] here, 0 where it went; empty: i
+  // The side's number of base element i: 0 where it went, -1 where that cannot be told.
+  int32_t of(int32_t i) const {
+    if (!known) return -1;
+    if (at.empty()) return i;
+    return i >= 1 && size_t(i) <= at.size() ? at[size_t(i) - 1] : -1;
+  }
+  bool keepsNumbers() const { return known && at.empty(); }
+  bool layoutChanged() const { return count != baseCount || !keepsNumbers(); }
+};
+using Numbering = std::array<KindPlaces, kKindCount>;
+
+// Subsets, slides and index sets carry identifiers given out once (an index set's name holds its
+// subset's): each is found by its own.
+template <typename List, typename IdOf>
+bool placeByIdentifier(const List& base, const List& side, int32_t baseCount, int32_t count, IdOf idOf,
+                       KindPlaces& places) {
+  using Key = std::remove_cvref_t<decltype(idOf(side(1)))>;
+  std::map<Key, int32_t> sideNumber;
+  for (int32_t j = 1; j <= count; ++j) {
+    if (!holdsElement(side, j) || idOf(side(j)) == Key{} || !sideNumber.emplace(idOf(side(j)), j).second) return false;
+  }
+  std::set<Key> baseIds;
+  places.at.assign(size_t(baseCount), 0);
+  for (int32_t i = 1; i <= baseCount; ++i) {
+    if (!holdsElement(base, i) || idOf(base(i)) == Key{} || !baseIds.insert(idOf(base(i))).second) return false;
+    const auto found = sideNumber.find(idOf(base(i)));
+    places.at[size_t(i) - 1] = found == sideNumber.end() ? 0 : found->second;
+  }
+  return true;
+}
+
+// A digest of bytes (FNV-1a), four bytes a step: a column of millions of records is digested in
+// milliseconds.
+uint64_t digestOf(uint64_t digest, const void* bytes, size_t length) {
+  const auto* p = static_cast<const uint8_t*>(bytes);
+  size_t i = 0;
+  for (; i + 4 <= length; i += 4) {
+    uint32_t word;
+    std::memcpy(&word, p + i, 4);
+    digest = (digest ^ word) * 0x100000001b3ULL;
+  }
+  for (; i < length; ++i) digest = (digest ^ p[i]) * 0x100000001b3ULL;
+  return digest;
+}
+
+// What each measure or dimension holds for every record, which no setting changes, as digests: a
+// measure's values, a dimension's value numbers with its values' labels.
+std::vector<uint64_t> recordDigests(const CubeRecord& c, int kind, int32_t count) {
+  std::vector<uint64_t> digests(size_t(std::max(count, 0)), 0xcbf29ce484222325ULL);
+  for (int32_t j = 1; j <= count; ++j) {
+    uint64_t& d = digests[size_t(j) - 1];
+    if (kind == kMeasure) {
+      const auto& v = c.MeasureValues;
+      if (v.IsAllocated() && j >= v.LBound(2) && j <= v.UBound(2)) d = digestOf(d, v.column(j), v.Count(1) * sizeof(float));
+      continue;
+    }
+    const auto& v = c.RecordValueNumbers;
+    if (v.IsAllocated() && j >= v.LBound(2) && j <= v.UBound(2)) d = digestOf(d, v.column(j), v.Count(1) * sizeof(int32_t));
+    const auto& labels = c.ValueLabels;
+    if (!holdsElement(c.DimensionValueCounts, j) || !labels.IsAllocated() || j > labels.UBound(2)) continue;
+    const int32_t values = std::min<int32_t>(c.DimensionValueCounts(j), labels.UBound(1));
+    for (int32_t v2 = 1; v2 <= values; ++v2) d = digestOf(d, labels(v2, j).data(), labels(v2, j).size() + 1);
+  }
+  return digests;
+}
+
+// The pairs of measures (or dimensions) weighed against each other at most: a table of them is
+// kept, 4 bytes each.
+constexpr size_t kMostPairsWeighed = size_t(1) << 22;
+
+// Measures and dimensions carry no identifier: each is found by what it holds for the records,
+// in order (a removal keeps the order of the rest), the names telling apart two that hold alike.
+// `reference` holds them as `base` numbers them.
+void placeByRecords(const CubeRecord& base, const CubeRecord& reference, const CubeRecord& side, int kind,
+                    KindPlaces& places) {
+  const int32_t n = places.baseCount, m = places.count;
+  const std::vector<uint64_t> was = recordDigests(reference, kind, n), now = recordDigests(side, kind, m);
+  const auto& baseNames = kind == kMeasure ? base.MeasureNames : base.DimensionNames;
+  const auto& sideNames = kind == kMeasure ? side.MeasureNames : side.DimensionNames;
+  const auto score = [&](int32_t i, int32_t j) {
+    if (was[size_t(i) - 1] != now[size_t(j) - 1]) return -1;
+    const bool sameName = holdsElement(baseNames, i) && holdsElement(sideNames, j) && baseNames(i) == sideNames(j);
+    return sameName ? 3 : 2;
+  };
+  places.at.assign(size_t(n), 0);
+  // Very many of them: each matched with the first alike after the last matched, which tells two
+  // that hold alike apart by their order alone.
+  if (size_t(n + 1) * size_t(m + 1) > kMostPairsWeighed) {
+    for (int32_t i = 1, j = 1; i <= n && j <= m; ++i)
+      for (int32_t k = j; k <= m; ++k)
+        if (was[size_t(i) - 1] == now[size_t(k) - 1]) {
+          places.at[size_t(i) - 1] = k;
+          j = k + 1;
+          break;
+        }
+    return;
+  }
+  // The best matching in order (the longest common subsequence, weighted).
+  std::vector<int32_t> best(size_t(n + 1) * size_t(m + 1), 0);
+  const auto at = [&](int32_t i, int32_t j) -> int32_t& { return best[size_t(i) * size_t(m + 1) + size_t(j)]; };
+  for (int32_t i = n; i >= 1; --i)
+    for (int32_t j = m; j >= 1; --j) {
+      const int32_t s = score(i, j);
+      at(i - 1, j - 1) = std::max({at(i, j - 1), at(i - 1, j), s < 0 ? 0 : s + at(i, j)});
+    }
+  for (int32_t i = 1, j = 1; i <= n && j <= m;) {
+    const int32_t s = score(i, j);
+    if (s >= 0 && at(i - 1, j - 1) == s + at(i, j)) {
+      places.at[size_t(i) - 1] = j;
+      ++i, ++j;
+    } else if (at(i - 1, j - 1) == at(i, j - 1)) {
+      ++i;  // base element i went
+    } else {
+      ++j;  // side element j was added
+    }
+  }
+}
+
+// Where `side` holds each element of `base`; `other` is the other side's cube, whose records tell
+// the measures and dimensions apart where it kept their numbers.
+Numbering numberingOf(const CubeRecord& base, const CubeRecord& side, const CubeRecord& other) {
+  Numbering numbering;
+  for (int k = 0; k < kKindCount; ++k) {
+    KindPlaces& p = numbering[size_t(k)];
+    p.baseCount = countOf(base.Header, k);
+    p.count = countOf(side.Header, k);
+    bool placed = false;
+    if (k == kSubset) {
+      placed = placeByIdentifier(base.Subsets, side.Subsets, p.baseCount, p.count,
+                                 [](const SubsetRecord& s) { return int32_t(s.Id); }, p);
+    } else if (k == kSlide) {
+      placed = placeByIdentifier(base.Slides, side.Slides, p.baseCount, p.count,
+                                 [](const SlideRecord& s) { return int32_t(s.Head.Id); }, p);
+    } else if (k == kIndexSet) {
+      placed = placeByIdentifier(base.IndexSets, side.IndexSets, p.baseCount, p.count,
+                                 [](const IndexSetRecord& s) { return s.Name; }, p);
+    } else if ((k == kMeasure || k == kDimension) && p.count != p.baseCount &&
+               countOf(other.Header, k) == p.baseCount) {
+      placeByRecords(base, other, side, k, p);
+      placed = true;
+    }
+    if (!placed) {
+      p.at.clear();
+      p.known = p.count >= p.baseCount;
+    }
+    bool same = true;
+    for (size_t i = 0; i < p.at.size(); ++i) same = same && p.at[i] == int32_t(i) + 1;
+    if (same) p.at.clear();
+  }
+  return numbering;
+}
+
+// How numbers of each kind go from one numbering to another: through a side's places of the
+// elements of `base`, or kept.
+struct Renumbering {
+  std::array<const KindPlaces*, kKindCount> by{};
+  // Element n's new number: 0 where it went, -1 where that cannot be told.
+  int32_t operator()(int kind, int32_t n) const { return n <= 0 || !by[size_t(kind)] ? n : by[size_t(kind)]->of(n); }
+  bool keeps(int kind) const { return !by[size_t(kind)] || by[size_t(kind)]->keepsNumbers(); }
+};
+
+// From the numbers of `base` to those of a side.
+Renumbering towards(const Numbering& side) {
+  Renumbering r;
+  for (int k = 0; k < kKindCount; ++k)
+    if (side[size_t(k)].layoutChanged()) r.by[size_t(k)] = &side[size_t(k)];
+  return r;
+}
+
+// From the numbers of one side to those of the merged cube, which numbers each kind as the side
+// that added or removed elements of it does (the two never both do).
+Renumbering intoMerged(const Numbering& from, const Numbering& other) {
+  Renumbering r;
+  for (int k = 0; k < kKindCount; ++k)
+    if (!from[size_t(k)].layoutChanged() && other[size_t(k)].layoutChanged()) r.by[size_t(k)] = &other[size_t(k)];
+  return r;
+}
+
+// An element renumbered as its numbers go (`r`); false where it names an element that went, or
+// one whose new number cannot be told. Most elements name no others.
+template <typename E>
+bool renumber(E&, const Renumbering&, std::string&) {
+  return true;
+}
+
+bool follow(int kind, int16_t& n, const Renumbering& r, std::string& gone) {
+  const int32_t to = r(kind, n);
+  if (n > 0 && to <= 0) {
+    gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
+    return false;
+  }
+  n = int16_t(to);
+  return true;
+}
+
+// A subset names a dimension or a measure (atomic), two subsets (Boolean) or its measures
+// (region), as the removals follow them.
+bool renumber(SubsetRecord& s, const Renumbering& r, std::string& gone) {
+  switch (s.Kind) {
+    case 1:
+      return s.AtomicClass == 2 ? follow(kMeasure, s.AtomicMeasure, r, gone)
+                                : follow(kDimension, s.AtomicDimension, r, gone);
+    case 2:
+      return follow(kSubset, s.BooleanLeft, r, gone) && follow(kSubset, s.BooleanRight, r, gone);
+    case 3:
+      return follow(kMeasure, s.RegionXMeasure, r, gone) &&
+             (s.RegionType < 2 || follow(kMeasure, s.RegionYMeasure, r, gone)) &&
+             (s.RegionType < 3 || follow(kMeasure, s.RegionZMeasure, r, gone));
+    default:
+      return true;
+  }
+}
+
+// The measures of `base` that a side removed, the last first, where it only removed measures (the
+// rest keep their order, and any it added follow them); false where it did more.
+bool removedMeasures(const KindPlaces& places, std::vector<int16_t>& removed) {
+  if (!places.known) return false;
+  int32_t kept = 0;
+  for (int32_t i = 1; i <= places.baseCount; ++i) {
+    const int32_t at = places.of(i);
+    if (at == 0) {
+      removed.insert(removed.begin(), int16_t(i));
+    } else if (at != ++kept) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The measure numbers of a header followed across a side's removals of measures (`r`), as each
+// removal renumbers the header; with `shown`, false where the header shows a measure removed.
+bool followRemovedMeasures(CubeHeaderRecord& h, const Renumbering& r, bool shown, std::string& gone) {
+  if (r.keeps(kMeasure)) return true;
+  const KindPlaces& places = *r.by[kMeasure];
+  std::vector<int16_t> removed;
+  if (!removedMeasures(places, removed)) {
+    gone = "measures";
+    return false;
+  }
+  int16_t count = int16_t(places.baseCount);
+  for (const int16_t m : removed) {
+    if ((shown && headerShowsMeasure(h, m)) || !followMeasureRemoval(h, m, count--)) {
+      gone = "measure " + std::to_string(m);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The dimension numbers of a header followed across a removal of dimensions, as the removal
+// follows them: one that went becomes none, and a partition of a dimension that went goes whole.
+bool followRemovedDimensions(CubeHeaderRecord& h, const Renumbering& r) {
+  if (r.keeps(kDimension)) return true;
+  const auto follow = [&](int16_t& n) {
+    const int32_t to = r(kDimension, n);
+    n = int16_t(std::max(to, 0));
+    return to >= 0;
+  };
+  bool followed = follow(h.Choices.SeparationDimension) && follow(h.QuantileArrays.UniArrayDimension);
+  for (int32_t i = 1; i <= 9; ++i) followed = followed && follow(h.DimensionArray.DimensionArrayDimensions(i));
+  const int16_t partition = h.Partition.PartitionDimension;
+  if (!follow(h.Partition.PartitionDimension)) return false;
+  if (partition > 0 && h.Partition.PartitionDimension == 0) h.Partition = PartitionBlock{};
+  return followed;
+}
+
+// A slide holds a whole header of choices. Its measure numbers follow a removal of measures as the
+// removal renumbers every slide kept (one that shows a measure removed goes with it), its
+// dimension and subset numbers as their removals follow them in every slide (one that went
+// becomes none, or the Universal Subset); index sets and partition parts, which it names too, go
+// to another numbering with none removed only.
+bool renumber(SlideRecord& s, const Renumbering& r, std::string& gone) {
+  for (int k : {kIndexSet, kPartitionPart, kPartitionValue}) {
+    if (r.keeps(k)) continue;
+    gone = std::string(kKindWords[k]) + "s";
+    return false;
+  }
+  CubeHeaderRecord& h = s.Header;
+  if (!followRemovedMeasures(h, r, true, gone)) return false;
+  const auto followOr = [&](int kind, int16_t& n, int16_t none) {
+    const int32_t to = r(kind, n);
+    if (to < 0) gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
+    n = int16_t(to == 0 ? none : to);
+    return to >= 0;
+  };
+  bool fits = followOr(kDimension, h.Choices.SeparationDimension, 0) &&
+              followOr(kDimension, h.QuantileArrays.UniArrayDimension, 0) &&
+              followOr(kSubset, h.ActiveSubset, 1) && followOr(kSubset, h.BrushSubset, 0) &&
+              followOr(kSubset, h.SelectedSubset, 1);
+  for (int32_t i = 1; i <= 9; ++i) fits = fits && followOr(kDimension, h.DimensionArray.DimensionArrayDimensions(i), 0);
+  return fits;
+}
+
 // The settings of `theirs` and `mine`, compared with `base`, side by side.
 struct Comparison {
   CubeMerge merge;
   size_t untoldChanges = 0, untoldConflicts = 0;
   SideChanges theirs, mine;
+  Numbering theirPlaces, minePlaces;
+  bool bothLaidOut = false;  // both added or removed elements of one kind
+  // The three headers with their numbers of measures and dimensions as the merged cube numbers
+  // them, where that can be told (`headersFollow`).
+  bool headersFollow = false;
+  CubeHeaderRecord baseHeader, theirHeader, mineHeader;
 };
 
 template <typename T>
@@ -309,15 +648,276 @@ void conflictsOfRenumbering(Comparison& c, const SideChanges& removing, const Si
            words + ": changed " + namingSide + ", but " + removingSide + " removed " + removing.removedText());
 }
 
-Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine) {
+// The dimension numbers a header holds, each with its words for the user.
+std::vector<std::pair<int16_t, const char*>> dimensionsNamedIn(const CubeHeaderRecord& h) {
+  std::vector<std::pair<int16_t, const char*>> named = {
+      {h.Choices.SeparationDimension, "the separation dimension"},
+      {h.QuantileArrays.UniArrayDimension, "the Q Separation Array dimension"},
+      {h.Partition.PartitionDimension, "the partition"}};
+  for (int32_t i = 1; i <= 9; ++i) named.emplace_back(h.DimensionArray.DimensionArrayDimensions(i), "the Dimension Array");
+  return named;
+}
+
+// A side's view settings changed to show a measure or a dimension that the other removed, whose
+// number the merged cube gives another or none: the two touched one thing.
+void conflictsOfShowingRemoved(Comparison& c, const CubeHeaderRecord& base, const CubeHeaderRecord& changed,
+                               const Numbering& removing, const char* changedSide, const char* removingSide) {
+  const KindPlaces& measures = removing[kMeasure];
+  if (measures.layoutChanged())
+    for (int32_t m = 1; m <= measures.baseCount; ++m)
+      if (measures.of(m) == 0 && headerShowsMeasure(changed, int16_t(m)) && !headerShowsMeasure(base, int16_t(m)))
+        tell(c.merge.conflicts, c.untoldConflicts,
+             std::string("the settings of the windows and plots: changed ") + changedSide + " to show measure " +
+                 std::to_string(m) + ", which " + removingSide + " removed");
+  const KindPlaces& dimensions = removing[kDimension];
+  if (!dimensions.layoutChanged()) return;
+  const auto was = dimensionsNamedIn(base), now = dimensionsNamedIn(changed);
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i].first != was[i].first && now[i].first > 0 && dimensions.of(now[i].first) == 0)
+      tell(c.merge.conflicts, c.untoldConflicts,
+           std::string(now[i].second) + ": changed " + changedSide + " to dimension " + std::to_string(now[i].first) +
+               ", which " + removingSide + " removed");
+  if (base.Partition.PartitionDimension > 0 && dimensions.of(base.Partition.PartitionDimension) == 0 &&
+      !(changed.Partition == base.Partition) && changed.Partition.PartitionDimension == base.Partition.PartitionDimension)
+    tell(c.merge.conflicts, c.untoldConflicts,
+         std::string("the partition: changed ") + changedSide + ", but " + removingSide + " removed its dimension");
+}
+
+// The headers numbered as the merged cube numbers measures and dimensions, so that a view setting
+// changed by one side goes across the other's removal of measures or dimensions (the settings
+// that name none, such as a colour, unchanged; those that name one, renumbered as the removal
+// renumbers its own); a setting changed to show what the other removed conflicts. Where this can
+// be told, a removal of measures or dimensions no longer touches every view setting.
+void followRemovalsInHeaders(Comparison& c, const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine) {
+  Renumbering fromBase;
+  for (int k = 0; k < kKindCount; ++k) {
+    if (c.theirPlaces[size_t(k)].layoutChanged()) fromBase.by[size_t(k)] = &c.theirPlaces[size_t(k)];
+    else if (c.minePlaces[size_t(k)].layoutChanged()) fromBase.by[size_t(k)] = &c.minePlaces[size_t(k)];
+  }
+  const Renumbering theirsInto = intoMerged(c.theirPlaces, c.minePlaces);
+  const Renumbering mineInto = intoMerged(c.minePlaces, c.theirPlaces);
+  c.baseHeader = base.Header;
+  c.theirHeader = theirs.Header;
+  c.mineHeader = mine.Header;
+  std::string gone;
+  c.headersFollow = followRemovedMeasures(c.baseHeader, fromBase, false, gone) &&
+                    followRemovedDimensions(c.baseHeader, fromBase) &&
+                    followRemovedMeasures(c.theirHeader, theirsInto, false, gone) &&
+                    followRemovedDimensions(c.theirHeader, theirsInto) &&
+                    followRemovedMeasures(c.mineHeader, mineInto, false, gone) &&
+                    followRemovedDimensions(c.mineHeader, mineInto);
+  if (!c.headersFollow) return;
+  c.theirs.removed &= ~unsigned(kMeasuresAndDimensions);
+  c.mine.removed &= ~unsigned(kMeasuresAndDimensions);
+  conflictsOfShowingRemoved(c, base.Header, mine.Header, c.theirPlaces, "in this program", "the other program");
+  conflictsOfShowingRemoved(c, base.Header, theirs.Header, c.minePlaces, "in the file", "your change");
+}
+
+// Two copies of one cube made at one time, of the same records: the file is the cube this
+// program read, however its settings, added measures and dimensions changed since. Only the
+// creation stamp, the record count, the numbers of measures and dimensions built with and what
+// these hold for every record are beyond any change the program makes to a cube.
+bool madeAsOne(const CubeHeaderRecord& a, const CubeHeaderRecord& b) {
+  return a.Magic == b.Magic && a.CreationDate == b.CreationDate && a.CreationTime == b.CreationTime &&
+         a.RecordCount == b.RecordCount && a.OriginalDimensionCount == b.OriginalDimensionCount &&
+         a.OriginalMeasureCount == b.OriginalMeasureCount;
+}
+
+template <typename A>
+bool sameColumns(const A& a, const A& b, int32_t columns) {
+  if (!a.IsAllocated() || !b.IsAllocated()) return a.IsAllocated() == b.IsAllocated();
+  if (a.Count(1) != b.Count(1) || columns > a.UBound(2) || columns > b.UBound(2)) return false;
+  // Bit for bit: a value is the same value only in the same bits.
+  for (int32_t j = 1; j <= columns; ++j)
+    if (std::memcmp(a.column(j), b.column(j), a.Count(1) * sizeof(*a.column(j))) != 0) return false;
+  return true;
+}
+
+bool sameCube(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine) {
+  const CubeHeaderRecord& h = base.Header;
+  if (!madeAsOne(h, theirs.Header)) return false;
+  for (int32_t d = 1; d <= h.OriginalDimensionCount; ++d)
+    if (!holdsElement(theirs.DimensionValueCounts, d) || !holdsElement(base.DimensionValueCounts, d) ||
+        theirs.DimensionValueCounts(d) != base.DimensionValueCounts(d))
+      return false;
+  // The cube in memory holds the records as read.
+  if (!madeAsOne(h, mine.Header)) return true;
+  return sameColumns(theirs.MeasureValues, mine.MeasureValues, h.OriginalMeasureCount) &&
+         sameColumns(theirs.RecordValueNumbers, mine.RecordValueNumbers, h.OriginalDimensionCount);
+}
+
+// Compares one list of `base` with the two sides, element by element through each side's places
+// of base's elements; with `merged` (the other writer's list) given, puts the two together in it.
+template <typename L>
+void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, const L& mv, L* merged) {
+  using E = std::remove_cvref_t<decltype(bv(1))>;
+  const int kind = kindOf(label);
+  if (kind < 0) return;
+  const KindPlaces& tp = c.theirPlaces[size_t(kind)];
+  const KindPlaces& mp = c.minePlaces[size_t(kind)];
+  const bool mineChangedList = !sameShape(bv, mv) || !(mv == bv);
+  const bool theirsChangedList = !sameShape(bv, theirsList) || !(theirsList == bv);
+  if (mineChangedList) c.mine.changed = true;
+  if (theirsChangedList) c.theirs.changed = true;
+  const std::string things = std::string(label.of) + "s";
+  // Nothing names a slide by its number.
+  const unsigned ownKind = kind == kSubset                          ? kSubsets
+                           : kind == kSlide                         ? kNoKinds
+                           : kind == kMeasure || kind == kDimension ? kMeasuresAndDimensions
+                                                                    : kOtherElements;
+  if (tp.count < tp.baseCount) c.theirs.removes(ownKind, things);
+  if (mp.count < mp.baseCount) c.mine.removes(ownKind, things);
+  if (!mineChangedList && !theirsChangedList) return;
+  if (tp.layoutChanged() && mp.layoutChanged()) {
+    c.bothLaidOut = true;
+    return;
+  }
+  // Where one side lost elements that nothing tells apart, the other's change of the list has no
+  // place, and the list is that side's whole.
+  if (!tp.known || !mp.known) {
+    const bool mineLost = !mp.known;
+    if (mineLost ? theirsChangedList : mineChangedList) {
+      tell(c.merge.conflicts, c.untoldConflicts,
+           std::string(label.what) + " of the " + things +
+               (mineLost ? ": changed in the file, but your change removed "
+                         : ": changed in this program, but the other program removed ") +
+               things);
+    } else if (merged && mineLost) {
+      *merged = mv;
+    }
+    return;
+  }
+  // The merged list is laid out as the one of the side that added or removed elements, each
+  // element of `base` at its number there.
+  const bool mineLaysOut = mp.layoutChanged();
+  const L theirsCopy = merged && mineLaysOut ? theirsList : L{};
+  const L& tv = merged && mineLaysOut ? theirsCopy : theirsList;
+  if (merged && mineLaysOut) *merged = mv;
+  const Renumbering toTheirs = towards(c.theirPlaces), toMine = towards(c.minePlaces);
+  const Renumbering mineIntoMerged = intoMerged(c.minePlaces, c.theirPlaces);
+  const Renumbering theirsIntoMerged = intoMerged(c.theirPlaces, c.minePlaces);
+  // Whether a side's element differs from base's, numbered as the side numbers the others.
+  const auto changedOn = [&](const L& list, int32_t at, const Renumbering& towardsSide, int32_t i) {
+    if (at <= 0 || !holdsElement(list, at)) return false;
+    E was = bv(i);
+    std::string gone;
+    return !renumber(was, towardsSide, gone) || !(list(at) == was);
+  };
+  const int32_t first = bv.IsAllocated() ? bv.LBound() : 1, last = bv.IsAllocated() ? bv.UBound() : 0;
+  for (int32_t i = first; i <= last; ++i) {
+    const int32_t t = std::max(tp.of(i), 0), m = std::max(mp.of(i), 0);
+    const bool theirsChangedIt = changedOn(tv, t, toTheirs, i);
+    const bool mineChangedIt = changedOn(mv, m, toMine, i);
+    const std::string name = elementName(label, i);
+    if (theirsChangedIt) {
+      if constexpr (kIsText<E>) {
+        tell(c.merge.theirChanges, c.untoldChanges, name + " became " + quoted(tv(t)));
+      } else {
+        tell(c.merge.theirChanges, c.untoldChanges, name + " changed");
+      }
+    }
+    if (t == 0 && mineChangedIt) {
+      tell(c.merge.conflicts, c.untoldConflicts,
+           name + ": changed in this program, but the other program removed " + label.of + " " + std::to_string(i));
+      continue;
+    }
+    if (m == 0 && theirsChangedIt) {
+      tell(c.merge.conflicts, c.untoldConflicts,
+           name + ": changed in the file, but your change removed " + label.of + " " + std::to_string(i));
+      continue;
+    }
+    if (!theirsChangedIt && !mineChangedIt) {
+      // Left by both: the list's own element, naming the others by the merged numbers.
+      const int32_t at = mineLaysOut ? m : t;
+      if (at <= 0 || !holdsElement(mineLaysOut ? mv : tv, at)) continue;
+      E kept = mineLaysOut ? mv(at) : tv(at);
+      std::string gone;
+      if (!renumber(kept, mineLaysOut ? mineIntoMerged : theirsIntoMerged, gone)) {
+        tell(c.merge.conflicts, c.untoldConflicts,
+             name + ": names " + gone + (mineLaysOut ? ", which the other program removed or renumbered"
+                                                     : ", which your change removed or renumbered"));
+      } else if (merged) {
+        (*merged)(at) = std::move(kept);
+      }
+      continue;
+    }
+    // The change goes to the element's number in the merged cube, naming the others by theirs.
+    E theirsMerged = theirsChangedIt ? tv(t) : E{}, mineMerged = mineChangedIt ? mv(m) : E{};
+    std::string theirGone, mineGone;
+    if (mineChangedIt && !renumber(mineMerged, mineIntoMerged, mineGone)) {
+      tell(c.merge.conflicts, c.untoldConflicts,
+           name + ": changed in this program, but it names " + mineGone + ", which the other program removed or renumbered");
+      continue;
+    }
+    if (theirsChangedIt && !renumber(theirsMerged, theirsIntoMerged, theirGone)) {
+      tell(c.merge.conflicts, c.untoldConflicts,
+           name + ": changed in the file, but it names " + theirGone + ", which your change removed or renumbered");
+      continue;
+    }
+    if (theirsChangedIt && mineChangedIt && !(theirsMerged == mineMerged)) {
+      if constexpr (kIsText<E>) {
+        tell(c.merge.conflicts, c.untoldConflicts,
+             name + ": " + quoted(tv(t)) + " in the file, " + quoted(mv(m)) + " in this program");
+      } else {
+        tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
+      }
+      continue;
+    }
+    if (merged) (*merged)(mineLaysOut ? m : t) = mineChangedIt ? std::move(mineMerged) : std::move(theirsMerged);
+  }
+  // The elements that the side laying the list out added name the others by the merged numbers.
+  const L& layingOut = mineLaysOut ? mv : tv;
+  const KindPlaces& places = mineLaysOut ? mp : tp;
+  if (!layingOut.IsAllocated() || !(mineLaysOut ? mineChangedList : theirsChangedList)) return;
+  std::vector<bool> fromBase(size_t(std::max(layingOut.UBound(), 0)) + 1, false);
+  for (int32_t i = first; i <= last; ++i)
+    if (const int32_t at = places.of(i); at > 0 && size_t(at) < fromBase.size()) fromBase[size_t(at)] = true;
+  const Renumbering& into = mineLaysOut ? mineIntoMerged : theirsIntoMerged;
+  for (int32_t j = std::max<int32_t>(layingOut.LBound(), 1); j <= std::min(layingOut.UBound(), places.count); ++j) {
+    if (fromBase[size_t(j)]) continue;
+    E added = layingOut(j);
+    std::string gone;
+    if (!renumber(added, into, gone)) {
+      tell(c.merge.conflicts, c.untoldConflicts,
+           elementName(label, j) +
+               (mineLaysOut ? ": added in this program, but it names " + gone + ", which the other program removed or renumbered"
+                            : ": added in the file, but it names " + gone + ", which your change removed or renumbered"));
+      continue;
+    }
+    if (merged) (*merged)(j) = std::move(added);
+  }
+}
+
+// Compares a member taken whole (a text, a table of values by dimension).
+template <typename T>
+void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T& tv, const T& mv, T* merged) {
+  const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
+  // A table reshaped (the value labels and active counts of dimensions, after a removal) was
+  // renumbered, not changed in what it names.
+  if (mineChanged) {
+    c.mine.changed = true;
+    if (sameShape(bv, mv)) c.mine.names(kindsNamedIn(part), label.what);
+  }
+  if (theirsChanged) {
+    c.theirs.changed = true;
+    if (sameShape(bv, tv)) c.theirs.names(kindsNamedIn(part), label.what);
+    tell(c.merge.theirChanges, c.untoldChanges, std::string(label.what) + " changed");
+    if (mineChanged && !(mv == tv))
+      tell(c.merge.conflicts, c.untoldConflicts, std::string(label.what) + ": changed in the file and in this program");
+  }
+  if (merged && mineChanged) *merged = mv;
+}
+
+Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
   Comparison c;
+  c.theirPlaces = numberingOf(base, theirs, mine);
+  c.minePlaces = numberingOf(base, mine, theirs);
   CubeHeaderRecord bh = base.Header, th = theirs.Header, mh = mine.Header;
   const HeaderFields b = fieldsOf(bh), t = fieldsOf(th), m = fieldsOf(mh);
   std::vector<std::string> settingsChanged;
   for (size_t i = 0; i < b.fields.size(); ++i) {
     const char* name = b.fields[i].name;
     const CountField* count = countField(name);
-    const bool fixed = std::strcmp(name, "RecordCount") == 0 || std::strcmp(name, "DimensionCount") == 0;
     const int64_t before = count ? fieldNumber(b.fields[i]) : 0;
     for (auto [side, fields] : {std::pair{&c.mine, &m}, std::pair{&c.theirs, &t}}) {
       if (sameField(fields->fields[i], b.fields[i])) continue;
@@ -325,10 +925,14 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
       if (!count) {
         const FieldWords words = headerFieldWords(name);
         if (words.words) side->names(words.names, words.words);
-      } else if (fixed) {
-        side->anotherCube = true;
       } else if (fieldNumber(fields->fields[i]) < before) {
-        side->removes(std::strcmp(name, "SubsetCount") == 0 ? kSubsets : kOtherElements, count->things);
+        const bool measuresOrDimensions =
+            std::strcmp(name, "MeasureCount") == 0 || std::strcmp(name, "DimensionCount") == 0;
+        side->removes(std::strcmp(name, "SubsetCount") == 0  ? kSubsets
+                      : std::strcmp(name, "SlideCount") == 0 ? kNoKinds
+                      : measuresOrDimensions                 ? kMeasuresAndDimensions
+                                                             : kOtherElements,
+                      count->things);
       }
     }
     if (sameField(t.fields[i], b.fields[i])) continue;
@@ -341,159 +945,70 @@ Comparison compare(const CubeRecord& base, const CubeRecord& theirs, const CubeR
       settingsChanged.push_back(words);
     }
   }
-  forEachSettingsMember(base, theirs, mine, [&](CubePart part, Label label, const auto& bv, const auto& tv,
-                                                const auto& mv) {
+  forEachSettingsMember(base, theirs, mine, [&](CubePart part, Label label, const auto& bv, auto& tv, const auto& mv) {
     using T = std::remove_cvref_t<decltype(bv)>;
     if (!sameShape(bv, mv)) c.mine.layoutAsBase = false;
     if (!sameShape(bv, tv)) c.theirs.layoutAsBase = false;
     if constexpr (IsList<T>::value) {
-      using E = std::remove_cvref_t<decltype(bv(1))>;
-      const unsigned ownKind = std::strcmp(label.of, "subset") == 0 ? kSubsets : kOtherElements;
-      // A list that kept the first elements' numbers (the same, or more added at its end): its
-      // element i is element i of `base`. One that lost elements numbers them anew.
-      const auto keepsNumbers = [&bv](const auto& list) {
-        return !bv.IsAllocated() ||
-               (list.IsAllocated() && list.LBound() == bv.LBound() && list.UBound() >= bv.UBound());
-      };
-      const bool theirsKeep = keepsNumbers(tv), mineKeep = keepsNumbers(mv);
-      const std::string things = std::string(label.of) + "s";
-      if (!theirsKeep) c.theirs.removes(ownKind, things);
-      if (!mineKeep) c.mine.removes(ownKind, things);
-      const bool mineChangedList = !sameShape(bv, mv) || !(mv == bv);
-      const bool theirsChangedList = !sameShape(bv, tv) || !(tv == bv);
-      if (mineChangedList) c.mine.changed = true;
-      if (theirsChangedList) c.theirs.changed = true;
-      if (!bv.IsAllocated()) return;
-      // The first element each side changed, named for the question.
-      std::string mineFirst, theirFirst;
-      for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i) {
-        const bool mineChangedIt = mineKeep && !(mv(i) == bv(i));
-        const bool theirsChangedIt = theirsKeep && !(tv(i) == bv(i));
-        const std::string name = elementName(label, i);
-        if (mineChangedIt && mineFirst.empty()) mineFirst = name;
-        if (theirsChangedIt && theirFirst.empty()) theirFirst = name;
-        if (!theirsChangedIt) continue;
-        if constexpr (kIsText<E>) {
-          tell(c.merge.theirChanges, c.untoldChanges, name + " became " + quoted(tv(i)));
-        } else {
-          tell(c.merge.theirChanges, c.untoldChanges, name + " changed");
-        }
-        if (!mineChangedIt || mv(i) == tv(i)) continue;
-        if constexpr (kIsText<E>) {
-          tell(c.merge.conflicts, c.untoldConflicts,
-               name + ": " + quoted(tv(i)) + " in the file, " + quoted(mv(i)) + " in this program");
-        } else {
-          tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
-        }
-      }
-      if (!mineFirst.empty()) c.mine.names(kindsNamedIn(part), mineFirst);
-      if (!theirFirst.empty()) c.theirs.names(kindsNamedIn(part), theirFirst);
-      // Where one side numbered the list anew, the other's change of it has no place.
-      if (!theirsKeep && mineKeep && mineChangedList) {
-        c.mine.fitsOther = false;
-        tell(c.merge.conflicts, c.untoldConflicts,
-             (mineFirst.empty() ? std::string(label.what) + " of the " + things : mineFirst) +
-                 ": changed in this program, but the other program removed " + things);
-      }
-      if (!mineKeep && theirsKeep && theirsChangedList) {
-        c.theirs.fitsOther = false;
-        tell(c.merge.conflicts, c.untoldConflicts,
-             (theirFirst.empty() ? std::string(label.what) + " of the " + things : theirFirst) +
-                 ": changed in the file, but your change removed " + things);
-      }
+      mergeList(c, label, bv, tv, mv, putTogether ? &tv : nullptr);
     } else {
-      const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
-      if (mineChanged) {
-        c.mine.changed = true;
-        c.mine.names(kindsNamedIn(part), label.what);
-        if (!sameShape(tv, mv)) c.mine.fitsOther = false;
-      }
-      if (!theirsChanged) return;
-      c.theirs.changed = true;
-      c.theirs.names(kindsNamedIn(part), label.what);
-      if (!sameShape(tv, mv)) c.theirs.fitsOther = false;
-      tell(c.merge.theirChanges, c.untoldChanges, std::string(label.what) + " changed");
-      if (mineChanged && !(mv == tv))
-        tell(c.merge.conflicts, c.untoldConflicts,
-             std::string(label.what) + ": changed in the file and in this program");
+      mergeWhole(c, part, label, bv, tv, mv, putTogether ? &tv : nullptr);
     }
   });
   for (const std::string& words : settingsChanged) tell(c.merge.theirChanges, c.untoldChanges, words + " changed");
+  followRemovalsInHeaders(c, base, theirs, mine);
   conflictsOfRenumbering(c, c.theirs, c.mine, "in this program", "the other program");
   conflictsOfRenumbering(c, c.mine, c.theirs, "in the file", "your change");
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;
   c.merge.mineLayoutChanged = !c.mine.layoutAsBase;
-  c.merge.anotherCube = c.theirs.anotherCube;
+  c.merge.anotherCube = !sameCube(base, theirs, mine);
+  c.theirs.anotherCube = c.merge.anotherCube;
+  c.mine.anotherCube = !madeAsOne(base.Header, mine.Header);
   return c;
 }
 
-template <typename L>
-bool holdsElement(const L& list, int32_t i) {
-  return list.IsAllocated() && i >= list.LBound() && i <= list.UBound();
-}
-
-// Puts this program's changes of `base` into `theirs`, which then holds both: a header field or a
-// whole member that `mine` changed is its own, a list element that `mine` changed goes to its
-// number in `theirs` (whose elements beyond `base`'s are the other writer's additions).
-void putMineOnTop(const CubeRecord& base, const CubeRecord& mine, CubeRecord& theirs) {
+// Puts this program's change into `theirs` (the file's cube), which then holds both: the lists
+// were put together by compare; a header field that `mine` changed is its own, and the records of
+// a kind that this program added or removed come from it.
+void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs) {
+  Comparison c = compare(base, theirs, mine, true);
   CubeHeaderRecord bh = base.Header, mh = mine.Header;
+  if (c.headersFollow) {
+    theirs.Header = c.theirHeader;
+    bh = c.baseHeader;
+    mh = c.mineHeader;
+  }
   const HeaderFields b = fieldsOf(bh), t = fieldsOf(theirs.Header), m = fieldsOf(mh);
   for (size_t i = 0; i < b.fields.size(); ++i)
     if (!sameField(m.fields[i], b.fields[i])) copyField(m.fields[i], t.fields[i]);
-  forEachSettingsMember(base, mine, theirs, [](CubePart, Label, const auto& bv, const auto& mv, auto& tv) {
-    using T = std::remove_cvref_t<decltype(tv)>;
-    if constexpr (IsList<T>::value) {
-      if (!bv.IsAllocated()) return;
-      for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i)
-        if (holdsElement(tv, i) && holdsElement(mv, i) && !(mv(i) == bv(i))) tv(i) = mv(i);
-    } else {
-      if (!(mv == bv)) tv = mv;
-    }
-  });
-}
-
-// Puts the other writer's changes of `base` into `mine`, whose lists may have grown at their ends:
-// a header field or a whole member that `mine` left as it was takes the other's, and so does a list
-// element of `base` that `mine` left.
-void putTheirsUnder(const CubeRecord& base, const CubeRecord& theirs, CubeRecord& mine) {
-  CubeHeaderRecord bh = base.Header, th = theirs.Header;
-  const HeaderFields b = fieldsOf(bh), t = fieldsOf(th), m = fieldsOf(mine.Header);
-  for (size_t i = 0; i < b.fields.size(); ++i)
-    if (sameField(m.fields[i], b.fields[i])) copyField(t.fields[i], m.fields[i]);
-  forEachSettingsMember(base, theirs, mine, [](CubePart, Label, const auto& bv, const auto& tv, auto& mv) {
-    using T = std::remove_cvref_t<decltype(mv)>;
-    if constexpr (IsList<T>::value) {
-      if (!bv.IsAllocated()) return;
-      for (int32_t i = bv.LBound(); i <= bv.UBound(); ++i)
-        if (holdsElement(mv, i) && holdsElement(tv, i) && mv(i) == bv(i)) mv(i) = tv(i);
-    } else {
-      if (mv == bv) mv = tv;
-    }
-  });
+  const Numbering& minePlaces = c.minePlaces;
+  if (minePlaces[kMeasure].layoutChanged()) theirs.MeasureValues = std::move(mine.MeasureValues);
+  if (minePlaces[kDimension].layoutChanged()) {
+    theirs.RecordValueNumbers = std::move(mine.RecordValueNumbers);
+    theirs.DimenRecordCounts = std::move(mine.DimenRecordCounts);
+  }
+  if (minePlaces[kIndexSet].layoutChanged() || mine.Header.IndexSetEntryCount != base.Header.IndexSetEntryCount)
+    theirs.IndexSetRecordNumbers = std::move(mine.IndexSetRecordNumbers);
 }
 
 }  // namespace
 
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
-  Comparison c = compare(base, theirs, mine);
+  Comparison c = compare(base, theirs, mine, false);
   CubeMerge& merge = c.merge;
   if (!c.theirs.changed) {
     merge.outcome = CubeMerge::Outcome::MineKept;
   } else if (!c.mine.changed) {
     merge.outcome = CubeMerge::Outcome::TheirsTaken;
     mine = std::move(theirs);
-  } else if (c.mine.layoutAsBase && c.mine.fitsOther && merge.conflicts.empty() && !c.theirs.anotherCube) {
-    // The other added or removed elements, or kept the layout too: this program's change goes on
-    // its cube.
+  } else if (merge.conflicts.empty() && !c.bothLaidOut && !c.theirs.anotherCube && !c.mine.anotherCube) {
+    // Each added or removed elements of other kinds, or neither did: the file's cube takes this
+    // program's change, each element's under its number there.
     merge.outcome = CubeMerge::Outcome::Merged;
     putMineOnTop(base, mine, theirs);
     mine = std::move(theirs);
-  } else if (c.theirs.layoutAsBase && c.theirs.fitsOther && merge.conflicts.empty() && !c.mine.anotherCube) {
-    // This program added or removed elements (a subset, a measure), the other changed others.
-    merge.outcome = CubeMerge::Outcome::Merged;
-    putTheirsUnder(base, theirs, mine);
   } else {
     merge.outcome = CubeMerge::Outcome::Refused;
   }

@@ -50,7 +50,8 @@ struct CubeMerge {
   // this program read (measures, subsets, slides or records added or removed).
   bool theirLayoutChanged = false;
   bool mineLayoutChanged = false;
-  // The file holds records or dimensions of another count: another cube was put in its place.
+  // The file holds another cube, put in its place: one made at another time, or of other records
+  // (the measures and dimensions it was built with hold other values).
   bool anotherCube = false;
 };
 
@@ -59,11 +60,13 @@ struct CubeMerge {
 // (`theirs`, the cube the file holds now), when neither changed what the other did: a header field
 // (a view setting) changed here is this program's; a list element (a measure's name, a subset, a
 // slide) or a text or table taken whole changed by one alone is that one's, and where both changed
-// it to different values they conflict. One of the two may have added or removed elements (a
-// subset, a measure) where the other kept the layout: the other's change goes with it unless it
-// changed the very list that was numbered anew, or something that names its elements by number
-// (the active subset, after a removal of subsets; any view setting, after a removal of measures
-// or slides), which the two then both touched. Neither may have put another cube in the file's
-// place. Where the merge succeeds `mine` becomes the merged
-// cube, with the per-record data of the one that added (`theirs` may then be left empty).
+// it to different values they conflict. Each kind of element (dimensions, measures, subsets,
+// slides, ...) is numbered as the side that added or removed some numbers it; the two never both
+// do. A removal's side tells where each element went: subsets and slides by their identifiers,
+// measures and dimensions by what they hold for the records. The other's change goes to its
+// element's new number, and the numbers a subset or a slide holds follow; a change of an element
+// that the other removed, one that names it, and a view setting that names elements of a kind
+// the other renumbered conflict. Neither may have put another cube in the file's place. Where the
+// merge succeeds `mine` becomes the merged cube, with the per-record data of each kind from the
+// side that added or removed elements of it (`theirs` is then left empty).
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine);

@@ -7,6 +7,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
+#include "measures/measure_removal.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/processing_codes.h"
@@ -219,5 +220,7 @@ void installDefinedMeasures() {
     gFunctionsSelectedMeasure = 1;
     m023ClearGeneratedValues();
   };
+  hooks.measureRemoved = &m023RenumberHeaderMeasures;
+  hooks.showsMeasure = &m023HeaderShowsMeasure;
   addCubeEventHooks(hooks);
 }

@@ -98,8 +98,7 @@ void m023GetDependentSubsets(int16_t& measure) {
   }
 }
 
-void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std::string& description) {
-  const int16_t m = gFunctionsSelectedMeasure;
+bool m023HeaderShowsMeasure(const CubeHeaderRecord& h, int16_t m) {
   const int16_t singles[] = {h.Choices.BaseMeasure, h.Choices.FixedMeasure, h.Choices.RunningMeasure,
                              h.DoublePlotMeasures.DoubleScatterLeftXMeasure, h.DoublePlotMeasures.DoubleScatterLeftYMeasure,
                              h.DoublePlotMeasures.DoubleScatterRightXMeasure, h.DoublePlotMeasures.DoubleScatterRightYMeasure,
@@ -111,7 +110,11 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
             removalListHas(h.PlotArray.FreePlotXMeasures, h.PlotArray.FreePlotCount, m) ||
             removalListHas(h.PlotArray.FreePlotYMeasures, h.PlotArray.FreePlotCount, m) ||
             removalListHas(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, m);
-  if (!depends) return;
+  return depends;
+}
+
+void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std::string& description) {
+  if (!m023HeaderShowsMeasure(h, gFunctionsSelectedMeasure)) return;
   removalAppend(gDependencyTexts, gDependencyCount,
                 "Slide " + vbFormat(slide, "###0") + " [" + description + "]");
   removalAppend(gDependentSlides, gDependentSlideCount, slide);

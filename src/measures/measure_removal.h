@@ -18,6 +18,9 @@ extern int16_t gDependentSlideCount;
 // Subsets that test `measure` directly (atomic, region), in subset order; appended to the
 // removal list too.
 void m023GetDependentSubsets(int16_t& measure);
+// Whether a header (a slide's copy) shows measure `m` in a plot's choices: such a slide goes with
+// the measure.
+bool m023HeaderShowsMeasure(const CubeHeaderRecord& header, int16_t m);
 // Adds slide `slide` when its header copy shows the selected measure.
 void m023GetDependentSlides(const CubeHeaderRecord& header, int16_t& slide, const std::string& description);
 // The whole list for gFunctionsSelectedMeasure.

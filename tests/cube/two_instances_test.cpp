@@ -12,9 +12,17 @@
 #include <vector>
 
 #include "cube/cube_saving.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
+#include "measures/defined_measure.h"
+#include "measures/measure_removal.h"
 #include "platform/runtime/errors.h"
+#include "subsets/dimension_dependencies.h"
+#include "subsets/dimension_removal.h"
+#include "subsets/index_set_creation.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
+#include "workspaces/slides.h"
 
 #include "../support/region_subset.h"
 #include "cube_loading_support.h"
@@ -188,6 +196,7 @@ bool recordQuestion(const std::string&, const CubeMerge& merge) {
   gQuestionLines.clear();
   for (const std::string& line : merge.theirChanges) gQuestionLines += line + "\n";
   for (const std::string& line : merge.conflicts) gQuestionLines += line + "\n";
+  if (merge.anotherCube) gQuestionLines += "another cube put in its place\n";
   return gAnswer;
 }
 
@@ -208,6 +217,8 @@ struct QuestionHooks {
 
 class TwoInstancesTest : public CubeLoadingTest {
 protected:
+  // The cube of the removal table, written with its added elements, and opened.
+  std::string openCubeWithAddedElements();
   // The other instance: a process of its own that opens the cube and takes its step.
   void otherInstance(const std::string& path, Step step) {
     const pid_t child = ::fork();
@@ -356,6 +367,338 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureDescriptions}));
     EXPECT_EQ(gQuestions, 0);
     EXPECT_EQ(readCubeOnDisk(path).MeasureDescriptions(2), "later");
+    forgetOpenCube();
+  }
+}
+
+// ---- a removal of a dimension or a measure beside a change of another element ----
+
+// A cube with dimensions and measures added after building (P3, P4 and D3, D4), which are the
+// ones a user may remove, a second subset and a slide, which shows D4 and not D3.
+ImportFixture addedElementsImport() {
+  ImportFixture f = sharedCubeImport();
+  f.measures.push_back({"Depth", 0, {1.0f, 2.0f, 3.0f}});
+  f.dimensions.push_back({"P3", 2, {"a", "b", "a"}});
+  f.dimensions.push_back({"P4", 2, {"x", "x", "y"}});
+  f.measures.push_back({"D3", 0, {3.0f, 4.0f, 5.0f}});
+  f.measures.push_back({"D4", 0, {7.0f, kMissingValue, 9.0f}});
+  return f;
+}
+
+// What each instance does to an element found by its name, so that the same step taken after the
+// other's in one program (the reference) touches the same element whatever its number.
+enum class Change {
+  RemoveDimensionP3, RemoveMeasureD3, RenameMeasureD4, UnitD4, DescribeD4, ScaleD4, RenameDimensionP4,
+  DescribeDimensionP4, AddSubsetOnD4, RemoveSubset2, AddSlide, RemoveSlide1,
+  RemoveIndexSubset,            // the index subset the cube starts with, and its index set
+  ThreeDColour,                 // a view setting that names no element
+  BaseOnD4, SeparateByP4,       // view settings that name an element by its number
+  RenameMeasureD3, RenameDimensionP3, AddSubsetOnD3, AddSlideShowingD3, BaseOnD3,
+  SeparateByP3,                 // name what a removal takes away
+  AnotherCube,                                         // a cube built anew put in the file's place
+};
+
+int16_t measureNamed(const std::string& name) {
+  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m)
+    if (gCube.MeasureNames(m) == name) return m;
+  ADD_FAILURE() << "no measure " << name;
+  return 1;
+}
+
+int16_t dimensionNamed(const std::string& name) {
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+    if (gCube.DimensionNames(d) == name) return d;
+  ADD_FAILURE() << "no dimension " << name;
+  return 1;
+}
+
+void addSubsetOn(const std::string& measure, const std::string& name) {
+  addRegionSubset(gCube, name);
+  gCube.Subsets(gCube.Header.SubsetCount).RegionXMeasure = measureNamed(measure);
+  saveWholeCube();
+}
+
+void runChange(Change change, char who, const std::string& path) {
+  const std::string by = std::string(1, who);
+  switch (change) {
+    case Change::RemoveDimensionP3:
+      gDimensionToRemove = dimensionNamed("P3");
+      m025RemoveDimension();
+      break;
+    case Change::RemoveMeasureD3:
+      gFunctionsSelectedMeasure = measureNamed("D3");
+      m023BuildDependencyList();
+      m023RemoveMeasureDependents();
+      m023LockedRemoveFMeasure();
+      break;
+    case Change::RenameMeasureD4:
+    case Change::RenameMeasureD3:
+      gCube.MeasureNames(measureNamed(change == Change::RenameMeasureD4 ? "D4" : "D3")) += "_" + by;
+      saveCubeParts({CubePart::MeasureNames});
+      break;
+    case Change::UnitD4:
+      gCube.MeasureUnits(measureNamed("D4")) = "unit " + by;
+      saveCubeParts({CubePart::MeasureUnits});
+      break;
+    case Change::DescribeD4:
+      gCube.MeasureDescriptions(measureNamed("D4")) = "described by " + by;
+      saveCubeParts({CubePart::MeasureDescriptions});
+      break;
+    case Change::ScaleD4:
+      gCube.MeasureScaleSpecs(measureNamed("D4")) = "0,5,10";
+      saveCubeParts({CubePart::MeasureScaleSpecs});
+      break;
+    case Change::RenameDimensionP4:
+    case Change::RenameDimensionP3:
+      gCube.DimensionNames(dimensionNamed(change == Change::RenameDimensionP4 ? "P4" : "P3")) += "_" + by;
+      saveCubeParts({CubePart::DimensionNames});
+      break;
+    case Change::DescribeDimensionP4:
+      gCube.DimensionDescriptions(dimensionNamed("P4")) = "described by " + by;
+      saveCubeParts({CubePart::DimensionDescriptions});
+      break;
+    case Change::AddSubsetOnD4:
+      addSubsetOn("D4", "S_" + by);
+      break;
+    case Change::RemoveIndexSubset:
+      for (int16_t k = 1; k <= gCube.Header.SubsetCount; ++k)
+        if (gCube.Subsets(k).Kind == 4) setSelectedSubset(k);
+      m012DeleteSubset();
+      saveWholeCube();
+      break;
+    case Change::ThreeDColour:
+      gCube.Header.ZSpace.ThreeDDataColour = 305;
+      saveCubeHeader();
+      break;
+    case Change::BaseOnD4:
+    case Change::BaseOnD3:
+      setBaseMeasure(measureNamed(change == Change::BaseOnD4 ? "D4" : "D3"));
+      break;
+    case Change::SeparateByP4:
+    case Change::SeparateByP3:
+      setSeparationDimension(dimensionNamed(change == Change::SeparateByP4 ? "P4" : "P3"));
+      break;
+    case Change::AddSubsetOnD3:
+      addSubsetOn("D3", "S_" + by);
+      break;
+    case Change::RemoveSubset2: {
+      std::vector<bool> dropped(size_t(gCube.Header.SubsetCount) + 1, false);
+      dropped[2] = true;
+      removeCubeSubsets(dropped);
+      saveWholeCube();
+      break;
+    }
+    case Change::AddSlide:
+    case Change::AddSlideShowingD3: {
+      // Built as the Slides window builds one, and stored in one write: m022AddSlide spends the
+      // identifier in a store of its own first, which takes another program's removal in and
+      // stops the addition there.
+      SlideRecord slide;
+      slide.Head.Id = ++gCube.Header.LastSlideId;
+      slide.Head.Description = std::string("slide " + by).append(SlideHeadRecord::kDescriptionBytes - 7, ' ');
+      slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+      slide.Header = gCube.Header;
+      if (change == Change::AddSlideShowingD3) slide.Header.Choices.BaseMeasure = measureNamed("D3");
+      const int16_t n = ++gCube.Header.SlideCount;
+      gCube.Slides.ReDimPreserve(1, n);
+      gCube.Slides(n) = slide;
+      saveWholeCube();
+      break;
+    }
+    case Change::RemoveSlide1:
+      gCube.Slides.Erase();
+      gCube.Header.SlideCount = 0;
+      saveWholeCube();
+      break;
+    case Change::AnotherCube: {
+      // The same data built again later: another cube, however alike.
+      buildCube(addedElementsImport());
+      gCube.Header.CreationTime = "101010";
+      const std::string made = path + ".new";
+      saveFileAtomic(made, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+      std::filesystem::rename(made, path);
+      break;
+    }
+  }
+}
+
+// The settings the two changes leave, in one line per kind of element.
+std::string settingsOf(const CubeRecord& c) {
+  std::string text = "dimensions:";
+  for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
+    text += " " + c.DimensionNames(d) + "/" + c.DimensionDescriptions(d);
+  text += "\nmeasures:";
+  for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
+    text += " " + c.MeasureNames(m) + "/" + c.MeasureUnits(m) + "/" + c.MeasureDescriptions(m) + "/" +
+            c.MeasureScaleSpecs(m);
+  text += "\nsubsets:";
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+    text += " " + c.SubsetNames(s) + (c.Subsets(s).Kind == 3 ? " on " + std::to_string(c.Subsets(s).RegionXMeasure) : "");
+  text += "\nindex sets:";
+  for (int16_t i = 1; i <= c.Header.IndexSetCount; ++i)
+    text += " " + c.IndexSets(i).Name + std::to_string(c.IndexSets(i).EntryCount);
+  text += "\nslides:";
+  for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+    text += " " + std::to_string(c.Slides(s).Head.Id) + " separating " +
+            std::to_string(c.Slides(s).Header.Choices.SeparationDimension) + " based on " +
+            std::to_string(c.Slides(s).Header.Choices.BaseMeasure);
+  text += "\nview: based on " + std::to_string(c.Header.Choices.BaseMeasure) + ", separating " +
+          std::to_string(c.Header.Choices.SeparationDimension) + ", 3D colour " +
+          std::to_string(c.Header.ZSpace.ThreeDDataColour);
+  return text + "\nrecords of the measures: " + std::to_string(c.MeasureValues.Count()) +
+         ", of the dimensions: " + std::to_string(c.RecordValueNumbers.Count());
+}
+
+struct RemovalCase {
+  const char* name;
+  Change other;
+  Change mine;
+  const char* questionHas;  // "": no question; else a line it must hold, and No is answered
+};
+
+const RemovalCase kRemovals[] = {
+    {"the other removes a dimension; this one renames a measure", Change::RemoveDimensionP3, Change::RenameMeasureD4, ""},
+    {"the other renames a measure; this one removes a dimension", Change::RenameMeasureD4, Change::RemoveDimensionP3, ""},
+    {"the other removes a dimension; this one renames a later dimension", Change::RemoveDimensionP3,
+     Change::RenameDimensionP4, ""},
+    {"the other describes a later dimension; this one removes a dimension", Change::DescribeDimensionP4,
+     Change::RemoveDimensionP3, ""},
+    {"the other removes a dimension; this one sets a unit", Change::RemoveDimensionP3, Change::UnitD4, ""},
+    {"the other removes a dimension; this one adds a subset", Change::RemoveDimensionP3, Change::AddSubsetOnD4, ""},
+    {"the other adds a subset; this one removes a dimension", Change::AddSubsetOnD4, Change::RemoveDimensionP3, ""},
+    {"the other removes a dimension; this one removes a subset", Change::RemoveDimensionP3, Change::RemoveSubset2, ""},
+    {"the other removes a dimension; this one adds a slide", Change::RemoveDimensionP3, Change::AddSlide, ""},
+    {"the other removes a slide; this one removes a dimension", Change::RemoveSlide1, Change::RemoveDimensionP3, ""},
+    {"the other removes a measure; this one renames a later measure", Change::RemoveMeasureD3,
+     Change::RenameMeasureD4, ""},
+    {"the other renames a later measure; this one removes a measure", Change::RenameMeasureD4,
+     Change::RemoveMeasureD3, ""},
+    {"the other removes a measure; this one sets a later measure's unit", Change::RemoveMeasureD3, Change::UnitD4, ""},
+    {"the other describes a later measure; this one removes a measure", Change::DescribeD4, Change::RemoveMeasureD3, ""},
+    {"the other removes a measure; this one sets a later measure's scale", Change::RemoveMeasureD3, Change::ScaleD4, ""},
+    {"the other removes a measure; this one renames a dimension", Change::RemoveMeasureD3, Change::RenameDimensionP4, ""},
+    {"the other removes a measure; this one adds a subset on a later measure", Change::RemoveMeasureD3,
+     Change::AddSubsetOnD4, ""},
+    {"the other adds a subset on a later measure; this one removes a measure", Change::AddSubsetOnD4,
+     Change::RemoveMeasureD3, ""},
+    {"the other removes a measure; this one removes a subset", Change::RemoveMeasureD3, Change::RemoveSubset2, ""},
+    {"the other removes a subset; this one removes a measure", Change::RemoveSubset2, Change::RemoveMeasureD3, ""},
+    {"the other removes a measure; this one removes a slide", Change::RemoveMeasureD3, Change::RemoveSlide1, ""},
+    {"the other removes a slide; this one removes a measure", Change::RemoveSlide1, Change::RemoveMeasureD3, ""},
+    {"the other removes a measure; this one adds a slide", Change::RemoveMeasureD3, Change::AddSlide, ""},
+    {"the other adds a slide; this one removes a measure", Change::AddSlide, Change::RemoveMeasureD3, ""},
+    {"the other renames a measure; this one removes an index subset", Change::RenameMeasureD4,
+     Change::RemoveIndexSubset, ""},
+    {"the other removes an index subset; this one removes a dimension", Change::RemoveIndexSubset,
+     Change::RemoveDimensionP3, ""},
+    {"the other removes a measure; this one sets a colour", Change::RemoveMeasureD3, Change::ThreeDColour, ""},
+    {"the other sets a colour; this one removes a dimension", Change::ThreeDColour, Change::RemoveDimensionP3, ""},
+    {"the other removes a measure; this one bases the plots on a later measure", Change::RemoveMeasureD3,
+     Change::BaseOnD4, ""},
+    {"the other bases the plots on a later measure; this one removes a measure", Change::BaseOnD4,
+     Change::RemoveMeasureD3, ""},
+    {"the other removes a dimension; this one separates by a later dimension", Change::RemoveDimensionP3,
+     Change::SeparateByP4, ""},
+    {"the other separates by a later dimension; this one removes a dimension", Change::SeparateByP4,
+     Change::RemoveDimensionP3, ""},
+    {"the other removes a measure; this one bases the plots on it", Change::RemoveMeasureD3, Change::BaseOnD3,
+     "the settings of the windows and plots: changed in this program to show measure 4, which the other program "
+     "removed"},
+    {"the other removes a dimension; this one separates by it", Change::RemoveDimensionP3, Change::SeparateByP3,
+     "the separation dimension: changed in this program to dimension 3, which the other program removed"},
+    {"the other removes a measure; this one renames it", Change::RemoveMeasureD3, Change::RenameMeasureD3,
+     "the name of measure 4: changed in this program, but the other program removed measure 4"},
+    {"the other renames a measure; this one removes it", Change::RenameMeasureD3, Change::RemoveMeasureD3,
+     "the name of measure 4: changed in the file, but your change removed measure 4"},
+    {"the other removes a dimension; this one renames it", Change::RemoveDimensionP3, Change::RenameDimensionP3,
+     "the name of dimension 3: changed in this program, but the other program removed dimension 3"},
+    {"the other removes a measure; this one adds a subset on it", Change::RemoveMeasureD3, Change::AddSubsetOnD3,
+     "the definition of subset 4: added in this program, but it names measure 4"},
+    {"the other removes a measure; this one adds a slide showing it", Change::RemoveMeasureD3,
+     Change::AddSlideShowingD3, "the settings of slide 2: added in this program, but it names measure 4"},
+    {"the other puts another cube in the file's place; this one renames a measure", Change::AnotherCube,
+     Change::RenameMeasureD4, "another cube put in its place"},
+};
+
+std::string TwoInstancesTest::openCubeWithAddedElements() {
+  const std::string path = openFreshCube("removal.CUBE", addedElementsImport());
+  gCube.Header.OriginalDimensionCount = 2;
+  gCube.Header.OriginalMeasureCount = 3;
+  gCube.Header.Choices.BaseMeasure = measureNamed("D4");
+  saveCubeHeader();
+  addSubsetNamed("S_0");
+  gNewIndexSetCount = 2;
+  gNewIndexSetRecords.ReDim(1, 2);
+  gNewIndexSetRecords(1) = 1;
+  gNewIndexSetRecords(2) = 3;
+  m037AddIndexSetSubset();
+  // Its creation made it the brush subset, which a deletion leaves naming a number beyond the
+  // subsets (read as none): not the merge's to follow.
+  setBrushSubset(0);
+  m022AddSlide(SlideRect{0, 0, 3000, 2000}, "slide 0");
+  gCube.Header.Choices.BaseMeasure = 1;
+  saveCubeHeader();
+  return path;
+}
+
+TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion) {
+  // Made once, and copied for every row and its reference.
+  const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements());
+  forgetOpenCube();
+  const auto openCopy = [&] {
+    const std::string path = writeBytes("removal.CUBE", made);
+    std::string message;
+    EXPECT_EQ(load(path, message), 0) << message;
+    return path;
+  };
+  for (const RemovalCase& c : kRemovals) {
+    SCOPED_TRACE(c.name);
+    const bool asks = *c.questionHas != 0;
+    // What one program taking both steps, the other's first, leaves.
+    std::string expected;
+    if (!asks) {
+      openCopy();
+      runChange(c.other, 'A', "");
+      runChange(c.mine, 'B', "");
+      expected = settingsOf(gCube);
+      forgetOpenCube();
+    }
+
+    const std::string path = openCopy();
+    ::usleep(20000);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int code = 0;
+      try {
+        forgetOpenCube();
+        std::string message;
+        if (load(path, message) != 0 || gErrorOccurred != 0) ::_exit(2);
+        runChange(c.other, 'A', path);
+        forgetOpenCube();
+      } catch (...) {
+        code = 3;
+      }
+      ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance failed";
+
+    QuestionHooks hooks(false);
+    try {
+      runChange(c.mine, 'B', path);
+    } catch (const CubeTakenFromFile&) {
+    }
+    EXPECT_EQ(gQuestions, asks ? 1 : 0) << gQuestionLines;
+    if (asks) {
+      EXPECT_NE(gQuestionLines.find(c.questionHas), std::string::npos) << gQuestionLines;
+    }
+    const CubeRecord onDisk = readCubeOnDisk(path);
+    if (!asks) {
+      EXPECT_EQ(settingsOf(onDisk), expected);
+    }
+    EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     forgetOpenCube();
   }
 }

@@ -86,8 +86,8 @@ bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
     text += "\n\nIt changed what your change changes:";
     for (const std::string& line : merge.conflicts) text += "\n - " + line;
   } else if (merge.anotherCube) {
-    text += "\n\nYour change cannot be added to it: the file holds records or dimensions of another count, another "
-            "cube put in its place.";
+    text += "\n\nYour change cannot be added to it: the file holds another cube put in its place (made at another "
+            "time, or of other records).";
   } else if (merge.theirLayoutChanged || merge.mineLayoutChanged) {
     text += "\n\nYour change cannot be added to it: measures, subsets, slides or records were added or removed by "
             "both programs, or where your change lies.";
