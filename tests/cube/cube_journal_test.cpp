@@ -728,6 +728,47 @@ TEST_F(CubeLoadingTest, TheNextOpenRemovesOnlyTheNewFileOfAKilledWholeWrite) {
   }
 }
 
+// A cube put in place by a write that takes no writers' turn (the cube building tool's, the build of
+// a new cube over an old one): an open of the cube in the moment its new file has a hidden name
+// beside it, just before the rename, takes that file for no leftover, and the write ends with the
+// new cube in place.
+TEST_F(CubeLoadingTest, AnOpenWhileAWriteWithoutTheTurnPutsItsNewCubeInPlaceLeavesItsNewFile) {
+  {
+    const std::string probe = folder + "attributes";
+    std::ofstream(probe) << "x";
+    if (::setxattr(probe.c_str(), "user.morvane.probe", "1", 1, 0) != 0) GTEST_SKIP() << "no user attributes here";
+  }
+  for (const bool namedFromTheStart : {false, true}) {
+    SCOPED_TRACE(namedFromTheStart ? "a file system without unnamed files" : "an unnamed new file");
+    const std::string path = openFreshCube("tool.CUBE");
+    gCube.MeasureNames(1) = "built anew";
+    RecordWriter w;
+    writeCubeRecord(w, gCube);
+    const std::vector<uint8_t> built = w.takeBytes();
+    forgetOpenCube();
+    SaveOptions options;
+    options.namedTemporary = namedFromTheStart;
+    bool opened = false;
+    options.temporaryNamed = [&] {
+      ASSERT_FALSE(hiddenNewFileBeside(path).empty());
+      RecordFile file;
+      CubeHeaderRecord header;
+      int16_t status = 0;
+      std::string message;
+      m007OpenCubeFile(path, file, header, status, message);
+      opened = status == 0;
+      EXPECT_FALSE(hiddenNewFileBeside(path).empty()) << "the open removed the new file of a write going on";
+    };
+    EXPECT_NO_THROW(saveFileAtomic(path, built, options));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(bytesOf(path) == built, true) << "the new cube is not in place";
+    EXPECT_EQ(hiddenNewFileBeside(path), "");
+    // Once in place, the cube is no one's write: the next writer takes its turn at once.
+    WriteTurn turn;
+    EXPECT_EQ(turn.tryTake(path), WriteTurn::Taken::Held);
+  }
+}
+
 // An open that waited its whole time for another program's write finds that write still going on:
 // the new file beside the cube is that write's, not a leftover, and stays; an open with no write
 // going on removes the same file.

@@ -27,6 +27,7 @@
 #include "../support/window_system_input.h"
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
+#include "cube/cube_saving.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
@@ -1051,9 +1052,21 @@ TEST_F(StartupTest, AReadOnlyCubeAtTheStartSaysWhy) {
     EXPECT_EQ(mainMessageText(), row.folder ? readOnlyFolderNotice() : readOnlyCubeNotice());
     gCubeWriteProbe = &cubeWriteProbe;
     gCubeFolderWriteProbe = &cubeFolderWriteProbe;
-    ModalDriver::script<Form111>(111, [](Form111& w) { w.NotSaveButton->click(); });
+    // A change made in the copy, then dismissed at the quit: the copy goes with it, at once.
+    const std::string copy = gCubeFilePath;
+    ASSERT_NE(copy, path);
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    gCube.MeasureNames(1) = "dismissed";
+    saveCubeParts({CubePart::MeasureNames});
+    bool asked = false;
+    ModalDriver::script<Form111>(111, [&](Form111& w) {
+      asked = true;
+      w.NotSaveButton->click();
+    });
     m001Shutdown();
     FormRegistry::collectGarbage();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "the dismissed copy stayed in the temporary folder";
   }
 }
 
