@@ -1052,10 +1052,14 @@ TEST_F(StartupTest, AReadOnlyCubeAtTheStartSaysWhy) {
     EXPECT_EQ(mainMessageText(), row.folder ? readOnlyFolderNotice() : readOnlyCubeNotice());
     gCubeWriteProbe = &cubeWriteProbe;
     gCubeFolderWriteProbe = &cubeFolderWriteProbe;
-    // A change made in the copy, then dismissed at the quit: the copy goes with it, at once.
+    // A change made in the copy, then dismissed at the quit: the copy goes with it, at once, also
+    // where the Select Cube SV names the read-only cube as the chosen one.
     const std::string copy = gCubeFilePath;
     ASSERT_NE(copy, path);
     ASSERT_TRUE(std::filesystem::exists(copy));
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(SV::SelectCube) - 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gCurrentSV, SV::SelectCube);
     gCube.MeasureNames(1) = "dismissed";
     saveCubeParts({CubePart::MeasureNames});
     bool asked = false;
@@ -1063,7 +1067,8 @@ TEST_F(StartupTest, AReadOnlyCubeAtTheStartSaysWhy) {
       asked = true;
       w.NotSaveButton->click();
     });
-    m001Shutdown();
+    pressCloseBoxOf(form<MDIForm1>().window());
+    QCoreApplication::processEvents();
     FormRegistry::collectGarbage();
     EXPECT_TRUE(asked);
     EXPECT_FALSE(std::filesystem::exists(copy)) << "the dismissed copy stayed in the temporary folder";
