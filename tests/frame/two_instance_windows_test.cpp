@@ -296,6 +296,24 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAChangeTakenInOnTheWayIntoAnSVLastsUntilTh
   m001Shutdown();
 }
 
+// Another program's rename that came with record counts of the active subset counted anew (as
+// every start of an SV there may store them): the notice names the rename, what its user did.
+TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsRenameNamesTheRenameNotTheRecordCounts) {
+  const std::string path = folder + "/counted.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/counted.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  clickSV(SV::Brushing);
+  storeInAnotherProcess(path, [](CubeRecord& c) {
+    c.MeasureNames(1) = "X_A";
+    c.DimenActiveRecordCounts.data()[0] += 1;
+  });
+  ModalDriver::clear();
+  ASSERT_NO_FATAL_FAILURE(showSelectCube());
+  EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  EXPECT_NE(mainMessageText().find("(the name of measure 1 became \"X_A\")"), std::string::npos) << mainMessageText();
+  m001Shutdown();
+}
+
 // The open cube taken away by another program, as the user of this one sees it.
 struct GoneWindowCase {
   const char* name;
