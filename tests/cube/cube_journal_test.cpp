@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
+#include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
@@ -726,6 +728,63 @@ TEST_F(CubeLoadingTest, TheNextOpenRemovesOnlyTheNewFileOfAKilledWholeWrite) {
     if (gHeldNewFile >= 0) ::close(gHeldNewFile);
     gHeldNewFile = -1;
   }
+}
+
+// An open while another program holds the writers' turn of the cube: the user is told of the
+// wait while it lasts, and where that write still goes on at its end and the cube cannot be read
+// as it stands, the refusal names the write, not a damaged cube.
+struct OpenWaitCase {
+  const char* name;
+  bool writeEnds;  // the other program lets the turn go during the wait
+  bool halfWritten;  // the cube is cut short while the turn is held
+  int16_t status;
+  bool namesTheWrite;
+};
+
+const OpenWaitCase kOpenWaits[] = {
+    {"the write ends during the wait", true, false, 0, false},
+    {"the write goes on past the wait, the cube half written", false, true, 1, true},
+    {"the write goes on past the wait, the cube whole", false, false, 0, false},
+};
+
+std::vector<std::string> gOpenWaitWords;
+WriteTurn* gOtherWriter = nullptr;
+bool gOtherWriteEnds = false;
+
+TEST_F(CubeLoadingTest, AnOpenWaitingForAnotherWriteSaysSoAndNamesAWriteStillGoingOn) {
+  const std::chrono::milliseconds wait = gCubeOpenTurnWait;
+  gCubeOpenTurnWait = std::chrono::milliseconds(250);
+  gCubeOpenWaiting = [](const std::string& text) {
+    gOpenWaitWords.push_back(text);
+    if (gOtherWriteEnds && gOtherWriter) gOtherWriter->release();
+  };
+  for (const OpenWaitCase& c : kOpenWaits) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("waited.CUBE");
+    forgetOpenCube();
+    WriteTurn other;
+    ASSERT_EQ(other.tryTake(path), WriteTurn::Taken::Held);
+    gOtherWriter = &other;
+    gOtherWriteEnds = c.writeEnds;
+    gOpenWaitWords.clear();
+    if (c.halfWritten) std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    std::string message;
+    EXPECT_EQ(load(path, message), c.status) << message;
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    ASSERT_GE(gOpenWaitWords.size(), 2u);
+    EXPECT_EQ(gOpenWaitWords.front(), " Another program is writing the cube \"waited.CUBE\": waiting until it has finished");
+    EXPECT_EQ(gOpenWaitWords.back(), "") << "the words stayed after the wait";
+    EXPECT_EQ(message == " The cube \"waited.CUBE\" is being written by another program, for longer than this one "
+                         "waits: it was not opened",
+              c.namesTheWrite)
+        << message;
+    gErrorOccurred = 0;
+    gOtherWriter = nullptr;
+    other.release();
+    forgetOpenCube();
+  }
+  gCubeOpenWaiting = nullptr;
+  gCubeOpenTurnWait = wait;
 }
 
 // A cube put in place by a write that takes no writers' turn (the cube building tool's, the build of
