@@ -453,7 +453,7 @@ void commitTemporary(TemporaryFile& temporary, const std::string& path, const Sa
     noteTemporaryFile(temporary.path, false);
     unmarkTemporary(temporary.fd);
     // With the writers' turn, the lock is the turn's, extended to the new file: the turn lets it go.
-    if (!options.turn) ::flock(temporary.fd, LOCK_UN);
+    if (!options.turn || !options.turn->held()) ::flock(temporary.fd, LOCK_UN);
   }
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {

@@ -277,6 +277,7 @@ const BoxRow kBoxRows[] = {
        OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
        use(open);
        if (open.took()) gW202Taken = gNewDimensionName;
+       dropPendingOnClose(*w.Text1);
        w.CloseButton->click();
      },
      [] { return gW202Taken; }},
