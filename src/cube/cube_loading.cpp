@@ -34,6 +34,8 @@ std::string gCubeJournalLeftAlone;
 std::string gCubeJournalOfReplacedFile;
 void (*gStartReadCube)() = &m007LockedReadCube;
 void (*gCubeLoadingStatus)(int16_t, const std::string&) = nullptr;
+void (*gCubeOpenWaiting)(const std::string&) = nullptr;
+std::chrono::milliseconds gCubeOpenTurnWait{60000};
 void (*gAfterCloseCube)() = nullptr;
 bool (*gCubeWriteProbe)(RecordFile&) = &cubeWriteProbe;
 bool (*gCubeFolderWriteProbe)(const std::string&) = &cubeFolderWriteProbe;
@@ -78,24 +80,46 @@ void commitPendingLoad() {
   cancelPendingLoad();
 }
 
-// How long an open waits for another program's write of the cube (a whole write of millions of
-// records takes seconds); after it, the cube is read as it stands.
-constexpr std::chrono::seconds kCubeOpenTurnWait{60};
-
 // Waits for the writers' turn of the cube at `path` and holds it, as a writer does: a cube read
 // while another program writes it in place would be read half written, and refused as damaged.
-// Nothing is shown meanwhile: a write in place takes milliseconds. Answers whether the other
-// program still held the turn at the end of the wait: its write goes on.
+// A write in place takes milliseconds, a whole write of a large cube seconds: the user is told
+// of a wait (gCubeOpenWaiting) once it has lasted a tenth of a second, and again as it goes on.
+// Answers whether the other program still held the turn at the end of the wait: its write goes on.
 bool takeTheCubesTurn(WriteTurn& turn, const std::string& path) {
-  const auto deadline = std::chrono::steady_clock::now() + kCubeOpenTurnWait;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + gCubeOpenTurnWait;
+  auto nextWord = start + std::chrono::milliseconds(100);
+  bool told = false;
+  bool stillAtWork = false;
   while (turn.tryTake(path) == WriteTurn::Taken::Busy) {
-    if (std::chrono::steady_clock::now() >= deadline) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
+      stillAtWork = true;
+      break;
+    }
+    if (now >= nextWord && gCubeOpenWaiting) {
+      gCubeOpenWaiting(waitingForCubeWriterText(path));
+      told = true;
+      nextWord = now + std::chrono::milliseconds(100);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return false;
+  if (told) gCubeOpenWaiting("");
+  return stillAtWork;
 }
 
+std::string nameInPath(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 }  // namespace
+
+std::string waitingForCubeWriterText(const std::string& path) {
+  return " Another program is writing the cube \"" + nameInPath(path) + "\": waiting until it has finished";
+}
+
+std::string cubeWriterStillAtWorkMessage(const std::string& path) {
+  return " The cube \"" + nameInPath(path) +
+         "\" is being written by another program, for longer than this one waits: it was not opened";
+}
 
 std::string laterReleaseMessage() {
   return " This cube can only be read by a later release of Morvane";
@@ -270,13 +294,22 @@ void m007LoadCube(int16_t& status, std::string& message) {
   status = 1;
   if (gCubeFolder.empty() || gCubeFilePath.empty()) return;
   status = 0;
+  // A cube that another program still wrote at the end of the wait may be read half written:
+  // where it cannot be read then, the user is told of that write, not of a damaged cube.
+  bool writerAtWork = false;
+  const auto refusedForTheWriter = [&] {
+    if (!writerAtWork) return false;
+    status = 1;
+    message = cubeWriterStillAtWorkMessage(gCubeFilePath);
+    return true;
+  };
   try {
     cancelPendingLoad();
     // The cube is the file at the end of the chosen path's links, found once, here; a link that
     // leads nowhere is named by the check of the path chosen.
     const std::string behindLinks = FileSystem::fileBehindLinks(gCubeFilePath);
     const std::string cubeFile = behindLinks.empty() ? gCubeFilePath : behindLinks;
-    const bool writerAtWork = takeTheCubesTurn(gPending.turn, cubeFile);
+    writerAtWork = takeTheCubesTurn(gPending.turn, cubeFile);
     CubeHeaderRecord header;
     m007OpenCubeFile(cubeFile, gPending.file, header, status, message, writerAtWork);
     if (status == 0) {
@@ -288,6 +321,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
     }
     if (status == 1) {
       cancelPendingLoad();
+      refusedForTheWriter();
       return;
     }
     const int16_t n = int16_t(10 * header.Version + header.Release);
@@ -341,6 +375,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
       message = replacedJournalNotice(gCubeJournalOfReplacedFile);
   } catch (const RuntimeError& e) {
     cancelPendingLoad();
+    if (refusedForTheWriter()) return;
     int16_t translated = 0;
     m004FileErrorText(e.Number, translated, message);
     if (translated != 0) {

@@ -7,6 +7,7 @@
 // until the new file has passed every check and has been read whole: a refused or unreadable
 // file is closed again and nothing of the old cube has changed.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -94,6 +95,17 @@ extern void (*gStartReadCube)();
 // The Processing window's status panels (0 the operation, 1 the step, 2 the progress); unset,
 // the texts go nowhere.
 extern void (*gCubeLoadingStatus)(int16_t panel, const std::string& text);
+// Told while an open waits for another program's write of the cube to end: the words for the
+// user as the wait begins, again every tenth of a second while it lasts (so that the screen keeps
+// up), and "" once it has ended. The windows show them on the main window's bar. Unset, nothing.
+extern void (*gCubeOpenWaiting)(const std::string& text);
+// How long an open waits for another program's write of the cube (a whole write of millions of
+// records takes seconds) before it reads the cube as it stands. Tests shorten it.
+extern std::chrono::milliseconds gCubeOpenTurnWait;
+// What an open says while it waits, and where the write was still going on at the end of the
+// wait and the cube could not be read as it stands then (instead of calling it damaged).
+std::string waitingForCubeWriterText(const std::string& path);
+std::string cubeWriterStillAtWorkMessage(const std::string& path);
 
 void m007CopyCubeSettings();
 void m007GetSeparationSettings();

@@ -39,7 +39,6 @@ void forEachSettingsMember(A& a, B& b, C& c, F&& f) {
   f(CubePart::ValueLabels, Label{"the value labels", ""}, a.ValueLabels, b.ValueLabels, c.ValueLabels);
   f(CubePart::DimensionReserved, Label{"the reserved field", "dimension"}, a.DimensionReserved, b.DimensionReserved, c.DimensionReserved);
   f(CubePart::DimensionDataTypes, Label{"the data type", "dimension"}, a.DimensionDataTypes, b.DimensionDataTypes, c.DimensionDataTypes);
-  f(CubePart::DimenActiveRecordCounts, Label{"the record counts of the active subset", ""}, a.DimenActiveRecordCounts, b.DimenActiveRecordCounts, c.DimenActiveRecordCounts);
   f(CubePart::MeasureRanges, Label{"the minimum", "measure"}, a.MeasureMinimums, b.MeasureMinimums, c.MeasureMinimums);
   f(CubePart::MeasureRanges, Label{"the maximum", "measure"}, a.MeasureMaximums, b.MeasureMaximums, c.MeasureMaximums);
   f(CubePart::MeasureRanges, Label{"the reversed scale", "measure"}, a.MeasureReversed, b.MeasureReversed, c.MeasureReversed);
@@ -64,6 +63,9 @@ void forEachSettingsMember(A& a, B& b, C& c, F&& f) {
   f(CubePart::PartitionValueParts, Label{"the partition part", "value"}, a.PartitionValueParts, b.PartitionValueParts, c.PartitionValueParts);
   f(CubePart::PartitionPartNames, Label{"the name", "partition part"}, a.PartitionPartNames, b.PartitionPartNames, c.PartitionPartNames);
   f(CubePart::IndexSets, Label{"the settings", "index set"}, a.IndexSets, b.IndexSets, c.IndexSets);
+  // Counted from the records of the active subset, not set by a user: named after every
+  // change a user makes, so that the notice of another program's change names what its user did.
+  f(CubePart::DimenActiveRecordCounts, Label{"the record counts of the active subset", ""}, a.DimenActiveRecordCounts, b.DimenActiveRecordCounts, c.DimenActiveRecordCounts);
 }
 
 template <typename T>

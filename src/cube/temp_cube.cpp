@@ -107,9 +107,12 @@ void m007ProcessTempCube() {
   const int16_t answer = gAskSaveReadOnlyCube ? gAskSaveReadOnlyCube() : int16_t(1);
   gCurrentProcName = "m007ProcessTempCube";
   if (answer == 2) return;
+  // The copy is the file open as the cube: the chosen cube's path may name the read-only cube
+  // behind it by now (the Select Cube SV starts from the path the control record keeps).
+  const std::string copy = gOpenCubeFilePath.empty() ? gCubeFilePath : gOpenCubeFilePath;
   openCubeFile().close();
   gCubeFileNumber = 0;
-  if (!gCubeFilePath.empty()) deleteCopyEvenIfReadOnly(gCubeFilePath);
+  if (!copy.empty()) deleteCopyEvenIfReadOnly(copy);
   gOpenCubeFilePath.clear();
   gCubeFolder.clear();
   gCubeFilePath.clear();

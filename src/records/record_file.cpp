@@ -299,6 +299,15 @@ void markTemporary(int fd, const std::string& target) {
   [[maybe_unused]] const int ignored = ::fsetxattr(fd, kTemporaryMark, mark.data(), mark.size(), 0);
 }
 
+// The file is about to have a hidden name beside `target`: it is locked before it is marked, as the
+// writers' turn extended to it would be (a whole write that takes no turn, as the cube building
+// tool's and the build of a new cube), so that an open of the target, which removes the marked
+// files that a kill left there, passes over it for as long as its write goes on.
+void holdAndMarkTemporary(int fd, const std::string& target) {
+  [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  markTemporary(fd, target);
+}
+
 // The file has its final name: the mark goes. A kill before that leaves it on the target, where it
 // does no harm (a file at the target's own name is never taken for a temporary one).
 void unmarkTemporary(int fd) { [[maybe_unused]] const int ignored = ::fremovexattr(fd, kTemporaryMark); }
@@ -376,7 +385,7 @@ TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& op
 #endif
   const bool made = makeUnderHiddenName(file, path, [&](const std::string& name) {
     file.fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file.fd >= 0) markTemporary(file.fd, path);
+    if (file.fd >= 0) holdAndMarkTemporary(file.fd, path);
     return file.fd >= 0;
   });
   if (!made) raiseOsError(errno, path);
@@ -435,7 +444,7 @@ void commitTemporary(TemporaryFile& temporary, const std::string& path, const Sa
       // A link cannot replace a file: the complete file is linked under a hidden name, to be
       // renamed over it at once. For that moment the file has a name, and its mark.
       const int fd = temporary.fd;
-      markTemporary(fd, path);
+      holdAndMarkTemporary(fd, path);
       if (!makeUnderHiddenName(temporary, path, [fd](const std::string& name) { return linkUnnamed(fd, name); }))
         fail(errno);
     }
@@ -443,12 +452,34 @@ void commitTemporary(TemporaryFile& temporary, const std::string& path, const Sa
     if (::rename(temporary.path.c_str(), path.c_str()) != 0) fail(errno);
     noteTemporaryFile(temporary.path, false);
     unmarkTemporary(temporary.fd);
+    // With the writers' turn, the lock is the turn's, extended to the new file: the turn lets it go.
+    if (!options.turn || !options.turn->held()) ::flock(temporary.fd, LOCK_UN);
   }
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);  // some file systems refuse a directory sync; the rename is done either way
     ::close(dir);
   }
+}
+
+// The file just put at `path` through `fd`, opened anew by that name. A descriptor of a file made
+// without a name keeps, for the kernel, the nameless place it was made in, whatever names it was
+// given since: the kernel could not tell where another program moved it later
+// (RecordFile::whereItLiesNow). Opened by its name, it is followed as a file opened by the user
+// is. `fd` is kept where the path names another file by now, or cannot be opened.
+int openedByItsName(int fd, const std::string& path) {
+  int named;
+  do {
+    named = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  } while (named < 0 && errno == EINTR);
+  struct stat was, now;
+  if (named < 0) return fd;
+  if (::fstat(fd, &was) != 0 || ::fstat(named, &now) != 0 || was.st_dev != now.st_dev || was.st_ino != now.st_ino) {
+    ::close(named);
+    return fd;
+  }
+  ::close(fd);
+  return named;
 }
 
 }  // namespace
@@ -653,7 +684,7 @@ void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& op
   replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path, options); });
   releaseReplacedFile(m_fd, options);
   ::close(m_fd);
-  m_fd = temporary.fd;
+  m_fd = openedByItsName(temporary.fd, m_path);
 }
 
 WriteTurn::Taken WriteTurn::tryTake(const std::string& path) {

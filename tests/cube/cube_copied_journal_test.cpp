@@ -624,7 +624,7 @@ const StorePathCase kStorePaths[] = {
 };
 
 // What another program did to the open cube's file.
-enum class Gone { MovedAway, RenamedInItsFolder, Deleted, WrittenAnewAndRenamed };
+enum class Gone { MovedAway, MovedAwayAfterAWholeWrite, RenamedInItsFolder, Deleted, WrittenAnewAndRenamed };
 
 struct GoneCase {
   const char* name;
@@ -635,6 +635,8 @@ struct GoneCase {
 
 const GoneCase kGone[] = {
     {"moved out of its folder by another program", Gone::MovedAway, CubeWhereabouts::Known::MovedTo, true},
+    {"moved out of its folder by another program after this one wrote it whole", Gone::MovedAwayAfterAWholeWrite,
+     CubeWhereabouts::Known::MovedTo, true},
     {"renamed in its folder by another program", Gone::RenamedInItsFolder, CubeWhereabouts::Known::MovedTo, true},
     {"deleted by another program", Gone::Deleted, CubeWhereabouts::Known::Deleted, false},
     {"written anew by another program, then renamed", Gone::WrittenAnewAndRenamed,
@@ -661,6 +663,11 @@ std::string takeAway(const std::string& path, Gone gone, const std::string& fold
   const std::string renamed = folder + "renamed.CUBE";
   const std::string away = folder + "elsewhere/moved.CUBE";
   switch (gone) {
+    case Gone::MovedAwayAfterAWholeWrite:
+      // The file this program holds is then the new one the whole write made.
+      gCube.MeasureDescriptions(1) = "written whole";
+      saveWholeCube();
+      [[fallthrough]];
     case Gone::MovedAway:
       std::filesystem::create_directories(folder + "elsewhere");
       std::filesystem::rename(path, away);

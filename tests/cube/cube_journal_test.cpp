@@ -11,11 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
@@ -890,6 +892,104 @@ TEST_F(CubeLoadingTest, TheNextOpenRemovesOnlyTheNewFileOfAKilledWholeWrite) {
     forgetOpenCube();
     if (gHeldNewFile >= 0) ::close(gHeldNewFile);
     gHeldNewFile = -1;
+  }
+}
+
+// An open while another program holds the writers' turn of the cube: the user is told of the
+// wait while it lasts, and where that write still goes on at its end and the cube cannot be read
+// as it stands, the refusal names the write, not a damaged cube.
+struct OpenWaitCase {
+  const char* name;
+  bool writeEnds;  // the other program lets the turn go during the wait
+  bool halfWritten;  // the cube is cut short while the turn is held
+  int16_t status;
+  bool namesTheWrite;
+};
+
+const OpenWaitCase kOpenWaits[] = {
+    {"the write ends during the wait", true, false, 0, false},
+    {"the write goes on past the wait, the cube half written", false, true, 1, true},
+    {"the write goes on past the wait, the cube whole", false, false, 0, false},
+};
+
+std::vector<std::string> gOpenWaitWords;
+WriteTurn* gOtherWriter = nullptr;
+bool gOtherWriteEnds = false;
+
+TEST_F(CubeLoadingTest, AnOpenWaitingForAnotherWriteSaysSoAndNamesAWriteStillGoingOn) {
+  const std::chrono::milliseconds wait = gCubeOpenTurnWait;
+  gCubeOpenTurnWait = std::chrono::milliseconds(250);
+  gCubeOpenWaiting = [](const std::string& text) {
+    gOpenWaitWords.push_back(text);
+    if (gOtherWriteEnds && gOtherWriter) gOtherWriter->release();
+  };
+  for (const OpenWaitCase& c : kOpenWaits) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("waited.CUBE");
+    forgetOpenCube();
+    WriteTurn other;
+    ASSERT_EQ(other.tryTake(path), WriteTurn::Taken::Held);
+    gOtherWriter = &other;
+    gOtherWriteEnds = c.writeEnds;
+    gOpenWaitWords.clear();
+    if (c.halfWritten) std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    std::string message;
+    EXPECT_EQ(load(path, message), c.status) << message;
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    ASSERT_GE(gOpenWaitWords.size(), 2u);
+    EXPECT_EQ(gOpenWaitWords.front(), " Another program is writing the cube \"waited.CUBE\": waiting until it has finished");
+    EXPECT_EQ(gOpenWaitWords.back(), "") << "the words stayed after the wait";
+    EXPECT_EQ(message == " The cube \"waited.CUBE\" is being written by another program, for longer than this one "
+                         "waits: it was not opened",
+              c.namesTheWrite)
+        << message;
+    gErrorOccurred = 0;
+    gOtherWriter = nullptr;
+    other.release();
+    forgetOpenCube();
+  }
+  gCubeOpenWaiting = nullptr;
+  gCubeOpenTurnWait = wait;
+}
+
+// A cube put in place by a write that takes no writers' turn (the cube building tool's, the build of
+// a new cube over an old one): an open of the cube in the moment its new file has a hidden name
+// beside it, just before the rename, takes that file for no leftover, and the write ends with the
+// new cube in place.
+TEST_F(CubeLoadingTest, AnOpenWhileAWriteWithoutTheTurnPutsItsNewCubeInPlaceLeavesItsNewFile) {
+  {
+    const std::string probe = folder + "attributes";
+    std::ofstream(probe) << "x";
+    if (::setxattr(probe.c_str(), "user.morvane.probe", "1", 1, 0) != 0) GTEST_SKIP() << "no user attributes here";
+  }
+  for (const bool namedFromTheStart : {false, true}) {
+    SCOPED_TRACE(namedFromTheStart ? "a file system without unnamed files" : "an unnamed new file");
+    const std::string path = openFreshCube("tool.CUBE");
+    gCube.MeasureNames(1) = "built anew";
+    RecordWriter w;
+    writeCubeRecord(w, gCube);
+    const std::vector<uint8_t> built = w.takeBytes();
+    forgetOpenCube();
+    SaveOptions options;
+    options.namedTemporary = namedFromTheStart;
+    bool opened = false;
+    options.temporaryNamed = [&] {
+      ASSERT_FALSE(hiddenNewFileBeside(path).empty());
+      RecordFile file;
+      CubeHeaderRecord header;
+      int16_t status = 0;
+      std::string message;
+      m007OpenCubeFile(path, file, header, status, message);
+      opened = status == 0;
+      EXPECT_FALSE(hiddenNewFileBeside(path).empty()) << "the open removed the new file of a write going on";
+    };
+    EXPECT_NO_THROW(saveFileAtomic(path, built, options));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(bytesOf(path) == built, true) << "the new cube is not in place";
+    EXPECT_EQ(hiddenNewFileBeside(path), "");
+    // Once in place, the cube is no one's write: the next writer takes its turn at once.
+    WriteTurn turn;
+    EXPECT_EQ(turn.tryTake(path), WriteTurn::Taken::Held);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "../support/window_system_input.h"
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
+#include "cube/cube_saving.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
@@ -1058,9 +1059,26 @@ TEST_F(StartupTest, AReadOnlyCubeAtTheStartSaysWhy) {
     EXPECT_EQ(mainMessageText(), row.folder ? readOnlyFolderNotice() : readOnlyCubeNotice());
     gCubeWriteProbe = &cubeWriteProbe;
     gCubeFolderWriteProbe = &cubeFolderWriteProbe;
-    ModalDriver::script<Form111>(111, [](Form111& w) { w.NotSaveButton->click(); });
-    m001Shutdown();
+    // A change made in the copy, then dismissed at the quit: the copy goes with it, at once, also
+    // where the Select Cube SV names the read-only cube as the chosen one.
+    const std::string copy = gCubeFilePath;
+    ASSERT_NE(copy, path);
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(SV::SelectCube) - 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gCurrentSV, SV::SelectCube);
+    gCube.MeasureNames(1) = "dismissed";
+    saveCubeParts({CubePart::MeasureNames});
+    bool asked = false;
+    ModalDriver::script<Form111>(111, [&](Form111& w) {
+      asked = true;
+      w.NotSaveButton->click();
+    });
+    pressCloseBoxOf(form<MDIForm1>().window());
+    QCoreApplication::processEvents();
     FormRegistry::collectGarbage();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "the dismissed copy stayed in the temporary folder";
   }
 }
 

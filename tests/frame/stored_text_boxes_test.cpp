@@ -35,6 +35,7 @@
 #include "partitions/partition_dimension.h"
 #include "partitions/partition_state.h"
 #include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form206_diagram_1.h"
 #include "partitions/ui/partition_measures_windows.h"
@@ -276,6 +277,7 @@ const BoxRow kBoxRows[] = {
        OpenBox open{*w.Text1, *w.MessageBar, [&w] { pressEnter(*w.Text1); }};
        use(open);
        if (open.took()) gW202Taken = gNewDimensionName;
+       dropPendingOnClose(*w.Text1);
        w.CloseButton->click();
      },
      [] { return gW202Taken; }},
@@ -408,6 +410,8 @@ TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCa
 // window accepts.
 // The window's box, and the button that leaves it keeping what it took (Close, or Apply).
 using TypeAndLeave = std::function<void(Form&, TextBox&, PushButton&)>;
+
+std::string gW116NameAdded;  // the name of part 1 that W116's Add took on to W202
 struct PendingRow {
   const char* name;
   const char* typed;
@@ -510,6 +514,30 @@ const PendingRow kPendingRows[] = {
      },
      // Yes adds the measure, as Add does: the cube's last measure.
      [] { return gCube.MeasureNames(measureCount()); }},
+    {"W202 new dimension's name", "Regions", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::PartitionMeasures);
+       ModalDriver::script<Form202>(202, [&](Form202& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       m044ShowForm202();
+     },
+     // Yes adds the dimension, as Add does: the cube's last dimension.
+     [] { return Trim(gCube.DimensionNames(dimensionCount())); }},
+    {"W116 name of a part of a measure diagram", "Lowest", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::PartitionMeasures);
+       ModalDriver::script<Form116>(116, [&](Form116& w) {
+         w.List1->setListIndex(0);
+         typeAndLeave(w, *w.Text1, *w.CloseButton);
+       });
+       // Yes goes on to Add, as W145's does: W202 then shows the parts with the name typed.
+       ModalDriver::script<Form202>(202, [](Form202& w) {
+         gW116NameAdded = Trim(diagramPartNames(diagramEdits().CurrentDiagram)(1));
+         w.CloseButton->click();
+       });
+       form<Form201>().AddButton->click();
+       ModalDriver::clear();
+     },
+     [] { return gW116NameAdded; }},
 };
 
 TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
@@ -518,17 +546,20 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
   enum class Answer { Yes, No, FrameOfTheQuestion };
+  // How the window is left: its Close (or Apply), its frame's Alt+F4 (the close box), or Esc.
+  enum class Leave { Button, AltF4, Esc };
   struct Way {
     const char* name;
-    bool altF4;  // the window left by its frame's Alt+F4, else by its Close
+    Leave leave;
     Answer answer;
     bool typedBack = false;  // the box typed back to the text it showed: nothing to ask about
   };
-  const Way ways[] = {{"Close, no", false, Answer::No},
-                      {"Alt+F4, the question's close box", true, Answer::FrameOfTheQuestion},
-                      {"Close after the text was typed back", false, Answer::No, true},
-                      {"Alt+F4 after the text was typed back", true, Answer::No, true},
-                      {"Close, yes", false, Answer::Yes}};
+  const Way ways[] = {{"Close, no", Leave::Button, Answer::No},
+                      {"Alt+F4, the question's close box", Leave::AltF4, Answer::FrameOfTheQuestion},
+                      {"Esc, no", Leave::Esc, Answer::No},
+                      {"Close after the text was typed back", Leave::Button, Answer::No, true},
+                      {"Alt+F4 after the text was typed back", Leave::AltF4, Answer::No, true},
+                      {"Close, yes", Leave::Button, Answer::Yes}};
   for (const PendingRow& row : kPendingRows) {
     if (row.prepare) row.prepare();
     for (const Way& way : ways) {
@@ -536,7 +567,7 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
       const std::string before = row.stored();
       ASSERT_NE(before, row.kept ? row.kept : row.typed);
       // Where the frame presses Cancel, it drops the text with everything else, unasked.
-      const bool cancelled = way.altF4 && row.frameCancels;
+      const bool cancelled = way.leave != Leave::Button && row.frameCancels;
       int asked = 0;
       row.open([&](Form& w, TextBox& box, PushButton& leave) {
         const std::string shown = box.Text();
@@ -556,10 +587,15 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
               (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
           });
         }
-        if (way.altF4)
+        if (way.leave == Leave::AltF4) {
           pressAltF4(w.window());
-        else
+        } else if (way.leave == Leave::Esc) {
+          QWidget* focus = QApplication::focusWidget();
+          pressKeyAsUser(focus && focus->window() == w.window() ? focus : w.window(), Qt::Key_Escape,
+                         Qt::NoModifier);
+        } else {
           leave.click();
+        }
       });
       EXPECT_EQ(asked, cancelled || way.typedBack ? 0 : 1);
       EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.kept ? row.kept : row.typed) : before);

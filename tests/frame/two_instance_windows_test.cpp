@@ -22,9 +22,12 @@
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
 #include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
 #include "cube/ui/form057_units.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
+#include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal_driver.h"
@@ -62,6 +65,28 @@ void unitInW57(const std::string& unit) {
     u.ApplyButton->click();
   });
   form<Form008>().UnitsButton->click();
+}
+
+// The Select Cube SV's buttons that act on the open cube or its elements, by name.
+struct CubeButton {
+  const char* name;
+  PushButton& (*button)();
+};
+const CubeButton kCubeButtons[] = {
+    {"W8 Units", []() -> PushButton& { return *form<Form008>().UnitsButton; }},
+    {"W9 Remove", []() -> PushButton& { return *form<Form009>().RemoveButton; }},
+    {"W79 Notes", []() -> PushButton& { return *form<Form079>().NotesButton; }},
+    {"W79 Deselect", []() -> PushButton& { return *form<Form079>().DeselectButton; }},
+    {"W79 Delete", []() -> PushButton& { return *form<Form079>().DeleteButton; }},
+};
+
+// Those still enabled: none once no cube is open, since each would act on the cube closed (W57
+// would list its measures and store nothing).
+std::string cubeButtonsEnabled() {
+  std::string enabled;
+  for (const CubeButton& b : kCubeButtons)
+    if (b.button().Enabled()) enabled += std::string(enabled.empty() ? "" : ", ") + b.name;
+  return enabled;
 }
 
 struct WindowCase {
@@ -271,6 +296,24 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAChangeTakenInOnTheWayIntoAnSVLastsUntilTh
   m001Shutdown();
 }
 
+// Another program's rename that came with record counts of the active subset counted anew (as
+// every start of an SV there may store them): the notice names the rename, what its user did.
+TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsRenameNamesTheRenameNotTheRecordCounts) {
+  const std::string path = folder + "/counted.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/counted.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  clickSV(SV::Brushing);
+  storeInAnotherProcess(path, [](CubeRecord& c) {
+    c.MeasureNames(1) = "X_A";
+    c.DimenActiveRecordCounts.data()[0] += 1;
+  });
+  ModalDriver::clear();
+  ASSERT_NO_FATAL_FAILURE(showSelectCube());
+  EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  EXPECT_NE(mainMessageText().find("(the name of measure 1 became \"X_A\")"), std::string::npos) << mainMessageText();
+  m001Shutdown();
+}
+
 // The open cube taken away by another program, as the user of this one sees it.
 struct GoneWindowCase {
   const char* name;
@@ -283,6 +326,21 @@ const GoneWindowCase kGoneWindowCases[] = {
     {"renamed in its folder", true, "another program renamed it in its folder, to \"", "deleted it"},
     {"deleted", false, "another program deleted it", "renamed"},
 };
+
+// Deselect closes the cube: nothing in the Select Cube SV acts on its elements any more, until a
+// cube is open again.
+TEST_F(TwoInstanceWindows, AfterDeselectNoWindowActsOnTheClosedCube) {
+  const std::string path = folder + "/deselected.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/deselected.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_NO_FATAL_FAILURE(showSelectCube());
+  EXPECT_EQ(cubeButtonsEnabled(), "W8 Units, W79 Notes, W79 Deselect, W79 Delete");
+  form<Form079>().DeselectButton->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(cubeButtonsEnabled(), "");
+  m001Shutdown();
+}
 
 TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoClosesItLeavingNothingOfTheChange) {
   for (const GoneWindowCase& c : kGoneWindowCases) {
@@ -336,6 +394,7 @@ TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoClosesItLeavi
               0u)
         << mainMessageText();
     EXPECT_EQ(mainStatusText(), "") << "the main window names a cube";
+    EXPECT_EQ(cubeButtonsEnabled(), "");
 
     // The cube back at its place: nothing refused is ever stored into it.
     if (c.renamed) {

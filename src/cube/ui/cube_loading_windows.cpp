@@ -1,5 +1,6 @@
 #include "cube/ui/cube_loading_windows.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <filesystem>
 
@@ -188,6 +189,12 @@ void installCubeLoadingWindows() {
   gRunConversionOperation = &m007StartConversionStep;
   gAskSaveReadOnlyCube = &m007AskSaveReadOnlyCube;
   gAfterCloseCube = &afterCloseCube;
+  // The wait comes before the read's Processing window: the main window's bar says it, painted
+  // at once, while no input is taken.
+  gCubeOpenWaiting = [](const std::string& text) {
+    showMainMessage(text);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
   registerSelectCubeSVProcedures();
   installSVProcedure(SVProc::m007InitForm074, [] { m007InitForm074(); });
 }

@@ -138,7 +138,11 @@ void m007InitForm008() {
   m001StyleButton5(*w.UnitsButton);
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
-  if (!gCubeFilePath.empty() && measureCount() > 0) {
+  // Units edits the open cube's measures: with none (no cube, one closed by Deselect or by a
+  // refused store) it would list the measures of a cube no longer open, and store nothing.
+  const bool haveMeasures = !gCubeFilePath.empty() && measureCount() > 0;
+  w.UnitsButton->setEnabled(haveMeasures);
+  if (haveMeasures) {
     // A removed defined measure may have left the choice beyond the last measure.
     if (gSelectedMeasure < 1 || gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
     fillNameDescription(*w.Text1, *w.Text2, gCube.MeasureNames(gSelectedMeasure),

@@ -16,6 +16,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/pending_text.h"
 #include "shell/ui/window_parts.h"
 
 void Form116::List1_Click() {
@@ -32,7 +33,11 @@ void Form116::List1_Click() {
 }
 
 void Form116::Text1_Change() {
-  if (gSuppressEvents == 0) Text1->setBackColor(gPendingEditColour);
+  if (gSuppressEvents == 1) return;
+  // Typed back to the part's name, nothing waits for Enter.
+  const int16_t kind = diagramEdits().CurrentDiagram;
+  const bool named = kind >= 1 && kind <= 4 && gCurrentRegion >= 1 && gCurrentRegion <= 13;
+  showEditState(*Text1, named ? diagramPartNames(kind)(gCurrentRegion) : std::string());
 }
 
 void Form116::Text1_KeyDown(int& keyCode, int) {
@@ -54,7 +59,16 @@ void Form116::Text1_KeyDown(int& keyCode, int) {
 
 void Form116::Text1_MouseDown(int, int, float, float) { ClearMessageBar(); }
 
+// A part's name typed and not confirmed is asked about before the window is left, by Add or by
+// Close (which Esc and the close box press).
+bool Form116::confirmPendingText() {
+  if (!PendingTextBoxes::confirmPendingText()) return false;
+  if (isLoaded()) AddButton_Click();
+  return true;
+}
+
 void Form116::AddButton_Click() {
+  if (!settlePendingText(*this) || !isLoaded()) return;
   m001CloseHelpWindow();
   m044ShowForm202();
   storeToSlot(*this, 116);
@@ -62,6 +76,7 @@ void Form116::AddButton_Click() {
 }
 
 void Form116::CloseButton_Click() {
+  if (!settlePendingText(*this) || !isLoaded()) return;
   storeToSlot(*this, 116);
   Unload();
 }

@@ -18,6 +18,7 @@ constexpr int kW116ListTop = 1920;
 Form116::Form116()
     : Form(116, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
+  holdPendingTexts({&Text1});
   setCaption(kForm116Caption);
   Move(0, 0, 3015, 5280);
   QWidget* c = client();

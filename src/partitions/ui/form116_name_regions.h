@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/pending_text.h"
 
 class ListGrid;
 class Panel3D;
@@ -12,7 +13,7 @@ class PictureBox;
 class PushButton;
 class TextBox;
 
-class Form116 : public Form {
+class Form116 : public Form, public PendingTextBoxes {
 public:
   Form116();
   ~Form116() override;
@@ -35,6 +36,9 @@ public:
   void Text1_MouseDown(int button, int shift, float x, float y);
   void AddButton_Click();
   void CloseButton_Click();
+  // Yes to W52 about a part's name typed and left: the part renamed as Enter does, and the parts
+  // added as a dimension, as Add does (names typed here last only while the window is open).
+  bool confirmPendingText() override;
 
   void HelpButton_Click();
   void ClearMessageBar();

@@ -27,6 +27,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/pending_text.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 
@@ -51,6 +52,7 @@ std::string trimmedDimensionName(const std::string& s) {
 Form202::Form202()
     : Form(202, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false,
                           .MaxButton = false}) {
+  holdPendingTexts({&Text1});
   setCaption(" W202-M  Add Dimension");
   setDesignedSize(3060, 4125);
   QWidget* c = client();
@@ -148,7 +150,15 @@ void Form202::AddButton_Click() {
   });
 }
 
+bool Form202::confirmPendingText() {
+  if (!PendingTextBoxes::confirmPendingText()) return false;
+  if (AddButton->Enabled()) AddButton_Click();
+  return true;
+}
+
 void Form202::CloseButton_Click() {
+  // A name typed and not confirmed is asked about first (Esc and the close box press Close).
+  if (!settlePendingText(*this) || !isLoaded()) return;
   storeToSlot(*this, 202);
   Unload();
 }

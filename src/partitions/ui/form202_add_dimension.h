@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/pending_text.h"
 
 class Label;
 class ListGrid;
@@ -11,7 +12,7 @@ class Panel3D;
 class PushButton;
 class TextBox;
 
-class Form202 : public Form {
+class Form202 : public Form, public PendingTextBoxes {
 public:
   Form202();
   ~Form202() override;
@@ -30,6 +31,8 @@ public:
   void Text1_KeyDown(int& keyCode, int shift);
   void AddButton_Click();
   void CloseButton_Click();
+  // Yes to W52 about a name typed and left: confirmed as Enter does, and the dimension added.
+  bool confirmPendingText() override;
 
 protected:
   void Form_Load() override;
