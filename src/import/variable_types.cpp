@@ -578,6 +578,14 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       const ValueCount texts{variable, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText};
       check.tip += (check.tip.empty() ? "" : "\n") + codedTextsNoteLine(texts, name);
     }
+  // Its texts that became one label with blanks cut at their ends, as the build will say them.
+  if (variable >= 1 && variable <= gVariableCount && !gTextFilePath.empty() && reading.path == gTextFilePath)
+    if (const ColumnReading& column = reading.column(variable); column.textsMadeOne) {
+      const std::string name = textInQuotes(gVariableNames(variable));
+      const MessagePart part = textsMadeOnePart(*column.textsMadeOne, name);
+      if (check.message.empty()) check.message = part.text(), check.parts = {part};
+      check.tip += (check.tip.empty() ? "" : "\n") + textsMadeOneNoteLine(*column.textsMadeOne, name);
+    }
   return check;
 }
 

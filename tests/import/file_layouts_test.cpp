@@ -535,6 +535,36 @@ const LayoutCase kValueCases[] = {
      {"dimension Group: A B", "measure y: 1E+12..1E+12"},
      {R"x("y" (column 2): its numbers differ only in digits single precision does not hold (1000000000000.4 and 1000000000000.6 are two of them): all are stored as one value, 999999995904)x"},
      R"x( "y" all one value in single precision)x"},
+    // Blanks at the ends of a text are cut, in quotes too: where that makes two written texts
+    // one label, the build says it with the first pair; a trailing blank outside quotes too.
+    {"BlanksCutMakeTwoTextsOne",
+     {"name,v", R"x(" lead",1)x", R"x("lead",2)x", R"x("b",3)x", "b ,4", "c,5"},
+     true,
+     {},
+     {"name", "v"},
+     {"dimension name: lead b c", "measure v: 1..5"},
+     {R"x(2 values of "name" were written with blanks at the start or end and became one with a text written otherwise (first: line 2, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
+     R"x( 2 texts of "name" made one by blanks cut)x"},
+    // The text without blanks in the file's first blocks, the one with them in a later one; two
+    // texts with blanks that differ, and no text without them.
+    {"BlanksCutAcrossBlocks",
+     joinedLines({"name,v"}, std::vector<std::string>(40, "lead,1"), {R"x(" lead",2)x", R"x("b ",3)x", R"x(" b",4)x"}),
+     true,
+     {},
+     {"name", "v"},
+     {"dimension name: lead b", "measure v: 1..4"},
+     {R"x(3 values of "name" were written with blanks at the start or end and became one with a text written otherwise (first: line 42, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
+     R"x( 3 texts of "name" made one by blanks cut)x"},
+    // Every text written with the same blanks (", " between fields), or quotes kept: no two
+    // written texts are one label, nothing to say.
+    {"BlanksCutAlikeSayNothing",
+     {"k, name, q", "1, a, \" a\"", "2, b, \"a\"", "3, a, \"a\""},
+     false,
+     {},
+     {"k", "name", "q"},
+     {"dimension name: a b", R"x(dimension q: " a" "a")x", "measure k: 1..3"},
+     {},
+     ""},
     // Numbers that one double holds alike are one number: nothing to say.
     {"OneNumberWrittenTwoWays",
      {"Group,y", "A,1000000000000.5", "B,1000000000000.50"},
@@ -1138,7 +1168,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (gVariableTypes(v) != kCharacterType) continue;
     std::istringstream tip(checkSampleCharacter(v).tip);
     for (std::string line; std::getline(tip, line);)
-      w4.push_back(line.find(" characters a cube has no byte for ") != std::string::npos
+      w4.push_back(line.find(" characters a cube has no byte for ") != std::string::npos ||
+                           line.find(" became one with a text written otherwise ") != std::string::npos
                        ? line
                        : " (column " + std::to_string(v) + "): " + line);
   }
@@ -1147,7 +1178,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (line.find(": most texts of the column are numbers or dates") != std::string::npos ||
         line.find("looks like a date but is read as text") != std::string::npos)
       build.push_back(line.substr(line.find(" (column ")));
-    else if (line.find(" characters a cube has no byte for ") != std::string::npos)
+    else if (line.find(" characters a cube has no byte for ") != std::string::npos ||
+             line.find(" became one with a text written otherwise ") != std::string::npos)
       build.push_back(line);
   std::sort(w4.begin(), w4.end());
   std::sort(build.begin(), build.end());

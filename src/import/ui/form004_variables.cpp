@@ -239,6 +239,15 @@ void m002InitForm004() {
                       codedTextsNoteLine({v, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText}, name));
     return;
   }
+  // Else the first whose texts became one label with the blanks at their ends cut.
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    const ColumnReading& column = reading.column(v);
+    if (gVariableTypes(v) != kCharacterType || !column.textsMadeOne) continue;
+    const std::string name = textInQuotes(gVariableNames(v));
+    showFittedWarning(*w.MessageBar, {textsMadeOnePart(*column.textsMadeOne, name)},
+                      textsMadeOneNoteLine(*column.textsMadeOne, name));
+    return;
+  }
 }
 
 namespace {
