@@ -1036,8 +1036,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     // The file went away or cannot be read: the reading is of what was read.
   }
   if (!sampleLines.empty() && sampleLines.front().starts_with("\xEF\xBB\xBF")) sampleLines.front().erase(0, 3);
+  // A mark the header alone holds ("P>|t|" among its names) is no delimiter a user may take for
+  // the file's: one is named where a data line holds it too.
+  const auto splitsADataLine = [&](char mark) {
+    return std::any_of(sampleLines.begin() + (sampleLines.empty() ? 0 : 1), sampleLines.end(),
+                       [&](const std::string& l) { return fieldsOutsideQuotes(l, mark) > 1; });
+  };
   for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
-    if (present != delimiterChoice) reading.otherDelimiters.push_back(present);
+    if (present != delimiterChoice && splitsADataLine(delimiterOfChoice(present))) reading.otherDelimiters.push_back(present);
   notePlainLabelsOfSample(evidence, sampleLines, {delimiter, removeQuotes, {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines == kMaxSampleLines;
   if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(ReadingEvidence{evidence});

@@ -671,7 +671,15 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
     return "; it is a number in double quotes written with other marks than its column's, which writes its numbers " +
            marksInWords(marks);
   }
-  if (!isNumberWithMarks(t, marks) && readsSomeWay(t))
+  // A number of 3.4E38 or more either side of zero is none a cube holds however it is written:
+  // its marks are not why.
+  const auto beyondSingles = [&] {
+    for (const NumberMarks way : {NumberMarks{'.', 0}, NumberMarks{',', 0}})
+      if (const std::optional<double> value = parseNumberWithMarks(t, way); value && !(std::fabs(*value) < double(3.4E38f)))
+        return true;
+    return false;
+  };
+  if (!isNumberWithMarks(t, marks) && readsSomeWay(t) && !beyondSingles())
     return "; it is a number written with other marks than its column's, which writes its numbers " + marksInWords(marks);
   // A number with what the import does not read around or in it (a sign after it, U+2212 as its
   // minus): said as the note of a column read as text says it.

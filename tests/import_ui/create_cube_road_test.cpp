@@ -243,6 +243,11 @@ TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
     // The grid shows nothing of the file read before: no line, and no name over a column.
     EXPECT_EQ(form<Form003>().List1->ListCount(), 0);
     EXPECT_EQ(form<Form003>().List1->ColHeaderText(1), "") << "a column headed by the file before";
+    // W4 says the reason too, W3's bar being the one beside it, and lists no column of the file before.
+    if (Form004* w4 = FormRegistry::findType<Form004>()) {
+      EXPECT_EQ(wholeText(*w4->MessageBar), namingTextFile(row.reason, bad)) << "W4";
+      EXPECT_EQ(w4->List1->ListCount(), 0) << "W4";
+    }
     EXPECT_EQ(Trim(gControl.TextFilePath), good);
     m002StartUpForm001();
     EXPECT_EQ(gTextFilePath, good) << "the next visit";
