@@ -565,6 +565,26 @@ const LayoutCase kValueCases[] = {
      {"dimension name: a b", R"x(dimension q: " a" "a")x", "measure k: 1..3"},
      {},
      ""},
+    // A "|" in a name of the header alone ("P>|t|") is no delimiter a line holds: not named.
+    {"APipeInAHeaderNameAlone",
+     {"term,coef,P>|t|", "x,1.5,0.01", "y,2.5,0.02"},
+     false,
+     {},
+     {"term", "coef", "P>|t|"},
+     {"dimension term: x y", "measure coef: 1.5..2.5", "measure P>|t|: 0.01..0.02"},
+     {},
+     ""},
+    // A number beyond single precision in a file of decimal commas: the range is why it is no
+    // value, not its point.
+    {"ANumberBeyondSinglesAmongDecimalCommas",
+     {"k;v", "a;3.4e38", "b;1,5", "c;2,5"},
+     false,
+     {},
+     {"k", "v"},
+     {"dimension k: a b c", "measure v: 1.5..2.5"},
+     {R"x(Column 2 ("v") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
+      R"x(1 value of "v" is no number a cube can hold (first: line 2, column 2, "3.4e38"): stored as invalid)x"},
+     R"x( "1,5" read as 1.5; 1 invalid number)x"},
     // Numbers that one double holds alike are one number: nothing to say.
     {"OneNumberWrittenTwoWays",
      {"Group,y", "A,1000000000000.5", "B,1000000000000.50"},
@@ -1481,7 +1501,13 @@ struct NoMeasuresCase {
   const char* name;
   std::vector<std::string> lines;
   std::vector<std::string> said;  // after " NO measures: a cube cannot be built"
+  std::vector<std::string> dimensions = {};  // named as the tool's --dimension does
 };
+
+// A title line above a table split by "|", as an econometrics program writes its results: the
+// title's "," splits it and one line of the table's notes.
+const std::vector<std::string> kTitleAboveAPipeTable{"*** Mon, 25 Jul 2016 16:43:41 ***", "term|Dp|R",
+                                                     "x|1.5|2", "R-sq 0.5, adj 0.4", "y|2.5|3", "z|3.5|4"};
 
 // Words on the sample's 1,000 data lines, numbers in quotes on the 1,500 after them: no column
 // of numbers read.
@@ -1594,6 +1620,22 @@ const NoMeasuresCase kNoMeasuresCases[] = {
     {"AHeaderSplitOverOneWordALine",
      {"a,b", "x", "y", "z"},
      {R"x(No delimiter (comma, semicolon, tab or "|") splits the data lines: "," splits the header line alone, so each line was read as one text column; save the file with a delimiter between its columns)x"}},
+    // A header split alone over lines whose first field holds a blank, which another mark splits:
+    // both marks are the reason, not columns aligned by blanks.
+    {"AHeaderSplitByCommasOverTabLinesWithBlanks",
+     {"time,forecast,lower", "1999 Q1\t1\t2", "1999 Q2\t3\t4", "1999 Q3\t5\t6"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line alone, and tab splits 3 of the 3 data lines but not the header (first: line 2); save the file with one delimiter between the columns of every line)x"}},
+    {"ATitleLineAboveAPipeTable",
+     kTitleAboveAPipeTable,
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line and only 1 of the 5 data lines, and "|" splits 4 of the 5 data lines but not the header, beginning at line 2: a title above a table that begins there? save the file with the table's header as its line 1 and one delimiter between the columns of every line)x"}},
+    // One line of numbers apart by blanks (a vector saved so): columns aligned by blanks, not a
+    // header without records.
+    {"OneLineOfNumbersApartByBlanks", {"0.1 0.2 0.3 0.4 0.5"}, {kNoDelimiterNoteLine}},
+    // A --dimension of a file no delimiter splits: the delimiter is the reason, not the name.
+    {"ADimensionNamedInColumnsAlignedByBlanks",
+     {"a b c", "1 2 3", "4 5 6"},
+     {kNoDelimiterNoteLine},
+     {"a"}},
     // No mark at all, the block closed on a line of its own, which holds no blank.
     {"ACommentBlockClosedAloneAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks("", true),
@@ -1606,11 +1648,14 @@ TEST_P(NoMeasures, TheRefusalSaysWhatTheColumnsWere) {
   const NoMeasuresCase& c = GetParam();
   const std::string path = writeFile("texts.csv", c.lines);
   std::string message;
-  ASSERT_EQ(buildCubeWithDefaults(path, message), 1);
+  ASSERT_EQ(buildCubeWithDefaults(path, message, c.dimensions), 1);
   EXPECT_EQ(message, kNoMeasuresMessage);
   EXPECT_EQ(noMeasuresNoteLines(), c.said);
 
-  const ToolRun run = runMakeCube(m_folder, {path, (m_folder / "Texts.CUBE").string()});
+  std::vector<std::string> arguments;
+  for (const std::string& d : c.dimensions) arguments.insert(arguments.end(), {"--dimension", d});
+  arguments.insert(arguments.end(), {path, (m_folder / "Texts.CUBE").string()});
+  const ToolRun run = runMakeCube(m_folder, arguments);
   EXPECT_EQ(run.status, 1);
   std::vector<std::string> said{"morvane-make-cube: NO measures: a cube cannot be built"};
   for (const std::string& line : c.said) said.push_back("morvane-make-cube: " + line);
