@@ -31,8 +31,9 @@ enum class ColumnKind : uint8_t {
   DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
   EightDigitDays,    // whole numbers of eight digits that are all days (20190314), as yyyymmdd
   ZeroLedCodes,      // codes of four digits, most with zeros before their digits (0012 beside 12)
+  PaddedTexts,       // a few words, some written with a blank before or after them (" Lyon" beside "Lyon")
 };
-constexpr int kColumnKindCount = 15;
+constexpr int kColumnKindCount = 16;
 const char* columnKindName(ColumnKind kind);
 
 enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
