@@ -265,7 +265,8 @@ const LayoutCase kLayoutCases[] = {
       R"x(measure "Std. Error": 0.1..0.25)x", R"x(measure "t value": 5..6)x", R"x(measure "Pr(>|t|)": 0.001..0.002)x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"},
      R"x( 1 column named "Column 1")x"},
-    // statsmodels' summary table: a "|" in the header alone splits no data line.
+    // statsmodels' summary table: a "|" in the header alone splits no data line, and is not
+    // named as a delimiter the lines hold.
     {"CoefficientsOfStatsmodels",
      {",Coef.,Std.Err.,z,P>|z|,[0.025,0.975]", "const,1.5,0.25,6.0,0.000,1.0,2.0", "x1,0.5,0.1,5.0,0.000,0.3,0.7"},
      false,
@@ -273,15 +274,24 @@ const LayoutCase kLayoutCases[] = {
      {"Column 1", "Coef.", "Std.Err.", "z", "P>|z|", "[0.025", "0.975]"},
      {"dimension Column 1: const x1", "measure Coef.: 0.5..1.5", "measure Std.Err.: 0.1..0.25", "measure z: 5..6",
       "measure P>|z|: 0..0", "measure [0.025: 0.3..1", "measure 0.975]: 0.7..2"},
-     {R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x",
-      R"x(Column 1 has no name in the header line: named "Column 1")x"},
-     R"x( Split at Comma, not Pipe; 1 column named "Column 1")x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( 1 column named "Column 1")x"},
+    // A ";" in a name of the header alone: no data line holds it, nothing to say.
     {"ASemicolonInsideAName",
      {"Name,Share (a;b),V", "x,0.5,1", "y,0.25,2"},
      false,
      {},
      {"Name", "Share (a;b)", "V"},
      {"dimension Name: x y", "measure Share (a;b): 0.25..0.5", "measure V: 1..2"},
+     {},
+     ""},
+    // One data line holding it too: the delimiter taken is named beside it.
+    {"ASemicolonInANameAndALine",
+     {"Name,Share (a;b),V", "x;z,0.5,1", "y,0.25,2"},
+     false,
+     {},
+     {"Name", "Share (a;b)", "V"},
+     {"dimension Name: x;z y", "measure Share (a;b): 0.25..0.5", "measure V: 1..2"},
      {R"x(Fields split at "," (Comma); the lines hold ";" (Semicolon) too, not taken as the delimiter)x"},
      " Split at Comma, not Semicolon"},
     // A spreadsheet's "as shown" save: thousands points beside decimal commas.

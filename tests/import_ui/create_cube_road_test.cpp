@@ -953,8 +953,9 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        {"rain,town", "?,A", "2,B", "?,C", "4,D"},
        R"x( "?" read as missing)x",
        R"x("?", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing)x"},
+      // A "|" in a data line too: named; in the header alone it would not be.
       {"the delimiter taken",
-       {"name,P>|z|,x", "A,1,2", "B,3,4"},
+       {"name,P>|z|,x", "A|B,1,2", "C,3,4"},
        " Split at Comma, not Pipe",
        R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
   };
