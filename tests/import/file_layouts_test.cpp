@@ -565,6 +565,16 @@ const LayoutCase kValueCases[] = {
      {"dimension name: lead b", "measure v: 1..4"},
      {R"x(3 values of "name" were written with blanks at the start or end and became one with a text written otherwise (first: line 42, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
      R"x( 3 texts of "name" made one by blanks cut)x"},
+    // The text with blanks in the sample, the one without them 1,100 lines further: the read of
+    // the whole file finds it after the sample as the build does.
+    {"BlanksCutPastTheSample",
+     joinedLines({"name,v", R"x(" lead",1)x"}, std::vector<std::string>(1100, "b,2"), {"lead,3"}),
+     true,
+     {},
+     {"name", "v"},
+     {"dimension name: lead b", "measure v: 1..3"},
+     {R"x(1 value of "name" was written with blanks at the start or end and became one with a text written otherwise (first: line 2, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
+     R"x( 1 text of "name" made one by blanks cut)x"},
     // Every text written with the same blanks (", " between fields), or quotes kept: no two
     // written texts are one label, nothing to say.
     {"BlanksCutAlikeSayNothing",
