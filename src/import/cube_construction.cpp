@@ -219,6 +219,8 @@ struct LinePlan {
   bool decimalCommas = false;  // the delimiter allows decimal commas (";", tab)
   bool utf16 = false;     // the file is UTF-16: a replacement character in it is broken UTF-16
   bool textDimensions = false;  // a Character column is a dimension: a tab in its fields is said
+  // Per field (0-based), 1 where it is a Character dimension's: its blanks cut are noted.
+  std::vector<uint8_t> textDimensionFields;
   int16_t variables = 0;  // the header's fields
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
@@ -664,6 +666,15 @@ void noteTabsAsBlanks(const LinePlan& plan, ImportReadNotes& notes, std::string_
         countValue(notes.values.tabsAsBlanks, d.column, number, fields[size_t(k)]);
 }
 
+// A text dimension's field whose blanks at its ends were cut: noted by the label it became.
+void noteTrimmedField(ImportReadNotes& notes, int16_t column, std::string_view label, std::string_view written,
+                      int32_t number) {
+  auto& trimmed = notes.values.trimmedTexts;
+  auto it = std::find_if(trimmed.begin(), trimmed.end(), [&](const auto& t) { return t.first == column; });
+  if (it == trimmed.end()) it = trimmed.insert(trimmed.end(), {column, TrimmedTexts{}});
+  it->second.note(label, written, number);
+}
+
 // A data line (file line `number`) converted as the next record of `c`: an empty line is no
 // record; the rest is split, its dates normalised and its fields converted.
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
@@ -690,9 +701,15 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   }
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
-  for (std::string_view& field : c.fields) {
+  for (size_t k = 0; k < c.fields.size(); ++k) {
+    std::string_view& field = c.fields[k];
     if (field.empty()) continue;
-    if (field.front() == ' ' || field.back() == ' ') field = trimBlanks(field);
+    if (field.front() == ' ' || field.back() == ' ') [[unlikely]] {
+      const std::string_view written = field;
+      field = trimBlanks(field);
+      if (!field.empty() && k < plan.textDimensionFields.size() && plan.textDimensionFields[k])
+        noteTrimmedField(notes, int16_t(k + 1), field, written, number);
+    }
     empty = empty && field.empty();
   }
   const bool noteLater = c.later && number > kMaxSampleLines;
@@ -787,6 +804,11 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.codedTexts, l.codedTexts);
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
+  for (const auto& [column, texts] : l.trimmedTexts) {
+    auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [&](const auto& t) { return t.first == column; });
+    if (it == v.trimmedTexts.end()) v.trimmedTexts.emplace_back(column, texts);
+    else it->second.add(texts);
+  }
   addValueCounts(v.missingMarks, l.missingMarks);
   if (v.notUtf8Lines == 0) v.firstNotUtf8Text = l.firstNotUtf8Text;
   addFirstCount(v.notUtf8Lines, v.firstNotUtf8Line, l.notUtf8Lines, l.firstNotUtf8Line);
@@ -837,6 +859,31 @@ void noteValuesMadeOne(const BuildWork& w) {
     if (w.plan.measures[k].type != kNumericType || !range.madeOne || range.minimum != range.maximum) continue;
     madeOne.push_back({w.plan.measures[k].column, range.minimumNumber, range.otherNumber, range.minimum});
   }
+}
+
+// The text dimensions' labels that fields with blanks at their ends became, where the file writes
+// them otherwise too: another such field written otherwise, or the label itself, which a field
+// holds where the label has more records than fields with blanks made. Said, for the cube holds
+// one value where the file writes two texts.
+void noteTextsMadeOne(const BuildWork& w, int32_t records) {
+  std::vector<TextsMadeOne>& made = buildReadNotes.values.textsMadeOne;
+  made.clear();
+  for (const auto& [column, texts] : buildReadNotes.values.trimmedTexts) {
+    const auto dim = std::find_if(w.plan.dimensions.begin(), w.plan.dimensions.end(),
+                                  [&](const ColumnPlan& d) { return d.column == column; });
+    if (dim == w.plan.dimensions.end()) continue;
+    const size_t k = size_t(dim - w.plan.dimensions.begin());
+    const ValueNumbering& values = w.all.values[k];
+    std::vector<int32_t> fields(size_t(values.count()) + 1, 0);
+    const int32_t* numbers = gImportRecordValueNumbers.column(int32_t(k + 1));
+    for (int32_t r = 0; r < records; ++r)
+      if (numbers[r] > 0) ++fields[size_t(numbers[r])];
+    TrimmedTexts counted = texts;
+    for (auto& [label, l] : counted.labels)
+      if (const int32_t n = values.find(label, keyOf(label)); n > 0) l.plain = fields[size_t(n)] > l.count;
+    if (std::optional<TextsMadeOne> one = textsMadeOneOf(counted, column)) made.push_back(std::move(*one));
+  }
+  std::sort(made.begin(), made.end(), [](const TextsMadeOne& a, const TextsMadeOne& b) { return a.column < b.column; });
 }
 
 // Steps of one line read by itself: the header's names are looked at, a data line converted.
@@ -1310,6 +1357,10 @@ void m006InitCreateCube() {
     if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
     if (dim.type == kNumericType) dim.missingMark = variableMissingMark(dim.column);
     plan.textDimensions = plan.textDimensions || dim.type == kCharacterType;
+    if (dim.type == kCharacterType) {
+      if (plan.textDimensionFields.size() < size_t(dim.column)) plan.textDimensionFields.resize(size_t(dim.column), 0);
+      plan.textDimensionFields[size_t(dim.column - 1)] = 1;
+    }
   }
   for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
     ColumnPlan& meas = plan.measures.emplace_back();
@@ -1530,6 +1581,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
     else measures = w.measureValues.take(size_t(N));
   });
   gImportRecordValueNumbers.Adopt(std::move(numbers), 1, N, 1, D);
+  noteTextsMadeOne(w, N);
   for (int16_t d = 1; d <= D; ++d) {
     ValueNumbering& values = w.all.values[size_t(d - 1)];
     gImportValueCounts(d) = values.count();

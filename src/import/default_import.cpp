@@ -78,6 +78,12 @@ bool chooseWithDefaults(const std::vector<std::string>& dimensions, std::string&
       if (gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
     }
     if (!found) {
+      // Lines that no delimiter splits have no columns to name: that is the reason, said as a
+      // build refused for want of a measure says it.
+      if (sampleHasNoDelimiter()) {
+        message = kNoMeasuresMessage;
+        return false;
+      }
       std::vector<std::string> names;
       for (int16_t v = 1; v <= gVariableCount; ++v) names.push_back(gVariableNames(v));
       message = noVariableNamedMessage(name, names);

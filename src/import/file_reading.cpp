@@ -189,6 +189,11 @@ struct ColumnEvidence {
   // Plain decimals the build counted as it read them (countPlainDecimal), not yet in the counts
   // above: they join them as this evidence is added to another (addEvidence).
   PlainDecimalCounts plain;
+  // Its fields with blanks at their ends, by the label each became, and whether the label is
+  // written without them too, as far as the read sees it: in the sample whatever the order, after
+  // it where a text without blanks comes after one with them (only those labels are looked up,
+  // so that the read of a column with no blank at a text's end costs nothing more).
+  TrimmedTexts trimmed;
 };
 
 namespace {
@@ -562,7 +567,31 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   }
 }
 
-void noteText(ColumnEvidence& e, std::string_view field, int32_t line) { noteTrimmedText(e, trimBlanks(field), line); }
+// The labels of fields with blanks at their ends a column keeps apart: a column of numbers
+// written so (", 1.5") would keep every number otherwise.
+constexpr size_t kMostTrimmedLabels = 65536;
+
+// A text without blanks at its ends that a field with them became too: `before` is the evidence
+// of the lines before this part's.
+[[gnu::noinline]] void notePlainLabel(ColumnEvidence& e, const ColumnEvidence* before, std::string_view t) {
+  if (auto it = e.trimmed.labels.find(t); it != e.trimmed.labels.end()) it->second.plain = true;
+  else if (before && before->trimmed.labels.contains(t)) e.trimmed.labels.emplace(std::string(t), TrimmedLabel{}).first->second.plain = true;
+}
+
+[[gnu::noinline]] void noteTrimmedField(ColumnEvidence& e, std::string_view t, std::string_view field, int32_t line) {
+  if (e.trimmed.labels.size() < kMostTrimmedLabels || e.trimmed.labels.contains(t)) e.trimmed.note(t, field, line);
+}
+
+void noteText(ColumnEvidence& e, std::string_view field, int32_t line, const ColumnEvidence* before = nullptr) {
+  const std::string_view t = trimBlanks(field);
+  if (!t.empty()) [[likely]] {
+    if (t.size() != field.size()) [[unlikely]]
+      noteTrimmedField(e, t, field, line);
+    else if (!e.trimmed.labels.empty() || (before && !before->trimmed.labels.empty())) [[unlikely]]
+      notePlainLabel(e, before, t);
+  }
+  noteTrimmedText(e, t, line);
+}
 
 // The ways of reading numbers that a file's delimiter allows: a file split by "," or "|" never
 // writes a decimal comma outside quotes.
@@ -722,6 +751,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
     else to.otherMarks += later.marks;
   }
   to.otherMarks += later.otherMarks;
+  if (!later.trimmed.labels.empty()) to.trimmed.add(later.trimmed);
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -767,8 +797,9 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
 
 // A data line's fields noted into `evidence`, its bytes beyond ASCII into `tally`; `scratch` and
 // `fields` are the part's own buffers.
-void noteLine(std::vector<ColumnEvidence>& evidence, EncodingTally& tally, std::string_view line, int32_t number,
-              const LineSplitting& splitting, std::string& scratch, std::vector<std::string_view>& fields) {
+void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
+              std::string_view line, int32_t number, const LineSplitting& splitting, std::string& scratch,
+              std::vector<std::string_view>& fields) {
   if (line.empty()) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
@@ -788,8 +819,28 @@ void noteLine(std::vector<ColumnEvidence>& evidence, EncodingTally& tally, std::
     splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, fields);
   }
   const size_t n = std::min(fields.size(), evidence.size());
-  for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
+  for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
   if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
+}
+
+// The sample's lines looked at once more for the texts without blanks at their ends that a
+// field with them became, wherever they lie: the sample is read before the rest, one line after
+// another, so a text there that comes before its first field with blanks is found here.
+void notePlainLabelsOfSample(std::vector<ColumnEvidence>& evidence, const std::vector<std::string>& sampleLines,
+                             const LineSplitting& splitting) {
+  if (std::none_of(evidence.begin(), evidence.end(), [](const ColumnEvidence& e) { return !e.trimmed.labels.empty(); }))
+    return;
+  std::string copy;
+  std::vector<std::string_view> fields;
+  for (size_t i = 1; i < sampleLines.size(); ++i) {
+    copy = sampleLines[i];
+    splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, fields);
+    for (size_t k = 0; k < fields.size() && k < evidence.size(); ++k) {
+      if (evidence[k].trimmed.labels.empty() || fields[k].empty() || fields[k].front() == ' ' || fields[k].back() == ' ')
+        continue;
+      if (auto it = evidence[k].trimmed.labels.find(fields[k]); it != evidence[k].trimmed.labels.end()) it->second.plain = true;
+    }
+  }
 }
 
 }  // namespace
@@ -977,7 +1028,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::vector<std::string_view> partFields;
         const LineBlock& block = blocks[k];
         for (size_t i = 0; i < block.lines.size(); ++i)
-          noteLine(parts[k], partTallies[k], block.lines[i], block.firstLine + int32_t(i), splitting, scratch, partFields);
+          noteLine(parts[k], evidence, partTallies[k], block.lines[i], block.firstLine + int32_t(i), splitting, scratch,
+                   partFields);
       });
       for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
@@ -999,8 +1051,15 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     // The file went away or cannot be read: the reading is of what was read.
   }
   if (!sampleLines.empty() && sampleLines.front().starts_with("\xEF\xBB\xBF")) sampleLines.front().erase(0, 3);
+  // A mark the header alone holds ("P>|t|" among its names) is no delimiter a user may take for
+  // the file's: one is named where a data line holds it too.
+  const auto splitsADataLine = [&](char mark) {
+    return std::any_of(sampleLines.begin() + (sampleLines.empty() ? 0 : 1), sampleLines.end(),
+                       [&](const std::string& l) { return fieldsOutsideQuotes(l, mark) > 1; });
+  };
   for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
-    if (present != delimiterChoice) reading.otherDelimiters.push_back(present);
+    if (present != delimiterChoice && splitsADataLine(delimiterOfChoice(present))) reading.otherDelimiters.push_back(present);
+  notePlainLabelsOfSample(evidence, sampleLines, {delimiter, removeQuotes, {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines == kMaxSampleLines;
   reading.encoding = tally;
   if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(ReadingEvidence{evidence, tally});
@@ -1098,6 +1157,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.zeroBytes = e.zeroBytes;
     c.firstZeroByteLine = e.firstZeroByteLine;
     c.codedTexts = e.codedTexts;
+    c.textsMadeOne = textsMadeOneOf(e.trimmed, int16_t(k + 1));
     c.firstCodedText = e.firstCodedText.text;
     c.firstCodedLine = e.firstCodedText.line;
     // Numbers of eight digits that are days made most of the column's texts: read as dates, said.

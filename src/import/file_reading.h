@@ -113,6 +113,10 @@ struct ColumnReading {
   std::string firstCodedText;
   int32_t firstCodedLine = 0;
 
+  // Its fields with blanks at their ends that became one label with a text written otherwise (the
+  // blanks are cut): what W4 says of a Character column, as the build says it of a dimension.
+  std::optional<TextsMadeOne> textsMadeOne;
+
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 
   // A short mark of punctuation alone ("?", "*") that the column writes more than once and no

@@ -144,12 +144,32 @@ int16_t leadingCommentLines() {
 }
 }  // namespace
 
+namespace {
+// A file of one line, numbers apart by blanks and no delimiter between them (a vector saved one
+// line long): no header over columns, but a row of blank-aligned columns, which are not read.
+bool oneLineOfNumbersApartByBlanks(std::string_view line) {
+  for (const char delimiter : {',', ';', '\t', '|'})
+    if (fieldsOutsideQuotes(line, delimiter) > 1) return false;
+  size_t words = 0;
+  for (size_t at = 0; at < line.size();) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at == line.size()) break;
+    const size_t end = std::min(line.find(' ', at), line.size());
+    if (!isNumberWithMarks(line.substr(at, end - at), NumberMarks{})) return false;
+    ++words;
+    at = end;
+  }
+  return words >= 2;
+}
+}  // namespace
+
 bool sampleColumnsAlignedByBlanks() {
   // The lines below a comment block that opens the file: its description may hold any mark.
   const int16_t from = leadingCommentLines();
   std::vector<std::string_view> lines;
   for (int16_t i = from; i < gSampleLineCount; ++i)
     if (!trimBlanks(gSampleLines(i)).empty()) lines.push_back(gSampleLines(i));
+  if (lines.size() == 1) return oneLineOfNumbersApartByBlanks(lines.front());
   if (lines.size() < 2) return false;
   const auto wordsApart = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
   // A delimiter splits the header and most lines: a "," in a few names or numbers is none. One
@@ -167,6 +187,17 @@ bool sampleColumnsAlignedByBlanks() {
   }
   // The header holds words apart by blanks, or is split by a delimiter that splits no data line.
   if (!wordsApart(lines.front()) && (!headerSplit || dataSplit)) return false;
+  // A header split alone over data lines that another mark splits ("time,forecast" over
+  // "1999 Q1<tab>1"): their blanks are within fields, and the two marks are the reason
+  // (sampleHeaderSplitAlone).
+  if (headerSplit && !dataSplit)
+    for (const char mark : {',', ';', '\t', '|'}) {
+      if (fieldsOutsideQuotes(lines.front(), mark) > 1) continue;
+      size_t split = 0;
+      for (size_t k = 1; k < lines.size(); ++k)
+        if (fieldsOutsideQuotes(lines[k], mark) > 1) ++split;
+      if (split * 2 > lines.size() - 1) return false;
+    }
   // Most data lines hold words apart by blanks: a title of one word above a block of columns
   // ("FORECASTING", a variable's name) is no text column of its own.
   size_t apart = 0;
@@ -194,7 +225,12 @@ struct HeaderAlone {
   int32_t split = 0;   // data lines `lines` splits
   int32_t data = 0;    // data lines in all
   int32_t first = 0;   // the first line `lines` splits, 1-based
+  int32_t headerSplits = 0;  // data lines `header` splits too: fewer than half, `lines` more than half
 };
+
+// The data lines a mark that splits the header looks at, before the others are looked at: a
+// title line above a table split by another mark shows within them.
+constexpr size_t kTitleLinesLookedAt = 10;
 
 HeaderAlone headerSplitAlone() {
   const auto lines = delimitedLines();
@@ -205,14 +241,25 @@ HeaderAlone headerSplitAlone() {
   // the others only where one of them splits the header alone (rare), as the sample is looked at
   // each time a window or the build asks.
   HeaderAlone found;
+  bool dataSplit = false;
   for (const char mark : kMarks) {
     if (!splits(0, mark)) continue;
-    // A mark that splits the header and any data line may be the delimiter of a ragged file.
-    for (size_t k = 1; k < lines.size(); ++k)
-      if (splits(k, mark)) return HeaderAlone{};
+    // A mark that splits the header and any data line may be the delimiter of a ragged file,
+    // unless the header is a title line above a table that another mark splits (below).
+    for (size_t k = 1; k < lines.size() && !dataSplit; ++k) dataSplit = splits(k, mark);
     if (found.header == 0) found.header = mark;
   }
   if (found.header == 0) return found;
+  if (dataSplit) {
+    // Another mark splits one of the first data lines: the table may begin there.
+    bool other = false;
+    for (const char mark : kMarks)
+      for (size_t k = 1; k < lines.size() && k <= kTitleLinesLookedAt && !other && !splits(0, mark); ++k)
+        other = splits(k, mark);
+    if (!other) return HeaderAlone{};
+    for (size_t k = 1; k < lines.size(); ++k)
+      if (splits(k, found.header)) ++found.headerSplits;
+  }
   found.data = int32_t(lines.size() - 1);
   for (const char mark : kMarks) {
     if (splits(0, mark)) continue;
@@ -222,6 +269,10 @@ HeaderAlone headerSplitAlone() {
       if (splits(k, mark) && split++ == 0) first = lines[k].second;
     if (split > found.split) found.lines = mark, found.split = split, found.first = first;
   }
+  // The header's mark splits some data lines: the file is refused so only where the other mark
+  // splits more than half of them, and the header's mark no more than half.
+  if (found.headerSplits > 0 && (found.headerSplits * 2 > found.data || found.split * 2 <= found.data))
+    return HeaderAlone{};
   return found;
 }
 
@@ -244,6 +295,13 @@ std::string noDelimiterNoteLine() {
       if (alone.lines == 0)
         return "No delimiter (comma, semicolon, tab or \"|\") splits the data lines: " + header +
                ", so each line was read as one text column; save the file with a delimiter between its columns";
+      if (alone.headerSplits > 0)
+        return "No delimiter (comma, semicolon, tab or \"|\") splits both the header line and the data lines: " +
+               markName(alone.header) + " splits the header line and only " + number(alone.headerSplits) + " of the " +
+               number(alone.data) + " data lines, and " + markName(alone.lines) + " splits " + number(alone.split) +
+               " of the " + number(alone.data) + " data lines but not the header, beginning at line " +
+               number(alone.first) + ": a title above a table that begins there? save the file with the table's " +
+               "header as its line 1 and one delimiter between the columns of every line";
       return "No delimiter (comma, semicolon, tab or \"|\") splits both the header line and the data lines: " + header +
              ", and " + markName(alone.lines) + " splits " + number(alone.split) + " of the " + number(alone.data) +
              " data lines but not the header (first: line " + number(alone.first) +

@@ -551,6 +551,73 @@ std::string firstLineNoteShort(const FirstLineReading& first) {
   return "";
 }
 
+void TrimmedTexts::note(std::string_view label, std::string_view written, int32_t line) {
+  auto it = labels.find(label);
+  if (it == labels.end()) it = labels.emplace(std::string(label), TrimmedLabel{}).first;
+  TrimmedLabel& l = it->second;
+  if (written.size() == label.size()) {
+    l.plain = true;
+    return;
+  }
+  ++l.count;
+  if (l.firstLine == 0) {
+    l.firstLine = line;
+    l.first.assign(written);
+  } else if (l.other.empty() && written != l.first) {
+    l.other.assign(written);
+  }
+}
+
+void TrimmedTexts::add(const TrimmedTexts& later) {
+  for (const auto& [label, from] : later.labels) {
+    TrimmedLabel& to = labels[label];
+    to.plain = to.plain || from.plain;
+    to.count += from.count;
+    if (from.firstLine == 0) continue;
+    if (to.firstLine == 0) {
+      const std::string other = to.other;
+      to.firstLine = from.firstLine, to.first = from.first, to.other = from.other;
+      if (to.other.empty() && !other.empty() && other != to.first) to.other = other;
+    } else if (to.other.empty()) {
+      if (from.first != to.first) to.other = from.first;
+      else if (from.other != to.first) to.other = from.other;
+    }
+  }
+}
+
+std::optional<TextsMadeOne> textsMadeOneOf(const TrimmedTexts& texts, int16_t column) {
+  TextsMadeOne made;
+  made.column = column;
+  for (const auto& [label, l] : texts.labels) {
+    if (l.count == 0 || (!l.plain && l.other.empty())) continue;
+    made.count += l.count;
+    if (made.firstLine == 0 || l.firstLine < made.firstLine) {
+      made.firstLine = l.firstLine;
+      made.first = l.first;
+      made.other = l.plain ? label : l.other;
+      made.label = label;
+    }
+  }
+  if (made.count == 0) return std::nullopt;
+  return made;
+}
+
+std::string textsMadeOneNoteLine(const TextsMadeOne& made, const std::string& quotedName) {
+  const int32_t n = made.count;
+  return vbFormat(n, "#,###,###,##0") + (n == 1 ? " value of " : " values of ") + quotedName +
+         (n == 1 ? " was" : " were") + " written with blanks at the start or end and became one with a text written " +
+         "otherwise (first: line " + vbFormat(made.firstLine, "#,###,###,##0") + ", column " +
+         vbFormat(made.column, "##,##0") + ", \"" + made.first + "\" and \"" + made.other + "\", both read as \"" +
+         made.label + "\"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ " +
+         "only in them are one value";
+}
+
+MessagePart textsMadeOnePart(const TextsMadeOne& made, const std::string& quotedName) {
+  const int32_t n = made.count;
+  return {" " + vbFormat(n, "#,###,###,##0") + (n == 1 ? " text of " : " texts of "), quotedName,
+          " made one by blanks cut"};
+}
+
 std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column)) {
   std::vector<std::string> lines;
   for (const int16_t column : notes.brokenUtf16Names)
@@ -611,6 +678,7 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     ", read as " + textInQuotes(v.first) +
                     "): a tab in a text is read as a blank, the program's lists parting their cells by tabs, so that "
                     "texts that differ only in a tab and a blank are one value");
+  for (const TextsMadeOne& made : notes.textsMadeOne) lines.push_back(textsMadeOneNoteLine(made, nameOf(made.column)));
   if (notes.notUtf8Lines > 0)
     lines.push_back(countText(notes.notUtf8Lines, " line holds", " lines hold") +
                     " bytes that are not UTF-8 (first: line " + lineText(notes.firstNotUtf8Line) + ", \"" +
@@ -670,6 +738,7 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
     parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
   for (const ValueCount& v : notes.tabsAsBlanks)
     parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with tabs read as blanks"});
+  for (const TextsMadeOne& made : notes.textsMadeOne) parts.push_back(textsMadeOnePart(made, quoted(made.column)));
   if (notes.notUtf8Lines > 0) words(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
   if (notes.windows1252.line > 0) words("file read as Windows-1252");
   for (const ValueNotes::ValuesMadeOne& m : notes.valuesMadeOne)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // "Inf", "-Inf", "+Inf", "Infinity" in any letter case, blanks aside: R and pandas write them.
@@ -136,6 +137,47 @@ void countValue(std::vector<ValueCount>& counts, int16_t column, int32_t line, s
 // first line and text stay those met first.
 void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCount>& later);
 
+// ---- Texts made one by the blanks cut at their ends ---------------------------------------
+
+// Every field is read without the blanks at its ends, a quoted one too once Remove Quotes took
+// its quotes (" lead" and "lead" are one label): a blank there is most often padding a writer
+// put in, and a label that kept it would look like its neighbour in every list. Where that made
+// two texts the file writes apart one label, it is said. A text column's fields that had such
+// blanks are noted by the label they became; what else wrote the label is found as the file is
+// read (the reading) or from the labels' counts (the build).
+struct TrimmedLabel {
+  int32_t count = 0;      // fields written with blanks at their ends that became the label
+  int32_t firstLine = 0;  // the first of them (0: the label is here only as written without blanks)
+  std::string first;      // that field as written, its quotes gone
+  std::string other;      // another such field written otherwise than `first`; "" none
+  bool plain = false;     // the label is written without blanks at its ends too
+};
+struct TrimmedTexts {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
+  std::unordered_map<std::string, TrimmedLabel, Hash, std::equal_to<>> labels;
+  // A field of the column, `written` as the file writes it and `label` without its blanks.
+  void note(std::string_view label, std::string_view written, int32_t line);
+  // Those of a later part of the file added: a label's first stays the earlier part's.
+  void add(const TrimmedTexts& later);
+};
+// Where trimming made two written texts one label: the fields so made one (with blanks at their
+// ends), and the first of them with the text it became one with.
+struct TextsMadeOne {
+  int16_t column = 0;  // the variable, 1-based
+  int32_t count = 0;
+  int32_t firstLine = 0;
+  std::string first;  // as written
+  std::string other;  // the other written text: the label itself, or another with blanks
+  std::string label;
+};
+std::optional<TextsMadeOne> textsMadeOneOf(const TrimmedTexts& texts, int16_t column);
+// The note, and its few words for a bar.
+std::string textsMadeOneNoteLine(const TextsMadeOne& made, const std::string& quotedName);
+MessagePart textsMadeOnePart(const TextsMadeOne& made, const std::string& quotedName);
+
 struct ValueNotes {
   std::vector<ValueCount> missingTexts;  // Numeric texts that are NA or its kin: stored as invalid
   std::vector<ValueCount> missingDates;  // Date texts that are NA or its kin: stored as missing
@@ -156,6 +198,10 @@ struct ValueNotes {
   // Text dimensions' fields that held a tab, read as a blank (the program's lists part their cells
   // by tabs): "a<tab>b" and "a b" become one value.
   std::vector<ValueCount> tabsAsBlanks;
+  // Text dimensions' fields with blanks at their ends, by column (noted as read), and where that
+  // made two written texts one label (decided once every field is numbered).
+  std::vector<std::pair<int16_t, TrimmedTexts>> trimmedTexts;
+  std::vector<TextsMadeOne> textsMadeOne;
   // Lines whose bytes beyond ASCII are not UTF-8, read as Windows-1252: the first, and its first
   // field so read.
   int32_t notUtf8Lines = 0;

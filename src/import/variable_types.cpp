@@ -587,6 +587,14 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       const ValueCount texts{variable, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText};
       check.tip += (check.tip.empty() ? "" : "\n") + codedTextsNoteLine(texts, name);
     }
+  // Its texts that became one label with blanks cut at their ends, as the build will say them.
+  if (variable >= 1 && variable <= gVariableCount && !gTextFilePath.empty() && reading.path == gTextFilePath)
+    if (const ColumnReading& column = reading.column(variable); column.textsMadeOne) {
+      const std::string name = textInQuotes(gVariableNames(variable));
+      const MessagePart part = textsMadeOnePart(*column.textsMadeOne, name);
+      if (check.message.empty()) check.message = part.text(), check.parts = {part};
+      check.tip += (check.tip.empty() ? "" : "\n") + textsMadeOneNoteLine(*column.textsMadeOne, name);
+    }
   return check;
 }
 
@@ -672,7 +680,15 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
     return "; it is a number in double quotes written with other marks than its column's, which writes its numbers " +
            marksInWords(marks);
   }
-  if (!isNumberWithMarks(t, marks) && readsSomeWay(t))
+  // A number of 3.4E38 or more either side of zero is none a cube holds however it is written:
+  // its marks are not why.
+  const auto beyondSingles = [&] {
+    for (const NumberMarks way : {NumberMarks{'.', 0}, NumberMarks{',', 0}})
+      if (const std::optional<double> value = parseNumberWithMarks(t, way); value && !(std::fabs(*value) < double(3.4E38f)))
+        return true;
+    return false;
+  };
+  if (!isNumberWithMarks(t, marks) && readsSomeWay(t) && !beyondSingles())
     return "; it is a number written with other marks than its column's, which writes its numbers " + marksInWords(marks);
   // A number with what the import does not read around or in it (a sign after it, U+2212 as its
   // minus): said as the note of a column read as text says it.

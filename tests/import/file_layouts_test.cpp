@@ -265,7 +265,8 @@ const LayoutCase kLayoutCases[] = {
       R"x(measure "Std. Error": 0.1..0.25)x", R"x(measure "t value": 5..6)x", R"x(measure "Pr(>|t|)": 0.001..0.002)x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"},
      R"x( 1 column named "Column 1")x"},
-    // statsmodels' summary table: a "|" in the header alone splits no data line.
+    // statsmodels' summary table: a "|" in the header alone splits no data line, and is not
+    // named as a delimiter the lines hold.
     {"CoefficientsOfStatsmodels",
      {",Coef.,Std.Err.,z,P>|z|,[0.025,0.975]", "const,1.5,0.25,6.0,0.000,1.0,2.0", "x1,0.5,0.1,5.0,0.000,0.3,0.7"},
      false,
@@ -273,15 +274,24 @@ const LayoutCase kLayoutCases[] = {
      {"Column 1", "Coef.", "Std.Err.", "z", "P>|z|", "[0.025", "0.975]"},
      {"dimension Column 1: const x1", "measure Coef.: 0.5..1.5", "measure Std.Err.: 0.1..0.25", "measure z: 5..6",
       "measure P>|z|: 0..0", "measure [0.025: 0.3..1", "measure 0.975]: 0.7..2"},
-     {R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x",
-      R"x(Column 1 has no name in the header line: named "Column 1")x"},
-     R"x( Split at Comma, not Pipe; 1 column named "Column 1")x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( 1 column named "Column 1")x"},
+    // A ";" in a name of the header alone: no data line holds it, nothing to say.
     {"ASemicolonInsideAName",
      {"Name,Share (a;b),V", "x,0.5,1", "y,0.25,2"},
      false,
      {},
      {"Name", "Share (a;b)", "V"},
      {"dimension Name: x y", "measure Share (a;b): 0.25..0.5", "measure V: 1..2"},
+     {},
+     ""},
+    // One data line holding it too: the delimiter taken is named beside it.
+    {"ASemicolonInANameAndALine",
+     {"Name,Share (a;b),V", "x;z,0.5,1", "y,0.25,2"},
+     false,
+     {},
+     {"Name", "Share (a;b)", "V"},
+     {"dimension Name: x;z y", "measure Share (a;b): 0.25..0.5", "measure V: 1..2"},
      {R"x(Fields split at "," (Comma); the lines hold ";" (Semicolon) too, not taken as the delimiter)x"},
      " Split at Comma, not Semicolon"},
     // A spreadsheet's "as shown" save: thousands points beside decimal commas.
@@ -535,6 +545,66 @@ const LayoutCase kValueCases[] = {
      {"dimension Group: A B", "measure y: 1E+12..1E+12"},
      {R"x("y" (column 2): its numbers differ only in digits single precision does not hold (1000000000000.4 and 1000000000000.6 are two of them): all are stored as one value, 999999995904)x"},
      R"x( "y" all one value in single precision)x"},
+    // Blanks at the ends of a text are cut, in quotes too: where that makes two written texts
+    // one label, the build says it with the first pair; a trailing blank outside quotes too.
+    {"BlanksCutMakeTwoTextsOne",
+     {"name,v", R"x(" lead",1)x", R"x("lead",2)x", R"x("b",3)x", "b ,4", "c,5"},
+     true,
+     {},
+     {"name", "v"},
+     {"dimension name: lead b c", "measure v: 1..5"},
+     {R"x(2 values of "name" were written with blanks at the start or end and became one with a text written otherwise (first: line 2, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
+     R"x( 2 texts of "name" made one by blanks cut)x"},
+    // The text without blanks in the file's first blocks, the one with them in a later one; two
+    // texts with blanks that differ, and no text without them.
+    {"BlanksCutAcrossBlocks",
+     joinedLines({"name,v"}, std::vector<std::string>(40, "lead,1"), {R"x(" lead",2)x", R"x("b ",3)x", R"x(" b",4)x"}),
+     true,
+     {},
+     {"name", "v"},
+     {"dimension name: lead b", "measure v: 1..4"},
+     {R"x(3 values of "name" were written with blanks at the start or end and became one with a text written otherwise (first: line 42, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
+     R"x( 3 texts of "name" made one by blanks cut)x"},
+    // The text with blanks in the sample, the one without them 1,100 lines further: the read of
+    // the whole file finds it after the sample as the build does.
+    {"BlanksCutPastTheSample",
+     joinedLines({"name,v", R"x(" lead",1)x"}, std::vector<std::string>(1100, "b,2"), {"lead,3"}),
+     true,
+     {},
+     {"name", "v"},
+     {"dimension name: lead b", "measure v: 1..3"},
+     {R"x(1 value of "name" was written with blanks at the start or end and became one with a text written otherwise (first: line 2, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
+     R"x( 1 text of "name" made one by blanks cut)x"},
+    // Every text written with the same blanks (", " between fields), or quotes kept: no two
+    // written texts are one label, nothing to say.
+    {"BlanksCutAlikeSayNothing",
+     {"k, name, q", "1, a, \" a\"", "2, b, \"a\"", "3, a, \"a\""},
+     false,
+     {},
+     {"k", "name", "q"},
+     {"dimension name: a b", R"x(dimension q: " a" "a")x", "measure k: 1..3"},
+     {},
+     ""},
+    // A "|" in a name of the header alone ("P>|t|") is no delimiter a line holds: not named.
+    {"APipeInAHeaderNameAlone",
+     {"term,coef,P>|t|", "x,1.5,0.01", "y,2.5,0.02"},
+     false,
+     {},
+     {"term", "coef", "P>|t|"},
+     {"dimension term: x y", "measure coef: 1.5..2.5", "measure P>|t|: 0.01..0.02"},
+     {},
+     ""},
+    // A number beyond single precision in a file of decimal commas: the range is why it is no
+    // value, not its point.
+    {"ANumberBeyondSinglesAmongDecimalCommas",
+     {"k;v", "a;3.4e38", "b;1,5", "c;2,5"},
+     false,
+     {},
+     {"k", "v"},
+     {"dimension k: a b c", "measure v: 1.5..2.5"},
+     {R"x(Column 2 ("v") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
+      R"x(1 value of "v" is no number a cube can hold (first: line 2, column 2, "3.4e38"): stored as invalid)x"},
+     R"x( "1,5" read as 1.5; 1 invalid number)x"},
     // Numbers that one double holds alike are one number: nothing to say.
     {"OneNumberWrittenTwoWays",
      {"Group,y", "A,1000000000000.5", "B,1000000000000.50"},
@@ -1138,7 +1208,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (gVariableTypes(v) != kCharacterType) continue;
     std::istringstream tip(checkSampleCharacter(v).tip);
     for (std::string line; std::getline(tip, line);)
-      w4.push_back(line.find(" characters a cube has no byte for ") != std::string::npos
+      w4.push_back(line.find(" characters a cube has no byte for ") != std::string::npos ||
+                           line.find(" became one with a text written otherwise ") != std::string::npos
                        ? line
                        : " (column " + std::to_string(v) + "): " + line);
   }
@@ -1147,7 +1218,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (line.find(": most texts of the column are numbers or dates") != std::string::npos ||
         line.find("looks like a date but is read as text") != std::string::npos)
       build.push_back(line.substr(line.find(" (column ")));
-    else if (line.find(" characters a cube has no byte for ") != std::string::npos)
+    else if (line.find(" characters a cube has no byte for ") != std::string::npos ||
+             line.find(" became one with a text written otherwise ") != std::string::npos)
       build.push_back(line);
   std::sort(w4.begin(), w4.end());
   std::sort(build.begin(), build.end());
@@ -1449,7 +1521,13 @@ struct NoMeasuresCase {
   const char* name;
   std::vector<std::string> lines;
   std::vector<std::string> said;  // after " NO measures: a cube cannot be built"
+  std::vector<std::string> dimensions = {};  // named as the tool's --dimension does
 };
+
+// A title line above a table split by "|", as an econometrics program writes its results: the
+// title's "," splits it and one line of the table's notes.
+const std::vector<std::string> kTitleAboveAPipeTable{"*** Mon, 25 Jul 2016 16:43:41 ***", "term|Dp|R",
+                                                     "x|1.5|2", "R-sq 0.5, adj 0.4", "y|2.5|3", "z|3.5|4"};
 
 // Words on the sample's 1,000 data lines, numbers in quotes on the 1,500 after them: no column
 // of numbers read.
@@ -1562,6 +1640,22 @@ const NoMeasuresCase kNoMeasuresCases[] = {
     {"AHeaderSplitOverOneWordALine",
      {"a,b", "x", "y", "z"},
      {R"x(No delimiter (comma, semicolon, tab or "|") splits the data lines: "," splits the header line alone, so each line was read as one text column; save the file with a delimiter between its columns)x"}},
+    // A header split alone over lines whose first field holds a blank, which another mark splits:
+    // both marks are the reason, not columns aligned by blanks.
+    {"AHeaderSplitByCommasOverTabLinesWithBlanks",
+     {"time,forecast,lower", "1999 Q1\t1\t2", "1999 Q2\t3\t4", "1999 Q3\t5\t6"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line alone, and tab splits 3 of the 3 data lines but not the header (first: line 2); save the file with one delimiter between the columns of every line)x"}},
+    {"ATitleLineAboveAPipeTable",
+     kTitleAboveAPipeTable,
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line and only 1 of the 5 data lines, and "|" splits 4 of the 5 data lines but not the header, beginning at line 2: a title above a table that begins there? save the file with the table's header as its line 1 and one delimiter between the columns of every line)x"}},
+    // One line of numbers apart by blanks (a vector saved so): columns aligned by blanks, not a
+    // header without records.
+    {"OneLineOfNumbersApartByBlanks", {"0.1 0.2 0.3 0.4 0.5"}, {kNoDelimiterNoteLine}},
+    // A --dimension of a file no delimiter splits: the delimiter is the reason, not the name.
+    {"ADimensionNamedInColumnsAlignedByBlanks",
+     {"a b c", "1 2 3", "4 5 6"},
+     {kNoDelimiterNoteLine},
+     {"a"}},
     // No mark at all, the block closed on a line of its own, which holds no blank.
     {"ACommentBlockClosedAloneAboveColumnsAlignedByBlanks",
      describedColumnsAlignedByBlanks("", true),
@@ -1574,11 +1668,14 @@ TEST_P(NoMeasures, TheRefusalSaysWhatTheColumnsWere) {
   const NoMeasuresCase& c = GetParam();
   const std::string path = writeFile("texts.csv", c.lines);
   std::string message;
-  ASSERT_EQ(buildCubeWithDefaults(path, message), 1);
+  ASSERT_EQ(buildCubeWithDefaults(path, message, c.dimensions), 1);
   EXPECT_EQ(message, kNoMeasuresMessage);
   EXPECT_EQ(noMeasuresNoteLines(), c.said);
 
-  const ToolRun run = runMakeCube(m_folder, {path, (m_folder / "Texts.CUBE").string()});
+  std::vector<std::string> arguments;
+  for (const std::string& d : c.dimensions) arguments.insert(arguments.end(), {"--dimension", d});
+  arguments.insert(arguments.end(), {path, (m_folder / "Texts.CUBE").string()});
+  const ToolRun run = runMakeCube(m_folder, arguments);
   EXPECT_EQ(run.status, 1);
   std::vector<std::string> said{"morvane-make-cube: NO measures: a cube cannot be built"};
   for (const std::string& line : c.said) said.push_back("morvane-make-cube: " + line);

@@ -106,6 +106,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::EightDigitDays: return "EightDigitDays";
     case ColumnKind::ZeroLedCodes: return "ZeroLedCodes";
     case ColumnKind::WesternTexts: return "WesternTexts";
+    case ColumnKind::PaddedTexts: return "PaddedTexts";
   }
   return "?";
 }
@@ -120,7 +121,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   SeededNumbers rnd{seed};
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
-                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand"};
+                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
+                                   "Label"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   const int rows = int(rnd.between(16, 31));
@@ -201,6 +203,15 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1, 999), 0));
         if (!gap && r % 3 != 2) row.back().width = 4;
         break;
+      case ColumnKind::PaddedTexts: {
+        // Four words, every fourth with a blank before it and every fourth with one after it, as a
+        // text typed with a blank too many is written by every program.
+        std::string text = kKeys[rnd.below(4)];
+        if (r % 4 == 1) text = " " + text;
+        if (r % 4 == 3) text += " ";
+        row.push_back(textCell(text));
+        break;
+      }
     }
     // The typo: a date whose day is past the 12th, typed month first.
     if (r == strayRow && kind == ColumnKind::DateTypo) row.back() = dateCell(year, month, int(rnd.between(13, 28)));

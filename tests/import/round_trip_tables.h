@@ -34,8 +34,9 @@ enum class ColumnKind : uint8_t {
   // Western names, every fourth one whose letters, written in Windows-1252, happen to be UTF-8 too
   // (NESTLÉ®, CAFÉ™, Gruß“, a capital before a no-break space as French writes it, MÃ©lanie)
   WesternTexts,
+  PaddedTexts,       // a few words, some written with a blank before or after them (" Lyon" beside "Lyon")
 };
-constexpr int kColumnKindCount = 16;
+constexpr int kColumnKindCount = 17;
 const char* columnKindName(ColumnKind kind);
 
 enum class CellMeaning : uint8_t { Number, Date, Text, Missing };

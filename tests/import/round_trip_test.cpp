@@ -64,6 +64,11 @@ std::string unquoted(const std::string& s) {
   return out;
 }
 
+std::string blanksCut(const std::string& s) {
+  const size_t from = s.find_first_not_of(' ');
+  return from == std::string::npos ? std::string() : s.substr(from, s.find_last_not_of(' ') - from + 1);
+}
+
 std::string yyyymmdd(const TableCell& c) {
   char b[16];
   std::snprintf(b, sizeof b, "%04d%02d%02d", c.year, c.month, c.day);
@@ -316,8 +321,22 @@ protected:
             if (n > 0 && !cell.stray) telling = "either way";
             excusable = n > 0 || !strictDate;
           }
-          else if (cell.meaning == CellMeaning::Text && type == kCharacterType)
-            equal = cell.text.empty() ? n == 0 : label == (w.removeQuotes ? unquoted(text) : text);
+          else if (cell.meaning == CellMeaning::Text && type == kCharacterType) {
+            const std::string as = w.removeQuotes ? unquoted(text) : text;
+            equal = cell.text.empty() ? n == 0 : label == as;
+            // The blanks at a text's ends are cut: said where that makes it one with a text the
+            // column writes otherwise.
+            if (!equal && n > 0 && label == blanksCut(as)) {
+              bool another = false;
+              for (size_t o = first; o < rows && !another; ++o) {
+                const std::string other = w.removeQuotes ? unquoted(written.fields[o][c]) : written.fields[o][c];
+                another = other != as && blanksCut(other) == label;
+              }
+              equal = !another;
+              excusable = another;
+              telling = "blanks at the start or end";
+            }
+          }
           else if (cell.meaning == CellMeaning::Text && type == kDateType)
             equal = n == 0 && cell.text == "NA";
           else if (cell.meaning == CellMeaning::Number && type == kDateType) {
@@ -445,6 +464,8 @@ const SeedTable kSeedTables[] = {
     {"RWriteCsv", ColumnKind::ZeroLedCodes, true, 0},
     {"Windows1252Semicolon", ColumnKind::WesternTexts, true, 0},
     {"Windows1252Semicolon", ColumnKind::Texts, false, 1},
+    {"RWriteCsv", ColumnKind::PaddedTexts, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::PaddedTexts, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

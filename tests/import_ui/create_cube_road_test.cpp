@@ -244,6 +244,11 @@ TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
     // The grid shows nothing of the file read before: no line, and no name over a column.
     EXPECT_EQ(form<Form003>().List1->ListCount(), 0);
     EXPECT_EQ(form<Form003>().List1->ColHeaderText(1), "") << "a column headed by the file before";
+    // W4 says the reason too, W3's bar being the one beside it, and lists no column of the file before.
+    if (Form004* w4 = FormRegistry::findType<Form004>()) {
+      EXPECT_EQ(wholeText(*w4->MessageBar), namingTextFile(row.reason, bad)) << "W4";
+      EXPECT_EQ(w4->List1->ListCount(), 0) << "W4";
+    }
     EXPECT_EQ(Trim(gControl.TextFilePath), good);
     m002StartUpForm001();
     EXPECT_EQ(gTextFilePath, good) << "the next visit";
@@ -427,6 +432,13 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {"Rain"},
        R"x( "3,26" read as 3.26)x",
        R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x"},
+      {"texts made one by the blanks cut at their ends",
+       {"name,v", " lead,1", "lead,2", "b,3"},
+       0,
+       {"name", "v"},
+       {"v"},
+       R"x( 1 text of "name" made one by blanks cut)x",
+       R"x(1 value of "name" was written with blanks at the start or end and became one with a text written otherwise (first: line 2, column 1, " lead" and "lead", both read as "lead"): blanks at the start and end of a text are removed, in quotes too, so that texts that differ only in them are one value)x"},
       {"dates written day first",
        {"when,rain", "1/2/2019,1", "20/3/2019,2"},
        0,
@@ -520,6 +532,31 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"", ""},
        kHeaderSplitAloneMessage,
        R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line alone, and tab splits 2 of the 2 data lines but not the header (first: line 2); save the file with one delimiter between the columns of every line)x",
+       "\" not split: no delimiter splits its lines"},
+      // Lines whose first field holds a blank are no columns aligned by blanks where a tab splits them.
+      {"a header split by commas over tab lines with blanks",
+       "time,forecast,lower\r\n1999 Q1\t1\t2\r\n1999 Q2\t3\t4\r\n",
+       {"time", "forecast", "lower"},
+       {"1999 Q1 1 2", "1999 Q2 3 4"},
+       {"", ""},
+       kHeaderSplitAloneMessage,
+       R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line alone, and tab splits 2 of the 2 data lines but not the header (first: line 2); save the file with one delimiter between the columns of every line)x",
+       "\" not split: no delimiter splits its lines"},
+      {"a title line above a table split by bars",
+       "*** Mon, 25 Jul 2016 ***\r\nterm|Dp|R\r\nx|1.5|2\r\nnote 1, 2\r\ny|2.5|3\r\n",
+       {"*** Mon", "25 Jul 2016 ***"},
+       {"term|Dp|R", "x|1.5|2", "note 1", "y|2.5|3"},
+       {"", "", "2", ""},
+       kHeaderSplitAloneMessage,
+       R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line and only 1 of the 4 data lines, and "|" splits 3 of the 4 data lines but not the header, beginning at line 2: a title above a table that begins there? save the file with the table's header as its line 1 and one delimiter between the columns of every line)x",
+       "\" not split: no delimiter splits its lines"},
+      {"one line of numbers apart by blanks",
+       "0.1 0.2 0.3 0.4\n",
+       {"0.1 0.2 0.3 0.4"},
+       {},
+       {},
+       kNoDelimiterMessage,
+       kNoDelimiterNoteLine,
        "\" not split: no delimiter splits its lines"},
       {"bars in a tab file",
        "name\tx\ty\r\nA|B\t1\t2\r\nD|E|F\t5\t6\r\nG\t7\t8\r\n",
@@ -937,8 +974,9 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        {"rain,town", "?,A", "2,B", "?,C", "4,D"},
        R"x( "?" read as missing)x",
        R"x("?", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing)x"},
+      // A "|" in a data line too: named; in the header alone it would not be.
       {"the delimiter taken",
-       {"name,P>|z|,x", "A,1,2", "B,3,4"},
+       {"name,P>|z|,x", "A|B,1,2", "C,3,4"},
        " Split at Comma, not Pipe",
        R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
   };

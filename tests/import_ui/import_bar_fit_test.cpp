@@ -304,6 +304,13 @@ const ImportBarRow kRows[] = {
        twoDigits.twoDigitText = "12/31/29 23:59:59.999";
        twoDigits.twoDigitYear = 2029;
        texts.push_back(inParts(dateCheckParts(twoDigits, 0, 0)));
+       // A value or a column's name of a word: kept whole, the words after it giving way.
+       SampleDateReading days = dateReading(DateOrder::MonthFirst);
+       days.standardDates = kMany;
+       days.standardDateText = "20190125";
+       texts.push_back(inParts(dateCheckParts(days, 0, 0)));
+       texts.push_back(inParts({codedTextsPart(kMany, "\"province\"")}));
+       texts.push_back(inParts({textsMadeOnePart(TextsMadeOne{1, kMany, 2, " lead", "lead", "lead"}, "\"pressure_hpa\"")}));
        return texts;
      }},
     {"W56Refusals", 56, BAR(Form056),
@@ -349,7 +356,13 @@ bool showsParts(std::string rest, const std::vector<MessagePart>& parts, size_t 
       rest.erase(0, cut + ellipsis.size());
       if (part.name.ends_with('"') && rest.starts_with('"')) rest.erase(0, 1);
     }
-    if (!rest.starts_with(part.after)) return false;
+    if (!rest.starts_with(part.after)) {
+      // The last part shown may keep a short name whole and cut the words after it instead.
+      const size_t cut = rest.find(ellipsis);
+      const std::string more = count < parts.size() ? " (+" + std::to_string(parts.size() - count) + " more)" : "";
+      return k + 1 == count && cut != std::string::npos &&
+             part.after.starts_with(rest.substr(0, cut)) && rest.substr(cut + ellipsis.size()) == more;
+    }
     rest.erase(0, part.after.size());
   }
   return rest == (count < parts.size() ? " (+" + std::to_string(parts.size() - count) + " more)" : std::string());
@@ -410,6 +423,10 @@ TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
     EXPECT_TRUE(readsSo) << caption;
     if (m.parts.size() == 1) {
       EXPECT_FALSE(m.parts.front().name.empty()) << "cut, though it names nothing: " << caption;
+      // A name of a word or two is no part to cut: a few letters of it say nothing.
+      if (m.parts.front().name.size() <= 16) {
+        EXPECT_NE(caption.find(m.parts.front().before + m.parts.front().name), std::string::npos) << caption;
+      }
     }
   }
   for (const std::string& c : cut.texts) ADD_FAILURE() << c;

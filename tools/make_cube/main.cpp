@@ -93,13 +93,19 @@ int usage(std::FILE* to = stderr) {
              "\",\" or \";\" in a /* ... */ comment block above them, in a few of their lines\n"
              "or in the header line alone, is no delimiter: a delimiter splits the header and\n"
              "most lines. A header that one mark splits while no data line is split by it\n"
-             "(name,value above lines split by tabs) is refused so, naming both marks.\n"
+             "(name,value above lines split by tabs, or 1999 Q1<tab>1 whose first field holds\n"
+             "a blank) is refused so, naming both marks; so is a title line above a table\n"
+             "another mark splits, naming it and the line the table begins on. One line of\n"
+             "numbers apart by blanks is columns aligned by blanks; --dimension on a file no\n"
+             "delimiter splits gives that reason. A mark in the header alone (P>|t|) is never\n"
+             "named as a delimiter the lines hold.\n"
              "A field in double quotes may hold the delimiter; \"\" in it is one quote;\n"
              "a quoted field ends with its line. \"\" alone (pandas' missing value) is an\n"
              "empty field with or without --remove-quotes: stored missing. A line with fewer\n"
              "fields than the header has the missing ones read as empty, extra fields are\n"
              "ignored; both are counted and said, as are Numeric values no cube can hold (NaN,\n"
-             "inf, numbers of 3.4E38 or more either side of zero): stored as invalid.\n"
+             "inf, numbers of 3.4E38 or more either side of zero, whatever their marks):\n"
+             "stored as invalid.\n"
              "A column the header leaves without a name gets one (\"Column 3\"), and so does a\n"
              "column that repeats an earlier one's name in any letter case (\"Rain (2)\"); each\n"
              "name made is said. When the data lines have one field more than the header,\n"
@@ -179,7 +185,11 @@ int usage(std::FILE* to = stderr) {
              "A <cube file> that is a link is written where the link leads (through a chain\n"
              "of links, a relative one from its link's folder), and the link stays one; a\n"
              "link that leads nowhere is refused, naming where it leads, before a line is\n"
-             "read.\n",
+             "read.\n"
+             "Blanks at the start and end of a field are removed, in quotes too once\n"
+             "--remove-quotes takes them (\" lead\" and \"lead\" are one value): where that makes\n"
+             "two texts of a dimension one, said with the column, how many and the first pair.\n"
+             "A file may have at most 300 columns; a header of more is refused.\n",
              to);
   return to == stdout ? 0 : 2;
 }

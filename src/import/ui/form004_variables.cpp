@@ -152,6 +152,15 @@ void m002InitForm004() {
   if (gTextFilePath.empty()) {
     gVariableCount = 0;
     showWarning(*w.MessageBar, " No text file specified");
+  } else if (gSampleLineCount == 0) {
+    // The file was refused as its sample was read (no text, a folder, a pipe, a header line
+    // without end): W4 says why, as W3 does, W3's bar being out of sight under it. Such a refusal
+    // comes at the first bytes or lines, so its read again costs little.
+    int16_t status = 0;
+    std::string message;
+    m002ReadTextSample(gTextFilePath, status, message);
+    if (!message.empty()) showFileRefusal(*w.MessageBar, message, gTextFilePath);
+    notText = true;
   } else if (gVariableCount == 0 && !gVariableNamesMessage.empty()) {
     showWarning(*w.MessageBar, gVariableNamesMessage);
   } else if (const FileReading& read = currentFileReading(); read.notText && read.path == gTextFilePath) {
@@ -237,6 +246,15 @@ void m002InitForm004() {
     const std::string name = textInQuotes(gVariableNames(v));
     showFittedWarning(*w.MessageBar, {codedTextsPart(column.codedTexts, name)},
                       codedTextsNoteLine({v, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText}, name));
+    return;
+  }
+  // Else the first whose texts became one label with the blanks at their ends cut.
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    const ColumnReading& column = reading.column(v);
+    if (gVariableTypes(v) != kCharacterType || !column.textsMadeOne) continue;
+    const std::string name = textInQuotes(gVariableNames(v));
+    showFittedWarning(*w.MessageBar, {textsMadeOnePart(*column.textsMadeOne, name)},
+                      textsMadeOneNoteLine(*column.textsMadeOne, name));
     return;
   }
 }

@@ -99,6 +99,34 @@ void showFittedWarning(Panel3D& bar, const std::vector<MessagePart>& parts, cons
   bool found = parts.empty() || fits(shown);
   // Fewer parts, each time with the names as long as fits (searched by halves: a name cut
   // shorter never makes the text wider).
+  // The last part left keeps a name of a word or two whole (a column's name, the value a message
+  // is about: "20190125"), its words after the name giving way instead, cut with "…": a name cut to
+  // a few letters says nothing, and the tip holds the whole text. Only a longer name is cut.
+  const int wholeName = metrics.horizontalAdvance(QStringLiteral("\"Abcdefghijklmnopq\""));
+  if (!found && !parts.empty()) {
+    const MessagePart& first = parts.front();
+    const QString name = QString::fromStdString(first.name);
+    const QString after = QString::fromStdString(first.after);
+    const QString head = QString::fromStdString(first.before) + name;
+    const QString more = parts.size() > 1 ? QString::fromStdString(" (+" + vbFormat(int32_t(parts.size() - 1), "##,##0") + " more)")
+                                          : QString();
+    if (!name.isEmpty() && !after.isEmpty() && metrics.horizontalAdvance(name) <= wholeName &&
+        !fits(shownParts(parts, 1, -1, metrics)) && fits(head + QStringLiteral("…") + more)) {
+      // The most of the words after it that fits, searched by halves.
+      const auto cutAt = [&](qsizetype n) {
+        QString words = after.left(n);
+        while (words.endsWith(' ')) words.chop(1);
+        return head + words + QStringLiteral("…") + more;
+      };
+      qsizetype low = 0, high = after.size();
+      while (high - low > 1) {
+        const qsizetype middle = (low + high) / 2;
+        (fits(cutAt(middle)) ? low : high) = middle;
+      }
+      shown = fits(cutAt(high)) ? cutAt(high) : cutAt(low);
+      found = true;
+    }
+  }
   for (size_t count = parts.size(); !found && count >= 1; --count) {
     const int shortestHere = count == 1 ? 0 : shortest;
     if (!fits(shownParts(parts, count, std::min(shortestHere, widest), metrics))) {

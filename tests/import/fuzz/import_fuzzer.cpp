@@ -22,6 +22,9 @@
 // numbers and NA with no header, UTF-8 letters first met after line 1,001, files that are no text
 // (raw float32 samples, gzip, zip, .npz, unformatted Fortran records, UTF-16 cut at an odd byte),
 // a tab in a line's 65,538th field (larger than -max_len: run it by its name, without that limit);
+// a title line above a table split by "|", a "," header over tab-split lines whose first field
+// holds a blank, one line of numbers apart by blanks, a "|" in a header name alone, a number beyond
+// singles among decimal commas and texts that become one with the blanks at their ends cut;
 // and tables as a US CSV, spreadsheets'
 // US, European, Swiss and French saves (one in Windows-1252), R's write.csv, write.csv2 and
 // write.table and Stata write them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
