@@ -468,12 +468,20 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = bareVariableName(fields[k]);
     const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
-    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping});
-    allNumbers = allNumbers && number;
+    // A number as the column's values read one: with its marks, or grouped as a writer groups
+    // beside its decimal mark or the file's, though no other line of the column groups.
+    const auto groupedBeside = [](char decimal) { return NumberMarks{decimal, decimal == ',' ? '.' : ','}; };
+    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping}) ||
+                        isNumberWithMarks(field, groupedBeside(column.decimal)) ||
+                        isNumberWithMarks(field, groupedBeside(column.fileDecimal));
+    const bool infinity = isInfinityText(field);
+    allNumbers = allNumbers && (number || infinity);
     if (countsNeitherWay(field)) continue;
+    // The column's own mark for a missing number, as UCI's files write "?": a missing value.
+    if (!column.missingMark.empty() && field == bareVariableName(column.missingMark)) continue;
     const int16_t type = column.type;
     if (type == kNumericType) {
-      if (!number) return first;  // a name over a column of numbers
+      if (!number && !infinity) return first;  // a name over a column of numbers
       ++numbers;
       const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
                         (field.front() == '1' || field.front() == '2');
@@ -502,7 +510,7 @@ FirstLineReading sampleFirstLineReading() {
     const int16_t v = int16_t(k + 1 + (rowNames ? 1 : 0));
     if (v > gVariableCount) break;
     const NumberMarks marks = variableNumberMarks(v);
-    columns.push_back({gVariableTypes(v), marks.decimal, marks.grouping});
+    columns.push_back({gVariableTypes(v), marks.decimal, marks.grouping, currentFileReading().decimal, variableMissingMark(v)});
   }
   return firstLineReading(fields, columns);
 }

@@ -472,6 +472,14 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
       }
     }
     for (const std::string& s : more) check.tip += (check.tip.empty() ? "" : "\n") + s;
+    // Days as many as the other numbers: the column is Numeric by the rule for that tie, said.
+    if (column.daysAsManyAsNumbers > 0) {
+      check.tip += (check.tip.empty() ? "" : "\n") + daysAsNumbersReason(column, textInQuotes(gVariableNames(variable)), variable);
+      if (check.message.empty()) {
+        check.parts = {daysAsNumbersPart(column)};
+        check.message = joinedMessage(check.parts);
+      }
+    }
   }
   return check;
 }
@@ -624,6 +632,20 @@ std::string standardDatesReason(const SampleDateReading& reading, const std::str
          dateInWords(reading.standardDateText) +
          "): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or "
          "Character for it in the Variables window";
+}
+
+std::string daysAsNumbersReason(const ColumnReading& reading, const std::string& quotedName, int16_t column) {
+  const int32_t n = reading.daysAsManyAsNumbers;
+  return vbFormat(n, "#,###,###,##0") + (n == 1 ? " value of " : " values of ") + quotedName + (n == 1 ? " is a" : " are") +
+         (n == 1 ? " number" : " numbers") + " of eight digits that " + (n == 1 ? "reads" : "read") +
+         " as a day written yyyymmdd (first: line " + vbFormat(reading.standardDateLine, "#,###,###,##0") + ", column " +
+         vbFormat(column, "##,##0") + ", \"" + reading.standardDateText + "\", " + dateInWords(reading.standardDateText) +
+         "), as many as its other values: a column is read as dates only where such days are most of its values, "
+         "so it is read as numbers; where they are dates, choose Date for it in the Variables window";
+}
+
+MessagePart daysAsNumbersPart(const ColumnReading& reading) {
+  return {" Read as numbers, not dates: ", "\"" + reading.standardDateText + "\"", ""};
 }
 
 std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,
