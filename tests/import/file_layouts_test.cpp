@@ -677,6 +677,56 @@ const LayoutCase kValueCases[] = {
      {"dimension Lyon: Paris Nice", "measure 2019: 2020..2021", "measure 4312: 3400..21000"},
      {R"x(Line 1 ("Lyon", "2019", "4312") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
      " Line 1, a record, read as names"},
+    // Line 1 judged by the reading the rest of the file decides for each column: the column's own
+    // mark for a missing number ("?", as UCI's files write it) counts neither way, Inf over
+    // numbers is a number, and so is a number grouped in the file's marks that no other line of
+    // its column groups.
+    {"AFirstRecordWithTheColumnsMissingMark",
+     {"1,?,a", "2,5,b", "3,?,c", "4,?,d", "5,7,e"},
+     false,
+     {},
+     {"1", "?", "a"},
+     {"dimension a: b c d e", "measure 1: 2..5", "measure ?: 5..7"},
+     {R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"},
+     R"x( Line 1, a record, read as names; 2 "?" marks missing)x"},
+    {"AFirstRecordWithMinusInf",
+     {"1,-Inf,a", "2,5,b", "3,6,c", "4,7,d"},
+     false,
+     {},
+     {"1", "-Inf", "a"},
+     {"dimension a: b c d", "measure 1: 2..4", "measure -Inf: 5..7"},
+     {R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    {"AFirstRecordWithAGroupedDecimalComma",
+     {"a;1.234,5", "b;2,5", "c;3,75"},
+     false,
+     {},
+     {"a", "1.234,5"},
+     {"dimension a: b c", "measure 1.234,5: 2.5..3.75"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 2 ("1.234,5") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x"},
+     R"x( Split at Semicolon, not Comma; Line 1, a record, read as names; "2,5" read as 2.5)x"},
+    {"AFirstRecordGroupedInTheFilesMarks",
+     {"a;1.234,5;0,5", "b;7;1,5", "c;12;2,5"},
+     false,
+     {},
+     {"a", "1.234,5", "0,5"},
+     {"dimension a: b c", "measure 1.234,5: 7..12", "measure 0,5: 1.5..2.5"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("a", "1.234,5", "0,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 3 ("0,5") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
+     R"x( Split at Semicolon, not Comma; Line 1, a record, read as names; "1,5" read as 1.5)x"},
+    // A "?" that the column writes once more only is no missing mark: a name over numbers.
+    {"AFirstLineWithAMarkTheColumnWritesOnce",
+     {"1,?,a", "2,5,b", "3,?,c", "4,6,d"},
+     false,
+     {},
+     {"1", "?", "a"},
+     {"dimension a: b c d", "measure 1: 2..4", "measure ?: 5..6"},
+     {R"x(1 value of "?" is no number a cube can hold (first: line 3, column 2, "?"): stored as invalid)x"},
+     " 1 invalid number"},
     {"PercentsReadAsText",
      {"Town,Share,Rain", "A,12.5%,1", "B,3%,2", "C,40 %,3"},
      false,
@@ -789,6 +839,43 @@ const LayoutCase kValueCases[] = {
      {"dimension id: a b c", "dimension day: 20190131 20200215 20211231", "measure day: 0.08219178..2.998858", "measure v: 1..3"},
      {R"x(3 values of "day" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", read as 31 January 2019): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or Character for it in the Variables window)x"},
      R"x( "day" numbers read as dates)x"},
+    // As many days as other numbers: a measure, said; one day fewer is a measure of numbers, one
+    // more a column of dates.
+    {"AsManyDaysAsOtherNumbers",
+     {"x,d", "a,20190131", "b,20190201", "c,5", "e,7"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a b c e", "measure d: 5..2.01902E+07"},
+     {R"x(2 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+      R"x(2 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     R"x( "d" days read as numbers; 2 numbers rounded to single precision)x"},
+    {"AsManyDaysAsOtherEightDigitNumbers",
+     {"x,d", "a,20190131", "b,20190201", "c,20190202", "d,12345678", "e,23456789", "f,34567890"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a b c d e f", "measure d: 1.234568E+07..3.456789E+07"},
+     {R"x(3 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+      R"x(4 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     R"x( "d" days read as numbers; 4 numbers rounded to single precision)x"},
+    {"OneDayFewerThanOtherNumbers",
+     {"x,d", "a,20190131", "c,5", "e,7"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a c e", "measure d: 5..2.019013E+07"},
+     {R"x(1 value of "d" has more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     " 1 number rounded to single precision"},
+    {"OneDayMoreThanOtherNumbers",
+     {"x,d", "a,20190131", "b,20190201", "c,20190202", "e,7"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a b c e", "dimension d: 20190131 20190201 20190202", "measure d: 0.08219178..0.08607306"},
+     {R"x(3 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", read as 31 January 2019): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or Character for it in the Variables window)x",
+      R"x(1 value of "d" is no date (first: line 5, column 2, "7"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
+     R"x( "d" numbers read as dates; 1 text no date)x"},
     {"CodesWithZerosBeforeTheirDigits",
      {"code,v", "0012,1", "012,2", "12,3", "7,4", "-007,5", "0,6", "0.5,7"},
      false,
@@ -1178,6 +1265,14 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (gVariableTypes(v) != kDateType) continue;
     std::istringstream tip(checkSampleDate(v).tip);
     for (std::string line; std::getline(tip, line);) w4Dates.push_back(line);
+  }
+  // A Numeric column's days, as many as its other numbers, are said at the column as the build
+  // says them.
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (gVariableTypes(v) != kNumericType) continue;
+    std::istringstream tip(checkSampleNumeric(v).tip);
+    for (std::string line; std::getline(tip, line);)
+      if (line.find(" read as a day written yyyymmdd ") != std::string::npos) w4Dates.push_back(line);
   }
   std::vector<std::string> buildDates;
   for (const std::string& line : c.said) {
