@@ -525,6 +525,11 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     noteNoDate(e, t, line, kNoDateEitherOrder);
     return noteNotRead(e, t, line);
   }
+  // A mark in double quotes ("?"), as pandas quotes its na_rep where it quotes what is no number:
+  // a mark of its own, the quotes kept being part of it.
+  if (first == FirstByte::Word && t.size() >= 3 && t.front() == '"' && t.back() == '"' &&
+      isMarkText(t.substr(1, t.size() - 2)))
+    return noteMark(e, t, line);
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
     if (e.firstNotNumber.line == 0 && !isInfinityText(t)) e.firstNotNumber.note(t, line);
     noteNoDate(e, t, line, kNoDateEitherOrder);

@@ -433,8 +433,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                   " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" + firstNeither + ": stored as invalid");
   }
   if (!missingMark.empty()) {
-    tip.push_back("\"" + missingMark +
-                  "\", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
+    tip.push_back(textInQuotes(missingMark) +
+                  ", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
   }
   check.message = joinedMessage(check.parts);
   for (size_t k = 0; k < tip.size(); ++k) check.tip += (k == 0 ? "" : "\n") + tip[k];
@@ -539,7 +539,7 @@ std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, con
   if (invalid > 0) parts.push_back({" " + vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields", "", ""});
   if (neither > 0)
     parts.push_back({" " + vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"), "", ""});
-  if (!missingMark.empty()) parts.push_back({" ", "\"" + missingMark + "\"", " read as missing"});
+  if (!missingMark.empty()) parts.push_back({" ", textInQuotes(missingMark), " read as missing"});
   return parts;
 }
 

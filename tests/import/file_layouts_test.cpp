@@ -718,6 +718,26 @@ const LayoutCase kValueCases[] = {
       R"x(Line 1 ("a", "1.234,5", "0,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
       R"x(Column 3 ("0,5") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
      R"x( Split at Semicolon, not Comma; Line 1, a record, read as names; "1,5" read as 1.5)x"},
+    // pandas quotes its na_rep where it quotes every field that is no number: "?" in quotes is
+    // the column's mark as well.
+    {"AFirstRecordWithAQuotedMissingMark",
+     {"\"a\",\"?\",1", "\"b\",2.5,2", "\"c\",\"?\",3", "\"d\",\"?\",4"},
+     false,
+     {},
+     {"\"a\"", "\"?\"", "1"},
+     {"dimension \"a\": \"b\" \"c\" \"d\"", "measure \"?\": 2.5..2.5", "measure 1: 2..4"},
+     {R"x(Line 1 ("a", "?", "1") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"},
+     R"x( Line 1, a record, read as names; 2 "?" marks missing)x"},
+    // A Swiss save groups by an apostrophe, which the import reads in no column: no name is so.
+    {"AFirstRecordGroupedByAnApostrophe",
+     {"a;1'234.50;1", "b;12.50;2", "c;3.75;3"},
+     false,
+     {},
+     {"a", "1'234.50", "1"},
+     {"dimension a: b c", "measure 1'234.50: 3.75..12.5", "measure 1: 2..3"},
+     {R"x(Line 1 ("a", "1'234.50", "1") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
     // A "?" that the column writes once more only is no missing mark: a name over numbers.
     {"AFirstLineWithAMarkTheColumnWritesOnce",
      {"1,?,a", "2,5,b", "3,?,c", "4,6,d"},

@@ -31,11 +31,24 @@ enum class ColumnKind : uint8_t {
   DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
   EightDigitDays,    // whole numbers of eight digits that are all days (20190314), as yyyymmdd
   ZeroLedCodes,      // codes of four digits, most with zeros before their digits (0012 beside 12)
+  // Decimals whose missing values are "?", as UCI's files and pandas' na_rep='?' write them, the
+  // first row among them: a file without a header line holds "?" on line 1.
+  QuestionMarks,
+  // Decimals with infinities, the first row -Inf: R writes Inf and -Inf, pandas and Python inf;
+  // a spreadsheet or Stata holds none and writes its missing value.
+  Infinities,
+  // Decimals below 1,000 but the first row's, of 1,000 and more: grouped on line 1 alone by the
+  // writers that group.
+  GroupedFirstRow,
+  // Whole numbers, as many of them days of eight digits (20190314) as not, half of those others
+  // eight digits too: a tie, which is a measure.
+  DaysAndNumbers,
 };
-constexpr int kColumnKindCount = 15;
+constexpr int kColumnKindCount = 19;
 const char* columnKindName(ColumnKind kind);
 
-enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
+// Infinity: minus infinity where the mantissa is negative.
+enum class CellMeaning : uint8_t { Number, Date, Text, Missing, Infinity };
 struct TableCell {
   CellMeaning meaning = CellMeaning::Missing;
   int64_t mantissa = 0;  // Number: mantissa / 10^places
@@ -72,6 +85,7 @@ struct TableWriter {
   bool removeQuotes;        // what a user ticks for such a file
   bool quoteNumbers = false;    // pandas' QUOTE_ALL: every field in quotes, numbers too
   bool monthNameDates = false;  // dates as R's format "%d-%b-%y" writes them: 9-Oct-87
+  const char* infinity = "";    // how it writes an infinity ("Inf"); "" none: its missing value
 };
 extern const TableWriter kTableWriters[];
 extern const int kTableWriterCount;
