@@ -455,6 +455,15 @@ const SeedTable kSeedTables[] = {
     {"PandasQuoteNonnumeric", ColumnKind::EitherWayDates, true, 0},
     {"UsCsv", ColumnKind::EightDigitDays, true, 0},
     {"RWriteCsv", ColumnKind::ZeroLedCodes, true, 0},
+    // Files without a header line whose line 1 holds the column's "?", -Inf or a grouped number,
+    // and a tie of days and numbers.
+    {"UsCsv", ColumnKind::QuestionMarks, false, 0},
+    {"RWriteTable", ColumnKind::QuestionMarks, false, 1},
+    {"PandasQuoteNonnumeric", ColumnKind::QuestionMarks, false, 0},
+    {"RWriteCsv", ColumnKind::Infinities, false, 0},
+    {"EuropeanSemicolon", ColumnKind::GroupedFirstRow, false, 0},
+    {"Swiss", ColumnKind::GroupedFirstRow, false, 1},
+    {"RWriteCsv", ColumnKind::DaysAndNumbers, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
