@@ -189,11 +189,11 @@ struct ValueNotes {
 // a missing number ("?") count neither way; over a Numeric column a number counts for a record
 // and any other text for names, a number being what the column's values would read as one: in
 // its marks or the file's (a grouped "1.234,5" among decimal commas that no other line groups,
-// "1'234.50" or "1 234,50" as Swiss and French saves group), with the plain point, or Inf and -Inf; over a Date column a text that is no date counts for
-// names and a date for a record; over a Character column nothing counts. Names when any field
-// counts for names or none for a record; else how the numbers read: every field a number, years
-// alone (1000 to 2999, as a wide table heads its columns), or numbers and dates beside other
-// fields.
+// "1'234.50" or "1 234,50" as Swiss and French saves group), with the plain point, or Inf and
+// -Inf; over a Date column a text that is no date (in either order) counts for names and a date
+// for a record; over a Character column nothing counts. Names when any field counts for names or
+// none for a record; else how the numbers read: every field a number, years alone (1000 to 2999,
+// as a wide table heads its columns), or numbers and dates beside other fields.
 enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
