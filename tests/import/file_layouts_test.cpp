@@ -1794,6 +1794,30 @@ const FileBytesCase kFileBytesCases[] = {
      {"dimension Town: Z\u00FCrich K\u00F6ln", "measure Rain: 1..2"},
      {"1 line holds bytes that are not UTF-8 (first: line 3, \"K\u00F6ln\"): read as Windows-1252, the code page of "
       "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
+    // Files without a header line as their writers leave them, line 1 holding what its column
+    // reads as a value: pandas' to_csv(header=False, index=False, na_rep='?'), R's write.table
+    // with col.names=FALSE and row.names=FALSE, and a German spreadsheet's ";" save that groups
+    // its one number of 1,000 and more. And a tie of days and numbers.
+    {"PandasQuestionMarksWithoutAHeader",
+     "1,?,a\n2,5.0,b\n3,?,c\n4,?,d\n5,7.0,e\n",
+     {"dimension a: b c d e", "measure 1: 2..5", "measure ?: 5..7"},
+     {R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"}},
+    {"RMinusInfWithoutAHeader",
+     "1,-Inf,\"a\"\n2,5,\"b\"\n3,6,\"c\"\n4,7,\"d\"\n",
+     {"dimension \"a\": \"b\" \"c\" \"d\"", "measure 1: 2..4", "measure -Inf: 5..7"},
+     {R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"}},
+    {"SpreadsheetGroupedFirstLine",
+     "a;1.234,50\r\nb;2,50\r\nc;3,75\r\n",
+     {"dimension a: b c", "measure 1.234,50: 2.5..3.75"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("a", "1.234,50") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 2 ("1.234,50") writes its numbers with "," as the decimal mark: "2,50" read as 2.5)x"}},
+    {"DaysAsManyAsNumbers",
+     "x,d\r\na,20190131\r\nb,20190201\r\nc,5\r\ne,7\r\n",
+     {"dimension x: a b c e", "measure d: 5..2.01902E+07"},
+     {R"x(2 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+      R"x(2 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},
