@@ -151,15 +151,10 @@ int16_t guessVariableType(const std::vector<std::string_view>& texts, char decim
   }
   // A column the file gives no value of holds nothing that a measure could not: Numeric.
   if (n == 0) return kNumericType;
-  if (numbers > 0 || dates > 0) {
-    const float numberFraction = numbers / n;
-    const float dateFraction = dates / n;
-    if (numberFraction > dateFraction) {
-      if (numberFraction > 0.5f) return kNumericType;
-    } else if (dateFraction > 0.5f) {
-      return kDateType;
-    }
-  }
+  // Days written yyyymmdd are numbers too, as the file's reading counts them (typeOfColumn): a
+  // column of dates where they are most, a measure where numbers are, days among them.
+  if (dates / n > 0.5f) return kDateType;
+  if ((numbers + dates) / n > 0.5f) return kNumericType;
   return dateTexts / n > 0.5f ? kDateType : kCharacterType;
 }
 
