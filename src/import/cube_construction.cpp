@@ -1058,6 +1058,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   }
   for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
     lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);
+  for (const ImportReadNotes::MarkedNumbers& days : notes.daysAsNumbers) lines.push_back(days.reason);
   const std::string header =
       (rowNames ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
                 : " than the header's " + vbFormat(variables, "##,##0")) +
@@ -1130,6 +1131,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
     if (notes.numberMarks.size() > 1) example.after += ", ...";
     parts.push_back(std::move(example));
   }
+  for (const ImportReadNotes::MarkedNumbers& days : notes.daysAsNumbers)
+    if (days.column >= 1 && days.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(days.column), " days read as numbers"});
   // Then the lines, the values and the dates.
   std::vector<std::string> lines;
   if (notes.shortLines > 0) lines.push_back(count(notes.shortLines) + " short");
@@ -1300,6 +1304,7 @@ void noteTheFileReading(const LinePlan& plan) {
     notes.values.firstNotUtf8Text.clear();
   }
   notes.numberMarks.clear();
+  notes.daysAsNumbers.clear();
   notes.typedAfterSample.clear();
   notes.values.unreadNumbers.clear();
   notes.unreadDates.clear();
@@ -1318,6 +1323,9 @@ void noteTheFileReading(const LinePlan& plan) {
     if (const ColumnReading& column = reading.column(v);
         gVariableTypes(v) == kNumericType && !column.marksText.empty())
       notes.numberMarks.push_back({v, gVariableNames(v), numberMarksReason(column), numberMarksPart(column)});
+    if (const ColumnReading& column = reading.column(v); gVariableTypes(v) == kNumericType && column.daysAsManyAsNumbers > 0)
+      notes.daysAsNumbers.push_back(
+          {v, gVariableNames(v), daysAsNumbersReason(column, variableNameQuoted(v), v), daysAsNumbersPart(column)});
     if (guess.typedAfterSample)
       notes.typedAfterSample.push_back(
           {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});
@@ -1514,6 +1522,8 @@ bool m006CompleteFileReading() {
   // The guesses' first lines and the notes of the reading are those of the whole file now.
   m002BuildVariableTypeArray();
   noteTheFileReading(gWork->plan);
+  // Line 1 is judged by the whole file's reading too (a column's missing mark, the file's marks).
+  buildReadNotes.firstLine = sampleFirstLineReading();
   return true;
 }
 

@@ -114,6 +114,10 @@ struct ImportReadNotes {
     MessagePart example;  // numberMarksPart, for the bar
   };
   std::vector<MarkedNumbers> numberMarks;
+  // Numeric columns whose numbers of eight digits that are days (yyyymmdd) are as many as their
+  // other values: read as numbers, the tie decided so (daysAsNumbersReason; the example is
+  // daysAsNumbersPart).
+  std::vector<MarkedNumbers> daysAsNumbers;
   // Columns without a value in the sample, whose type was guessed from the lines after it.
   struct ColumnTypedAfterSample {
     int16_t column = 0;

@@ -530,6 +530,11 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     noteNoDate(e, t, line, kNoDateEitherOrder);
     return noteNotRead(e, t, line);
   }
+  // A mark in double quotes ("?"), as pandas quotes its na_rep where it quotes what is no number:
+  // a mark of its own, the quotes kept being part of it.
+  if (first == FirstByte::Word && t.size() >= 3 && t.front() == '"' && t.back() == '"' &&
+      isMarkText(t.substr(1, t.size() - 2)))
+    return noteMark(e, t, line);
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
     if (e.firstNotNumber.line == 0 && !isInfinityText(t)) e.firstNotNumber.note(t, line);
     noteNoDate(e, t, line, kNoDateEitherOrder);
@@ -647,13 +652,11 @@ int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order, int3
   // Inf and -Inf are numbers a cube holds as invalid: a column of them is one of numbers.
   const float numbers = float(e.numbers[reading] - e.standardDates + e.infinities);
   const float dates = float(e.standardDates);
-  if (numbers > 0 || dates > 0) {
-    if (numbers / n > dates / n) {
-      if (numbers / n > 0.5f) return kNumericType;
-    } else if (dates / n > 0.5f) {
-      return kDateType;
-    }
-  }
+  // Days written yyyymmdd are numbers too: they make a column of dates only where they are most
+  // of its texts, and a column whose numbers are most of its texts, days among them, is Numeric.
+  // A tie of days and other numbers is so a measure (said), never a dimension of number labels.
+  if (dates / n > 0.5f) return kDateType;
+  if ((numbers + dates) / n > 0.5f) return kNumericType;
   const float dateTexts = float(order == DateOrder::DayFirst ? e.dayFirstDates : e.monthFirstDates);
   return dateTexts / n > 0.5f ? kDateType : kCharacterType;
 }
@@ -1090,6 +1093,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
                            : commaProof != pointProof ? (commaProof ? ',' : '.')
                            : delimiterChoice == 1 ? ','
                                                   : '.';
+  reading.decimal = fileDecimal;
   reading.columns.resize(evidence.size());
   for (size_t k = 0; k < evidence.size(); ++k) {
     const ColumnEvidence& e = evidence[k];
@@ -1161,8 +1165,14 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstCodedText = e.firstCodedText.text;
     c.firstCodedLine = e.firstCodedText.line;
     // Numbers of eight digits that are days made most of the column's texts: read as dates, said.
+    // As many as the column's other texts, they leave it Numeric: said too, the tie being decided
+    // so.
     if (e.standardDates * 2 > e.texts - markCount(e)) {
       c.standardDates = e.standardDates;
+    } else if (e.standardDates > 0 && e.standardDates * 2 == e.texts - markCount(e) && c.type == kNumericType) {
+      c.daysAsManyAsNumbers = e.standardDates;
+    }
+    if (c.standardDates > 0 || c.daysAsManyAsNumbers > 0) {
       c.standardDateText = e.firstStandardDate.text;
       c.standardDateLine = e.firstStandardDate.line;
     }

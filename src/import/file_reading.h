@@ -103,6 +103,9 @@ struct ColumnReading {
   int32_t standardDates = 0;
   std::string standardDateText;
   int32_t standardDateLine = 0;
+  // Such days are as many as the column's other texts, numbers among them: read as numbers, the
+  // tie decided so and said, how many, the first being standardDateText. 0 otherwise.
+  int32_t daysAsManyAsNumbers = 0;
   // Its fields that hold a zero byte, read as "?", and the first one's line.
   int32_t zeroBytes = 0;
   int32_t firstZeroByteLine = 0;
@@ -159,6 +162,9 @@ struct FileReading {
   std::string path;
   int16_t delimiterChoice = 0;
   bool removeQuotes = false;
+  // The file's decimal mark, decided once by its columns of numbers or its delimiter; a number
+  // grouped by the other mark is written in the file's marks ("1.234,5" where it is ",").
+  char decimal = '.';
   std::vector<int16_t> otherDelimiters;  // found in the lines, not taken (guessDelimiterOfLines)
   std::vector<ColumnReading> columns;    // one per variable, column 1 first
   int32_t lines = 0;                     // lines read, the header included

@@ -468,12 +468,25 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = bareVariableName(fields[k]);
     const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
-    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping});
-    allNumbers = allNumbers && number;
+    // A number as the column's values read one: with its marks, or grouped as a writer groups
+    // beside its decimal mark or the file's, though no other line of the column groups.
+    const auto groupedBeside = [](char decimal) { return NumberMarks{decimal, decimal == ',' ? '.' : ','}; };
+    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping}) ||
+                        isNumberWithMarks(field, groupedBeside(column.decimal)) ||
+                        isNumberWithMarks(field, groupedBeside(column.fileDecimal));
+    // Grouped by a blank or an apostrophe, as Swiss and French saves write a number of 1,000 and
+    // more: no name is written so, though the import reads no such number.
+    const std::optional<UnreadNumberText> unread = number ? std::nullopt : unreadNotationOf(field, true);
+    const bool groupedSo = unread && !unread->date &&
+                           (unread->notations & ~(kBlankGroupsNotation | kApostropheGroupsNotation)) == 0;
+    const bool infinity = isInfinityText(field);
+    allNumbers = allNumbers && (number || infinity || groupedSo);
     if (countsNeitherWay(field)) continue;
+    // The column's own mark for a missing number, as UCI's files write "?": a missing value.
+    if (!column.missingMark.empty() && field == bareVariableName(column.missingMark)) continue;
     const int16_t type = column.type;
     if (type == kNumericType) {
-      if (!number) return first;  // a name over a column of numbers
+      if (!number && !infinity && !groupedSo) return first;  // a name over a column of numbers
       ++numbers;
       const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
                         (field.front() == '1' || field.front() == '2');
@@ -502,7 +515,7 @@ FirstLineReading sampleFirstLineReading() {
     const int16_t v = int16_t(k + 1 + (rowNames ? 1 : 0));
     if (v > gVariableCount) break;
     const NumberMarks marks = variableNumberMarks(v);
-    columns.push_back({gVariableTypes(v), marks.decimal, marks.grouping});
+    columns.push_back({gVariableTypes(v), marks.decimal, marks.grouping, currentFileReading().decimal, variableMissingMark(v)});
   }
   return firstLineReading(fields, columns);
 }
@@ -514,7 +527,8 @@ std::string countText(int32_t n, const std::string& one, const std::string& many
 std::string lineText(int32_t n) { return vbFormat(n, "#,###,###,##0"); }
 std::string firstFieldsQuoted(const std::vector<std::string>& fields) {
   std::string text;
-  for (size_t k = 0; k < fields.size() && k < 3; ++k) text += (k == 0 ? "\"" : ", \"") + fields[k] + "\"";
+  // A field the file quotes is shown in its own quotes.
+  for (size_t k = 0; k < fields.size() && k < 3; ++k) text += (k == 0 ? "" : ", ") + textInQuotes(fields[k]);
   if (fields.size() > 3) text += ", ...";
   return text;
 }
@@ -638,7 +652,7 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as missing");
   for (const ValueCount& v : notes.missingMarks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
-                    " \"" + v.first + "\", the column's one mark beside its numbers, read as its mark for a missing number " +
+                    " " + textInQuotes(v.first) + ", the column's one mark beside its numbers, read as its mark for a missing number " +
                     "(first: line " + lineText(v.firstLine) + ", column " + vbFormat(v.column, "##,##0") + "): stored as missing");
   for (const ValueCount& v : notes.infinities)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
@@ -725,7 +739,7 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
     words(countText(n, " NA text", " NA texts"));
   for (const ValueCount& v : notes.missingMarks)
-    parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", "\"" + v.first + "\"",
+    parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", textInQuotes(v.first),
                      v.count == 1 ? " mark missing" : " marks missing"});
   if (const int32_t n = total(notes.infinities); n > 0) words(countText(n, " infinity", " infinities"));
   if (const int32_t n = total(notes.tinyNumbers); n > 0) words(countText(n, " number", " numbers") + " too near 0");

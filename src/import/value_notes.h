@@ -243,12 +243,15 @@ struct ValueNotes {
 // lost without a word. The first line is the names; where its fields say it may be a record, that
 // is said with its first fields, on every road alike. One rule over its fields as the file writes
 // them (not the names made of them, so a repeated value changes nothing), each against its
-// column's type: an empty field and NA's kin count neither way; over a Numeric column a number
-// counts for a record and any other text for names; over a Date column a text that is no date
-// counts for names and a date for a record; over a Character column nothing counts. Names when
-// any field counts for names or none for a record; else how the numbers read: every field a
-// number, years alone (1000 to 2999, as a wide table heads its columns), or numbers and dates
-// beside other fields.
+// column as the rest of the file reads it: an empty field, NA's kin and the column's own mark for
+// a missing number ("?") count neither way; over a Numeric column a number counts for a record
+// and any other text for names, a number being what the column's values would read as one: in
+// its marks or the file's (a grouped "1.234,5" among decimal commas that no other line groups,
+// "1'234.50" or "1 234,50" as Swiss and French saves group), with the plain point, or Inf and
+// -Inf; over a Date column a text that is no date (in either order) counts for names and a date
+// for a record; over a Character column nothing counts. Names when any field counts for names or
+// none for a record; else how the numbers read: every field a number, years alone (1000 to 2999,
+// as a wide table heads its columns), or numbers and dates beside other fields.
 enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
@@ -262,6 +265,8 @@ struct FirstLineColumn {
   int16_t type = 2;  // kCharacterType
   char decimal = '.';
   char grouping = 0;
+  char fileDecimal = '.';   // the file's decimal mark (FileReading::decimal)
+  std::string missingMark;  // the column's mark for a missing number, "" none
 };
 // `columns` gives the column under each field (a Character one past them).
 FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns);

@@ -151,15 +151,10 @@ int16_t guessVariableType(const std::vector<std::string_view>& texts, char decim
   }
   // A column the file gives no value of holds nothing that a measure could not: Numeric.
   if (n == 0) return kNumericType;
-  if (numbers > 0 || dates > 0) {
-    const float numberFraction = numbers / n;
-    const float dateFraction = dates / n;
-    if (numberFraction > dateFraction) {
-      if (numberFraction > 0.5f) return kNumericType;
-    } else if (dateFraction > 0.5f) {
-      return kDateType;
-    }
-  }
+  // Days written yyyymmdd are numbers too, as the file's reading counts them (typeOfColumn): a
+  // column of dates where they are most, a measure where numbers are, days among them.
+  if (dates / n > 0.5f) return kDateType;
+  if ((numbers + dates) / n > 0.5f) return kNumericType;
   return dateTexts / n > 0.5f ? kDateType : kCharacterType;
 }
 
@@ -442,8 +437,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                   " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" + firstNeither + ": stored as invalid");
   }
   if (!missingMark.empty()) {
-    tip.push_back("\"" + missingMark +
-                  "\", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
+    tip.push_back(textInQuotes(missingMark) +
+                  ", the column's one mark beside its numbers, is read as its mark for a missing number: stored as missing");
   }
   check.message = joinedMessage(check.parts);
   for (size_t k = 0; k < tip.size(); ++k) check.tip += (k == 0 ? "" : "\n") + tip[k];
@@ -481,6 +476,14 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
       }
     }
     for (const std::string& s : more) check.tip += (check.tip.empty() ? "" : "\n") + s;
+    // Days as many as the other numbers: the column is Numeric by the rule for that tie, said.
+    if (column.daysAsManyAsNumbers > 0) {
+      check.tip += (check.tip.empty() ? "" : "\n") + daysAsNumbersReason(column, textInQuotes(gVariableNames(variable)), variable);
+      if (check.message.empty()) {
+        check.parts = {daysAsNumbersPart(column)};
+        check.message = joinedMessage(check.parts);
+      }
+    }
   }
   return check;
 }
@@ -540,7 +543,7 @@ std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, con
   if (invalid > 0) parts.push_back({" " + vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields", "", ""});
   if (neither > 0)
     parts.push_back({" " + vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"), "", ""});
-  if (!missingMark.empty()) parts.push_back({" ", "\"" + missingMark + "\"", " read as missing"});
+  if (!missingMark.empty()) parts.push_back({" ", textInQuotes(missingMark), " read as missing"});
   return parts;
 }
 
@@ -641,6 +644,20 @@ std::string standardDatesReason(const SampleDateReading& reading, const std::str
          dateInWords(reading.standardDateText) +
          "): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or "
          "Character for it in the Variables window";
+}
+
+std::string daysAsNumbersReason(const ColumnReading& reading, const std::string& quotedName, int16_t column) {
+  const int32_t n = reading.daysAsManyAsNumbers;
+  return vbFormat(n, "#,###,###,##0") + (n == 1 ? " value of " : " values of ") + quotedName + (n == 1 ? " is a" : " are") +
+         (n == 1 ? " number" : " numbers") + " of eight digits that " + (n == 1 ? "reads" : "read") +
+         " as a day written yyyymmdd (first: line " + vbFormat(reading.standardDateLine, "#,###,###,##0") + ", column " +
+         vbFormat(column, "##,##0") + ", \"" + reading.standardDateText + "\", " + dateInWords(reading.standardDateText) +
+         "), as many as its other values: a column is read as dates only where such days are most of its values, "
+         "so it is read as numbers; where they are dates, choose Date for it in the Variables window";
+}
+
+MessagePart daysAsNumbersPart(const ColumnReading& reading) {
+  return {" Read as numbers, not dates: ", "\"" + reading.standardDateText + "\"", ""};
 }
 
 std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,

@@ -285,6 +285,11 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
 // That a column of eight-digit numbers was read as dates, every number a day written yyyymmdd,
 // with the first and the day it became: W4's tip and the build's note alike.
 std::string standardDatesReason(const SampleDateReading& reading, const std::string& quotedName, int16_t column);
+// That a Numeric column's eight-digit days were as many as its other texts and it was read as
+// numbers, with the first day and the day it would be (ColumnReading::daysAsManyAsNumbers): W4's
+// tip and the build's note alike; and its few words for a bar.
+std::string daysAsNumbersReason(const ColumnReading& reading, const std::string& quotedName, int16_t column);
+MessagePart daysAsNumbersPart(const ColumnReading& reading);
 // The texts of a Date column that are no date in its order, the first with its line and text, as
 // W4 and the build say them: "2 values of "when" are no date (first: line 3, column 1, "x"): ...".
 std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine,

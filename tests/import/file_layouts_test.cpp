@@ -747,6 +747,76 @@ const LayoutCase kValueCases[] = {
      {"dimension Lyon: Paris Nice", "measure 2019: 2020..2021", "measure 4312: 3400..21000"},
      {R"x(Line 1 ("Lyon", "2019", "4312") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
      " Line 1, a record, read as names"},
+    // Line 1 judged by the reading the rest of the file decides for each column: the column's own
+    // mark for a missing number ("?", as UCI's files write it) counts neither way, Inf over
+    // numbers is a number, and so is a number grouped in the file's marks that no other line of
+    // its column groups.
+    {"AFirstRecordWithTheColumnsMissingMark",
+     {"1,?,a", "2,5,b", "3,?,c", "4,?,d", "5,7,e"},
+     false,
+     {},
+     {"1", "?", "a"},
+     {"dimension a: b c d e", "measure 1: 2..5", "measure ?: 5..7"},
+     {R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"},
+     R"x( Line 1, a record, read as names; 2 "?" marks missing)x"},
+    {"AFirstRecordWithMinusInf",
+     {"1,-Inf,a", "2,5,b", "3,6,c", "4,7,d"},
+     false,
+     {},
+     {"1", "-Inf", "a"},
+     {"dimension a: b c d", "measure 1: 2..4", "measure -Inf: 5..7"},
+     {R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    {"AFirstRecordWithAGroupedDecimalComma",
+     {"a;1.234,5", "b;2,5", "c;3,75"},
+     false,
+     {},
+     {"a", "1.234,5"},
+     {"dimension a: b c", "measure 1.234,5: 2.5..3.75"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 2 ("1.234,5") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x"},
+     R"x( Split at Semicolon, not Comma; Line 1, a record, read as names; "2,5" read as 2.5)x"},
+    {"AFirstRecordGroupedInTheFilesMarks",
+     {"a;1.234,5;0,5", "b;7;1,5", "c;12;2,5"},
+     false,
+     {},
+     {"a", "1.234,5", "0,5"},
+     {"dimension a: b c", "measure 1.234,5: 7..12", "measure 0,5: 1.5..2.5"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("a", "1.234,5", "0,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 3 ("0,5") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
+     R"x( Split at Semicolon, not Comma; Line 1, a record, read as names; "1,5" read as 1.5)x"},
+    // pandas quotes its na_rep where it quotes every field that is no number: "?" in quotes is
+    // the column's mark as well.
+    {"AFirstRecordWithAQuotedMissingMark",
+     {"\"a\",\"?\",1", "\"b\",2.5,2", "\"c\",\"?\",3", "\"d\",\"?\",4"},
+     false,
+     {},
+     {"\"a\"", "\"?\"", "1"},
+     {"dimension \"a\": \"b\" \"c\" \"d\"", "measure \"?\": 2.5..2.5", "measure 1: 2..4"},
+     {R"x(Line 1 ("a", "?", "1") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"},
+     R"x( Line 1, a record, read as names; 2 "?" marks missing)x"},
+    // A Swiss save groups by an apostrophe, which the import reads in no column: no name is so.
+    {"AFirstRecordGroupedByAnApostrophe",
+     {"a;1'234.50;1", "b;12.50;2", "c;3.75;3"},
+     false,
+     {},
+     {"a", "1'234.50", "1"},
+     {"dimension a: b c", "measure 1'234.50: 3.75..12.5", "measure 1: 2..3"},
+     {R"x(Line 1 ("a", "1'234.50", "1") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"},
+     " Line 1, a record, read as names"},
+    // A "?" that the column writes once more only is no missing mark: a name over numbers.
+    {"AFirstLineWithAMarkTheColumnWritesOnce",
+     {"1,?,a", "2,5,b", "3,?,c", "4,6,d"},
+     false,
+     {},
+     {"1", "?", "a"},
+     {"dimension a: b c d", "measure 1: 2..4", "measure ?: 5..6"},
+     {R"x(1 value of "?" is no number a cube can hold (first: line 3, column 2, "?"): stored as invalid)x"},
+     " 1 invalid number"},
     {"PercentsReadAsText",
      {"Town,Share,Rain", "A,12.5%,1", "B,3%,2", "C,40 %,3"},
      false,
@@ -859,6 +929,43 @@ const LayoutCase kValueCases[] = {
      {"dimension id: a b c", "dimension day: 20190131 20200215 20211231", "measure day: 0.08219178..2.998858", "measure v: 1..3"},
      {R"x(3 values of "day" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", read as 31 January 2019): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or Character for it in the Variables window)x"},
      R"x( "day" numbers read as dates)x"},
+    // As many days as other numbers: a measure, said; one day fewer is a measure of numbers, one
+    // more a column of dates.
+    {"AsManyDaysAsOtherNumbers",
+     {"x,d", "a,20190131", "b,20190201", "c,5", "e,7"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a b c e", "measure d: 5..2.01902E+07"},
+     {R"x(2 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+      R"x(2 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     R"x( "d" days read as numbers; 2 numbers rounded to single precision)x"},
+    {"AsManyDaysAsOtherEightDigitNumbers",
+     {"x,d", "a,20190131", "b,20190201", "c,20190202", "d,12345678", "e,23456789", "f,34567890"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a b c d e f", "measure d: 1.234568E+07..3.456789E+07"},
+     {R"x(3 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+      R"x(4 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     R"x( "d" days read as numbers; 4 numbers rounded to single precision)x"},
+    {"OneDayFewerThanOtherNumbers",
+     {"x,d", "a,20190131", "c,5", "e,7"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a c e", "measure d: 5..2.019013E+07"},
+     {R"x(1 value of "d" has more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     " 1 number rounded to single precision"},
+    {"OneDayMoreThanOtherNumbers",
+     {"x,d", "a,20190131", "b,20190201", "c,20190202", "e,7"},
+     false,
+     {},
+     {"x", "d"},
+     {"dimension x: a b c e", "dimension d: 20190131 20190201 20190202", "measure d: 0.08219178..0.08607306"},
+     {R"x(3 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", read as 31 January 2019): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or Character for it in the Variables window)x",
+      R"x(1 value of "d" is no date (first: line 5, column 2, "7"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
+     R"x( "d" numbers read as dates; 1 text no date)x"},
     {"CodesWithZerosBeforeTheirDigits",
      {"code,v", "0012,1", "012,2", "12,3", "7,4", "-007,5", "0,6", "0.5,7"},
      false,
@@ -1250,6 +1357,14 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (gVariableTypes(v) != kDateType) continue;
     std::istringstream tip(checkSampleDate(v).tip);
     for (std::string line; std::getline(tip, line);) w4Dates.push_back(line);
+  }
+  // A Numeric column's days, as many as its other numbers, are said at the column as the build
+  // says them.
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (gVariableTypes(v) != kNumericType) continue;
+    std::istringstream tip(checkSampleNumeric(v).tip);
+    for (std::string line; std::getline(tip, line);)
+      if (line.find(" read as a day written yyyymmdd ") != std::string::npos) w4Dates.push_back(line);
   }
   std::vector<std::string> buildDates;
   for (const std::string& line : c.said) {
@@ -1838,6 +1953,30 @@ const FileBytesCase kFileBytesCases[] = {
      {"dimension Town: Z\u00FCrich K\u00F6ln", "measure Rain: 1..2"},
      {"1 line holds bytes that are not UTF-8 (first: line 3, \"K\u00F6ln\"): read as Windows-1252, the code page of "
       "Western Windows; a file saved in another code page, as DOS programs save, reads with other letters: save it as UTF-8"}},
+    // Files without a header line as their writers leave them, line 1 holding what its column
+    // reads as a value: pandas' to_csv(header=False, index=False, na_rep='?'), R's write.table
+    // with col.names=FALSE and row.names=FALSE, and a German spreadsheet's ";" save that groups
+    // its one number of 1,000 and more. And a tie of days and numbers.
+    {"PandasQuestionMarksWithoutAHeader",
+     "1,?,a\n2,5.0,b\n3,?,c\n4,?,d\n5,7.0,e\n",
+     {"dimension a: b c d e", "measure 1: 2..5", "measure ?: 5..7"},
+     {R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"}},
+    {"RMinusInfWithoutAHeader",
+     "1,-Inf,\"a\"\n2,5,\"b\"\n3,6,\"c\"\n4,7,\"d\"\n",
+     {"dimension \"a\": \"b\" \"c\" \"d\"", "measure 1: 2..4", "measure -Inf: 5..7"},
+     {R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"}},
+    {"SpreadsheetGroupedFirstLine",
+     "a;1.234,50\r\nb;2,50\r\nc;3,75\r\n",
+     {"dimension a: b c", "measure 1.234,50: 2.5..3.75"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("a", "1.234,50") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+      R"x(Column 2 ("1.234,50") writes its numbers with "," as the decimal mark: "2,50" read as 2.5)x"}},
+    {"DaysAsManyAsNumbers",
+     "x,d\r\na,20190131\r\nb,20190201\r\nc,5\r\ne,7\r\n",
+     {"dimension x: a b c e", "measure d: 5..2.01902E+07"},
+     {R"x(2 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+      R"x(2 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},
@@ -1935,8 +2074,14 @@ TEST_P(FileBytes, TheWindowsRoadReadsItAlike) {
     return;
   }
   // W3 and W4 show the sample and the names as the whole file reads them, and the cube holds.
-  const std::string shown = "dimension " + gVariableNames(1) + ": " + gSampleFields(1, 2);
-  EXPECT_EQ(c.cube.front().substr(0, shown.size()), shown) << "W3";
+  // The cube's first dimension, found among the variables by its name: in a file without a
+  // header line it need not be the first column.
+  const std::string& first = c.cube.front();
+  const std::string named = first.substr(0, first.find(": ")).substr(std::string("dimension ").size());
+  int16_t v = 1;
+  while (v < gVariableCount && gVariableNames(v) != named) ++v;
+  const std::string shown = "dimension " + gVariableNames(v) + ": " + gSampleFields(v, 2);
+  EXPECT_EQ(first.substr(0, shown.size()), shown) << "W3";
   chooseAllVariables();
   m006InitDimenMeasChoice();
   const BuildReadResult read = m006ConstructCube();

@@ -1,5 +1,6 @@
 #include "round_trip_tables.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -107,6 +108,10 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::ZeroLedCodes: return "ZeroLedCodes";
     case ColumnKind::WesternTexts: return "WesternTexts";
     case ColumnKind::PaddedTexts: return "PaddedTexts";
+    case ColumnKind::QuestionMarks: return "QuestionMarks";
+    case ColumnKind::Infinities: return "Infinities";
+    case ColumnKind::GroupedFirstRow: return "GroupedFirstRow";
+    case ColumnKind::DaysAndNumbers: return "DaysAndNumbers";
   }
   return "?";
 }
@@ -122,10 +127,12 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
-                                   "Label"};
+                                   "Label", "Horsepower", "Change", "Sales", "When"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
-  const int rows = int(rnd.between(16, 31));
+  int rows = int(rnd.between(16, 31));
+  // Days as many as the other numbers: an even count of rows.
+  if (kind == ColumnKind::DaysAndNumbers) rows -= rows % 2;
   // Decimals beside the row's number have three places and no value of 1,000 or more: "0,500"
   // and "123,456", which a reading by groups of three would take a thousand times too large.
   const int places = kind != ColumnKind::Decimals ? int(rnd.below(5)) : companionDecimals ? int(rnd.below(7)) : 3;
@@ -212,6 +219,30 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         row.push_back(textCell(text));
         break;
       }
+      case ColumnKind::QuestionMarks:
+        row.push_back(r % 4 == 0 || gap ? missingCell("?") : numberCell(decimalMantissa(rnd, r, 2), 2));
+        break;
+      case ColumnKind::Infinities:
+        if (r == 0 || r % 5 == 3) {
+          TableCell infinity;
+          infinity.meaning = CellMeaning::Infinity;
+          infinity.mantissa = r % 2 == 0 ? -1 : 1;
+          row.push_back(infinity);
+        } else {
+          row.push_back(numberCell(decimalMantissa(rnd, r, 2) * (rnd.chance(50) ? -1 : 1), 2));
+        }
+        break;
+      case ColumnKind::GroupedFirstRow:
+        row.push_back(r == 0 ? numberCell(rnd.between(1000, 999999) * 100 + rnd.below(100), 2)
+                             : numberCell(decimalMantissa(rnd, r, 2, false), 2));
+        break;
+      case ColumnKind::DaysAndNumbers:
+        // A day; a number of its size that is none (month 13 to 99); a small number.
+        row.push_back(numberCell(r % 2 == 0   ? int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28))
+                                 : r % 4 == 1 ? int64_t(year) * 10000 + rnd.between(13, 99) * 100 + rnd.between(1, 28)
+                                              : rnd.between(1, 9999),
+                                 0));
+        break;
     }
     // The typo: a date whose day is past the 12th, typed month first.
     if (r == strayRow && kind == ColumnKind::DateTypo) row.back() = dateCell(year, month, int(rnd.between(13, 28)));
@@ -227,29 +258,29 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
 // own way.
 const TableWriter kTableWriters[] = {
     // name                delim decimal grouping fixed  shortest quote rows missing dayFirst sep  stata  remove
-    {"UsCsv",              ',', '.', "",       false, false, false, 0, "",   false, '/', false, false},
+    {"UsCsv",              ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf"},
     {"UsSpreadsheetCsv",   ',', '.', ",",      true,  false, false, 0, "",   false, '/', false, false},
     {"EuropeanSemicolon",  ';', ',', ".",      true,  false, false, 0, "",   true,  '.', false, false},
     {"EuropeanTab",        '\t', ',', ".",     true,  false, false, 0, "",   true,  '.', false, false},
     {"UsTab",              '\t', '.', ",",     true,  false, false, 0, "",   false, '/', false, false},
     {"Swiss",              ';', '.', "'",      true,  false, false, 0, "",   true,  '.', false, false},
     {"French",             ';', ',', "french", true,  false, false, 0, "",   true,  '/', false, false},
-    {"RWriteCsv",          ',', '.', "",       false, true,  true,  1, "NA", false, '/', false, true},
-    {"RWriteCsv2",         ';', ',', "",       false, true,  true,  1, "NA", true,  '/', false, true},
-    {"RWriteTable",        '\t', '.', "",      false, true,  true,  2, "NA", false, '/', false, true},
+    {"RWriteCsv",          ',', '.', "",       false, true,  true,  1, "NA", false, '/', false, true, false, false, "Inf"},
+    {"RWriteCsv2",         ';', ',', "",       false, true,  true,  1, "NA", true,  '/', false, true, false, false, "Inf"},
+    {"RWriteTable",        '\t', '.', "",      false, true,  true,  2, "NA", false, '/', false, true, false, false, "Inf"},
     {"Stata",              ',', '.', "",       false, false, false, 0, ".",  false, '/', true,  false},
     // pandas' to_csv with QUOTE_NONNUMERIC and with QUOTE_ALL: a missing value is "".
     // Its texts as the frame held them: dates as d-Mon-yy.
-    {"PandasQuoteNonnumeric", ',', '.', "",    false, false, true,  0, "\"\"", false, '/', false, false, false, true},
-    {"PandasQuoteAll",     ',', '.', "",       false, false, true,  0, "\"\"", false, '/', false, true,  true},
+    {"PandasQuoteNonnumeric", ',', '.', "",    false, false, true,  0, "\"\"", false, '/', false, false, false, true, "inf"},
+    {"PandasQuoteAll",     ',', '.', "",       false, false, true,  0, "\"\"", false, '/', false, true,  true, false, "inf"},
     // A spreadsheet in German or French saved split by ",": a number with a comma in quotes.
     {"GermanCommaCsv",     ',', ',', ".",      true,  false, false, 0, "",   true,  '.', false, true},
     {"FrenchCommaCsv",     ',', ',', "french", true,  false, false, 0, "",   true,  '/', false, false},
     // R's write.csv of day-first dates kept as texts, read with the quotes kept.
-    {"RWriteCsvQuotesKept", ',', '.', "",      false, true,  true,  1, "NA", true,  '.', false, false},
+    {"RWriteCsvQuotesKept", ',', '.', "",      false, true,  true,  1, "NA", true,  '.', false, false, false, false, "Inf"},
     // A spreadsheet in Europe on Windows saved as "CSV": its code page, Windows-1252.
     {"Windows1252Semicolon", ';', ',', ".",    true,  false, false, 0, "",   true,  '.', false, false, false, false,
-     true},
+     "", true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -430,6 +461,18 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           text = table.kinds[c] == ColumnKind::NaKin && !(cell.text.empty() && w.quoteTexts && *w.missing == '"')
                      ? cell.text
                      : std::string(w.missing);
+          // "?" as the mark of a missing value (na_rep='?', na="?"): pandas quotes it as the text it
+          // puts in the column's place when it quotes non-numeric fields; R, a spreadsheet's text
+          // cell and Stata's string write it bare.
+          if (table.kinds[c] == ColumnKind::QuestionMarks) text = *w.missing == '"' ? quoted("?") : "?";
+          break;
+        case CellMeaning::Infinity:
+          if (*w.infinity == 0) {
+            text = w.missing;  // a spreadsheet or Stata holds no infinity
+          } else {
+            text = field((cell.mantissa < 0 ? "-" : "") + std::string(w.infinity), false);
+            value = cell.mantissa < 0 ? -HUGE_VAL : HUGE_VAL;
+          }
           break;
       }
       fields.push_back(text);

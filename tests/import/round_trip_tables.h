@@ -35,11 +35,24 @@ enum class ColumnKind : uint8_t {
   // (NESTLÉ®, CAFÉ™, Gruß“, a capital before a no-break space as French writes it, MÃ©lanie)
   WesternTexts,
   PaddedTexts,       // a few words, some written with a blank before or after them (" Lyon" beside "Lyon")
+  // Decimals whose missing values are "?", as UCI's files and pandas' na_rep='?' write them, the
+  // first row among them: a file without a header line holds "?" on line 1.
+  QuestionMarks,
+  // Decimals with infinities, the first row -Inf: R writes Inf and -Inf, pandas and Python inf;
+  // a spreadsheet or Stata holds none and writes its missing value.
+  Infinities,
+  // Decimals below 1,000 but the first row's, of 1,000 and more: grouped on line 1 alone by the
+  // writers that group.
+  GroupedFirstRow,
+  // Whole numbers, as many of them days of eight digits (20190314) as not, half of those others
+  // eight digits too: a tie, which is a measure.
+  DaysAndNumbers,
 };
-constexpr int kColumnKindCount = 17;
+constexpr int kColumnKindCount = 21;
 const char* columnKindName(ColumnKind kind);
 
-enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
+// Infinity: minus infinity where the mantissa is negative.
+enum class CellMeaning : uint8_t { Number, Date, Text, Missing, Infinity };
 struct TableCell {
   CellMeaning meaning = CellMeaning::Missing;
   int64_t mantissa = 0;  // Number: mantissa / 10^places
@@ -76,6 +89,7 @@ struct TableWriter {
   bool removeQuotes;        // what a user ticks for such a file
   bool quoteNumbers = false;    // pandas' QUOTE_ALL: every field in quotes, numbers too
   bool monthNameDates = false;  // dates as R's format "%d-%b-%y" writes them: 9-Oct-87
+  const char* infinity = "";    // how it writes an infinity ("Inf"); "" none: its missing value
   // The file in Windows-1252, as a spreadsheet on Western Windows saves its CSV: a character it
   // has no byte for is written "?". WrittenTable keeps the text so written, in UTF-8.
   bool windows1252 = false;

@@ -289,6 +289,12 @@ protected:
             numbers.push_back({written.meant[r][c], text});
           } else if (cell.meaning == CellMeaning::Missing) {
             equal = value == kMissingValue;
+          } else if (cell.meaning == CellMeaning::Infinity) {
+            // A cube holds no infinity: stored as invalid and said; a writer that holds none wrote
+            // its missing value.
+            equal = *w.infinity == 0 && value == kMissingValue;
+            excusable = value == kInvalidValue;
+            if (*w.infinity != 0) telling = "infinite";
           }
           if (equal && d > 0 && cell.meaning == CellMeaning::Number) {
             // A number made a dimension: its label is the number as written, not in exponent form.
@@ -352,7 +358,9 @@ protected:
         const bool quotedColumn = !w.removeQuotes && type == kCharacterType && cell.meaning == CellMeaning::Number &&
                                   columnQuoted;
         if (quotedColumn) excusable = true;
-        const bool quotesToSay = (quotedKept || quotedColumn) && !cell.stray &&
+        // Numbers grouped by blanks or apostrophes read in no way, quoted or not: the note naming
+        // the column is enough.
+        const bool quotesToSay = (quotedKept || quotedColumn) && !cell.stray && marksKnown &&
                                  (cell.meaning == CellMeaning::Number || (cell.meaning == CellMeaning::Date && dateFormRead));
         if (quotesToSay) telling = "Remove Quotes";
         else if (quotedKept && cell.meaning == CellMeaning::Date && !dateFormRead) telling = "looks like a date";
@@ -362,6 +370,11 @@ protected:
         faults.push_back("line " + std::to_string(written.firstDataLine + int(r)) + ", " + where + ": wrote \"" + text +
                          "\", read " + read + unsaid);
       }
+      // Days of eight digits as many as the column's other numbers: a measure, and said so (where
+      // no grouping mark splits them, and line 1 is no record that would leave a day fewer).
+      if (table.kinds[c] == ColumnKind::DaysAndNumbers && header && type == kNumericType &&
+          std::string(w.grouping).empty() && !said(v, "as many as its other values"))
+        faults.push_back(where + ": as many days written yyyymmdd as other numbers, and no note says the tie");
       // Distinct numbers one single holds: the measure merges them, which must be said. Said
       // first, before the cells.
       if (type == kNumericType && m > 0 && !said(v))
@@ -466,6 +479,15 @@ const SeedTable kSeedTables[] = {
     {"Windows1252Semicolon", ColumnKind::Texts, false, 1},
     {"RWriteCsv", ColumnKind::PaddedTexts, true, 0},
     {"PandasQuoteNonnumeric", ColumnKind::PaddedTexts, true, 0},
+    // Files without a header line whose line 1 holds the column's "?", -Inf or a grouped number,
+    // and a tie of days and numbers.
+    {"UsCsv", ColumnKind::QuestionMarks, false, 0},
+    {"RWriteTable", ColumnKind::QuestionMarks, false, 1},
+    {"PandasQuoteNonnumeric", ColumnKind::QuestionMarks, false, 0},
+    {"RWriteCsv", ColumnKind::Infinities, false, 0},
+    {"EuropeanSemicolon", ColumnKind::GroupedFirstRow, false, 0},
+    {"Swiss", ColumnKind::GroupedFirstRow, false, 1},
+    {"RWriteCsv", ColumnKind::DaysAndNumbers, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

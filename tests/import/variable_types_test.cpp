@@ -307,6 +307,16 @@ const GuessCase kGuessCases[] = {
     {"ThousandsCommasByTabs", "id\tx", {"a\t1,000", "b\t12,500"}, kNumericType, false, 0, R"x( "1,000" read as 1000)x"},
     {"PointsAndCommas", "id;x", {"a;1.5", "b;2.5", "c;2,5"}, kNumericType, false, 0, " 1 invalid numeric text fields"},
     {"WholeNumbersOnly", "id;x", {"a;1", "b;2"}, kNumericType, false, 0, ""},
+    // Days written yyyymmdd are numbers too: as many days as other numbers make a measure, said at
+    // the column; so do three days beside three other numbers of eight digits, and two days, a
+    // number and a word.
+    {"AsManyDaysAsOtherNumbers", "id,x", {"a,20190131", "b,20190201", "c,5", "d,7"}, kNumericType, false, 0,
+     R"x( Read as numbers, not dates: "20190131")x"},
+    {"AsManyDaysAsOtherEightDigitNumbers", "id,x",
+     {"a,20190131", "b,20190201", "c,20190202", "d,12345678", "e,23456789", "f,34567890"}, kNumericType, false, 0,
+     R"x( Read as numbers, not dates: "20190131")x"},
+    {"DaysANumberAndAWord", "id,x", {"a,20190131", "b,20190201", "c,5", "d,w"}, kNumericType, false, 0,
+     " 1 invalid numeric text fields"},
     {"NumbersStartingAfterTheSample", "id,x", joined(repeated("a,", 1100), repeated("b,7", 400)), kNumericType, false,
      1102, " 1000 missing text fields"},
     {"DatesStartingAfterTheSample", "id,x", joined(repeated("a,", 1000), repeated("b,2024-01-05", 3)), kDateType,
@@ -323,6 +333,24 @@ const GuessCase kGuessCases[] = {
     {"EmptyLinesAmongShortOnes", "id,x", {"a,1", "", "b", "", "", "c,2", "d"}, kNumericType, false, 0,
      " 2 missing text fields"},
 };
+
+// The guess from the sample's texts alone, where the file went away after its sample was read,
+// weighs days as the file's reading does.
+TEST(TypeGuessOfTexts, DaysWrittenYyyymmddAreNumbersToo) {
+  const struct {
+    const char* name;
+    std::vector<std::string_view> texts;
+    int16_t type;
+  } rows[] = {
+      {"as many days as numbers", {"20190131", "20190201", "5", "7"}, kNumericType},
+      {"one day fewer", {"20190131", "5", "7"}, kNumericType},
+      {"one day more", {"20190131", "20190201", "20190202", "7"}, kDateType},
+      {"two days, a number and a word", {"20190131", "20190201", "5", "w"}, kNumericType},
+      {"words mostly", {"a", "b", "20190131", "5"}, kCharacterType},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(dataTypeName(guessVariableType(row.texts, '.')), std::string(dataTypeName(row.type))) << row.name;
+}
 
 class TypeGuess : public ImportFolder, public testing::WithParamInterface<GuessCase> {};
 

@@ -712,16 +712,46 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
     const char* name;
     std::vector<std::string> lines;
     int32_t records;
-    std::string bar;  // W4's on opening, and the start of W56's
-    std::string tip;  // W4's, and W56's
+    std::string bar;     // W4's on opening, and the start of W56's
+    std::string tip;     // W4's, and W56's
+    std::string w56Bar;  // where W56's bar says more before it: its start
+    std::string w56Tip;  // where the build says more: W56's whole tip
   } rows[] = {
-      {"NaN among the numbers of a first record", results, 19, " Line 1, a record, read as names", recordSaid},
+      {"NaN among the numbers of a first record", results, 19, " Line 1, a record, read as names", recordSaid, "", ""},
       {"years heading a wide table",
        {"town,2020,2021", "A,1,2", "B,3,4"},
        2,
        " Line 1, years, read as names",
-       R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x"},
-      {"a header of names", {"town,rain", "A,1", "B,2"}, 2, "", ""},
+       R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x",
+       "",
+       ""},
+      {"a header of names", {"town,rain", "A,1", "B,2"}, 2, "", "", "", ""},
+      // Line 1 judged by the rest of the file: the column's own "?", -Inf, and a number grouped
+      // as the file writes its numbers, which no other line of the column groups.
+      {"the column's missing mark on line 1",
+       {"1,?,a", "2,5,b", "3,?,c", "4,?,d", "5,7,e"},
+       4,
+       " Line 1, a record, read as names",
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+       "",
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"
+       "\n" R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"},
+      {"-Inf on line 1",
+       {"1,-Inf,a", "2,5,b", "3,6,c", "4,7,d"},
+       3,
+       " Line 1, a record, read as names",
+       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+       "",
+       ""},
+      {"a grouped number on line 1 alone",
+       {"a;1.234,5", "b;2,5", "c;3,75"},
+       2,
+       " Line 1, a record, read as names",
+       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+       R"x( Split at Semicolon, not Comma; Line 1, a record, read as names)x",
+       R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x"
+       "\n" R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"
+       "\n" R"x(Column 2 ("1.234,5") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x"},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -737,8 +767,8 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
       tip = f.MessageBar->ToolTipText();
     });
     EXPECT_EQ(gCube.Header.RecordCount, row.records);
-    EXPECT_TRUE(bar.starts_with(row.bar)) << "W56: " << bar;
-    EXPECT_EQ(tip, row.tip) << "W56";
+    EXPECT_TRUE(bar.starts_with(row.w56Bar.empty() ? row.bar : row.w56Bar)) << "W56: " << bar;
+    EXPECT_EQ(tip, row.w56Tip.empty() ? row.tip : row.w56Tip) << "W56";
   }
 }
 
@@ -891,6 +921,14 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
        {R"x(Column 2 ("Value") writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x",
         R"x(1 value of "Value" is no number a cube can hold (first: line 1,502, column 2, "1.5"): stored as invalid)x" +
             otherMarks}},
+      // As many days written yyyymmdd as other numbers: a measure, said at the column and by the
+      // build alike.
+      {"as many days as other numbers",
+       {"x,d", "a,20190131", "b,20190201", "c,5", "e,7"},
+       R"x( Read as numbers, not dates: "20190131")x",
+       R"x(2 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+       {R"x(2 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
+        R"x(2 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"}},
       {"grouped numbers quoted alone",
        {"Town,Price", R"x(A,"1,234")x", "B,999", "C,45", R"x(D,"12,500")x", "E,7"},
        " 2 invalid numeric text fields",

@@ -148,6 +148,11 @@ std::vector<ImportReadNotes> eachNote() {
     n.numberMarks = {marked(1, {" ", "\"-1.234.567.890,123456\"", " read as -1234567890.12"}),
                      marked(2, {" ", "\"1,5\"", " read as 1.5"})};
   });
+  add([](ImportReadNotes& n) {
+    ColumnReading days;
+    days.standardDateText = "20190131";
+    n.daysAsNumbers = {marked(1, daysAsNumbersPart(days)), marked(2, daysAsNumbersPart(days))};
+  });
   add([](ImportReadNotes& n) { n.shortLines = n.longLines = n.openQuoteLines = kMany; });
   add([](ImportReadNotes& n) { n.invalid = {invalidIn(1, kMany)}; });
   add([](ImportReadNotes& n) { n.values.emptyRecords = kMany; });
@@ -181,6 +186,7 @@ ImportReadNotes everyNote() {
     all.named.insert(all.named.end(), n.named.begin(), n.named.end());
     all.typedAfterSample.insert(all.typedAfterSample.end(), n.typedAfterSample.begin(), n.typedAfterSample.end());
     all.numberMarks.insert(all.numberMarks.end(), n.numberMarks.begin(), n.numberMarks.end());
+    all.daysAsNumbers.insert(all.daysAsNumbers.end(), n.daysAsNumbers.begin(), n.daysAsNumbers.end());
     all.shortLines += n.shortLines, all.longLines += n.longLines, all.openQuoteLines += n.openQuoteLines;
     all.invalid.insert(all.invalid.end(), n.invalid.begin(), n.invalid.end());
     all.dates.insert(all.dates.end(), n.dates.begin(), n.dates.end());
@@ -294,6 +300,9 @@ const ImportBarRow kRows[] = {
        marked.marksText = "-1.234.567.890,123456";
        marked.marksValue = "-1234567890.12";
        texts.push_back(inParts({numberMarksPart(marked)}));
+       ColumnReading tie;
+       tie.standardDateText = "20190131";
+       texts.push_back(inParts({daysAsNumbersPart(tie)}));
        texts.push_back(inParts(dateCheckParts(dateReading(DateOrder::MonthFirst), 300, 0)));
        texts.push_back(inParts(dateCheckParts(dateReading(DateOrder::MonthFirst), kMany, kMany)));
        texts.push_back(inParts(dateCheckParts(dateReading(DateOrder::DayFirst), 0, 0)));
