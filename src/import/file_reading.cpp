@@ -943,10 +943,10 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         if (reading.notText) ++line;
         break;
       }
-      ++line;
+      const int32_t number = ++line;
       if (!read.whole) continue;
       std::string& bytes = read.bytes;
-      if (line >= reading.headerLine && std::memchr(bytes.data(), '"', bytes.size())) {
+      if (number >= reading.headerLine && std::memchr(bytes.data(), '"', bytes.size())) {
         RecordSpan span;
         for (bool more = true;;) {
           spanned.assign(1, bytes);
@@ -963,7 +963,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         }
         line += int32_t(span.lines - 1);
       }
-      if (line > reading.headerLine) noteZeroBytes(evidence, bytes, line, splitting);
+      if (number > reading.headerLine) noteZeroBytes(evidence, bytes, number, splitting);
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;
       LineDecoding how;
@@ -971,16 +971,16 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         decoded = textOfFileLine(bytes, how);
         text = &decoded;
       }
-      if (line == 1 && (reading.namedDelimiter = delimiterNamedByLine(*text)) >= 0) {
+      if (number == 1 && (reading.namedDelimiter = delimiterNamedByLine(bytes)) >= 0) {
         reading.headerLine = 2;
         continue;
       }
       sampleLines.push_back(*text);
-      if (line == reading.headerLine || text->empty()) continue;
+      if (number == reading.headerLine || text->empty()) continue;
       splitDelimitedLine(*text, delimiter, removeQuotes, fields);
       const size_t n = std::min(fields.size(), evidence.size());
-      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
-      if (how.coded) noteCodedFields(evidence, fields, bytes, line, splitting);
+      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
+      if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
     }
     // The rest in batches of blocks, side by side; the progress is told and the read may be
     // stopped between batches (every few megabytes, however long the lines).
