@@ -1236,17 +1236,12 @@ std::vector<std::string> noMeasuresNoteLines() {
   // Columns of numbers in a notation not read (all in quotes, say) are why there is no measure.
   for (std::string& line : unreadNumbersRefusalLines()) lines.push_back(std::move(line));
   // A quote left open makes the rest of its line one field, which may turn a column of numbers
-  // into texts: the first line of the sample that does so is named.
-  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
-  std::vector<std::string_view> fields;
-  std::string line;
-  for (int16_t i = 0; i < gSampleLineCount; ++i) {
-    line = gSampleLines(i);
-    if (!splitDelimitedLine(line, delimiter, gRemoveQuotes == 1, fields)) continue;
-    lines.push_back("Line " + vbFormat(sampleFileLine(i), "#,###,##0") + " ends inside a quote opened there, in field " +
-                    vbFormat(int32_t(fields.size()), "##,##0") + ": the rest of the line was read as that one field");
-    break;
-  }
+  // into texts: the first record of the sample that does so is named (a quote closed on a later
+  // line holds line breaks, and leaves none open).
+  int32_t field = 0;
+  if (const int32_t line = sampleOpenQuoteLine(field); line != 0)
+    lines.push_back("Line " + vbFormat(line, "#,###,##0") + " ends inside a quote opened there, in field " +
+                    vbFormat(field, "##,##0") + ": the rest of the line was read as that one field");
   return lines;
 }
 

@@ -57,6 +57,10 @@ size_t joinQuotedLines(LineBlock& block, char delimiter, bool more) {
       std::memmove(to, next.data(), next.size());
       to += next.size();
     }
+    // A line end after the record, as after every line: the readers of its last field stop at
+    // the byte after it, which would otherwise be what the move left behind.
+    const std::string_view last = lines[i + join.lines - 1];
+    if (to < last.data() + last.size()) *to = '\n';
     block.quotedBreaks += int32_t(join.lines - 1);
     block.lineAfterFirst.push_back(int32_t(i));
     lines[out++] = std::string_view(start, size_t(to - start));

@@ -689,6 +689,17 @@ std::string sampleHeaderRecord() {
   return header.empty() ? std::string() : std::move(header.front().first);
 }
 
+int32_t sampleOpenQuoteLine(int32_t& field) {
+  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  std::vector<std::string_view> fields;
+  for (auto& [text, first] : sampleRecords(delimiter, 0, kMaxSampleLines)) {
+    if (!splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields)) continue;
+    field = int32_t(fields.size());
+    return sampleFileLine(first);
+  }
+  return 0;
+}
+
 void m002ParseSample() {
   gSampleFields.ReDim(1, kMaxSampleFields, 1, kMaxSampleLines);
   gSampleFieldCounts.ReDim(1, kMaxSampleLines);

@@ -34,6 +34,9 @@ extern int16_t gSampleRecordCount;
 extern VbArray<int32_t> gSampleRecordLines;
 // The header's record: line 1 of the sample, with the lines its quoted names span.
 std::string sampleHeaderRecord();
+// The file line of the first record of the sample that ends inside a quote it opened, and the
+// field (1-based) that quote opened; 0 for none.
+int32_t sampleOpenQuoteLine(int32_t& field);
 extern int16_t gSampleColumnCount;           // most fields of any non-empty sample line
 extern int16_t gSelectedVariable;            // the variable selected in W4, 1-based
 // Sample texts (header names and values, each counted once) with characters a cube cannot hold;

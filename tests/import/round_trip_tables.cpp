@@ -75,6 +75,11 @@ const char* const kTexts[] = {"Lyon",    "M\u00FCnchen", "Z\u00FCrich",        "
                               "\u03A0\u03AC\u03C4\u03C1\u03B1", "\u041C\u043E\u0441\u043A\u0432\u0430",
                               "Krak\u00F3w", "Korea, Rep.",  "NA",     "S\u00E3o Paulo", "\u0130zmir", "N/A"};
 const char* const kNaKin[] = {"NA", "NaN", "N/A", "NULL", "#N/A", ".", "-", ""};
+// Comment cells as a survey or a spreadsheet holds them: on one line, or over two or three (a
+// spreadsheet's cell breaks with LF, a text typed on Windows with CR LF; an empty line between).
+const char* const kComments[] = {"late delivery", "two\nlines", "first\r\nsecond", "see \"note\"\nbelow",
+                                 "a\n\nc",        "ok",          "call back, \u00E9t\u00E9\r\nnot reached",
+                                 "x\ny\nz"};
 
 }  // namespace
 
@@ -95,6 +100,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::DateTypo: return "DateTypo";
     case ColumnKind::EightDigitDays: return "EightDigitDays";
     case ColumnKind::ZeroLedCodes: return "ZeroLedCodes";
+    case ColumnKind::Comments: return "Comments";
   }
   return "?";
 }
@@ -109,7 +115,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   SeededNumbers rnd{seed};
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
-                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code"};
+                                   "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Remark"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   const int rows = int(rnd.between(16, 31));
@@ -129,7 +135,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     row.push_back(textCell(kKeys[rnd.below(std::size(kKeys))]));
     // A missing value here and there, on the first row too: a file without a header line must
     // not lose that record to it.
-    const bool gap = kind != ColumnKind::Texts && kind != ColumnKind::LongIds && rnd.chance(8);
+    const bool gap =
+        kind != ColumnKind::Texts && kind != ColumnKind::LongIds && kind != ColumnKind::Comments && rnd.chance(8);
     const int year = int(rnd.between(1931, 2028));
     const int month = int(rnd.between(1, 12));
     switch (kind) {
@@ -180,6 +187,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::EightDigitDays:
         row.push_back(gap ? missingCell() : numberCell(int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28)), 0));
         break;
+      case ColumnKind::Comments: row.push_back(textCell(kComments[rnd.below(std::size(kComments))])); break;
       case ColumnKind::ZeroLedCodes:
         // Codes of a register: most written to four digits, every third as its number alone.
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1, 999), 0));
@@ -220,6 +228,10 @@ const TableWriter kTableWriters[] = {
     {"FrenchCommaCsv",     ',', ',', "french", true,  false, false, 0, "",   true,  '/', false, false},
     // R's write.csv of day-first dates kept as texts, read with the quotes kept.
     {"RWriteCsvQuotesKept", ',', '.', "",      false, true,  true,  1, "NA", true,  '.', false, false},
+    // Calc or Excel saves with "sep=;" (or "sep=,") added as line 1, so that a spreadsheet opens
+    // the file split so.
+    {"EuropeanSemicolonSepLine", ';', ',', ".", true, false, false, 0, "",   true,  '.', false, false, false, false, true},
+    {"UsCsvSepLine",       ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -343,9 +355,10 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   };
   // A field that holds the delimiter or a quote is quoted by every writer.
   const auto field = [&](const std::string& s, bool text) {
-    const bool needs = s.find(w.delimiter) != std::string::npos || s.find('"') != std::string::npos;
+    const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos;
     return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s) : s;
   };
+  if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (header) {
     std::vector<std::string> names;
     if (w.rowNames == 1) names.push_back("\"\"");
@@ -354,6 +367,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   } else {
     out.firstDataLine = 1;
   }
+  if (w.sepLine) ++out.firstDataLine;
   for (size_t r = 0; r < table.rows.size(); ++r) {
     std::vector<std::string> fields;
     std::vector<double> meant;

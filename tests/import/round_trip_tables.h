@@ -5,7 +5,8 @@
 // comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
 // field (a missing value as ""), and Stata, each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
-// have read from every field, and the import fuzzer can be seeded with files as they are found.
+// have read from every field, and the import fuzzer can be seeded with files as they are found. A
+// text that holds a line break is quoted by every writer, the break written as the text holds it.
 
 #include <cstdint>
 #include <string>
@@ -31,8 +32,9 @@ enum class ColumnKind : uint8_t {
   DateTypo,          // day-first dates, one of them typed month first (2/13/2011)
   EightDigitDays,    // whole numbers of eight digits that are all days (20190314), as yyyymmdd
   ZeroLedCodes,      // codes of four digits, most with zeros before their digits (0012 beside 12)
+  Comments,          // texts of a comment cell, some over two or three lines (LF or CR LF inside)
 };
-constexpr int kColumnKindCount = 15;
+constexpr int kColumnKindCount = 16;
 const char* columnKindName(ColumnKind kind);
 
 enum class CellMeaning : uint8_t { Number, Date, Text, Missing };
@@ -72,6 +74,7 @@ struct TableWriter {
   bool removeQuotes;        // what a user ticks for such a file
   bool quoteNumbers = false;    // pandas' QUOTE_ALL: every field in quotes, numbers too
   bool monthNameDates = false;  // dates as R's format "%d-%b-%y" writes them: 9-Oct-87
+  bool sepLine = false;         // a line 1 "sep=;" naming the delimiter, as spreadsheet users add it
 };
 extern const TableWriter kTableWriters[];
 extern const int kTableWriterCount;

@@ -54,6 +54,16 @@ std::vector<RoundTripCase> allCases() {
   return cases;
 }
 
+// A text as a label keeps it: each line break (LF, CR LF or CR) a blank.
+std::string breaksAsBlanks(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    out += s[i] == '\r' || s[i] == '\n' ? ' ' : s[i];
+  }
+  return out;
+}
+
 std::string unquoted(const std::string& s) {
   if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;
   std::string out;
@@ -316,7 +326,7 @@ protected:
             excusable = n > 0 || !strictDate;
           }
           else if (cell.meaning == CellMeaning::Text && type == kCharacterType)
-            equal = cell.text.empty() ? n == 0 : label == (w.removeQuotes ? unquoted(text) : text);
+            equal = cell.text.empty() ? n == 0 : label == breaksAsBlanks(w.removeQuotes ? unquoted(text) : text);
           else if (cell.meaning == CellMeaning::Text && type == kDateType)
             equal = n == 0 && cell.text == "NA";
           else if (cell.meaning == CellMeaning::Number && type == kDateType) {

@@ -20,6 +20,8 @@
 // numbers and NA with no header, UTF-8 letters first met after line 1,001, files that are no text
 // (raw float32 samples, gzip, zip, .npz, unformatted Fortran records, UTF-16 cut at an odd byte),
 // a tab in a line's 65,538th field (larger than -max_len: run it by its name, without that limit);
+// a line "sep=;" above the header (after a byte-order mark, naming a tab), quoted fields that hold
+// line breaks (LF and CR LF, empty lines among them) and quotes that never close (inch marks);
 // and tables as a US CSV, spreadsheets'
 // US, European, Swiss and French saves, R's write.csv, write.csv2 and write.table and Stata write
 // them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
