@@ -1172,7 +1172,8 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   for (size_t k = 0; k < lines.size(); ++k) text += (k == 0 ? " " : k + 1 == lines.size() ? " and " : ", ") + lines[k];
   if (!text.empty()) words(text + (notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines"));
   if (notes.quotedBreaks > 0)
-    words(" " + count(notes.quotedBreaks) + (notes.quotedBreaks == 1 ? " line break" : " line breaks") + " read as blanks");
+    words(" " + count(notes.quotedBreaks) +
+          (notes.quotedBreaks == 1 ? " line break read as a blank" : " line breaks read as blanks"));
   int32_t invalid = 0;
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) invalid += v.count;
   if (invalid > 0) words(" " + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers"));
