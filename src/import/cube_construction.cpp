@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -222,6 +223,7 @@ struct LinePlan {
   // Per field (0-based), 1 where it is a Character dimension's: its blanks cut are noted.
   std::vector<uint8_t> textDimensionFields;
   int16_t variables = 0;  // the header's fields
+  int32_t headerLine = 1;  // 2 below a line "sep=;" that names the delimiter
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
   std::vector<ColumnPlan> dimensions;
@@ -230,6 +232,7 @@ struct LinePlan {
   std::vector<DateOrder> dateOrders;  // their order, one per date column
   // The file's reading is of its sample: the lines after it are looked at for the reading too.
   bool gatherLaterLines = false;
+  int32_t laterAfter = kMaxSampleLines;  // the sample's last line (its last record may span more)
   // The fields (0-based) whose texts after the sample are noted with the line; the others' are
   // noted as they are read (a date column's, a measure's whose notesLaterTexts).
   std::vector<int16_t> notedWithTheLine;
@@ -385,9 +388,18 @@ struct BuildWork {
   FileSystem::TextFileReader reader;
   FileStamp opened;  // the file's length and time when the build opened it
   int32_t lineCounter = 0;
+  int32_t recordLine = 0;     // the first line of the line read by itself (of its record)
   int32_t limitHonoured = 0;  // the limit that last stopped reading; it does not stop it again
   bool holdingLine = false;   // the line read when the limit stopped reading, not yet converted
   std::string line;           // a line read by itself: the header, or under a limit
+  // Lines read by themselves to learn where a record whose quoted field spans lines ends, and
+  // found to be none of it: read next, before any batch.
+  struct LineAhead {
+    std::string bytes;
+    bool whole = true;
+    std::optional<TextFault> notText;
+  };
+  std::deque<LineAhead> ahead;
   LinePlan plan;
   RecordColumns<int32_t> valueNumbers;
   RecordColumns<float> measureValues;
@@ -712,7 +724,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     }
     empty = empty && field.empty();
   }
-  const bool noteLater = c.later && number > kMaxSampleLines;
+  const bool noteLater = c.later && number > plan.laterAfter;
   if (empty && notes.values.emptyRecords++ == 0) notes.values.firstEmptyRecord = number;
   if (tabs) noteTabsAsBlanks(plan, notes, raw, c.fields, number);
   const size_t variables = size_t(plan.variables);
@@ -886,20 +898,64 @@ void noteTextsMadeOne(const BuildWork& w, int32_t records) {
   std::sort(made.begin(), made.end(), [](const TextsMadeOne& a, const TextsMadeOne& b) { return a.column < b.column; });
 }
 
+// Line breaks inside quoted fields, read as blanks: counted, the first with its line and field.
+void noteQuotedBreaks(ImportReadNotes& notes, int32_t breaks, int32_t line, int32_t column) {
+  if (notes.quotedBreaks == 0) notes.firstQuotedBreakLine = line, notes.firstQuotedBreakColumn = column;
+  notes.quotedBreaks += breaks;
+}
+
+// A line read by itself, looked at for a byte no text holds.
+BuildWork::LineAhead readLineAhead(BuildWork& w) {
+  BuildWork::LineAhead read;
+  const std::optional<uint64_t> place = w.reader.plainPlace();
+  w.reader.readLine(read.bytes, kMaxDataLineBytes, read.whole);
+  if (const size_t at = place ? firstByteNotText(read.bytes) : std::string_view::npos; at != std::string_view::npos)
+    read.notText = textFaultAt(read.bytes, at, *place);
+  return read;
+}
+
+// A line read by itself (w.line) whose quoted field goes on past it: the lines that finish the
+// field are read and joined to it (recordSpan), as a batch joins them; lines read to learn that
+// it does not wait in w.ahead.
+void readRestOfRecord(BuildWork& w) {
+  if (!std::memchr(w.line.data(), '"', w.line.size())) return;
+  std::vector<std::string_view> lines;
+  RecordSpan span;
+  for (bool more = true;;) {
+    lines.assign(1, w.line);
+    for (const BuildWork::LineAhead& next : w.ahead) lines.emplace_back(next.bytes);
+    span = recordSpan(lines.data(), lines.size(), w.plan.delimiter, more);
+    if (!span.pending) break;
+    // A line no text holds, or too long, ends no field: the file or the line is refused as it comes.
+    if (w.reader.atEnd() || (!w.ahead.empty() && (w.ahead.back().notText || !w.ahead.back().whole))) more = false;
+    else w.ahead.push_back(readLineAhead(w));
+  }
+  if (span.lines < 2) return;
+  if (w.recordLine > w.plan.headerLine)
+    noteQuotedBreaks(buildReadNotes, int32_t(span.lines - 1), w.recordLine, span.firstColumn);
+  for (size_t k = 1; k < span.lines; ++k) {
+    appendRecordLine(w.line, w.ahead.front().bytes);
+    w.ahead.pop_front();
+  }
+  w.lineCounter += int32_t(span.lines - 1);
+}
+
 // Steps of one line read by itself: the header's names are looked at, a data line converted.
 void processLine(BuildWork& w) {
-  if (w.lineCounter == 1) {
+  // A line "sep=;" above the header names the delimiter: no record, and said by the reading.
+  if (w.recordLine < w.plan.headerLine) return;
+  if (w.recordLine == w.plan.headerLine) {
     noteBrokenUtf16Names(w);
     // The names are read as the data lines are: a header that is not UTF-8 is said as they are.
     if (!isAscii(w.line)) {
       LineDecoding how;
       const std::string decoded = textOfFileLine(w.line, w.plan.encoding, how);
-      if (how.notUtf8) noteDecoding(w.plan, buildReadNotes, w.line, decoded, how, 1);
+      if (how.notUtf8) noteDecoding(w.plan, buildReadNotes, w.line, decoded, how, w.recordLine);
     }
     return;
   }
   const int32_t before = w.all.records;
-  convertLine(w.plan, w.all, w.line, w.lineCounter);
+  convertLine(w.plan, w.all, w.line, w.recordLine);
   if (w.all.records != before && w.all.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
 }
 
@@ -914,7 +970,7 @@ void refuseAsNoText(const TextFault& fault) {
 // the batch converted, where it holds a byte that no text holds (noted).
 bool processBatch(BuildWork& w) {
   int32_t next = w.lineCounter + 1;
-  const LineBatch batch = readLineBatch(w.reader, w.blocks, kMaxDataLineBytes, next);
+  const LineBatch batch = readLineBatch(w.reader, w.blocks, kMaxDataLineBytes, next, w.plan.delimiter);
   if (batch.notText) {
     refuseAsNoText(*batch.notText);
     return false;
@@ -933,10 +989,15 @@ bool processBatch(BuildWork& w) {
     const LineBlock& block = w.blocks[k];
     Conversion& part = w.parts[k];
     part.openPart(w.plan, w.all, first[k]);
-    for (size_t i = 0; i < block.lines.size(); ++i) convertLine(w.plan, part, block.lines[i], block.firstLine + int32_t(i));
+    for (size_t i = 0; i < block.lines.size(); ++i) convertLine(w.plan, part, block.lines[i], block.lineNumber(i));
   });
   const int32_t before = w.all.records;
-  for (size_t k = 0; k < batch.blocks; ++k) addPart(w.all, w.parts[k]);
+  for (size_t k = 0; k < batch.blocks; ++k) {
+    addPart(w.all, w.parts[k]);
+    const LineBlock& block = w.blocks[k];
+    if (block.quotedBreaks > 0)
+      noteQuotedBreaks(buildReadNotes, block.quotedBreaks, block.firstLine + block.firstBreakAfterFirst, block.firstBreakColumn);
+  }
   w.lineCounter = next - 1;
   if (w.all.records / kBuildProgressStep != before / kBuildProgressStep) m006ShowRecordsProcessed();
   if (batch.longLine) refuseOverlongLine(++w.lineCounter);
@@ -1001,6 +1062,19 @@ std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<in
          (others.empty() ? "" : delimiterNameOfChoice(others.front()));
 }
 
+std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice) {
+  const std::string line = std::string("Line 1, \"sep=") + (named == 2 ? std::string("<tab>") : std::string(1, delimiterOfChoice(named))) + "\",";
+  return line + " names the delimiter " + delimiterInWords(named) +
+         " for spreadsheets: it is no header, the names are read from line 2" +
+         (named == delimiterChoice ? ", and the fields split at it"
+                                   : ", and the fields split at " + delimiterInWords(delimiterChoice) + " as chosen");
+}
+
+std::string namedDelimiterSummary(int16_t named) {
+  return std::string(" Line 1 \"sep=") + (named == 2 ? std::string("<tab>") : std::string(1, delimiterOfChoice(named))) +
+         "\": names on line 2";
+}
+
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
   std::vector<std::string> lines;
   auto count = [](int32_t n, const char* one, const char* many) {
@@ -1026,6 +1100,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.guessesStoppedAt > 0)
     lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
                     ": the types, number marks and date orders were guessed from the lines before it");
+  if (notes.namedDelimiter >= 0) lines.push_back(namedDelimiterNoteLine(notes.namedDelimiter, notes.delimiterChoice));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
@@ -1069,10 +1144,17 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.longLines > 0)
     lines.push_back(count(notes.longLines, " line has", " lines have") + " more fields" + header +
                     line(notes.firstLongLine) + "): the extra fields are ignored");
+  if (notes.quotedBreaks > 0)
+    lines.push_back(count(notes.quotedBreaks, " line break", " line breaks") + " inside quoted fields " +
+                    (notes.quotedBreaks == 1 ? "was" : "were") + " read as " + (notes.quotedBreaks == 1 ? "a blank" : "blanks") +
+                    " (first: line " + line(notes.firstQuotedBreakLine) + ", column " +
+                    vbFormat(notes.firstQuotedBreakColumn, "##,##0") +
+                    "), as a label keeps no line break: such a field's record is one record, numbered by its first line");
   if (notes.openQuoteLines > 0)
     lines.push_back(count(notes.openQuoteLines, " line ends", " lines end") +
                     " inside a quoted field (first: line " + line(notes.firstOpenQuoteLine) +
-                    "): the field ends with the line, a quoted field never spans lines");
+                    "): the field ends with the line, as no quote closes it within " +
+                    std::to_string(kMaxQuotedFieldLines) + " lines before a delimiter or a line's end");
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
     lines.push_back(count(v.count, " value", " values") + " of " + variableNameQuoted(v.column) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
@@ -1106,6 +1188,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
   if (notes.guessesStoppedAt > 0) words(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
+  if (notes.namedDelimiter >= 0) words(namedDelimiterSummary(notes.namedDelimiter));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
@@ -1142,6 +1225,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   std::string text;
   for (size_t k = 0; k < lines.size(); ++k) text += (k == 0 ? " " : k + 1 == lines.size() ? " and " : ", ") + lines[k];
   if (!text.empty()) words(text + (notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines"));
+  if (notes.quotedBreaks > 0)
+    words(" " + count(notes.quotedBreaks) +
+          (notes.quotedBreaks == 1 ? " line break read as a blank" : " line breaks read as blanks"));
   int32_t invalid = 0;
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) invalid += v.count;
   if (invalid > 0) words(" " + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers"));
@@ -1175,6 +1261,7 @@ std::vector<std::string> readingRefusalLines() {
   std::vector<std::string> lines;
   const FileReading& reading = currentFileReading();
   if (gTextFilePath.empty() || reading.path != gTextFilePath) return lines;
+  if (reading.namedDelimiter >= 0) lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
   for (int16_t v = 1; v <= gVariableCount; ++v)
@@ -1204,17 +1291,12 @@ std::vector<std::string> noMeasuresNoteLines() {
   // Columns of numbers in a notation not read (all in quotes, say) are why there is no measure.
   for (std::string& line : unreadNumbersRefusalLines()) lines.push_back(std::move(line));
   // A quote left open makes the rest of its line one field, which may turn a column of numbers
-  // into texts: the first line of the sample that does so is named.
-  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
-  std::vector<std::string_view> fields;
-  std::string line;
-  for (int16_t i = 0; i < gSampleLineCount; ++i) {
-    line = gSampleLines(i);
-    if (!splitDelimitedLine(line, delimiter, gRemoveQuotes == 1, fields)) continue;
-    lines.push_back("Line " + vbFormat(int32_t(i + 1), "#,###,##0") + " ends inside a quote opened there, in field " +
-                    vbFormat(int32_t(fields.size()), "##,##0") + ": the rest of the line was read as that one field");
-    break;
-  }
+  // into texts: the first record of the sample that does so is named (a quote closed on a later
+  // line holds line breaks, and leaves none open).
+  int32_t field = 0;
+  if (const int32_t line = sampleOpenQuoteLine(field); line != 0)
+    lines.push_back("Line " + vbFormat(line, "#,###,##0") + " ends inside a quote opened there, in field " +
+                    vbFormat(field, "##,##0") + ": the rest of the line was read as that one field");
   return lines;
 }
 
@@ -1288,8 +1370,9 @@ void noteTheFileReading(const LinePlan& plan) {
   const FileReading& reading = currentFileReading();
   notes.guessesStoppedAt = reading.stopped && reading.path == gTextFilePath ? reading.lines : 0;
   notes.otherDelimiters.clear();
+  notes.delimiterChoice = gDelimiterChoice;
+  notes.namedDelimiter = reading.path == gTextFilePath ? reading.namedDelimiter : int16_t(-1);
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
-    notes.delimiterChoice = gDelimiterChoice;
     notes.otherDelimiters = reading.otherDelimiters;
   }
   // A file read as Windows-1252 is said once, with the first line that decided it; the lines that
@@ -1358,6 +1441,8 @@ void m006InitCreateCube() {
   plan.encoding = fileReading.path != gTextFilePath ? sampleEncoding()
                   : fileReading.sampleOnly         ? fileReading.readAs
                                                    : fileReading.encoding.encoding();
+  plan.headerLine = sampleFileLine(0);
+  if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     ColumnPlan& dim = plan.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);
@@ -1461,29 +1546,31 @@ BuildReadResult m006ConstructCube() {
       m006AbandonBuild();
       return BuildReadResult::Cancelled;
     }
-    if (w.reader.atEnd()) break;
+    if (w.ahead.empty() && w.reader.atEnd()) break;
     if (gBuildPaused == 1) {
       gBuildStopLine = w.lineCounter;
       return BuildReadResult::Paused;
     }
     // After the header, lines go in batches unless a limit is to stop them at a line of its own.
-    if (w.lineCounter >= 1 && (gBuildStopLimit == 0 || gBuildStopLimit == w.limitHonoured)) {
+    if (w.ahead.empty() && w.lineCounter >= w.plan.headerLine &&
+        (gBuildStopLimit == 0 || gBuildStopLimit == w.limitHonoured)) {
       if (!processBatch(w)) {
         m006AbandonBuild();
         return BuildReadResult::NotText;
       }
       continue;
     }
-    bool whole = true;
-    const std::optional<uint64_t> place = w.reader.plainPlace();
-    w.reader.readLine(w.line, kMaxDataLineBytes, whole);
-    if (const size_t at = place ? firstByteNotText(w.line) : std::string_view::npos; at != std::string_view::npos) {
-      refuseAsNoText(textFaultAt(w.line, at, *place));
+    BuildWork::LineAhead read = w.ahead.empty() ? readLineAhead(w) : std::move(w.ahead.front());
+    if (!w.ahead.empty()) w.ahead.pop_front();
+    if (read.notText) {
+      refuseAsNoText(*read.notText);
       m006AbandonBuild();
       return BuildReadResult::NotText;
     }
-    ++w.lineCounter;
-    if (!whole) refuseOverlongLine(w.lineCounter);
+    w.line = std::move(read.bytes);
+    w.recordLine = ++w.lineCounter;
+    if (!read.whole) refuseOverlongLine(w.lineCounter);
+    if (w.lineCounter >= w.plan.headerLine) readRestOfRecord(w);
     if (gBuildStopLimit != 0 && w.lineCounter >= gBuildStopLimit && gBuildStopLimit != w.limitHonoured) {
       w.limitHonoured = gBuildStopLimit;
       w.holdingLine = true;

@@ -86,6 +86,11 @@ struct ImportReadNotes {
   int32_t firstLongLine = 0;
   int32_t openQuoteLines = 0;
   int32_t firstOpenQuoteLine = 0;
+  // Line breaks inside quoted fields that span lines, each read as a blank (a label keeps no line
+  // break): how many, and the first one's line and field.
+  int32_t quotedBreaks = 0;
+  int32_t firstQuotedBreakLine = 0;
+  int32_t firstQuotedBreakColumn = 0;
   struct InvalidValues {
     int16_t column = 0;  // the variable, 1-based
     int32_t count = 0;
@@ -105,6 +110,8 @@ struct ImportReadNotes {
   // The delimiter taken when the sample's lines hold others too (outside quotes), and those.
   int16_t delimiterChoice = 0;
   std::vector<int16_t> otherDelimiters;
+  // The delimiter line 1 names ("sep=;"), -1 for none: the header was read from line 2.
+  int16_t namedDelimiter = -1;
   // Numeric columns read with other marks than the plain point: "," as the decimal mark, or a
   // mark between groups of three digits.
   struct MarkedNumbers {
@@ -175,6 +182,10 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes);
 // and the few words of a bar (" Split at Comma, not Pipe").
 std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);
 std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
+// A line 1 "sep=;" that names the delimiter, said by the build, W4 and the tool: the sentence,
+// and the few words of a bar (" Line 1 "sep=;": header on line 2").
+std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice);
+std::string namedDelimiterSummary(int16_t named);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: for a file of columns aligned by blanks, which was read as one text column,

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <optional>
 
@@ -960,52 +961,89 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     reading.fileBytes = std::filesystem::file_size(path, error);
     reading.modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
     FileSystem::TextFileReader reader(path);
-    std::string bytes;
     std::string decoded;
     std::vector<std::string_view> fields;
     const LineSplitting splitting{delimiter, removeQuotes, {delimiter, delimiter != '\t'}, encoding};
     uint64_t done = 0;
     int32_t line = 0;
-    bool whole = true;
     // A line longer than any the sample holds is passed over here as it is there; the build
     // refuses a line longer than a record holds.
     constexpr size_t kLongestLineRead = size_t(1) << 20;
     // The sample's lines one by one: the delimiters they hold are looked at too. A file that is no
-    // text is read no further than its first byte that no text holds.
-    std::optional<uint64_t> place = reader.plainPlace();
-    while (line < kMaxSampleLines && reader.readLine(bytes, kLongestLineRead, whole)) {
-      ++line;
-      done += bytes.size() + 1;
-      if (place) {
-        if (const size_t at = firstByteNotText(bytes); at != std::string_view::npos) {
-          reading.notText = textFaultAt(bytes, at, *place);
-          break;
+    // text is read no further than its first byte that no text holds. A record whose quoted field
+    // spans lines is read whole (recordSpan), the lines read to learn where it ends taken next;
+    // one that begins in the sample ends it.
+    struct LineRead {
+      std::string bytes;
+      bool whole = true;
+    };
+    std::deque<LineRead> ahead;
+    const auto readNext = [&](LineRead& to) {
+      const std::optional<uint64_t> place = reader.plainPlace();
+      if (!reader.readLine(to.bytes, kLongestLineRead, to.whole)) return false;
+      done += to.bytes.size() + 1;
+      if (place)
+        if (const size_t at = firstByteNotText(to.bytes); at != std::string_view::npos) {
+          reading.notText = textFaultAt(to.bytes, at, *place);
+          return false;
         }
-      }
-      if (!whole) {
+      if (!to.whole) {
         uint64_t unlimited = UINT64_MAX;
         reader.skipRestOfLine(unlimited);
-        place = reader.plainPlace();
-        continue;
       }
-      place = reader.plainPlace();
-      if (line > 1) noteZeroBytes(evidence, bytes, line, splitting);
+      return true;
+    };
+    LineRead read;
+    std::vector<std::string_view> spanned;
+    while (!reading.notText && (line < kMaxSampleLines || !ahead.empty())) {
+      if (!ahead.empty()) {
+        read = std::move(ahead.front());
+        ahead.pop_front();
+      } else if (!readNext(read)) {
+        if (reading.notText) ++line;
+        break;
+      }
+      const int32_t number = ++line;
+      if (!read.whole) continue;
+      std::string& bytes = read.bytes;
+      if (number >= reading.headerLine && std::memchr(bytes.data(), '"', bytes.size())) {
+        RecordSpan span;
+        for (bool more = true;;) {
+          spanned.assign(1, bytes);
+          for (const LineRead& next : ahead) spanned.emplace_back(next.bytes);
+          span = recordSpan(spanned.data(), spanned.size(), delimiter, more);
+          if (!span.pending) break;
+          LineRead next;
+          if (readNext(next)) ahead.push_back(std::move(next));
+          else more = false;
+        }
+        for (size_t k = 1; k < span.lines; ++k) {
+          appendRecordLine(bytes, ahead.front().bytes);
+          ahead.pop_front();
+        }
+        line += int32_t(span.lines - 1);
+      }
+      if (number > reading.headerLine) noteZeroBytes(evidence, bytes, number, splitting);
       zeroBytesAsUnknown(bytes);
       std::string* text = &bytes;
       LineDecoding how;
       if (!isAscii(bytes)) {
         // A byte-order mark is no letter of the file.
-        const bool mark = line == 1 && bytes.starts_with("\xEF\xBB\xBF");
-        tallyFileLine(tally, std::string_view(bytes).substr(mark ? 3 : 0), line, delimiter, removeQuotes);
+        const bool mark = number == 1 && bytes.starts_with("\xEF\xBB\xBF");
+        tallyFileLine(tally, std::string_view(bytes).substr(mark ? 3 : 0), number, delimiter, removeQuotes);
         decoded = textOfFileLine(bytes, encoding, how);
         text = &decoded;
       }
+      if (number == 1 && (reading.namedDelimiter = delimiterNamedByLine(bytes)) >= 0) {
+        reading.headerLine = 2;
+        continue;
+      }
       sampleLines.push_back(*text);
-      if (line == 1 || text->empty()) continue;
+      if (number == reading.headerLine || text->empty()) continue;
       splitDelimitedLine(*text, delimiter, removeQuotes, fields);
       const size_t n = std::min(fields.size(), evidence.size());
-      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], line);
-      if (how.coded) noteCodedFields(evidence, fields, bytes, line, splitting);
+      for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
+      if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
     }
     // The rest in batches of blocks, side by side; the progress is told and the read may be
     // stopped between batches (every few megabytes, however long the lines).
@@ -1013,12 +1051,12 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     std::vector<std::vector<ColumnEvidence>> parts(blocks.size());
     std::vector<EncodingTally> partTallies(blocks.size());
     int32_t next = line + 1;
-    while (line == kMaxSampleLines && !sampleOnly) {
+    while (line >= kMaxSampleLines && !sampleOnly && !reading.notText) {
       if (progress && progress(done, reading.fileBytes)) {
         reading.stopped = true;
         break;
       }
-      const LineBatch batch = readLineBatch(reader, blocks, kLongestLineRead, next);
+      const LineBatch batch = readLineBatch(reader, blocks, kLongestLineRead, next, delimiter);
       if (batch.notText) {
         reading.notText = batch.notText;
         break;
@@ -1031,7 +1069,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::vector<std::string_view> partFields;
         const LineBlock& block = blocks[k];
         for (size_t i = 0; i < block.lines.size(); ++i)
-          noteLine(parts[k], evidence, partTallies[k], block.lines[i], block.firstLine + int32_t(i), splitting, scratch,
+          noteLine(parts[k], evidence, partTallies[k], block.lines[i], block.lineNumber(i), splitting, scratch,
                    partFields);
       });
       for (size_t k = 0; k < batch.blocks; ++k) {
@@ -1047,7 +1085,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         break;
       }
     }
-    if (line == kMaxSampleLines) line = next - 1;
+    if (line >= kMaxSampleLines && !sampleOnly) line = next - 1;
     reading.lines = line;
     if (!reading.notText) reading.notText = utf16FaultOf(reader);
   } catch (const RuntimeError&) {
@@ -1063,7 +1101,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
     if (present != delimiterChoice && splitsADataLine(delimiterOfChoice(present))) reading.otherDelimiters.push_back(present);
   notePlainLabelsOfSample(evidence, sampleLines, {delimiter, removeQuotes, {delimiter, delimiter != '\t'}});
-  reading.sampleOnly = sampleOnly && reading.lines == kMaxSampleLines;
+  reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;
   reading.encoding = tally;
   if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(ReadingEvidence{evidence, tally});
   decideColumns(reading, evidence);

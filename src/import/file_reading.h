@@ -166,6 +166,10 @@ struct FileReading {
   // grouped by the other mark is written in the file's marks ("1.234,5" where it is ",").
   char decimal = '.';
   std::vector<int16_t> otherDelimiters;  // found in the lines, not taken (guessDelimiterOfLines)
+  // The delimiter line 1 names ("sep=;", delimiterNamedByLine), -1 for none; the header is then
+  // line 2, and line 1 no line of the file's columns.
+  int16_t namedDelimiter = -1;
+  int32_t headerLine = 1;
   std::vector<ColumnReading> columns;    // one per variable, column 1 first
   int32_t lines = 0;                     // lines read, the header included
   bool stopped = false;                  // stopped before the end: decided on `lines` lines

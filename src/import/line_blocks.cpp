@@ -5,29 +5,104 @@
 #include <optional>
 #include <string_view>
 
+#include "import/text_sample.h"
 #include "platform/runtime/side_by_side.h"
 
 namespace {
 
 size_t gLineBlockBytes = kLineBlockBytes;
 
+// The records of a block whose lines hold a double quote: a record whose quoted field goes on
+// past its line takes the lines up to the quote that closes it (recordSpan), joined in place,
+// each line end a blank (a line end is a byte or two, so the text only moves back). Where `more`
+// lines may come and the block's last record is still open at its end, nothing is joined (the
+// block is split again once its end is known): the index of that record's line; npos otherwise.
+size_t joinQuotedLines(LineBlock& block, char delimiter, bool more) {
+  std::vector<std::string_view>& lines = block.lines;
+  const size_t count = lines.size();
+  struct Join {
+    size_t at;
+    size_t lines;
+    int32_t column;
+  };
+  std::vector<Join> joins;
+  for (size_t i = 0; i < count;) {
+    if (!std::memchr(lines[i].data(), '"', lines[i].size())) {
+      ++i;
+      continue;
+    }
+    const RecordSpan span = recordSpan(lines.data() + i, count - i, delimiter, more);
+    if (span.pending) return i;
+    if (span.lines > 1) joins.push_back({i, span.lines, span.firstColumn});
+    i += span.lines;
+  }
+  if (joins.empty()) return std::string_view::npos;
+  char* const base = block.text.data();
+  block.lineAfterFirst.reserve(count);
+  block.firstBreakAfterFirst = int32_t(joins.front().at);
+  block.firstBreakColumn = joins.front().column;
+  size_t out = 0;
+  size_t i = 0;
+  for (const Join& join : joins) {
+    for (; i < join.at; ++i) {
+      block.lineAfterFirst.push_back(int32_t(i));
+      lines[out++] = lines[i];
+    }
+    const std::string_view line = lines[i];
+    char* const start = base + (line.data() - base);
+    char* to = start + line.size();
+    for (size_t k = 1; k < join.lines; ++k) {
+      const std::string_view next = lines[i + k];
+      *to++ = ' ';
+      std::memmove(to, next.data(), next.size());
+      to += next.size();
+    }
+    // A line end after the record, as after every line: the readers of its last field stop at
+    // the byte after it, which would otherwise be what the move left behind.
+    const std::string_view last = lines[i + join.lines - 1];
+    if (to < last.data() + last.size()) *to = '\n';
+    block.quotedBreaks += int32_t(join.lines - 1);
+    block.lineAfterFirst.push_back(int32_t(i));
+    lines[out++] = std::string_view(start, size_t(to - start));
+    i += join.lines;
+  }
+  for (; i < count; ++i) {
+    block.lineAfterFirst.push_back(int32_t(i));
+    lines[out++] = lines[i];
+  }
+  lines.resize(out);
+  block.nonEmptyLines = size_t(std::count_if(lines.begin(), lines.end(), [](std::string_view l) { return !l.empty(); }));
+  return std::string_view::npos;
+}
+
 // The lines of a block, as the reader gives them one at a time: a line ends at CR, LF or CR LF.
-void splitLines(LineBlock& block) {
+// Where they hold a double quote (and `join`), records whose quoted field spans lines are made
+// one (joinQuotedLines); the index of a record left open at the block's end, else npos.
+size_t splitLines(LineBlock& block, char delimiter, bool more, bool join) {
   block.lines.clear();
   block.nonEmptyLines = 0;
+  block.lineAfterFirst.clear();
+  block.quotedBreaks = 0;
+  block.firstBreakAfterFirst = 0;
+  block.firstBreakColumn = 0;
   const char* p = block.text.data() + block.begin;
   const char* const end = block.text.data() + block.text.size();
   while (p < end) {
     const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-    const char* limit = lf ? lf : end;
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(limit - p)));
-    const char* stop = cr ? cr : limit;
+    const char* limitOfLine = lf ? lf : end;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(limitOfLine - p)));
+    const char* stop = cr ? cr : limitOfLine;
     block.lines.emplace_back(p, size_t(stop - p));
     if (stop != p) ++block.nonEmptyLines;
     if (stop == end) break;
     p = stop + 1;
     if (*stop == '\r' && p < end && *p == '\n') ++p;
   }
+  block.fileLines = block.lines.size();
+  // Most blocks hold no double quote: one look at their bytes.
+  const char* const from = block.text.data() + block.begin;
+  if (!join || !std::memchr(from, '"', size_t(end - from))) return std::string_view::npos;
+  return joinQuotedLines(block, delimiter, more);
 }
 
 // The batch read one block after the other, as the reader cuts them.
@@ -146,25 +221,66 @@ size_t lineBlockBytes() { return gLineBlockBytes; }
 void setLineBlockBytes(size_t bytes) { gLineBlockBytes = std::max<size_t>(bytes, 1); }
 
 LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
-                        int32_t& firstLine) {
+                        int32_t& firstLine, char delimiter) {
   LineBatch batch;
   // Blocks of a megabyte, each read at its place, when the reader is at the start of a line of
   // plain bytes and no line may be longer than a block without being refused.
   const std::optional<uint64_t> place = reader.plainPlace();
   const bool sideBySide = place && blocks.size() > 1 && limit >= gLineBlockBytes;
   if (!sideBySide || !readBlocksAt(reader, blocks, *place, limit, batch)) batch = readBlocksInTurn(reader, blocks, limit);
+  constexpr size_t npos = std::string_view::npos;
+  std::vector<size_t> open(batch.blocks, npos);
   runSideBySide(batch.blocks, [&](size_t k) {
     LineBlock& block = blocks[k];
-    splitLines(block);
-    // The bytes of UTF-16 text are looked at as units, by the reader.
-    const size_t at = block.place == UINT64_MAX ? std::string_view::npos
-                                                : firstByteNotText(std::string_view(block.text).substr(block.begin));
-    block.notTextAt = at == std::string_view::npos ? at : block.begin + at;
+    // The bytes of UTF-16 text are looked at as units, by the reader. Before the lines are
+    // split, whose records may be joined in place: the offset is of the bytes as read.
+    const size_t at = block.place == UINT64_MAX ? npos : firstByteNotText(std::string_view(block.text).substr(block.begin));
+    block.notTextAt = at == npos ? at : block.begin + at;
+    open[k] = splitLines(block, delimiter, true, block.notTextAt == npos);
   });
+  // A record that a block's end leaves open goes on in the next block: its lines begin that
+  // block, which is split again. The last block reads on from the file until it closes or may
+  // not (a record spans at most kMaxQuotedFieldLines lines).
+  for (size_t k = 0; k < batch.blocks; ++k) {
+    LineBlock& block = blocks[k];
+    if (open[k] == npos) continue;
+    if (k + 1 < batch.blocks) {
+      LineBlock& next = blocks[k + 1];
+      const size_t from = size_t(block.lines[open[k]].data() - block.text.data());
+      const size_t tail = block.text.size() - from;
+      std::string text;
+      text.reserve(tail + next.text.size() - next.begin);
+      text.append(block.text, from, tail);
+      text.append(next.text, next.begin, npos);
+      if (next.notTextAt != npos) next.notTextAt = next.notTextAt - next.begin + tail;
+      if (next.place != UINT64_MAX && block.place != UINT64_MAX) next.place = block.place + from;
+      next.text = std::move(text);
+      next.begin = 0;
+      // The block ends where that record begins: split again, its records joined.
+      block.text.resize(from);
+      splitLines(block, delimiter, false, block.notTextAt == npos);
+      open[k + 1] = splitLines(next, delimiter, true, next.notTextAt == npos);
+      continue;
+    }
+    for (size_t pending = open[k]; pending != npos;) {
+      bool more = !batch.longLine;
+      if (more) {
+        const size_t before = block.text.size();
+        const FileSystem::TextFileReader::LinesRead read = reader.readLines(block.text, size_t(64) << 10, limit);
+        batch.bytes += block.text.size() - before;
+        if (read != FileSystem::TextFileReader::LinesRead::Lines) more = false;
+        if (read == FileSystem::TextFileReader::LinesRead::LongLine) batch.longLine = true;
+        if (block.place != UINT64_MAX && block.notTextAt == npos)
+          if (const size_t at = firstByteNotText(std::string_view(block.text).substr(before)); at != npos)
+            block.notTextAt = before + at;
+      }
+      pending = splitLines(block, delimiter, more, block.notTextAt == npos);
+    }
+  }
   for (size_t k = 0; k < batch.blocks; ++k) {
     blocks[k].firstLine = firstLine;
-    firstLine += int32_t(blocks[k].lines.size());
-    if (!batch.notText && blocks[k].notTextAt != std::string_view::npos)
+    firstLine += int32_t(blocks[k].fileLines);
+    if (!batch.notText && blocks[k].notTextAt != npos)
       batch.notText = textFaultAt(blocks[k].text, blocks[k].notTextAt, blocks[k].place);
   }
   if (!batch.notText && reader.readsUtf16()) batch.notText = utf16FaultOf(reader);

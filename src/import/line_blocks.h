@@ -19,9 +19,24 @@
 struct alignas(64) LineBlock {
   std::string text;                     // whole lines, each with its end, after `begin` bytes
   size_t begin = 0;                     // bytes at the start of text that end the block before's line
-  std::vector<std::string_view> lines;  // the lines without their ends, views into text
+  // The records without their ends, views into text: one line each, or the lines of a record
+  // whose quoted field spans lines, joined in place (recordSpan, text_sample.h).
+  std::vector<std::string_view> lines;
   int32_t firstLine = 0;                // the file's number of lines[0], the first line being 1
   size_t nonEmptyLines = 0;             // the lines that hold a byte
+  size_t fileLines = 0;                 // the file's lines they are, the lines of a record each counted
+  // Where a record spans lines: the file line of each of `lines` after firstLine (empty where
+  // none does, each then its own line).
+  std::vector<int32_t> lineAfterFirst;
+  // The line breaks read as blanks inside quoted fields, and the first: the line (after
+  // firstLine) and the field it lies in.
+  int32_t quotedBreaks = 0;
+  int32_t firstBreakAfterFirst = 0;
+  int32_t firstBreakColumn = 0;
+  // The file line of lines[i].
+  int32_t lineNumber(size_t i) const {
+    return firstLine + (lineAfterFirst.empty() ? int32_t(i) : lineAfterFirst[i]);
+  }
   uint64_t place = UINT64_MAX;          // the file offset of text[0]; UINT64_MAX for UTF-16 text read as UTF-8
   size_t notTextAt = std::string_view::npos;  // the first byte from `begin` on that no text holds (text_bytes.h)
 };
@@ -40,8 +55,10 @@ struct LineBatch {
 // lines side by side, looks at their bytes for one that no text holds (notText), and numbers
 // them from `firstLine` on; `firstLine` then names the line after the last of them. A file of plain bytes is read side by side too, each block at its
 // place in the file; the line that a block's end cuts is finished from the next block's start.
+// The lines are records split at `delimiter`: a quoted field that spans lines makes one record of
+// them (recordSpan), wherever the blocks' ends cut it; the last block reads on to its end.
 LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
-                        int32_t& firstLine);
+                        int32_t& firstLine, char delimiter);
 
 // The blocks worked on side by side: as many as the processors at hand, at most eight.
 size_t lineBlocksSideBySide();

@@ -30,6 +30,9 @@ VbArray<int16_t> gSampleFieldCounts;
 int16_t gSampleColumnCount = 0;
 int16_t gSelectedVariable = 1;
 int32_t gSampleUnstorableTextCount = 0;
+int16_t gSampleNamedDelimiter = -1;
+int16_t gSampleRecordCount = 0;
+VbArray<int32_t> gSampleRecordLines;
 
 namespace {
 // The sample's lines beyond ASCII as the file writes them, by their index in gSampleLines: read
@@ -126,6 +129,16 @@ const char* delimiterNameOfChoice(int16_t choice) {
   }
 }
 
+int16_t delimiterNamedByLine(std::string_view line) {
+  if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (line.size() != 5 || !line.starts_with("sep=")) return -1;
+  for (int16_t choice = 0; choice < 4; ++choice)
+    if (line[4] == delimiterOfChoice(choice)) return choice;
+  return -1;
+}
+
+int32_t sampleFileLine(int32_t index) { return index + (gSampleNamedDelimiter >= 0 ? 2 : 1); }
+
 const char* const kNoDelimiterMessage = " No delimiter: blank-aligned columns are not read";
 const char* const kHeaderSplitAloneMessage = " No delimiter splits the header and its lines";
 const char* const kNoDelimiterNoteLine =
@@ -212,7 +225,7 @@ namespace {
 std::vector<std::pair<std::string_view, int32_t>> delimitedLines() {
   std::vector<std::pair<std::string_view, int32_t>> lines;
   for (int16_t i = leadingCommentLines(); i < gSampleLineCount; ++i)
-    if (!trimBlanks(gSampleLines(i)).empty()) lines.emplace_back(gSampleLines(i), i + 1);
+    if (!trimBlanks(gSampleLines(i)).empty()) lines.emplace_back(gSampleLines(i), sampleFileLine(i));
   return lines;
 }
 
@@ -322,7 +335,7 @@ std::string noDelimiterNoteLine() {
       if (trimBlanks(gSampleLines(i)).empty()) continue;
       ++nonEmpty;
       if (fieldsOutsideQuotes(gSampleLines(i), mark) < 2) continue;
-      if (splitHere++ == 0) firstHere = i + 1;
+      if (splitHere++ == 0) firstHere = sampleFileLine(i);
     }
     lines = nonEmpty;
     if (splitHere > split) delimiter = mark, split = splitHere, first = firstHere;
@@ -334,9 +347,10 @@ std::string noDelimiterNoteLine() {
   return "No delimiter (comma, semicolon, tab or \"|\") splits most lines: " + mark + " splits only " + number(split) +
          " of the " + (gSampleLineCount == kMaxSampleLines ? "first " : "") + number(lines) + " lines (first: line " +
          number(first) +
-         (first > comment ? std::string()
-          : comment == 1  ? std::string(", in the comment /* ... */ of line 1")
-                          : ", in the comment block /* ... */ of lines 1 to " + number(comment)) +
+         (comment == 0 || first > sampleFileLine(comment - 1) ? std::string()
+          : comment == 1 ? ", in the comment /* ... */ of line " + number(sampleFileLine(0))
+                         : ", in the comment block /* ... */ of lines " + number(sampleFileLine(0)) + " to " +
+                               number(sampleFileLine(comment - 1))) +
          "), so each line was read as one text column: columns aligned by blanks are not read; save the file with a "
          "delimiter between its columns";
 }
@@ -498,6 +512,68 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
   return open;
 }
 
+QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, bool inside, int32_t field) {
+  const char* const data = line.data();
+  const size_t n = line.size();
+  // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  bool spanning = inside;
+  size_t i = 0;
+  for (;;) {
+    if (!inside) {
+      size_t s = i;
+      while (s < n && blank(data[s])) ++s;
+      if (s < n && data[s] == '"') inside = true, i = s + 1;
+    }
+    if (inside) {
+      // To the lone double quote that closes the field; "" is one quote character inside it.
+      for (;;) {
+        const void* quote = std::memchr(data + i, '"', n - i);
+        if (!quote) return {true, field, false};
+        i = size_t(static_cast<const char*>(quote) - data) + 1;
+        if (i < n && data[i] == '"') {
+          ++i;
+          continue;
+        }
+        break;
+      }
+      inside = false;
+      if (spanning) {
+        size_t s = i;
+        while (s < n && blank(data[s])) ++s;
+        if (s < n && data[s] != delimiter) return {false, field, true};
+        spanning = false;
+      }
+    }
+    const void* cut = std::memchr(data + i, delimiter, n - i);
+    if (!cut) return {false, field, false};
+    i = size_t(static_cast<const char*>(cut) - data) + 1;
+    ++field;
+  }
+}
+
+RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimiter, bool more) {
+  if (count == 0) return {};
+  QuoteAtLineEnd at = quoteAtLineEnd(lines[0], delimiter, false, 1);
+  if (!at.inside) return {};
+  const int32_t firstColumn = at.field;
+  size_t bytes = lines[0].size();
+  for (size_t k = 1; k < kMaxQuotedFieldLines; ++k) {
+    if (k == count) return more ? RecordSpan{1, 0, true} : RecordSpan{};
+    bytes += 1 + lines[k].size();
+    if (bytes > size_t(kMaxSampleLineLength)) return {};
+    at = quoteAtLineEnd(lines[k], delimiter, true, at.field);
+    if (at.strayClose) return {};
+    if (!at.inside) return {k + 1, firstColumn, false};
+  }
+  return {};
+}
+
+void appendRecordLine(std::string& record, std::string_view line) {
+  record += ' ';
+  record += line;
+}
+
 std::vector<std::string> m002SplitLine(std::string_view line) {
   std::string text(line);
   std::vector<std::string_view> views;
@@ -546,6 +622,7 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
   message.clear();
   gSampleLineCount = 0;
   gSampleLines.ReDim(0, kMaxSampleLines - 1);
+  gSampleNamedDelimiter = -1;
   // Only a regular file is opened: a pipe would hold the open until a writer came.
   if (std::string refusal = notATextFileMessage(path); !refusal.empty()) {
     status = 2;
@@ -633,6 +710,8 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
       }
       gSampleEncoding = tally.encoding();
     }
+    // "sep=;" names the delimiter and is no header: the header is the line below it.
+    if (!raw.empty() && (gSampleNamedDelimiter = delimiterNamedByLine(raw.front())) >= 0) raw.erase(raw.begin());
     int16_t count = 0;
     for (std::string& bytes : raw) {
       if (isAscii(bytes)) {
@@ -675,7 +754,8 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
     std::vector<std::string> lines;
     lines.reserve(size_t(gSampleLineCount));
     for (int16_t i = 0; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
-    gDelimiterChoice = guessDelimiterOfLines(lines).choice;
+    // A delimiter the file names for spreadsheets is the one its writer meant.
+    gDelimiterChoice = gSampleNamedDelimiter >= 0 ? gSampleNamedDelimiter : guessDelimiterOfLines(lines).choice;
     gDelimiter = std::string(1, delimiterOfChoice(gDelimiterChoice));
   }
 }
@@ -702,15 +782,53 @@ void countUnstorableSampleTexts(char delimiter) {
 }
 }  // namespace
 
+namespace {
+// The sample's records at `delimiter`, from its line `from` (0-based) on: each the text of a line,
+// or of the lines a quoted field spans (recordSpan), joined; with the first line of each.
+std::vector<std::pair<std::string, int16_t>> sampleRecords(char delimiter, int16_t from, int16_t most) {
+  std::vector<std::string_view> lines;
+  for (int16_t i = from; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
+  std::vector<std::pair<std::string, int16_t>> records;
+  for (size_t i = 0; i < lines.size() && records.size() < size_t(most);) {
+    // The sample ends where it ends: a field still open at its last line ends with that line.
+    const RecordSpan span = recordSpan(lines.data() + i, lines.size() - i, delimiter, false);
+    std::string text(lines[i]);
+    for (size_t k = 1; k < span.lines; ++k) appendRecordLine(text, lines[i + k]);
+    records.emplace_back(std::move(text), int16_t(from + i));
+    i += span.lines;
+  }
+  return records;
+}
+}  // namespace
+
+std::string sampleHeaderRecord() {
+  std::vector<std::pair<std::string, int16_t>> header = sampleRecords(gDelimiter.empty() ? ',' : gDelimiter[0], 0, 1);
+  return header.empty() ? std::string() : std::move(header.front().first);
+}
+
+int32_t sampleOpenQuoteLine(int32_t& field) {
+  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  std::vector<std::string_view> fields;
+  for (auto& [text, first] : sampleRecords(delimiter, 0, kMaxSampleLines)) {
+    if (!splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields)) continue;
+    field = int32_t(fields.size());
+    return sampleFileLine(first);
+  }
+  return 0;
+}
+
 void m002ParseSample() {
   gSampleFields.ReDim(1, kMaxSampleFields, 1, kMaxSampleLines);
   gSampleFieldCounts.ReDim(1, kMaxSampleLines);
+  gSampleRecordLines.ReDim(1, kMaxSampleLines);
   gSampleColumnCount = 0;
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   std::vector<std::string_view> fields;
-  std::string prepared;
-  for (int16_t i = 1; i <= gSampleLineCount; ++i) {
-    prepared = gSampleLines(i - 1);
+  std::vector<std::pair<std::string, int16_t>> records = sampleRecords(delimiter, 0, kMaxSampleLines);
+  gSampleRecordCount = int16_t(records.size());
+  for (int16_t i = 1; i <= gSampleRecordCount; ++i) {
+    std::string& prepared = records[size_t(i - 1)].first;
+    gSampleRecordLines(i) = sampleFileLine(records[size_t(i - 1)].second);
     splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
     const int16_t count = int16_t(std::min<size_t>(fields.size(), size_t(kMaxSampleFields)));
     gSampleFieldCounts(i) = count;
@@ -748,7 +866,7 @@ std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t
         reader.skipRestOfLine(unlimited);
         continue;
       }
-      if (line <= gSampleLineCount) continue;
+      if (line < sampleFileLine(gSampleLineCount)) continue;
       fields.clear();
       if (!bytes.empty()) {
         if (isAscii(bytes))

@@ -24,10 +24,20 @@ extern int16_t gSampleLineCount;           // lines held in gSampleLines, 0..100
 extern int16_t gDelimiterChoice;           // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
 extern std::string gDelimiter;             // one character: "," ";" tab or "|"
 extern int16_t gRemoveQuotes;              // 1: a quoted field loses its enclosing quotes
-// Field 1..300 by line 1..1001, trimmed; line 1 is the header, its fields cut to 150 characters
+// Field 1..300 by record 1..1001, trimmed; record 1 is the header, its fields cut to 150 characters
 // and " . . .".
 extern VbArray2<std::string> gSampleFields;
 extern VbArray<int16_t> gSampleFieldCounts;  // 1..1001, fields of each sample line (at most 300)
+// The sample's records, as gSampleFields holds them: a record whose quoted field spans lines is
+// one (recordSpan), so that there may be fewer records than lines (the rows after them hold no
+// field); and the file line each begins on.
+extern int16_t gSampleRecordCount;
+extern VbArray<int32_t> gSampleRecordLines;
+// The header's record: line 1 of the sample, with the lines its quoted names span.
+std::string sampleHeaderRecord();
+// The file line of the first record of the sample that ends inside a quote it opened, and the
+// field (1-based) that quote opened; 0 for none.
+int32_t sampleOpenQuoteLine(int32_t& field);
 extern int16_t gSampleColumnCount;           // most fields of any non-empty sample line
 extern int16_t gSelectedVariable;            // the variable selected in W4, 1-based
 // Sample texts (header names and values, each counted once) with characters a cube cannot hold;
@@ -75,6 +85,17 @@ void zeroBytesAsUnknown(std::string& bytes);
 // words. W4 and the build count every value of a column over the whole file instead
 // (codedTextsNoteLine).
 std::string unstorableLabelsMessage(int32_t count);
+
+// A line 1 that names the delimiter, as spreadsheet users write it so that a spreadsheet opens
+// the file split at that mark: exactly "sep=" and one of ",", ";", a tab or "|" (after a UTF-8
+// byte-order mark where the file has one; its line end is no part of the line). The choice it
+// names, -1 for any other line: "SEP=;", "sep=;;" or "sep= ;" are left to be read as the header.
+int16_t delimiterNamedByLine(std::string_view line);
+// The choice the sample's line 1 names (delimiterNamedByLine), -1 for none: that line is then no
+// line of the sample, whose first line, the header, is the file's line 2.
+extern int16_t gSampleNamedDelimiter;
+// The file's line number of the sample's line `index` (0-based, the header 0).
+int32_t sampleFileLine(int32_t index);
 
 // The delimiter of a choice, and the choice's name in W3's status text.
 char delimiterOfChoice(int16_t choice);
@@ -124,6 +145,40 @@ std::string noDelimiterNoteLine();
 // line (a quoted field never spans lines).
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
                         std::vector<std::string_view>& fields);
+
+// ---- Records that span lines ------------------------------------------------------------
+
+// A quoted field may hold line breaks, as spreadsheets, pandas, R and csvkit write a comment
+// field ("two<LF>lines",2.5): its record goes on over the lines up to the quote that closes it,
+// each line break read as one blank (a label keeps none), and is numbered by its first line. A
+// quote that is never closed must not take in the rest of the file, so a field spans lines only
+// where its closing quote comes within kMaxQuotedFieldLines lines of the record's first, within
+// kMaxSampleLineLength bytes (a sample line's most, so that every road joins the same lines), and is followed by a delimiter or the line's end (blanks aside), as
+// such a writer closes it; otherwise the field ends with its line, as it always did.
+constexpr size_t kMaxQuotedFieldLines = 100;
+
+// Where a line read by the splitting rule ends: outside quotes, or inside a quoted field.
+// `inside`: the line begins inside a quoted field a line above opened, and `field` is the
+// record's field (1-based) the line begins in.
+struct QuoteAtLineEnd {
+  bool inside = false;     // the line ends inside a quoted field
+  int32_t field = 1;       // the record's field the line ends in
+  bool strayClose = false;  // the quote that closes a field begun above is followed by other text
+};
+QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, bool inside, int32_t field);
+
+// The lines, from lines[0] on, that make one record: 1 where lines[0] ends outside quotes or its
+// open field does not span lines (above). `more`: lines after lines[count - 1] may yet come, so
+// that a record still open at them is `pending` rather than ended with its first line.
+struct RecordSpan {
+  size_t lines = 1;
+  int32_t firstColumn = 0;  // the field whose line break comes first, where lines > 1
+  bool pending = false;
+};
+RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimiter, bool more);
+// The record's text: its lines joined, each line break a blank.
+void appendRecordLine(std::string& record, std::string_view line);
+
 // A line of plain bytes split at its delimiter, eight bytes at a time: what splitDelimitedLine
 // gives it, without a copy. False (the fields undefined) when a byte of the line needs the
 // general path: a zero byte, a double quote, a tab outside a tab file, any byte of a multi-byte

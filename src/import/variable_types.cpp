@@ -279,7 +279,7 @@ void m002BuildVariableNameArray() {
   gVariableNamesMessage.clear();
   gMadeVariableNames.clear();
   if (gSampleLineCount == 0 || gSampleLines(0).empty()) return;
-  const size_t fields = m002SplitLine(gSampleLines(0)).size();
+  const size_t fields = m002SplitLine(sampleHeaderRecord()).size();
   if (fields > size_t(kMaxSampleFields)) {
     // The sample keeps 300 fields a line; names past them would be read from nowhere.
     gVariableNamesMessage = tooManyFieldsMessage(fields);
@@ -535,7 +535,8 @@ SampleValueCheck checkSampleDate(int16_t variable) {
 }
 
 std::string tooManyFieldsMessage(size_t fields) {
-  return " Line 1 has " + vbFormat(int64_t(fields), "##,###,##0") + " fields: at most 300 variables";
+  return " Line " + vbFormat(sampleFileLine(0), "#,##0") + " has " + vbFormat(int64_t(fields), "##,###,##0") +
+         " fields: at most 300 variables";
 }
 
 std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark) {

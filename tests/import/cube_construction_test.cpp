@@ -434,8 +434,8 @@ const NotesCase kNotesCases[] = {
      {"Town,Rain,Wind", "A,1,2", "\"B,3", "C,5,6"},
      {},
      {"1 line has fewer fields than the header's 3 (first: line 3): the missing fields are read as empty",
-      "1 line ends inside a quoted field (first: line 3): the field ends with the line, a quoted field "
-      "never spans lines"},
+      "1 line ends inside a quoted field (first: line 3): the field ends with the line, as no quote closes it "
+      "within 100 lines before a delimiter or a line's end"},
      " 1 short and 1 open-quote lines"},
     {"ValuesNoCubeHolds",
      {"Town,Rain", "A,NaN", "B,inf", "C,1e400", "D,3.5e38", "E,-3.4e38", "F,2", "G,5", "H,"},

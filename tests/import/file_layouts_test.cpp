@@ -130,6 +130,27 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Town: A B", "measure Rain: 1..2"},
      {"2 lines have more fields than the header's 2 (first: line 2): the extra fields are ignored"},
      " 2 long lines"},
+    // A spreadsheet user's "sep=;" above the header: the names are those of line 2.
+    {"ASepLineAboveTheHeader",
+     {"sep=;", "Town;Rain", "A;1,5", "B;2"},
+     false,
+     {},
+     {"Town", "Rain"},
+     {"dimension Town: A B", "measure Rain: 1.5..2"},
+     {R"x(Line 1, "sep=;", names the delimiter ";" (Semicolon) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x",
+      R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
+     R"x( Line 1 "sep=;": names on line 2; "1,5" read as 1.5)x"},
+    // A comment cell over two lines, and a name over two: one field each, the break a blank.
+    {"AQuotedFieldOverTwoLines",
+     {"Town,\"Com\nment\",Rain", "A,\"two\nlines\",1", "B,one,2", "C,three,x"},
+     true,
+     {},
+     {"Town", "Com ment", "Rain"},
+     {"dimension Town: A B C", "dimension Com ment: two lines one three", "measure Rain: 1..2"},
+     {"1 line break inside quoted fields was read as a blank (first: line 3, column 2), as a label keeps no line "
+      "break: such a field's record is one record, numbered by its first line",
+      R"x(1 value of "Rain" is no number a cube can hold (first: line 6, column 3, "x"): stored as invalid)x"},
+     " 1 line break read as a blank; 1 invalid number"},
     {"NoHeaderLine",
      {"0.950300,2,1.5", "0.8,3,2.5", "0.7,4,2.5"},
      false,
@@ -1828,6 +1849,10 @@ struct FileBytesCase {
   std::vector<std::string> said;  // the notes, as the tool says them; for a refusal its reason
 };
 
+const char* const kOneQuotedBreakOnLine2 =
+    "1 line break inside quoted fields was read as a blank (first: line 2, column 2), as a label keeps no line break: "
+    "such a field's record is one record, numbered by its first line";
+
 const std::vector<std::u16string> kUnicodeText{u"Town\tRain", u"Zo\u00EB|A\t1.5", u"\u00C5re\t2"};
 
 // "Town,Rain" and 1,100 lines "A,1" (11 bytes, then 5 a line: line 1,102 begins at offset 5,511),
@@ -1977,6 +2002,71 @@ const FileBytesCase kFileBytesCases[] = {
      {"dimension x: a b c e", "measure d: 5..2.01902E+07"},
      {R"x(2 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", 31 January 2019), as many as its other values: a column is read as dates only where such days are most of its values, so it is read as numbers; where they are dates, choose Date for it in the Variables window)x",
       R"x(2 values of "d" have more digits than single precision holds (first: line 2, column 2, "20190131"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"}},
+    // A line "sep=;" above the header, as Calc and Excel users write it so that a spreadsheet
+    // opens the file split at ";": it names the delimiter, and the names are on line 2.
+    {"ASepLineAboveASemicolonHeader",
+     "sep=;\r\nTown;Rain;Wind\r\nA;1,5;3\r\nB;2;4\r\n"s,
+     {"dimension Town: A B", "measure Rain: 1.5..2", "measure Wind: 3..4"},
+     {R"x(Line 1, "sep=;", names the delimiter ";" (Semicolon) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x",
+      R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"}},
+    // Excel's "CSV UTF-8" with the line: the byte-order mark comes before it.
+    {"ASepLineAfterAByteOrderMark",
+     "\xEF\xBB\xBFsep=,\r\nTown,Rain\r\nZ\xC3\xBCrich,1\r\nB,2\r\n"s,
+     {"dimension Town: Z\u00FCrich B", "measure Rain: 1..2"},
+     {R"x(Line 1, "sep=,", names the delimiter "," (Comma) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x"}},
+    {"ASepLineNamingATab",
+     "sep=\t\nTown\tRain\tWind\nA,1\t1.5\t2\nB\t2\t3\n"s,
+     {"dimension Town: A,1 B", "measure Rain: 1.5..2", "measure Wind: 2..3"},
+     {R"x(Line 1, "sep=<tab>", names the delimiter "tab" (Tab) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x"}},
+    // Only the very line names a delimiter: anything else on it is a header.
+    {"ALineLikeSepIsAHeader",
+     "sep=;x,Rain\r\nA,1\r\nB,2\r\n"s,
+     {"dimension sep=;x: A B", "measure Rain: 1..2"},
+     {}},
+    // A comment field holding a line break, as a spreadsheet saves it (LF inside the cell, CR LF
+    // ending the records) and as R's write.csv, pandas and csvkit write it: one field of one
+    // record, the break read as a blank, the lines after it numbered as the file numbers them.
+    {"AQuotedLineBreakOfASpreadsheet",
+     "Town,Comment,Rain\r\nA,\"two\nlines\",2.5\r\nB,one,3\r\nC,\"x\",abc\r\n"s,
+     {"dimension Town: A B C", "dimension Comment: \"two lines\" one \"x\"", "measure Rain: 2.5..3"},
+     {kOneQuotedBreakOnLine2,
+      R"x(1 value of "Rain" is no number a cube can hold (first: line 5, column 3, "abc"): stored as invalid)x"}},
+    {"AQuotedLineBreakOfRWriteCsv",
+     "\"\",\"Comment\",\"Rain\"\n\"1\",\"two\nlines\",2.5\n\"2\",\"one\",3\n"s,
+     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "Comment": "two lines" "one")x", R"x(measure "Rain": 2.5..3)x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x", kOneQuotedBreakOnLine2,
+      R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
+    {"AQuotedCrLfOfCsvkit",
+     "Town,Comment,Rain\r\nA,\"first\r\n\r\nthird \"\"line\"\"\",2.5\r\nB,one,3\r\n"s,
+     {"dimension Town: A B", R"x(dimension Comment: "first  third "line"" one)x", "measure Rain: 2.5..3"},
+     {"2 line breaks inside quoted fields were read as blanks (first: line 2, column 2), as a label keeps no line break: such a field's record is one record, numbered by its first line"}},
+    // A record whose field spans lines after the sample's 1,001 lines, and one across its end.
+    {"AQuotedLineBreakAfterTheSample",
+     plainLinesThen("\"B\r\nC\",2\r\nD,x\r\n"),
+     {R"x(dimension Town: A "B C" D)x", "measure Rain: 1..2"},
+     {"1 line break inside quoted fields was read as a blank (first: line 1,102, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line",
+      R"x(1 value of "Rain" is no number a cube can hold (first: line 1,104, column 2, "x"): stored as invalid)x"}},
+    {"AQuotedLineBreakAcrossTheSamplesEnd",
+     [] {
+       std::string bytes = "Town,Rain\r\n";
+       for (int k = 0; k < 999; ++k) bytes += "A,1\r\n";
+       return bytes + "\"B\r\nC\",2\r\nD,x\r\n";
+     }(),
+     {R"x(dimension Town: A "B C" D)x", "measure Rain: 1..2"},
+     {"1 line break inside quoted fields was read as a blank (first: line 1,001, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line",
+      R"x(1 value of "Rain" is no number a cube can hold (first: line 1,003, column 2, "x"): stored as invalid)x"}},
+    // A quote never closed, or closed before other text than a delimiter (inch marks): each line
+    // is a record of its own, as it always was, and said.
+    {"AQuoteNeverClosed",
+     "Town,Rain\r\nA,1\r\n\"B,2\r\nC,3\r\n"s,
+     {R"x(dimension Town: A "B,2 C)x", "measure Rain: 1..3"},
+     {"1 line has fewer fields than the header's 2 (first: line 3): the missing fields are read as empty",
+      "1 line ends inside a quoted field (first: line 3): the field ends with the line, as no quote closes it within 100 lines before a delimiter or a line's end"}},
+    {"InchMarksOpeningFields",
+     "Name,Size\r\n\"12 inch,3\r\n\"14 inch,4\r\nx,5\r\n"s,
+     {R"x(dimension Name: "12 inch,3 "14 inch,4 x)x", "measure Size: 5..5"},
+     {"2 lines have fewer fields than the header's 2 (first: line 2): the missing fields are read as empty",
+      "2 lines end inside a quoted field (first: line 2): the field ends with the line, as no quote closes it within 100 lines before a delimiter or a line's end"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},

@@ -34,10 +34,10 @@ protected:
     std::vector<std::string> lines;
     int32_t next = 1;
     for (;;) {
-      const LineBatch batch = readLineBatch(reader, blocks, limit, next);
+      const LineBatch batch = readLineBatch(reader, blocks, limit, next, ',');
       for (size_t k = 0; k < batch.blocks; ++k)
         for (size_t i = 0; i < blocks[k].lines.size(); ++i)
-          lines.push_back(std::to_string(blocks[k].firstLine + int32_t(i)) + ":" + std::string(blocks[k].lines[i]));
+          lines.push_back(std::to_string(blocks[k].lineNumber(i)) + ":" + std::string(blocks[k].lines[i]));
       if (batch.longLine) {
         lines.push_back(std::to_string(next++) + ": long");
         uint64_t unlimited = UINT64_MAX;
@@ -222,6 +222,25 @@ TEST_F(LineBlocks, BlocksReadAtTheirPlacesGiveTheLinesTheReaderGivesOneByOne) {
       for (const size_t limit : {size_t(1) << 20, size_t(3)})
         EXPECT_EQ(linesOfBatches(path, limit), linesOneByOne(path, limit)) << "blocks of " << size << ", limit " << limit;
     }
+  }
+  setLineBlockBytes(kept);
+}
+
+// A quoted field that holds line breaks makes one record of its lines, numbered by the first,
+// whatever block its lines fall in, read side by side or in turn; a quote that is not closed (or
+// closed before other text than a delimiter) leaves each line its own record.
+TEST_F(LineBlocks, AQuotedFieldSpanningLinesIsOneRecordWhereverTheBlocksEnd) {
+  const std::string path = writeBytes("spans.csv",
+                                      "a,b\r\n1,\"x\r\ny\"\r\n2,\"p\nq\nr\",3\n3,\"open\n4,5\n\"\"q\"\"\r\n5,\"u\rv\"\n"
+                                      "6, \"w\r\n\r\nz\" ,7\n8,\"n");
+  const std::vector<std::string> records{"1:a,b",           "2:1,\"x y\"", "4:2,\"p q r\",3", "7:3,\"open",
+                                         "8:4,5",           "9:\"\"q\"\"",  "10:5,\"u v\"",   "12:6, \"w  z\" ,7",
+                                         "15:8,\"n"};
+  const size_t kept = lineBlockBytes();
+  for (const size_t size : {size_t(1), size_t(2), size_t(3), size_t(5), size_t(7), size_t(11), size_t(64), size_t(4096)}) {
+    setLineBlockBytes(size);
+    for (const size_t limit : {size_t(1) << 20, size_t(100)})
+      EXPECT_EQ(linesOfBatches(path, limit), records) << "blocks of " << size << ", limit " << limit;
   }
   setLineBlockBytes(kept);
 }

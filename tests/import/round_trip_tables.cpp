@@ -86,6 +86,11 @@ const char* const kWesternTexts[] = {"K\u00F6ln",    "Caf\u00E9",       "Z\u00FC
 // mistake (C3 A9).
 const char* const kLookAlikeTexts[] = {"NESTL\u00C9\u00AE", "CAF\u00C9\u2122", "Gru\u00DF\u201C",
                                        "\u00C9T\u00C9\u00A0:", "M\u00C3\u00A9lanie"};
+// Comment cells as a survey or a spreadsheet holds them: on one line, or over two or three (a
+// spreadsheet's cell breaks with LF, a text typed on Windows with CR LF; an empty line between).
+const char* const kComments[] = {"late delivery", "two\nlines", "first\r\nsecond", "see \"note\"\nbelow",
+                                 "a\n\nc",        "ok",          "call back, \u00E9t\u00E9\r\nnot reached",
+                                 "x\ny\nz"};
 
 }  // namespace
 
@@ -112,6 +117,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::Infinities: return "Infinities";
     case ColumnKind::GroupedFirstRow: return "GroupedFirstRow";
     case ColumnKind::DaysAndNumbers: return "DaysAndNumbers";
+    case ColumnKind::Comments: return "Comments";
   }
   return "?";
 }
@@ -127,7 +133,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
-                                   "Label", "Horsepower", "Change", "Sales", "When"};
+                                   "Label", "Horsepower", "Change", "Sales", "When", "Remark"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -150,7 +156,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     // A missing value here and there, on the first row too: a file without a header line must
     // not lose that record to it.
     const bool gap =
-        kind != ColumnKind::Texts && kind != ColumnKind::LongIds && kind != ColumnKind::WesternTexts && rnd.chance(8);
+        kind != ColumnKind::Texts && kind != ColumnKind::LongIds && kind != ColumnKind::WesternTexts &&
+        kind != ColumnKind::Comments && rnd.chance(8);
     const int year = int(rnd.between(1931, 2028));
     const int month = int(rnd.between(1, 12));
     switch (kind) {
@@ -205,6 +212,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::EightDigitDays:
         row.push_back(gap ? missingCell() : numberCell(int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28)), 0));
         break;
+      case ColumnKind::Comments: row.push_back(textCell(kComments[rnd.below(std::size(kComments))])); break;
       case ColumnKind::ZeroLedCodes:
         // Codes of a register: most written to four digits, every third as its number alone.
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1, 999), 0));
@@ -281,6 +289,10 @@ const TableWriter kTableWriters[] = {
     // A spreadsheet in Europe on Windows saved as "CSV": its code page, Windows-1252.
     {"Windows1252Semicolon", ';', ',', ".",    true,  false, false, 0, "",   true,  '.', false, false, false, false,
      "", true},
+    // Calc or Excel saves with "sep=;" (or "sep=,") added as line 1, so that a spreadsheet opens
+    // the file split so.
+    {"EuropeanSemicolonSepLine", ';', ',', ".", true, false, false, 0, "",   true,  '.', false, false, false, false, "", false, true},
+    {"UsCsvSepLine",       ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "", false, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -408,9 +420,10 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   };
   // A field that holds the delimiter or a quote is quoted by every writer.
   const auto field = [&](const std::string& s, bool text) {
-    const bool needs = s.find(w.delimiter) != std::string::npos || s.find('"') != std::string::npos;
+    const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos;
     return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s) : s;
   };
+  if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (header) {
     std::vector<std::string> names;
     if (w.rowNames == 1) names.push_back("\"\"");
@@ -419,6 +432,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   } else {
     out.firstDataLine = 1;
   }
+  if (w.sepLine) ++out.firstDataLine;
   for (size_t r = 0; r < table.rows.size(); ++r) {
     std::vector<std::string> fields;
     std::vector<double> meant;

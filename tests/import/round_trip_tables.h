@@ -5,7 +5,8 @@
 // comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
 // field (a missing value as ""), and Stata, each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
-// have read from every field, and the import fuzzer can be seeded with files as they are found.
+// have read from every field, and the import fuzzer can be seeded with files as they are found. A
+// text that holds a line break is quoted by every writer, the break written as the text holds it.
 
 #include <cstdint>
 #include <string>
@@ -47,8 +48,9 @@ enum class ColumnKind : uint8_t {
   // Whole numbers, as many of them days of eight digits (20190314) as not, half of those others
   // eight digits too: a tie, which is a measure.
   DaysAndNumbers,
+  Comments,          // texts of a comment cell, some over two or three lines (LF or CR LF inside)
 };
-constexpr int kColumnKindCount = 21;
+constexpr int kColumnKindCount = 22;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -93,6 +95,7 @@ struct TableWriter {
   // The file in Windows-1252, as a spreadsheet on Western Windows saves its CSV: a character it
   // has no byte for is written "?". WrittenTable keeps the text so written, in UTF-8.
   bool windows1252 = false;
+  bool sepLine = false;         // a line 1 "sep=;" naming the delimiter, as spreadsheet users add it
 };
 // The bytes of a written line as the writer leaves them in the file.
 std::string fileBytesOfLine(const TableWriter& writer, const std::string& line);

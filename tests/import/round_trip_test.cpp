@@ -54,6 +54,16 @@ std::vector<RoundTripCase> allCases() {
   return cases;
 }
 
+// A text as a label keeps it: each line break (LF, CR LF or CR) a blank.
+std::string breaksAsBlanks(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    out += s[i] == '\r' || s[i] == '\n' ? ' ' : s[i];
+  }
+  return out;
+}
+
 std::string unquoted(const std::string& s) {
   if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;
   std::string out;
@@ -328,7 +338,7 @@ protected:
             excusable = n > 0 || !strictDate;
           }
           else if (cell.meaning == CellMeaning::Text && type == kCharacterType) {
-            const std::string as = w.removeQuotes ? unquoted(text) : text;
+            const std::string as = breaksAsBlanks(w.removeQuotes ? unquoted(text) : text);
             equal = cell.text.empty() ? n == 0 : label == as;
             // The blanks at a text's ends are cut: said where that makes it one with a text the
             // column writes otherwise.

@@ -100,7 +100,127 @@ TEST_P(DelimiterOfLines, SplitsTheHeaderAndTheDataLinesAlike) {
 INSTANTIATE_TEST_SUITE_P(Lines, DelimiterOfLines, testing::ValuesIn(kLinesGuessCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The line 1 that names a delimiter for spreadsheets: exactly "sep=" and one of the four marks,
+// after a byte-order mark where the file has one; any other line is the header.
+struct NamedDelimiterCase {
+  const char* name;
+  std::string line;
+  int16_t choice;  // -1: none
+};
+
+class NamedDelimiter : public ::testing::TestWithParam<NamedDelimiterCase> {};
+
+TEST_P(NamedDelimiter, OnlyTheExactLineNamesOne) {
+  EXPECT_EQ(delimiterNamedByLine(GetParam().line), GetParam().choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, NamedDelimiter,
+                         ::testing::Values(NamedDelimiterCase{"Semicolon", "sep=;", 1},
+                                           NamedDelimiterCase{"Comma", "sep=,", 0},
+                                           NamedDelimiterCase{"Tab", "sep=\t", 2},
+                                           NamedDelimiterCase{"Pipe", "sep=|", 3},
+                                           NamedDelimiterCase{"AfterAByteOrderMark", "\xEF\xBB\xBFsep=;", 1},
+                                           NamedDelimiterCase{"CapitalLetters", "SEP=;", -1},
+                                           NamedDelimiterCase{"ABlankBeforeTheMark", "sep= ;", -1},
+                                           NamedDelimiterCase{"TwoMarks", "sep=;;", -1},
+                                           NamedDelimiterCase{"AnotherMark", "sep=:", -1},
+                                           NamedDelimiterCase{"NoMark", "sep=", -1},
+                                           NamedDelimiterCase{"AHeaderThatBeginsSo", "sep=;x;y", -1},
+                                           NamedDelimiterCase{"InQuotes", "\"sep=;\"", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lines that make one record: a quoted field that holds line breaks takes the lines up to the
+// quote that closes it, where a delimiter or the line's end follows that quote and it comes
+// within the lines and bytes a record may span; else its line is a record of its own.
+struct SpanCase {
+  const char* name;
+  std::vector<std::string_view> lines;
+  char delimiter;
+  bool more;
+  RecordSpan span;
+};
+
+class RecordSpans : public ::testing::TestWithParam<SpanCase> {};
+
+TEST_P(RecordSpans, EndWhereTheQuotedFieldCloses) {
+  const SpanCase& c = GetParam();
+  const RecordSpan span = recordSpan(c.lines.data(), c.lines.size(), c.delimiter, c.more);
+  EXPECT_EQ(span.lines, c.span.lines);
+  EXPECT_EQ(span.firstColumn, c.span.firstColumn);
+  EXPECT_EQ(span.pending, c.span.pending);
+}
+
+const std::string kLongLine(24000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RecordSpans,
+    ::testing::Values(SpanCase{"NoQuote", {"a,b", "c"}, ',', true, {1, 0, false}},
+                      SpanCase{"ClosedOnItsLine", {"a,\"b\"", "c"}, ',', true, {1, 0, false}},
+                      SpanCase{"TwoLines", {"1,\"two", "lines\",2.5", "x"}, ',', true, {2, 2, false}},
+                      SpanCase{"AnEmptyLineInside", {"\"a", "", "b\";3"}, ';', true, {3, 1, false}},
+                      SpanCase{"DoubledQuotesStayInside", {"1,\"say \"\"", "hi\"\"\""}, ',', true, {2, 2, false}},
+                      SpanCase{"TwoFieldsSpanning", {"\"a", "b\",\"c", "d\""}, ',', true, {3, 1, false}},
+                      SpanCase{"BlanksBeforeTheDelimiter", {" \"a", "b\"  ,1"}, ',', true, {2, 1, false}},
+                      SpanCase{"ATabFileCountsTabs", {"x\t\"a", "b\"\t1"}, '\t', true, {2, 2, false}},
+                      SpanCase{"AQuoteInsideAWordOpensNothing", {"5'10\",a", "b\",c"}, ',', true, {1, 0, false}},
+                      SpanCase{"OpenAtTheLastLineWithMoreToCome", {"a,\"b", "c"}, ',', true, {1, 0, true}},
+                      SpanCase{"OpenAtTheEndOfTheFile", {"a,\"b", "c"}, ',', false, {1, 0, false}},
+                      SpanCase{"ClosedBeforeOtherText", {"\"12 inch,3", "\"14 inch,4"}, ',', true, {1, 0, false}},
+                      SpanCase{"ClosedBeyondTheBytes", {"\"a", kLongLine, "b\""}, ',', true, {1, 0, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordSpans, EndAfterTheMostLinesAFieldMaySpan) {
+  std::vector<std::string_view> lines{"\"a"};
+  lines.insert(lines.end(), kMaxQuotedFieldLines - 2, "b");
+  lines.push_back("c\"");
+  EXPECT_EQ(recordSpan(lines.data(), lines.size(), ',', true).lines, kMaxQuotedFieldLines);
+  lines.insert(lines.begin() + 1, "b");
+  EXPECT_EQ(recordSpan(lines.data(), lines.size(), ',', true).lines, 1u);
+}
+
 class Sample : public ImportFolder {};
+
+// A line "sep=;" is no line of the sample: the header below it is, read as the file's line 2,
+// and the delimiter is the one it names, whatever the lines would suggest.
+TEST_F(Sample, ALineSepNamesTheDelimiterAboveTheHeader) {
+  const std::string path = writeFile("sep.csv", {"sep=;", "a,b;c", "1,5;2", "3;4"});
+  gTextFilePath = path;
+  int16_t status = -1;
+  std::string message;
+  m002ReadTextRecords(path, status, message);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(gSampleNamedDelimiter, 1);
+  EXPECT_EQ(gDelimiterChoice, 1);
+  EXPECT_EQ(gSampleLineCount, 3);
+  EXPECT_EQ(sampleFileLine(0), 2);
+  m002ParseSample();
+  EXPECT_EQ(gSampleFields(1, 1), "a,b");
+  EXPECT_EQ(gSampleRecordLines(2), 3);
+  // Read again as a file without it, line 1 is the header.
+  m002ReadTextRecords(writeFile("plain.csv", {"a;b", "1;2"}), status, message);
+  EXPECT_EQ(gSampleNamedDelimiter, -1);
+  EXPECT_EQ(sampleFileLine(0), 1);
+}
+
+// W3's rows are records: a quoted field holding line breaks is one cell of one row, its breaks
+// blanks, at the delimiter chosen.
+TEST_F(Sample, AQuotedFieldSpanningLinesIsOneRow) {
+  const std::string path = writeFile("spans.csv", {"id,\"long", "name\",x", "1,\"two", "lines\",2.5", "2,one,3"});
+  gTextFilePath = path;
+  int16_t status = -1;
+  std::string message;
+  m002ReadTextRecords(path, status, message);
+  gRemoveQuotes = 1;
+  m002ParseSample();
+  EXPECT_EQ(gSampleLineCount, 5);
+  EXPECT_EQ(gSampleRecordCount, 3);
+  EXPECT_EQ(gSampleFields(2, 1), "long name");
+  EXPECT_EQ(gSampleFields(2, 2), "two lines");
+  EXPECT_EQ(gSampleFieldCounts(2), 3);
+  EXPECT_EQ(gSampleFields(1, 3), "2");
+  EXPECT_EQ(gSampleRecordLines(3), 5);
+  EXPECT_EQ(sampleHeaderRecord(), "id,\"long name\",x");
+}
 
 TEST_F(Sample, HoldsAtMost1001LinesAsTheyRead) {
   std::vector<std::string> lines{"a\tb"};

@@ -1017,6 +1017,10 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        {"name,P>|z|,x", "A|B,1,2", "C,3,4"},
        " Split at Comma, not Pipe",
        R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
+      {"a line naming the delimiter above the header",
+       {"sep=;", "name;x,y", "A;1", "B;2"},
+       R"x( Line 1 "sep=;": names on line 2)x",
+       R"x(Line 1, "sep=;", names the delimiter ";" (Semicolon) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x"},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -1026,6 +1030,8 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
     EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
     EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
   }
+  // W3's buttons show the delimiter the last file's line 1 named.
+  EXPECT_TRUE(form<Form003>().DelimX(1).Value());
 }
 
 // A column made Date whose texts are of a form not read gives its dimension no value: the refusal

@@ -151,7 +151,7 @@ void m002DisplayForm003List() {
   list.setColumns(columns);
   for (int c = 0; c < columns; ++c) list.setColForeColor(c, ListGrid::kNoColour);
   std::string row;
-  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+  for (int16_t i = 2; i <= gSampleRecordCount; ++i) {
     row = vbFormat(i - 1, "##0");
     for (int16_t l = 1; l <= gSampleFieldCounts(i); ++l) {
       row += '\t';
@@ -168,7 +168,7 @@ void m002DisplayForm003List() {
     list.setColHeaderText(k, size_t(k) <= naming.names.size() ? naming.names[size_t(k - 1)] : std::string());
   list.setColumnHeaders(true);
   list.FitColumns(0);
-  list.setColWidth(0, list.TextWidth(vbFormat(gSampleLineCount, "##0")) + 120);
+  list.setColWidth(0, list.TextWidth(vbFormat(gSampleRecordCount, "##0")) + 120);
   // The column of the variable selected in W4: its texts in the pending colour's dark partner
   // (the grid colours texts by column, rows by back colour).
   if (gSelectedVariable >= 1 && gSelectedVariable < columns)

@@ -25,6 +25,8 @@
 // a title line above a table split by "|", a "," header over tab-split lines whose first field
 // holds a blank, one line of numbers apart by blanks, a "|" in a header name alone, a number beyond
 // singles among decimal commas and texts that become one with the blanks at their ends cut;
+// a line "sep=;" above the header (after a byte-order mark, naming a tab), quoted fields that hold
+// line breaks (LF and CR LF, empty lines among them) and quotes that never close (inch marks);
 // and tables as a US CSV, spreadsheets'
 // US, European, Swiss and French saves (one in Windows-1252), R's write.csv, write.csv2 and
 // write.table and Stata write them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
