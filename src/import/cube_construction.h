@@ -183,9 +183,10 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes);
 std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);
 std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
 // A line 1 "sep=;" that names the delimiter, said by the build, W4 and the tool: the sentence,
-// and the few words of a bar (" Line 1 "sep=;": header on line 2").
-std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice);
-std::string namedDelimiterSummary(int16_t named);
+// and the few words of a bar (" Line 1 "sep=;": names on line 2"); `names`: line 2 is the names,
+// not the first record.
+std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names = true);
+std::string namedDelimiterSummary(int16_t named, bool names = true);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: for a file of columns aligned by blanks, which was read as one text column,
