@@ -191,6 +191,11 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"},
      {R"x(Line 1 ("Town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x"},
      " Line 1, years, read as names"},
+    // Years alone head a wide table too: the names still, though every field is a number.
+    {"AHeaderOfYearsAlone", {"2020,2021", "1,2", "3,4"}, false, {"2020"}, {"2020", "2021"},
+     {"dimension 2020: 1 3", "measure 2020: 1..3", "measure 2021: 2..4"},
+     {R"x(Line 1 ("2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x"},
+     " Line 1, years, read as names"},
     // A name over a column of numbers makes the line the names, whatever else it holds: NA's kin
     // count neither way, and a year beside a name says nothing.
     {"AHeaderWithANameBesideNAAndAYear", {"Town,NA,2020,Rain", "A,1,2,3", "B,4,5,6"}, false, {},
