@@ -224,6 +224,8 @@ struct LinePlan {
   std::vector<uint8_t> textDimensionFields;
   int16_t variables = 0;  // the header's fields
   int32_t headerLine = 1;  // 2 below a line "sep=;" that names the delimiter
+  // The header line is the file's first record: the file has no line of names (FileReading::noNames).
+  bool headerIsRecord = false;
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
   std::vector<ColumnPlan> dimensions;
@@ -931,7 +933,7 @@ void readRestOfRecord(BuildWork& w) {
     else w.ahead.push_back(readLineAhead(w));
   }
   if (span.lines < 2) return;
-  if (w.recordLine > w.plan.headerLine)
+  if (w.recordLine > w.plan.headerLine || w.plan.headerIsRecord)
     noteQuotedBreaks(buildReadNotes, int32_t(span.lines - 1), w.recordLine, span.firstColumn);
   for (size_t k = 1; k < span.lines; ++k) {
     appendRecordLine(w.line, w.ahead.front().bytes);
@@ -944,7 +946,9 @@ void readRestOfRecord(BuildWork& w) {
 void processLine(BuildWork& w) {
   // A line "sep=;" above the header names the delimiter: no record, and said by the reading.
   if (w.recordLine < w.plan.headerLine) return;
-  if (w.recordLine == w.plan.headerLine) {
+  // A byte-order mark is no part of a first record's first field.
+  if (w.recordLine == 1 && w.plan.headerIsRecord && w.line.starts_with("\xEF\xBB\xBF")) w.line.erase(0, 3);
+  if (w.recordLine == w.plan.headerLine && !w.plan.headerIsRecord) {
     noteBrokenUtf16Names(w);
     // The names are read as the data lines are: a header that is not UTF-8 is said as they are.
     if (!isAscii(w.line)) {
@@ -1062,17 +1066,17 @@ std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<in
          (others.empty() ? "" : delimiterNameOfChoice(others.front()));
 }
 
-std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice) {
+std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names) {
   const std::string line = std::string("Line 1, \"sep=") + (named == 2 ? std::string("<tab>") : std::string(1, delimiterOfChoice(named))) + "\",";
-  return line + " names the delimiter " + delimiterInWords(named) +
-         " for spreadsheets: it is no header, the names are read from line 2" +
+  return line + " names the delimiter " + delimiterInWords(named) + " for spreadsheets: it is no header" +
+         (names ? ", the names are read from line 2" : ", line 2 being the first record") +
          (named == delimiterChoice ? ", and the fields split at it"
                                    : ", and the fields split at " + delimiterInWords(delimiterChoice) + " as chosen");
 }
 
-std::string namedDelimiterSummary(int16_t named) {
+std::string namedDelimiterSummary(int16_t named, bool names) {
   return std::string(" Line 1 \"sep=") + (named == 2 ? std::string("<tab>") : std::string(1, delimiterOfChoice(named))) +
-         "\": names on line 2";
+         (names ? "\": names on line 2" : "\": no header");
 }
 
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
@@ -1100,7 +1104,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.guessesStoppedAt > 0)
     lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
                     ": the types, number marks and date orders were guessed from the lines before it");
-  if (notes.namedDelimiter >= 0) lines.push_back(namedDelimiterNoteLine(notes.namedDelimiter, notes.delimiterChoice));
+  if (notes.namedDelimiter >= 0)
+    lines.push_back(namedDelimiterNoteLine(notes.namedDelimiter, notes.delimiterChoice, !firstLineIsRecord(notes.firstLine.kind)));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
@@ -1188,7 +1193,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
   if (notes.guessesStoppedAt > 0) words(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
-  if (notes.namedDelimiter >= 0) words(namedDelimiterSummary(notes.namedDelimiter));
+  if (notes.namedDelimiter >= 0) words(namedDelimiterSummary(notes.namedDelimiter, !firstLineIsRecord(notes.firstLine.kind)));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
@@ -1261,7 +1266,8 @@ std::vector<std::string> readingRefusalLines() {
   std::vector<std::string> lines;
   const FileReading& reading = currentFileReading();
   if (gTextFilePath.empty() || reading.path != gTextFilePath) return lines;
-  if (reading.namedDelimiter >= 0) lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice));
+  if (reading.namedDelimiter >= 0)
+    lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
   for (int16_t v = 1; v <= gVariableCount; ++v)
@@ -1442,6 +1448,7 @@ void m006InitCreateCube() {
                   : fileReading.sampleOnly         ? fileReading.readAs
                                                    : fileReading.encoding.encoding();
   plan.headerLine = sampleFileLine(0);
+  plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     ColumnPlan& dim = plan.dimensions.emplace_back();

@@ -67,7 +67,7 @@ extern const char* const kFileChangedMessage;       // " The file changed while 
 std::string notTextBuildMessage();
 
 // What reading met that changes what the cube holds, so that the user hears of it: a first line
-// that may be a record, read as the names (a file without a header line loses its first record so),
+// read as a record under names made (a file without a header line), or years read as the names,
 // the row names' column of a file whose lines hold one field more than the header, the columns
 // that go into the cube under a name the program made (the header left them without one, or
 // gave them the name of an earlier column), lines whose field count differs from the header's
@@ -103,7 +103,7 @@ struct ImportReadNotes {
   // The columns of the cube named by nameVariables; the row names' column is here whether it
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
-  FirstLineReading firstLine;  // the first line read as names, and whether it may be a record
+  FirstLineReading firstLine;  // line 1 judged: a record (no line of names), or names that may be one
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
   // from the lines before it. 0: the reading read the whole file.
   int32_t guessesStoppedAt = 0;
@@ -172,7 +172,7 @@ const ImportReadNotes& importReadNotes();
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
 // The notes in a few words for W56's message bar (leading blank), "" when there are none; the
-// header's notes lead: a first line that may be a record, the row names, the names made, the first three of
+// header's notes lead: a first line read as a record or as years, the row names, the names made, the first three of
 // them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").
 std::string importReadNotesSummary(const ImportReadNotes& notes);
 // The same as parts, which a narrow bar fits: a name in them shortened, the last parts left to the tip.
@@ -183,9 +183,10 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes);
 std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);
 std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
 // A line 1 "sep=;" that names the delimiter, said by the build, W4 and the tool: the sentence,
-// and the few words of a bar (" Line 1 "sep=;": header on line 2").
-std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice);
-std::string namedDelimiterSummary(int16_t named);
+// and the few words of a bar (" Line 1 "sep=;": names on line 2"); `names`: line 2 is the names,
+// not the first record.
+std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names = true);
+std::string namedDelimiterSummary(int16_t named, bool names = true);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: for a file of columns aligned by blanks, which was read as one text column,

@@ -940,7 +940,32 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
 struct ReadingEvidence {
   std::vector<ColumnEvidence> columns;
   EncodingTally encoding;  // the lines' bytes beyond ASCII
+  // The header line's fields noted apart: they count once that line reads as a record.
+  std::vector<ColumnEvidence> header;
 };
+
+namespace {
+// The columns decided by the data lines; then line 1 judged by them, and where it reads as a
+// record, decided again with its fields counted first.
+void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
+  decideColumns(reading, evidence.columns);
+  reading.noNames = false;
+  reading.firstLine = FirstLineReading{};
+  // A header of one field fewer than the lines heads R's row names: names, whatever they hold.
+  if (reading.headerFields.size() != evidence.columns.size() || evidence.header.size() != evidence.columns.size())
+    return;
+  std::vector<FirstLineColumn> columns;
+  for (const ColumnReading& c : reading.columns)
+    columns.push_back({c.type, c.marks.decimal, c.marks.grouping, reading.decimal, c.missingMark});
+  reading.firstLine = firstLineReading(reading.headerFields, columns);
+  reading.firstLine.line = reading.headerLine;
+  if (!firstLineIsRecord(reading.firstLine.kind)) return;
+  reading.noNames = true;
+  std::vector<ColumnEvidence> all = evidence.header;
+  for (size_t k = 0; k < all.size(); ++k) addEvidence(all[k], evidence.columns[k]);
+  decideColumns(reading, all);
+}
+}  // namespace
 
 namespace {
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
@@ -954,6 +979,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   reading.delimiterChoice = delimiterChoice;
   reading.removeQuotes = removeQuotes;
   std::vector<ColumnEvidence> evidence(size_t(std::max<int16_t>(columns, 0)));
+  std::vector<ColumnEvidence> headerEvidence(evidence.size());
   const char delimiter = delimiterOfChoice(delimiterChoice);
   std::vector<std::string> sampleLines;  // for the delimiters the lines hold
   try {
@@ -1025,12 +1051,12 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       }
       if (number > reading.headerLine) noteZeroBytes(evidence, bytes, number, splitting);
       zeroBytesAsUnknown(bytes);
+      // A byte-order mark is no letter of the file, nor of its first field.
+      if (number == 1 && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
       std::string* text = &bytes;
       LineDecoding how;
       if (!isAscii(bytes)) {
-        // A byte-order mark is no letter of the file.
-        const bool mark = number == 1 && bytes.starts_with("\xEF\xBB\xBF");
-        tallyFileLine(tally, std::string_view(bytes).substr(mark ? 3 : 0), number, delimiter, removeQuotes);
+        tallyFileLine(tally, bytes, number, delimiter, removeQuotes);
         decoded = textOfFileLine(bytes, encoding, how);
         text = &decoded;
       }
@@ -1039,7 +1065,17 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         continue;
       }
       sampleLines.push_back(*text);
-      if (number == reading.headerLine || text->empty()) continue;
+      if (text->empty()) continue;
+      if (number == reading.headerLine) {
+        // Its fields as the sample reads them, noted apart: the file's first record where they
+        // read so.
+        std::string header = *text;
+        splitDelimitedLine(header, delimiter, removeQuotes, fields);
+        for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
+        const size_t n = std::min(fields.size(), headerEvidence.size());
+        for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
+        continue;
+      }
       splitDelimitedLine(*text, delimiter, removeQuotes, fields);
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
@@ -1103,8 +1139,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   notePlainLabelsOfSample(evidence, sampleLines, {delimiter, removeQuotes, {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;
   reading.encoding = tally;
-  if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(ReadingEvidence{evidence, tally});
-  decideColumns(reading, evidence);
+  ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence)};
+  decideReading(reading, all);
+  if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(std::move(all));
   return reading;
 }
 
@@ -1338,7 +1375,7 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
     if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder || x.missingMark != y.missingMark)
       return false;
   }
-  return true;
+  return a.noNames == b.noNames;
 }
 
 const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t lines) {
@@ -1350,7 +1387,7 @@ const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t l
     it->sampleEvidence.reset();
     it->lines = std::max(it->lines, lines);
     it->encoding = all.encoding;
-    decideColumns(*it, all.columns);
+    decideReading(*it, all);
     return *it;
   }
   return currentFileReading();

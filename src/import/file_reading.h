@@ -170,6 +170,13 @@ struct FileReading {
   // line 2, and line 1 no line of the file's columns.
   int16_t namedDelimiter = -1;
   int32_t headerLine = 1;
+  // The header line's fields, trimmed, and the rule's judgement of them by the columns the other
+  // lines read (firstLineReading). Where it reads as a record, the file has no line of names:
+  // that line is its first record, counted in every column's reading, and its columns are named
+  // "Column 1" on, on every road alike.
+  std::vector<std::string> headerFields;
+  FirstLineReading firstLine;
+  bool noNames = false;
   std::vector<ColumnReading> columns;    // one per variable, column 1 first
   int32_t lines = 0;                     // lines read, the header included
   bool stopped = false;                  // stopped before the end: decided on `lines` lines
@@ -227,8 +234,8 @@ std::optional<FileEncoding> knownFileEncoding(const std::string& path);
 // (sampleReadingFor), and the build, which reads every line anyway, gathers the evidence of the
 // lines after the sample (laterLinesEvidence, noteLaterLine, addLaterLines); the reading is then
 // completed as if read whole (completeSampleReading). Where its decisions came out otherwise
-// than the sample's (sameDecisions: a column's type, marks or date order), the build is made
-// again by the completed reading.
+// than the sample's (sameDecisions: a column's type, marks or date order, whether line 1 is a
+// record), the build is made again by the completed reading.
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns);
 ReadingEvidencePtr laterLinesEvidence(int16_t columns);

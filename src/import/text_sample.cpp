@@ -41,6 +41,8 @@ namespace {
 std::vector<std::pair<int16_t, std::string>> gSampleBytesBeyondAscii;
 // The encoding gSampleLines are read by.
 FileEncoding gSampleEncoding = FileEncoding::Utf8;
+// The parsed sample's first row holds names made for a file without a line of names.
+bool gSampleMadeNames = false;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
@@ -817,6 +819,8 @@ int32_t sampleOpenQuoteLine(int32_t& field) {
   return 0;
 }
 
+bool sampleHasMadeNames() { return gSampleMadeNames; }
+
 void m002ParseSample() {
   gSampleFields.ReDim(1, kMaxSampleFields, 1, kMaxSampleLines);
   gSampleFieldCounts.ReDim(1, kMaxSampleLines);
@@ -825,10 +829,18 @@ void m002ParseSample() {
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   std::vector<std::string_view> fields;
   std::vector<std::pair<std::string, int16_t>> records = sampleRecords(delimiter, 0, kMaxSampleLines);
-  gSampleRecordCount = int16_t(records.size());
-  for (int16_t i = 1; i <= gSampleRecordCount; ++i) {
-    std::string& prepared = records[size_t(i - 1)].first;
-    gSampleRecordLines(i) = sampleFileLine(records[size_t(i - 1)].second);
+  // A file whose reading finds no line of names: its first record is a data row under names made
+  // as for a column the header leaves without one, and the sample's last record gives way.
+  const FileReading& reading = currentFileReading();
+  gSampleMadeNames = !gTextFilePath.empty() && reading.noNames && reading.path == gTextFilePath &&
+                     reading.delimiterChoice == gDelimiterChoice && reading.removeQuotes == (gRemoveQuotes == 1) &&
+                     !records.empty();
+  const int16_t made = gSampleMadeNames ? 1 : 0;
+  if (gSampleMadeNames && records.size() >= size_t(kMaxSampleLines)) records.resize(size_t(kMaxSampleLines - 1));
+  gSampleRecordCount = int16_t(records.size() + size_t(made));
+  for (int16_t i = 1 + made; i <= gSampleRecordCount; ++i) {
+    std::string& prepared = records[size_t(i - 1 - made)].first;
+    gSampleRecordLines(i) = sampleFileLine(records[size_t(i - 1 - made)].second);
     splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
     const int16_t count = int16_t(std::min<size_t>(fields.size(), size_t(kMaxSampleFields)));
     gSampleFieldCounts(i) = count;
@@ -839,6 +851,12 @@ void m002ParseSample() {
       if (i == 1 && Len(text) > kMaxHeaderFieldLength) text = Left(text, kMaxHeaderFieldLength) + " . . .";
       gSampleFields(l, i) = std::move(text);
     }
+  }
+  if (gSampleMadeNames) {
+    const int16_t count = gSampleFieldCounts(2);
+    gSampleFieldCounts(1) = count;
+    gSampleRecordLines(1) = 0;
+    for (int16_t l = 1; l <= count; ++l) gSampleFields(l, 1) = "Column " + std::to_string(l);
   }
   countUnstorableSampleTexts(delimiter);
 }

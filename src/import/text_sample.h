@@ -243,5 +243,10 @@ std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t
                                                        bool (*counts)(std::string_view text));
 
 // The parse of the sample into gSampleFields, gSampleFieldCounts and gSampleColumnCount with
-// the current delimiter settings (the first half of W3's list display).
+// the current delimiter settings (the first half of W3's list display). Where the file's reading
+// for those settings finds no line of names (FileReading::noNames), record 1 holds the names made
+// for its columns ("Column 1" on) and the file's first line is record 2, the sample's last record
+// giving way when it is full.
 void m002ParseSample();
+// The parsed sample's record 1 holds names made so.
+bool sampleHasMadeNames();

@@ -498,26 +498,17 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   }
   if (numbers == 0 && !first.dates) return first;
   first.numbers = numbers > 0;
-  first.kind = allNumbers                                ? FirstLineKind::NumbersAlone
-               : years == numbers && !first.dates ? FirstLineKind::Years
+  first.kind = years == numbers && !first.dates ? FirstLineKind::Years
+               : allNumbers                       ? FirstLineKind::NumbersAlone
                                                   : FirstLineKind::Record;
   first.fields = fields;
   return first;
 }
 
 FirstLineReading sampleFirstLineReading() {
-  std::vector<std::string> fields = sampleHeaderFields();
-  // With row names the header's first field heads the second column.
-  const bool rowNames = std::any_of(gMadeVariableNames.begin(), gMadeVariableNames.end(),
-                                    [](const MadeVariableName& m) { return m.rowNames; });
-  std::vector<FirstLineColumn> columns;
-  for (size_t k = 0; k < fields.size(); ++k) {
-    const int16_t v = int16_t(k + 1 + (rowNames ? 1 : 0));
-    if (v > gVariableCount) break;
-    const NumberMarks marks = variableNumberMarks(v);
-    columns.push_back({gVariableTypes(v), marks.decimal, marks.grouping, currentFileReading().decimal, variableMissingMark(v)});
-  }
-  return firstLineReading(fields, columns);
+  const FileReading& reading = currentFileReading();
+  if (gTextFilePath.empty() || reading.path != gTextFilePath) return {};
+  return reading.firstLine;
 }
 
 namespace {
@@ -536,31 +527,34 @@ std::string firstFieldsQuoted(const std::vector<std::string>& fields) {
 
 std::string firstLineNoteLine(const FirstLineReading& first) {
   const std::string fields = firstFieldsQuoted(first.fields);
-  const char* const ending = "; if it is a record, the file needs a header line";
+  const std::string line = "Line " + lineText(first.line);
+  const std::string noNames = ", so the file is read as having no line of names: line " + lineText(first.line) +
+                              " is its first record, and its columns are named \"Column 1\" to \"Column " +
+                              lineText(int32_t(first.fields.size())) + "\"";
   switch (first.kind) {
     case FirstLineKind::Names: return "";
-    case FirstLineKind::NumbersAlone:
-      return "Line 1 holds numbers alone (" + fields + "): it was read as the column names" + ending;
+    case FirstLineKind::NumbersAlone: return line + " holds numbers alone (" + fields + ")" + noNames;
     case FirstLineKind::Years:
-      return "Line 1 (" + fields +
+      return line + " (" + fields +
              ") was read as the column names, its fields over the Numeric columns being years, as a wide table "
-             "heads its columns" + ending;
+             "heads its columns; if it is a record, the file needs a header line";
     case FirstLineKind::Record:
-      return "Line 1 (" + fields + ") reads as a record, its fields over the " +
+      return line + " (" + fields + ") reads as a record, its fields over the " +
              (!first.dates ? "Numeric columns being numbers"
               : first.numbers ? "Numeric and Date columns being numbers and dates"
                               : "Date columns being dates") +
-             ": it was read as the column names, so it is no record of the cube" + ending;
+             noNames;
   }
   return "";
 }
 
 std::string firstLineNoteShort(const FirstLineReading& first) {
+  const std::string line = " Line " + lineText(first.line);
   switch (first.kind) {
     case FirstLineKind::Names: return "";
-    case FirstLineKind::NumbersAlone: return " Line 1, numbers alone, read as names";
-    case FirstLineKind::Years: return " Line 1, years, read as names";
-    case FirstLineKind::Record: return " Line 1, a record, read as names";
+    case FirstLineKind::NumbersAlone:
+    case FirstLineKind::Record: return line + ", a record: no line of names";
+    case FirstLineKind::Years: return line + ", years, read as names";
   }
   return "";
 }

@@ -240,25 +240,30 @@ struct ValueNotes {
 // ---- The first line: names or a record -----------------------------------------------------
 
 // A file without a header line has a record for its first line, which read as the names would be
-// lost without a word. The first line is the names; where its fields say it may be a record, that
-// is said with its first fields, on every road alike. One rule over its fields as the file writes
-// them (not the names made of them, so a repeated value changes nothing), each against its
-// column as the rest of the file reads it: an empty field, NA's kin and the column's own mark for
-// a missing number ("?") count neither way; over a Numeric column a number counts for a record
-// and any other text for names, a number being what the column's values would read as one: in
-// its marks or the file's (a grouped "1.234,5" among decimal commas that no other line groups,
-// "1'234.50" or "1 234,50" as Swiss and French saves group), with the plain point, or Inf and
-// -Inf; over a Date column a text that is no date (in either order) counts for names and a date
-// for a record; over a Character column nothing counts. Names when any field counts for names or
-// none for a record; else how the numbers read: every field a number, years alone (1000 to 2999,
-// as a wide table heads its columns), or numbers and dates beside other fields.
+// lost. One rule over its fields as the file writes them (not the names made of them, so a
+// repeated value changes nothing), each against its column as the rest of the file reads it: an
+// empty field, NA's kin and the column's own mark for a missing number ("?") count neither way;
+// over a Numeric column a number counts for a record and any other text for names, a number being
+// what the column's values would read as one: in its marks or the file's (a grouped "1.234,5"
+// among decimal commas that no other line groups, "1'234.50" or "1 234,50" as Swiss and French
+// saves group), with the plain point, or Inf and -Inf; over a Date column a text that is no date
+// (in either order) counts for names and a date for a record; over a Character column nothing
+// counts. Names when any field counts for names or none for a record; else how the numbers read:
+// years alone (1000 to 2999, as a wide table heads its columns: still names, and said), every
+// field a number, or numbers and dates beside other fields. The last two are a record: the file
+// has no line of names (FileReading::noNames), on every road alike.
 enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
   std::vector<std::string> fields;  // the line's fields, unless read as names without a doubt
   bool numbers = false;             // numbers over Numeric columns, dates over Date columns among them
   bool dates = false;
+  int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
 };
+// A first line of that kind is the file's first record.
+inline bool firstLineIsRecord(FirstLineKind kind) {
+  return kind == FirstLineKind::NumbersAlone || kind == FirstLineKind::Record;
+}
 // The column under a field: its type and the marks its numbers are read with, so that "0,5" over
 // a column of decimal commas is a number.
 struct FirstLineColumn {
@@ -270,11 +275,11 @@ struct FirstLineColumn {
 };
 // `columns` gives the column under each field (a Character one past them).
 FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns);
-// The rule over the parsed sample's first line and the variables' types in force: what W4, W56
-// and the make-cube tool say of it.
+// The judgement of the file's reading in use (FileReading::firstLine): what W4, W56 and the
+// make-cube tool say of line 1.
 FirstLineReading sampleFirstLineReading();
-// The note of a first line read as names that may be a record ("" for names without a doubt),
-// and its few words for a bar (" Line 1, a record, read as names").
+// The note of a first line read as a record, or read as names that may be one ("" for names
+// without a doubt), and its few words for a bar (" Line 1, a record: no line of names").
 std::string firstLineNoteLine(const FirstLineReading& first);
 std::string firstLineNoteShort(const FirstLineReading& first);
 

@@ -262,7 +262,7 @@ std::vector<std::string> sampleHeaderFields() {
 VariableNaming sampleVariableNaming() {
   std::vector<SampleLineShape> lines;
   if (gSampleFieldCounts.IsAllocated())
-    for (int16_t i = 1; i <= gSampleLineCount; ++i) {
+    for (int16_t i = 1; i <= gSampleRecordCount; ++i) {
       const int16_t fields = gSampleFieldCounts(i);
       lines.push_back({fields, fields == 0 || gSampleFields(fields, i).empty()});
     }
@@ -308,7 +308,10 @@ void m002BuildVariableTypeArray() {
   const FileReading& reading = fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
   // The sample is read in the file's encoding: where all its lines decided another than its own
   // first lines did, they are read again so, and the names with them, and W3 shows them again.
-  if (reading.path == gTextFilePath && decodeSampleAs(reading.encoding.encoding())) {
+  // So too where the whole file finds no line of names, or one, otherwise than the sample was
+  // parsed: line 1 a record under names made, or the names.
+  const bool namesAsRead = reading.path != gTextFilePath || reading.noNames == sampleHasMadeNames();
+  if (reading.path == gTextFilePath && (decodeSampleAs(reading.encoding.encoding()) || !namesAsRead)) {
     m002ParseSample();
     m002BuildVariableNameArray();
     if (gShowSampleReadAgain) gShowSampleReadAgain();
@@ -322,7 +325,7 @@ void m002BuildVariableTypeArray() {
     if (reading.lines == 0) {
       // The file went away since its sample was read: the sample is all there is to go by.
       texts.clear();
-      for (int16_t i = 2; i <= gSampleLineCount; ++i) texts.emplace_back(gSampleFields(j, i));
+      for (int16_t i = 2; i <= gSampleRecordCount; ++i) texts.emplace_back(gSampleFields(j, i));
       gVariableTypes(j) = guessVariableType(texts, '.');
       continue;
     }
@@ -388,7 +391,7 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
   int32_t invalid = 0;
   int32_t beyondRange = 0;
   int32_t neither = 0;
-  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+  for (int16_t i = 2; i <= gSampleRecordCount; ++i) {
     // An empty line is no record, and holds no missing field: the build passes over it.
     if (gSampleFieldCounts(i) == 0) continue;
     const std::string& value = gSampleFields(variable, i);
@@ -494,7 +497,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   // The sample's fields that the build stores as missing, for W3's cells.
   int32_t invalid = 0;
   int32_t neither = 0;
-  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+  for (int16_t i = 2; i <= gSampleRecordCount; ++i) {
     if (gSampleFieldCounts(i) == 0) continue;  // no record
     const std::string& value = gSampleFields(variable, i);
     int16_t standard = 0;

@@ -229,15 +229,17 @@ protected:
       return int16_t(0);
     };
 
-    // A file without a header line may have its first line taken as the names, when it is said.
+    // A file without a header line has its first line as its first record wherever that line
+    // reads as one; only years, as a wide table heads its columns, are taken as the names, and said.
     const int32_t records = gCube.Header.RecordCount;
     size_t first = 0;
-    const bool lineOneSaid =
-        std::any_of(notes.begin(), notes.end(), [](const std::string& n) { return n.rfind("Line 1 ", 0) == 0; });
+    const bool yearsSaid = std::any_of(notes.begin(), notes.end(), [](const std::string& n) {
+      return n.rfind("Line 1 ", 0) == 0 && n.find(" was read as the column names") != std::string::npos;
+    });
     if (!header && size_t(records) + 1 == rows) {
       first = 1;
-      if (!lineOneSaid)
-        faults.push_back("record lost: line 1 (" + written.lines[0] + ") was read as the names, and nothing says so");
+      if (!yearsSaid)
+        faults.push_back("record lost: line 1 (" + written.lines[0] + ") was read as the names, though no years say why");
     } else if (size_t(records) != rows) {
       faults.push_back(std::to_string(rows) + " records written, " + std::to_string(records) + " read");
       return faults;

@@ -387,6 +387,9 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
 TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
   form<MDIForm1>();
   m001FillSVList();
+  // W3 shows its lines again once the whole file decided they have no line of names, as the
+  // start installs it.
+  gShowSampleReadAgain = &m002DisplayForm003List;
   std::vector<std::string> lateSeries{"Town,Late"};
   lateSeries.insert(lateSeries.end(), 1100, "A,");
   lateSeries.insert(lateSeries.end(), 400, "B,7");
@@ -414,10 +417,10 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
       {"no header line",
        {"0.950300,2,1.5", "0.8,3,2.5", "0.7,4,2.5"},
        2,
-       {"0.950300", "2", "1.5"},
-       {"0.950300", "2", "1.5"},
-       " Line 1, numbers alone, read as names",
-       R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"): it was read as the column names; if it is a record, the file needs a header line)x"},
+       {"Column 1", "Column 2", "Column 3"},
+       {"Column 1", "Column 2", "Column 3"},
+       " Line 1, a record: no line of names",
+       R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
       {"a series that begins after the sample",
        lateSeries,
        0,
@@ -697,17 +700,21 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
 }
 
 // A file without a header line whose first record holds NaN among its numbers (as a statistics
-// package writes a table of results): its first line is read as the names, and W4 says so before
-// any click, as W56 says it after the build, with the line's first fields; a wide table's years
-// are said too, and a header of names says nothing.
+// package writes a table of results): its first line is its first record, under names made; W3
+// shows it as data line 1, and W4 says so before any click, as W56 says it after the build, with
+// the line's first fields; a wide table's years stay the names and are said, and a header of names
+// says nothing.
 TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
   form<MDIForm1>();
   m001FillSVList();
+  // W3 shows its lines again once the whole file decided they have no line of names, as the
+  // start installs it.
+  gShowSampleReadAgain = &m002DisplayForm003List;
   std::vector<std::string> results{"m1,NaN,0.0453,1.02"};
   for (int k = 2; k <= 20; ++k)
     results.push_back("m" + std::to_string(k) + "," + std::to_string(k) + ".5,0." + std::to_string(k) + ",-" + std::to_string(k));
   const std::string recordSaid =
-      R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x";
+      R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x";
   const struct {
     const char* name;
     std::vector<std::string> lines;
@@ -717,7 +724,9 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
     std::string w56Bar;  // where W56's bar says more before it: its start
     std::string w56Tip;  // where the build says more: W56's whole tip
   } rows[] = {
-      {"NaN among the numbers of a first record", results, 19, " Line 1, a record, read as names", recordSaid, "", ""},
+      {"NaN among the numbers of a first record", results, 20, " Line 1, a record: no line of names", recordSaid,
+       "", R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"
+       "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"},
       {"years heading a wide table",
        {"town,2020,2021", "A,1,2", "B,3,4"},
        2,
@@ -730,34 +739,42 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
       // as the file writes its numbers, which no other line of the column groups.
       {"the column's missing mark on line 1",
        {"1,?,a", "2,5,b", "3,?,c", "4,?,d", "5,7,e"},
-       4,
-       " Line 1, a record, read as names",
-       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+       5,
+       " Line 1, a record: no line of names",
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
        "",
-       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"
-       "\n" R"x(2 values of "?" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 2): stored as missing)x"},
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"
+       "\n" R"x(3 values of "Column 2" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 1, column 2): stored as missing)x"},
       {"-Inf on line 1",
        {"1,-Inf,a", "2,5,b", "3,6,c", "4,7,d"},
-       3,
-       " Line 1, a record, read as names",
-       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
+       4,
+       " Line 1, a record: no line of names",
+       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
        "",
-       ""},
+       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"
+       "\n" R"x(1 value of "Column 2" is infinite (first: line 1, column 2, "-Inf"): a cube holds no infinity, stored as invalid)x"},
       {"a grouped number on line 1 alone",
        {"a;1.234,5", "b;2,5", "c;3,75"},
-       2,
-       " Line 1, a record, read as names",
-       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x",
-       R"x( Split at Semicolon, not Comma; Line 1, a record, read as names)x",
+       3,
+       " Line 1, a record: no line of names",
+       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+       R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names)x",
        R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x"
-       "\n" R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers: it was read as the column names, so it is no record of the cube; if it is a record, the file needs a header line)x"
-       "\n" R"x(Column 2 ("1.234,5") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x"},
+       "\n" R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
+       "\n" R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
   };
   int made = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     chooseInForm001(writeLines("first" + std::to_string(++made) + ".csv", row.lines));
     Form004& w4 = form<Form004>();
+    // W3's first row is line 1 where it is a record, the row below the names where it is not.
+    ListGrid& w3 = *form<Form003>().List1;
+    ASSERT_GT(w3.ListCount(), 0);
+    const bool record = row.records == int32_t(row.lines.size());
+    const auto firstField = [](const std::string& line) { return line.substr(0, line.find_first_of(",;")); };
+    EXPECT_EQ(w3.CellText(0, 1), firstField(row.lines[record ? 0 : 1])) << "W3";
+    EXPECT_EQ(w3.ColHeaderText(1), record ? std::string("Column 1") : firstField(row.lines[0])) << "W3";
     EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "W4";
     EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip) << "W4";
     std::string bar;
