@@ -28,7 +28,10 @@ inline std::map<int, QImage> shownWindows() {
   std::map<int, QImage> pictures;
   for (Form* w : FormRegistry::loaded()) {
     if (!w->Visible() || !w->client() || dynamic_cast<MDIForm1*>(w)) continue;
-    pictures[w->Number()] = w->client()->grab().toImage();
+    // The client's rectangle given: grab() without one walks every widget of the main window once
+    // to find that same rectangle and once more to draw it; with it, once.
+    QWidget* client = w->client();
+    pictures[w->Number()] = client->grab(client->rect()).toImage();
   }
   return pictures;
 }
