@@ -81,9 +81,9 @@ function(morvane_test name)
     endforeach()
     string(SUBSTRING "${rest}" 1 -1 rest)
     add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${rest})
-    # The rest of an executable that needed splitting is long too: started right after its parts,
-    # it does not end alone on one processor after every other test.
-    set_tests_properties(${name} PROPERTIES COST 500)
+    # The rest of an executable that needed splitting is the longest of its tests: started before
+    # its parts, it does not end alone on one processor after every other test.
+    set_tests_properties(${name} PROPERTIES COST 2000)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()

@@ -28,7 +28,10 @@ inline std::map<int, QImage> shownWindows() {
   std::map<int, QImage> pictures;
   for (Form* w : FormRegistry::loaded()) {
     if (!w->Visible() || !w->client() || dynamic_cast<MDIForm1*>(w)) continue;
-    pictures[w->Number()] = w->client()->grab().toImage();
+    // The client's rectangle given: grab() without one walks every widget of the main window once
+    // to find that same rectangle and once more to draw it; with it, once.
+    QWidget* client = w->client();
+    pictures[w->Number()] = client->grab(client->rect()).toImage();
   }
   return pictures;
 }
@@ -75,8 +78,13 @@ protected:
   // Every window shown now looks as it does when `sv` is started afresh; `name` names the files
   // of the pictures of a window that differs.
   static void expectSameAsFreshStart(const std::string& name, SV sv) { expectSameAsFreshStart(name, sv, shownWindows()); }
+  // The windows unloaded so far deleted, as the program's event loop deletes them: a test runs
+  // none, and a walk over many choices would otherwise keep every switch's windows, thousands of
+  // widgets that each later picture and layout walks again.
+  static void deleteUnloadedWindows() { FormRegistry::collectGarbage(); }
   // The same, for the pictures `now` of the shown windows, taken by the caller since the change.
   static void expectSameAsFreshStart(const std::string& name, SV sv, const std::map<int, QImage>& now) {
+    deleteUnloadedWindows();
     startAfresh(sv);
     expectSameWindows(name, now, shownWindows());
   }
@@ -84,6 +92,7 @@ protected:
   // number, in pixels of the window's client area) are left out on both sides.
   static void expectSameAsFreshStart(const std::string& name, SV sv, const std::map<int, QRect>& reports) {
     std::map<int, QImage> before = shownWindows();
+    deleteUnloadedWindows();
     startAfresh(sv);
     std::map<int, QImage> afresh = shownWindows();
     for (const auto& [number, area] : reports)
