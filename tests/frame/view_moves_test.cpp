@@ -4,6 +4,7 @@
 // against a fresh start of its SV on the same stored settings.
 
 #include <QCoreApplication>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -310,8 +311,6 @@ void keepByEnter(TextBox& box) {
 // one it was given no answer for).
 void typedTextsAfterAnotherRowAndAnotherSV() {
   UserMoves::clickSV(SV::SelectCube);
-  Form008& measures = form<Form008>();
-  Form009& dimensions = form<Form009>();
   const std::string firstDimension = gCube.DimensionNames(1);
   struct Typed {
     const char* name;
@@ -320,13 +319,19 @@ void typedTextsAfterAnotherRowAndAnotherSV() {
     bool yes;
     std::string (*stored)(int16_t row);
   };
-  const Typed typed[] = {
-      {"W9 dimension name", *dimensions.List1, *dimensions.Text1, false,
-       [](int16_t row) { return gCube.DimensionNames(row); }},
-      {"W8 measure description", *measures.List1, *measures.Text2, true,
-       [](int16_t row) { return gCube.MeasureDescriptions(row); }},
+  // The windows shown now: the SV switch unloads W8 and W9, and coming back loads new ones.
+  using TypedBoxes = std::array<Typed, 2>;
+  auto shownBoxes = [] {
+    Form008& measures = form<Form008>();
+    Form009& dimensions = form<Form009>();
+    return TypedBoxes{{
+        {"W9 dimension name", *dimensions.List1, *dimensions.Text1, false,
+         [](int16_t row) { return gCube.DimensionNames(row); }},
+        {"W8 measure description", *measures.List1, *measures.Text2, true,
+         [](int16_t row) { return gCube.MeasureDescriptions(row); }},
+    }};
   };
-  for (const Typed& t : typed) {
+  for (const Typed& t : shownBoxes()) {
     SCOPED_TRACE(t.name);
     clickListRow(t.list, 0);
     QCoreApplication::processEvents();
@@ -351,7 +356,7 @@ void typedTextsAfterAnotherRowAndAnotherSV() {
   UserMoves::clickSV(SV::Subsets);
   UserMoves::clickSV(SV::SelectCube);
   ASSERT_EQ(gCurrentSV, SV::SelectCube);
-  for (const Typed& t : typed) {
+  for (const Typed& t : shownBoxes()) {
     SCOPED_TRACE(t.name);
     const int row = t.list.ListIndex();
     ASSERT_GE(row, 0);

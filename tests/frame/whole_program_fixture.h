@@ -43,9 +43,12 @@ protected:
     Launch::setOpenHandlerForTests({});
     ShellWindowTest::TearDown();
   }
-  // The main window's SV list, clicked as the user clicks it.
+  // The main window's SV list, clicked as the user clicks it. The windows the switch unloaded are
+  // then deleted, as the program's event loop deletes them before the user's next click: a window
+  // of the SV left must not stay behind, holding what the program has let go.
   static void clickSV(SV sv) {
     form<MDIForm1>().List1->setListIndex(svCatalogueRow(sv) - 1);
     QCoreApplication::processEvents();
+    FormRegistry::collectGarbage();
   }
 };

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
@@ -445,5 +447,25 @@ TEST_F(FormsTest, FrameCloseUnloadsChildrenUnlessCancelled) {
                                       "24:QueryUnload4", "24:Unload", "frame:Unload"));
   EXPECT_TRUE(FormRegistry::loaded().empty());
   EXPECT_EQ(MdiFrame::current(), nullptr);
+}
+
+// A new start in the same process: the frame unloaded by the shutdown waits for the event loop to
+// destroy it while the next frame is made. The new frame holds the windows opened from then on,
+// both before and after the old one is destroyed.
+TEST_F(FormsTest, AFrameMadeWhileTheUnloadedOneWaitsHoldsTheNewWindows) {
+  auto areaOf = [](Form& f) -> QMdiArea* {
+    auto* sub = qobject_cast<QMdiSubWindow*>(f.window());
+    return sub ? sub->mdiArea() : nullptr;
+  };
+  form<TestFrame>().Show();
+  form<W24>().Show();
+  FormRegistry::unloadAll();
+  TestFrame& next = form<TestFrame>();
+  next.Show();
+  EXPECT_EQ(MdiFrame::current(), &next);
+  EXPECT_EQ(areaOf(form<W24>()), next.mdiArea());
+  FormRegistry::collectGarbage();
+  EXPECT_EQ(MdiFrame::current(), &next);
+  EXPECT_EQ(areaOf(form<W25>()), next.mdiArea());
 }
 }  // namespace

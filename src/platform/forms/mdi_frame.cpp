@@ -45,7 +45,9 @@ MdiFrame::MdiFrame() : Form(FrameTag{}) {
                      if (!sub) return;  // the frame lost the focus: nothing changes hands
                      userActivated(FormRegistry::formOfWidget(sub));
                    });
-  if (!currentFrame()) currentFrame() = this;
+  // A frame unloaded before this one was made may still wait for its destruction (a new start
+  // in the same process): this one takes its place, or no window would attach to either.
+  if (!currentFrame() || currentFrame()->m_dead) currentFrame() = this;
   adoptWindow(window, central);
 }
 
