@@ -84,8 +84,8 @@ int16_t addSecondSubset() {
 }
 
 // Names as long as a survey sheet's headers make them: the import keeps them whole.
-const std::string kLongDimension = "Kind of the site as the surveyor noted it on the first visit";
-const std::string kLongMeasure = "Area of the plot in square metres after the second measuring";
+const std::string kSurveyDimension = "Kind of the site as the surveyor noted it on the first visit";
+const std::string kSurveyMeasure = "Area of the plot in square metres after the second measuring";
 
 // The box of a window while it is open, and how its text is confirmed (Enter, or Apply).
 struct OpenBox {
@@ -333,17 +333,17 @@ std::string shown(const std::string& text) {
 class StoredTextBoxes : public WholeProgramFixture {};
 
 TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCannotHold) {
-  ASSERT_EQ(kLongDimension.size(), 60u);
-  ASSERT_EQ(kLongMeasure.size(), 60u);
+  ASSERT_EQ(kSurveyDimension.size(), 60u);
+  ASSERT_EQ(kSurveyMeasure.size(), 60u);
   std::string text = sixtyRecordCubeText();
-  text.replace(0, 4, kLongDimension);      // "Kind"
-  text.replace(text.find(",A,"), 3, "," + kLongMeasure + ",");
+  text.replace(0, 4, kSurveyDimension);      // "Kind"
+  text.replace(text.find(",A,"), 3, "," + kSurveyMeasure + ",");
   const std::string path = folder + "/long.CUBE";
   ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/long.csv", text, path));
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
-  ASSERT_EQ(gCube.DimensionNames(1), kLongDimension);
-  ASSERT_EQ(gCube.MeasureNames(1), kLongMeasure);
+  ASSERT_EQ(gCube.DimensionNames(1), kSurveyDimension);
+  ASSERT_EQ(gCube.MeasureNames(1), kSurveyMeasure);
   // A second subset, for W153 to name.
   ASSERT_EQ(addSecondSubset(), 2);
 

@@ -33,10 +33,10 @@
 
 namespace {
 
-constexpr int16_t kCubeFilter = 1;
+constexpr int16_t kCubeFileFilter = 1;
 constexpr int32_t kVerifyIdleFace = 0xE0E0E0;
 
-std::string withSeparator(const std::string& folder) { return folderWithSlash(Trim(folder)); }
+std::string folderWithSeparator(const std::string& folder) { return folderWithSlash(Trim(folder)); }
 
 }  // namespace
 
@@ -156,7 +156,7 @@ void Form083::verifyFileName() {
 // After the shown folder changed: "Create" only for the folder the name was verified in.
 void Form083::refreshVerifyButton() {
   const bool named = !Trim(Text1->Text()).empty();
-  if (named && !gNewFileFolder.empty() && withSeparator(Trim(StatusBar->Caption())) == gNewFileFolder &&
+  if (named && !gNewFileFolder.empty() && folderWithSeparator(Trim(StatusBar->Caption())) == gNewFileFolder &&
       Trim(Text1->Text()) == gNewFileName) {
     CreateButton->setCaption("Create");
     CreateButton->setBackColor(gPendingEditColour);
@@ -220,7 +220,7 @@ void Form083::List1_Click() {
       return;
     }
     std::string start = startFolder();
-    if (locatorOpenFolder(locator(), click.path, kCubeFilter, start, ScanMessagePad::Before) == 0)
+    if (locatorOpenFolder(locator(), click.path, kCubeFileFilter, start, ScanMessagePad::Before) == 0)
       DummyButton->SetFocus();
     Text1->setEnabled(true);
     if (gLocatorDepth > 0) refreshVerifyButton();
@@ -235,7 +235,7 @@ void Form083::BackButton_Click() {
   try {
     const bool toDriveList = gLocatorDepth <= 1;
     std::string start = startFolder();
-    locatorBack(locator(), kCubeFilter, start);
+    locatorBack(locator(), kCubeFileFilter, start);
     if (toDriveList) {
       CreateButton->setEnabled(false);
       Text1->setEnabled(false);
@@ -252,7 +252,7 @@ void Form083::ResetButton_Click() {
   ClearMessageBar();
   try {
     if (!gCubeFolder.empty()) {
-      gLocatorFileFilter = kCubeFilter;
+      gLocatorFileFilter = kCubeFileFilter;
       m004BuildNameStack(gCubeFolder);
       refillLocator();
     }
@@ -291,12 +291,12 @@ void m007InitForm083() {
   w.BackButton->setEnabled(true);
   w.MessageBar->setCaption("");
   w.StatusBar2->setCaption("");
-  gLocatorFileFilter = kCubeFilter;
+  gLocatorFileFilter = kCubeFileFilter;
   gNewFileFolder.clear();
   gNewFileName.clear();
-  gCubeFolder = withSeparator(m029GetMyCubesFolder());
+  gCubeFolder = folderWithSeparator(m029GetMyCubesFolder());
   if (!FileSystem::folderExists(gCubeFolder)) {
-    gCubeFolder = withSeparator(m029GetUserPersonalFolder());
+    gCubeFolder = folderWithSeparator(m029GetUserPersonalFolder());
     if (!FileSystem::folderExists(gCubeFolder)) gCubeFolder.clear();
   }
   m004BuildNameStack(gCubeFolder);

@@ -31,7 +31,7 @@
 #include "platform/runtime/colour_names.h"
 
 namespace {
-constexpr int32_t kButtonGrey = 0xE0E0E0;
+constexpr int32_t kApplyButtonGrey = 0xE0E0E0;
 }  // namespace
 
 Form128::Form128()
@@ -139,7 +139,7 @@ void m007InitForm128() {
   m001StyleButton5(*w.CloseButton);
   m001StyleButton6(*w.HelpButton);
   w.MessageBar->setCaption("");
-  w.ApplyButton->setBackColor(kButtonGrey);
+  w.ApplyButton->setBackColor(kApplyButtonGrey);
   w.ApplyButton->setEnabled(false);
   w.Text1->setBackColor(kWhite);
   SuppressEvents quiet;

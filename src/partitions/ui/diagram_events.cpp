@@ -26,8 +26,6 @@
 
 namespace {
 
-bool knownDiagramKind(int16_t kind) { return kind >= 1 && kind <= 4; }
-
 Form* diagramWindowOf(int16_t kind) {
   switch (kind) {
     case 1: return FormRegistry::findType<Form206>();

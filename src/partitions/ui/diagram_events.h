@@ -9,6 +9,9 @@
 
 class PictureBox;
 
+// The four kinds of divider diagram (1 to 4), each with windows and parts of its own.
+inline bool knownDiagramKind(int16_t kind) { return kind >= 1 && kind <= 4; }
+
 // W109's picture. x, y twips on the picture; button 1 is the left one.
 void diagramPlotMouseDown(int button, float x, float y);
 // While a drag is on, the centre follows (held to the data area) and only the shapes move;

@@ -66,8 +66,6 @@ constexpr int32_t kW204CurrentFrame = 0x0000C0;
 constexpr int32_t kPartsListGrey = 0xC0C0C0;
 constexpr const char* kW109PreviousPartsText = " Using previous parts: cannot change geometry.";
 
-bool knownDiagramKind(int16_t kind) { return kind >= 1 && kind <= 4; }
-
 VbArray<int16_t>& diagramRecordParts(int16_t kind) {
   switch (kind) {
     case 1: return gDiagram1RecordParts;

@@ -12,7 +12,7 @@
 #include "subsets/ui/form048_subset_record_data.h"
 
 namespace {
-constexpr int kListTop = 540;
+constexpr int kColumnsListTop = 540;
 }
 
 RecordColumnsWindow::RecordColumnsWindow(int number, const char* caption, bool measures)
@@ -28,7 +28,7 @@ RecordColumnsWindow::RecordColumnsWindow(int number, const char* caption, bool m
   HelpButton = newButton(c, "HelpButton", "?", 1725, 60, 375);
   List1 = std::make_unique<ListGrid>(c);
   List1->Name = "List1";
-  List1->Move(60, kListTop, 2040, 2600);
+  List1->Move(60, kColumnsListTop, 2040, 2600);
   List1->setMultiSelect(true);
   DummyButton = newButton(c, "DummyButton", "Dummy", -3000, 0, 855);
   ApplyButton->Click = [this] { ApplyButton_Click(); };
@@ -47,7 +47,7 @@ std::string RecordColumnsWindow::fieldName(int16_t field) const {
 }
 
 void RecordColumnsWindow::Form_Load() {
-  m_margins = sizeMargins(*this, 120, kListTop + 75);
+  m_margins = sizeMargins(*this, 120, kColumnsListTop + 75);
   setSizeLimits(2280, 2835);
 }
 
@@ -55,7 +55,7 @@ void RecordColumnsWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
   int w = 0, h = 0;
   if (!freeSize(*this, m_margins, w, h)) return;
-  List1->Move(60, kListTop, w, h);
+  List1->Move(60, kColumnsListTop, w, h);
   HelpButton->setLeft(w + 60 - 375);
 }
 
