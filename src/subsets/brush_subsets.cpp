@@ -68,6 +68,9 @@ int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16
   const int16_t lastId = gCube.Header.LastSubsetId;
   const int16_t selected = selectedSubset();
   const int16_t id = int16_t(lastId + 1);
+  // A new record: the buffer may still hold the subset a change window last took, whose fields
+  // (a measure of another cube among them) are no part of the brush box.
+  gNewRegionSubset = SubsetRecord{};
   gNewRegionSubset.Id = id;
   gNewRegionSubset.Kind = 3;
   gNewRegionSubset.RegionType = 2;

@@ -295,6 +295,39 @@ TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
   EXPECT_FALSE(w60.UpdateButton->Enabled());
 }
 
+// W153 leaves the record of the subset it last took in the buffer that a new subset is made in:
+// an atomic subset on a measure this cube lacks (one of a cube open before). The brush subset
+// holds its box alone, the file stays readable, and W60 selects the new subset's row.
+TEST_F(BrushingSV, ACreatedSubsetTakesNothingOfTheSubsetAChangeWindowLeft) {
+  gNewRegionSubset = SubsetRecord{};
+  gNewRegionSubset.Kind = 1;
+  gNewRegionSubset.AtomicClass = 2;
+  gNewRegionSubset.AtomicMeasure = int16_t(gCube.Header.MeasureCount + 1);
+  gNewRegionSubset.AtomicOperator = 2;
+  gNewRegionSubset.AtomicValueCount = 1;
+  gNewRegionSubset.BooleanLeft = 1;
+  startSV();
+  form<Form060>().CreateButton_Click();
+  dragBoxBy(900, 60);
+  form<Form090>().ApplyButton_Click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  const int16_t n = gCube.Header.SubsetCount;
+  const CubeRecord stored = fileCube();
+  ASSERT_EQ(stored.Header.SubsetCount, n);
+  SubsetRecord box = stored.Subsets(n);
+  EXPECT_EQ(box.Kind, 3);
+  box.Id = 0;
+  box.Kind = 0;
+  box.RegionType = 0;
+  box.RecordCount = 0;
+  box.RegionXMeasure = box.RegionYMeasure = 0;
+  box.RegionXLow = box.RegionXHigh = box.RegionYLow = box.RegionYHigh = 0;
+  EXPECT_TRUE(box == SubsetRecord{}) << "the brush subset kept fields of the record left before";
+  const Form060& w60 = form<Form060>();
+  ASSERT_GE(w60.List1->ListIndex(), 0);
+  EXPECT_EQ(gBrushListSubsets(int16_t(w60.List1->ListIndex() + 1)), n);
+}
+
 // The plot shows a sample of one record; the stored count is that of the whole cube, and the
 // sample drawn stays the one in force.
 TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {

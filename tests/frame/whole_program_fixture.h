@@ -16,6 +16,7 @@
 #include "platform/system/launch.h"
 #include "platform/system/special_folders.h"
 #include "shell/sv_catalogue.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/current_sv.h"
 
 // Three dimensions (Kind K1..K3, Site S1..S5, Day D1..D4, each value in turn) and four measures
@@ -34,6 +35,11 @@ class WholeProgramFixture : public ShellWindowTest {
 protected:
   void SetUp() override {
     ShellWindowTest::SetUp();
+    // As the program starts: the Active Subset window that an earlier test left open would be
+    // shown again at the first SV start, and its fills serve the events in the middle of a test's
+    // handler.
+    gSubsetWindowShown = 0;
+    gSubsetDefinitionShown = 0;
     ::setenv("HOME", folder.c_str(), 1);
     const std::string readme = SpecialFolders::programFolder() + "/README.txt";
     if (!std::filesystem::exists(readme)) std::ofstream(readme) << "Morvane\n";

@@ -1,5 +1,7 @@
 #include "brushing/ui/brush_subset_steps.h"
 
+#include <algorithm>
+
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form090_scatter_plot.h"
@@ -30,6 +32,16 @@ namespace {
 void refillSubsetWindowsAfterPick() {
   if (FormRegistry::isLoaded(159)) runSVProcedure(SVProc::m031InitForm159);
   if (FormRegistry::isLoaded(158)) runSVProcedure(SVProc::m031InitForm158);
+}
+
+// W60's row of a subset as its list was last built, or -1 where the list has none: the row is
+// taken from the list, never counted apart from it, and from the W60 loaded now (a window the
+// handler held may have been made again meanwhile).
+int form060RowOf(int16_t subset) {
+  const int rows = std::min<int>(gRegionSubsetCount, form<Form060>().List1->ListCount());
+  for (int r = 1; r <= rows && gBrushListSubsets.inRange(r); ++r)
+    if (gBrushListSubsets(r) == subset) return r - 1;
+  return -1;
 }
 
 void afterBrushApply() {
@@ -67,11 +79,12 @@ void m018CreateBrushSubset() {
   m018CountRegionSubsets();
   gBrushBoxMode = gRegionSubsetCount == 0 ? 1 : 0;
   m018InitForm060();
+  Form060& shown = form<Form060>();
   {
     SuppressEvents quiet;
-    w60.List1->setListIndex(gRegionSubsetCount - 1);
+    shown.List1->setListIndex(form060RowOf(n));
   }
-  showNotice(*w60.MessageBar, " Brush Subset " + brushSubsetLabel(n) + " has been created");
+  showNotice(*shown.MessageBar, " Brush Subset " + brushSubsetLabel(n) + " has been created");
   afterBrushApply();
 }
 
@@ -89,9 +102,10 @@ void m018UpdateBrushSubset() {
                              gBrushYHigh);
   m018HideBrushBox();
   m018InitForm060();
-  w60.CreateButton->setEnabled(true);
-  w60.UpdateButton->setEnabled(false);
-  showNotice(*w60.MessageBar,
+  Form060& shown = form<Form060>();
+  shown.CreateButton->setEnabled(true);
+  shown.UpdateButton->setEnabled(false);
+  showNotice(*shown.MessageBar,
              " Brush Subset B-" + vbFormat(gCube.Subsets(n).Id, "###0") + " has been updated");
   afterBrushApply();
 }
@@ -116,7 +130,7 @@ void m018ClickForm060List() {
     refillSubsetWindowsAfterPick();
     m018InitForm060();
     SuppressEvents quiet;
-    form<Form060>().List1->setListIndex(gBrushListRow - 1);
+    form<Form060>().List1->setListIndex(form060RowOf(n));
   }
   m018InitForm098();
   m018InitForm099();
