@@ -179,10 +179,6 @@ void m002InitForm004() {
     // A first line that may be a record is said before a column is clicked, as the build says it.
     showWarning(*w.MessageBar, firstLineNoteShort(first));
     w.MessageBar->setToolTipText(firstLineNoteLine(first));
-  } else if (gVariableCount > 0 && reading.path == gTextFilePath && reading.namedDelimiter >= 0) {
-    // The header is not line 1: said before a column is clicked, as the build says it.
-    showWarning(*w.MessageBar, namedDelimiterSummary(reading.namedDelimiter, !reading.noNames));
-    w.MessageBar->setToolTipText(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames));
   } else if (gVariableCount > 0 && reading.path == gTextFilePath && !reading.otherDelimiters.empty()) {
     // The delimiter decides every column: named as the build names it, when the lines hold others.
     showWarning(*w.MessageBar, otherDelimitersSummary(reading.delimiterChoice, reading.otherDelimiters));
