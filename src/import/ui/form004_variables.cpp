@@ -248,6 +248,18 @@ void m002InitForm004() {
                       codedTextsNoteLine({v, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText}, name));
     return;
   }
+  // Where no column has anything to say, the lines above the names are: comment lines skipped, or
+  // a line "sep=;". A column's note comes first: W3's buttons show the delimiter named, and W56
+  // and the tool say both lines with the build's notes.
+  if (reading.commentLines > 0) {
+    showWarning(*w.MessageBar, commentLinesSummary(reading.commentLines, reading.headerLine, !reading.noNames));
+    w.MessageBar->setToolTipText(
+        commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames));
+  } else if (reading.namedDelimiter >= 0) {
+    showWarning(*w.MessageBar, namedDelimiterSummary(reading.namedDelimiter, !reading.noNames, reading.headerLine));
+    w.MessageBar->setToolTipText(
+        namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames, reading.headerLine));
+  }
   // Else the first whose texts became one label with the blanks at their ends cut.
   for (int16_t v = 1; v <= gVariableCount; ++v) {
     const ColumnReading& column = reading.column(v);
