@@ -1066,17 +1066,36 @@ std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<in
          (others.empty() ? "" : delimiterNameOfChoice(others.front()));
 }
 
-std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names) {
+std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names, int32_t headerLine) {
   const std::string line = std::string("Line 1, \"sep=") + (named == 2 ? std::string("<tab>") : std::string(1, delimiterOfChoice(named))) + "\",";
+  const std::string header = vbFormat(headerLine, "#,###,###,##0");
   return line + " names the delimiter " + delimiterInWords(named) + " for spreadsheets: it is no header" +
-         (names ? ", the names are read from line 2" : ", line 2 being the first record") +
+         (names ? ", the names are read from line " + header : ", line " + header + " being the first record") +
          (named == delimiterChoice ? ", and the fields split at it"
                                    : ", and the fields split at " + delimiterInWords(delimiterChoice) + " as chosen");
 }
 
-std::string namedDelimiterSummary(int16_t named, bool names) {
+std::string namedDelimiterSummary(int16_t named, bool names, int32_t headerLine) {
   return std::string(" Line 1 \"sep=") + (named == 2 ? std::string("<tab>") : std::string(1, delimiterOfChoice(named))) +
-         (names ? "\": names on line 2" : "\": no header");
+         (names ? "\": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string("\": no header"));
+}
+
+std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names) {
+  const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  // A long comment (a source's address) is cut: the line number finds it.
+  constexpr int32_t kShownCharacters = 60;
+  const std::string shown = Len(first) > kShownCharacters ? Left(first, kShownCharacters) + "..." : first;
+  const int32_t from = headerLine - comments;
+  const std::string what = comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is a comment above the names"
+                                         : "Lines " + line(from) + " to " + line(headerLine - 1) +
+                                               " are comments above the names (first: \"" + shown + "\")";
+  return what + ", not split by the delimiter as the data lines are: skipped, " +
+         (names ? "the names read from line " + line(headerLine) : "line " + line(headerLine) + " being the first record");
+}
+
+std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names) {
+  return " " + vbFormat(comments, "#,###,###,##0") + (comments == 1 ? " comment line skipped" : " comment lines skipped") +
+         (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
 }
 
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
@@ -1105,7 +1124,11 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     lines.push_back("The first read of the file was stopped at line " + line(notes.guessesStoppedAt) +
                     ": the types, number marks and date orders were guessed from the lines before it");
   if (notes.namedDelimiter >= 0)
-    lines.push_back(namedDelimiterNoteLine(notes.namedDelimiter, notes.delimiterChoice, !firstLineIsRecord(notes.firstLine.kind)));
+    lines.push_back(namedDelimiterNoteLine(notes.namedDelimiter, notes.delimiterChoice,
+                                           !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
+  if (notes.commentLines > 0)
+    lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
+                                         !firstLineIsRecord(notes.firstLine.kind)));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
@@ -1193,7 +1216,10 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   // The header comes first: a first line of numbers, the row names, then the names made, the
   // first few of them in the bar itself.
   if (notes.guessesStoppedAt > 0) words(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
-  if (notes.namedDelimiter >= 0) words(namedDelimiterSummary(notes.namedDelimiter, !firstLineIsRecord(notes.firstLine.kind)));
+  if (notes.namedDelimiter >= 0)
+    words(namedDelimiterSummary(notes.namedDelimiter, !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
+  if (notes.commentLines > 0)
+    words(commentLinesSummary(notes.commentLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind)));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.firstLine.kind != FirstLineKind::Names) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
@@ -1267,7 +1293,10 @@ std::vector<std::string> readingRefusalLines() {
   const FileReading& reading = currentFileReading();
   if (gTextFilePath.empty() || reading.path != gTextFilePath) return lines;
   if (reading.namedDelimiter >= 0)
-    lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames));
+    lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames,
+                                           reading.headerLine));
+  if (reading.commentLines > 0)
+    lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
   for (int16_t v = 1; v <= gVariableCount; ++v)
@@ -1378,6 +1407,9 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.otherDelimiters.clear();
   notes.delimiterChoice = gDelimiterChoice;
   notes.namedDelimiter = reading.path == gTextFilePath ? reading.namedDelimiter : int16_t(-1);
+  notes.commentLines = reading.path == gTextFilePath ? reading.commentLines : 0;
+  notes.commentText = reading.path == gTextFilePath ? reading.commentText : std::string();
+  notes.headerLine = plan.headerLine;
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
   }
@@ -1447,7 +1479,8 @@ void m006InitCreateCube() {
   plan.encoding = fileReading.path != gTextFilePath ? sampleEncoding()
                   : fileReading.sampleOnly         ? fileReading.readAs
                                                    : fileReading.encoding.encoding();
-  plan.headerLine = sampleFileLine(0);
+  // Below a line "sep=;" and comment lines above the names, which are no records.
+  plan.headerLine = sampleFileLine(sampleCommentLines());
   plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {

@@ -112,6 +112,11 @@ struct ImportReadNotes {
   std::vector<int16_t> otherDelimiters;
   // The delimiter line 1 names ("sep=;"), -1 for none: the header was read from line 2.
   int16_t namedDelimiter = -1;
+  // Comment lines above the names, skipped (FileReading::commentLines), the first as written, and
+  // the line the header was read from.
+  int32_t commentLines = 0;
+  std::string commentText;
+  int32_t headerLine = 1;
   // Numeric columns read with other marks than the plain point: "," as the decimal mark, or a
   // mark between groups of three digits.
   struct MarkedNumbers {
@@ -185,8 +190,15 @@ std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<in
 // A line 1 "sep=;" that names the delimiter, said by the build, W4 and the tool: the sentence,
 // and the few words of a bar (" Line 1 "sep=;": names on line 2"); `names`: line 2 is the names,
 // not the first record.
-std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names = true);
-std::string namedDelimiterSummary(int16_t named, bool names = true);
+// `headerLine`: the line the names are read from, 2 unless comment lines lie between.
+std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names = true, int32_t headerLine = 2);
+std::string namedDelimiterSummary(int16_t named, bool names = true, int32_t headerLine = 2);
+// Comment lines above the names (commentLinesAboveNames), skipped, said by the build, W3, the tool
+// and a refusal: the sentence, with the first as the file writes it, and the few words of a bar
+// (" 1 comment line skipped: names on line 2"); `names`: the line below them is the names, not
+// the first record.
+std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true);
+std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: for a file of columns aligned by blanks, which was read as one text column,

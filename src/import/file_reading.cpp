@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "import/line_blocks.h"
 #include "import/text_bytes.h"
@@ -901,15 +902,20 @@ DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   int32_t bestScore = -1;
   int16_t headerSplitter = -1;
   std::vector<int16_t> present;
+  // Each mark is judged on the records it makes: a quoted text over lines is one field of one
+  // record, whose lines no mark splits alike.
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  JoinedRecords records;
   for (const int16_t choice : kOrder) {
     const char delimiter = delimiterOfChoice(choice);
-    const size_t header = fieldsOutsideQuotes(lines.front(), delimiter);
+    joinRecords(views.data(), views.size(), delimiter, records);
+    const size_t header = fieldsOutsideQuotes(records.texts.front(), delimiter);
     int32_t dataLines = 0;
     int32_t split = 0;
     int32_t alike = 0;
-    for (size_t i = 1; i < lines.size(); ++i) {
-      if (trimBlanks(lines[i]).empty()) continue;
-      const size_t fields = fieldsOutsideQuotes(lines[i], delimiter);
+    for (size_t i = 1; i < records.texts.size(); ++i) {
+      if (trimBlanks(records.texts[i]).empty()) continue;
+      const size_t fields = fieldsOutsideQuotes(records.texts[i], delimiter);
       ++dataLines;
       if (fields > 1) ++split;
       if (fields == header || fields == header + 1) ++alike;
@@ -1019,13 +1025,53 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       }
       return true;
     };
+    // Lines that may be comments above the names are read ahead, with the record below them, and
+    // judged by the delimiter as the sample judges its lines (commentLinesAboveNames). What ends
+    // that read (the file's end, a byte no text holds) is met again where the lines ahead end.
+    bool endedAhead = false;
+    std::optional<TextFault> faultAhead;
+    const auto readAhead = [&] {
+      LineRead next;
+      if (!endedAhead && readNext(next)) {
+        ahead.push_back(std::move(next));
+        return true;
+      }
+      endedAhead = true;
+      if (reading.notText) faultAhead = std::exchange(reading.notText, std::nullopt);
+      return false;
+    };
+    if (readAhead()) {
+      const size_t names = delimiterNamedByLine(ahead.front().bytes) >= 0 ? 1 : 0;
+      if (names == 1) readAhead();
+      const auto mayBeComment = [&](const LineRead& l) {
+        std::string_view text = l.bytes;
+        if (&l == &ahead.front() && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        return trimBlanks(text).empty() || mayBeCommentLine(text, delimiter);
+      };
+      if (ahead.size() > names && mayBeComment(ahead[names])) {
+        while (ahead.size() < size_t(kMaxSampleLines) && mayBeComment(ahead.back()) && readAhead()) {
+        }
+        for (size_t k = 1; k < kMaxQuotedFieldLines && readAhead(); ++k) {
+        }
+        std::vector<std::string_view> lines;
+        for (size_t k = names; k < ahead.size(); ++k) {
+          std::string_view text = ahead[k].bytes;
+          if (k == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+          lines.push_back(text);
+        }
+        reading.commentLines = int32_t(commentLinesAboveNames(lines.data(), lines.size(), delimiter));
+        if (reading.commentLines > 0) reading.commentText = textOfFileLine(trimBlanks(lines.front()), encoding);
+      }
+      reading.headerLine = int32_t(names) + reading.commentLines + 1;
+    }
     LineRead read;
     std::vector<std::string_view> spanned;
     while (!reading.notText && (line < kMaxSampleLines || !ahead.empty())) {
       if (!ahead.empty()) {
         read = std::move(ahead.front());
         ahead.pop_front();
-      } else if (!readNext(read)) {
+      } else if (endedAhead || !readNext(read)) {
+        if (endedAhead) reading.notText = faultAhead;
         if (reading.notText) ++line;
         break;
       }
@@ -1040,7 +1086,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
           span = recordSpan(spanned.data(), spanned.size(), delimiter, more);
           if (!span.pending) break;
           LineRead next;
-          if (readNext(next)) ahead.push_back(std::move(next));
+          if (!endedAhead && readNext(next)) ahead.push_back(std::move(next));
           else more = false;
         }
         for (size_t k = 1; k < span.lines; ++k) {
@@ -1060,10 +1106,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         decoded = textOfFileLine(bytes, encoding, how);
         text = &decoded;
       }
-      if (number == 1 && (reading.namedDelimiter = delimiterNamedByLine(bytes)) >= 0) {
-        reading.headerLine = 2;
-        continue;
-      }
+      if (number == 1 && (reading.namedDelimiter = delimiterNamedByLine(bytes)) >= 0) continue;
+      // Comment lines above the names are no line of the file's columns.
+      if (number < reading.headerLine) continue;
       sampleLines.push_back(*text);
       if (text->empty()) continue;
       if (number == reading.headerLine) {

@@ -36,7 +36,8 @@ struct DelimiterGuess {
 // data lines too; among those, the one that gives most data lines the header's count of fields
 // (or one more, as R writes row names) wins, the order above breaking ties. A delimiter inside
 // double quotes never counts. Without any such candidate the first in that order that splits the
-// header is taken, else Comma.
+// header is taken, else Comma. The header and the data lines are records at each candidate
+// (joinRecords): a quoted text over lines, line 1's included, counts as one field.
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines);
 // The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
 // a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at.
@@ -169,6 +170,10 @@ struct FileReading {
   // The delimiter line 1 names ("sep=;", delimiterNamedByLine), -1 for none; the header is then
   // line 2, and line 1 no line of the file's columns.
   int16_t namedDelimiter = -1;
+  // Comment lines above the names (commentLinesAboveNames), below such a line: skipped, the header
+  // being the line below them; the first of them as the file writes it, trimmed.
+  int32_t commentLines = 0;
+  std::string commentText;
   int32_t headerLine = 1;
   // The header line's fields, trimmed, and the rule's judgement of them by the columns the other
   // lines read (firstLineReading). Where it reads as a record, the file has no line of names:

@@ -148,6 +148,37 @@ const char* const kNoDelimiterNoteLine =
     "column: columns aligned by blanks are not read; save the file with a delimiter between its columns";
 
 namespace {
+char currentDelimiter() { return gDelimiter.empty() ? ',' : gDelimiter[0]; }
+}  // namespace
+
+int16_t sampleCommentLines() {
+  if (gSampleLineCount == 0) return 0;
+  const std::string_view first = gSampleLines(0);
+  if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter())) return 0;
+  std::vector<std::string_view> lines;
+  lines.reserve(size_t(gSampleLineCount));
+  for (int16_t i = 0; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
+  return int16_t(commentLinesAboveNames(lines.data(), lines.size(), currentDelimiter()));
+}
+
+namespace {
+// The sample's records at the current delimiter from its line `from` (0-based) on, blank ones
+// left out, each with its file line: what the checks of a delimiter count, so that a quoted text
+// over lines is one record of the file, not lines that no mark splits.
+struct SampleRecordViews {
+  JoinedRecords joined;
+  std::vector<std::pair<std::string_view, int32_t>> records;
+};
+void sampleRecordViews(int16_t from, SampleRecordViews& out) {
+  std::vector<std::string_view> lines;
+  for (int16_t i = from; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
+  joinRecords(lines.data(), lines.size(), currentDelimiter(), out.joined);
+  out.records.clear();
+  for (size_t k = 0; k < out.joined.texts.size(); ++k)
+    if (!trimBlanks(out.joined.texts[k]).empty())
+      out.records.emplace_back(out.joined.texts[k], sampleFileLine(from + int32_t(out.joined.firstLines[k])));
+}
+
 // The lines of a comment block that opens the file ("/* ... */", as some econometrics programs
 // begin their data files with a description): 0 without one, all of the sample's when it never closes.
 int16_t leadingCommentLines() {
@@ -178,12 +209,48 @@ bool oneLineOfNumbersApartByBlanks(std::string_view line) {
 }
 }  // namespace
 
+namespace {
+// The first line of the sample a delimiter may split: below comment lines above the names, or
+// below a comment block that opens the file, whose description may hold any mark.
+int16_t firstDelimitedLine() {
+  const int16_t comments = sampleCommentLines();
+  return comments > 0 ? comments : leadingCommentLines();
+}
+}  // namespace
+
+namespace {
+// A line's words apart by blanks that are numbers.
+size_t numbersApartByBlanks(std::string_view line) {
+  size_t numbers = 0;
+  for (size_t at = 0; at < line.size();) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at == line.size()) break;
+    const size_t end = std::min(line.find(' ', at), line.size());
+    if (isNumberWithMarks(line.substr(at, end - at), NumberMarks{})) ++numbers;
+    at = end;
+  }
+  return numbers;
+}
+
+// A header of one word that no mark splits, above lines most of which hold two numbers or more
+// apart by blanks: a title above columns aligned by blanks ("FORECASTING" above "2010 Q1  9310.6
+// 9248.2"), not the name of a column of texts ("City" above "New York").
+bool titleAboveNumbersApart(const std::vector<std::string_view>& lines) {
+  if (lines.size() < 2 || trimBlanks(lines.front()).find(' ') != std::string_view::npos) return false;
+  for (const char mark : {',', ';', '\t', '|'})
+    if (fieldsOutsideQuotes(lines.front(), mark) > 1) return false;
+  size_t apart = 0;
+  for (size_t k = 1; k < lines.size(); ++k)
+    if (numbersApartByBlanks(lines[k]) >= 2) ++apart;
+  return apart * 2 > lines.size() - 1;
+}
+}  // namespace
+
 bool sampleColumnsAlignedByBlanks() {
-  // The lines below a comment block that opens the file: its description may hold any mark.
-  const int16_t from = leadingCommentLines();
+  SampleRecordViews views;
+  sampleRecordViews(firstDelimitedLine(), views);
   std::vector<std::string_view> lines;
-  for (int16_t i = from; i < gSampleLineCount; ++i)
-    if (!trimBlanks(gSampleLines(i)).empty()) lines.push_back(gSampleLines(i));
+  for (const auto& [record, line] : views.records) lines.push_back(record);
   if (lines.size() == 1) return oneLineOfNumbersApartByBlanks(lines.front());
   if (lines.size() < 2) return false;
   const auto wordsApart = [](std::string_view line) { return trimBlanks(line).find(' ') != std::string_view::npos; };
@@ -200,8 +267,9 @@ bool sampleColumnsAlignedByBlanks() {
     if (split * 2 > lines.size()) return false;
     dataSplit = dataSplit || split > 1;
   }
-  // The header holds words apart by blanks, or is split by a delimiter that splits no data line.
-  if (!wordsApart(lines.front()) && (!headerSplit || dataSplit)) return false;
+  // The header holds words apart by blanks, or is split by a delimiter that splits no data line,
+  // or is a title of one word above lines of numbers apart by blanks.
+  if (!wordsApart(lines.front()) && (!headerSplit || dataSplit)) return !headerSplit && titleAboveNumbersApart(lines);
   // A header split alone over data lines that another mark splits ("time,forecast" over
   // "1999 Q1<tab>1"): their blanks are within fields, and the two marks are the reason
   // (sampleHeaderSplitAlone).
@@ -222,14 +290,6 @@ bool sampleColumnsAlignedByBlanks() {
 }
 
 namespace {
-// The lines of a sample a delimiter may split: those below a comment block that opens the file,
-// blank ones left out, each with its line number.
-std::vector<std::pair<std::string_view, int32_t>> delimitedLines() {
-  std::vector<std::pair<std::string_view, int32_t>> lines;
-  for (int16_t i = leadingCommentLines(); i < gSampleLineCount; ++i)
-    if (!trimBlanks(gSampleLines(i)).empty()) lines.emplace_back(gSampleLines(i), sampleFileLine(i));
-  return lines;
-}
 
 // What splits a header alone: the first of the marks that split the header (none of them
 // splitting a data line), and the other mark that splits most data lines, with how many of them
@@ -248,7 +308,9 @@ struct HeaderAlone {
 constexpr size_t kTitleLinesLookedAt = 10;
 
 HeaderAlone headerSplitAlone() {
-  const auto lines = delimitedLines();
+  SampleRecordViews views;
+  sampleRecordViews(firstDelimitedLine(), views);
+  const auto& lines = views.records;
   if (lines.size() < 2) return HeaderAlone{};
   const auto splits = [&](size_t k, char mark) { return fieldsOutsideQuotes(lines[k].first, mark) > 1; };
   constexpr char kMarks[] = {',', ';', '\t', '|'};
@@ -302,57 +364,89 @@ const char* noDelimiterMessage() {
   return sampleColumnsAlignedByBlanks() ? kNoDelimiterMessage : kHeaderSplitAloneMessage;
 }
 
+bool sampleDelimiterSplitsARecord() {
+  SampleRecordViews views;
+  sampleRecordViews(sampleCommentLines(), views);
+  return std::any_of(views.records.begin(), views.records.end(),
+                     [](const auto& record) { return fieldsOutsideQuotes(record.first, currentDelimiter()) > 1; });
+}
+
 std::string noDelimiterNoteLine() {
   if (!sampleColumnsAlignedByBlanks()) {
     if (const HeaderAlone alone = headerSplitAlone(); alone.header != 0) {
       const auto number = [](int32_t n) { return vbFormat(n, "#,###,##0"); };
+      // The sample's lines, not the file's: "first" where the file goes on.
+      const std::string ofThe = std::string(" of the ") + (gSampleLineCount == kMaxSampleLines ? "first " : "");
       const std::string header = markName(alone.header) + " splits the header line alone";
       if (alone.lines == 0)
         return "No delimiter (comma, semicolon, tab or \"|\") splits the data lines: " + header +
                ", so each line was read as one text column; save the file with a delimiter between its columns";
       if (alone.headerSplits > 0)
         return "No delimiter (comma, semicolon, tab or \"|\") splits both the header line and the data lines: " +
-               markName(alone.header) + " splits the header line and only " + number(alone.headerSplits) + " of the " +
+               markName(alone.header) + " splits the header line and only " + number(alone.headerSplits) + ofThe +
                number(alone.data) + " data lines, and " + markName(alone.lines) + " splits " + number(alone.split) +
-               " of the " + number(alone.data) + " data lines but not the header, beginning at line " +
+               ofThe + number(alone.data) + " data lines but not the header, beginning at line " +
                number(alone.first) + ": a title above a table that begins there? save the file with the table's " +
                "header as its line 1 and one delimiter between the columns of every line";
       return "No delimiter (comma, semicolon, tab or \"|\") splits both the header line and the data lines: " + header +
-             ", and " + markName(alone.lines) + " splits " + number(alone.split) + " of the " + number(alone.data) +
+             ", and " + markName(alone.lines) + " splits " + number(alone.split) + ofThe + number(alone.data) +
              " data lines but not the header (first: line " + number(alone.first) +
              "); save the file with one delimiter between the columns of every line";
     }
   }
   // The mark that splits most lines, whichever W3 is set to: the one a user may take for the
-  // delimiter.
+  // delimiter. The lines are the sample's records below its comment lines, the comment block
+  // /* ... */ among them, so that a mark in its description is said to lie there.
+  SampleRecordViews views;
+  sampleRecordViews(sampleCommentLines(), views);
+  const auto& records = views.records;
+  const int32_t lines = int32_t(records.size());
   char delimiter = 0;
-  int32_t lines = 0;
   int32_t split = 0;
   int32_t first = 0;
   for (const char mark : {',', ';', '\t', '|'}) {
-    int32_t nonEmpty = 0;
     int32_t splitHere = 0;
     int32_t firstHere = 0;
-    for (int16_t i = 0; i < gSampleLineCount; ++i) {
-      if (trimBlanks(gSampleLines(i)).empty()) continue;
-      ++nonEmpty;
-      if (fieldsOutsideQuotes(gSampleLines(i), mark) < 2) continue;
-      if (splitHere++ == 0) firstHere = sampleFileLine(i);
-    }
-    lines = nonEmpty;
+    for (const auto& [record, line] : records)
+      if (fieldsOutsideQuotes(record, mark) > 1 && splitHere++ == 0) firstHere = line;
     if (splitHere > split) delimiter = mark, split = splitHere, first = firstHere;
   }
-  if (split == 0) return kNoDelimiterNoteLine;
-  const int16_t comment = leadingCommentLines();
   const auto number = [](int32_t n) { return vbFormat(n, "#,###,##0"); };
-  const std::string mark = delimiter == '\t' ? std::string("tab") : "\"" + std::string(1, delimiter) + "\"";
+  const std::string ofThe = std::string(" of the ") + (gSampleLineCount == kMaxSampleLines ? "first " : "");
+  // A title of one word above the columns: named, as the line the user reads first.
+  std::string title;
+  if (!records.empty()) {
+    std::vector<std::string_view> texts;
+    for (int16_t i = firstDelimitedLine(); i < gSampleLineCount; ++i)
+      if (!trimBlanks(gSampleLines(i)).empty()) texts.push_back(gSampleLines(i));
+    if (titleAboveNumbersApart(texts))
+      title = "the title \"" + std::string(trimBlanks(texts.front())) + "\" of line " +
+              number(sampleFileLine(firstDelimitedLine()));
+  }
+  if (split == 0)
+    return title.empty() ? std::string(kNoDelimiterNoteLine)
+                         : "No delimiter (comma, semicolon, tab or \"|\") in the lines below " + title +
+                               ", so each line was read as one text column: columns aligned by blanks are not read; "
+                               "save the file with a delimiter between its columns";
+  const std::string mark = markName(delimiter);
+  // A mark that splits most data lines but not the header: the header is why the file is not
+  // split, and is named.
+  const auto& [header, headerLine] = records.front();
+  if (fieldsOutsideQuotes(header, delimiter) < 2 && lines > 1 && split * 2 > lines - 1)
+    return "No delimiter (comma, semicolon, tab or \"|\") splits the header line and most lines: " + mark + " splits " +
+           number(split) + ofThe + number(lines - 1) + " data lines (first: line " + number(first) +
+           ") but not the header line (line " + number(headerLine) +
+           "), so each line was read as one text column; save the file with " + mark +
+           " between the names of its header line too";
+  const int16_t comment = leadingCommentLines();
+  const int16_t from = sampleCommentLines();
   return "No delimiter (comma, semicolon, tab or \"|\") splits most lines: " + mark + " splits only " + number(split) +
-         " of the " + (gSampleLineCount == kMaxSampleLines ? "first " : "") + number(lines) + " lines (first: line " +
-         number(first) +
+         ofThe + number(lines) + " lines (first: line " + number(first) +
          (comment == 0 || first > sampleFileLine(comment - 1) ? std::string()
-          : comment == 1 ? ", in the comment /* ... */ of line " + number(sampleFileLine(0))
-                         : ", in the comment block /* ... */ of lines " + number(sampleFileLine(0)) + " to " +
+          : comment == 1 ? ", in the comment /* ... */ of line " + number(sampleFileLine(from))
+                         : ", in the comment block /* ... */ of lines " + number(sampleFileLine(from)) + " to " +
                                number(sampleFileLine(comment - 1))) +
+         (title.empty() ? std::string() : ", below " + title) +
          "), so each line was read as one text column: columns aligned by blanks are not read; save the file with a "
          "delimiter between its columns";
 }
@@ -576,6 +670,47 @@ void appendRecordLine(std::string& record, std::string_view line) {
   record += line;
 }
 
+void joinRecords(const std::string_view* lines, size_t count, char delimiter, JoinedRecords& records) {
+  records.texts.clear();
+  records.firstLines.clear();
+  records.joined.clear();
+  for (size_t i = 0; i < count;) {
+    const RecordSpan span = recordSpan(lines + i, count - i, delimiter, false);
+    if (span.lines < 2) {
+      records.texts.push_back(lines[i]);
+    } else {
+      std::string& text = records.joined.emplace_back(lines[i]);
+      for (size_t k = 1; k < span.lines; ++k) appendRecordLine(text, lines[i + k]);
+      records.texts.emplace_back(text);
+    }
+    records.firstLines.push_back(i);
+    i += span.lines;
+  }
+}
+
+bool mayBeCommentLine(std::string_view line, char delimiter) {
+  const std::string_view text = trimBlanks(line);
+  return !text.empty() && (text.front() == '#' || (text.front() == '|' && delimiter != '|'));
+}
+
+size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter) {
+  size_t run = 0;
+  while (run < count && (trimBlanks(lines[run]).empty() || mayBeCommentLine(lines[run], delimiter))) ++run;
+  if (run == count) return 0;
+  // The first record below them shows how the data lines split.
+  const RecordSpan span = recordSpan(lines + run, count - run, delimiter, false);
+  std::string record(lines[run]);
+  for (size_t k = 1; k < span.lines; ++k) appendRecordLine(record, lines[run + k]);
+  const size_t fields = fieldsOutsideQuotes(record, delimiter);
+  bool comment = false;
+  for (size_t i = 0; i < run; ++i) {
+    if (trimBlanks(lines[i]).empty()) continue;
+    if (fieldsOutsideQuotes(lines[i], delimiter) == fields) return comment ? i : 0;
+    comment = true;
+  }
+  return comment ? run : 0;
+}
+
 std::vector<std::string> m002SplitLine(std::string_view line) {
   std::string text(line);
   std::vector<std::string_view> views;
@@ -753,9 +888,17 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
   m002ReadTextSample(path, status, message);
   if (status == 0 && guessDelimiter) {
     // From the header and the data lines alike: a delimiter in one name alone is no delimiter.
+    // Lines that may be comments above the names are left out, for the delimiter decides which of
+    // them are (commentLinesAboveNames): a line of names among them ("#id,name") is judged as a
+    // data line is.
+    int16_t from = 0;
+    while (from < gSampleLineCount &&
+           (trimBlanks(gSampleLines(from)).empty() || mayBeCommentLine(gSampleLines(from), ',')))
+      ++from;
+    if (from == gSampleLineCount) from = 0;
     std::vector<std::string> lines;
-    lines.reserve(size_t(gSampleLineCount));
-    for (int16_t i = 0; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
+    lines.reserve(size_t(gSampleLineCount - from));
+    for (int16_t i = from; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
     // A delimiter the file names for spreadsheets is the one its writer meant.
     gDelimiterChoice = gSampleNamedDelimiter >= 0 ? gSampleNamedDelimiter : guessDelimiterOfLines(lines).choice;
     gDelimiter = std::string(1, delimiterOfChoice(gDelimiterChoice));
@@ -804,14 +947,14 @@ std::vector<std::pair<std::string, int16_t>> sampleRecords(char delimiter, int16
 }  // namespace
 
 std::string sampleHeaderRecord() {
-  std::vector<std::pair<std::string, int16_t>> header = sampleRecords(gDelimiter.empty() ? ',' : gDelimiter[0], 0, 1);
+  std::vector<std::pair<std::string, int16_t>> header = sampleRecords(currentDelimiter(), sampleCommentLines(), 1);
   return header.empty() ? std::string() : std::move(header.front().first);
 }
 
 int32_t sampleOpenQuoteLine(int32_t& field) {
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   std::vector<std::string_view> fields;
-  for (auto& [text, first] : sampleRecords(delimiter, 0, kMaxSampleLines)) {
+  for (auto& [text, first] : sampleRecords(delimiter, sampleCommentLines(), kMaxSampleLines)) {
     if (!splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields)) continue;
     field = int32_t(fields.size());
     return sampleFileLine(first);
@@ -828,7 +971,8 @@ void m002ParseSample() {
   gSampleColumnCount = 0;
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   std::vector<std::string_view> fields;
-  std::vector<std::pair<std::string, int16_t>> records = sampleRecords(delimiter, 0, kMaxSampleLines);
+  // Comment lines above the names are no record: the header is the record below them.
+  std::vector<std::pair<std::string, int16_t>> records = sampleRecords(delimiter, sampleCommentLines(), kMaxSampleLines);
   // A file whose reading finds no line of names: its first record is a data row under names made
   // as for a column the header leaves without one, and the sample's last record gives way.
   const FileReading& reading = currentFileReading();

@@ -5,6 +5,7 @@
 // file by the same rule.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,8 +95,12 @@ int16_t delimiterNamedByLine(std::string_view line);
 // The choice the sample's line 1 names (delimiterNamedByLine), -1 for none: that line is then no
 // line of the sample, whose first line, the header, is the file's line 2.
 extern int16_t gSampleNamedDelimiter;
-// The file's line number of the sample's line `index` (0-based, the header 0).
+// The file's line number of the sample's line `index` (0-based; the header is index
+// sampleCommentLines()).
 int32_t sampleFileLine(int32_t index);
+// The sample's lines above its header that are comments (commentLinesAboveNames at the current
+// delimiter), skipped: the header is gSampleLines(sampleCommentLines()). 0 for none.
+int16_t sampleCommentLines();
 
 // The delimiter of a choice, and the choice's name in W3's status text.
 char delimiterOfChoice(int16_t choice);
@@ -129,6 +134,9 @@ extern const char* const kHeaderSplitAloneMessage;  // " No delimiter splits the
 const char* noDelimiterMessage();
 extern const char* const kNoDelimiterNoteLine;
 std::string noDelimiterNoteLine();
+// The current delimiter splits a record of the sample (below its comment lines): false where the
+// lines hold none, each read as one field.
+bool sampleDelimiterSplitsARecord();
 
 // ---- The one splitting rule -------------------------------------------------------------
 
@@ -178,6 +186,31 @@ struct RecordSpan {
 RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimiter, bool more);
 // The record's text: its lines joined, each line break a blank.
 void appendRecordLine(std::string& record, std::string_view line);
+
+// Lines joined into records at `delimiter` as recordSpan joins them, the last line given ending
+// a field still open: each record's text and the index of its first line. What a delimiter
+// splits, and how many fields, is judged on records, so that a quoted text over two lines ("two
+// / lines";1,5) is one field of one record, not two lines that no mark splits alike. A record of
+// one line is a view of it; the joined texts are kept here (a deque, so that views stay put).
+struct JoinedRecords {
+  std::vector<std::string_view> texts;
+  std::vector<size_t> firstLines;
+  std::deque<std::string> joined;
+};
+void joinRecords(const std::string_view* lines, size_t count, char delimiter, JoinedRecords& records);
+
+// ---- Comment lines above the names ----------------------------------------------------------
+
+// A line that may be a comment above the line of names: it begins with "#" (as numpy, R and
+// matplotlib's sample data write a note of their source), or with "|" where the delimiter is
+// another (as UCI's files write a title: "|1x3 Cross validator"), blanks aside.
+bool mayBeCommentLine(std::string_view line, char delimiter);
+// The lines from lines[0] on (below a line "sep=;", a byte-order mark taken off) that are comments
+// above the line of names: lines that may be comments (above) and that `delimiter` does not split
+// as it splits the first record below them, with the blank lines among them. The first such line
+// that splits as that record does is the line of names ("#id,name,value"); a file with no record
+// below them has none. 0 for none.
+size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter);
 
 // A line of plain bytes split at its delimiter, eight bytes at a time: what splitDelimitedLine
 // gives it, without a copy. False (the fields undefined) when a byte of the line needs the

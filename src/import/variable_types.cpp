@@ -278,7 +278,7 @@ void m002BuildVariableNameArray() {
   gVariableCount = 0;
   gVariableNamesMessage.clear();
   gMadeVariableNames.clear();
-  if (gSampleLineCount == 0 || gSampleLines(0).empty()) return;
+  if (gSampleLineCount == 0 || gSampleLines(std::min<int16_t>(sampleCommentLines(), gSampleLineCount - 1)).empty()) return;
   const size_t fields = m002SplitLine(sampleHeaderRecord()).size();
   if (fields > size_t(kMaxSampleFields)) {
     // The sample keeps 300 fields a line; names past them would be read from nowhere.
@@ -538,7 +538,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
 }
 
 std::string tooManyFieldsMessage(size_t fields) {
-  return " Line " + vbFormat(sampleFileLine(0), "#,##0") + " has " + vbFormat(int64_t(fields), "##,###,##0") +
+  return " Line " + vbFormat(sampleFileLine(sampleCommentLines()), "#,##0") + " has " + vbFormat(int64_t(fields), "##,###,##0") +
          " fields: at most 300 variables";
 }
 

@@ -1759,6 +1759,29 @@ const NoMeasuresCase kNoMeasuresCases[] = {
     {"AForecastTableAlignedByBlanks",
      aForecastTableAlignedByBlanks(),
      {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 2 of the 16 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    // The table without its first line: a title of one word is line 1, and is named.
+    {"AOneWordTitleAboveColumnsAlignedByBlanks",
+     [] {
+       std::vector<std::string> lines = aForecastTableAlignedByBlanks();
+       lines.erase(lines.begin());
+       return lines;
+     }(),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 15 lines (first: line 2, below the title "FORECASTING" of line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    {"AOneWordTitleAboveColumnsWithoutAMark",
+     {"FORECASTING", "  1999   2.5   3.5", "  2000   2.6   3.6", "  2001   2.7   3.7"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") in the lines below the title "FORECASTING" of line 1, so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x"}},
+    // A table split by "|" whose header holds its names apart by blanks: the header is why.
+    {"APipeTableWhoseHeaderThePipeDoesNotSplit",
+     {"name value rate", "a | 1 | 2", "b | 3 | 4", "c | 5 | 6", "d | 7 | 8"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits the header line and most lines: "|" splits 4 of the 4 data lines (first: line 2) but not the header line (line 1), so each line was read as one text column; save the file with "|" between the names of its header line too)x"}},
+    // The counts are of the sample's lines, said as the first of the file's.
+    {"AHeaderSplitAloneAboveMoreLinesThanTheSample",
+     [] {
+       std::vector<std::string> lines{"a|b"};
+       lines.insert(lines.end(), 1500, "1,2");
+       return lines;
+     }(),
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "|" splits the header line alone, and "," splits 1,000 of the first 1,000 data lines but not the header (first: line 2); save the file with one delimiter between the columns of every line)x"}},
     // A mark that splits the header alone is no delimiter over lines split by another mark, or
     // by none: read by it, each line would be one text under the first name.
     {"AHeaderSplitByCommasOverLinesSplitByTabs",
@@ -2121,6 +2144,52 @@ const FileBytesCase kFileBytesCases[] = {
      {"dimension Town: A? B", "measure R?: 1..2"},
      {R"x(The name of column 2 ("R?") holds a broken UTF-16 character: read as "?")x",
       R"x(1 value of "Town" holds a broken UTF-16 character (first: line 2, column 1): read as "?")x"}},
+    // A note of the data's source above the names, as matplotlib's sample data and numpy's savetxt
+    // write it: skipped and said, every column read under its name.
+    {"ACommentLineAboveTheNames",
+     "# Data source: https://example.org/quotes?symbols=IBM,AAPL&range=max\nName,Open,Close\n"
+     "IBM,1.5,2.5\nAAPL,1.625,2.75\n"s,
+     {"dimension Name: IBM AAPL", "measure Open: 1.5..1.625", "measure Close: 2.5..2.75"},
+     {R"x(Line 1, "# Data source: https://example.org/quotes?symbols=IBM,AAPL&r...", is a comment above the names, not split by the delimiter as the data lines are: skipped, the names read from line 2)x"}},
+    // Below "sep=;": two comments with a blank line between them, the second split once by ";"
+    // where the data lines split twice.
+    {"CommentLinesBelowASepLine",
+     "sep=;\r\n# exported 2020-01-02\r\n\r\n# rain; wind\r\nTown;Rain;Wind\r\nA;1,5;3\r\nB;2;4\r\n"s,
+     {"dimension Town: A B", "measure Rain: 1.5..2", "measure Wind: 3..4"},
+     {R"x(Line 1, "sep=;", names the delimiter ";" (Semicolon) for spreadsheets: it is no header, the names are read from line 5, and the fields split at it)x",
+      R"x(Lines 2 to 4 are comments above the names (first: "# exported 2020-01-02"), not split by the delimiter as the data lines are: skipped, the names read from line 5)x",
+      R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"}},
+    // UCI's title line above records without names: skipped, line 2 the first record.
+    {"ATitleLineAboveRecords",
+     "|1x3 Cross validator\n25, Private, 226802\n38, Private, 89814\n28, Local-gov, 336951\n"s,
+     {"dimension Column 2: Private Local-gov", "measure Column 1: 25..38", "measure Column 3: 89814..336951"},
+     {R"x(Line 1, "|1x3 Cross validator", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
+      R"x(Line 2 ("25", "Private", "226802") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x"}},
+    // A line of names that begins with "#" and splits as the data lines do is the names.
+    {"NamesThatBeginWithAHash",
+     "#id,name,value\n1,a,2.5\n2,b,3.5\n"s,
+     {"dimension name: a b", "measure #id: 1..2", "measure value: 2.5..3.5"},
+     {}},
+    // A file without names whose first field spans two lines, numbers with decimal commas: split at
+    // ";", every number as written.
+    {"AFirstFieldOverTwoLinesWithoutNames",
+     "\"two\nlines\";1,5\nplain;2,25\n\"three\nmore\";3,5\n"s,
+     {"dimension Column 1: \"two lines\" plain \"three more\"", "measure Column 2: 1.5..3.5"},
+     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
+      R"x(Line 1 ("two lines", "1,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+      R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
+      R"x(2 line breaks inside quoted fields were read as blanks (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x"}},
+    // The same split at tabs, and at "|".
+    {"AFirstFieldOverTwoLinesSplitByTabs",
+     "\"two\nlines\"\t1.5\nplain\t2.25\n\"three\nmore\"\t3.5\n"s,
+     {"dimension Column 1: \"two lines\" plain \"three more\"", "measure Column 2: 1.5..3.5"},
+     {R"x(Line 1 ("two lines", "1.5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+      R"x(2 line breaks inside quoted fields were read as blanks (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x"}},
+    {"AFirstFieldOverTwoLinesSplitByBars",
+     "\"two\nlines\"|1.5\nplain|2.25\n\"three\nmore\"|3.5\n"s,
+     {"dimension Column 1: \"two lines\" plain \"three more\"", "measure Column 2: 1.5..3.5"},
+     {R"x(Line 1 ("two lines", "1.5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+      R"x(2 line breaks inside quoted fields were read as blanks (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

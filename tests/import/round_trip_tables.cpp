@@ -91,6 +91,8 @@ const char* const kLookAlikeTexts[] = {"NESTL\u00C9\u00AE", "CAF\u00C9\u2122", "
 const char* const kComments[] = {"late delivery", "two\nlines", "first\r\nsecond", "see \"note\"\nbelow",
                                  "a\n\nc",        "ok",          "call back, \u00E9t\u00E9\r\nnot reached",
                                  "x\ny\nz"};
+const char* const kSpanningComments[] = {"two\nlines", "first\r\nsecond", "see \"note\"\nbelow", "a\n\nc",
+                                         "call back, \u00E9t\u00E9\r\nnot reached", "x\ny\nz"};
 
 }  // namespace
 
@@ -118,6 +120,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::GroupedFirstRow: return "GroupedFirstRow";
     case ColumnKind::DaysAndNumbers: return "DaysAndNumbers";
     case ColumnKind::Comments: return "Comments";
+    case ColumnKind::LeadingComments: return "LeadingComments";
   }
   return "?";
 }
@@ -133,7 +136,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
-                                   "Label", "Horsepower", "Change", "Sales", "When", "Remark"};
+                                   "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -157,7 +160,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     // not lose that record to it.
     const bool gap =
         kind != ColumnKind::Texts && kind != ColumnKind::LongIds && kind != ColumnKind::WesternTexts &&
-        kind != ColumnKind::Comments && rnd.chance(8);
+        kind != ColumnKind::Comments && kind != ColumnKind::LeadingComments && rnd.chance(8);
     const int year = int(rnd.between(1931, 2028));
     const int month = int(rnd.between(1, 12));
     switch (kind) {
@@ -213,6 +216,12 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         row.push_back(gap ? missingCell() : numberCell(int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28)), 0));
         break;
       case ColumnKind::Comments: row.push_back(textCell(kComments[rnd.below(std::size(kComments))])); break;
+      case ColumnKind::LeadingComments:
+        // The key becomes a comment over lines on the first row and every third: a file without a
+        // header line begins inside its quotes.
+        if (r % 3 == 0) row.front() = textCell(kSpanningComments[rnd.below(std::size(kSpanningComments))]);
+        row.push_back(numberCell(decimalMantissa(rnd, r, 2), 2));
+        break;
       case ColumnKind::ZeroLedCodes:
         // Codes of a register: most written to four digits, every third as its number alone.
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1, 999), 0));
@@ -293,6 +302,9 @@ const TableWriter kTableWriters[] = {
     // the file split so.
     {"EuropeanSemicolonSepLine", ';', ',', ".", true, false, false, 0, "",   true,  '.', false, false, false, false, "", false, true},
     {"UsCsvSepLine",       ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "", false, true},
+    // numpy's savetxt with a header, or matplotlib's sample data: a comment line above the names.
+    {"CommentLineCsv",     ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "# Data source: https://example.org/prices?range=max, daily"},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -424,6 +436,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s) : s;
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);
+  if (*w.comment) out.lines.push_back(w.comment);
   if (header) {
     std::vector<std::string> names;
     if (w.rowNames == 1) names.push_back("\"\"");
@@ -433,6 +446,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     out.firstDataLine = 1;
   }
   if (w.sepLine) ++out.firstDataLine;
+  if (*w.comment) ++out.firstDataLine;
   for (size_t r = 0; r < table.rows.size(); ++r) {
     std::vector<std::string> fields;
     std::vector<double> meant;

@@ -49,8 +49,11 @@ enum class ColumnKind : uint8_t {
   // eight digits too: a tie, which is a measure.
   DaysAndNumbers,
   Comments,          // texts of a comment cell, some over two or three lines (LF or CR LF inside)
+  // Decimals beside a key column whose texts span lines, the first row's among them: a file without
+  // a header line begins inside a quoted text, whose lines no delimiter splits alike.
+  LeadingComments,
 };
-constexpr int kColumnKindCount = 22;
+constexpr int kColumnKindCount = 23;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -96,6 +99,9 @@ struct TableWriter {
   // has no byte for is written "?". WrittenTable keeps the text so written, in UTF-8.
   bool windows1252 = false;
   bool sepLine = false;         // a line 1 "sep=;" naming the delimiter, as spreadsheet users add it
+  // A comment line above the names (above the first record of a file without them), as numpy's
+  // savetxt and matplotlib's sample data note their source; "" none.
+  const char* comment = "";
 };
 // The bytes of a written line as the writer leaves them in the file.
 std::string fileBytesOfLine(const TableWriter& writer, const std::string& line);

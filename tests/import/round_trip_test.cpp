@@ -229,6 +229,12 @@ protected:
       return int16_t(0);
     };
 
+    // A comment line above the names is skipped, and said.
+    if (*w.comment && std::none_of(notes.begin(), notes.end(), [](const std::string& n) {
+          return n.find("is a comment above the names") != std::string::npos;
+        }))
+      faults.push_back("the comment line above the names is not said as skipped");
+
     // A file without a header line has its first line as its first record wherever that line
     // reads as one; only years, as a wide table heads its columns, are taken as the names, and said.
     const int32_t records = gCube.Header.RecordCount;
@@ -500,6 +506,13 @@ const SeedTable kSeedTables[] = {
     {"EuropeanSemicolon", ColumnKind::GroupedFirstRow, false, 0},
     {"Swiss", ColumnKind::GroupedFirstRow, false, 1},
     {"RWriteCsv", ColumnKind::DaysAndNumbers, true, 0},
+    // Files without a header line that begin inside a quoted text over lines, and a comment line
+    // above the names.
+    {"EuropeanSemicolon", ColumnKind::LeadingComments, false, 0},
+    {"UsTab", ColumnKind::LeadingComments, false, 1},
+    {"PandasQuoteNonnumeric", ColumnKind::LeadingComments, false, 0},
+    {"CommentLineCsv", ColumnKind::Decimals, true, 1},
+    {"CommentLineCsv", ColumnKind::Comments, false, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -86,7 +86,44 @@ const LinesGuessCase kLinesGuessCases[] = {
     {"ATieGoesToTheEarlierInTheOrder", {"Town;Rain,Wind", "A;1,5", "B;2,6"}, 1, {1, 0}},
     {"OneColumn", {"value", "1", "2"}, 0, {}},
     {"TheHeaderAloneSplits", {"a|b"}, 3, {3}},
+    // A first field over two lines: the records, not the lines, are split alike.
+    {"AFirstFieldOverTwoLinesOfASemicolonFile", {"\"two", "lines\";1,5", "plain;2,25", "third;3,5"}, 1, {1}},
+    {"AFirstFieldOverTwoLinesOfATabFile", {"\"two", "lines\"\t1.5", "plain\t2.25"}, 2, {2}},
+    {"AFirstFieldOverTwoLinesOfAPipeFile", {"\"two", "lines\"|1.5", "plain|2.25"}, 3, {3}},
+    {"TextsOverLinesOfACommaFile", {"\"a b", "c d\",1.5", "\"e f", "g h\",2.5", "plain,3.5"}, 0, {0}},
 };
+
+// Comment lines above the names: lines that begin with "#" (or "|" where the delimiter is
+// another) and that the delimiter does not split as the first record below them.
+struct CommentLinesCase {
+  const char* name;
+  std::vector<std::string_view> lines;
+  char delimiter;
+  size_t comments;
+};
+
+const CommentLinesCase kCommentLinesCases[] = {
+    {"ASourceAboveTheNames", {"# Data source: https://x.org/a,b", "Date,IBM,AAPL", "2020-01-02,1,2"}, ',', 1},
+    {"TwoCommentsAndABlankLine", {"# one", "", "# two", "a;b", "1;2"}, ';', 3},
+    {"ATitleOfUci", {"|1x3 Cross validator", "25, Private, 1", "38, Private, 2"}, ',', 1},
+    {"NamesThatBeginWithAHash", {"#id,name,value", "1,a,2"}, ',', 0},
+    {"AMetaLineAboveNamesThatBeginWithAHash", {"##fileformat=x", "#CHROM\tPOS\tID", "1\t2\t3"}, '\t', 1},
+    {"ABarLineOfAPipeTable", {"|a|b|", "|1|2|"}, '|', 0},
+    {"NoCommentAtAll", {"a,b", "1,2"}, ',', 0},
+    {"CommentsAlone", {"# one", "# two"}, ',', 0},
+    {"AOneColumnFile", {"# note", "value", "1"}, ',', 0},
+    {"ARecordOverTwoLinesBelow", {"# note", "\"two", "lines\",1,2", "a,1,2"}, ',', 1},
+};
+
+class CommentLines : public testing::TestWithParam<CommentLinesCase> {};
+
+TEST_P(CommentLines, AreThoseTheDelimiterDoesNotSplitAsTheRecords) {
+  const CommentLinesCase& c = GetParam();
+  EXPECT_EQ(commentLinesAboveNames(c.lines.data(), c.lines.size(), c.delimiter), c.comments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommentLines, testing::ValuesIn(kCommentLinesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class DelimiterOfLines : public testing::TestWithParam<LinesGuessCase> {};
 

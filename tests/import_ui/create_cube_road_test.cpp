@@ -527,6 +527,25 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        kNoDelimiterMessage,
        R"x(No delimiter (comma, semicolon, tab or "|") splits most lines: "," splits only 1 of the 3 lines (first: line 1), so each line was read as one text column: columns aligned by blanks are not read; save the file with a delimiter between its columns)x",
        "\" not split: no delimiter splits its lines"},
+      // A comment above the names is skipped, said in W3's bar and, where the first column has
+      // nothing to say, in W4's.
+      {"a comment line above the names",
+       "# Data source: https://example.org/prices\r\nName,Open\r\nIBM,1.5\r\nAAPL,2.5\r\n",
+       {"Name", "Open"},
+       {"IBM", "AAPL"},
+       {"1.5", "2.5"},
+       " 1 comment line skipped: names on line 2",
+       R"x(Line 1, "# Data source: https://example.org/prices", is a comment above the names, not split by the delimiter as the data lines are: skipped, the names read from line 2)x",
+       "\" parsed with the Comma delimiter"},
+      // A file of one column: no delimiter splits its lines, and the status does not name one.
+      {"one column",
+       "Price\r\n1.5\r\n2.5\r\n",
+       {"Price"},
+       {"1.5", "2.5"},
+       {"", ""},
+       "",
+       "",
+       "\" not split: no Comma delimiter in its lines, each read as one field"},
       // Nor is one that splits the header alone over lines split by another mark.
       {"a header split by commas over lines split by tabs",
        "name,value\r\nalpha\t1.5\r\nbeta\t2.5\r\n",
@@ -1034,10 +1053,11 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        {"name,P>|z|,x", "A|B,1,2", "C,3,4"},
        " Split at Comma, not Pipe",
        R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
+      // The line is said by W56 and W3's buttons; W4 opens on the first column's note.
       {"a line naming the delimiter above the header",
-       {"sep=;", "name;x,y", "A;1", "B;2"},
-       R"x( Line 1 "sep=;": names on line 2)x",
-       R"x(Line 1, "sep=;", names the delimiter ";" (Semicolon) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x"},
+       {"sep=;", "rain;town", "1,5;A", "2;B"},
+       R"x( "1,5" read as 1.5)x",
+       R"x(This column writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
   };
   int made = 0;
   for (const auto& row : rows) {

@@ -2,6 +2,7 @@
 
 #include "cube/open_cube.h"
 #include "cube/temp_cube.h"
+#include "import/cube_construction.h"
 #include "import/text_sample.h"
 #include "import/ui/form001_select_text_file.h"
 #include "import/ui/form004_variables.h"
@@ -32,16 +33,34 @@ const int kDelimWidths[4] = {975, 1215, 735, 915};
 // A long path is shortened in its middle, so that the file's name and the delimiter stay in view.
 // Lines that no delimiter splits were parsed with none, whichever button is set: the status says
 // so, as the message bar does.
+// A delimiter the lines do not hold splits nothing: the status says the lines were read whole.
 void showParseStatusCaption(Form003& w) {
   showPathCaption(*w.StatusBar, " File \"", gTextFilePath,
-                  sampleHasNoDelimiter()
-                      ? std::string("\" not split: no delimiter splits its lines")
+                  sampleHasNoDelimiter() ? std::string("\" not split: no delimiter splits its lines")
+                  : !sampleDelimiterSplitsARecord()
+                      ? std::string("\" not split: no ") + delimiterNameOfChoice(gDelimiterChoice) +
+                            " delimiter in its lines, each read as one field"
                       : std::string("\" parsed with the ") + delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
 }
 
 void showParseStatus(Form003& w) {
   gDelimiter = std::string(1, delimiterOfChoice(gDelimiterChoice));
   showParseStatusCaption(w);
+}
+
+// Comment lines above the names, which the list leaves out: said where the lines are shown, with
+// the first in the bar's tip, as the build says them. Another delimiter may make them lines of
+// the file, or others comments: said again at each choice.
+void showCommentLines(Form003& w) {
+  const int16_t comments = sampleCommentLines();
+  const bool names = !sampleHasMadeNames();
+  const int32_t header = sampleFileLine(comments);
+  if (comments == 0) {
+    if (w.MessageBar->Caption().find(" comment line") != std::string::npos) w.ClearMessageBar();
+    return;
+  }
+  showWarning(*w.MessageBar, commentLinesSummary(comments, header, names));
+  w.MessageBar->setToolTipText(commentLinesNoteLine(comments, header, std::string(trimBlanks(gSampleLines(0))), names));
 }
 }  // namespace
 
@@ -106,6 +125,7 @@ void Form003::DelimX_Click(int index) {
   showParseStatus(*this);
   gSelectedVariable = 1;
   m002DisplayForm003List();
+  if (!sampleHasNoDelimiter()) showCommentLines(*this);
   m002BuildVariableNameArray();
   m002BuildVariableTypeArray();
   m002InitForm004();
@@ -236,6 +256,8 @@ int16_t m002InitForm003(bool guessDelimiter) {
     if (sampleHasNoDelimiter()) {
       showWarning(*w.MessageBar, noDelimiterMessage());
       w.MessageBar->setToolTipText(noDelimiterNoteLine());
+    } else {
+      showCommentLines(w);
     }
     return status;
   }

@@ -179,10 +179,6 @@ void m002InitForm004() {
     // A first line that may be a record is said before a column is clicked, as the build says it.
     showWarning(*w.MessageBar, firstLineNoteShort(first));
     w.MessageBar->setToolTipText(firstLineNoteLine(first));
-  } else if (gVariableCount > 0 && reading.path == gTextFilePath && reading.namedDelimiter >= 0) {
-    // The header is not line 1: said before a column is clicked, as the build says it.
-    showWarning(*w.MessageBar, namedDelimiterSummary(reading.namedDelimiter, !reading.noNames));
-    w.MessageBar->setToolTipText(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames));
   } else if (gVariableCount > 0 && reading.path == gTextFilePath && !reading.otherDelimiters.empty()) {
     // The delimiter decides every column: named as the build names it, when the lines hold others.
     showWarning(*w.MessageBar, otherDelimitersSummary(reading.delimiterChoice, reading.otherDelimiters));
@@ -251,6 +247,18 @@ void m002InitForm004() {
     showFittedWarning(*w.MessageBar, {codedTextsPart(column.codedTexts, name)},
                       codedTextsNoteLine({v, column.codedTexts, column.firstCodedLine, 0, column.firstCodedText}, name));
     return;
+  }
+  // Where no column has anything to say, the lines above the names are: comment lines skipped, or
+  // a line "sep=;". A column's note comes first: W3's buttons show the delimiter named, and W56
+  // and the tool say both lines with the build's notes.
+  if (reading.commentLines > 0) {
+    showWarning(*w.MessageBar, commentLinesSummary(reading.commentLines, reading.headerLine, !reading.noNames));
+    w.MessageBar->setToolTipText(
+        commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames));
+  } else if (reading.namedDelimiter >= 0) {
+    showWarning(*w.MessageBar, namedDelimiterSummary(reading.namedDelimiter, !reading.noNames, reading.headerLine));
+    w.MessageBar->setToolTipText(
+        namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames, reading.headerLine));
   }
   // Else the first whose texts became one label with the blanks at their ends cut.
   for (int16_t v = 1; v <= gVariableCount; ++v) {

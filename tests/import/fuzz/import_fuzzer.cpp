@@ -27,6 +27,9 @@
 // singles among decimal commas and texts that become one with the blanks at their ends cut;
 // a line "sep=;" above the header (after a byte-order mark, naming a tab), quoted fields that hold
 // line breaks (LF and CR LF, empty lines among them) and quotes that never close (inch marks);
+// comment lines above the names ("# Data source: ...", below "sep=;" too, UCI's "|1x3" title above
+// records), a one-word title over columns aligned by blanks, a "|" table whose header "|" does not
+// split, first fields over two lines in files without names (";" and tab);
 // and tables as a US CSV, spreadsheets'
 // US, European, Swiss and French saves (one in Windows-1252), R's write.csv, write.csv2 and
 // write.table and Stata write them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
