@@ -136,10 +136,13 @@ CatchUp catchUpWithTheCubeGone(RecordFile& file) {
   return gAskStoreMovedAwayCube(file.path(), whereTheCubeWent()) ? CatchUp::Write : CatchUp::Abandoned;
 }
 
-// What the other program did, said when the windows are made to show the file: the first of its
-// changes named, so that the user knows where to look.
+// What the other program did, said when the windows are made to show the file: each kind of its
+// changes named (a rename made with subsets added as well as the subsets), so that the user knows
+// where to look.
 std::string otherChangeText(const CubeMerge& merge) {
-  return merge.theirChanges.empty() ? std::string() : " (" + merge.theirChanges.front() + ")";
+  std::string text;
+  for (const std::string& kind : merge.theirKinds) text += (text.empty() ? " (" : "; ") + kind;
+  return text.empty() ? text : text + ")";
 }
 
 // Brings the cube in memory up to the file at the cube's path before a store, under the writer's
