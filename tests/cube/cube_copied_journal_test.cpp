@@ -829,7 +829,8 @@ TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesN
 // takes the cube's name the store looks again, and does what it does where it finds that at its
 // start: it asks where the cube went (No: no new cube under the old name), and takes a copy put
 // there in (merged with this program's change, or asked about): nothing of the copy is lost
-// unasked, and the file moved away keeps its bytes.
+// unasked, and the file moved away keeps its bytes. So does an in-place write, before its first
+// byte.
 enum class MidWriteFile { None, MeasureRenamed, MeasureDescribed, AnotherCube };
 enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn };
 enum class MidWriteLeft { Mine, Merged, TheOther, Nothing };
@@ -847,6 +848,9 @@ struct MidWriteCase {
   const char* questionHas;
   MidWriteRaised raised;
   MidWriteLeft left;
+  // A change stored in place, the other program acting once its journal is made, before its first
+  // byte; else a whole write, the other acting once its new file is complete.
+  bool inPlace = false;
 };
 
 const MidWriteCase kMidWrites[] = {
@@ -877,6 +881,12 @@ const MidWriteCase kMidWrites[] = {
      MidWriteLeft::TheOther},
     {"another cube built over it, No", MidWriteAct::MovedOver, MidWriteFile::AnotherCube, false, false, false, 0, 1,
      "another cube of 4 records was put in its place", MidWriteRaised::NotStored, MidWriteLeft::TheOther},
+    {"in place: moved out of its folder, No", MidWriteAct::MovedAway, MidWriteFile::None, false, false, false, 1, 0, "",
+     MidWriteRaised::NotStored, MidWriteLeft::Nothing, true},
+    {"in place: a copy with another measure name moved over it", MidWriteAct::MovedOver, MidWriteFile::MeasureRenamed,
+     false, false, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, true},
+    {"in place: a copy with another measure name written into it (cp)", MidWriteAct::WrittenIn,
+     MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, true},
 };
 
 struct MidWriteAnswers {
@@ -944,16 +954,27 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     };
     gWholeCubeSaveOptions = SaveOptions{};
     gWholeCubeSaveOptions.noExchange = c.noExchange;
-    (c.afterTheLook ? gWholeCubeSaveOptions.targetChecked : gWholeCubeSaveOptions.temporaryNamed) = act;
+    if (c.inPlace) {
+      gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+        if (step == SaveOptions::InPlaceStep::JournalMade) act();
+      };
+    } else {
+      (c.afterTheLook ? gWholeCubeSaveOptions.targetChecked : gWholeCubeSaveOptions.temporaryNamed) = act;
+    }
     gCubeFollowedFile = [](const std::string&) {};
     gCube.MeasureDescriptions(1) = "mine";
     MidWriteRaised raised = MidWriteRaised::Nothing;
     try {
-      saveWholeCube();
+      if (c.inPlace) {
+        saveCubeParts({CubePart::MeasureDescriptions});
+      } else {
+        saveWholeCube();
+      }
     } catch (const CubeTakenFromFile& taken) {
       raised = taken.ChangeStored ? MidWriteRaised::TakenWithChange : MidWriteRaised::NotStored;
     }
     gWholeCubeSaveOptions = SaveOptions{};
+    gCubeInPlaceSaveOptions = SaveOptions{};
     // The store writes again where it goes on after its look: with the copy taken in, or where the
     // user wanted a new cube at the old place.
     const bool writesAgain = c.left == MidWriteLeft::Mine || c.left == MidWriteLeft::Merged;
@@ -995,7 +1016,8 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     // Nothing of the write is left beside the cube.
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
       const std::string name = e.path().filename().string();
-      EXPECT_FALSE(name.starts_with(".written.CUBE")) << "left beside the cube: " << name;
+      EXPECT_FALSE(name.starts_with(".written.CUBE") || name.starts_with("written.CUBE-"))
+          << "left beside the cube: " << name;
     }
     forgetOpenCube();
   }
