@@ -900,8 +900,8 @@ void readCubeFile(const RecordFile& file, CubeRecord& cube, uint64_t* measureVal
   file.read([&](RecordReader& r) { readCubeRecord(r, cube, measureValuesAt); });
 }
 
-void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions& options) {
-  file.replaceAtomically([&](RecordWriter& w) { writeCubeRecord(w, cube); }, options);
+bool writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions& options) {
+  return file.replaceAtomically([&](RecordWriter& w) { writeCubeRecord(w, cube); }, options);
 }
 
 void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_t headerLengthOnDisk) {

@@ -47,8 +47,9 @@ SlideRecordFaults slideRecordFaults(const SlideRecord& slide, const CubeHeaderRe
 void readCubeFile(const RecordFile& file, CubeRecord& cube, uint64_t* measureValuesAt = nullptr);
 
 // Writes the whole record beside the file, flushes it and renames it over the file, which then
-// stays open as the open cube. A failure (a full disk) leaves the old cube file as it was.
-void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions& options = {});
+// stays open as the open cube. A failure (a full disk) leaves the old cube file as it was. False
+// where options.targetAsSeen said no just before the rename: nothing changed.
+bool writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions& options = {});
 
 // Rewrites only the header in place. Valid only while the header on disk has the length it had
 // when the file was written or read (headerLengthOnDisk): a changed PartitionSelectedPartName

@@ -11,6 +11,7 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
+#include "platform/runtime/format.h"
 
 CubeRecord gCubeSettingsOnDisk;
 
@@ -625,9 +626,18 @@ bool renumber(SlideRecord& s, const Renumbering& r, std::string& gone) {
 }
 
 // The settings of `theirs` and `mine`, compared with `base`, side by side.
+// One kind of the other program's changes (theirKinds): its first change, and how many more.
+struct KindTold {
+  std::string kind;
+  std::string first;
+  size_t more = 0;
+  bool derived = false;  // follows from other changes (the active subset's record counts)
+};
+
 struct Comparison {
   CubeMerge merge;
   size_t untoldChanges = 0, untoldConflicts = 0;
+  std::vector<KindTold> theirKinds;
   SideChanges theirs, mine;
   Numbering theirPlaces, minePlaces;
   bool bothLaidOut = false;  // both added or removed elements of one kind
@@ -639,6 +649,29 @@ struct Comparison {
 
 template <typename T>
 constexpr bool kIsText = std::is_same_v<T, std::string>;
+
+// Tells a change of the other program's: as a line of the list, and by its kind (`kind`: the same
+// words for every element of one list).
+void tellTheirs(Comparison& c, const std::string& kind, std::string line, bool derived = false) {
+  for (KindTold& k : c.theirKinds) {
+    if (k.kind != kind) continue;
+    ++k.more;
+    tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+    return;
+  }
+  c.theirKinds.push_back({kind, line, 0, derived});
+  tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+}
+
+std::vector<std::string> kindsText(const std::vector<KindTold>& kinds) {
+  std::vector<std::string> text;
+  const bool othersNamed = std::any_of(kinds.begin(), kinds.end(), [](const KindTold& k) { return !k.derived; });
+  for (const KindTold& k : kinds) {
+    if (k.derived && othersNamed) continue;
+    text.push_back(k.more == 0 ? k.first : k.first + ", and " + std::to_string(k.more) + " more like it");
+  }
+  return text;
+}
 
 // Where one side removed elements of a kind, the other's change of what names them by number
 // would name others after the merge: the two touched one thing.
@@ -812,10 +845,11 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     const bool mineChangedIt = changedOn(mv, m, toMine, i);
     const std::string name = elementName(label, i);
     if (theirsChangedIt) {
+      const std::string kind = std::string(label.what) + " of " + label.of;
       if constexpr (kIsText<E>) {
-        tell(c.merge.theirChanges, c.untoldChanges, name + " became " + quoted(tv(t)));
+        tellTheirs(c, kind, name + " became " + quoted(tv(t)));
       } else {
-        tell(c.merge.theirChanges, c.untoldChanges, name + " changed");
+        tellTheirs(c, kind, name + " changed");
       }
     }
     if (t == 0 && mineChangedIt) {
@@ -903,7 +937,7 @@ void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T&
   if (theirsChanged) {
     c.theirs.changed = true;
     if (sameShape(bv, tv)) c.theirs.names(kindsNamedIn(part), label.what);
-    tell(c.merge.theirChanges, c.untoldChanges, std::string(label.what) + " changed");
+    tellTheirs(c, label.what, std::string(label.what) + " changed", part == CubePart::DimenActiveRecordCounts);
     if (mineChanged && !(mv == tv))
       tell(c.merge.conflicts, c.untoldConflicts, std::string(label.what) + ": changed in the file and in this program");
   }
@@ -939,9 +973,9 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
     }
     if (sameField(t.fields[i], b.fields[i])) continue;
     if (count) {
-      tell(c.merge.theirChanges, c.untoldChanges,
-           std::string("the ") + count->things + " went from " + std::to_string(fieldNumber(b.fields[i])) + " to " +
-               std::to_string(fieldNumber(t.fields[i])));
+      tellTheirs(c, count->field,
+                 std::string("the ") + count->things + " went from " + std::to_string(fieldNumber(b.fields[i])) + " to " +
+                     std::to_string(fieldNumber(t.fields[i])));
     } else if (const char* words = headerFieldWords(name).words;
                words && std::find(settingsChanged.begin(), settingsChanged.end(), words) == settingsChanged.end()) {
       settingsChanged.push_back(words);
@@ -957,7 +991,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
       mergeWhole(c, part, label, bv, tv, mv, putTogether ? &tv : nullptr);
     }
   });
-  for (const std::string& words : settingsChanged) tell(c.merge.theirChanges, c.untoldChanges, words + " changed");
+  for (const std::string& words : settingsChanged) tellTheirs(c, words, words + " changed");
   followRemovalsInHeaders(c, base, theirs, mine);
   conflictsOfRenumbering(c, c.theirs, c.mine, "in this program", "the other program");
   conflictsOfRenumbering(c, c.mine, c.theirs, "in the file", "your change");
@@ -966,6 +1000,14 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;
   c.merge.mineLayoutChanged = !c.mine.layoutAsBase;
   c.merge.anotherCube = !sameCube(base, theirs, mine);
+  c.merge.theirKinds = kindsText(c.theirKinds);
+  if (c.merge.anotherCube) {
+    // What differs between two cubes is no change of anybody's: the user is told what lies there.
+    const int32_t records = theirs.Header.RecordCount;
+    c.merge.theirChanges = {"another cube of " + vbFormat(records, "##,###,##0") + (records == 1 ? " record" : " records") +
+                            " was put in its place"};
+    c.merge.theirKinds = c.merge.theirChanges;
+  }
   c.theirs.anotherCube = c.merge.anotherCube;
   c.mine.anotherCube = !madeAsOne(base.Header, mine.Header);
   return c;

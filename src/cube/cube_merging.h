@@ -43,6 +43,11 @@ struct CubeMerge {
   // What the other writer changed, in words for the user ("the name of measure 4 became
   // "X_A"", "the subsets went from 2 to 3").
   std::vector<std::string> theirChanges;
+  // The same by kind, for the one line of the main window: the first change of each kind that the
+  // other made (the subsets added, the measures renamed, a unit set ...), with how many more of
+  // that kind it made ("the name of measure 4 became "X_A", and 2 more like it"); the record
+  // counts of the active subset, which follow the subsets, named only where nothing else changed.
+  std::vector<std::string> theirKinds;
   // The very fields that both changed, each to its own value ("the name of measure 4: "X_A" in
   // the file, "X_B" in this program"). Any of them refuses the merge.
   std::vector<std::string> conflicts;
@@ -51,7 +56,8 @@ struct CubeMerge {
   bool theirLayoutChanged = false;
   bool mineLayoutChanged = false;
   // The file holds another cube, put in its place: one made at another time, or of other records
-  // (the measures and dimensions it was built with hold other values).
+  // (the measures and dimensions it was built with hold other values). Its one change named is then
+  // that ("another cube of 861 records was put in its place"), not what differs between the two.
   bool anotherCube = false;
 };
 

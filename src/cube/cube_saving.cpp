@@ -136,10 +136,27 @@ CatchUp catchUpWithTheCubeGone(RecordFile& file) {
   return gAskStoreMovedAwayCube(file.path(), whereTheCubeWent()) ? CatchUp::Write : CatchUp::Abandoned;
 }
 
-// What the other program did, said when the windows are made to show the file: the first of its
-// changes named, so that the user knows where to look.
+// What the other program did, said when the windows are made to show the file: each kind of its
+// changes named (a rename made with subsets added as well as the subsets), so that the user knows
+// where to look.
 std::string otherChangeText(const CubeMerge& merge) {
-  return merge.theirChanges.empty() ? std::string() : " (" + merge.theirChanges.front() + ")";
+  std::string text;
+  for (const std::string& kind : merge.theirKinds) text += (text.empty() ? " (" : "; ") + kind;
+  return text.empty() ? text : text + ")";
+}
+
+// Puts what another program changed before (`earlier`, found by an earlier look of the same store
+// at the file) in front of what a later look found (`later`), each named once.
+void joinMerges(const CubeMerge& earlier, CubeMerge& later) {
+  for (auto [from, into] : {std::pair{&earlier.theirChanges, &later.theirChanges},
+                            std::pair{&earlier.theirKinds, &later.theirKinds}}) {
+    std::vector<std::string> joined = *from;
+    for (const std::string& line : *into)
+      if (std::find(joined.begin(), joined.end(), line) == joined.end()) joined.push_back(line);
+    *into = std::move(joined);
+  }
+  later.theirLayoutChanged = later.theirLayoutChanged || earlier.theirLayoutChanged;
+  later.anotherCube = later.anotherCube || earlier.anotherCube;
 }
 
 // Brings the cube in memory up to the file at the cube's path before a store, under the writer's
@@ -245,7 +262,9 @@ bool storeCarriesAChange() { return !cubeSettingsAsOnDisk(gCube); }
 // be written instead.
 bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const std::vector<CubePart>& parts) {
   writes.insert(writes.begin(), InPlaceWrite{0, cubeHeaderBytes(gCube.Header)});
-  if (!openCubeFile().rewriteInPlace(writes, newSize, gCubeInPlaceSaveOptions)) return false;
+  SaveOptions options = gCubeInPlaceSaveOptions;
+  options.targetAsSeen = [] { return fileIsAsLastReadOrWritten(openCubeFile()); };
+  if (!openCubeFile().rewriteInPlace(writes, newSize, options)) return false;
   gCubeHeaderDigestOnDisk = recordDigest(writes.front().bytes);
   gCubeFileLengthOnDisk = newSize;
   gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
@@ -269,8 +288,32 @@ void rememberWholeWrite() {
   rememberCubeSettingsOnDisk(openCubeFile(), gCube);
 }
 
-// The store that saveWholeCube's operation runs, and what became of it. `turn`: the writer's turn,
-// taken already; none: the operation waits for it.
+// What a store saw at the cube's path once it had caught up with the file, which its write is to
+// replace: the file read or last written, as left (the open file's own checks then tell whether it
+// still is); else what the path named then, by its state (a file that does not read as a cube, or
+// no file, where the cube went from its place and the user wanted it made there again).
+struct SeenAtPath {
+  bool fileAsLeft = false;
+  PathState state;
+};
+
+SeenAtPath lookAtThePath() {
+  SeenAtPath seen;
+  seen.fileAsLeft = fileIsAsLastReadOrWritten(openCubeFile());
+  if (!seen.fileAsLeft) seen.state = pathStateOf(openCubeFile().path());
+  return seen;
+}
+
+// Whether the cube's path still holds what the store saw there: asked just before a write changes
+// it, since a program that takes no writers' turn (a file manager, a sync tool, cp and mv) may
+// have moved the cube, deleted it, written it or put another file in its place meanwhile.
+bool pathAsSeen(const SeenAtPath& seen) {
+  if (seen.fileAsLeft) return fileIsAsLastReadOrWritten(openCubeFile());
+  return pathStateOf(openCubeFile().path()) == seen.state;
+}
+
+// A store, and what became of it. `turn`: the writer's turn, taken already; none: the operation
+// waits for it.
 struct PendingWrite {
   StoreKind kind = StoreKind::Whole;
   std::vector<CubePart> parts;
@@ -279,8 +322,49 @@ struct PendingWrite {
   std::optional<RuntimeError> failure;
   CatchUp caught = CatchUp::Write;  // what the store found at the cube's path
   CubeMerge merge;
+  int catchUps = 0;  // how often the store caught up with the file
+  SeenAtPath seen;   // what the last of them left at the path
 };
 PendingWrite gPendingWrite;
+
+// How often one store catches up with the file at most: each time but the first, another program
+// changed the file, or what the cube's name holds, just as this one was about to write it.
+constexpr int kCatchUpsPerStore = 4;
+
+// Catches up with the file for `write`. A later catch-up of the same store tells of what the other
+// program did each time: its outcome replaces the earlier one (unless it found the file as left),
+// and the changes of both are named.
+void catchUp(PendingWrite& write) {
+  if (++write.catchUps > kCatchUpsPerStore)
+    raiseError(ErrorNumber::PathFileAccess,
+               "The cube \"" + openCubeFile().path() +
+                   "\" was changed by another program each time this one was about to write it: the change was not stored",
+               "saveCube");
+  CubeMerge merge;
+  const CatchUp caught = catchUpWithTheFile(merge);
+  if (write.catchUps > 1) {
+    if (caught == CatchUp::Write) return;
+    joinMerges(write.merge, merge);
+  }
+  write.caught = caught;
+  write.merge = std::move(merge);
+}
+
+// Under the writer's turn (`turn`, taken anew each time, since the path may name another file by
+// then): catches up with the file and stores in place where it can. True where nothing is left to
+// write (nothing to store, or the change went in place), false where the whole record is to be
+// written over what the store saw at the path (`write.seen`). A file found changed again just
+// before the in-place write's first byte is caught up with again.
+bool catchUpAndStoreInPlace(PendingWrite& write, WriteTurn& turn) {
+  for (;;) {
+    waitForTheTurn(turn);
+    catchUp(write);
+    if (!writesAfter(write.caught)) return true;
+    write.seen = lookAtThePath();
+    if (storeInPlace(write.kind, write.parts)) return true;
+    if (pathAsSeen(write.seen)) return false;
+  }
+}
 
 std::string cubeNameOf(const std::string& path) { return "\"" + nameOfPath(path) + "\""; }
 
@@ -350,11 +434,8 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
 // every other window while the write or the wait serves the events.
-void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, WriteTurn* turn, bool changeCarried) {
-  gPendingWrite = {};
-  gPendingWrite.kind = kind;
-  gPendingWrite.parts = parts;
-  gPendingWrite.turn = turn;
+void runStoreOperation(PendingWrite write, bool changeCarried) {
+  gPendingWrite = std::move(write);
   gStartWholeCubeWrite();
   const PendingWrite ended = std::move(gPendingWrite);
   gPendingWrite = {};
@@ -368,29 +449,42 @@ void runStoreOperation(StoreKind kind, const std::vector<CubePart>& parts, Write
 void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   const bool changeCarried = storeCarriesAChange();
+  PendingWrite write;
+  write.kind = kind;
+  write.parts = parts;
   WriteTurn turn;
-  if (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy)
-    return runStoreOperation(kind, parts, nullptr, changeCarried);
-  CubeMerge merge;
-  const CatchUp caught = catchUpWithTheFile(merge);
-  if (!writesAfter(caught) || storeInPlace(kind, parts)) {
-    turn.release();
-    return afterCatchUp(caught, merge, changeCarried);
+  if (turn.tryTake(openCubeFile().path()) != WriteTurn::Taken::Busy) {
+    catchUp(write);
+    write.seen = lookAtThePath();
+    if (!writesAfter(write.caught) || storeInPlace(kind, parts)) {
+      turn.release();
+      return afterCatchUp(write.caught, write.merge, changeCarried);
+    }
+    // The file changed again just before the in-place write's first byte: the operation takes the
+    // turn of what the path holds now, and catches up again.
+    if (pathAsSeen(write.seen)) {
+      write.turn = &turn;
+    } else {
+      turn.release();
+    }
   }
-  runStoreOperation(kind, parts, &turn, changeCarried);
-  afterCatchUp(caught, merge, changeCarried);
+  runStoreOperation(std::move(write), changeCarried);
 }
 
-void writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
-                              const std::function<void()>& idle, WriteTurn* turn) {
-  if (!openCubeFile().isOpen()) return;
+// Writes the cube whole, its new file taking the cube's name only where the path still holds what
+// the store saw there (`seen`): false, with nothing written, where it does not.
+bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
+                              const std::function<void()>& idle, WriteTurn* turn, const SeenAtPath& seen) {
+  if (!openCubeFile().isOpen()) return true;
   const uint64_t total = cubePartsLength(gCube, CubePart::Header, CubePart::End);
   SaveOptions options = gWholeCubeSaveOptions;
   options.progress = [&](uint64_t written) { progress(written, total); };
   options.idle = idle;
   options.turn = turn;
-  writeWholeCube(openCubeFile(), gCube, options);
+  options.targetAsSeen = [&seen] { return pathAsSeen(seen); };
+  if (!writeWholeCube(openCubeFile(), gCube, options)) return false;
   rememberWholeWrite();
+  return true;
 }
 }  // namespace
 
@@ -431,10 +525,8 @@ void lockedWriteWholeCube() {
     WriteTurn own;
     WriteTurn* turn = gPendingWrite.turn;
     if (!turn && openCubeFile().isOpen()) {
-      waitForTheTurn(own);
       turn = &own;
-      gPendingWrite.caught = catchUpWithTheFile(gPendingWrite.merge);
-      if (!writesAfter(gPendingWrite.caught) || storeInPlace(gPendingWrite.kind, gPendingWrite.parts)) {
+      if (catchUpAndStoreInPlace(gPendingWrite, own)) {
         gPendingWrite.written = true;
         return;
       }
@@ -442,19 +534,26 @@ void lockedWriteWholeCube() {
     // A new megabyte is shown as often as the window takes a report; the events are served as
     // often, also while the write ends and the count stands still.
     uint64_t shown = UINT64_MAX;
-    writeWholeCubeTakingTurn(
-        [&](uint64_t written, uint64_t total) {
-          const uint64_t megabytes = written >> 20;
-          if (megabytes == shown || !processingReportDue()) return;
-          shown = megabytes;
-          m001SetProcessingPanel(
-              2, processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) + " MB");
-          m001ProcessingDoEvents();
-        },
-        [] {
-          if (processingReportDue()) m001ProcessingDoEvents();
-        },
-        turn);
+    const auto progress = [&](uint64_t written, uint64_t total) {
+      const uint64_t megabytes = written >> 20;
+      if (megabytes == shown || !processingReportDue()) return;
+      shown = megabytes;
+      m001SetProcessingPanel(2,
+                             processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) + " MB");
+      m001ProcessingDoEvents();
+    };
+    const auto idle = [] {
+      if (processingReportDue()) m001ProcessingDoEvents();
+    };
+    // The write runs for seconds on a large cube, with the events served: where the cube's name no
+    // longer holds what the store saw when the new file is to take it (the cube moved, renamed or
+    // deleted, another file put there, the file written by a program that takes no turn), nothing
+    // is written, and the store catches up with the file again, as at its start: it follows the
+    // other's change, merges with it or asks.
+    while (!writeWholeCubeTakingTurn(progress, idle, turn, gPendingWrite.seen)) {
+      shown = UINT64_MAX;
+      if (catchUpAndStoreInPlace(gPendingWrite, *turn)) break;
+    }
     gPendingWrite.written = true;
   } catch (const RuntimeError& e) {
     gPendingWrite.failure = e;
@@ -470,7 +569,9 @@ void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uin
     const CatchUp gone = catchUpWithTheCubeGone(openCubeFile());
     if (gone != CatchUp::Write) return afterCatchUp(gone, {}, changeCarried);
   }
-  writeWholeCubeTakingTurn(progress, idle, nullptr);
+  // What the cube's name held changed while the write went on: the store goes again as any store
+  // does, catching up with the file under the writers' turn.
+  if (!writeWholeCubeTakingTurn(progress, idle, nullptr, lookAtThePath())) storeCube(StoreKind::Whole, {});
 }
 
 CubeWhereabouts whereTheCubeWent() {

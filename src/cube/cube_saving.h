@@ -94,7 +94,12 @@ CubeWhereabouts whereTheCubeWent();
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
 // the caller. A cube of millions of records takes seconds to write, so the write is a long
 // operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes
-// (" 12 out of 280 MB"), and the events are served meanwhile.
+// (" 12 out of 280 MB"), and the events are served meanwhile. Just before its new file takes the
+// cube's name (and before an in-place write's first byte) a store looks at what the name holds:
+// where it is no longer what the store saw once it had caught up with the file (the cube moved,
+// renamed or deleted by a program that takes no turn, another file put in its place, the file
+// written), nothing is written and the store catches up with the file again, as at its start
+// (asks where the cube went, merges with the other file or asks about it), and writes again.
 void saveWholeCube();
 // The write at once, telling `progress` the bytes written so far and the record's length as it
 // goes; `idle` is called between the steps of its end, where nothing is written.

@@ -429,16 +429,127 @@ bool linkUnnamed(int fd, const std::string& path) {
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-// Puts the finished temporary file in the place of `path` and makes that durable. An unnamed file
-// takes the name at once when nothing has it; else, as a named temporary file does, it replaces
-// the old file by a rename. On failure the temporary file is gone and the old file untouched.
-void commitTemporary(TemporaryFile& temporary, const std::string& path, const SaveOptions& options = {}) {
+bool renameWithoutReplacing(const std::string& from, const std::string& to, bool toIsPrivate);
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A file system that cannot exchange two names in one step (an older kernel, some network and
+// FUSE file systems) answers so.
+bool exchangeRefused(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
+
+// Puts the finished temporary file at `path` only where the path still holds what the writer saw
+// there (options.targetAsSeen, asked just before): the file that then stands there, which the new
+// one replaces, or no file. Where the file system can, the two names are exchanged in one step,
+// and the file that came out must be the one the path held when asked: another that took the name
+// in the moment between goes back under it, over the new file. Elsewhere the path is looked at
+// once more just before a plain rename, which leaves that moment open. False, with the new file
+// dropped and the path holding what it holds, where it no longer holds what was seen.
+// The file that comes out of the exchange lies under the hidden name until it is removed: it
+// carries the mark of a new file for the target meanwhile, so that after a kill there the next
+// open of the target removes it, and the program's list of its temporary files, which removes
+// what it names unasked, no longer names that name (it may be another program's file).
+bool placeOverWhatWasSeen(TemporaryFile& temporary, const std::string& path, const SaveOptions& options) {
   auto fail = [&](int err) {
     temporary.discard();
     raiseOsError(err, path);
   };
-  const bool linked = temporary.path.empty() && linkUnnamed(temporary.fd, path);
-  if (!linked) {
+  const int fd = temporary.fd;
+  if (temporary.path.empty()) {
+    holdAndMarkTemporary(fd, path);
+    if (!makeUnderHiddenName(temporary, path, [fd](const std::string& name) { return linkUnnamed(fd, name); }))
+      fail(errno);
+  }
+  if (options.temporaryNamed) options.temporaryNamed();
+  struct stat seen;
+  const bool named = ::lstat(path.c_str(), &seen) == 0;
+  if (!named && errno != ENOENT) fail(errno);
+  if (!options.targetAsSeen()) {
+    temporary.discard();
+    return false;
+  }
+  if (options.targetChecked) options.targetChecked();
+  if (!named) {
+    if (renameWithoutReplacing(temporary.path, path, false)) {
+      noteTemporaryFile(temporary.path, false);
+      return true;
+    }
+    if (errno != EEXIST) fail(errno);
+    temporary.discard();
+    return false;
+  }
+  int replaced;
+  do {
+    replaced = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  } while (replaced < 0 && errno == EINTR);
+  struct stat opened;
+  if (replaced >= 0 && (::fstat(replaced, &opened) != 0 || !sameFile(opened, seen))) {
+    ::close(replaced);
+    temporary.discard();
+    return false;
+  }
+  if (replaced >= 0) markTemporary(replaced, path);
+  const auto unmarkReplaced = [&] {
+    if (replaced < 0) return;
+    unmarkTemporary(replaced);
+    ::close(replaced);
+    replaced = -1;
+  };
+  const std::string hidden = temporary.path;
+  noteTemporaryFile(hidden, false);
+  int err = EINVAL;
+  if (!options.noExchange) {
+    if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+      err = 0;
+    } else {
+      err = errno;
+    }
+  }
+  if (err != 0) {
+    unmarkReplaced();
+    struct stat now;
+    if (err != ENOENT && !exchangeRefused(err)) fail(err);
+    if (err == ENOENT || ::lstat(path.c_str(), &now) != 0 || !sameFile(now, seen)) {
+      temporary.discard();
+      return false;
+    }
+    if (::rename(hidden.c_str(), path.c_str()) != 0) fail(errno);
+    return true;
+  }
+  if (options.namesExchanged) options.namesExchanged();
+  struct stat out;
+  if (::lstat(hidden.c_str(), &out) == 0 && sameFile(out, seen)) {
+    ::unlink(hidden.c_str());
+    unmarkReplaced();
+    return true;
+  }
+  // Another file took the name after the look: it goes back under it, and the new file goes.
+  unmarkReplaced();
+  temporary.path.clear();
+  if (::rename(hidden.c_str(), path.c_str()) != 0) {
+    // Both stay: the other file under the hidden name, which nothing removes, and the error names it.
+    const int renameErr = errno;
+    temporary.discard();
+    raiseOsError(renameErr, hidden);
+  }
+  temporary.discard();
+  return false;
+}
+
+// Puts the finished temporary file in the place of `path` and makes that durable. An unnamed file
+// takes the name at once when nothing has it; else, as a named temporary file does, it replaces
+// the old file by a rename. On failure the temporary file is gone and the old file untouched.
+// With options.targetAsSeen, only over what the path held when asked (placeOverWhatWasSeen):
+// false where it holds something else by then.
+bool commitTemporary(TemporaryFile& temporary, const std::string& path, const SaveOptions& options = {}) {
+  auto fail = [&](int err) {
+    temporary.discard();
+    raiseOsError(err, path);
+  };
+  if (options.targetAsSeen) {
+    if (!placeOverWhatWasSeen(temporary, path, options)) return false;
+    unmarkTemporary(temporary.fd);
+    if (!options.turn || !options.turn->held()) ::flock(temporary.fd, LOCK_UN);
+  } else if (!(temporary.path.empty() && linkUnnamed(temporary.fd, path))) {
     if (temporary.path.empty()) {
       if (errno != EEXIST) fail(errno);
       // A link cannot replace a file: the complete file is linked under a hidden name, to be
@@ -460,6 +571,7 @@ void commitTemporary(TemporaryFile& temporary, const std::string& path, const Sa
     ::fsync(dir);  // some file systems refuse a directory sync; the rename is done either way
     ::close(dir);
   }
+  return true;
 }
 
 // The file just put at `path` through `fd`, opened anew by that name. A descriptor of a file made
@@ -640,8 +752,9 @@ void RecordFile::rewriteTail(uint64_t offset, std::span<const uint8_t> bytes, co
 
 namespace {
 // Runs `replace`, which puts a new file in the place of `file`, and removes a journal of a cut-off
-// in-place write of the file replaced (defined with the journal below).
-void replaceRemovingItsJournal(const RecordFile& file, const std::function<void()>& replace);
+// in-place write of the file replaced (defined with the journal below); false where `replace`
+// put nothing in place.
+bool replaceRemovingItsJournal(const RecordFile& file, const std::function<bool()>& replace);
 
 // The replaced file has no name left, so closing it makes the kernel drop its cached pages, which
 // on a file of hundreds of megabytes takes a good part of a second without a break. Dropped a
@@ -662,7 +775,7 @@ void releaseReplacedFile(int fd, const SaveOptions& options) {
 }
 }  // namespace
 
-void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
+bool RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
   requireWritable();
   // A record whose bytes are the file's own is not written: the file keeps its inode and times,
   // and backup and sync tools and another instance see no write. The new bytes are compared with
@@ -678,13 +791,14 @@ void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& op
   TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options, same ? &*same : nullptr);
   if (same && same->wholeFileSame()) {
     temporary.discard();
-    return;
+    return !options.targetAsSeen || options.targetAsSeen();
   }
   if (options.turn) options.turn->extendTo(temporary.fd);
-  replaceRemovingItsJournal(*this, [&] { commitTemporary(temporary, m_path, options); });
+  if (!replaceRemovingItsJournal(*this, [&] { return commitTemporary(temporary, m_path, options); })) return false;
   releaseReplacedFile(m_fd, options);
   ::close(m_fd);
   m_fd = openedByItsName(temporary.fd, m_path);
+  return true;
 }
 
 WriteTurn::Taken WriteTurn::tryTake(const std::string& path) {
@@ -746,8 +860,7 @@ void WriteTurn::release() {
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
   if (path.empty()) raiseRuntimeError(ErrorNumber::BadFileName, path);
   TemporaryFile temporary = writeTemporaryBeside(path, fill, options);
-  commitTemporary(temporary, path, options);
-  ::close(temporary.fd);
+  if (commitTemporary(temporary, path, options)) ::close(temporary.fd);
 }
 
 void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes, const SaveOptions& options) {
@@ -1305,14 +1418,15 @@ bool settleJournalLeftovers(const RecordFile& file, const std::string& journalPa
   return putBackAny;
 }
 
-void replaceRemovingItsJournal(const RecordFile& file, const std::function<void()>& replace) {
+bool replaceRemovingItsJournal(const RecordFile& file, const std::function<bool()>& replace) {
   const std::string journalPath = journalPathOf(file.path());
   FoundJournal stale;
   findJournal(file, journalPath, nameOf(file.path()), stale);
-  replace();
+  if (!replace()) return false;
   if (stale.outcome == JournalOutcome::Restored || stale.outcome == JournalOutcome::Finished ||
       stale.outcome == JournalOutcome::Discarded || stale.outcome == JournalOutcome::FileReplaced)
     removeFoundJournal(journalPath, stale);
+  return true;
 }
 
 }  // namespace
@@ -1327,6 +1441,18 @@ uint64_t recordDigest(std::span<const uint8_t> bytes) {
 }
 
 std::string journalPathOf(const std::string& path) { return path + "-journal"; }
+
+PathState pathStateOf(const std::string& path) {
+  PathState state;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return state;
+  state.named = true;
+  state.device = uint64_t(st.st_dev);
+  state.inode = uint64_t(st.st_ino);
+  state.size = uint64_t(st.st_size);
+  state.changed = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return state;
+}
 
 bool RecordFile::isStillAtItsPath() const {
   if (!isOpen()) return false;
@@ -1463,6 +1589,12 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     if (options.inPlaceStep) options.inPlaceStep(s);
   };
   step(SaveOptions::InPlaceStep::JournalMade);
+  // The file is looked at once more as late as can be: another program that takes no turn may have
+  // changed it, or put another in its place, since the writer decided to write.
+  if (options.targetAsSeen && !options.targetAsSeen()) {
+    removeMadeJournal(journalPath, made.made);
+    return false;
+  }
   try {
     if (newSize > oldSize) {
       const int err = ::posix_fallocate(m_fd, off_t(oldSize), off_t(newSize - oldSize));

@@ -33,6 +33,23 @@ struct SaveOptions {
   // Tests: called when a whole write's new file has a hidden name beside the file, complete, just
   // before it takes the file's place, so that a test can end the process there.
   std::function<void()> temporaryNamed = nullptr;
+  // Asked just before the file at the path changes (before an in-place write's first byte, before
+  // a whole write's new file takes the path): whether the path still holds what the writer saw
+  // there when it decided to write. Another program that takes no turn (a file manager, a sync
+  // tool, cp and mv) may have moved the file away, deleted it, written it or put another in its
+  // place meanwhile. False: nothing is written, and the write answers false (rewriteInPlace,
+  // replaceAtomically). A whole write asked so puts its new file only over the file the path held
+  // when asked, or only where no file has the name, where none had it then. Unset: the write goes
+  // on whatever the path holds.
+  std::function<bool()> targetAsSeen = nullptr;
+  // Tests: called once targetAsSeen said yes, just before a whole write's new file takes the path,
+  // so that a test can put another file there in the last moment.
+  std::function<void()> targetChecked = nullptr;
+  // Tests: a whole write as on a file system that cannot exchange two names in one step.
+  bool noExchange = false;
+  // Tests: called once a whole write's new file and the file it replaces have exchanged names,
+  // before the replaced one, under the new file's hidden name, is removed.
+  std::function<void()> namesExchanged = nullptr;
   // The writer's turn on the file (WriteTurn), which a whole write (replaceAtomically) extends to
   // the new file before it takes the file's place; none: the write takes no turn.
   WriteTurn* turn = nullptr;
@@ -125,7 +142,8 @@ public:
   // as an open deals with it. False, with nothing written, where anything else stands under the
   // journal's name (a file of another's, the journal of a write going on in another process, one
   // that cannot be read): the caller writes the whole record instead. A file that grows must get
-  // its new end from a write (error 5 otherwise, nothing written).
+  // its new end from a write (error 5 otherwise, nothing written). False as well, with the journal
+  // removed and nothing written, where options.targetAsSeen says no once the journal is made.
   bool rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize, const SaveOptions& options = {});
   // Whether the path this file was opened under still names it (not deleted, not replaced).
   bool isStillAtItsPath() const;
@@ -150,8 +168,9 @@ public:
   // open. A record whose bytes equal the file's, at its path and with nothing under its journal's
   // names, is not written: the file stays as it was, inode and times. The stale tail of an in-place write is gone, which no reader uses. A journal of a cut-off
   // in-place write of the file replaced goes with it: it would fit the new file only by chance,
-  // and then put back bytes of a file that is no more.
-  void replaceAtomically(const RecordFill& fill, const SaveOptions& options = {});
+  // and then put back bytes of a file that is no more. False only where options.targetAsSeen
+  // said no: the new file is dropped, and this file and the path are as they were.
+  bool replaceAtomically(const RecordFill& fill, const SaveOptions& options = {});
 
   void close();
 
@@ -165,6 +184,17 @@ private:
   int m_fd = -1;
   bool m_readOnly = false;
 };
+
+// What a path names, as a writer that must not write over another's file looks at it: no file,
+// or a file by its device and inode, its length and its change time. Two equal looks: no process
+// wrote, replaced or removed the file in between (every write moves the change time).
+struct PathState {
+  bool named = false;
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t changed = 0;  // ns
+  bool operator==(const PathState&) const = default;
+};
+PathState pathStateOf(const std::string& path);
 
 // Writers of one file take turns, in this process and in others, whichever kind of write: a turn
 // is an exclusive lock (flock) on the file that stands at the path, which the kernel lets go when

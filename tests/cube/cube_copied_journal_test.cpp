@@ -2,7 +2,8 @@
 // file system, a backup restored, a file copied over itself all give the cube another inode, and
 // the journal, which fits the cube's bytes, still puts it right. A journal left under the private
 // name of its removal by a kill is settled at the next open. And a store never makes a second
-// cube unasked where the open one was moved away or deleted.
+// cube unasked where the open one was moved away or deleted, nor writes over another file put in
+// its place, found at its start or just before its whole write's new file takes the cube's name.
 
 #include <stdio.h>
 #include <sys/file.h>
@@ -818,6 +819,211 @@ TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesN
     }
   }
   gAskStoreMovedAwayCube = nullptr;
+}
+
+// ---- a whole write whose cube goes away or is replaced while it writes ----
+
+// A whole write runs for seconds on a large cube, serving the events, and another program that
+// takes no writers' turn (a file manager, a sync tool, cp and mv) may move the cube away, delete
+// it or put another file in its place meanwhile, up to the last moment. Just before its new file
+// takes the cube's name the store looks again, and does what it does where it finds that at its
+// start: it asks where the cube went (No: no new cube under the old name), and takes a copy put
+// there in (merged with this program's change, or asked about): nothing of the copy is lost
+// unasked, and the file moved away keeps its bytes. So does an in-place write, before its first
+// byte.
+enum class MidWriteFile { None, MeasureRenamed, MeasureDescribed, AnotherCube };
+enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn };
+enum class MidWriteLeft { Mine, Merged, TheOther, Nothing };
+enum class MidWriteRaised { Nothing, TakenWithChange, NotStored };
+
+struct MidWriteCase {
+  const char* name;
+  MidWriteAct how;
+  MidWriteFile other;
+  bool afterTheLook;  // in the moment after the store's last look, else while the write went on
+  bool noExchange;    // a file system that cannot exchange two names in one step
+  bool answer;        // to the question asked
+  int movedAsked;     // questions of a cube gone from its place
+  int changedAsked;   // questions of a file another program changed
+  const char* questionHas;
+  MidWriteRaised raised;
+  MidWriteLeft left;
+  // A change stored in place, the other program acting once its journal is made, before its first
+  // byte; else a whole write, the other acting once its new file is complete.
+  bool inPlace = false;
+};
+
+const MidWriteCase kMidWrites[] = {
+    {"moved out of its folder, No", MidWriteAct::MovedAway, MidWriteFile::None, false, false, false, 1, 0, "", MidWriteRaised::NotStored,
+     MidWriteLeft::Nothing},
+    {"moved out of its folder, Yes", MidWriteAct::MovedAway, MidWriteFile::None, false, false, true, 1, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Mine},
+    {"renamed in its folder, No", MidWriteAct::RenamedInItsFolder, MidWriteFile::None, false, false, false, 1, 0, "",
+     MidWriteRaised::NotStored, MidWriteLeft::Nothing},
+    {"deleted, No", MidWriteAct::Deleted, MidWriteFile::None, false, false, false, 1, 0, "", MidWriteRaised::NotStored, MidWriteLeft::Nothing},
+    {"deleted, Yes", MidWriteAct::Deleted, MidWriteFile::None, false, false, true, 1, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Mine},
+    {"moved away in the moment after the last look, No", MidWriteAct::MovedAway, MidWriteFile::None, true, false, false, 1, 0, "",
+     MidWriteRaised::NotStored, MidWriteLeft::Nothing},
+    {"a copy with another measure name moved over it", MidWriteAct::MovedOver, MidWriteFile::MeasureRenamed, false, false, false,
+     0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged},
+    {"a copy with another measure name written into it (cp)", MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, false, false,
+     false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged},
+    {"a copy moved over it in the moment after the last look", MidWriteAct::MovedOver, MidWriteFile::MeasureRenamed, true, false,
+     false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged},
+    {"a copy moved over it in the moment after the last look, names not exchangeable", MidWriteAct::MovedOver,
+     MidWriteFile::MeasureRenamed, true, true, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged},
+    {"a copy whose change is this one's field moved over it, No", MidWriteAct::MovedOver, MidWriteFile::MeasureDescribed, false,
+     false, false, 0, 1, "the description of measure 1: \"theirs\" in the file, \"mine\" in this program",
+     MidWriteRaised::NotStored, MidWriteLeft::TheOther},
+    {"a copy whose change is this one's field moved over it after the last look, No", MidWriteAct::MovedOver,
+     MidWriteFile::MeasureDescribed, true, false, false, 0, 1,
+     "the description of measure 1: \"theirs\" in the file, \"mine\" in this program", MidWriteRaised::NotStored,
+     MidWriteLeft::TheOther},
+    {"another cube built over it, No", MidWriteAct::MovedOver, MidWriteFile::AnotherCube, false, false, false, 0, 1,
+     "another cube of 4 records was put in its place", MidWriteRaised::NotStored, MidWriteLeft::TheOther},
+    {"in place: moved out of its folder, No", MidWriteAct::MovedAway, MidWriteFile::None, false, false, false, 1, 0, "",
+     MidWriteRaised::NotStored, MidWriteLeft::Nothing, true},
+    {"in place: a copy with another measure name moved over it", MidWriteAct::MovedOver, MidWriteFile::MeasureRenamed,
+     false, false, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, true},
+    {"in place: a copy with another measure name written into it (cp)", MidWriteAct::WrittenIn,
+     MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, true},
+};
+
+struct MidWriteAnswers {
+  int moved = 0, changed = 0;
+  bool answer = false;
+  std::string lines;
+};
+MidWriteAnswers gMidWrite;
+
+std::vector<uint8_t> bytesOfCube(const CubeRecord& cube) {
+  RecordWriter w;
+  writeCubeRecord(w, cube);
+  return w.takeBytes();
+}
+
+void putFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) {
+  gAskStoreMovedAwayCube = [](const std::string&, const CubeWhereabouts&) {
+    ++gMidWrite.moved;
+    return gMidWrite.answer;
+  };
+  gAskWriteOverChangedCube = [](const std::string&, const CubeMerge& merge) {
+    ++gMidWrite.changed;
+    for (const std::string& line : merge.theirChanges) gMidWrite.lines += line + "\n";
+    for (const std::string& line : merge.conflicts) gMidWrite.lines += line + "\n";
+    return gMidWrite.answer;
+  };
+  ImportFixture fourRecords = threeRecordImport();
+  fourRecords.records = 4;
+  for (auto& d : fourRecords.dimensions) d.texts.push_back("red");
+  for (auto& m : fourRecords.measures) m.values.push_back(4.0f);
+  for (const MidWriteCase& c : kMidWrites) {
+    SCOPED_TRACE(c.name);
+    buildCube(fourRecords);
+    gCube.Header.CreationTime = "101010";
+    const std::vector<uint8_t> anotherCube = bytesOfCube(gCube);
+    const std::string path = openFreshCube("written.CUBE");
+    const std::vector<uint8_t> before = bytesOf(path);
+    const std::string baseName = gCube.MeasureNames(1);
+    CubeRecord copy = readCubeOnDisk(path);
+    copy.MeasureNames(1) = "X_copy";
+    if (c.other == MidWriteFile::MeasureDescribed) copy.MeasureDescriptions(1) = "theirs";
+    const std::vector<uint8_t> otherBytes = c.other == MidWriteFile::AnotherCube ? anotherCube : bytesOfCube(copy);
+    const std::string away = folder + "elsewhere/written.CUBE";
+    std::filesystem::create_directories(folder + "elsewhere");
+    gMidWrite = {};
+    gMidWrite.answer = c.answer;
+    int attempts = 0;  // of the whole write to put its new file in place
+    const auto act = [&] {
+      if (attempts++ > 0) return;  // once: a write made again after the look finds the path as left
+      switch (c.how) {
+        case MidWriteAct::MovedAway: std::filesystem::rename(path, away); break;
+        case MidWriteAct::RenamedInItsFolder: std::filesystem::rename(path, folder + "renamed.CUBE"); break;
+        case MidWriteAct::Deleted: std::filesystem::remove(path); break;
+        case MidWriteAct::MovedOver:
+          putFileBytes(path + ".copy", otherBytes);
+          std::filesystem::rename(path + ".copy", path);
+          break;
+        case MidWriteAct::WrittenIn: putFileBytes(path, otherBytes); break;
+      }
+    };
+    gWholeCubeSaveOptions = SaveOptions{};
+    gWholeCubeSaveOptions.noExchange = c.noExchange;
+    if (c.inPlace) {
+      gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+        if (step == SaveOptions::InPlaceStep::JournalMade) act();
+      };
+    } else {
+      (c.afterTheLook ? gWholeCubeSaveOptions.targetChecked : gWholeCubeSaveOptions.temporaryNamed) = act;
+    }
+    gCubeFollowedFile = [](const std::string&) {};
+    gCube.MeasureDescriptions(1) = "mine";
+    MidWriteRaised raised = MidWriteRaised::Nothing;
+    try {
+      if (c.inPlace) {
+        saveCubeParts({CubePart::MeasureDescriptions});
+      } else {
+        saveWholeCube();
+      }
+    } catch (const CubeTakenFromFile& taken) {
+      raised = taken.ChangeStored ? MidWriteRaised::TakenWithChange : MidWriteRaised::NotStored;
+    }
+    gWholeCubeSaveOptions = SaveOptions{};
+    gCubeInPlaceSaveOptions = SaveOptions{};
+    // The store writes again where it goes on after its look: with the copy taken in, or where the
+    // user wanted a new cube at the old place.
+    const bool writesAgain = c.left == MidWriteLeft::Mine || c.left == MidWriteLeft::Merged;
+    EXPECT_EQ(attempts, writesAgain ? 2 : 1);
+    EXPECT_EQ(gMidWrite.moved, c.movedAsked);
+    EXPECT_EQ(gMidWrite.changed, c.changedAsked);
+    if (*c.questionHas) {
+      EXPECT_NE(gMidWrite.lines.find(c.questionHas), std::string::npos) << gMidWrite.lines;
+    }
+    EXPECT_EQ(int(raised), int(c.raised));
+    if (std::filesystem::exists(away)) {
+      EXPECT_EQ(bytesOf(away) == before, true) << "the cube moved away was changed";
+    }
+    if (std::filesystem::exists(folder + "renamed.CUBE")) {
+      EXPECT_EQ(bytesOf(folder + "renamed.CUBE") == before, true) << "the cube renamed was changed";
+    }
+    switch (c.left) {
+      case MidWriteLeft::Nothing:
+        EXPECT_FALSE(std::filesystem::exists(path)) << "a new cube was made under the old name";
+        break;
+      case MidWriteLeft::TheOther:
+        EXPECT_EQ(bytesOf(path) == otherBytes, true) << "the file put in the cube's place was written over";
+        break;
+      case MidWriteLeft::Mine: {
+        const CubeRecord onDisk = readCubeOnDisk(path);
+        EXPECT_EQ(onDisk.MeasureNames(1), baseName);
+        EXPECT_EQ(onDisk.MeasureDescriptions(1), "mine");
+        EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
+        break;
+      }
+      case MidWriteLeft::Merged: {
+        const CubeRecord onDisk = readCubeOnDisk(path);
+        EXPECT_EQ(onDisk.MeasureNames(1), "X_copy") << "the copy's change was lost";
+        EXPECT_EQ(onDisk.MeasureDescriptions(1), "mine") << "this program's change was not stored";
+        EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
+        break;
+      }
+    }
+    // Nothing of the write is left beside the cube.
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      const std::string name = e.path().filename().string();
+      EXPECT_FALSE(name.starts_with(".written.CUBE") || name.starts_with("written.CUBE-"))
+          << "left beside the cube: " << name;
+    }
+    forgetOpenCube();
+  }
+  gAskStoreMovedAwayCube = nullptr;
+  gAskWriteOverChangedCube = nullptr;
+  gCubeFollowedFile = nullptr;
 }
 
 // A read-only cube is worked on through the program's own copy: a copy that vanished (a cleaner of

@@ -764,6 +764,8 @@ struct KilledWholeWriteCase {
   // Leaves a file of the hidden form beside the open cube `path` (closed after) and answers it.
   std::string (*leave)(const std::string& path);
   bool removed;
+  // The kill came once the new cube had the cube's name: the file left is the old cube.
+  bool newCubeInPlace = false;
 };
 
 // A whole write of the cube, with a change, in a child killed where `options` says.
@@ -835,6 +837,12 @@ const KilledWholeWriteCase kKilledWholeWrites[] = {
        return hiddenNewFileBeside(path);
      },
      true},
+    {"a whole write killed once its new file and the cube exchanged names, before the old cube's removal",
+     [](const std::string& path) {
+       wholeWriteKilled([](SaveOptions& o) { o.namesExchanged = [] { ::raise(SIGKILL); }; });
+       return hiddenNewFileBeside(path);
+     },
+     true, true},
     {"a file of the user's under such a name",
      [](const std::string& path) {
        const std::string file = std::filesystem::path(path).parent_path().string() + "/." +
@@ -883,7 +891,10 @@ TEST_F(CubeLoadingTest, TheNextOpenRemovesOnlyTheNewFileOfAKilledWholeWrite) {
     std::string message;
     ASSERT_EQ(load(path, message), 0) << message;
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-    EXPECT_EQ(bytesOf(path) == before, true) << "the cube is not the one before the killed write";
+    EXPECT_EQ(bytesOf(path) == before, !c.newCubeInPlace) << "the cube is not the one the kill left in place";
+    if (c.newCubeInPlace) {
+      EXPECT_EQ(leftBytes == std::string(before.begin(), before.end()), true) << "the file left is not the old cube";
+    }
     EXPECT_EQ(std::filesystem::exists(left), !c.removed);
     if (!c.removed) {
       EXPECT_EQ(journalFileBytes(left), leftBytes) << "the file left alone was changed";

@@ -61,6 +61,8 @@ enum class Step {
   RemoveSubset2,    // the cube starts with a second subset, which this step removes
   ActivateSubset2,  // the second subset made the active one
   SampleSize3,      // a view setting that names no subset
+  AddSubsetRenamingMeasure1,  // a subset added and measure 1 renamed, stored in one write
+  BuildAnotherCube,           // the cube built anew from a file of one record more, as the tool does
 };
 
 void runStep(Step step, char who) {
@@ -102,6 +104,21 @@ void runStep(Step step, char who) {
       gCube.Header.SampleChoice = 3;
       saveCubeHeader();
       break;
+    case Step::AddSubsetRenamingMeasure1:
+      gCube.MeasureNames(1) = "X_" + by;
+      addSubsetNamed("S_" + by);
+      break;
+    case Step::BuildAnotherCube: {
+      const std::string path = openCubeFile().path();
+      ImportFixture more = sharedCubeImport();
+      ++more.records;
+      for (auto& d : more.dimensions) d.texts.push_back("red");
+      for (auto& m : more.measures) m.values.push_back(5.0f);
+      buildCube(more);
+      gCube.Header.CreationTime = "101010";
+      saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+      break;
+    }
   }
 }
 
@@ -713,6 +730,7 @@ struct FollowCase {
   bool taken;
   const char* measure1;  // gCube's afterwards ("" as built)
   int16_t subsets;
+  const char* notice = "";  // the words for the user in full ("": only who changed the cube)
 };
 
 const FollowCase kFollows[] = {
@@ -720,6 +738,12 @@ const FollowCase kFollows[] = {
     {"the other renamed measure 1", Step::RenameMeasure1, false, true, "X_A", 1},
     {"the other added a subset", Step::AddSubset, false, true, "", 2},
     {"the other renamed measure 1 and the cube was moved away", Step::RenameMeasure1, true, false, "", 1},
+    {"the other added a subset and renamed measure 1 with it", Step::AddSubsetRenamingMeasure1, false, true, "X_A", 2,
+     " Another program changed the cube \"follow.CUBE\" (the subsets went from 1 to 2; the name of measure 1 became "
+     "\"X_A\"): the windows show it as the file holds it"},
+    {"the other built the cube anew from a file of more records", Step::BuildAnotherCube, false, true, "", 1,
+     " Another program changed the cube \"follow.CUBE\" (another cube of 4 records was put in its place): the "
+     "windows show it as the file holds it"},
 };
 
 TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWriting) {
@@ -739,6 +763,9 @@ TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWrit
     EXPECT_EQ(!notice.empty(), c.taken) << notice;
     if (c.taken) {
       EXPECT_EQ(notice.find(" Another program changed the cube \"follow.CUBE\""), 0u) << notice;
+    }
+    if (*c.notice) {
+      EXPECT_EQ(notice, c.notice);
     }
     EXPECT_EQ(gFollowed, 0) << "the windows were told as after a store";
     EXPECT_EQ(gQuestions, 0);

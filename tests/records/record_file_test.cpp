@@ -461,6 +461,103 @@ TEST_F(RecordFileTest, AWholeWriteOfTheFilesOwnBytesWritesNothing) {
   }
 }
 
+// A whole write asked to put its file only over what the path held when it decided to write
+// (SaveOptions::targetAsSeen): another program that takes no turn moves the file away, deletes it,
+// writes it or puts another file in its place while the new file is written, or in the last moment
+// after the look. The new file takes the name only where the path still holds what was seen;
+// otherwise nothing changes: no second file under the old name, the other file kept under it, no
+// file left beside it, and the open file still the one read.
+enum class AtThePath { Written, Old, Other, Nothing };
+
+struct PlaceOverSeenCase {
+  const char* name;
+  bool goneBefore;  // the file was moved away before the write: the path seen names nothing
+  void (*act)(const std::string& path);  // another program's doing; none: nothing
+  bool afterTheLook;                     // in the moment after the look, else before it
+  bool placed;
+  AtThePath atThePath;
+};
+
+const std::vector<uint8_t> kOldFile = {1, 2, 3, 4};
+const std::vector<uint8_t> kOtherFile = {9, 9, 9};
+const std::vector<uint8_t> kWritten = {5, 6, 7, 8, 9, 10};
+
+void moveAway(const std::string& path) { fs::rename(path, path + ".moved"); }
+void putOtherOver(const std::string& path) {
+  std::ofstream(path + ".other", std::ios::binary).write(reinterpret_cast<const char*>(kOtherFile.data()), 3);
+  fs::rename(path + ".other", path);
+}
+void writeOtherIn(const std::string& path) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(kOtherFile.data()), 3);
+}
+
+const PlaceOverSeenCase kPlaceOverSeen[] = {
+    {"nothing done meanwhile", false, nullptr, false, true, AtThePath::Written},
+    {"moved away", false, &moveAway, false, false, AtThePath::Nothing},
+    {"deleted", false, [](const std::string& path) { fs::remove(path); }, false, false, AtThePath::Nothing},
+    {"another file moved over it", false, &putOtherOver, false, false, AtThePath::Other},
+    {"written anew in place (cp)", false, &writeOtherIn, false, false, AtThePath::Other},
+    {"moved away after the look", false, &moveAway, true, false, AtThePath::Nothing},
+    {"another file moved over it after the look", false, &putOtherOver, true, false, AtThePath::Other},
+    {"no file at the path when the write began, nothing done", true, nullptr, false, true, AtThePath::Written},
+    {"no file at the path when the write began, another put there", true, &writeOtherIn, false, false,
+     AtThePath::Other},
+    {"no file at the path when the write began, another put there after the look", true, &writeOtherIn, true,
+     false, AtThePath::Other},
+};
+
+TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
+  struct Mode {
+    const char* name;
+    SaveOptions options;
+  };
+  const Mode modes[] = {
+      {"names exchanged", {}},
+      {"a file system without unnamed files", {.namedTemporary = true}},
+      {"a file system that cannot exchange names", {.noExchange = true}},
+  };
+  for (const Mode& mode : modes) {
+    for (const PlaceOverSeenCase& c : kPlaceOverSeen) {
+      SCOPED_TRACE(std::string(mode.name) + "; " + c.name);
+      fs::remove_all(m_folder);
+      fs::create_directories(m_folder);
+      const std::string path = pathOf("seen.CUBE");
+      putFile(path, kOldFile);
+      RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      if (c.goneBefore) moveAway(path);
+      const PathState seen = pathStateOf(path);
+      SaveOptions options = mode.options;
+      int looks = 0;
+      options.targetAsSeen = [&] {
+        ++looks;
+        return pathStateOf(path) == seen;
+      };
+      if (c.act) {
+        (c.afterTheLook ? options.targetChecked : options.temporaryNamed) = [&] { c.act(path); };
+      }
+      const bool placed =
+          file.replaceAtomically([](RecordWriter& w) { w.writeBytes(kWritten.data(), kWritten.size()); }, options);
+      EXPECT_EQ(placed, c.placed);
+      EXPECT_EQ(looks, 1);
+      switch (c.atThePath) {
+        case AtThePath::Written: EXPECT_EQ(fileBytes(path), kWritten); break;
+        case AtThePath::Old: EXPECT_EQ(fileBytes(path), kOldFile); break;
+        case AtThePath::Other: EXPECT_EQ(fileBytes(path), kOtherFile); break;
+        case AtThePath::Nothing: EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "a file was made under the old name"; break;
+      }
+      if (fs::exists(path + ".moved")) {
+        EXPECT_EQ(fileBytes(path + ".moved"), kOldFile) << "the file moved away was changed";
+      }
+      const size_t expectedFiles = size_t(fs::exists(fs::symlink_status(path))) + size_t(fs::exists(path + ".moved"));
+      EXPECT_EQ(filesInFolder(), expectedFiles) << "a file was left beside it";
+      // The open file is the new one where it took the name, else still the one read (as the
+      // other program left it, where it wrote it in place).
+      const bool writtenInPlace = c.act == &writeOtherIn && !c.goneBefore;
+      EXPECT_EQ(file.readAll(), placed ? kWritten : writtenInPlace ? kOtherFile : kOldFile);
+    }
+  }
+}
+
 TEST_F(RecordFileTest, AtomicSaveCreatesANewFile) {
   const std::string path = pathOf("ControlFile.QDX");
   saveFileAtomic(path, hexBytes("F5 F4 8D 21"));
