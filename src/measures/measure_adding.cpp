@@ -3,6 +3,7 @@
 #include "cube/cube_record.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/taking_back.h"
 #include "measures/defined_measure.h"
 #include "platform/runtime/text.h"
 #include "plots/zspace/slice_array_defaults.h"
@@ -74,12 +75,10 @@ void m023LockedAddFMeasure() {
   for (int32_t i = 1; i <= n; ++i) column[i - 1] = gGeneratedValues(i);
   c.Header.MeasureCount = k;
   m001SetProcessingStep(" Write Cube . . .");
-  try {
-    saveWholeCube();
-  } catch (...) {
-    c.Header.MeasureCount = m;
-    c.MeasureValues.ReDimPreserve(1, rows, 1, m);
-    addingResizeMeasureArrays(c, m);
-    throw;
-  }
+  takingBackOnFailure([] { saveWholeCube(); },
+                      [&] {
+                        c.Header.MeasureCount = m;
+                        c.MeasureValues.ReDimPreserve(1, rows, 1, m);
+                        addingResizeMeasureArrays(c, m);
+                      });
 }

@@ -3,6 +3,7 @@
 #include "brushing/brush_box.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/taking_back.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 #include "shell/error_state.h"
@@ -78,13 +79,8 @@ int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16
   setRegion(gNewRegionSubset, xMeasure, xLow, xHigh, yMeasure, yLow, yHigh);
   const int16_t n = appendCubeSubset(gNewRegionSubset, "");
   gPackedValueString.clear();
-  try {
-    countOverAllRecords(n);
-  } catch (...) {
-    // Unless a reset has closed the cube meanwhile, the cube in memory goes back to the file's.
-    takeBackSubsetAppend(n, lastId, selected);
-    throw;
-  }
+  // Unless a reset has closed the cube meanwhile, the cube in memory goes back to the file's.
+  takingBackOnFailure([n] { countOverAllRecords(n); }, [&] { takeBackSubsetAppend(n, lastId, selected); });
   gNewRegionSubset = gCube.Subsets(n);
   placeBrushSubset(n);
   saveWholeCube();
@@ -99,12 +95,10 @@ void m018StoreBrushSubsetBounds(int16_t subset, int16_t xMeasure, float xLow, fl
   gNewRegionSubset = old;
   setRegion(gNewRegionSubset, xMeasure, xLow, xHigh, yMeasure, yLow, yHigh);
   gCube.Subsets(subset) = gNewRegionSubset;
-  try {
-    countOverAllRecords(subset);
-  } catch (...) {
-    if (gCube.Subsets.inRange(subset)) gCube.Subsets(subset) = old;
-    throw;
-  }
+  takingBackOnFailure([subset] { countOverAllRecords(subset); },
+                      [&] {
+                        if (gCube.Subsets.inRange(subset)) gCube.Subsets(subset) = old;
+                      });
   gNewRegionSubset = gCube.Subsets(subset);
   saveCubeParts({CubePart::Subsets});
 }

@@ -4,6 +4,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/taking_back.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 #include "records/record_file.h"
@@ -45,12 +46,7 @@ constexpr int16_t kMaxSubsetNumber = 32767;
 template <class Undo>
 void evaluateAndCount(int16_t n, Undo undo) {
   gRecordNoArraySample = 0;
-  try {
-    gEvaluateSubsetProcedure(n);
-  } catch (...) {
-    undo();
-    throw;
-  }
+  takingBackOnFailure([n] { gEvaluateSubsetProcedure(n); }, undo);
   gCube.Subsets(n).RecordCount = gActiveRecordCount;
 }
 

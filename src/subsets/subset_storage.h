@@ -48,7 +48,9 @@ void m031ChangeBooleanSubset();
 // cube holds 32,767 subsets. Every subset the program adds goes through here.
 int16_t appendCubeSubset(const SubsetRecord& subset, const std::string& values);
 // Takes back the append of subset n whose evaluation or write failed, unless a reset has closed
-// the cube meanwhile: the count, the last identifier and the selected subset as they were.
+// the cube meanwhile: the count, the last identifier and the selected subset as they were. Never
+// after a store that took in another program's change, which stored the subset
+// (takingBackOnFailure).
 void takeBackSubsetAppend(int16_t n, int16_t lastId, int16_t selected);
 
 // gAssignedSubsetId := LastSubsetId + 1 and its ID text ("S-8"); error 6 at 32,767.

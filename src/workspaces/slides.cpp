@@ -1,6 +1,7 @@
 #include "workspaces/slides.h"
 
 #include <array>
+#include <optional>
 
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
@@ -195,8 +196,21 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
 void m022AddSlide(const SlideRect& window, const std::string& description) {
   gCurrentProcName = "m022AddSlide";
   if (slideCount() >= kMaxSlideNumber) raiseError(ErrorNumber::Overflow, "Overflow", "m022AddSlide");
-  // Built first and appended after, so that a failed build leaves no empty slide behind.
-  m022BuildSlideRecord(gSlideBuffer, window, description);
+  // Built first and appended after, so that a failed build leaves no empty slide behind. The store
+  // that spends the identifier may take in another program's change (a subset added, a measure
+  // removed): the cube in memory is then the file's, with the identifier spent, and the slide is
+  // built again from it, under an identifier spent anew (the other program may have given out the
+  // same one to a slide of its own), and added; the notice rises once the slide is stored, so
+  // that the windows show it. Where the user kept the file, nothing of this program's is added.
+  std::optional<CubeTakenFromFile> taken;
+  try {
+    m022BuildSlideRecord(gSlideBuffer, window, description);
+  } catch (const CubeTakenFromFile& notice) {
+    if (!notice.ChangeStored) throw;
+    taken = notice;
+    if (slideCount() >= kMaxSlideNumber) throw;
+    m022BuildSlideRecord(gSlideBuffer, window, description);
+  }
   const int16_t count = int16_t(slideCount() + 1);
   gCurrentSlide = count;
   gCube.Slides.ReDimPreserve(1, count);
@@ -204,6 +218,7 @@ void m022AddSlide(const SlideRect& window, const std::string& description) {
   gSlideBuffer.Header = gCube.Header;
   gCube.Slides(slideCount()) = gSlideBuffer;
   writeSlidesCube();
+  if (taken) throw *taken;
 }
 
 void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,

@@ -54,7 +54,9 @@ std::string slideAddRefusal();
 void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
                           const std::string& description);
 // Builds a slide into gSlideBuffer and appends it as the current slide; writes the whole cube.
-// Raises error 6, with nothing changed but the raised identifier, at either limit.
+// Raises error 6, with nothing changed but the raised identifier, at either limit. Where a store
+// on the way takes in another program's change, the slide is added to the file's cube, and
+// CubeTakenFromFile rises once it is stored.
 void m022AddSlide(const SlideRect& window, const std::string& description);
 
 // Which settings records of a slide fit the cube: each belongs to a dimension or measure that the

@@ -15,11 +15,19 @@
 #include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "measures/defined_measure.h"
+#include "measures/measure_adding.h"
 #include "measures/measure_removal.h"
+#include "partitions/partition_dimension.h"
+#include "partitions/partition_operations.h"
+#include "partitions/partition_state.h"
+#include "plots/zspace/slice_array.h"
+#include "plots/zspace/z_intervals.h"
+#include "subsets/brush_subsets.h"
 #include "platform/runtime/errors.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
 #include "subsets/index_set_creation.h"
+#include "subsets/plot_view_inputs.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "workspaces/slides.h"
@@ -716,6 +724,270 @@ TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion
       EXPECT_EQ(settingsOf(onDisk), expected);
     }
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
+    forgetOpenCube();
+  }
+}
+
+// ---- an addition or a removal stored on top of the other's change, and the next one after it ----
+
+// What this program adds or removes, each as its window does it; `round` tells the first from the
+// second, which follows it without another change of the other's.
+enum class Addition {
+  Measure,             // the Functions SV's Add of a defined measure (W145)
+  ZSliceSubset,        // the Z-slice subset of the Z space
+  BrushSubset,         // a brush box kept as a subset
+  IndexSetSubset,      // the sunflower bins kept as an index set subset
+  Slide,               // the Slides window's Add
+  DimensionFromParts,  // a partition's parts made a dimension
+  PartitionPart,       // a part added to the stored partition
+  DimensionRemoved,    // P3, then P4
+};
+
+// The settings an addition works from, stored before the other program's change, as the user set
+// them in the windows before.
+void prepareAddition(Addition addition) {
+  if (addition == Addition::ZSliceSubset) {
+    gCube.Header.ZSpace.ZSpaceXMeasure = measureNamed("Weight");
+    gCube.Header.ZSpace.ZSpaceYMeasure = measureNamed("Height");
+    gCube.Header.ZSpace.ZMeasure = measureNamed("Depth");
+    saveCubeHeader();
+  } else if (addition == Addition::PartitionPart) {
+    startEmptyPartition(dimensionNamed("P4"));
+    m044PutPartitionData();
+  }
+}
+
+void addOnce(Addition addition, int round) {
+  const std::string n = std::to_string(round);
+  switch (addition) {
+    case Addition::Measure:
+      gGeneratedValues.ReDim(1, recordCount());
+      for (int32_t r = 1; r <= recordCount(); ++r) gGeneratedValues(r) = float(10 * round + r);
+      gDefinedMeasureMinimum = float(10 * round + 1);
+      gDefinedMeasureMaximum = float(10 * round + recordCount());
+      gDefinedMeasureUnit.clear();
+      gDefinedMeasureDescription.clear();
+      gDefinedMeasureName = "Z" + n;
+      m023LockedAddFMeasure();
+      break;
+    case Addition::ZSliceSubset:
+      useZSliceCount(2);
+      useZSliceMode(0);
+      m024BuildEqualWidthZIntervals();
+      useCurrentZSlice(int16_t(round));
+      m036AddSliceSubset();
+      break;
+    case Addition::BrushSubset:
+      m018StoreNewBrushSubset(measureNamed("Weight"), 0, float(round), measureNamed("Depth"), 0, 10);
+      break;
+    case Addition::IndexSetSubset:
+      gNewIndexSetCount = 1;
+      gNewIndexSetRecords.ReDim(1, 1);
+      gNewIndexSetRecords(1) = round;
+      m037AddIndexSetSubset();
+      break;
+    case Addition::Slide:
+      m022AddSlide(SlideRect{0, 0, 3000, 2000}, "mine " + n);
+      break;
+    case Addition::DimensionFromParts: {
+      VbArray<std::string> names(1, 2);
+      names(1) = "low";
+      names(2) = "high";
+      VbArray<int16_t> parts(1, 3);
+      parts(1) = 1;
+      parts(2) = 2;
+      parts(3) = 1;
+      VbArray<int32_t> counts(1, 2);
+      counts(1) = 2;
+      counts(2) = 1;
+      m044AddPartitionDimension(2, names, parts, counts, "Parts" + n);
+      break;
+    }
+    case Addition::PartitionPart:
+      ASSERT_EQ(addPartitionPart("Part " + n), AddPartResult::Added);
+      m044PutPartitionData();
+      break;
+    case Addition::DimensionRemoved:
+      gDimensionToRemove = dimensionNamed(round == 1 ? "P3" : "P4");
+      m025RemoveDimension();
+      break;
+  }
+}
+
+// How many of this program's additions (or removals) `c` holds.
+int additionsIn(Addition addition, const CubeRecord& c) {
+  int found = 0;
+  const auto count = [&](bool holds) { found += holds ? 1 : 0; };
+  switch (addition) {
+    case Addition::Measure:
+      for (int16_t m = 1; m <= c.Header.MeasureCount; ++m) count(c.MeasureNames(m).rfind("Z", 0) == 0);
+      break;
+    case Addition::ZSliceSubset:
+    case Addition::BrushSubset:
+      for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+        count(c.Subsets(s).Kind == 3 && c.Subsets(s).RegionType == (addition == Addition::BrushSubset ? 2 : 3));
+      break;
+    case Addition::IndexSetSubset:
+      // The cube starts with one index subset.
+      for (int16_t s = 1; s <= c.Header.SubsetCount; ++s) count(c.Subsets(s).Kind == 4);
+      --found;
+      EXPECT_EQ(c.Header.IndexSetCount, found + 1) << "an index set without its subset";
+      break;
+    case Addition::Slide:
+      for (int16_t s = 1; s <= c.Header.SlideCount; ++s) count(c.Slides(s).Head.Description.rfind("mine ", 0) == 0);
+      break;
+    case Addition::DimensionFromParts:
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) count(c.DimensionNames(d).rfind("Parts", 0) == 0);
+      break;
+    case Addition::PartitionPart:
+      for (int32_t p = 1; p <= c.Header.Partition.PartitionPartCount && c.PartitionPartNames.inRange(p); ++p)
+        count(c.PartitionPartNames(p).rfind("Part ", 0) == 0);
+      break;
+    case Addition::DimensionRemoved:
+      // Of P3 and P4, those no longer there.
+      found = 2;
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
+        if (c.DimensionNames(d) == "P3" || c.DimensionNames(d) == "P4") --found;
+      break;
+  }
+  return found;
+}
+
+// Whether `c` holds the other program's change.
+bool holdsTheOthers(Change other, const CubeRecord& c) {
+  switch (other) {
+    case Change::AddSubsetOnD4:
+      for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+        if (c.SubsetNames(s) == "S_A") return true;
+      return false;
+    case Change::AddSlide:
+      for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+        if (c.Slides(s).Head.Description.rfind("slide A", 0) == 0) return true;
+      return false;
+    case Change::RenameMeasureD4:
+      for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
+        if (c.MeasureNames(m) == "D4_A") return true;
+      return false;
+    case Change::RemoveMeasureD3:
+      for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
+        if (c.MeasureNames(m) == "D3") return false;
+      return true;
+    default:
+      ADD_FAILURE() << "no check of this change";
+      return false;
+  }
+}
+
+struct AdditionCase {
+  const char* name;
+  Change other;
+  Addition mine;
+  bool asked;  // the two changed one list: the question is answered No, and the first is not stored
+};
+
+const AdditionCase kAdditions[] = {
+    {"the other adds a subset; this one adds a measure", Change::AddSubsetOnD4, Addition::Measure, false},
+    {"the other adds a slide; this one adds a measure", Change::AddSlide, Addition::Measure, false},
+    {"the other renames a measure; this one adds a measure", Change::RenameMeasureD4, Addition::Measure, false},
+    {"the other removes a measure; this one adds a measure, No", Change::RemoveMeasureD3, Addition::Measure, true},
+    {"the other adds a subset; this one adds a Z-slice subset, No", Change::AddSubsetOnD4, Addition::ZSliceSubset,
+     true},
+    {"the other adds a slide; this one adds a Z-slice subset", Change::AddSlide, Addition::ZSliceSubset, false},
+    {"the other renames a measure; this one adds a Z-slice subset", Change::RenameMeasureD4, Addition::ZSliceSubset,
+     false},
+    {"the other removes a measure; this one adds a Z-slice subset", Change::RemoveMeasureD3, Addition::ZSliceSubset,
+     false},
+    {"the other adds a subset; this one adds a brush subset, No", Change::AddSubsetOnD4, Addition::BrushSubset, true},
+    {"the other adds a slide; this one adds a brush subset", Change::AddSlide, Addition::BrushSubset, false},
+    {"the other renames a measure; this one adds a brush subset", Change::RenameMeasureD4, Addition::BrushSubset,
+     false},
+    {"the other removes a measure; this one adds a brush subset", Change::RemoveMeasureD3, Addition::BrushSubset,
+     false},
+    {"the other adds a subset; this one adds an index subset, No", Change::AddSubsetOnD4, Addition::IndexSetSubset,
+     true},
+    {"the other adds a slide; this one adds an index subset", Change::AddSlide, Addition::IndexSetSubset, false},
+    {"the other renames a measure; this one adds an index subset", Change::RenameMeasureD4, Addition::IndexSetSubset,
+     false},
+    {"the other removes a measure; this one adds an index subset", Change::RemoveMeasureD3, Addition::IndexSetSubset,
+     false},
+    {"the other adds a subset; this one adds a slide", Change::AddSubsetOnD4, Addition::Slide, false},
+    // The identifier's store takes the other's slide in; this one's is added after it.
+    {"the other adds a slide; this one adds a slide", Change::AddSlide, Addition::Slide, false},
+    {"the other renames a measure; this one adds a slide", Change::RenameMeasureD4, Addition::Slide, false},
+    {"the other removes a measure; this one adds a slide", Change::RemoveMeasureD3, Addition::Slide, false},
+    {"the other adds a subset; this one makes a dimension of parts", Change::AddSubsetOnD4,
+     Addition::DimensionFromParts, false},
+    {"the other adds a slide; this one makes a dimension of parts", Change::AddSlide, Addition::DimensionFromParts,
+     false},
+    {"the other renames a measure; this one makes a dimension of parts", Change::RenameMeasureD4,
+     Addition::DimensionFromParts, false},
+    {"the other removes a measure; this one makes a dimension of parts", Change::RemoveMeasureD3,
+     Addition::DimensionFromParts, false},
+    {"the other adds a subset; this one adds a part to the partition", Change::AddSubsetOnD4, Addition::PartitionPart,
+     false},
+    {"the other adds a slide; this one adds a part to the partition", Change::AddSlide, Addition::PartitionPart,
+     false},
+    {"the other renames a measure; this one adds a part to the partition", Change::RenameMeasureD4,
+     Addition::PartitionPart, false},
+    {"the other removes a measure; this one adds a part to the partition", Change::RemoveMeasureD3,
+     Addition::PartitionPart, false},
+    {"the other adds a subset; this one removes a dimension", Change::AddSubsetOnD4, Addition::DimensionRemoved,
+     false},
+    {"the other adds a slide; this one removes a dimension", Change::AddSlide, Addition::DimensionRemoved, false},
+    {"the other renames a measure; this one removes a dimension", Change::RenameMeasureD4, Addition::DimensionRemoved,
+     false},
+    {"the other removes a measure; this one removes a dimension", Change::RemoveMeasureD3,
+     Addition::DimensionRemoved, false},
+};
+
+// A store that took in the other's change has stored: the cube in memory is the file's, holding
+// this program's addition beside the other's, and the next addition goes on top of both, so that
+// none of them is lost. Where the two changed one list and the user kept the file, the file's cube
+// is the one in memory, with nothing of this program's first addition, and the next goes on top.
+TEST_F(TwoInstancesTest, AnAdditionStoredOnTopOfTheOthersChangeStaysInMemoryAndInTheFileThroughTheNext) {
+  const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements());
+  forgetOpenCube();
+  for (const AdditionCase& c : kAdditions) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeBytes("removal.CUBE", made);
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    prepareAddition(c.mine);
+    ::usleep(20000);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int code = 0;
+      try {
+        forgetOpenCube();
+        if (load(path, message) != 0 || gErrorOccurred != 0) ::_exit(2);
+        runChange(c.other, 'A', path);
+        forgetOpenCube();
+      } catch (...) {
+        code = 3;
+      }
+      ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance failed";
+
+    QuestionHooks hooks(false);
+    for (const int round : {1, 2}) {
+      SCOPED_TRACE(round == 1 ? "after the store on top of the other's change" : "after the next store");
+      gQuestions = 0;
+      try {
+        addOnce(c.mine, round);
+      } catch (const CubeTakenFromFile&) {
+      }
+      EXPECT_EQ(gQuestions, round == 1 && c.asked ? 1 : 0) << gQuestionLines;
+      const CubeRecord onDisk = readCubeOnDisk(path);
+      EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's:\n"
+                                   << settingsOf(gCube) << "\nin the file:\n"
+                                   << settingsOf(onDisk);
+      EXPECT_EQ(additionsIn(c.mine, onDisk), c.asked ? round - 1 : round) << settingsOf(onDisk);
+      EXPECT_TRUE(holdsTheOthers(c.other, onDisk)) << settingsOf(onDisk);
+    }
     forgetOpenCube();
   }
 }

@@ -25,10 +25,14 @@
 #include "cube/ui/form009_dimensions.h"
 #include "cube/ui/form079_select_cube_sv_manager.h"
 #include "cube/ui/form057_units.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form145_add_measure.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
+#include "platform/listgrid/list_grid.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal_driver.h"
 #include "records/record_file.h"
@@ -312,6 +316,96 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsRenameNamesTheRenameNotTheR
   EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
   EXPECT_NE(mainMessageText().find("(the name of measure 1 became \"X_A\")"), std::string::npos) << mainMessageText();
   m001Shutdown();
+}
+
+// The other program's slide, as its Slides window adds one.
+void addSlideOfTheOther(CubeRecord& c) {
+  SlideRecord slide;
+  slide.Head.Id = ++c.Header.LastSlideId;
+  slide.Head.Description = std::string("slide A").append(SlideHeadRecord::kDescriptionBytes - 7, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = c.Header;
+  const int16_t n = ++c.Header.SlideCount;
+  c.Slides.ReDimPreserve(1, n);
+  c.Slides(n) = slide;
+}
+
+// A measure defined in the Functions SV ("M3", a copy of C) and added through W145 as `name`.
+void addMeasureInFunctionsSV(const std::string& name) {
+  Form106& define = form<Form106>();
+  define.Text1->setText("M3");
+  define.VerifyButton->click();
+  ModalDriver::script<Form145>(145, [name](Form145& f) {
+    f.Text1->setText(name);
+    f.Text_KeyDown(0, 13);
+    f.AddButton->click();
+  });
+  define.AddButton->click();
+  QCoreApplication::processEvents();
+}
+
+bool listsMeasure(const std::string& name) {
+  if (!FormRegistry::isLoaded(105)) return false;
+  const ListGrid& list = *form<Form105>().List1;
+  for (int row = 0; row < list.ListCount(); ++row)
+    if (list.List(row).find(name) != std::string::npos) return true;
+  return false;
+}
+
+struct AddedMeasureCase {
+  const char* name;
+  void (*other)(CubeRecord&);
+  bool (*othersChangeIn)(const CubeRecord&);
+};
+
+const AddedMeasureCase kAddedMeasureCases[] = {
+    {"the other added a subset", &addBrushBoxSubset,
+     [](const CubeRecord& c) { return c.Header.SubsetCount == 3 && c.SubsetNames(3) == "Made by the other"; }},
+    {"the other removed a subset", &removeLastSubset, [](const CubeRecord& c) { return c.Header.SubsetCount == 1; }},
+    {"the other added a slide", &addSlideOfTheOther, [](const CubeRecord& c) { return c.Header.SlideCount == 1; }},
+    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; },
+     [](const CubeRecord& c) { return c.MeasureNames(2) == "Y_A"; }},
+};
+
+// A measure added in the Functions SV after another program's change: W105 lists it at once, the
+// file holds it beside the other's change, and the next Add keeps it.
+TEST_F(TwoInstanceWindows, AMeasureAddedAfterAnotherProgramsChangeIsListedAtOnceAndKeptByTheNextAdd) {
+  for (const AddedMeasureCase& c : kAddedMeasureCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "/functions.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/functions.csv", sixtyRecordCubeText(), path));
+    // A second subset, which one row's other program removes.
+    storeInAnotherProcess(path, &addBrushBoxSubset);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::Functions);
+    ASSERT_EQ(gCurrentSV, SV::Functions);
+    const int16_t measures = gCube.Header.MeasureCount;
+    ModalDriver::clear();
+    storeInAnotherProcess(path, c.other);
+
+    addMeasureInFunctionsSV("Z1");
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the error window was shown";
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(gCurrentSV, SV::Functions);
+    EXPECT_TRUE(listsMeasure("Z1")) << "W105 does not list the measure added";
+    EXPECT_NE(mainMessageText().find(", with your change"), std::string::npos) << mainMessageText();
+    CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    ASSERT_EQ(onDisk.Header.MeasureCount, measures + 1);
+    EXPECT_EQ(onDisk.MeasureNames(measures + 1), "Z1");
+    EXPECT_TRUE(c.othersChangeIn(onDisk));
+
+    addMeasureInFunctionsSV("Z2");
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_TRUE(listsMeasure("Z1") && listsMeasure("Z2"));
+    onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    ASSERT_EQ(onDisk.Header.MeasureCount, measures + 2);
+    EXPECT_EQ(onDisk.MeasureNames(measures + 1), "Z1") << "the next Add wrote over the measure added";
+    EXPECT_EQ(onDisk.MeasureNames(measures + 2), "Z2");
+    EXPECT_TRUE(c.othersChangeIn(onDisk));
+    m001Shutdown();
+  }
 }
 
 // The open cube taken away by another program, as the user of this one sees it.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cube/cube_state.h"
+#include "cube/taking_back.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
@@ -175,14 +176,9 @@ std::string m014AppendRangeSubset() {
   const int16_t lastId = h.LastSubsetId;
   const int16_t selected = selectedSubset();
   const int16_t s = appendCubeSubset(region, "");
-  try {
-    gEvaluateSubsetProcedure(s);
-  } catch (...) {
-    // A failed evaluation keeps no subset the file never held, and selects no subset beyond the
-    // list.
-    takeBackSubsetAppend(s, lastId, selected);
-    throw;
-  }
+  // A failed evaluation keeps no subset the file never held, and selects no subset beyond the
+  // list.
+  takingBackOnFailure([s] { gEvaluateSubsetProcedure(s); }, [&] { takeBackSubsetAppend(s, lastId, selected); });
   gCube.Subsets(s).RecordCount = gActiveRecordCount;
   // The evaluation left the new subset's records as the record list: the plots need the active
   // subset's again.

@@ -9,6 +9,7 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "cube/taking_back.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/grid_shapes.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -398,12 +399,7 @@ std::string m036AddSliceSubset() {
   const int16_t lastId = h.LastSubsetId, selected = selectedSubset();
   const int16_t n = appendCubeSubset(s, "");
   gPackedValueString.clear();
-  try {
-    saveWholeCube();
-  } catch (...) {
-    // What the file does not hold must not stay in memory either.
-    takeBackSubsetAppend(n, lastId, selected);
-    throw;
-  }
+  // What the file does not hold must not stay in memory either.
+  takingBackOnFailure([] { saveWholeCube(); }, [&] { takeBackSubsetAppend(n, lastId, selected); });
   return "XYZ-" + vbFormat(double(id), "###0");
 }
