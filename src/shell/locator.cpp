@@ -308,7 +308,7 @@ void m004CheckNewFilePath(const std::string& extension, int16_t& status, std::st
   // remove the link.
   if (FileSystem::fileExists(path) || FileSystem::folderExists(path) || FileSystem::brokenLinkAt(path)) {
     status = 1;
-    message = " This file already exits";
+    message = " This file already exists";
     return;
   }
   // The test write leaves nothing behind: the file did not exist before it.
