@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/text_cube.h"
 #include "../support/window_system_input.h"
@@ -67,6 +69,11 @@
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "subsets/ui/form157_define_measure_predicate.h"
 #include "workspaces/slides.h"
 #include "workspaces/ui/form103_cube_slides.h"
 
@@ -601,6 +608,545 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
       EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.kept ? row.kept : row.typed) : before);
       EXPECT_EQ(gErrorOccurred, 0);
     }
+  }
+  m001Shutdown();
+}
+
+// What W52 named, and the window it was asked from, for each question of a table.
+struct Asking {
+  std::string caption;  // the asking window's caption, trimmed
+  std::vector<std::string> named;  // what each question named ("" where it named nothing)
+};
+
+// Scripts W52's next question: what it names is noted, and No drops what was begun.
+void noteQuestion(Asking& asking) {
+  ModalDriver::script<Form052>(52, [&asking](Form052& question) {
+    asking.named.push_back(question.AboutLabel->Visible() ? question.AboutLabel->Caption() : "");
+    question.NoButton->click();
+  });
+}
+
+// The windows whose question is no typed text: a definition begun in a define window of the
+// Subsets SV's add road, left by Done or Close.
+struct DefinitionAsker {
+  const char* name;
+  void (*ask)(Asking& asking);
+};
+
+// W152 Add, W154 Atomic, and in W155 the first field of `kind` (0 a dimension, 1 a measure).
+template <class W>
+void onAddRoad(int window, int16_t kind, std::function<void(W&)> inside) {
+  showSV(SV::Subsets);
+  ModalDriver::script<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+  ModalDriver::script<Form155>(155, [kind](Form155& w) {
+    w.FTypeX[kind]->setValue(true);
+    w.List1->setListIndex(0);
+  });
+  ModalDriver::script<W>(window, std::move(inside));
+  form<Form152>().AddButton->click();
+}
+
+const DefinitionAsker kDefinitionAskers[] = {
+    {"W156 a value picked, Done",
+     [](Asking& asking) {
+       onAddRoad<Form156>(156, 0, [&asking](Form156& w) {
+         asking.caption = Trim(w.Caption());
+         w.List1->setSelected(0, true);
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+     }},
+    {"W157 a bound typed, Done",
+     [](Asking& asking) {
+       onAddRoad<Form157>(157, 1, [&asking](Form157& w) {
+         asking.caption = Trim(w.Caption());
+         w.Text1->setText("3.5");
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+     }},
+    {"W128 slide notes", kSlideNotesText, false, false,
+     [](const UseBox& use) {
+       withSlidesWindow([&use](Form103& w) {
+         ModalDriver::script<Form074>(74, [&use](Form074& notes) {
+           ModalDriver::script<Form128>(128, [&use](Form128& edit) {
+             OpenBox open{*edit.Text1, *edit.MessageBar, [&edit] { edit.ApplyButton->click(); }};
+             use(open);
+             if (open.took())
+               gSlideTaken[1] = gCube.Slides(gCurrentSlide).Notes;
+             dropPendingOnClose(*edit.Text1);
+             edit.CloseButton->click();
+           });
+           notes.UpdateButton->click();
+           notes.CloseButton->click();
+         });
+         w.NotesButton->click();
+       });
+     },
+     [] { return gSlideTaken[1]; }},
+};
+
+// A text as a failure shows it: a long one by its start and its length.
+std::string shown(const std::string& text) {
+  if (text.size() <= 40) return "\"" + text + "\"";
+  return "\"" + text.substr(0, 20) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+#define EXPECT_TEXT(actual, expected, what) \
+  EXPECT_TRUE((actual) == (expected)) << (what) << ": " << shown(actual) << ", not " << shown(expected)
+
+class StoredTextBoxes : public WholeProgramFixture {};
+
+TEST_F(StoredTextBoxes, EveryBoxKeepsTheWholeTextStoresNoTabAndSaysWhatTheCubeCannotHold) {
+  ASSERT_EQ(kSurveyDimension.size(), 60u);
+  ASSERT_EQ(kSurveyMeasure.size(), 60u);
+  std::string text = sixtyRecordCubeText();
+  text.replace(0, 4, kSurveyDimension);      // "Kind"
+  text.replace(text.find(",A,"), 3, "," + kSurveyMeasure + ",");
+  const std::string path = folder + "/long.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/long.csv", text, path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  ASSERT_EQ(gCube.DimensionNames(1), kSurveyDimension);
+  ASSERT_EQ(gCube.MeasureNames(1), kSurveyMeasure);
+  // A second subset, for W153 to name.
+  ASSERT_EQ(addSecondSubset(), 2);
+
+  for (const BoxRow& row : kBoxRows) {
+    SCOPED_TRACE(row.name);
+    // The text typed into the box and confirmed.
+    auto typeAndConfirm = [&row](const std::string& typed) {
+      row.open([&typed](OpenBox& o) {
+        o.box.setText(typed);
+        o.confirm();
+      });
+    };
+    if (row.importedLong) {
+      const std::string imported = row.stored();
+      row.open([&imported](OpenBox& o) {
+        EXPECT_TEXT(o.box.Text(), imported, "the box shows the imported name whole");
+        o.box.setText(o.box.Text() + "x");
+        o.box.setText(o.box.Text().substr(0, o.box.Text().size() - 1));
+        o.confirm();
+      });
+      EXPECT_TEXT(row.stored(), imported, "an edit that ends where it began keeps the name whole");
+    }
+    // A field of the cube's own limit takes a text longer than a one-line box took before
+    // (32,767 characters); the refusal past that limit is the same check as the others'.
+    const bool cubeLimit = row.rule.maxCharacters == kTextFieldBytes;
+    const int32_t longest = cubeLimit ? 33000 : row.rule.maxCharacters;
+    const std::string full = "L" + std::string(size_t(longest - 1), 'o');
+    typeAndConfirm(full);
+    EXPECT_TEXT(row.stored(), full, "as long as the field keeps");
+    row.open([&](OpenBox& o) {
+      if (row.showsStored) {
+        EXPECT_TEXT(o.box.Text(), row.stored(), "the box shows the stored text whole");
+      }
+      if (cubeLimit) return;
+      o.box.setText(full + "o");
+      o.confirm();
+      EXPECT_NE(o.bar.Caption().find("Too long"), std::string::npos) << o.bar.Caption();
+      EXPECT_TEXT(o.box.Text(), full + "o", "the refused text stays for the user to mend");
+    });
+    EXPECT_TEXT(row.stored(), full, "a longer text is not stored, nor cut");
+
+    typeAndConfirm("Min\tMax");
+    EXPECT_TEXT(row.stored(), "Min Max", "a pasted tab is stored as a blank");
+
+    row.open([](OpenBox& o) {
+      o.box.setText("日本 é");
+      o.confirm();
+      EXPECT_EQ(o.bar.Caption(), " Not Western European: 日本");
+      EXPECT_TEXT(o.box.Text(), "日本 é", "still to be mended");
+    });
+    EXPECT_TEXT(row.stored(), "Min Max", "nothing stored");
+    // Each row its own: a measure's name may not be another's.
+    const std::string western = "Größe é " + std::to_string(&row - kBoxRows);
+    typeAndConfirm(western);
+    EXPECT_TEXT(row.stored(), western, "Western European letters are kept");
+    EXPECT_EQ(gErrorOccurred, 0);
+  }
+  m001Shutdown();
+}
+
+// Every modal window whose Close leaves a text typed and not confirmed asks about it through
+// W52 first, whichever way it is left (its Close, its frame's Alt+F4): yes stores the text as
+// Enter or Apply does, no and the question's own close box drop it. Each row types a value the
+// window accepts.
+// The window's box, and the button that leaves it keeping what it took (Close, or Apply).
+using TypeAndLeave = std::function<void(Form&, TextBox&, PushButton&)>;
+
+std::string gW116NameAdded;  // the name of part 1 that W116's Add took on to W202
+struct PendingRow {
+  const char* name;
+  const char* typed;
+  void (*prepare)();  // what the window needs before a text can be typed, or nullptr
+  // Opens the window, types `typed` into its box and leaves the window by `leave`.
+  void (*open)(const TypeAndLeave& typeAndLeave);
+  std::string (*stored)();
+  bool frameCancels = false;  // the frame presses Cancel, which drops everything unasked
+  const char* kept = nullptr;  // what a yes keeps of `typed`, where not the text itself
+};
+
+const PendingRow kPendingRows[] = {
+    {"W16 cube notes", "Seen in June", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SelectCube);
+       ModalDriver::script<Form016>(16, [&](Form016& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       form<Form079>().NotesButton->click();
+     },
+     [] { return gCube.Notes; }},
+    {"W103 slide description", "Seen in June",
+     [] {
+       showSV(SV::SingleScatterPlot);
+       ModalDriver::script<Form103>(103, [](Form103& w) {
+         w.AddButton->click();
+         w.CloseButton->click();
+       });
+       form<MDIForm1>().SlidesButton_Click();
+     },
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleScatterPlot);
+       // The first pick shows slide 1 and brings the window back with it current.
+       ModalDriver::script<Form103>(103, [](Form103& w) { w.List1->setListIndex(0); });
+       ModalDriver::script<Form103>(103, [&](Form103& w) {
+         ASSERT_EQ(gCurrentSlide, 1);
+         typeAndLeave(w, *w.Text1, *w.CloseButton);
+       });
+       form<MDIForm1>().SlidesButton_Click();
+     },
+     [] { return slideCount() > 0 ? Trim(gCube.Slides(1).Head.Description) : std::string(); }},
+    {"W121 petal lower limit", "4", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleSunflowerPlot);
+       ModalDriver::script<Form121>(121, [&](Form121& w) { typeAndLeave(w, *w.Text[0], *w.CloseButton); });
+       form<Form085>().PetalsButton->click();
+     },
+     [] { return std::to_string(sunflowerSettings().PetalLowerLimit); }},
+    {"W146 steps of a logarithmic scale", "7",
+     [] {
+       showSV(SV::SingleScatterPlot);
+       ModalDriver::script<Form146>(146, [](Form146& w) {
+         w.BaseCheckLogarithmic->setValue(1);
+         w.CloseButton->click();
+       });
+       form<Form024>().ScalesButton_Click();
+     },
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleScatterPlot);
+       ModalDriver::script<Form146>(146, [&](Form146& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       form<Form024>().ScalesButton_Click();
+     },
+     [] {
+       int16_t a = 0, b = 1, c = 0;
+       m049ParseScaleSpec(measureChoices().BaseMeasure, a, b, c);
+       return std::to_string(c);
+     }},
+    {"W57 unit, left by Apply", "kg", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SelectCube);
+       ModalDriver::script<Form057>(57, [&](Form057& w) {
+         w.List1->setListIndex(0);
+         typeAndLeave(w, *w.Text1, *w.ApplyButton);
+       });
+       form<Form008>().UnitsButton->click();
+     },
+     [] { return gCube.MeasureUnits(1); }, true},
+    {"W104 maximum of the range", "50.5",
+     [] {
+       // Opened once, so that the range holds its first bounds (the largest value the maximum).
+       showSV(SV::SingleQuantilePlot);
+       ModalDriver::script<Form104>(104, [](Form104& w) { w.CloseButton->click(); });
+       form<Form063>().RangeButton_Click();
+     },
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::SingleQuantilePlot);
+       ModalDriver::script<Form104>(104, [&](Form104& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       form<Form063>().RangeButton_Click();
+     },
+     // The bound it last had: it lasts while the window is open, and is read when it was closed.
+     [] { return gRangeValueCount > 0 ? std::to_string(int(gRangeValues(gRangeMaxRow + 1))) : std::string(); },
+     false, "50"},  // the listed value next below
+    {"W145 new measure's name", "Ratio", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::Functions);
+       Form106& define = form<Form106>();
+       define.Text1->setText("M1+M2");
+       define.VerifyButton->click();
+       QCoreApplication::processEvents();
+       ModalDriver::script<Form145>(145, [&](Form145& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       define.AddButton->click();
+     },
+     // Yes adds the measure, as Add does: the cube's last measure.
+     [] { return gCube.MeasureNames(measureCount()); }},
+    {"W202 new dimension's name", "Regions", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::PartitionMeasures);
+       ModalDriver::script<Form202>(202, [&](Form202& w) { typeAndLeave(w, *w.Text1, *w.CloseButton); });
+       m044ShowForm202();
+     },
+     // Yes adds the dimension, as Add does: the cube's last dimension.
+     [] { return Trim(gCube.DimensionNames(dimensionCount())); }},
+    {"W116 name of a part of a measure diagram", "Lowest", nullptr,
+     [](const TypeAndLeave& typeAndLeave) {
+       showSV(SV::PartitionMeasures);
+       ModalDriver::script<Form116>(116, [&](Form116& w) {
+         w.List1->setListIndex(0);
+         typeAndLeave(w, *w.Text1, *w.CloseButton);
+       });
+       // Yes goes on to Add, as W145's does: W202 then shows the parts with the name typed.
+       ModalDriver::script<Form202>(202, [](Form202& w) {
+         gW116NameAdded = Trim(diagramPartNames(diagramEdits().CurrentDiagram)(1));
+         w.CloseButton->click();
+       });
+       form<Form201>().AddButton->click();
+       ModalDriver::clear();
+     },
+     [] { return gW116NameAdded; }},
+};
+
+TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
+  const std::string path = folder + "/pending.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/pending.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  enum class Answer { Yes, No, FrameOfTheQuestion };
+  // How the window is left: its Close (or Apply), its frame's Alt+F4 (the close box), or Esc.
+  enum class Leave { Button, AltF4, Esc };
+  struct Way {
+    const char* name;
+    Leave leave;
+    Answer answer;
+    bool typedBack = false;  // the box typed back to the text it showed: nothing to ask about
+  };
+  const Way ways[] = {{"Close, no", Leave::Button, Answer::No},
+                      {"Alt+F4, the question's close box", Leave::AltF4, Answer::FrameOfTheQuestion},
+                      {"Esc, no", Leave::Esc, Answer::No},
+                      {"Close after the text was typed back", Leave::Button, Answer::No, true},
+                      {"Alt+F4 after the text was typed back", Leave::AltF4, Answer::No, true},
+                      {"Close, yes", Leave::Button, Answer::Yes}};
+  for (const PendingRow& row : kPendingRows) {
+    if (row.prepare) row.prepare();
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(row.name) + ", " + way.name);
+      const std::string before = row.stored();
+      ASSERT_NE(before, row.kept ? row.kept : row.typed);
+      // Where the frame presses Cancel, it drops the text with everything else, unasked.
+      const bool cancelled = way.leave != Leave::Button && row.frameCancels;
+      int asked = 0;
+      row.open([&](Form& w, TextBox& box, PushButton& leave) {
+        const std::string shown = box.Text();
+        box.setText(row.typed);
+        ASSERT_EQ(box.BackColor(), gPendingEditColour);
+        if (way.typedBack) {
+          // Emptied where the box showed nothing, or the stored text typed again.
+          box.setText(shown);
+          EXPECT_NE(box.BackColor(), gPendingEditColour) << "typed back to \"" << shown << "\"";
+        }
+        if (!cancelled && !way.typedBack) {
+          ModalDriver::script<Form052>(52, [&](Form052& question) {
+            ++asked;
+            if (way.answer == Answer::FrameOfTheQuestion)
+              pressCloseBoxOf(question.window());
+            else
+              (way.answer == Answer::Yes ? question.YesButton : question.NoButton)->click();
+          });
+        }
+        if (way.leave == Leave::AltF4) {
+          pressAltF4(w.window());
+        } else if (way.leave == Leave::Esc) {
+          QWidget* focus = QApplication::focusWidget();
+          pressKeyAsUser(focus && focus->window() == w.window() ? focus : w.window(), Qt::Key_Escape,
+                         Qt::NoModifier);
+        } else {
+          leave.click();
+        }
+      });
+      EXPECT_EQ(asked, cancelled || way.typedBack ? 0 : 1);
+      EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.kept ? row.kept : row.typed) : before);
+      EXPECT_EQ(gErrorOccurred, 0);
+    }
+  }
+  m001Shutdown();
+}
+
+// What W52 named, and the window it was asked from, for each question of a table.
+struct Asking {
+  std::string caption;  // the asking window's caption, trimmed
+  std::vector<std::string> named;  // what each question named ("" where it named nothing)
+};
+
+// Scripts W52's next question: what it names is noted, and No drops what was begun.
+void noteQuestion(Asking& asking) {
+  ModalDriver::script<Form052>(52, [&asking](Form052& question) {
+    asking.named.push_back(question.AboutLabel->Visible() ? question.AboutLabel->Caption() : "");
+    question.NoButton->click();
+  });
+}
+
+// The windows whose question is no typed text: a definition begun in a define window of the
+// Subsets SV's add road, left by Done or Close.
+struct DefinitionAsker {
+  const char* name;
+  void (*ask)(Asking& asking);
+};
+
+// W152 Add, W154 Atomic, and in W155 the first field of `kind` (0 a dimension, 1 a measure).
+template <class W>
+void onAddRoad(int window, int16_t kind, std::function<void(W&)> inside) {
+  showSV(SV::Subsets);
+  ModalDriver::script<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+  ModalDriver::script<Form155>(155, [kind](Form155& w) {
+      w.FTypeX[kind]->setValue(true);
+      w.List1->setListIndex(0);
+    });
+  ModalDriver::script<W>(window, std::move(inside));
+  form<Form152>().AddButton->click();
+}
+
+const DefinitionAsker kDefinitionAskers[] = {
+    {"W156 a value picked, Done",
+     [](Asking& asking) {
+       onAddRoad<Form156>(156, 0, [&asking](Form156& w) {
+         asking.caption = Trim(w.Caption());
+         w.List1->setSelected(0, true);
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+     }},
+    {"W157 a bound typed, Done",
+     [](Asking& asking) {
+       onAddRoad<Form157>(157, 1, [&asking](Form157& w) {
+         asking.caption = Trim(w.Caption());
+         w.Text1->setText("3.5");
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+     }},
+    {"W43 an operand picked, Done",
+     [](Asking& asking) {
+       onAddRoad<Form043>(43, 0, [&asking](Form043& w) {
+         asking.caption = Trim(w.Caption());
+         w.List1->setSelected(0, true);
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+     }},
+    {"W128 slide notes",
+     [](Asking& asking) {
+       withSlidesWindow([&asking](Form103& w) {
+         ModalDriver::script<Form074>(74, [&asking](Form074& notes) {
+           ModalDriver::script<Form128>(128, [&asking](Form128& edit) {
+             asking.caption = Trim(edit.Caption());
+             edit.Text1->setText("Seen in June");
+             noteQuestion(asking);
+             edit.CloseButton->click();
+           });
+           notes.UpdateButton->click();
+           notes.CloseButton->click();
+         });
+         w.NotesButton->click();
+       });
+     }},
+};
+
+// W52 names the window it asks about, whichever window asks: the modal windows with a typed text
+// (the table above) and the define windows of the Subsets SV with a definition begun. (The windows
+// beside the others are asked in turn by an SV switch: their table checks the name too.)
+TEST_F(StoredTextBoxes, W52NamesTheWindowOfEveryQuestion) {
+  const std::string path = folder + "/askers.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/askers.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  std::vector<std::pair<std::string, Asking>> asked;
+  for (const PendingRow& row : kPendingRows) {
+    if (row.prepare) row.prepare();
+    Asking asking;
+    row.open([&](Form& w, TextBox& box, PushButton& leave) {
+      asking.caption = Trim(w.Caption());
+      box.setText(row.typed);
+      noteQuestion(asking);
+      leave.click();
+    });
+    asked.emplace_back(row.name, asking);
+    ModalDriver::clear();
+  }
+  for (const DefinitionAsker& row : kDefinitionAskers) {
+    Asking asking;
+    row.ask(asking);
+    asked.emplace_back(row.name, asking);
+    ModalDriver::clear();
+  }
+  for (const auto& [name, asking] : asked) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(asking.named.size(), 1u);
+    EXPECT_FALSE(asking.caption.empty());
+    EXPECT_EQ(asking.named.front(), "In " + asking.caption);
+  }
+  EXPECT_EQ(gErrorOccurred, 0);
+  m001Shutdown();
+}
+
+// A part's name typed in W116 and left by a click on another part is asked about first: no
+// drops it, yes renames the part as Enter does; either way the box then shows the other part's
+// name as stored, nothing waiting, and the window stays, so that Close asks about nothing.
+TEST_F(StoredTextBoxes, W116AsksAboutANameTypedBeforeAnotherPartTakesTheBox) {
+  const std::string path = folder + "/parts.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/parts.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    showSV(SV::PartitionMeasures);
+    int asked = 0;
+    std::string named, part1, part2, box, caption;
+    bool pending = true, stayed = false, w202 = false;
+    ModalDriver::script<Form116>(116, [&](Form116& w) {
+      const int16_t kind = diagramEdits().CurrentDiagram;
+      const std::string stored1 = diagramPartNames(kind)(1);
+      w.List1->setListIndex(0);
+      w.Text1->setText("Lowest");
+      ASSERT_EQ(w.Text1->BackColor(), gPendingEditColour);
+      // The same part clicked again keeps the name typed.
+      w.List1->setListIndex(-1);
+      w.List1->setListIndex(0);
+      EXPECT_EQ(w.Text1->Text(), "Lowest");
+      EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
+      caption = Trim(w.Caption());
+      ModalDriver::script<Form052>(52, [&](Form052& question) {
+        ++asked;
+        named = question.AboutLabel->Caption();
+        (yes ? question.YesButton : question.NoButton)->click();
+      });
+      w.List1->setListIndex(1);
+      stayed = FormRegistry::isLoaded(116);
+      part1 = Trim(diagramPartNames(kind)(1));
+      part2 = diagramPartNames(kind)(2);
+      box = w.Text1->Text();
+      pending = w.Text1->BackColor() == gPendingEditColour;
+      EXPECT_EQ(w.List1->ListIndex(), 1);
+      if (!yes) {
+        EXPECT_EQ(part1, Trim(stored1));
+      }
+      // Nothing waits: Close asks nothing (the driver fails an unanswered question) and adds nothing.
+      ModalDriver::script<Form202>(202, [&](Form202& add) {
+        w202 = true;
+        add.CloseButton->click();
+      });
+      w.CloseButton->click();
+    });
+    form<Form201>().AddButton->click();
+    ModalDriver::clear();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(named, "In " + caption);
+    EXPECT_TRUE(stayed);
+    if (yes) {
+      EXPECT_EQ(part1, "Lowest");
+    }
+    EXPECT_EQ(box, part2);
+    EXPECT_FALSE(pending);
+    EXPECT_FALSE(w202) << "Close went on to Add";
+    EXPECT_FALSE(FormRegistry::isLoaded(116));
+    EXPECT_EQ(gErrorOccurred, 0);
   }
   m001Shutdown();
 }
