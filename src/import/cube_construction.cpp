@@ -819,7 +819,8 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
   for (const auto& [column, texts] : l.trimmedTexts) {
-    auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [&](const auto& t) { return t.first == column; });
+    // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
+    auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
     if (it == v.trimmedTexts.end()) v.trimmedTexts.emplace_back(column, texts);
     else it->second.add(texts);
   }
@@ -884,7 +885,7 @@ void noteTextsMadeOne(const BuildWork& w, int32_t records) {
   made.clear();
   for (const auto& [column, texts] : buildReadNotes.values.trimmedTexts) {
     const auto dim = std::find_if(w.plan.dimensions.begin(), w.plan.dimensions.end(),
-                                  [&](const ColumnPlan& d) { return d.column == column; });
+                                  [column = column](const ColumnPlan& d) { return d.column == column; });
     if (dim == w.plan.dimensions.end()) continue;
     const size_t k = size_t(dim - w.plan.dimensions.begin());
     const ValueNumbering& values = w.all.values[k];

@@ -17,6 +17,7 @@ int32_t gLocatorFolderCount = 0;
 VbArray<std::string> gLocatorFolderPaths;
 int32_t gLocatorFileCount = 0;
 VbArray<std::string> gLocatorFileNames;
+std::vector<std::string> gLocatorBrokenLinks;
 int32_t gLocatorSortedCount = 0;
 VbArray<std::string> gLocatorSortedFolderNames;
 VbArray<int32_t> gLocatorSortedFolderIndexes;
@@ -87,6 +88,7 @@ void m004ScanFolder(std::string& path, int16_t& status, std::string& message) {
   status = 0;
   gLocatorFileCount = 0;
   gLocatorFolderCount = 0;
+  gLocatorBrokenLinks.clear();
   if (path.empty() || path.back() != '/') path += '/';
   if (!FileSystem::folderExists(path)) return;
   const FileSystem::FolderListing listing = FileSystem::listFolder(path);
@@ -101,6 +103,8 @@ void m004ScanFolder(std::string& path, int16_t& status, std::string& message) {
     const std::string full = path + file.name;
     if (passesFilter(full)) gLocatorFileNames(++gLocatorFileCount) = full;
   }
+  for (const std::string& name : listing.brokenLinks)
+    if (passesFilter(path + name)) gLocatorBrokenLinks.push_back(path + name);
   if (listing.errorNumber != 0) {
     m004FileErrorText(listing.errorNumber, status, message);
     if (status == 0)
@@ -252,6 +256,20 @@ std::string brokenLinkText(const std::string& target, bool loop) {
   return " A link to \"" + target + "\", which is not there";
 }
 
+std::string brokenLinksNotListedText(const std::vector<std::string>& paths) {
+  if (paths.empty()) return "";
+  std::string last, folder;
+  m004SplitPath(paths.front(), last, folder);
+  std::string text = " \"" + last + "\" is not listed: ";
+  const std::optional<FileSystem::BrokenLink> broken = FileSystem::brokenLinkAt(paths.front());
+  if (!broken) text += "a link to no file";
+  else if (broken->loop) text += "a link in a loop of links";
+  else text += "a link to \"" + broken->target + "\", which is not there";
+  if (paths.size() == 2) text += " (one more such link)";
+  if (paths.size() > 2) text += " (" + std::to_string(paths.size() - 1) + " more such links)";
+  return text;
+}
+
 void m004FileErrorText(int32_t number, int16_t& status, std::string& message) {
   switch (number) {
     case 52:
@@ -308,7 +326,7 @@ void m004CheckNewFilePath(const std::string& extension, int16_t& status, std::st
   // remove the link.
   if (FileSystem::fileExists(path) || FileSystem::folderExists(path) || FileSystem::brokenLinkAt(path)) {
     status = 1;
-    message = " This file already exits";
+    message = " This file already exists";
     return;
   }
   // The test write leaves nothing behind: the file did not exist before it.
@@ -384,6 +402,8 @@ LocatorView m004ComputeLocatorView(std::string& path) {
       m004SplitPath(gLocatorFileNames(i), last, gLocatorCurrentFolder);
       view.rows.push_back({"file", last});
     }
+    // A name the user knows, missing from the list without a word, would send them looking.
+    view.brokenLinksMessage = brokenLinksNotListedText(gLocatorBrokenLinks);
   }
   if (!path.empty() && startFolder != gLocatorCurrentFolder) {
     view.resetEnabled = true;

@@ -22,6 +22,8 @@ extern int32_t gLocatorFolderCount;              // sub-folders of the last list
 extern VbArray<std::string> gLocatorFolderPaths; // 1..count, full paths without trailing "/"
 extern int32_t gLocatorFileCount;                // files of the last listed folder that passed
 extern VbArray<std::string> gLocatorFileNames;   // 1..count, full paths
+extern std::vector<std::string> gLocatorBrokenLinks;  // links of the last listed folder that passed
+                                                      // the filter but lead to no file: full paths
 extern int32_t gLocatorSortedCount;              // sub-folder rows of the grid
 extern VbArray<std::string> gLocatorSortedFolderNames;  // 1..count, last component, display order
 extern VbArray<int32_t> gLocatorSortedFolderIndexes;    // 1..count, into gLocatorFolderPaths
@@ -69,6 +71,10 @@ void m004CheckCubeFile(const std::string& path, int16_t& status, std::string& me
 // What a cube's path that is a link leading nowhere is refused with: the target it names, or its
 // loop.
 std::string brokenLinkText(const std::string& target, bool loop);
+// What a file window says of the links its folder holds that the list leaves out, because they
+// lead to no file (`paths`, full paths): the first named, with what it leads to, and how many more
+// there are. "" for none.
+std::string brokenLinksNotListedText(const std::vector<std::string>& paths);
 // Status 0 exists, 1 missing, 2 empty path.
 void m004CheckFileExists(const std::string& path, int16_t& status);
 // The user's message for a run-time file error: status 7..11 with a message, or 0 (message
@@ -89,6 +95,7 @@ struct LocatorView {
   int32_t folderRows = 0;       // rows 0..folderRows-1 are sub-folders (shown in yellow)
   std::vector<LocatorRow> rows;
   std::string missingFolderMessage;  // " Folder "..." does not exist", or ""
+  std::string brokenLinksMessage;    // the links left out of a folder's list, or ""
   bool resetEnabled = false;
   int32_t selectedRow = -1;     // row of the remembered file, -1 = none
 };

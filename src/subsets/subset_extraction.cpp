@@ -106,7 +106,7 @@ std::string checkExtractFileName(const std::string& folder, const std::string& n
     return " A file name cannot contain \\ or /";
   const std::string candidate = FileSystem::buildPath(folder, name + ".txt");
   if (FileSystem::fileExists(candidate) || FileSystem::folderExists(candidate))
-    return " This file already exits";
+    return " This file already exists";
   path = candidate;
   return "";
 }

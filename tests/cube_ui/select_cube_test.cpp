@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
@@ -69,13 +71,15 @@ TEST_F(SelectCubeTest, DeleteAsksAndDeletesOnlyOnConfirmation) {
   clickFile("gone.CUBE");
   Form079& manager = form<Form079>();
 
-  std::string asked;
+  std::string asked, button;
   ModalDriver::script<Form053>(53, [&](Form053& w) {
     asked = w.StatusBar->Caption();
+    button = w.DeleteButton->Caption();
     w.NotDeleteButton->click();
   });
   manager.DeleteButton->click();
   EXPECT_EQ(asked, " " + a);
+  EXPECT_EQ(button, "&Delete This File");
   EXPECT_TRUE(std::filesystem::exists(a));
   EXPECT_EQ(gCubeFilePath, a);
 
@@ -112,11 +116,58 @@ TEST_F(SelectCubeTest, ACubeClickedThroughALinkIsShownAndDeletedAsTheLink) {
   saveCubeParts({CubePart::Notes});
   EXPECT_EQ(readCubeOnDisk(real).Notes, "stored through the link");
 
-  ModalDriver::script<Form053>(53, [](Form053& w) { w.DeleteButton->click(); });
+  // The question says that the link alone goes.
+  std::string asked, button;
+  ModalDriver::script<Form053>(53, [&](Form053& w) {
+    asked = w.StatusBar->Caption();
+    button = w.DeleteButton->Caption();
+    w.DeleteButton->click();
+  });
   form<Form079>().DeleteButton->click();
+  EXPECT_EQ(asked, " Only the link goes, not the cube it leads to: " + link);
+  EXPECT_EQ(button, "&Delete This Link");
   EXPECT_EQ(message(), " \"" + link + "\" deleted");
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
   EXPECT_TRUE(std::filesystem::exists(real)) << "the cube behind the link was deleted";
+}
+
+// A link among the cubes that leads to no file is left out of W13's list, and its message bar
+// says so, naming the link and what it leads to: the user who knows the name looks no further.
+TEST_F(SelectCubeTest, ALinkLeftOutOfTheListIsNamedInTheMessageBar) {
+  struct Row {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // name, what it names
+    const char* message;
+  };
+  const Row kRows[] = {
+      {"a link to a cube that is gone", {{"Old.CUBE", "gone/Old.CUBE"}},
+       " \"Old.CUBE\" is not listed: a link to \"gone/Old.CUBE\", which is not there"},
+      {"a loop of links", {{"Loop.CUBE", "Loop.CUBE"}}, " \"Loop.CUBE\" is not listed: a link in a loop of links"},
+      {"three links, one named", {{"A.CUBE", "x/A.CUBE"}, {"B.CUBE", "x/B.CUBE"}, {"C.CUBE", "C.CUBE"}},
+       "(2 more such links)"},
+      {"a link that is no cube's name", {{"notes.txt", "gone.txt"}}, ""},
+  };
+  writeCube("Kept.CUBE");
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    for (const auto& [name, target] : row.links) std::filesystem::create_symlink(target, cubes + name);
+    startSelectCube();
+    Form013& w = form<Form013>();
+    ASSERT_EQ(w.List1->ListCount(), 1);
+    EXPECT_EQ(w.List1->CellText(0, 1), "Kept.CUBE");
+    if (*row.message == '\0') {
+      EXPECT_EQ(message(), "");
+    } else if (row.links.size() == 1) {
+      EXPECT_EQ(message(), row.message);
+      EXPECT_EQ(w.MessageBar->ForeColor(), gNoticeForeColour);
+    } else {
+      EXPECT_NE(message().find(row.message), std::string::npos) << message();
+    }
+    for (const auto& link : row.links) std::filesystem::remove(cubes + link.first);
+  }
+  // Without such links, nothing is said.
+  startSelectCube();
+  EXPECT_EQ(message(), "");
 }
 
 // A file under the journal's name that is not the cube's journal is left where it is, and W13's

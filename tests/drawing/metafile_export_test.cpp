@@ -257,7 +257,7 @@ TEST(SaveNameCheck, VerifyRefusesOrGivesThePathWithTheExtension) {
       {"no folder", "", "plot", false, " You must specify an existing folder"},
       {"missing folder", f + "nowhere/", "plot", false, " This folder does not exist"},
       {"no name", f, "   ", false, " You must specify a new file name"},
-      {"existing file", f, "old", false, " This file already exits"},
+      {"existing file", f, "old", false, " This file already exists"},
   };
   for (const Row& row : rows) {
     gOutputFilePath.clear();

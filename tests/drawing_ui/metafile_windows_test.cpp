@@ -211,7 +211,7 @@ TEST_F(MetafileWindows, VerifyRefusesAndNeverWritesOverAFile) {
     std::string saveAs;
     bool createEnabled;
   } rows[] = {
-      {"existing name", "old", " This file already exits", "old", "", true},
+      {"existing name", "old", " This file already exists", "old", "", true},
       {"blanks only", "   ", "", "", " Enter a file name", false},
   };
   for (const Row& row : rows) {
@@ -260,7 +260,7 @@ TEST_F(MetafileWindows, FileThatAppearsAfterVerifyIsReplacedOnlyWhenConfirmed) {
     EXPECT_EQ(ModalDriver::messages().back().Buttons & 7, vbYesNo) << row.name;
     EXPECT_EQ(stillOpen, !row.replaced) << row.name;
     if (!row.replaced) {
-      EXPECT_EQ(message, " This file already exits") << row.name;
+      EXPECT_EQ(message, " This file already exists") << row.name;
     }
     EXPECT_EQ(!emfRecords(readBytes(path)).empty(), row.replaced) << row.name;
     ModalDriver::clear();

@@ -6,12 +6,15 @@
 // SV's windows open, and compares every window with a fresh start of the SV; where a fresh start
 // would take in the same change, the cube held is also compared with the file.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../support/region_subset.h"
 #include "../support/text_cube.h"
+#include "../support/window_system_input.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "cube/ui/form008_measures.h"
@@ -20,6 +23,10 @@
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form120_dependencies.h"
+#include "measures/ui/form145_add_measure.h"
 #include "other_program.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/diagrams/diagram_frame.h"
@@ -30,6 +37,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/text.h"
@@ -252,6 +260,73 @@ TEST_F(ShownChanges, EveryOpenWindowFollowsAnotherProgramsChangeTakenInByAStore)
     EXPECT_EQ(gCube.MeasureNames(1), renamed("A"));
     expectCubeOfTheFile();
     expectSameAsFreshStartWithEveryWindow(std::string("store_").append(svKeyText(sv)), sv);
+  }
+}
+
+// A measure added in the Functions SV, then removed through W120 after another program added a
+// subset: both changed the layout, the store asks, and No (or Esc, which gives the question's no)
+// keeps the file. The cube in memory is then the file's, the measure still in it, and every
+// window shows it as a fresh start of the SV does: W107 plots the measure's own values.
+TEST_F(ShownChanges, AfterARemovalRefusedOverAnotherProgramsChangeEveryWindowShowsTheFilesCube) {
+  struct Row {
+    const char* name;
+    void (*refuse)();  // the user's part in the question
+  };
+  const Row kRows[] = {
+      {"No", [] { ModalDriver::answerMsgBox(vbNo); }},
+      {"Esc", [] {
+         ModalDriver::playMsgBox([](QWidget& box) {
+           QWidget* focus = QApplication::focusWidget();
+           pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
+         });
+       }},
+  };
+  int round = 0;
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NO_FATAL_FAILURE(startWithEveryWindow(SV::Functions));
+    const std::string name = "Sum" + std::to_string(++round);
+    Form106& define = form<Form106>();
+    define.Text1->setText("M1+M2");
+    define.VerifyButton->click();
+    QCoreApplication::processEvents();
+    ModalDriver::script<Form145>(145, [&name](Form145& w) {
+      w.Text1->setText(name);
+      w.Text_KeyDown(0, 13);
+      w.AddButton->click();
+    });
+    define.AddButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gCube.MeasureNames(measureCount()), name);
+    const int16_t measures = measureCount();
+
+    // The other program's subset tests the measure to be removed: the removal would take it.
+    storeInAnotherProcess(path, [](CubeRecord& c) {
+      addRegionSubset(c, "Made by the other");
+      c.Subsets(c.Header.SubsetCount).RegionXMeasure = c.Header.MeasureCount;
+    });
+    ModalDriver::clear();
+    row.refuse();
+    ModalDriver::script<Form120>(120, [](Form120& w) { w.RemoveButton->click(); });
+    form<Form105>().RemoveButton->click();
+    QCoreApplication::processEvents();
+
+    int questions = 0;
+    for (const ModalDriver::ShownMessage& m : ModalDriver::messages()) {
+      if (m.Prompt.find("was changed by another program") == std::string::npos) continue;
+      ++questions;
+      EXPECT_EQ(m.Answer, vbNo);
+    }
+    EXPECT_EQ(questions, 1);
+    ModalDriver::clear();
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(gCurrentSV, SV::Functions);
+    EXPECT_EQ(mainMessageText().rfind(" Your change was not stored", 0), 0u) << mainMessageText();
+    EXPECT_EQ(measureCount(), measures);
+    EXPECT_EQ(gCube.MeasureNames(measures), name);
+    expectCubeOfTheFile();
+    ASSERT_NO_FATAL_FAILURE(openEveryWindow(SV::Functions));
+    expectSameAsFreshStartWithEveryWindow(std::string("refused_removal_").append(row.name), SV::Functions);
   }
 }
 

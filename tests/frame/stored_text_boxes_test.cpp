@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/text_cube.h"
 #include "../support/window_system_input.h"
@@ -67,6 +69,11 @@
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "subsets/ui/form157_define_measure_predicate.h"
 #include "workspaces/slides.h"
 #include "workspaces/ui/form103_cube_slides.h"
 
@@ -601,6 +608,179 @@ TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
       EXPECT_EQ(row.stored(), way.answer == Answer::Yes ? std::string(row.kept ? row.kept : row.typed) : before);
       EXPECT_EQ(gErrorOccurred, 0);
     }
+  }
+  m001Shutdown();
+}
+
+// What W52 named, and the window it was asked from, for each question of a table.
+struct Asking {
+  std::string caption;  // the asking window's caption, trimmed
+  std::vector<std::string> named;  // what each question named ("" where it named nothing)
+};
+
+// Scripts W52's next question: what it names is noted, and No drops what was begun.
+void noteQuestion(Asking& asking) {
+  ModalDriver::script<Form052>(52, [&asking](Form052& question) {
+    asking.named.push_back(question.AboutLabel->Visible() ? question.AboutLabel->Caption() : "");
+    question.NoButton->click();
+  });
+}
+
+// The windows whose question is no typed text: a definition begun in a define window of the
+// Subsets SV's add road, left by Done or Close.
+struct DefinitionAsker {
+  const char* name;
+  void (*ask)(Asking& asking);
+};
+
+// W152 Add, W154 Atomic, and in W155 the first field of `kind` (0 a dimension, 1 a measure).
+template <class W>
+void onAddRoad(int window, int16_t kind, std::function<void(W&)> inside) {
+  showSV(SV::Subsets);
+  ModalDriver::script<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+  ModalDriver::script<Form155>(155, [kind](Form155& w) {
+    w.FTypeX[kind]->setValue(true);
+    w.List1->setListIndex(0);
+  });
+  ModalDriver::script<W>(window, std::move(inside));
+  form<Form152>().AddButton->click();
+}
+
+const DefinitionAsker kDefinitionAskers[] = {
+    {"W156 a value picked, Done",
+     [](Asking& asking) {
+       onAddRoad<Form156>(156, 0, [&asking](Form156& w) {
+         asking.caption = Trim(w.Caption());
+         w.List1->setSelected(0, true);
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+     }},
+    {"W157 a bound typed, Done",
+     [](Asking& asking) {
+       onAddRoad<Form157>(157, 1, [&asking](Form157& w) {
+         asking.caption = Trim(w.Caption());
+         w.Text1->setText("3.5");
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+     }},
+    {"W128 slide notes",
+     [](Asking& asking) {
+       withSlidesWindow([&asking](Form103& w) {
+         ModalDriver::script<Form074>(74, [&asking](Form074& notes) {
+           ModalDriver::script<Form128>(128, [&asking](Form128& edit) {
+             asking.caption = Trim(edit.Caption());
+             edit.Text1->setText("Seen in June");
+             noteQuestion(asking);
+             edit.CloseButton->click();
+           });
+           notes.UpdateButton->click();
+           notes.CloseButton->click();
+         });
+         w.NotesButton->click();
+       });
+     }},
+};
+
+// W52 names the window it asks about, whichever window asks: the modal windows with a typed text
+// (the table above) and the define windows of the Subsets SV with a definition begun. (The windows
+// beside the others are asked in turn by an SV switch: their table checks the name too.)
+TEST_F(StoredTextBoxes, W52NamesTheWindowOfEveryQuestion) {
+  const std::string path = folder + "/askers.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/askers.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  std::vector<std::pair<std::string, Asking>> asked;
+  for (const PendingRow& row : kPendingRows) {
+    if (row.prepare) row.prepare();
+    Asking asking;
+    row.open([&](Form& w, TextBox& box, PushButton& leave) {
+      asking.caption = Trim(w.Caption());
+      box.setText(row.typed);
+      noteQuestion(asking);
+      leave.click();
+    });
+    asked.emplace_back(row.name, asking);
+    ModalDriver::clear();
+  }
+  for (const DefinitionAsker& row : kDefinitionAskers) {
+    Asking asking;
+    row.ask(asking);
+    asked.emplace_back(row.name, asking);
+    ModalDriver::clear();
+  }
+  for (const auto& [name, asking] : asked) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(asking.named.size(), 1u);
+    EXPECT_FALSE(asking.caption.empty());
+    EXPECT_EQ(asking.named.front(), "In " + asking.caption);
+  }
+  EXPECT_EQ(gErrorOccurred, 0);
+  m001Shutdown();
+}
+
+// A part's name typed in W116 and left by a click on another part is asked about first: no
+// drops it, yes renames the part as Enter does; either way the box then shows the other part's
+// name as stored, nothing waiting, and the window stays, so that Close asks about nothing.
+TEST_F(StoredTextBoxes, W116AsksAboutANameTypedBeforeAnotherPartTakesTheBox) {
+  const std::string path = folder + "/parts.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/parts.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    showSV(SV::PartitionMeasures);
+    int asked = 0;
+    std::string named, part1, part2, box, caption;
+    bool pending = true, stayed = false, w202 = false;
+    ModalDriver::script<Form116>(116, [&](Form116& w) {
+      const int16_t kind = diagramEdits().CurrentDiagram;
+      const std::string stored1 = diagramPartNames(kind)(1);
+      w.List1->setListIndex(0);
+      w.Text1->setText("Lowest");
+      ASSERT_EQ(w.Text1->BackColor(), gPendingEditColour);
+      // The same part clicked again keeps the name typed.
+      w.List1->setListIndex(-1);
+      w.List1->setListIndex(0);
+      EXPECT_EQ(w.Text1->Text(), "Lowest");
+      EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
+      caption = Trim(w.Caption());
+      ModalDriver::script<Form052>(52, [&](Form052& question) {
+        ++asked;
+        named = question.AboutLabel->Caption();
+        (yes ? question.YesButton : question.NoButton)->click();
+      });
+      w.List1->setListIndex(1);
+      stayed = FormRegistry::isLoaded(116);
+      part1 = Trim(diagramPartNames(kind)(1));
+      part2 = diagramPartNames(kind)(2);
+      box = w.Text1->Text();
+      pending = w.Text1->BackColor() == gPendingEditColour;
+      EXPECT_EQ(w.List1->ListIndex(), 1);
+      if (!yes) {
+        EXPECT_EQ(part1, Trim(stored1));
+      }
+      // Nothing waits: Close asks nothing (the driver fails an unanswered question) and adds nothing.
+      ModalDriver::script<Form202>(202, [&](Form202& add) {
+        w202 = true;
+        add.CloseButton->click();
+      });
+      w.CloseButton->click();
+    });
+    form<Form201>().AddButton->click();
+    ModalDriver::clear();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(named, "In " + caption);
+    EXPECT_TRUE(stayed);
+    if (yes) {
+      EXPECT_EQ(part1, "Lowest");
+    }
+    EXPECT_EQ(box, part2);
+    EXPECT_FALSE(pending);
+    EXPECT_FALSE(w202) << "Close went on to Add";
+    EXPECT_FALSE(FormRegistry::isLoaded(116));
+    EXPECT_EQ(gErrorOccurred, 0);
   }
   m001Shutdown();
 }

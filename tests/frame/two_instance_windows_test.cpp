@@ -177,6 +177,48 @@ TEST_F(TwoInstanceWindows, TheQuestionNamesBothValuesAndTheWindowsShowWhatTheFil
 // A brush box of the other program.
 void addBrushBoxSubset(CubeRecord& c) { addRegionSubset(c, "Made by the other"); }
 
+// W8's measure chosen in its list before a store that takes in another program's change stays
+// chosen once the windows are made again from the file's cube: its row selected, its name and
+// description in the boxes, whether the change was merged, came with the other's new subset, or
+// was refused.
+TEST_F(TwoInstanceWindows, W8KeepsItsChosenMeasureWhenTheWindowsAreMadeAgainAfterAStore) {
+  struct Row {
+    const char* name;
+    void (*other)(CubeRecord&);
+    int answer;  // 0: no question expected
+    const char* fileName3;
+  };
+  const Row kRows[] = {
+      {"another measure renamed by the other", [](CubeRecord& c) { c.MeasureNames(1) = "X_A"; }, 0, "Z_B"},
+      {"a subset added by the other", &addBrushBoxSubset, 0, "Z_B"},
+      {"the same measure renamed by the other, No", [](CubeRecord& c) { c.MeasureNames(3) = "Z_A"; }, vbNo, "Z_A"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/chosen.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/chosen.csv", sixtyRecordCubeText(), path));
+    ASSERT_TRUE(m001Main(path));
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    ASSERT_GE(measureCount(), 3);
+    ModalDriver::clear();
+    storeInAnotherProcess(path, row.other);
+    if (row.answer != 0) ModalDriver::answerMsgBox(row.answer);
+    Form008& w = form<Form008>();
+    w.List1->setListIndex(2);
+    w.Text1->setText("Z_B");
+    pressEnterIn(*w.Text1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ModalDriver::messages().size(), row.answer != 0 ? 1u : 0u);
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(fileCube(path).MeasureNames(3), row.fileName3);
+    ASSERT_TRUE(FormRegistry::isLoaded(8));
+    Form008& again = form<Form008>();
+    EXPECT_EQ(again.List1->ListIndex(), 2);
+    EXPECT_EQ(again.Text1->Text(), row.fileName3);
+    m001Shutdown();
+  }
+}
+
 struct BrushCase {
   const char* name;
   void (*other)(CubeRecord&);  // nullptr: the other program only opened the cube

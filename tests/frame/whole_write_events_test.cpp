@@ -2,7 +2,8 @@
 // cube, which on millions of records takes seconds: the write runs under the Processing window,
 // which counts the megabytes written and serves the events meanwhile, while the user is kept out
 // of every other window; an Esc pressed meanwhile neither stops the write nor the plot after it;
-// and the file is still what a whole write of the record gives.
+// and the file is still what a whole write of the record gives. A question asked while an
+// operation runs (the store's own) takes Esc as its no, as it does outside one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,11 +18,16 @@
 #include <vector>
 
 #include "../support/text_cube.h"
+#include "../support/window_system_input.h"
 #include "cube/cube_file.h"
+#include "cube/cube_merging.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
+#include "cube/ui/form111_save_read_only_copy.h"
 #include "frame/startup.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal_driver.h"
 #include "platform/controls/panel3d.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/errors.h"
@@ -29,6 +35,9 @@
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/ui/form051_processing.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "subsets/brush_subsets.h"
 #include "whole_program_fixture.h"
 
@@ -141,6 +150,89 @@ TEST_F(WholeWriteEvents, AFailedWholeWriteLeavesTheFileAndRisesToTheCaller) {
   EXPECT_FALSE(FormRegistry::isLoaded(51));
   EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the window reported the failure itself";
   EXPECT_EQ(writtenBytesOf(gOpenCubeFilePath) == before, true);
+  m001Shutdown();
+}
+
+// Esc where the user is in a question: the key goes to the widget with the focus in it, else to
+// the question itself.
+void pressEscIn(QWidget& question) {
+  QWidget* focus = QApplication::focusWidget();
+  pressKeyAsUser(focus && focus->window() == question.window() ? focus : &question, Qt::Key_Escape, Qt::NoModifier);
+}
+
+// Every question of the program: the message boxes that ask (Yes/No, a store's two questions) and
+// the windows that ask, each shown as its callers show it; true for a yes.
+struct Question {
+  const char* name;
+  int window;  // 0: a message box
+  bool (*askedYes)();
+};
+const Question kQuestions[] = {
+    {"a store's question: write over another program's change", 0,
+     [] { return gAskWriteOverChangedCube(gOpenCubeFilePath, CubeMerge{}); }},
+    {"a store's question: the cube gone from its place", 0,
+     [] { return gAskStoreMovedAwayCube(gOpenCubeFilePath, CubeWhereabouts{}); }},
+    {"a Yes/No/Cancel message box", 0, [] { return MsgBox(" Go on?", vbYesNoCancel | vbQuestion) == vbYes; }},
+    {"W52 pending changes", 52, [] { return m001AskPendingChanges(form<MDIForm1>()); }},
+    {"W53 delete a file", 53,
+     [] {
+       gConfirmResult = 1;
+       form<Form053>().ShowModal();
+       return gConfirmResult == 1;
+     }},
+    {"W111 save a read-only cube's copy", 111, [] { return m007AskSaveReadOnlyCube() == 2; }},
+    {"W126 create a subset", 126,
+     [] {
+       gConfirmResult = 1;
+       form<Form126>().ShowModal();
+       return gConfirmResult != 2;
+     }},
+};
+
+class Questions : public WholeProgramFixture {};
+
+// Esc in any question answers its no, also where the question comes while an operation runs under
+// the Processing window (a store asks there), whose own Esc stops the operation: the question's
+// Esc stops nothing.
+TEST_F(Questions, EscInEveryQuestionAnswersNoAlsoWhileAnOperationRuns) {
+  const std::string path = folder + "/asked.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/asked.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  // The operation the question comes in: a removal of a measure, whose store asks.
+  const ProcessingProcedure* stored = processingProcedure(opRemoveFMeasure);
+  ASSERT_NE(stored, nullptr);
+  const ProcessingProcedure removal = *stored;
+  for (const Question& q : kQuestions) {
+    for (const bool inOperation : {false, true}) {
+      SCOPED_TRACE(std::string(q.name) + (inOperation ? ", while an operation runs" : ""));
+      ModalDriver::clear();
+      if (q.window == 0)
+        ModalDriver::playMsgBox([](QWidget& box) { pressEscIn(box); });
+      else
+        ModalDriver::script(q.window, [](Form& f) { pressEscIn(*f.window()); });
+      gCancelRequested = 0;
+      bool yes = true;
+      if (inOperation) {
+        registerProcessingProcedure(opRemoveFMeasure, [&] { yes = q.askedYes(); });
+        m001ShowProcessing(opRemoveFMeasure, false);
+        registerProcessingProcedure(opRemoveFMeasure, removal);
+      } else {
+        yes = q.askedYes();
+      }
+      EXPECT_FALSE(yes);
+      EXPECT_EQ(gCancelRequested, 0) << "the question's Esc stopped the operation";
+      if (q.window != 0) {
+        EXPECT_FALSE(FormRegistry::isLoaded(q.window));
+      } else {
+        ASSERT_EQ(ModalDriver::messages().size(), 1u);
+        EXPECT_NE(ModalDriver::messages().front().Answer, vbYes);
+      }
+      EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      FormRegistry::collectGarbage();
+    }
+  }
+  ModalDriver::clear();
   m001Shutdown();
 }
 

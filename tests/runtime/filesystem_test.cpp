@@ -201,12 +201,17 @@ TEST(FileSystemTest, ListingGivesFoldersAndFilesWithSizes) {
   writeBytes(dir / ".hidden", "h");
   fs::create_symlink(dir / "Cubes", dir / "link-to-folder");
   fs::create_symlink(dir / "gone", dir / "broken-link");
+  fs::create_symlink("loop-link", dir / "loop-link");
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
 
   FolderListing listing = listFolder(dir.path());
   EXPECT_EQ(listing.errorNumber, 0);
   EXPECT_EQ(namesOf(listing.folders), (std::vector<std::string>{"Cubes", "Old", "link-to-folder"}));
   EXPECT_EQ(namesOf(listing.files), (std::vector<std::string>{"a.CUBE", "b.txt"}));
+  // The links that lead to no file are named apart, so that a window can say why they are missing.
+  std::vector<std::string> broken = listing.brokenLinks;
+  std::sort(broken.begin(), broken.end());
+  EXPECT_EQ(broken, (std::vector<std::string>{"broken-link", "loop-link"}));
   for (const FolderEntry& f : listing.files) {
     EXPECT_EQ(f.size, f.name == "a.CUBE" ? 5u : 0u) << f.name;
     EXPECT_GT(f.modified.time_since_epoch().count(), 0) << f.name;

@@ -217,9 +217,9 @@ TEST_F(LocatorTest, NewFileRefusals) {
       {"no folder", "", "n", " You must specify an existing folder"},
       {"missing folder", base + "nope", "n", " This folder does not exist"},
       {"no name", base, "", " You must specify a new file name"},
-      {"existing file", base, "old", " This file already exits"},
-      {"existing folder", base, "taken", " This file already exits"},
-      {"a link that leads nowhere", base, "link", " This file already exits"},
+      {"existing file", base, "old", " This file already exists"},
+      {"existing folder", base, "taken", " This file already exists"},
+      {"a link that leads nowhere", base, "link", " This file already exists"},
       {"unwritable place", base, "sub/n", " Cannot write to specified folder"},
   };
   for (const Row& row : rows) {

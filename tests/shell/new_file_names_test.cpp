@@ -41,7 +41,7 @@ TEST_F(VerifyFolder, NamesAndFolders) {
       {"no folder", "", "New", false, " You must specify an existing folder"},
       {"missing folder", folder + "/gone/", "New", false, " This folder does not exist"},
       {"no name", folder + "/", "   ", false, " You must specify a new file name"},
-      {"existing file", folder + "/", "Taken", false, " This file already exits"},
+      {"existing file", folder + "/", "Taken", false, " This file already exists"},
       {"name reaching into another folder", folder + "/", "../New", false,
        " A file name cannot contain \"/\""},
   };

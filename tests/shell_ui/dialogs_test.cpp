@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -28,6 +29,9 @@ namespace {
 using Dialogs = ShellWindowTest;
 
 TEST_F(Dialogs, PendingChangesAnswers) {
+  // The window whose text is asked about, which W52 names.
+  TestForm<124>& asking = form<TestForm<124>>();
+  asking.setCaption(" W124  Notes ");
   struct Row {
     const char* name;
     bool clickYes;
@@ -39,10 +43,12 @@ TEST_F(Dialogs, PendingChangesAnswers) {
     ModalDriver::script<Form052>(52, [&](Form052& w) {
       whileOpen = gDialogResult;
       depth = gModalFormCount;
+      EXPECT_TRUE(w.AboutLabel->Visible()) << row.name;
+      EXPECT_EQ(w.AboutLabel->Caption(), "In W124  Notes") << row.name;
       (row.clickYes ? w.YesButton : w.NoButton)->click();
     });
     gDialogResult = 7;
-    EXPECT_EQ(m001AskPendingChanges(), row.apply) << row.name;
+    EXPECT_EQ(m001AskPendingChanges(asking), row.apply) << row.name;
     EXPECT_EQ(whileOpen, 1) << row.name;
     EXPECT_EQ(depth, 1) << row.name;
     EXPECT_EQ(gModalFormCount, 0) << row.name;

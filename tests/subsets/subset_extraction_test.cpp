@@ -80,7 +80,7 @@ TEST_F(SubsetExtraction, NameCheck) {
   const Row rows[] = {
       {"accepted, .txt appended", dir, "new", "", FileSystem::buildPath(dir, "new.txt")},
       {"a second .txt", dir, "new.txt", "", FileSystem::buildPath(dir, "new.txt.txt")},
-      {"existing file", dir, "taken", " This file already exits", ""},
+      {"existing file", dir, "taken", " This file already exists", ""},
       {"no name", dir, "", " You must specify a new file name", ""},
       {"no folder", "", "new", " You must specify an existing folder", ""},
       {"missing folder", dir + "/nowhere", "new", " This folder does not exist", ""},

@@ -2,6 +2,8 @@
 // showing: adding, describing and deleting slides, the notes window's place, and picks one
 // after another, which commit the slide shown before and never nest the window.
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -82,6 +84,17 @@ TEST_F(CubeSlidesTest, AddDescribeAndDelete) {
       EXPECT_TRUE(w.DeleteButton->Enabled());
       EXPECT_TRUE(w.NotesButton->Enabled());
       EXPECT_EQ(w.Text1->Text(), "Enter Description");
+      // The prompt is selected, so that what the user types replaces it; also when the focus
+      // comes back to the box (after the store's Processing window, which took it).
+      EXPECT_EQ(w.Text1->SelStart(), 0);
+      EXPECT_EQ(w.Text1->SelLength(), 17);
+      w.Text1->setSelStart(0);
+      QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QCoreApplication::sendEvent(w.Text1->widget(), &back);
+      EXPECT_EQ(w.Text1->SelLength(), 17);
+      pressKeyAsUser(w.Text1->widget(), Qt::Key_A, Qt::NoModifier, "a");
+      pressKeyAsUser(w.Text1->widget(), Qt::Key_G, Qt::NoModifier, "g");
+      EXPECT_EQ(w.Text1->Text(), "ag");
       w.Text1->setText(description);
       EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
       pressEnter(w);

@@ -21,6 +21,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/help_key.h"
 #include "platform/forms/modal_driver.h"
+#include "cube/ui/form008_measures.h"
 #include "cube/ui/form111_save_read_only_copy.h"
 #include "shell/error_state.h"
 #include "shell/ui/form052_pending_changes.h"
@@ -279,7 +280,7 @@ TEST_F(WindowWayOut, AQuestionClosedByTheFrameReadsAsNo) {
     bool (*askedYes)();  // shows the window and reads its answer as its callers do
   };
   const Row kRows[] = {
-      {"pending changes", 52, [] { return m001AskPendingChanges(); }},
+      {"pending changes", 52, [] { return m001AskPendingChanges(form<Form008>()); }},
       {"create a subset", 126,
        [] {
          gConfirmResult = 1;  // a yes left from an earlier question

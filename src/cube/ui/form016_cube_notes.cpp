@@ -123,7 +123,7 @@ void Form016::ApplyButton_Click() { apply(); }
 void Form016::CloseButton_Click() {
   runHandler(this, "Close Button", [&] {
     // Notes the cube cannot keep keep the window open with them, rather than dropping them.
-    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges() && !apply()) return;
+    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges(*this) && !apply()) return;
     if (!isLoaded()) return;  // the error reporter unloaded the window
     gControl.WindowLeft(16) = float(Left());
     gControl.WindowTop(16) = float(Top());

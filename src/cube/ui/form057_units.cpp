@@ -172,7 +172,7 @@ bool Form057::takeTypedUnit() {
 
 bool Form057::settleTypedUnit() {
   if (Text1->BackColor() != gPendingEditColour) return true;
-  if (m001AskPendingChanges()) return takeTypedUnit();
+  if (m001AskPendingChanges(*this)) return takeTypedUnit();
   Text1->setBackColor(kWhite);  // dropped: the entry shows the next unit as stored
   return true;
 }

@@ -169,7 +169,12 @@ void Form079::DeleteButton_Click() {
     // paths may still name.
     gConfirmDeleteText = gCubeFilePath;
     Form053& ask = form<Form053>();
-    ask.StatusBar->setCaption(" " + gConfirmDeleteText);
+    // Said before the path, where a long path cannot push it out of sight: a user who thinks of
+    // the cube would otherwise take "delete" for the cube's end.
+    const bool link = FileSystem::isLink(gConfirmDeleteText);
+    ask.StatusBar->setCaption(link ? " Only the link goes, not the cube it leads to: " + gConfirmDeleteText
+                                   : " " + gConfirmDeleteText);
+    ask.DeleteButton->setCaption(link ? "&Delete This Link" : "&Delete This File");
     m001StyleButton1(*ask.DeleteButton);
     m001StyleButton1(*ask.NotDeleteButton);
     int width = int(gControl.WindowWidth(53));

@@ -120,7 +120,7 @@ void Form128::ApplyButton_Click() {
 void Form128::CloseButton_Click() {
   runHandler(this, "Close Button", [&] {
     // Notes too long to store keep the window open with them, rather than dropping them.
-    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges() && !apply()) return;
+    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges(*this) && !apply()) return;
     gControl.WindowLeft(128) = float(Left());
     gControl.WindowTop(128) = float(Top());
     gControl.WindowWidth(128) = float(Width());

@@ -234,7 +234,7 @@ void Form037::create() {
                                   "\" has appeared since the name was verified. Replace it?",
                               vbYesNo + vbQuestion + vbDefaultButton2, Caption());
     if (answer != vbYes) {
-      backToVerify(" This file already exits");
+      backToVerify(" This file already exists");
       return;
     }
   }

@@ -267,7 +267,7 @@ void Form146::Text2_KeyDown(int& keyCode, int) {
 void Form146::CloseButton_Click() {
   // A step count typed and not confirmed is asked about, as the notes windows ask: yes enters it.
   const bool pending = Text1->BackColor() == gPendingEditColour || Text2->BackColor() == gPendingEditColour;
-  if (pending && m001AskPendingChanges()) {
+  if (pending && m001AskPendingChanges(*this)) {
     enterTicks(true);
     enterTicks(false);
   }

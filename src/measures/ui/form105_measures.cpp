@@ -69,6 +69,10 @@ void Form105::RemoveButton_Click() {
   Form120& w = form<Form120>();
   placeFromSlot(w, 120, false);
   w.ShowModal();
+  // A store that took the file's cube (the removal refused over another program's change, which
+  // the file keeps) has made every window again from it: this one is gone, and what it would
+  // draw now is the cube before the refusal.
+  if (!isLoaded() || gErrorOccurred == 1) return;
   // Beyond the count only after a failed removal has reset the workspace.
   if (gFunctionsSelectedMeasure > measureCount()) {
     --gFunctionsSelectedMeasure;

@@ -20,15 +20,27 @@
 #include "shell/ui/window_parts.h"
 
 void Form116::List1_Click() {
-  DividerDiagramsBlock& e = diagramEdits();
   if (gSuppressEvents == 1) return;
   const int row = List1->ListIndex();
   if (row < 0) return;
   ClearMessageBar();
+  // The box holds the name of the part shown: one typed and not kept with Enter is asked about
+  // before another part takes the box (yes renames the part shown, as Enter does, and the window
+  // stays), and stays while the same part is clicked again.
+  if (row + 1 == gCurrentRegion && hasPendingText()) return;
+  {
+    m_choosingPart = true;
+    const bool settled = settlePendingTextForAnotherRow(*this, *List1, gCurrentRegion - 1);
+    m_choosingPart = false;
+    if (!settled || !isLoaded()) return;
+  }
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentRegion = int16_t(row + 1);
   SuppressEvents quiet;
   const int16_t kind = e.CurrentDiagram >= 1 && e.CurrentDiagram <= 4 ? e.CurrentDiagram : int16_t(1);
   if (gCurrentRegion <= 13) Text1->setText(diagramPartNames(kind)(gCurrentRegion));
+  Text1->setBackColor(0xFFFFFF);
+  List1->setListIndex(row);
   List1->setSelected(row, true);
 }
 
@@ -63,7 +75,7 @@ void Form116::Text1_MouseDown(int, int, float, float) { ClearMessageBar(); }
 // Close (which Esc and the close box press).
 bool Form116::confirmPendingText() {
   if (!PendingTextBoxes::confirmPendingText()) return false;
-  if (isLoaded()) AddButton_Click();
+  if (isLoaded() && !m_choosingPart) AddButton_Click();
   return true;
 }
 

@@ -37,7 +37,8 @@ public:
   void AddButton_Click();
   void CloseButton_Click();
   // Yes to W52 about a part's name typed and left: the part renamed as Enter does, and the parts
-  // added as a dimension, as Add does (names typed here last only while the window is open).
+  // added as a dimension, as Add does (names typed here last only while the window is open);
+  // asked on a click on another part, the window stays.
   bool confirmPendingText() override;
 
   void HelpButton_Click();
@@ -51,6 +52,7 @@ protected:
 private:
   int m_borderWidth = 0;
   int m_borderHeight = 0;
+  bool m_choosingPart = false;  // W52 asks on a click on another part, not on the window's leaving
 };
 
 constexpr const char* kForm116Caption = " W116-M  Name Regions";

@@ -330,6 +330,8 @@ void m043InitForm116() {
     SuppressEvents quiet;
     const bool named = knownDiagramKind(kind) && gCurrentRegion >= 1 && gCurrentRegion <= 13;
     w.Text1->setText(named ? diagramPartNames(kind)(gCurrentRegion) : std::string());
+    // The box shows the stored name now: nothing typed waits in it.
+    w.Text1->setBackColor(0xFFFFFF);
   }
   SuppressEvents quiet;
   fillPartsList(*w.List1);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 #include <vector>
 
 #include "platform/forms/mdi_frame.h"
@@ -65,9 +66,12 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   if (caption.isEmpty()) caption = "Morvane";
 
   int answer = 0;
-  if (std::optional<int> scripted = ModalDriver::takeMsgBoxAnswer()) {
+  const std::optional<int> scripted = ModalDriver::takeMsgBoxAnswer();
+  const std::optional<ModalDriver::BoxAction> played =
+      scripted ? std::nullopt : ModalDriver::takeMsgBoxAction();
+  if (scripted) {
     answer = *scripted;
-  } else if (ModalDriver::underTest() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+  } else if (!played && (ModalDriver::underTest() || !qobject_cast<QApplication*>(QCoreApplication::instance()))) {
     // A plain notice needs no script; a question does, or the test has not decided its path.
     answer = defaultAnswer(buttons);
     if (answersOf(buttons).size() > 1)
@@ -81,7 +85,18 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     // A message may carry an address or a path the user wants to copy.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setEscapeButton(box.button(standardButton(escapeAnswer(buttons))));
-    box.exec();
+    if (played) {
+      // Shown as exec() shows it, without its event loop: the action's input is delivered at once.
+      box.setWindowModality(Qt::ApplicationModal);
+      box.show();
+      (*played)(box);
+      if (box.isVisible()) {
+        ModalDriver::fail("message box \"" + prompt + "\" is still shown after its played input");
+        box.hide();
+      }
+    } else {
+      box.exec();
+    }
     answer = escapeAnswer(buttons);
     for (int a : answersOf(buttons))
       if (box.clickedButton() == box.button(standardButton(a))) answer = a;

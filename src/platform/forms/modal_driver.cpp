@@ -13,6 +13,7 @@ struct State {
   std::map<int, std::deque<FormAction>> once;
   std::map<int, FormAction> always;
   std::deque<int> answers;
+  std::deque<BoxAction> boxActions;
   std::vector<ShownMessage> shown;
   FailureHandler failure;
   int underTest = -1;  // -1: from the environment
@@ -34,6 +35,8 @@ void scriptAlways(int windowNumber, FormAction action) {
 
 void answerMsgBox(int answer) { state().answers.push_back(answer); }
 
+void playMsgBox(BoxAction action) { state().boxActions.push_back(std::move(action)); }
+
 const std::vector<ShownMessage>& messages() { return state().shown; }
 
 void clear() {
@@ -41,6 +44,7 @@ void clear() {
   s.once.clear();
   s.always.clear();
   s.answers.clear();
+  s.boxActions.clear();
   s.shown.clear();
 }
 
@@ -88,6 +92,14 @@ std::optional<int> takeMsgBoxAnswer() {
   const int answer = s.answers.front();
   s.answers.pop_front();
   return answer;
+}
+
+std::optional<BoxAction> takeMsgBoxAction() {
+  State& s = state();
+  if (s.boxActions.empty()) return std::nullopt;
+  BoxAction action = std::move(s.boxActions.front());
+  s.boxActions.pop_front();
+  return action;
 }
 
 void recordMessage(ShownMessage message) { state().shown.push_back(std::move(message)); }

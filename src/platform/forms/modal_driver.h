@@ -22,6 +22,7 @@
 #include <vector>
 
 class Form;
+class QWidget;
 
 namespace ModalDriver {
 using FormAction = std::function<void(Form&)>;
@@ -38,6 +39,12 @@ void script(int windowNumber, std::function<void(F&)> action) {
 
 // The next message box returns `answer` (vbOK, vbYes, vbNo, ...).
 void answerMsgBox(int answer);
+// The next message box that no queued answer answers is shown as the user sees it (modal, on the
+// offscreen screen under test), and `action` plays the user's part in it (a key, a click on one
+// of its buttons); the answer is the button the box was left by. A box still shown after the
+// action is a failure, and answers as its Esc does.
+using BoxAction = std::function<void(QWidget& box)>;
+void playMsgBox(BoxAction action);
 
 struct ShownMessage {
   std::string Prompt;
@@ -64,7 +71,8 @@ void fail(const std::string& message);
 // For the platform layer: runs the script of a form that starts a modal wait. Returns false
 // when there is none.
 bool runScript(Form& form);
-// For MsgBox: the scripted answer, if one is queued.
+// For MsgBox: the scripted answer, if one is queued; else the action to play, if one is queued.
 std::optional<int> takeMsgBoxAnswer();
+std::optional<BoxAction> takeMsgBoxAction();
 void recordMessage(ShownMessage message);
 }  // namespace ModalDriver

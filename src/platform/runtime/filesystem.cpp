@@ -107,6 +107,11 @@ std::optional<BrokenLink> brokenLinkAt(const std::string& path) {
   return broken;
 }
 
+bool isLink(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_symlink(fs::symlink_status(path, ec));
+}
+
 bool folderExists(const std::string& path) {
   if (path.empty()) return false;
   std::error_code ec;
@@ -164,7 +169,10 @@ FolderListing listFolder(const std::string& path, bool includeHidden) {
     if (!includeHidden && !name.empty() && name[0] == '.') continue;
     std::error_code entryError;
     fs::file_status status = entry.status(entryError);  // follows links
-    if (entryError) continue;                          // a broken link, or no right to look
+    if (entryError) {                                  // a broken link, or no right to look
+      if (brokenLinkAt(entry.path().string())) listing.brokenLinks.push_back(std::move(name));
+      continue;
+    }
     FolderEntry item;
     item.name = std::move(name);
     auto written = entry.last_write_time(entryError);

@@ -47,6 +47,9 @@ struct BrokenLink {
 };
 std::optional<BrokenLink> brokenLinkAt(const std::string& path);
 
+// True where the path's last part is itself a link, whatever it leads to; never raises.
+bool isLink(const std::string& path);
+
 // True for an existing folder (a link to a folder counts); never raises.
 bool folderExists(const std::string& path);
 // True for an existing file that is not a folder (a link to a file counts); never raises.
@@ -78,13 +81,17 @@ struct FolderEntry {
 struct FolderListing {
   std::vector<FolderEntry> folders;  // in the order the file system gives them
   std::vector<FolderEntry> files;
+  // The names of links left out because they lead to no file (their file gone, or a loop of
+  // links), so that a window can say why a name the user knows is not listed.
+  std::vector<std::string> brokenLinks;
   int32_t errorNumber = 0;  // 0, or the run-time error that stopped the listing
   std::string errorDescription;
 };
 
 // Lists the sub-folders and files of a folder. Only folders and regular files are listed (links
 // to them count as what they point at); devices, pipes, sockets and broken links are left out,
-// because a program that opens them could hang or fail. Names beginning with "." are the hidden
+// because a program that opens them could hang or fail (the broken links are named apart, in
+// `brokenLinks`). Names beginning with "." are the hidden
 // entries of this platform and are left out unless asked for. A folder that cannot be read gives
 // its error number and whatever was gathered before the error; the listing never raises.
 FolderListing listFolder(const std::string& path, bool includeHidden = false);

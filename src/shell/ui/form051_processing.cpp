@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <new>
 #include <optional>
 
@@ -23,19 +24,30 @@
 
 namespace {
 // Takes Esc wherever the focus is while an operation runs: an unmapped Processing window has
-// no focus of its own to receive it.
+// no focus of its own to receive it. A question the operation asks (a store's "write over the
+// other program's change?", a window of its own) is a modal window shown over the operation: Esc
+// there is the question's, its no, and stops nothing.
 class EscapeFilter : public QObject {
 public:
-  EscapeFilter() { qApp->installEventFilter(this); }
+  EscapeFilter() : m_modalAtStart(QApplication::activeModalWidget()) { qApp->installEventFilter(this); }
   ~EscapeFilter() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !askedOverTheOperation()) {
       gCancelRequested = 1;
       return true;
     }
     return QObject::eventFilter(watched, event);
   }
+
+private:
+  bool askedOverTheOperation() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == m_modalAtStart) return false;
+    const Form* form = FormRegistry::formOfWidget(modal);
+    return form == nullptr || form->Number() != 51;
+  }
+  QPointer<QWidget> m_modalAtStart;  // the modal window in front when the operation started
 };
 
 // The operation's panel texts go to this window while it runs.

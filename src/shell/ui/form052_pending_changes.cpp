@@ -56,10 +56,10 @@ void Form052::NoButton_Click() {
   Unload();
 }
 
-bool m001AskPendingChanges(const Form* about) {
+bool m001AskPendingChanges(const Form& about) {
   Form052& w = form<Form052>();
-  w.AboutLabel->setCaption(about ? "In " + Trim(about->Caption()) : std::string());
-  w.AboutLabel->setVisible(about != nullptr);
+  w.AboutLabel->setCaption("In " + Trim(about.Caption()));
+  w.AboutLabel->setVisible(true);
   m001StyleButton5(*w.YesButton);
   m001StyleButton5(*w.NoButton);
   w.Move((Screen::Width() - w.Width()) / 2, (Screen::Height() - w.Height()) / 2);

@@ -21,8 +21,8 @@ public:
   std::unique_ptr<Panel3D> StatusBar;
   std::unique_ptr<PushButton> YesButton;
   std::unique_ptr<PushButton> NoButton;
-  // The window whose text is asked about, where several may ask in turn (an SV switch, the
-  // program's end); empty and hidden where the question comes from the window in front.
+  // The window whose text is asked about ("In W16-M  Cube Notes"): several may ask in turn (an SV
+  // switch, the program's end), and a question from the window in front names it too.
   std::unique_ptr<Label> AboutLabel;
 
   void YesButton_Click();
@@ -35,6 +35,6 @@ protected:
 };
 
 // The callers' side: style the buttons, centre W52 on the screen and show it modally. Returns
-// true when the pending changes are to be applied. `about`, when given, is the window whose text
-// is asked about: W52 names it.
-bool m001AskPendingChanges(const Form* about = nullptr);
+// true when the pending changes are to be applied. `about` is the window whose text is asked
+// about: W52 names it.
+bool m001AskPendingChanges(const Form& about);

@@ -27,6 +27,7 @@ void m004InitLocator02(const LocatorWindow& window, std::string& path) {
   window.MessageBar->setCaption("");
   const LocatorView view = m004ComputeLocatorView(path);
   if (!view.missingFolderMessage.empty()) showWarning(*window.MessageBar, view.missingFolderMessage);
+  else if (!view.brokenLinksMessage.empty()) showNotice(*window.MessageBar, view.brokenLinksMessage);
   window.StatusBar->setCaption(gLocatorStatusText);
   m004RefreshStatusTooltip(window);
 

@@ -39,7 +39,7 @@ bool settlePendingText(Form& window) {
   if (holder == nullptr || !window.isLoaded() || !holder->hasPendingText()) return true;
   // In front, so that its yellow box is seen while W52 names it.
   if (window.Visible()) window.ZOrder(0);
-  if (!m001AskPendingChanges(&window)) return true;  // no, W52's close box or Alt+F4: dropped
+  if (!m001AskPendingChanges(window)) return true;  // no, W52's close box or Alt+F4: dropped
   if (holder->confirmPendingText()) return true;
   // Refused: the window stays, with its reason in its bar, where the user can see it.
   if (window.Visible()) window.ZOrder(0);

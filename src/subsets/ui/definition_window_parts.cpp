@@ -85,7 +85,7 @@ void finishAddRoad(Form& window) {
 }
 
 void doneAfterAsking(Form& window, bool begun, const std::function<void()>& store) {
-  if (begun && m001AskPendingChanges()) {
+  if (begun && m001AskPendingChanges(window)) {
     store();
     return;
   }
@@ -193,7 +193,7 @@ void PredicateWindow::VerifyButton_Click() {
 void PredicateWindow::CloseButton_Click() {
   runHandler(this, "Close Button", [this] {
     // A bound typed and not kept is asked about, as Done asks: yes goes on to Create.
-    if (hasUnstoredPredicate() && m001AskPendingChanges(this)) {
+    if (hasUnstoredPredicate() && m001AskPendingChanges(*this)) {
       storeBegunPredicate();
       return;
     }

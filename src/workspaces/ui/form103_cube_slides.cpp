@@ -92,6 +92,7 @@ Form103::Form103()
   HelpButton->Click = [this] { HelpButton_Click(); };
   Text1->Change = [this] { Text1_Change(); };
   Text1->KeyDown = [this](int& keyCode, int shift) { Text1_KeyDown(keyCode, shift); };
+  Text1->GotFocus = [this] { selectNewSlidePrompt(); };
   List1->Click = [this] { List1_Click(); };
 }
 
@@ -131,10 +132,11 @@ void Form103::AddButton_Click() {
     if (!settlePendingDescription()) return;
     {
       SlidesBusyNotice busy;
-      m022AddSlide(slideWindowRect(findSlideSV(gCurrentSV)->plotWindow), "Enter Description");
+      m022AddSlide(slideWindowRect(findSlideSV(gCurrentSV)->plotWindow), kNewSlideDescription);
     }
     m022InitForm103();
     Text1->SetFocus();
+    selectNewSlidePrompt();
     AddButton->setEnabled(false);
   });
 }
@@ -188,6 +190,15 @@ void Form103::Text1_Change() {
   showEditState(*Text1, Trim(gSlideBuffer.Head.Description));
 }
 
+// A new slide's description is the prompt: selected whole whenever the box takes the focus (also
+// when the focus comes back once the store's Processing window has gone), so that what is typed
+// replaces it rather than joining it.
+void Form103::selectNewSlidePrompt() {
+  if (Text1->Text() != kNewSlideDescription || Text1->BackColor() == gPendingEditColour) return;
+  Text1->setSelStart(0);
+  Text1->setSelLength(int(Text1->Text().size()));
+}
+
 void Form103::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [&] { confirmDescription(); });
@@ -214,7 +225,7 @@ bool Form103::confirmDescription() {
 bool Form103::settlePendingDescription() {
   if (Text1->BackColor() != gPendingEditColour || gCurrentSlide == 0) return true;
   // W52's no (also its close box and Alt+F4) drops the text; its yes keeps it as Enter does.
-  if (!m001AskPendingChanges()) return true;
+  if (!m001AskPendingChanges(*this)) return true;
   return confirmDescription();
 }
 

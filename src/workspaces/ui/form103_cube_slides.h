@@ -53,9 +53,13 @@ private:
   // typed and not confirmed is asked about through W52. True when the step may go on: the answer
   // was no, or yes and the description was stored.
   bool settlePendingDescription();
+  // The new slide's prompt in the description box, selected whole.
+  void selectNewSlidePrompt();
 };
 
 constexpr const char* kForm103Caption = " W103-M  Cube Slides";
+// The description a new slide starts with, which asks for the user's own.
+constexpr const char* kNewSlideDescription = "Enter Description";
 
 // Fills W103 from the slide state (loading it when needed); does not show it.
 void m022InitForm103();

@@ -186,7 +186,7 @@ void Form121::CloseButton_Click() {
     return std::any_of(Text.begin(), Text.end(),
                        [](const auto& box) { return box->BackColor() == gPendingEditColour; });
   };
-  if (anyPending() && m001AskPendingChanges()) {
+  if (anyPending() && m001AskPendingChanges(*this)) {
     ProcessYellowBoxes();
     if (!isLoaded() || anyPending()) return;
   }
