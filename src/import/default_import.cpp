@@ -8,13 +8,30 @@
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/filesystem.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "records/record_file.h"
 #include "shell/locator.h"
 
 #include <optional>
 
-std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names) {
+std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names,
+                                   const FirstLineReading& firstLine) {
+  if (firstLineIsRecord(firstLine.kind)) {
+    // A user who names a column by what line 1 holds takes that line for the names: the reason
+    // they are not comes first, then the names made, and the column of the value given.
+    const std::string line = vbFormat(firstLine.line, "#,###,###,##0");
+    const size_t columns = firstLine.fields.size();
+    std::string message = " No variable named \"" + name + "\": line " + line +
+                          " reads as a record, so the file has no line of names and " +
+                          (columns == 1 ? std::string("its column is named \"Column 1\"")
+                                        : "its columns are named \"Column 1\" to \"Column " + std::to_string(columns) + "\"");
+    for (size_t k = 0; k < columns; ++k)
+      if (sameVariableName(firstLine.fields[k], name))
+        return message + "; \"" + std::string(bareVariableName(name)) + "\" is the record's value in \"Column " +
+               std::to_string(k + 1) + "\"";
+    return message;
+  }
   std::string message = " No variable named \"" + name + "\" in the header line";
   for (size_t k = 0; k < names.size(); ++k)
     message += std::string(k == 0 ? "; its names: \"" : ", \"") + std::string(bareVariableName(names[k])) + "\"";
@@ -86,7 +103,7 @@ bool chooseWithDefaults(const std::vector<std::string>& dimensions, std::string&
       }
       std::vector<std::string> names;
       for (int16_t v = 1; v <= gVariableCount; ++v) names.push_back(gVariableNames(v));
-      message = noVariableNamedMessage(name, names);
+      message = noVariableNamedMessage(name, names, sampleFirstLineReading());
       return false;
     }
   }

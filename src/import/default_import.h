@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "import/value_notes.h"
+
 // Reads and builds; on success gCube holds the new cube (nothing is written) and the status is
 // 0, else 1 with the message the user would have seen. `dimensions` names variables (as W4
 // shows their names) that become dimensions besides those whose type makes them one, as Dimen?
@@ -39,8 +41,11 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
 // any letter case), -1 for another.
 int16_t delimiterChoiceNamed(const std::string& name);
 
-// The refusal of a dimension name that no variable of the file has, with the names it has.
-std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names);
+// The refusal of a dimension name that no variable of the file has, with the names it has. Where
+// the file's line 1 reads as its first record (`firstLine`), the names are the ones made for its
+// columns, and the refusal says why, and which column a value of that record given as a name is in.
+std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names,
+                                   const FirstLineReading& firstLine = {});
 
 // A column of the header line, and the name its variable has.
 struct ColumnNamed {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -460,10 +461,64 @@ void addValueCounts(std::vector<ValueCount>& counts, const std::vector<ValueCoun
   }
 }
 
+namespace {
+// A mark of punctuation alone ("?", "*", "--"), as files write a value missing or withheld: no
+// column is named so.
+bool isPunctuationMark(std::string_view t) {
+  return !t.empty() && t.size() <= 3 &&
+         std::all_of(t.begin(), t.end(), [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Two or three single letters, each but the last with a dot or a slash after it and the last
+// with a dot or nothing: "n.a.", "k.A.", "n.v.", as spreadsheets in Europe write a value not given.
+bool isDottedAbbreviation(std::string_view t) {
+  size_t letters = 0;
+  bool dot = false;
+  for (size_t i = 0; i < t.size(); i += 2) {
+    if (!std::isalpha(static_cast<unsigned char>(t[i]))) return false;
+    ++letters;
+    if (i + 1 == t.size()) break;
+    if (t[i + 1] != '.' && t[i + 1] != '/') return false;
+    dot = dot || t[i + 1] == '.';
+  }
+  return letters >= 2 && letters <= 3 && dot;
+}
+
+// A field over a Numeric or Date column that is a value written otherwise than the column's,
+// never a name: on another line the build stores it as missing or invalid and names it. A date
+// over numbers is not one: dates head the columns of a wide table of a series.
+bool isValueWrittenOtherwise(std::string_view field, int16_t type) {
+  if (isPunctuationMark(field) || isDottedAbbreviation(field)) return true;
+  if (type == kDateType && looksLikeDate(field)) return true;
+  const std::optional<UnreadNumberText> unread = unreadNotationOf(field, true);
+  return unread && (type == kDateType || !unread->date);
+}
+}  // namespace
+
+bool fieldsCountUp(const std::vector<std::string>& fields) {
+  size_t from = 0;
+  if (!fields.empty() && !isImportNumber(bareVariableName(fields.front()))) from = 1;
+  if (fields.size() < from + 3) return false;
+  std::vector<double> values;
+  for (size_t k = from; k < fields.size(); ++k) {
+    const std::optional<double> value = parseImportDouble(bareVariableName(fields[k]));
+    if (!value || !isImportNumber(bareVariableName(fields[k]))) return false;
+    values.push_back(*value);
+  }
+  const double step = values[1] - values[0];
+  if (!(step > 0)) return false;
+  // Wavelengths of a fraction ("400.5", "401") count up as whole numbers do: a step the
+  // written digits give, not one rounded off by the doubles.
+  for (size_t k = 2; k < values.size(); ++k)
+    if (std::fabs(values[k] - values[k - 1] - step) > 1e-9 * std::max(std::fabs(values[k]), step)) return false;
+  return true;
+}
+
 FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns) {
   FirstLineReading first;
   int32_t numbers = 0;
   int32_t years = 0;
+  int32_t datesWrittenOtherwise = 0;
   bool allNumbers = !fields.empty();
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = bareVariableName(fields[k]);
@@ -485,22 +540,38 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     // The column's own mark for a missing number, as UCI's files write "?": a missing value.
     if (!column.missingMark.empty() && field == bareVariableName(column.missingMark)) continue;
     const int16_t type = column.type;
+    const bool readAsValue =
+        type == kNumericType ? number || infinity || groupedSo : type == kDateType && readsAsDate(field);
+    if ((type == kNumericType || type == kDateType) && !readAsValue) {
+      // A value of a record written otherwise ("?", "(1234)") counts neither way, as the same
+      // field on another line is a value stored as missing or invalid; a word over the column
+      // is a name.
+      if (!isValueWrittenOtherwise(field, type)) return {};
+      if (first.stray.empty()) first.stray.assign(field);
+      // No date column is named by a mark ("?"), as "%" or "#" may name a column of numbers: over
+      // dates it is a record's value even where nothing else tells.
+      if (type == kDateType) ++datesWrittenOtherwise;
+      continue;
+    }
     if (type == kNumericType) {
-      if (!number && !infinity && !groupedSo) return first;  // a name over a column of numbers
       ++numbers;
       const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
                         (field.front() == '1' || field.front() == '2');
       if (year) ++years;
     } else if (type == kDateType) {
-      if (!readsAsDate(field)) return first;  // a name over a column of dates
       first.dates = true;
     }
   }
-  if (numbers == 0 && !first.dates) return first;
+  if (numbers == 0 && !first.dates && datesWrittenOtherwise == 0) {
+    first.stray.clear();
+    return first;
+  }
   first.numbers = numbers > 0;
-  first.kind = years == numbers && !first.dates ? FirstLineKind::Years
+  first.kind = numbers > 0 && years == numbers && !first.dates ? FirstLineKind::Years
+               : fieldsCountUp(fields)            ? FirstLineKind::CountingUp
                : allNumbers                       ? FirstLineKind::NumbersAlone
                                                   : FirstLineKind::Record;
+  if (!firstLineIsRecord(first.kind)) first.stray.clear();
   first.fields = fields;
   return first;
 }
@@ -528,9 +599,14 @@ std::string firstFieldsQuoted(const std::vector<std::string>& fields) {
 std::string firstLineNoteLine(const FirstLineReading& first) {
   const std::string fields = firstFieldsQuoted(first.fields);
   const std::string line = "Line " + lineText(first.line);
+  const std::string named = first.fields.size() == 1 ? "its column is named \"Column 1\""
+                                                     : "its columns are named \"Column 1\" to \"Column " +
+                                                           lineText(int32_t(first.fields.size())) + "\"";
   const std::string noNames = ", so the file is read as having no line of names: line " + lineText(first.line) +
-                              " is its first record, and its columns are named \"Column 1\" to \"Column " +
-                              lineText(int32_t(first.fields.size())) + "\"";
+                              " is its first record, and " + named;
+  // A value written otherwise among them, which no name is, is said with the rest of the column's.
+  const std::string stray = first.stray.empty() ? std::string()
+                                                : ", and " + textInQuotes(first.stray) + " a value written otherwise, not a name";
   switch (first.kind) {
     case FirstLineKind::Names: return "";
     case FirstLineKind::NumbersAlone: return line + " holds numbers alone (" + fields + ")" + noNames;
@@ -538,12 +614,20 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
       return line + " (" + fields +
              ") was read as the column names, its fields over the Numeric columns being years, as a wide table "
              "heads its columns; if it is a record, the file needs a header line";
+    case FirstLineKind::CountingUp:
+      return line + " (" + fields +
+             ") was read as the column names, its numbers counting up by one step, as the columns of a table "
+             "without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, the "
+             "file needs a header line";
     case FirstLineKind::Record:
+      if (!first.numbers && !first.dates)
+        return line + " (" + fields + ") reads as a record, " + textInQuotes(first.stray) +
+               " over a Date column being a value written otherwise, not a name" + noNames;
       return line + " (" + fields + ") reads as a record, its fields over the " +
              (!first.dates ? "Numeric columns being numbers"
               : first.numbers ? "Numeric and Date columns being numbers and dates"
                               : "Date columns being dates") +
-             noNames;
+             stray + noNames;
   }
   return "";
 }
@@ -555,6 +639,7 @@ std::string firstLineNoteShort(const FirstLineReading& first) {
     case FirstLineKind::NumbersAlone:
     case FirstLineKind::Record: return line + ", a record: no line of names";
     case FirstLineKind::Years: return line + ", years, read as names";
+    case FirstLineKind::CountingUp: return line + ", numbers counting up, read as names";
   }
   return "";
 }

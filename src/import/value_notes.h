@@ -248,16 +248,26 @@ struct ValueNotes {
 // among decimal commas that no other line groups, "1'234.50" or "1 234,50" as Swiss and French
 // saves group), with the plain point, or Inf and -Inf; over a Date column a text that is no date
 // (in either order) counts for names and a date for a record; over a Character column nothing
-// counts. Names when any field counts for names or none for a record; else how the numbers read:
-// years alone (1000 to 2999, as a wide table heads its columns: still names, and said), every
-// field a number, or numbers and dates beside other fields. The last two are a record: the file
-// has no line of names (FileReading::noNames), on every road alike.
-enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record };
+// counts. Line 1 is judged as any other line is: a field over a Numeric or Date column that no
+// name is written as, though the column's other values are not written so either, is a value of
+// a record that the build stores as missing or invalid and names, as it does on line 3 (a mark
+// of punctuation alone, "?" or "*", where it is not the column's missing mark; a dotted abbreviation,
+// "n.a."; a number or date in a notation not read, "(1234)", "1.234,50-"). Such a field counts
+// neither way over a Numeric column (where "%" or "#" may be a name) and for a record over a Date
+// column (which no mark names); a word counts for names. Names when any field counts for names or none for a
+// record; else how the numbers read: years alone (1000 to 2999, as a wide table heads its
+// columns: still names, and said), numbers alone that count up by one step beside an empty or a
+// text first field (the labels of an unnamed table's columns, "0,1,2" or ",0,1,2", or a
+// spectrum's wavelengths, "400,410,420": still names, and said), every field a number, or numbers
+// and dates beside other fields. The last two are a record: the file has no line of names
+// (FileReading::noNames), on every road alike.
+enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record, CountingUp };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
   std::vector<std::string> fields;  // the line's fields, unless read as names without a doubt
   bool numbers = false;             // numbers over Numeric columns, dates over Date columns among them
   bool dates = false;
+  std::string stray;                // the first field of a record that is a value no name is written as ("?")
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
 };
 // A first line of that kind is the file's first record.
@@ -278,6 +288,10 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
 // The judgement of the file's reading in use (FileReading::firstLine): what W4, W56 and the
 // make-cube tool say of line 1.
 FirstLineReading sampleFirstLineReading();
+// The numbers of a line that count up by one step: three at least, all of its fields but a first
+// that is empty or no number ("", "0", "1", "2"; "400", "410", "420"). Two numbers are no count:
+// "Lyon,0,1" is as often a record.
+bool fieldsCountUp(const std::vector<std::string>& fields);
 // The note of a first line read as a record, or read as names that may be one ("" for names
 // without a doubt), and its few words for a bar (" Line 1, a record: no line of names").
 std::string firstLineNoteLine(const FirstLineReading& first);

@@ -172,6 +172,13 @@ const DimensionCase kDimensionCases[] = {
      R"x(morvane-make-cube: Column 2 ("g") repeats the name of column 1: named "g (2)")x"},
     {"ANameTheHeaderLacks", kQuotedNumbers, {"--dimension", "PCTCHART"}, 1, {},
      R"x(morvane-make-cube: No variable named "PCTCHART" in the header line; its names: "PCTCHRT", "Rain")x"},
+    // A file whose line 1 reads as a record has no names but those made: a value of that line
+    // given as a name is refused with the reason and the column it is in.
+    {"AValueOfALine1ReadAsARecord", {"7,2,5,4", "5,6,7,8", "9,10,11,12"}, {"--dimension", "2"}, 1, {},
+     R"x(morvane-make-cube: No variable named "2": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 4"; "2" is the record's value in "Column 2")x"},
+    {"ANameMadeForALine1ReadAsARecord", {"7,2,5,4", "5,6,7,8", "9,10,11,12"}, {"--dimension", "Column 2"}, 0,
+     {"Column 2"},
+     R"x(morvane-make-cube: Line 1 holds numbers alone ("7", "2", "5", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
     {"ANameSeveralColumnsWriteInLetterCaseOrQuotes", {R"x(Rain,rain,"RAIN",Wind)x", "1,2,3,4", "2,3,4,5"},
      {"--dimension", "RAIN"}, 1, {},
      R"x(morvane-make-cube: "RAIN" names 3 columns of the header line, in letter case or quotes: "Rain" (column 1), "rain (2)" (column 2), "RAIN (3)" (column 3); give the name of the one you mean)x"},

@@ -121,6 +121,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::DaysAndNumbers: return "DaysAndNumbers";
     case ColumnKind::Comments: return "Comments";
     case ColumnKind::LeadingComments: return "LeadingComments";
+    case ColumnKind::RareMarkFirstRow: return "RareMarkFirstRow";
+    case ColumnKind::MissingDateFirstRow: return "MissingDateFirstRow";
   }
   return "?";
 }
@@ -136,7 +138,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
-                                   "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate"};
+                                   "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -253,6 +255,27 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         row.push_back(r == 0 ? numberCell(rnd.between(1000, 999999) * 100 + rnd.below(100), 2)
                              : numberCell(decimalMantissa(rnd, r, 2, false), 2));
         break;
+      case ColumnKind::RareMarkFirstRow:
+        if (r == 0) {
+          // The seed picks the mark: three of missing values, two of a negative number.
+          static const char* const kMarks[] = {"?", "*", "n.a."};
+          const int pick = int(seed % 5);
+          if (pick < 3) {
+            row.push_back(missingCell(kMarks[pick]));
+          } else {
+            row.push_back(numberCell(-decimalMantissa(rnd, 2, 2), 2));
+            row.back().stray = true;
+            row.back().accounts = pick - 2;
+          }
+        } else {
+          // Below 1,000: a spreadsheet quotes none of them for its grouping mark, so that the one
+          // value that is no number stays the column's first.
+          row.push_back(gap ? missingCell() : numberCell(decimalMantissa(rnd, r, 2, false), 2));
+        }
+        break;
+      case ColumnKind::MissingDateFirstRow:
+        row.push_back(r == 0 ? missingCell("?") : gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+        break;
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
         row.push_back(numberCell(r % 2 == 0   ? int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28))
@@ -305,6 +328,13 @@ const TableWriter kTableWriters[] = {
     // numpy's savetxt with a header, or matplotlib's sample data: a comment line above the names.
     {"CommentLineCsv",     ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
      false, false, "# Data source: https://example.org/prices?range=max, daily"},
+    // pandas' to_csv of a frame made without column names: its columns labelled 0, 1, 2, without
+    // the index (index=False), with it unnamed, and with it named. A spectrum headed by its
+    // wavelengths.
+    {"PandasNumberedColumns", ',', '.', "",    false, false, false, 0, "",   false, '/', false, false, false, false, "inf", false, false, "", 1},
+    {"PandasNumberedColumnsIndex", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf", false, false, "", 1, ""},
+    {"PandasNumberedColumnsNamedIndex", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf", false, false, "", 1, "id"},
+    {"Wavelengths",        ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "", false, false, "", 2},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -380,7 +410,7 @@ const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", 
 
 std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) {
   if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
-  if (w.monthNameDates && kind != ColumnKind::YearFirstDates) {
+  if (w.monthNameDates && kind != ColumnKind::YearFirstDates && kind != ColumnKind::MissingDateFirstRow) {
     std::string month = kMonths[c.month - 1];
     month[0] = char(month[0] - 'a' + 'A');
     return std::to_string(c.day) + "-" + month + "-" + twoDigits(c.year % 100);
@@ -393,7 +423,8 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
     return std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + y;
   };
   switch (kind) {
-    case ColumnKind::YearFirstDates: return year + "-" + twoDigits(c.month) + "-" + twoDigits(c.day);
+    case ColumnKind::YearFirstDates:
+    case ColumnKind::MissingDateFirstRow: return year + "-" + twoDigits(c.month) + "-" + twoDigits(c.day);
     case ColumnKind::MonthFirstDates: return monthFirst(year);
     case ColumnKind::DayFirstDates:
     case ColumnKind::DateTypo:
@@ -437,10 +468,17 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (*w.comment) out.lines.push_back(w.comment);
+  for (size_t c = 0; c < table.names.size(); ++c)
+    out.names.push_back(w.columnLabels == 1   ? std::to_string(c)
+                        : w.columnLabels == 2 ? std::to_string(400 + 10 * c)
+                                              : table.names[c]);
   if (header) {
     std::vector<std::string> names;
     if (w.rowNames == 1) names.push_back("\"\"");
-    for (const std::string& n : table.names) names.push_back(field(n, true));
+    // pandas writes its index's name as a text, and no name as nothing.
+    if (w.indexName != nullptr) names.push_back(*w.indexName == 0 ? std::string() : field(w.indexName, true));
+    // Labels that are numbers are written as numbers, unquoted.
+    for (const std::string& n : out.names) names.push_back(field(n, w.columnLabels == 0));
     out.lines.push_back(join(names));
   } else {
     out.firstDataLine = 1;
@@ -466,10 +504,15 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           } else if (!w.fixedPlaces || table.kinds[c] == ColumnKind::LongIds) {
             plain = trimmed(plain);  // a program's shortest form; a spreadsheet's ids are texts
           }
+          // A number written as accounts write it keeps the writer's marks; another stray one is
+          // in the other decimal mark.
+          const bool otherMark = cell.stray && cell.accounts == 0;
           const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds &&
-                             table.kinds[c] != ColumnKind::ZeroLedCodes && !cell.stray;
+                             table.kinds[c] != ColumnKind::ZeroLedCodes && !otherMark;
           if (group && plain.find('e') == std::string::npos) plain = grouped(plain, "\x01");
-          const char decimal = cell.stray ? (w.decimal == ',' ? '.' : ',') : w.decimal;
+          if (cell.accounts != 0 && plain.front() == '-')
+            plain = cell.accounts == 1 ? "(" + plain.substr(1) + ")" : plain.substr(1) + "-";
+          const char decimal = otherMark ? (w.decimal == ',' ? '.' : ',') : w.decimal;
           for (char& ch : plain)
             if (ch == '.') ch = decimal;
           text.clear();
@@ -493,6 +536,10 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           // puts in the column's place when it quotes non-numeric fields; R, a spreadsheet's text
           // cell and Stata's string write it bare.
           if (table.kinds[c] == ColumnKind::QuestionMarks) text = *w.missing == '"' ? quoted("?") : "?";
+          // So is a rare mark of record 1, the column's only one.
+          if ((table.kinds[c] == ColumnKind::RareMarkFirstRow || table.kinds[c] == ColumnKind::MissingDateFirstRow) &&
+              !cell.text.empty())
+            text = *w.missing == '"' ? quoted(cell.text) : cell.text;
           break;
         case CellMeaning::Infinity:
           if (*w.infinity == 0) {
@@ -508,6 +555,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     }
     std::vector<std::string> line = fields;
     if (w.rowNames > 0) line.insert(line.begin(), quoted(std::to_string(r + 1)));
+    if (w.indexName != nullptr) line.insert(line.begin(), std::to_string(r));
     out.lines.push_back(join(line));
     out.fields.push_back(std::move(fields));
     out.meant.push_back(std::move(meant));

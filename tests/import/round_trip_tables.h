@@ -52,8 +52,15 @@ enum class ColumnKind : uint8_t {
   // Decimals beside a key column whose texts span lines, the first row's among them: a file without
   // a header line begins inside a quoted text, whose lines no delimiter splits alike.
   LeadingComments,
+  // Decimals whose first row alone is written otherwise: a mark for a missing value ("?", "*",
+  // "n.a.") or a negative number as accounts write it ("(1234.50)", "1234.50-"), the column's
+  // only one, as a UCI file whose one missing value falls in record 1.
+  RareMarkFirstRow,
+  // Dates written yyyy-mm-dd whose first row alone is "?", as pandas writes a missing date with
+  // na_rep='?'.
+  MissingDateFirstRow,
 };
-constexpr int kColumnKindCount = 23;
+constexpr int kColumnKindCount = 25;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -65,6 +72,9 @@ struct TableCell {
   int year = 0, month = 0, day = 0;  // Date
   std::string text;                  // Text; Missing: the mark the table asks for ("" the writer's own)
   bool stray = false;  // written otherwise than the rest of its column: the other decimal mark, or month first
+  // With `stray`, a negative number written as accounts write it rather than in the other mark:
+  // 1 in parentheses, 2 with its minus sign after it.
+  int accounts = 0;
   int width = 0;       // a whole number written with zeros before its digits to this many digits, as a code
 };
 
@@ -102,7 +112,15 @@ struct TableWriter {
   // A comment line above the names (above the first record of a file without them), as numpy's
   // savetxt and matplotlib's sample data note their source; "" none.
   const char* comment = "";
+  // The header's names: 0 the table's; 1 the columns numbered 0, 1, 2, as pandas labels the
+  // columns of a frame made without names; 2 wavelengths 400, 410, 420, as a spectrum is headed.
+  int columnLabels = 0;
+  // pandas' index, before the fields of every line as its number from 0, unquoted; its name
+  // heads it ("" where it has none). nullptr: no index written.
+  const char* indexName = nullptr;
 };
+// The writer puts a column of its own before the table's: R's row names or pandas' index.
+inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }
 // The bytes of a written line as the writer leaves them in the file.
 std::string fileBytesOfLine(const TableWriter& writer, const std::string& line);
 extern const TableWriter kTableWriters[];
@@ -113,6 +131,7 @@ struct WrittenTable {
   std::vector<std::string> lines;
   std::vector<std::vector<std::string>> fields;  // fields[r][c], as in the file (quotes and all)
   std::vector<std::vector<double>> meant;        // numbers: what the text written means
+  std::vector<std::string> names;                // each table column's name as the header writes it
   int firstDataLine = 2;                         // the file's line of row 0
 };
 WrittenTable writeTable(const GeneratedTable& table, const TableWriter& writer, bool header, uint64_t seed);

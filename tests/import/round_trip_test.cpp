@@ -49,8 +49,13 @@ std::string writerName(const RoundTripCase& c) {
 std::vector<RoundTripCase> allCases() {
   std::vector<RoundTripCase> cases;
   for (int w = 0; w < kTableWriterCount; ++w)
-    for (const bool header : {true, false})
+    for (const bool header : {true, false}) {
+      // Without its header line a writer of other labels writes what another writer does: the
+      // numbered columns what a US CSV writes, the named index what the unnamed one writes.
+      const TableWriter& writer = kTableWriters[w];
+      if (!header && writer.columnLabels != 0 && (writer.indexName == nullptr || *writer.indexName != 0)) continue;
       for (int k = 0; k < kColumnKindCount; ++k) cases.push_back({w, header, ColumnKind(k)});
+    }
   return cases;
 }
 
@@ -172,12 +177,12 @@ protected:
     const std::string path = writeLines(w, written.lines);
     const bool ids = (table.kinds[1] == ColumnKind::LongIds || table.kinds[1] == ColumnKind::ZeroLedCodes) && header;
     std::vector<std::string> dimensions;
-    if (ids) dimensions.push_back(table.names[1]);
+    if (ids) dimensions.push_back(written.names[1]);
     forgetFileReadings();
     std::string message;
     if (buildCubeWithDefaults(path, message, dimensions, w.removeQuotes) != 0) {
       // Texts a cube cannot hold apart may refuse the file, when the refusal names their column.
-      const int16_t texts = int16_t(2 + (w.rowNames > 0 ? 1 : 0));
+      const int16_t texts = int16_t(2 + (writesALeadingColumn(w) ? 1 : 0));
       const bool namesTheTexts = texts <= gVariableCount &&
                                  (message.find("\"" + gVariableNames(texts) + "\"") != std::string::npos ||
                                   message.find("column " + std::to_string(texts)) != std::string::npos);
@@ -196,7 +201,7 @@ protected:
     notes = importReadNoteLines(importReadNotes(), gVariableCount);
     if (gSampleUnstorableTextCount > 0) notes.push_back(unstorableLabelsMessage(gSampleUnstorableTextCount).substr(1));
 
-    const int offset = w.rowNames > 0 ? 1 : 0;  // R's row names are the file's first column
+    const int offset = writesALeadingColumn(w) ? 1 : 0;  // R's row names or pandas' index are the file's first column
     const size_t rows = table.rows.size();
     const auto variableOf = [&](size_t c) { return int16_t(c + 1 + size_t(offset)); };
     // A note names the column (by its name in quotes or its number); for a number in quotes, it
@@ -513,6 +518,16 @@ const SeedTable kSeedTables[] = {
     {"PandasQuoteNonnumeric", ColumnKind::LeadingComments, false, 0},
     {"CommentLineCsv", ColumnKind::Decimals, true, 1},
     {"CommentLineCsv", ColumnKind::Comments, false, 0},
+    // Files without a header line whose line 1 holds its column's only rare mark or a negative
+    // number as accounts write it, or "?" for a missing date; headers of numbers counting up.
+    {"UsCsv", ColumnKind::RareMarkFirstRow, false, 0},
+    {"EuropeanSemicolon", ColumnKind::RareMarkFirstRow, false, 1},
+    {"PandasQuoteNonnumeric", ColumnKind::MissingDateFirstRow, false, 0},
+    {"UsCsv", ColumnKind::MissingDateFirstRow, false, 1},
+    {"PandasNumberedColumns", ColumnKind::Decimals, true, 0},
+    {"PandasNumberedColumnsIndex", ColumnKind::Negatives, true, 1},
+    {"PandasNumberedColumnsNamedIndex", ColumnKind::Whole, true, 0},
+    {"Wavelengths", ColumnKind::Decimals, true, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -781,6 +781,23 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x"
        "\n" R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
        "\n" R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
+      // A mark the column writes on line 1 alone is a value of record 1, said as on any line;
+      // numbers counting up head the columns of a table without names, and stay its names.
+      {"the column's only mark on line 1",
+       {"1,?,5.1,a", "2,3,4.2,b", "3,4,2.2,c", "4,5,1.1,d", "5,6,0.5,e"},
+       5,
+       " Line 1, a record: no line of names",
+       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x",
+       "",
+       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"
+       "\n" R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
+      {"numbers counting up as a frame without names is labelled",
+       {"0,1,2", "Lyon,1.5,3", "Nice,2.5,4"},
+       2,
+       " Line 1, numbers counting up, read as names",
+       R"x(Line 1 ("0", "1", "2") was read as the column names, its numbers counting up by one step, as the columns of a table without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, the file needs a header line)x",
+       "",
+       ""},
   };
   int made = 0;
   for (const auto& row : rows) {

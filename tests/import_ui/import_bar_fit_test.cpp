@@ -134,7 +134,8 @@ std::vector<ImportReadNotes> eachNote() {
   };
   add([](ImportReadNotes& n) { n.guessesStoppedAt = kMany; });
   add([](ImportReadNotes& n) { n.delimiterChoice = 1, n.otherDelimiters = {0}; });
-  for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record})
+  for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
+                                   FirstLineKind::CountingUp})
     add([kind](ImportReadNotes& n) { n.firstLine = firstLineOf(kind); });
   add([](ImportReadNotes& n) { n.named = {madeName(1, kOneWordName, true)}; });
   add([](ImportReadNotes& n) {
@@ -279,7 +280,8 @@ const ImportBarRow kRows[] = {
                                     std::string(kNoDelimiterMessage), std::string(kHeaderSplitAloneMessage), std::string(" NO measures: a cube cannot be created"),
                                     std::string(" 300 missing text fields")})
          texts.push_back(words(t));
-       for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record})
+       for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
+                                        FirstLineKind::CountingUp})
          texts.push_back(words(firstLineNoteShort(firstLineOf(kind))));
        for (int16_t taken = 0; taken < 4; ++taken)
          for (int16_t other = 0; other < 4; ++other)
