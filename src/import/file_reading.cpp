@@ -709,8 +709,12 @@ bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fi
   ColumnEvidence unquoted;
   for (int k = 0; k < kReadingWays; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
   unquoted.commaTexts = 1;  // a mark is written: the ways are weighed
+  // Without their quotes, the column's numbers may prove the file's decimal mark themselves
+  // ("1 234,50" as a French save split by "," quotes it).
+  const SidesOfColumn sides = sidesOfColumn(unquoted, commasAllowed);
+  const char decimal = sides.comma > sides.point ? ',' : sides.point > sides.comma ? '.' : fileDecimal;
   bool byFile = false;
-  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, fileDecimal, byFile)] == e.quotedAny;
+  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, decimal, byFile)] == e.quotedAny;
 }
 
 // `marks`: the texts of the column's missing mark, which count neither way.

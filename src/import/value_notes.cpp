@@ -299,7 +299,8 @@ std::optional<UnreadNumberText> notationsOf(std::string_view t, bool commasAllow
     const bool date = readsAsDate(inner);
     // A spreadsheet quotes the numbers that hold its delimiter: grouped ones ("1,234").
     if (isImportNumber(inner) || date || isInfinityText(inner) || isNumberWithMarks(inner, {'.', ','}) ||
-        (commasAllowed && (isImportNumber(inner, ',') || isNumberWithMarks(inner, {',', '.'})))) {
+        (commasAllowed && (isImportNumber(inner, ',') || isNumberWithMarks(inner, {',', '.'}) ||
+                           isNumberWithMarks(inner, {',', kBlankGrouping})))) {
       unread.notations = kQuotedNotation;
       unread.date = date;
       return unread;

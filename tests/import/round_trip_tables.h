@@ -49,8 +49,17 @@ enum class ColumnKind : uint8_t {
   // eight digits too: a tie, which is a measure.
   DaysAndNumbers,
   Comments,          // texts of a comment cell, some over two or three lines (LF or CR LF inside)
+  // Decimals of 1,000 and more but the first row's, below 1,000: a writer that groups by blanks
+  // writes line 1's without one.
+  ThousandsFirstSmall,
+  // Values below or above a laboratory's limits and units typed into cells (<0.5, >100, ~5,
+  // 5 mg), some numbers plain: texts that mean numbers, a column read as text, said.
+  DetectionLimits,
+  // Days and times in ISO 8601's basic form (20141013T000000), as a house-sales table writes
+  // them, every fourth at another time than midnight.
+  BasicDateTimes,
 };
-constexpr int kColumnKindCount = 22;
+constexpr int kColumnKindCount = 25;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -63,6 +72,9 @@ struct TableCell {
   std::string text;                  // Text; Missing: the mark the table asks for ("" the writer's own)
   bool stray = false;  // written otherwise than the rest of its column: the other decimal mark, or month first
   int width = 0;       // a whole number written with zeros before its digits to this many digits, as a code
+  // Number: written after `before` and before `after` ("<", " mg"), as a text that means it.
+  std::string before, after;
+  int seconds = 0;     // Date: the time of day written after it, where its kind writes one
 };
 
 struct GeneratedTable {
@@ -96,6 +108,9 @@ struct TableWriter {
   // has no byte for is written "?". WrittenTable keeps the text so written, in UTF-8.
   bool windows1252 = false;
   bool sepLine = false;         // a line 1 "sep=;" naming the delimiter, as spreadsheet users add it
+  // Its tables are only those of the kinds of numbers: a writer that differs from another only
+  // in how it groups them.
+  bool numbersOnly = false;
 };
 // The bytes of a written line as the writer leaves them in the file.
 std::string fileBytesOfLine(const TableWriter& writer, const std::string& line);
@@ -113,5 +128,8 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& writer, 
 
 // The seed of a table of one writer, kind, header choice and run.
 uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run);
+
+// Whether a writer's tables are made of this kind (TableWriter::numbersOnly).
+bool writerWritesKind(const TableWriter& writer, ColumnKind kind);
 
 }  // namespace round_trip

@@ -50,7 +50,8 @@ std::vector<RoundTripCase> allCases() {
   std::vector<RoundTripCase> cases;
   for (int w = 0; w < kTableWriterCount; ++w)
     for (const bool header : {true, false})
-      for (int k = 0; k < kColumnKindCount; ++k) cases.push_back({w, header, ColumnKind(k)});
+      for (int k = 0; k < kColumnKindCount; ++k)
+        if (writerWritesKind(kTableWriters[w], ColumnKind(k))) cases.push_back({w, header, ColumnKind(k)});
   return cases;
 }
 
@@ -254,7 +255,11 @@ protected:
             provesDecimalMark(unquoted(written.fields[r][c]), w.decimal, w.grouping))
           proved = true;
     const std::string grouping = w.grouping;
-    const bool marksKnown = grouping.empty() || grouping == "." || grouping == ",";
+    // Blanks between groups are the import's own beside a decimal comma, as French saves write
+    // them, where the file is read with its decimal commas (not a comma file whose quotes stay).
+    const bool blankGroups = grouping == "french" || grouping == " " || grouping == "\u00A0" || grouping == "\u202F";
+    const bool marksKnown = grouping.empty() || grouping == "." || grouping == "," ||
+                            (blankGroups && w.decimal == ',' && (w.delimiter != ',' || w.removeQuotes));
 
     for (size_t c = 0; c < table.names.size(); ++c) {
       const int16_t v = variableOf(c);
@@ -376,6 +381,15 @@ protected:
                                  (cell.meaning == CellMeaning::Number || (cell.meaning == CellMeaning::Date && dateFormRead));
         if (quotesToSay) telling = "Remove Quotes";
         else if (quotedKept && cell.meaning == CellMeaning::Date && !dateFormRead) telling = "looks like a date";
+        // A number written after a comparison mark or with a unit is no number read, and neither
+        // is a plain one in its column: the column is said, with what is not read.
+        if (table.kinds[c] == ColumnKind::DetectionLimits && cell.meaning == CellMeaning::Number) {
+          const bool notation = !cell.before.empty() || !cell.after.empty();
+          if (notation && type == kNumericType && m > 0 && gCube.MeasureValues(record, m) != kInvalidValue)
+            equal = excusable = false;  // read as a number: never, said or not
+          else if (notation || !equal)
+            equal = false, excusable = true, telling = "which is not read";
+        }
         if (equal || (excusable && said(v, telling))) continue;
         std::string unsaid;
         if (excusable) unsaid = ", and no note names the column" + std::string(*telling ? " and says " : "") + telling;
