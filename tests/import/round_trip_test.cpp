@@ -514,6 +514,15 @@ const SeedTable kSeedTables[] = {
     {"EuropeanSemicolon", ColumnKind::GroupedFirstRow, false, 0},
     {"Swiss", ColumnKind::GroupedFirstRow, false, 1},
     {"RWriteCsv", ColumnKind::DaysAndNumbers, true, 0},
+    // French thousands whose first value is small, grouped by each blank (Windows-1252's too);
+    // laboratory limits and units; ISO basic date-times.
+    {"FrenchBlank", ColumnKind::ThousandsFirstSmall, true, 0},
+    {"FrenchNarrowNoBreakSpace", ColumnKind::ThousandsFirstSmall, false, 1},
+    {"FrenchWindows1252", ColumnKind::ThousandsFirstSmall, true, 1},
+    {"UsCsv", ColumnKind::DetectionLimits, true, 0},
+    {"RWriteCsv2", ColumnKind::DetectionLimits, true, 1},
+    {"UsCsv", ColumnKind::BasicDateTimes, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::BasicDateTimes, false, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
