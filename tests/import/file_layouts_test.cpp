@@ -931,6 +931,16 @@ const LayoutCase kValueCases[] = {
      {"dimension Item: a b c d", "measure Amount: -32204.65..18061.58"},
      {R"x(Column 2 ("Amount") writes its numbers with blanks (spaces, no-break or narrow no-break spaces) between groups of three digits and "," as the decimal mark: "-32 204,65" read as -32204.65)x"},
      R"x( "-32 204,65" read as -32204.65)x"},
+    // Made a dimension, each number is labelled by its value, its blanks gone.
+    {"FrenchThousandsAsADimension",
+     {"Item;Amount", "a;965,09", "b;-32\u00A0204,65", "c;18\u202F061,58", "d;1 500,00", "e;1500"},
+     false,
+     {"Amount"},
+     {"Item", "Amount"},
+     {"dimension Item: a b c d e", "dimension Amount: 965.09 -32204.65 18061.58 1500",
+      "measure Amount: -32204.65..18061.58"},
+     {"Column 2 (\"Amount\") writes its numbers with blanks (spaces, no-break or narrow no-break spaces) between groups of three digits and \",\" as the decimal mark: \"-32\u00A0204,65\" read as -32204.65"},
+     " \"-32\u00A0204,65\" read as -32204.65"},
     // The same saved in Windows-1252, its no-break space the byte 0xA0.
     {"FrenchThousandsFirstSmallWindows1252",
      {"Item;Amount", "a;965,09", "b;-32\xA0" "204,65", "c;18\xA0" "061,58", "d;1\xA0" "500,00"},
