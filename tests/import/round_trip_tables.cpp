@@ -316,9 +316,10 @@ const TableWriter kTableWriters[] = {
     {"EuropeanSemicolonSepLine", ';', ',', ".", true, false, false, 0, "",   true,  '.', false, false, false, false, "", false, true},
     {"UsCsvSepLine",       ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "", false, true},
     // A French spreadsheet's save grouped by one blank each (the "French" writer takes one of
-    // the three by its seed): a space, a narrow no-break space, and a no-break space in the
-    // Windows-1252 save of Western Windows, where it is the byte 0xA0.
+    // the three by its seed): a space, a no-break and a narrow no-break space in UTF-8, and a
+    // no-break space in the Windows-1252 save of Western Windows, where it is the byte 0xA0.
     {"FrenchBlank",        ';', ',', " ",      true,  false, false, 0, "",   true,  '/', false, false, false, false, "", false, false, true},
+    {"FrenchNoBreakSpace", ';', ',', "\u00A0", true,  false, false, 0, "",   true,  '/', false, false, false, false, "", false, false, true},
     {"FrenchNarrowNoBreakSpace", ';', ',', "\u202F", true, false, false, 0, "", true, '/', false, false, false, false, "", false, false, true},
     {"FrenchWindows1252",  ';', ',', "\u00A0", true,  false, false, 0, "",   true,  '/', false, false, false, false, "", true, false, true},
 };
