@@ -574,8 +574,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           // Grouping marks say nothing of the value: the label is read from the digits without them.
           std::string_view digits = t;
           if (d.marks.grouping != 0) {
-            c.ungrouped.assign(t);
-            std::erase(c.ungrouped, d.marks.grouping);
+            ungroupedNumberText(t, d.marks.grouping, c.ungrouped);
             digits = c.ungrouped;
           }
           const std::string label = numberLabelOfText(digits, d.marks.decimal);

@@ -25,16 +25,40 @@ void (*gRunLongFileRead)(const std::function<void()>& read) = nullptr;
 
 namespace {
 
-// The four ways a number may be written, as bits of a text's shape.
+// The five ways a number may be written, as bits of a text's shape.
 enum : uint8_t {
   kReadsPoint = 1,          // "." decimal, no grouping
   kReadsComma = 2,          // "," decimal, no grouping
   kReadsPointGrouped = 4,   // "." decimal, "," between groups of three
   kReadsCommaGrouped = 8,   // "," decimal, "." between groups of three
+  kReadsCommaBlanks = 16,   // "," decimal, blanks between groups of three ("-32 204,65")
 };
-constexpr NumberMarks kMarksOfReading[4] = {{'.', 0}, {',', 0}, {'.', ','}, {',', '.'}};
+constexpr int kReadingWays = 5;
+constexpr uint8_t kReadsEveryWay = 0x1F;
+constexpr int kBlankWay = 4;
+constexpr NumberMarks kMarksOfReading[kReadingWays] = {{'.', 0}, {',', 0}, {'.', ','}, {',', '.'}, {',', kBlankGrouping}};
 
 bool readingDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The "<U+XXXX>" code a line keeps for a character Windows-1252 lacks, of `code`, at `i`.
+bool codeAt(std::string_view t, size_t i, std::string_view code) { return t.substr(i, code.size()) == code; }
+
+// The length of a blank a writer groups digits with at `i`: a space, a no-break space, a narrow
+// no-break or a thin space, in UTF-8 or as the code the line keeps for it; 0 for none.
+size_t groupingBlankAt(std::string_view t, size_t i) {
+  if (i >= t.size()) return 0;
+  switch (static_cast<unsigned char>(t[i])) {
+    case ' ': return 1;
+    case 0xC2: return i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xA0 ? 2 : 0;
+    case 0xE2:
+      return i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x80 &&
+                     (static_cast<unsigned char>(t[i + 2]) == 0xAF || static_cast<unsigned char>(t[i + 2]) == 0x89)
+                 ? 3
+                 : 0;
+    case '<': return codeAt(t, i, "<U+202F>") || codeAt(t, i, "<U+2009>") ? 8 : 0;
+    default: return 0;
+  }
+}
 
 // The grammar of a number with an optional grouping mark: a sign, digits (grouped: a first group
 // of one to three, then groups of exactly three after each mark), a decimal part, an exponent.
@@ -48,13 +72,13 @@ bool matchesMarkedNumber(std::string_view t, NumberMarks marks) {
   while (i < t.size()) {
     if (readingDigit(t[i])) {
       ++i, ++digits, ++group;
-    } else if (marks.grouping != 0 && t[i] == marks.grouping) {
+    } else if (const size_t mark = marks.grouping != 0 ? groupingMarkAt(t, i, marks.grouping) : 0; mark != 0) {
       // The group before the mark: one to three digits first, not beginning with a zero (no
       // writer groups "0,500"), exactly three after a mark.
       if (grouped ? group != 3 : (group < 1 || group > 3 || t[start] == '0')) return false;
       grouped = true;
       group = 0;
-      ++i;
+      i += mark;
     } else {
       break;
     }
@@ -120,7 +144,7 @@ struct FirstText {
 // Everything gathered about one column while the file is read: counts and first examples.
 struct ColumnEvidence {
   int32_t texts = 0;
-  int32_t numbers[4] = {0, 0, 0, 0};  // texts read as numbers in each way (standard dates too)
+  int32_t numbers[kReadingWays] = {0, 0, 0, 0, 0};  // texts read as numbers in each way (standard dates too)
   int32_t standardDates = 0;          // yyyymmdd texts: numbers that the guess takes as dates
   FirstText firstStandardDate;
   int32_t zeroBytes = 0;  // fields that held a zero byte (read as "?"), and the first one's line
@@ -135,12 +159,17 @@ struct ColumnEvidence {
   int32_t bothTexts = 0;   // numbers with both marks
   int32_t pointEither = 0;  // of pointTexts, those whose mark could be either
   int32_t commaEither = 0;
+  // Numbers grouped by blanks ("18 061,58"), and of them those without a decimal comma ("1 234"),
+  // which a decimal point may follow as well: they prove no decimal mark.
+  int32_t blankTexts = 0;
+  int32_t blankWholes = 0;
   FirstText firstPoint;  // the first number with a "." (a grouping or a decimal point)
   FirstText firstComma;
+  FirstText firstBlanks;  // the first number grouped by blanks
   // Texts read as numbers in one way at least, and per way the first such text it does not read:
   // a number written with other marks than its column's (a stray "1.5" among decimal commas).
   int32_t anyNumbers = 0;
-  FirstText notRead[4];
+  FirstText notRead[kReadingWays];
   uint8_t notReadNoted = 0;  // the ways whose first text is noted, as bits
   FirstText dayFirst;  // the first date that reads only day first, and their count
   int32_t dayFirstOnly = 0;
@@ -160,9 +189,12 @@ struct ColumnEvidence {
   bool readPoints = false;
   int32_t unreadTexts = 0;
   FirstText firstUnread;
+  // The first of them in a notation other than a decimal comma alone, which a file that reads
+  // decimal commas says whatever text comes first ("965,09" before "18 061,58 €").
+  FirstText firstUnreadOther;
   // Numbers in double quotes (Remove Quotes off), per way the count it reads of them: whether
   // ticking Remove Quotes would read every one of them.
-  int32_t quotedNumbers[4] = {0, 0, 0, 0};
+  int32_t quotedNumbers[kReadingWays] = {0, 0, 0, 0, 0};
   int32_t quotedAny = 0;
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
@@ -207,7 +239,19 @@ struct NumberShape {
   bool point = false;
   bool comma = false;
   bool either = false;
+  bool blanks = false;  // grouped by blanks
 };
+
+// A text with a blank among its digits: a number grouped by blanks beside a decimal comma, or
+// none ("5 mg", "2019 Q1").
+[[gnu::noinline]] NumberShape blankGroupedShape(std::string_view t) {
+  NumberShape shape;
+  if (!matchesMarkedNumber(t, kMarksOfReading[kBlankWay])) return shape;
+  shape.reads = kReadsCommaBlanks;
+  shape.blanks = true;
+  shape.comma = t.find(',') != std::string_view::npos;
+  return shape;
+}
 
 // A plain decimal ("512.34", "-7") is decided in one pass, the common case of a large file; a
 // text with other characters by the grammar of each way.
@@ -219,7 +263,7 @@ NumberShape numberShape(std::string_view t) {
   while (i < t.size() && readingDigit(t[i])) ++i;
   const size_t digits = i - start;
   if (i == t.size()) {
-    shape.reads = digits > 0 ? 0x0F : 0;
+    shape.reads = digits > 0 ? kReadsEveryWay : 0;
     return shape;
   }
   if (t[i] == '.') {
@@ -234,15 +278,19 @@ NumberShape numberShape(std::string_view t) {
       return shape;
     }
   }
-  // A character no number holds (a date's "/" or inner "-", a blank) settles it at once.
+  // A character no number holds (a date's "/" or inner "-") settles it at once; a blank after a
+  // digit may group digits.
   for (size_t k = i; k < t.size(); ++k) {
     const char d = t[k];
     if (readingDigit(d) || d == '.' || d == ',' || d == 'e' || d == 'E') continue;
     if ((d == '+' || d == '-') && (t[k - 1] == 'e' || t[k - 1] == 'E')) continue;
+    if (k > 0 && readingDigit(t[k - 1]) && groupingBlankAt(t, k) != 0) return blankGroupedShape(t);
     return shape;
   }
   for (int k = 0; k < 4; ++k)
     if (matchesMarkedNumber(t, kMarksOfReading[k])) shape.reads |= uint8_t(1 << k);
+  // Without a blank, the grouping by blanks reads what the plain decimal comma reads.
+  if (shape.reads & kReadsComma) shape.reads |= kReadsCommaBlanks;
   if (shape.reads == 0) return shape;
   shape.point = t.find('.') != std::string_view::npos;
   shape.comma = t.find(',') != std::string_view::npos;
@@ -266,12 +314,18 @@ void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
   if (shape.reads & 2) ++e.numbers[1];
   if (shape.reads & 4) ++e.numbers[2];
   if (shape.reads & 8) ++e.numbers[3];
+  if (shape.reads & 16) ++e.numbers[4];
   ++e.anyNumbers;
   // Each way's first text is noted once: later texts cost one test of the ways still open.
-  if (const uint8_t open = uint8_t(~shape.reads & ~e.notReadNoted & 0x0F); open != 0) {
-    for (int k = 0; k < 4; ++k)
+  if (const uint8_t open = uint8_t(~shape.reads & ~e.notReadNoted & kReadsEveryWay); open != 0) {
+    for (int k = 0; k < kReadingWays; ++k)
       if ((open & (1 << k)) != 0) e.notRead[k].note(t, line);
     e.notReadNoted |= open;
+  }
+  if (shape.blanks) [[unlikely]] {
+    ++e.blankTexts;
+    if (!shape.comma) ++e.blankWholes;
+    e.firstBlanks.note(t, line);
   }
   if (shape.point && shape.comma) {
     ++e.bothTexts;
@@ -400,8 +454,8 @@ void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
 // A number in double quotes: the ways its text without them reads.
 void noteQuotedNumber(ColumnEvidence& e, std::string_view t) {
   const std::string_view inner = trimBlanks(t.substr(1, t.size() - 2));
-  const uint8_t reads = isInfinityText(inner) ? uint8_t(0x0F) : numberShape(inner).reads;
-  for (int k = 0; k < 4; ++k)
+  const uint8_t reads = isInfinityText(inner) ? kReadsEveryWay : numberShape(inner).reads;
+  for (int k = 0; k < kReadingWays; ++k)
     if (reads & (1 << k)) ++e.quotedNumbers[k];
   ++e.quotedAny;
 }
@@ -418,6 +472,7 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (const std::optional<UnreadNumberText> unread = unreadNotationOf(t, true)) {
     ++e.unreadTexts;
     e.firstUnread.note(t, line);
+    if (unread->notations != kDecimalCommaNotation) e.firstUnreadOther.note(t, line);
     if ((unread->notations & kQuotedNotation) && !unread->date) noteQuotedNumber(e, t);
   }
   // A date in quotes looks like one as much as without them: R's write.csv quotes every text.
@@ -478,6 +533,12 @@ constexpr std::array<FirstByte, 256> kFirstBytes = [] {
     // "1,5": a number only with "," as its decimal mark, a notation the column does not read.
     ++e.unreadTexts;
     e.firstUnread.note(t, line);
+  } else if (shape.blanks) {
+    // "18 061,58": read only where the file's decimal mark is the comma; a notation of its own
+    // to a column read as text.
+    ++e.unreadTexts;
+    e.firstUnread.note(t, line);
+    e.firstUnreadOther.note(t, line);
   }
 }
 
@@ -525,9 +586,10 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   }
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
-  // A character a cube has no byte for begins it ("<U+2212>3.5"): it may still be a number.
+  // A character a cube has no byte for begins it ("<U+2212>3.5"), or a comparison mark ("<0.5",
+  // "~5", as a laboratory writes a value below its limit): it may still be a number.
   if (first == FirstByte::Mark) {
-    if (!t.starts_with("<U+")) return noteMark(e, t, line);
+    if (isMarkText(t) || (t.front() != '<' && t.front() != '>' && t.front() != '~')) return noteMark(e, t, line);
     e.firstNotNumber.note(t, line);
     noteNoDate(e, t, line, kNoDateEitherOrder);
     return noteNotRead(e, t, line);
@@ -613,7 +675,8 @@ struct SidesOfColumn {
 };
 SidesOfColumn sidesOfColumn(const ColumnEvidence& e, bool commasAllowed) {
   SidesOfColumn sides{std::max(e.numbers[0], e.numbers[2]), 0};
-  if (commasAllowed) sides.comma = std::max(e.numbers[1], e.numbers[3]);
+  // Grouped by blanks without a decimal comma ("1 234"), a number proves no decimal mark.
+  if (commasAllowed) sides.comma = std::max({e.numbers[1], e.numbers[3], e.numbers[kBlankWay] - e.blankWholes});
   return sides;
 }
 
@@ -625,15 +688,19 @@ SidesOfColumn sidesOfColumn(const ColumnEvidence& e, bool commasAllowed) {
 int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecimal, bool& byFile) {
   byFile = false;
   // A column whose numbers write no mark reads alike every way: plainly.
-  if (e.pointTexts + e.commaTexts + e.bothTexts == 0) return 0;
-  static constexpr int kPointFirst[4] = {0, 2, 1, 3};
-  static constexpr int kCommaFirst[4] = {1, 3, 0, 2};
+  if (e.pointTexts + e.commaTexts + e.bothTexts + e.blankTexts == 0) return 0;
+  // Blanks between groups are read beside a decimal comma, in a file whose decimal mark it is.
+  static constexpr int kPointFirst[kReadingWays] = {0, 2, 1, 3, kBlankWay};
+  static constexpr int kCommaFirst[kReadingWays] = {1, 3, kBlankWay, 0, 2};
   const int* const order = fileDecimal == ',' ? kCommaFirst : kPointFirst;
   int best = order[0];
-  for (const int k : {order[1], order[2], order[3]})
-    if (readingAllowed(k, commasAllowed) && e.numbers[k] > e.numbers[best]) best = k;
+  for (int i = 1; i < kReadingWays; ++i)
+    if (const int k = order[i]; readingAllowed(k, commasAllowed) && (k != kBlankWay || fileDecimal == ',') &&
+                                e.numbers[k] > e.numbers[best])
+      best = k;
   const SidesOfColumn sides = sidesOfColumn(e, commasAllowed);
-  byFile = commasAllowed && sides.point == sides.comma && e.numbers[best] > 0;
+  // Blanks between groups are no mark the other side reads: the file's decimal mark chose them.
+  byFile = commasAllowed && best != kBlankWay && sides.point == sides.comma && e.numbers[best] > 0;
   return best;
 }
 
@@ -641,10 +708,14 @@ int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecima
 // would read most of its numbers, quoted and not, reads them all.
 bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
   ColumnEvidence unquoted;
-  for (int k = 0; k < 4; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
+  for (int k = 0; k < kReadingWays; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
   unquoted.commaTexts = 1;  // a mark is written: the ways are weighed
+  // Without their quotes, the column's numbers may prove the file's decimal mark themselves
+  // ("1 234,50" as a French save split by "," quotes it).
+  const SidesOfColumn sides = sidesOfColumn(unquoted, commasAllowed);
+  const char decimal = sides.comma > sides.point ? ',' : sides.point > sides.comma ? '.' : fileDecimal;
   bool byFile = false;
-  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, fileDecimal, byFile)] == e.quotedAny;
+  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, decimal, byFile)] == e.quotedAny;
 }
 
 // `marks`: the texts of the column's missing mark, which count neither way.
@@ -674,7 +745,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   const int32_t wholes = plain.wholes;
   const int32_t points = plain.points;
   to.texts += wholes + points;
-  for (int k = 0; k < 4; ++k) to.numbers[k] += wholes;
+  for (int k = 0; k < kReadingWays; ++k) to.numbers[k] += wholes;
   to.numbers[0] += points;
   to.numbers[2] += points;
   to.numbers[3] += plain.pointsEither;
@@ -694,15 +765,17 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   // group, with a grouping point: the first of them is known where it is the first point. (The
   // build counts them without their texts, every measure field of a large file passing there;
   // it says the numbers its marks do not read itself, as it converts them.)
-  FirstText laterNotRead[4] = {later.notRead[0], later.notRead[1], later.notRead[2], later.notRead[3]};
+  FirstText laterNotRead[kReadingWays] = {later.notRead[0], later.notRead[1], later.notRead[2], later.notRead[3],
+                                          later.notRead[4]};
   laterNotRead[1] = earlierText(laterNotRead[1], plain.firstPoint, plain.firstPointLine);
+  laterNotRead[kBlankWay] = earlierText(laterNotRead[kBlankWay], plain.firstPoint, plain.firstPointLine);
   if (plain.points > plain.pointsEither && !markCouldBeEither(plain.firstPoint, '.'))
     laterNotRead[3] = earlierText(laterNotRead[3], plain.firstPoint, plain.firstPointLine);
   to.anyNumbers += wholes + points + later.anyNumbers;
-  for (int k = 0; k < 4; ++k) to.notRead[k].addLater(laterNotRead[k]);
+  for (int k = 0; k < kReadingWays; ++k) to.notRead[k].addLater(laterNotRead[k]);
   to.notReadNoted |= later.notReadNoted;
   to.texts += later.texts;
-  for (int k = 0; k < 4; ++k) to.numbers[k] += later.numbers[k];
+  for (int k = 0; k < kReadingWays; ++k) to.numbers[k] += later.numbers[k];
   to.standardDates += later.standardDates;
   to.firstStandardDate.addLater(later.firstStandardDate);
   if (to.zeroBytes == 0) to.firstZeroByteLine = later.firstZeroByteLine;
@@ -717,6 +790,9 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.bothTexts += later.bothTexts;
   to.pointEither += later.pointEither;
   to.commaEither += later.commaEither;
+  to.blankTexts += later.blankTexts;
+  to.blankWholes += later.blankWholes;
+  to.firstBlanks.addLater(later.firstBlanks);
   to.monthFirstOnly += later.monthFirstOnly;
   to.dayFirstOnly += later.dayFirstOnly;
   to.monthFirst.addLater(later.monthFirst);
@@ -736,8 +812,9 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.readTexts += later.readTexts;
   to.readPoints = to.readPoints || later.readPoints;
   to.firstUnread.addLater(later.firstUnread);
+  to.firstUnreadOther.addLater(later.firstUnreadOther);
   to.unreadTexts += later.unreadTexts;
-  for (int k = 0; k < 4; ++k) to.quotedNumbers[k] += later.quotedNumbers[k];
+  for (int k = 0; k < kReadingWays; ++k) to.quotedNumbers[k] += later.quotedNumbers[k];
   to.quotedAny += later.quotedAny;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
@@ -855,6 +932,22 @@ bool countsNeitherWay(std::string_view text) {
   return t.empty() || t == "." || t == "-" || isMissingNumberText(t);
 }
 
+size_t groupingMarkAt(std::string_view t, size_t i, char grouping) {
+  if (grouping == kBlankGrouping) return groupingBlankAt(t, i);
+  return i < t.size() && t[i] == grouping ? 1 : 0;
+}
+
+void ungroupedNumberText(std::string_view t, char grouping, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < t.size();) {
+    if (const size_t mark = groupingMarkAt(t, i, grouping); mark != 0) {
+      i += mark;
+      continue;
+    }
+    out.push_back(t[i++]);
+  }
+}
+
 bool isNumberWithMarks(std::string_view text, NumberMarks marks) {
   return matchesMarkedNumber(trimBlanks(text), marks);
 }
@@ -862,12 +955,26 @@ bool isNumberWithMarks(std::string_view text, NumberMarks marks) {
 std::optional<double> parseNumberWithMarks(std::string_view text, NumberMarks marks) {
   if (marks.grouping == 0) return parseImportDouble(text, marks.decimal);
   const std::string_view t = trimBlanks(text);
+  // Most numbers of a grouped column are below 1,000: read at once, as an ungrouped one is.
+  if (double plain = 0; readPlainDecimal(t, marks.decimal, plain)) return plain;
   if (!matchesMarkedNumber(t, marks)) return std::nullopt;
-  std::string bare;
-  bare.reserve(t.size());
-  for (const char c : t)
-    if (c != marks.grouping) bare.push_back(c);
-  return parseImportDouble(bare, marks.decimal);
+  // The digits without the marks, on the stack: every measure field of a grouped column passes
+  // here. A longer text is no number a cube holds but as the invalid marker: read off the stack.
+  if (t.size() > 64) {
+    std::string all;
+    ungroupedNumberText(t, marks.grouping, all);
+    return parseImportDouble(all, marks.decimal);
+  }
+  char bare[64];
+  size_t n = 0;
+  for (size_t i = 0; i < t.size();) {
+    if (const size_t mark = groupingMarkAt(t, i, marks.grouping); mark != 0) {
+      i += mark;
+      continue;
+    }
+    bare[n++] = t[i++];
+  }
+  return parseImportDouble(std::string_view(bare, n), marks.decimal);
 }
 
 std::string dateInWords(std::string_view standardDate) {
@@ -1225,8 +1332,9 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
       // The first text whose mark the marks read otherwise than the plain point: a comma where
       // "," is a mark, else a point.
       const bool point = c.marks.grouping == '.' || c.marks == NumberMarks{};
-      const FirstText& first = point ? (e.firstPoint.line != 0 ? e.firstPoint : e.firstComma)
-                                     : (e.firstComma.line != 0 ? e.firstComma : e.firstPoint);
+      const FirstText& first = way == kBlankWay && e.firstBlanks.line != 0 ? e.firstBlanks
+                               : point ? (e.firstPoint.line != 0 ? e.firstPoint : e.firstComma)
+                                       : (e.firstComma.line != 0 ? e.firstComma : e.firstPoint);
       c.marksText = first.text;
       c.marksLine = first.line;
       if (const std::optional<double> value = parseNumberWithMarks(c.marksText, c.marks))
@@ -1298,9 +1406,10 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     }
     // What is said of the column should it be read as text (decided for every column, its type
     // being the user's to change).
-    c.unreadNumbers = unreadNumbersOfCounts(
-        {e.texts - markCount(e), e.readTexts, e.readPoints, e.unreadTexts, e.firstUnread.text, e.firstUnread.line},
-        commasAllowed);
+    c.unreadNumbers = unreadNumbersOfCounts({e.texts - markCount(e), e.readTexts, e.readPoints, e.unreadTexts,
+                                             e.firstUnread.text, e.firstUnread.line, e.firstUnreadOther.text,
+                                             e.firstUnreadOther.line},
+                                            commasAllowed);
     if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)
       c.unreadNumbers->removeQuotesReads = removeQuotesReadsEvery(e, commasAllowed, fileDecimal);
     // A few date-like texts among names or codes are not a column of dates.
@@ -1400,7 +1509,7 @@ void noteLaterPlainDecimal(ReadingEvidence& evidence, size_t column, std::string
   NumberShape shape;
   shape.point = written.mark;
   shape.either = either;
-  shape.reads = written.mark ? uint8_t(kReadsPoint | kReadsPointGrouped | (either ? kReadsCommaGrouped : 0)) : 0x0F;
+  shape.reads = written.mark ? uint8_t(kReadsPoint | kReadsPointGrouped | (either ? kReadsCommaGrouped : 0)) : kReadsEveryWay;
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
   noteNumberText(e, text, shape, line);

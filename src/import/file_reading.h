@@ -47,12 +47,20 @@ size_t fieldsOutsideQuotes(std::string_view line, char delimiter);
 
 // The marks a column's numbers are read with: the decimal mark, and the mark between groups of
 // three digits (0: none). A grouped number has a first group of one to three digits, then groups
-// of exactly three: "1,234,567", "1,234.50", "1.234,5".
+// of exactly three: "1,234,567", "1,234.50", "1.234,5". A grouping ' ' stands for any blank a
+// writer groups with beside a decimal comma, as French saves write "-32 204,65": a space, a
+// no-break space, a narrow no-break or a thin space (in memory as UTF-8, or as the code a line
+// keeps for a character Windows-1252 lacks, "<U+202F>").
 struct NumberMarks {
   char decimal = '.';
   char grouping = 0;
   bool operator==(const NumberMarks&) const = default;
 };
+constexpr char kBlankGrouping = ' ';
+// The length of the grouping mark `grouping` at `i` of `t`, 0 for none there.
+size_t groupingMarkAt(std::string_view t, size_t i, char grouping);
+// `t` without its grouping marks, into `out` (the digits a grouped number's value is read from).
+void ungroupedNumberText(std::string_view t, char grouping, std::string& out);
 // The number test and the conversion with a column's marks (parseImportDouble without grouping).
 bool isNumberWithMarks(std::string_view text, NumberMarks marks);
 std::optional<double> parseNumberWithMarks(std::string_view text, NumberMarks marks);

@@ -75,6 +75,87 @@ size_t blankAt(std::string_view t, size_t i) {
   if (size_t n = 0; codedCharacterAt(t, i, n) == 0x202F || codedCharacterAt(t, i, n) == 0x2009) return n;
   return 0;
 }
+// The length of a comparison mark at the start of `t`: "<", ">", "<=", ">=", "~", and the signs
+// less-than-or-equal, greater-than-or-equal and almost-equal (as UTF-8, or as the codes a line
+// keeps for them); 0 for none.
+size_t comparisonMarkAt(std::string_view t) {
+  if (size_t n = 0; const char32_t code = codedCharacterAt(t, 0, n))
+    return code == 0x2264 || code == 0x2265 || code == 0x2248 ? n : 0;
+  if (t.starts_with("<=") || t.starts_with(">=")) return 2;
+  if (t.starts_with("\xE2\x89\xA4") || t.starts_with("\xE2\x89\xA5") || t.starts_with("\xE2\x89\x88")) return 3;
+  return !t.empty() && (t.front() == '<' || t.front() == '>' || t.front() == '~') ? 1 : 0;
+}
+
+// The micro, degree, superscript two and three signs of a unit (µg, °C, m²), two bytes in UTF-8.
+bool unitSign(std::string_view two) {
+  return two == "\xC2\xB5" || two == "\xC2\xB0" || two == "\xC2\xB2" || two == "\xC2\xB3";
+}
+
+// A unit's symbol as it is typed right after the digits, without a blank ("5mg", "12.5kg",
+// "3mmol/L", "37°C", "20m2"): each part between "/" a base unit with or without a decimal prefix,
+// or a unit of its own; a word that is none ("12abc") is no unit there.
+bool isUnitSymbol(std::string_view word) {
+  static constexpr std::string_view kBases[] = {"g", "l", "L", "m", "s", "mol", "Hz", "W", "V", "Pa", "J", "t"};
+  static constexpr std::string_view kWhole[] = {"h", "min", "\xC2\xB0" "C", "\xC2\xB0" "F", "\xC2\xB0", "ppm", "ppb",
+                                                "IU", "U", "lb", "lbs", "oz", "in", "ft", "mi", "mph", "kcal", "cal",
+                                                "bar", "mmHg", "kWh", "yr", "yrs", "wk", "d"};
+  for (size_t from = 0; from <= word.size();) {
+    const size_t slash = std::min(word.find('/', from), word.size());
+    std::string_view part = word.substr(from, slash - from);
+    from = slash + 1;
+    if (part.ends_with("\xC2\xB2") || part.ends_with("\xC2\xB3")) part.remove_suffix(2);
+    else if (part.size() > 1 && (part.back() == '2' || part.back() == '3')) part.remove_suffix(1);
+    const auto in = [&](std::string_view p, const auto& list) { return std::find(std::begin(list), std::end(list), p) != std::end(list); };
+    if (in(part, kWhole) || in(part, kBases)) continue;
+    // A decimal prefix: kilo, mega, milli, micro (as UTF-8 or "u"), nano, centi, deci.
+    const size_t prefix = part.starts_with("\xC2\xB5") ? 2 : part.size() > 1 && std::string_view("kMmunpcd").find(part[0]) != std::string_view::npos ? 1 : 0;
+    if (prefix == 0 || !in(part.substr(prefix), kBases)) return false;
+  }
+  return true;
+}
+
+// A word after a number that writes no unit: a month ("2019 Jan"), a time's half of the day.
+bool wordIsNoUnit(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug",
+                                                 "sep", "sept", "oct", "nov", "dec", "january", "february",
+                                                 "march", "april", "june", "july", "august", "september",
+                                                 "october", "november", "december", "am", "pm"};
+  return std::find(std::begin(kMonths), std::end(kMonths), lower) != std::end(kMonths);
+}
+
+// The length of a unit that ends `t` after its number ("5 mg", "12.5kg", "3 mmol/L", "37 °C",
+// "20 m2"): letters and the signs above, "/" between them, a last 2 or 3 after a small letter; at
+// most twelve bytes. After a blank any such word but a month's name ("5 tablets"); right after
+// the digits a unit's symbol alone. 0 for none.
+size_t unitEnding(std::string_view t) {
+  size_t start = t.size();
+  if (start >= 2 && (t[start - 1] == '2' || t[start - 1] == '3') && t[start - 2] >= 'a' && t[start - 2] <= 'z') --start;
+  bool letter = false;
+  while (start > 0 && t.size() - start < 12) {
+    const char c = t[start - 1];
+    if (start >= 2 && unitSign(t.substr(start - 2, 2))) {
+      start -= 2;
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      --start;
+    } else if (c == '/' && letter) {
+      --start;
+      continue;
+    } else {
+      break;
+    }
+    letter = true;
+  }
+  while (start < t.size() && t[start] == '/') ++start;
+  if (!letter || start == 0 || start >= t.size()) return 0;
+  const char before = t[start - 1];
+  const bool afterBlank = before == ' ' || static_cast<unsigned char>(before) == 0xA0;
+  if (afterBlank ? wordIsNoUnit(t.substr(start)) : !isDigitChar(before) || !isUnitSymbol(t.substr(start))) return 0;
+  return t.size() - start;
+}
+
 size_t apostropheAt(std::string_view t, size_t i) {
   if (i < t.size() && t[i] == '\'') return 1;
   if (t.substr(i).starts_with("\xE2\x80\x99")) return 3;
@@ -219,7 +300,8 @@ std::optional<UnreadNumberText> notationsOf(std::string_view t, bool commasAllow
     const bool date = readsAsDate(inner);
     // A spreadsheet quotes the numbers that hold its delimiter: grouped ones ("1,234").
     if (isImportNumber(inner) || date || isInfinityText(inner) || isNumberWithMarks(inner, {'.', ','}) ||
-        (commasAllowed && (isImportNumber(inner, ',') || isNumberWithMarks(inner, {',', '.'})))) {
+        (commasAllowed && (isImportNumber(inner, ',') || isNumberWithMarks(inner, {',', '.'}) ||
+                           isNumberWithMarks(inner, {',', kBlankGrouping})))) {
       unread.notations = kQuotedNotation;
       unread.date = date;
       return unread;
@@ -237,7 +319,11 @@ std::optional<UnreadNumberText> notationsOf(std::string_view t, bool commasAllow
     t = trimmedOfBlanks(t);
     // Blanks alone in parentheses or after a sign ("( )"): nothing is left to look at.
     if (t.empty()) break;
-    if (t.size() >= 3 && t.front() == '(' && t.back() == ')') {
+    if (const size_t n = notations & kComparisonNotation || sign ? 0 : comparisonMarkAt(t); n != 0) {
+      notations |= kComparisonNotation;
+      unread.comparison.assign(t.substr(0, n));
+      t.remove_prefix(n);
+    } else if (t.size() >= 3 && t.front() == '(' && t.back() == ')') {
       notations |= kParenthesesNotation;
       t = t.substr(1, t.size() - 2);
     } else if (!sign && (t.front() == '+' || t.front() == '-')) {
@@ -275,6 +361,10 @@ std::optional<UnreadNumberText> notationsOf(std::string_view t, bool commasAllow
       sign = true;
       notations |= kMinusAfterNotation;
       t.remove_suffix(1);
+    } else if (const size_t n = notations & kUnitNotation ? 0 : unitEnding(t); n != 0) {
+      notations |= kUnitNotation;
+      unread.unit.assign(t.substr(t.size() - n));
+      t.remove_suffix(n);
     } else {
       break;
     }
@@ -322,8 +412,14 @@ std::optional<UnreadNumberText> unreadNumbersOfCounts(const NotationCounts& coun
   if (!first) return std::nullopt;
   first->line = counts.firstLine;
   first->besidePoints = first->notations == kDecimalCommaNotation && counts.points;
-  // Decimal commas alone, in a file that reads them: the column is text by the user's choice.
-  if (first->notations == kDecimalCommaNotation && commasAllowed && !counts.points) return std::nullopt;
+  // Decimal commas alone, in a file that reads them: the column is text by the user's choice,
+  // unless a later text is in another notation, which is why.
+  if (first->notations == kDecimalCommaNotation && commasAllowed && !counts.points) {
+    if (counts.otherLine == 0) return std::nullopt;
+    first = unreadNotationOf(counts.otherText, commasAllowed);
+    if (!first) return std::nullopt;
+    first->line = counts.otherLine;
+  }
   return first;
 }
 
@@ -350,6 +446,7 @@ std::string unreadNotationWords(const UnreadNumberText& unread) {
   } else {
     // Each thing set aside to find the number, in the order they stand around and in it.
     const std::pair<uint16_t, std::string> kWords[] = {
+        {kComparisonNotation, "after the comparison mark \"" + unread.comparison + "\""},
         {kParenthesesNotation, "in parentheses, as accounts write a negative one"},
         {kDashAsMinusNotation, "after a dash in place of the minus sign"},
         {kCurrencySignNotation, "with a currency sign"},
@@ -360,6 +457,7 @@ std::string unreadNotationWords(const UnreadNumberText& unread) {
         {kFortranExponentNotation, "with \"D\" before its exponent, as Fortran writes it"},
         {kPercentNotation, "with a percent sign"},
         {kMinusAfterNotation, "with its minus sign after it"},
+        {kUnitNotation, "with the unit \"" + unread.unit + "\""},
     };
     std::vector<std::string> said;
     for (const auto& [bit, words] : kWords)

@@ -54,12 +54,18 @@ enum UnreadNotation : uint16_t {
   kFortranExponentNotation = 1024,  // 1.5D+03
   kDecimalCommaNotation = 2048,  // 1,5 where "," is not the column's decimal mark
   kUtcOffsetNotation = 4096,     // a date and time with a UTC offset after the time
+  // <0.5, >100, <=5, ~5: a comparison mark before the number, as a laboratory writes a value
+  // below its limit of detection
+  kComparisonNotation = 8192,
+  kUnitNotation = 16384,         // 5 mg, 12.5kg, 3 mmol/L: a unit typed after the number
 };
 struct UnreadNumberText {
   std::string text;
   int32_t line = 0;  // its line in the file, the header being line 1
   uint16_t notations = 0;     // UnreadNotation bits
   std::string currencyCode;   // with kCurrencyCodeNotation: the code ("EUR")
+  std::string comparison;     // with kComparisonNotation: the mark as written ("<", ">=", "~")
+  std::string unit;           // with kUnitNotation: the unit ("mg")
   bool besidePoints = false;  // DecimalComma: other texts of the column write "." as the mark
   bool date = false;          // the text means a date, not a number
   // With kQuotedNotation: Remove Quotes reads every number of the column in quotes, their marks
@@ -83,11 +89,16 @@ struct NotationCounts {
   int32_t unread = 0;
   std::string firstText;  // the first unread, as the file writes it (blanks aside)
   int32_t firstLine = 0;
+  // The first unread in a notation other than a decimal comma alone ("18 061,58 €" after "965,09").
+  std::string otherText;
+  int32_t otherLine = 0;
 };
 // The column's note: the first text in a notation not read, when most texts that count are
 // numbers or dates read or in such a notation, and one at least is in such a notation; nothing
 // otherwise, and nothing for decimal commas alone in a file that reads them (the column is text
-// by the user's choice of delimiter).
+// by the user's choice of delimiter). Where the first is such a decimal comma and a later text
+// is in another notation, the later one is said: whichever value comes first, a column of numbers
+// read as text is said.
 std::optional<UnreadNumberText> unreadNumbersOfCounts(const NotationCounts& counts, bool commasAllowed);
 // The note of a variable typed Character, from the reading of the whole file; nothing for
 // another type.

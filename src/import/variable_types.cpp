@@ -673,9 +673,12 @@ std::string noDatesNote(int32_t count, const std::string& quotedName, int16_t co
 
 std::string marksInWords(NumberMarks marks) {
   if (marks.grouping == 0) return std::string("with \"") + marks.decimal + "\" as the decimal mark";
-  if (marks.decimal == '.') return std::string("with \"") + marks.grouping + "\" between groups of three digits";
-  return std::string("with \"") + marks.grouping + "\" between groups of three digits and \"" + marks.decimal +
-         "\" as the decimal mark";
+  const std::string groups = marks.grouping == kBlankGrouping
+                                 ? std::string("with blanks (spaces, no-break or narrow no-break spaces) between groups "
+                                               "of three digits")
+                                 : std::string("with \"") + marks.grouping + "\" between groups of three digits";
+  if (marks.decimal == '.') return groups;
+  return groups + " and \"" + marks.decimal + "\" as the decimal mark";
 }
 
 std::string textInQuotes(std::string_view text) {
@@ -688,7 +691,8 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
   // The ways a number may be written that the file allows: "," as the decimal mark only where
   // ";" or tab splits the fields.
   const auto readsSomeWay = [&](std::string_view number) {
-    for (const NumberMarks way : {NumberMarks{'.', 0}, NumberMarks{'.', ','}, NumberMarks{',', 0}, NumberMarks{',', '.'}})
+    for (const NumberMarks way : {NumberMarks{'.', 0}, NumberMarks{'.', ','}, NumberMarks{',', 0}, NumberMarks{',', '.'},
+                                  NumberMarks{',', kBlankGrouping}})
       if ((commasAllowed || way.decimal == '.') && isNumberWithMarks(number, way)) return true;
     return false;
   };
@@ -772,6 +776,8 @@ namespace {
 // Three numbers joined by one separator at the start of the text, the rest (a time) after a
 // blank or "T": 2019-01-01, 31.12.2019, 12-31-19.
 bool looksLikeNumericDate(std::string_view t) {
+  // Eight digits and a time after a "T", as ISO 8601's basic form writes them: 20141013T250000.
+  if (t.size() > 9 && t[8] == 'T' && std::all_of(t.begin(), t.begin() + 8, isDigit) && isDigit(t[9])) return true;
   size_t i = 0;
   size_t groups[3] = {0, 0, 0};
   char separator = 0;

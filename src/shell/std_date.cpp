@@ -106,6 +106,37 @@ bool isTimeAfterDate(std::string_view rest) {
   return parseTimeOfDay(time).has_value();
 }
 
+// The basic form of ISO 8601's time after its "T": hhmm or hhmmss, a fraction of a second and a
+// "Z" allowed ("T000000", "T103000.5Z").
+bool isBasicTime(std::string_view rest) {
+  if (!rest.empty() && rest.back() == 'Z') rest.remove_suffix(1);
+  const size_t dot = rest.find('.');
+  std::string_view digits = rest.substr(0, dot);
+  if (dot != std::string_view::npos) {
+    const std::string_view fraction = rest.substr(dot + 1);
+    if (digits.size() != 6 || fraction.empty() ||
+        !std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+  }
+  if ((digits.size() != 4 && digits.size() != 6) ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const auto two = [&](size_t i) { return (digits[i] - '0') * 10 + (digits[i + 1] - '0'); };
+  return two(0) <= 23 && two(2) <= 59 && (digits.size() == 4 || two(4) <= 59);
+}
+
+// yyyymmdd with a time after it, as ISO 8601's basic form writes a date and time
+// ("20141013T000000"): the day, and whether a time follows. Eight digits alone are the standard
+// date text, a number to the type guess (m001GetStdDate reads them).
+std::optional<ImportDate> basicDateTime(std::string_view t) {
+  if (t.size() < 13 || (t[8] != 'T' && t[8] != ' ')) return std::nullopt;
+  const std::optional<CivilDate> date = standardDate(t.substr(0, 8));
+  if (!date) return std::nullopt;
+  const std::string_view rest = t.substr(8);
+  if (!isTimeAfterDate(rest) && !(rest.front() == 'T' && isBasicTime(rest.substr(1)))) return std::nullopt;
+  return ImportDate{*date, true};
+}
+
 }  // namespace
 
 std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order) {
@@ -125,6 +156,7 @@ std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order)
       return ImportDate{*date, false};
     }
   }
+  if (const std::optional<ImportDate> basic = basicDateTime(t)) return basic;
   // The date ends where its digits and separators do; a time of day may follow.
   size_t end = 0;
   while (end < t.size() && ((t[end] >= '0' && t[end] <= '9') || t[end] == '/' || t[end] == '-' || t[end] == '.'))

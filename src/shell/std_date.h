@@ -5,6 +5,9 @@
 //   yyyy/mm/dd, yyyy-mm-dd, yyyy.mm.dd  (month and day of one or two digits)
 //   m/d/yyyy, m/d/yy                    (month first, one or two digits each)
 //   d/m/yyyy, d/m/yy                    (the same read day first, for a column that needs it)
+//   yyyymmddThhmmss                     (ISO 8601's basic form, as a house-sales table writes
+//                                        "20141013T000000"; eight digits alone are the standard
+//                                        date text, a number to the type guess)
 // A two-digit year is read as the platform's date test reads it (1930..2029). Each must name a
 // real calendar day of the years 100..9999. A time of day may follow the date, after blanks or
 // a "T" ("2019-01-01 10:00:00", "2019-01-01T10:00:00.5Z"): the date is read and the time is

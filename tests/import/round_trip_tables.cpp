@@ -123,6 +123,9 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::LeadingComments: return "LeadingComments";
     case ColumnKind::RareMarkFirstRow: return "RareMarkFirstRow";
     case ColumnKind::MissingDateFirstRow: return "MissingDateFirstRow";
+    case ColumnKind::ThousandsFirstSmall: return "ThousandsFirstSmall";
+    case ColumnKind::DetectionLimits: return "DetectionLimits";
+    case ColumnKind::BasicDateTimes: return "BasicDateTimes";
   }
   return "?";
 }
@@ -138,7 +141,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   GeneratedTable t;
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
-                                   "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken"};
+                                   "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
+                                   "Amount", "Lead", "Sold at"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -275,6 +279,23 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         break;
       case ColumnKind::MissingDateFirstRow:
         row.push_back(r == 0 ? missingCell("?") : gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+      case ColumnKind::ThousandsFirstSmall:
+        row.push_back(r == 0 ? numberCell(rnd.between(1, 999) * 100 + rnd.below(100), 2)
+                      : gap  ? missingCell()
+                             : numberCell(rnd.between(1000, 999999) * 100 * (rnd.chance(30) ? -1 : 1) + rnd.below(100), 2));
+        break;
+      case ColumnKind::DetectionLimits: {
+        // Most written with a mark or a unit, a few plain.
+        static const char* const kBefore[] = {"<", ">", "~", "", "", "<"};
+        static const char* const kAfter[] = {"", "", "", " mg", "mg/L", ""};
+        const int64_t k = rnd.below(7);
+        row.push_back(gap ? missingCell() : numberCell(rnd.between(1, 999), int(rnd.below(2))));
+        if (!gap && k < 6) row.back().before = kBefore[k], row.back().after = kAfter[k];
+        break;
+      }
+      case ColumnKind::BasicDateTimes:
+        row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+        if (!gap && r % 4 == 3) row.back().seconds = int(rnd.between(1, 86399));
         break;
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
@@ -335,8 +356,32 @@ const TableWriter kTableWriters[] = {
     {"PandasNumberedColumnsIndex", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf", false, false, "", 1, ""},
     {"PandasNumberedColumnsNamedIndex", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf", false, false, "", 1, "id"},
     {"Wavelengths",        ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "", false, false, "", 2},
+    // A French spreadsheet's save grouped by one blank each (the "French" writer takes one of
+    // the three by its seed): a space, a no-break and a narrow no-break space in UTF-8, and a
+    // no-break space in the Windows-1252 save of Western Windows, where it is the byte 0xA0.
+    {"FrenchBlank",        ';', ',', " ",      true,  false, false, 0, "",   true,  '/', false, false, false, false, "", false, false, "", 0, nullptr, true},
+    {"FrenchNoBreakSpace", ';', ',', "\u00A0", true,  false, false, 0, "",   true,  '/', false, false, false, false, "", false, false, "", 0, nullptr, true},
+    {"FrenchNarrowNoBreakSpace", ';', ',', "\u202F", true, false, false, 0, "", true, '/', false, false, false, false, "", false, false, "", 0, nullptr, true},
+    {"FrenchWindows1252",  ';', ',', "\u00A0", true,  false, false, 0, "",   true,  '/', false, false, false, false, "", true, false, "", 0, nullptr, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
+
+bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  if (!writer.numbersOnly) return true;
+  switch (kind) {
+    case ColumnKind::Whole:
+    case ColumnKind::Decimals:
+    case ColumnKind::Negatives:
+    case ColumnKind::NaKin:
+    case ColumnKind::StrayMark:
+    case ColumnKind::QuestionMarks:
+    case ColumnKind::Infinities:
+    case ColumnKind::GroupedFirstRow:
+    case ColumnKind::ThousandsFirstSmall:
+    case ColumnKind::DetectionLimits: return true;
+    default: return false;
+  }
+}
 
 namespace {
 
@@ -409,6 +454,10 @@ std::string grouped(const std::string& plain, const std::string& mark) {
 const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
 
 std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) {
+  // A text that a program holds as written, which every writer writes as it stands.
+  if (kind == ColumnKind::BasicDateTimes)
+    return std::to_string(c.year) + twoDigits(c.month) + twoDigits(c.day) + "T" + twoDigits(c.seconds / 3600) +
+           twoDigits(c.seconds / 60 % 60) + twoDigits(c.seconds % 60);
   if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
   if (w.monthNameDates && kind != ColumnKind::YearFirstDates && kind != ColumnKind::MissingDateFirstRow) {
     std::string month = kMonths[c.month - 1];
@@ -517,7 +566,9 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
             if (ch == '.') ch = decimal;
           text.clear();
           for (const char ch : plain) text += ch == '\x01' ? groupMark : std::string(1, ch);
-          text = field(text, false);
+          // With a mark or a unit, a text that means the number: a program holds it as text.
+          const bool written = !cell.before.empty() || !cell.after.empty();
+          text = field(cell.before + text + cell.after, written);
           break;
         }
         case CellMeaning::Date: text = field(dateText(cell, table.kinds[c], w), true); break;

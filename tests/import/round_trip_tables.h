@@ -59,8 +59,17 @@ enum class ColumnKind : uint8_t {
   // Dates written yyyy-mm-dd whose first row alone is "?", as pandas writes a missing date with
   // na_rep='?'.
   MissingDateFirstRow,
+  // Decimals of 1,000 and more but the first row's, below 1,000: a writer that groups by blanks
+  // writes line 1's without one.
+  ThousandsFirstSmall,
+  // Values below or above a laboratory's limits and units typed into cells (<0.5, >100, ~5,
+  // 5 mg), some numbers plain: texts that mean numbers, a column read as text, said.
+  DetectionLimits,
+  // Days and times in ISO 8601's basic form (20141013T000000), as a house-sales table writes
+  // them, every fourth at another time than midnight.
+  BasicDateTimes,
 };
-constexpr int kColumnKindCount = 25;
+constexpr int kColumnKindCount = 28;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -76,6 +85,9 @@ struct TableCell {
   // 1 in parentheses, 2 with its minus sign after it.
   int accounts = 0;
   int width = 0;       // a whole number written with zeros before its digits to this many digits, as a code
+  // Number: written after `before` and before `after` ("<", " mg"), as a text that means it.
+  std::string before, after;
+  int seconds = 0;     // Date: the time of day written after it, where its kind writes one
 };
 
 struct GeneratedTable {
@@ -118,6 +130,9 @@ struct TableWriter {
   // pandas' index, before the fields of every line as its number from 0, unquoted; its name
   // heads it ("" where it has none). nullptr: no index written.
   const char* indexName = nullptr;
+  // Its tables are only those of the kinds of numbers: a writer that differs from another only
+  // in how it groups them.
+  bool numbersOnly = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }
@@ -138,5 +153,8 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& writer, 
 
 // The seed of a table of one writer, kind, header choice and run.
 uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run);
+
+// Whether a writer's tables are made of this kind (TableWriter::numbersOnly).
+bool writerWritesKind(const TableWriter& writer, ColumnKind kind);
 
 }  // namespace round_trip

@@ -54,7 +54,8 @@ std::vector<RoundTripCase> allCases() {
       // numbered columns what a US CSV writes, the named index what the unnamed one writes.
       const TableWriter& writer = kTableWriters[w];
       if (!header && writer.columnLabels != 0 && (writer.indexName == nullptr || *writer.indexName != 0)) continue;
-      for (int k = 0; k < kColumnKindCount; ++k) cases.push_back({w, header, ColumnKind(k)});
+      for (int k = 0; k < kColumnKindCount; ++k)
+        if (writerWritesKind(writer, ColumnKind(k))) cases.push_back({w, header, ColumnKind(k)});
     }
   return cases;
 }
@@ -265,7 +266,11 @@ protected:
             provesDecimalMark(unquoted(written.fields[r][c]), w.decimal, w.grouping))
           proved = true;
     const std::string grouping = w.grouping;
-    const bool marksKnown = grouping.empty() || grouping == "." || grouping == ",";
+    // Blanks between groups are the import's own beside a decimal comma, as French saves write
+    // them, where the file is read with its decimal commas (not a comma file whose quotes stay).
+    const bool blankGroups = grouping == "french" || grouping == " " || grouping == "\u00A0" || grouping == "\u202F";
+    const bool marksKnown = grouping.empty() || grouping == "." || grouping == "," ||
+                            (blankGroups && w.decimal == ',' && (w.delimiter != ',' || w.removeQuotes));
 
     for (size_t c = 0; c < table.names.size(); ++c) {
       const int16_t v = variableOf(c);
@@ -387,6 +392,15 @@ protected:
                                  (cell.meaning == CellMeaning::Number || (cell.meaning == CellMeaning::Date && dateFormRead));
         if (quotesToSay) telling = "Remove Quotes";
         else if (quotedKept && cell.meaning == CellMeaning::Date && !dateFormRead) telling = "looks like a date";
+        // A number written after a comparison mark or with a unit is no number read, and neither
+        // is a plain one in its column: the column is said, with what is not read.
+        if (table.kinds[c] == ColumnKind::DetectionLimits && cell.meaning == CellMeaning::Number) {
+          const bool notation = !cell.before.empty() || !cell.after.empty();
+          if (notation && type == kNumericType && m > 0 && gCube.MeasureValues(record, m) != kInvalidValue)
+            equal = excusable = false;  // read as a number: never, said or not
+          else if (notation || !equal)
+            equal = false, excusable = true, telling = "which is not read";
+        }
         if (equal || (excusable && said(v, telling))) continue;
         std::string unsaid;
         if (excusable) unsaid = ", and no note names the column" + std::string(*telling ? " and says " : "") + telling;
@@ -528,6 +542,15 @@ const SeedTable kSeedTables[] = {
     {"PandasNumberedColumnsIndex", ColumnKind::Negatives, true, 1},
     {"PandasNumberedColumnsNamedIndex", ColumnKind::Whole, true, 0},
     {"Wavelengths", ColumnKind::Decimals, true, 1},
+    // French thousands whose first value is small, grouped by each blank (Windows-1252's too);
+    // laboratory limits and units; ISO basic date-times.
+    {"FrenchBlank", ColumnKind::ThousandsFirstSmall, true, 0},
+    {"FrenchNarrowNoBreakSpace", ColumnKind::ThousandsFirstSmall, false, 1},
+    {"FrenchWindows1252", ColumnKind::ThousandsFirstSmall, true, 1},
+    {"UsCsv", ColumnKind::DetectionLimits, true, 0},
+    {"RWriteCsv2", ColumnKind::DetectionLimits, true, 1},
+    {"UsCsv", ColumnKind::BasicDateTimes, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::BasicDateTimes, false, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -51,6 +51,45 @@ TEST(NumberTest, DecimalCommas) {
   }
 }
 
+// French saves group digits by blanks beside a decimal comma: a space, a no-break space, a
+// narrow no-break or a thin space, as UTF-8 or as the code a line keeps for a character
+// Windows-1252 lacks; groups of three after a first of one to three, as with any grouping mark.
+TEST(NumberTest, GroupedByBlanks) {
+  const NumberMarks blanks{',', kBlankGrouping};
+  const struct Row {
+    const char* text;
+    std::optional<double> value;
+  } rows[] = {
+      {"1 234,5", 1234.5},
+      {"-32\u00A0204,65", -32204.65},
+      {"18\u202F061,58", 18061.58},
+      {"18<U+202F>061,58", 18061.58},
+      {"1\u2009234", 1234.0},
+      {"1<U+2009>234", 1234.0},
+      {"1 234 567,891", 1234567.891},
+      {" 12 345 ", 12345.0},
+      {"965,09", 965.09},
+      {"+1 000,5E3", 1000500.0},
+      {"12 34,5", {}},
+      {"1 2345", {}},
+      {"0 500", {}},
+      {"1  234", {}},
+      {"1 234.5", {}},
+      {"1.234,5", {}},
+      {"1<U+2212>234", {}},
+      {"1 234,", 1234.0},
+      {"5 mg", {}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(parseNumberWithMarks(r.text, blanks), r.value);
+    EXPECT_EQ(isNumberWithMarks(r.text, blanks), r.value.has_value());
+  }
+  std::string digits;
+  ungroupedNumberText("-1\u00A0234<U+202F>567 890,5", kBlankGrouping, digits);
+  EXPECT_EQ(digits, "-1234567890,5");
+}
+
 TEST(NumberTest, TextsWrittenForAMissingNumber) {
   struct Row {
     const char* text;
@@ -115,6 +154,22 @@ TEST(DateTest, DayFirstTwoDigitYearsAndTimesOfDay) {
       {"2019-01-01T", DateOrder::MonthFirst, "", false},
       {"2019-01-01 noon", DateOrder::MonthFirst, "", false},
       {"2019-01-0110:00", DateOrder::MonthFirst, "", false},
+      // ISO 8601's basic form, as a house-sales table writes a day: read as the day, the time
+      // dropped as after any other date; one that is no day or no time is no date.
+      {"20141013T000000", DateOrder::MonthFirst, "20141013", true},
+      {"20141013T000000", DateOrder::DayFirst, "20141013", true},
+      {"20141013T103000", DateOrder::MonthFirst, "20141013", true},
+      {"20141013T1030", DateOrder::MonthFirst, "20141013", true},
+      {"20141013T103000.5Z", DateOrder::MonthFirst, "20141013", true},
+      {"20141013T10:30:00", DateOrder::MonthFirst, "20141013", true},
+      {"20141013 10:30:00", DateOrder::MonthFirst, "20141013", true},
+      {"20150231T000000", DateOrder::MonthFirst, "", false},
+      {"20141013T240000", DateOrder::MonthFirst, "", false},
+      {"20141013T106000", DateOrder::MonthFirst, "", false},
+      {"20141013T10300", DateOrder::MonthFirst, "", false},
+      {"20141013T", DateOrder::MonthFirst, "", false},
+      {"20141013X000000", DateOrder::MonthFirst, "", false},
+      {"2014101T0000000", DateOrder::MonthFirst, "", false},
   };
   for (const Row& r : rows) {
     bool timeOfDay = !r.timeOfDay;
@@ -131,6 +186,7 @@ TEST(DateTest, ADateLooksLikeOneWhetherReadOrNot) {
     bool looks;
   } rows[] = {{"2019-01-01", true},  {"31.12.2019", true},  {"12-31-19", true}, {"01jan2019", true},
               {"Jan 5, 2019", true}, {"5-Jan-19 10:00", true}, {"2019-01-01T10:00", true},
+              {"20141013T250000", true}, {"20141013T000000", true}, {"20141013T", false}, {"2014101T3000000", false},
               {"1.2.3", false},      {"10.5", false},       {"A-12-7", false},  {"2019Q1", false},
               {"May", false},        {"Mayfield 12", false}, {"1/2/3/4", false}, {"", false}};
   for (const Row& r : rows) EXPECT_EQ(looksLikeDate(r.text), r.looks) << '"' << r.text << '"';
@@ -444,11 +500,83 @@ TEST(UnreadNotations, WhatIsSetAsideToFindTheNumber) {
       {"(  <U+202F>)", 0},
       {"-( )", 0},
       {"$( )", 0},
+      // A laboratory's value below or above its limits, and units typed after a number.
+      {"<0.5", kComparisonNotation},
+      {"> 100", kComparisonNotation},
+      {"<=5", kComparisonNotation},
+      {">=1,5", kComparisonNotation},
+      {"~5", kComparisonNotation},
+      {"\u22640.5", kComparisonNotation},
+      {"<U+2264>0.5", kComparisonNotation},
+      {"<U+2248>12", kComparisonNotation},
+      {"<-5", kComparisonNotation},
+      {"5 mg", kUnitNotation},
+      {"12.5kg", kUnitNotation},
+      {"3 mmol/L", kUnitNotation},
+      {"37\u00B0C", kUnitNotation},
+      {"2,5 \u00B5g", kUnitNotation},
+      {"20 m2", kUnitNotation},
+      {"5 tablets", kUnitNotation},
+      {"<0.5 mg/L", kComparisonNotation | kUnitNotation},
+      {"1 234,5 kg", kBlankGroupsNotation | kUnitNotation},
+      {"12abc", 0},
+      {"1st", 0},
+      {"5A", 0},
+      {"2019 Q1", 0},
+      {"2019 Jan", 0},
+      {"10 AM", 0},
+      {"12 Main St", 0},
+      {"<LOD", 0},
+      {"<>", 0},
+      {"1.5e", 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
     const std::optional<UnreadNumberText> unread = unreadNotationOf(row.text, false);
     EXPECT_EQ(unread ? unread->notations : 0, row.notations);
+  }
+}
+
+// What was set aside is named in the reason: the comparison mark and the unit as written.
+TEST(UnreadNotations, TheReasonNamesTheMarkAndTheUnit) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"<0.5", "is a number after the comparison mark \"<\", which is not read"},
+      {">=100", "is a number after the comparison mark \">=\", which is not read"},
+      {"~5", "is a number after the comparison mark \"~\", which is not read"},
+      {"5 mg/L", "is a number with the unit \"mg/L\", which is not read"},
+      {"<0.5 mg", "is a number after the comparison mark \"<\" and with the unit \"mg\", which is not read"},
+      {"18 061,58", "is a number with blanks between groups of its digits, which is not read"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::optional<UnreadNumberText> unread = unreadNotationOf(row.text, true);
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(unreadNotationWords(*unread), row.words);
+  }
+}
+
+// A column read as text is said whichever of its values comes first: a decimal comma that a ";"
+// file reads gives way to a later value in another notation, which is why the column is text.
+TEST(UnreadNotations, SaidWhateverValueComesFirst) {
+  const struct {
+    const char* name;
+    NotationCounts counts;
+    bool commasAllowed;
+    const char* said;  // "" nothing
+  } rows[] = {
+      {"DecimalCommaFirstThenBlanks", {4, 0, false, 4, "965,09", 2, "18 061,58 kg", 3}, true, "18 061,58 kg"},
+      {"DecimalCommaFirstThenComparison", {4, 1, false, 3, "0,5", 2, "<0,5", 4}, true, "<0,5"},
+      {"DecimalCommasAloneInAFileThatReadsThem", {4, 0, false, 4, "965,09", 2, "", 0}, true, ""},
+      {"DecimalCommaWhereNoneIsRead", {4, 0, false, 4, "965,09", 2, "", 0}, false, "965,09"},
+      {"FewNumbers", {5, 0, false, 2, "<0.5", 2, "<0.5", 2}, true, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<UnreadNumberText> said = unreadNumbersOfCounts(row.counts, row.commasAllowed);
+    EXPECT_EQ(said ? said->text : "", row.said);
   }
 }
 
