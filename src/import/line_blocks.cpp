@@ -88,10 +88,7 @@ size_t splitLines(LineBlock& block, char delimiter, bool more, bool join) {
   const char* p = block.text.data() + block.begin;
   const char* const end = block.text.data() + block.text.size();
   while (p < end) {
-    const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-    const char* limitOfLine = lf ? lf : end;
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(limitOfLine - p)));
-    const char* stop = cr ? cr : limitOfLine;
+    const char* stop = FileSystem::lineEndIn(p, end);
     block.lines.emplace_back(p, size_t(stop - p));
     if (stop != p) ++block.nonEmptyLines;
     if (stop == end) break;

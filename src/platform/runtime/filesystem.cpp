@@ -1,6 +1,7 @@
 #include "platform/runtime/filesystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_errors.h"
@@ -417,16 +422,22 @@ bool TextFileReader::readLine(std::string& line) {
   return readLine(line, std::string::npos, whole);
 }
 
-namespace {
-// The end of the line that starts at `begin`: its CR or LF, or `end` when the buffer holds none.
-const char* lineStop(const char* begin, const char* end) {
-  // The first LF, then a CR before it: two memchr scans beat a byte-by-byte test of both.
-  const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
-  const char* limit = lf ? lf : end;
-  const char* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(limit - begin)));
-  return cr ? cr : limit;
+const char* lineEndIn(const char* begin, const char* end) {
+  const char* p = begin;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: both ends compared at once.
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned ends = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+    if (ends != 0) return p + std::countr_zero(ends);
+  }
+#endif
+  for (; p < end; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return end;
 }
-}  // namespace
 
 bool TextFileReader::readLine(std::string& line, size_t limit, bool& whole) {
   line.clear();
@@ -435,7 +446,7 @@ bool TextFileReader::readLine(std::string& line, size_t limit, bool& whole) {
   for (;;) {
     const char* begin = m_buffer.get() + m_pos;
     const char* end = m_buffer.get() + m_end;
-    const char* stop = lineStop(begin, end);
+    const char* stop = lineEndIn(begin, end);
     const size_t room = limit - line.size();
     if (size_t(stop - begin) > room) {
       line.append(begin, room);
@@ -460,7 +471,7 @@ bool TextFileReader::skipRestOfLine(uint64_t& budget) {
   while (!atEnd()) {
     const char* begin = m_buffer.get() + m_pos;
     const char* end = m_buffer.get() + m_end;
-    const char* stop = lineStop(begin, end);
+    const char* stop = lineEndIn(begin, end);
     if (uint64_t(stop - begin) > budget) {
       m_pos += size_t(budget);
       budget = 0;

@@ -105,6 +105,12 @@ uint64_t freeSpace(const std::string& path);
 std::string temporaryFileName(const std::string& folder, const std::string& prefix = "mrv",
                               const std::string& extension = ".tmp");
 
+// Where the line that begins at `begin` ends: its first CR or LF, `end` when [begin, end) holds
+// neither. One pass over the line's bytes whatever ends the file writes: a search for the LF
+// first runs on to the end of the bytes held when the lines end with CR alone, as Mac
+// spreadsheets save them, once for every line.
+const char* lineEndIn(const char* begin, const char* end);
+
 // Reads a text file line by line. A line ends at CR LF, LF or CR alone; a last line without an
 // end is still a line; an empty file has no lines. The bytes come back as stored (files are
 // Windows-1252 or UTF-8: the caller decodes), but for a file that begins with a UTF-16 byte-order
