@@ -298,6 +298,10 @@ void TextFileReader::open(const std::string& path) {
   }
   m_file = file;
   m_path = path;
+  // A last byte 0x1A is the end mark of DOS programs: the text ends before it.
+  m_textEnd = UINT64_MAX;
+  if (unsigned char last = 0; st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last == 0x1A)
+    m_textEnd = uint64_t(st.st_size - 1);
   if (!m_buffer) m_buffer = std::make_unique<char[]>(kReadBufferSize);
   m_pos = m_end = 0;
   // The first two bytes say whether the file is UTF-16; otherwise they are its first bytes.
@@ -310,6 +314,8 @@ void TextFileReader::open(const std::string& path) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(m_buffer[i]); };
   if (m_end == 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
     m_encoding = byte(0) == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+    // UTF-16 text has no byte end mark: its units are read to the file's end.
+    m_textEnd = UINT64_MAX;
     if (!m_utf16) m_utf16 = std::make_unique<char[]>(kUtf16ReadSize);
     std::memcpy(m_buffer.get(), "\xEF\xBB\xBF", 3);
     m_end = 3;
@@ -325,6 +331,10 @@ void TextFileReader::close() {
 }
 
 size_t TextFileReader::readBytes(char* to, size_t count) {
+  if (m_textEnd != UINT64_MAX) {
+    const off_t at = ::ftello(m_file);
+    if (at >= 0) count = size_t(std::min<uint64_t>(count, m_textEnd > uint64_t(at) ? m_textEnd - uint64_t(at) : 0));
+  }
   const size_t got = std::fread(to, 1, count, m_file);
   if (got == 0 && std::ferror(m_file))
     raiseFor(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
@@ -399,6 +409,7 @@ std::optional<uint64_t> TextFileReader::plainPlace() {
 
 size_t TextFileReader::readAt(char* to, size_t count, uint64_t offset) const {
   const int fd = ::fileno(m_file);
+  if (m_textEnd != UINT64_MAX) count = size_t(std::min<uint64_t>(count, m_textEnd > offset ? m_textEnd - offset : 0));
   size_t got = 0;
   while (got < count) {
     const ssize_t done = ::pread(fd, to + got, count - got, off_t(offset + got));

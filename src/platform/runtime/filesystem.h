@@ -120,6 +120,9 @@ const char* lineEndIn(const char* begin, const char* end);
 // of lines are fine, in either form.
 // Only a regular file is opened: a pipe or a device raises 75 without being opened for good (a
 // pipe would hold the open until a writer came).
+// A last byte 0x1A (Ctrl-Z), which DOS programs wrote after a text to mark its end, is the end
+// mark and no byte of the text: the file is read as if it ended before it. Elsewhere it is a byte
+// no text holds.
 class TextFileReader {
 public:
   TextFileReader() = default;
@@ -189,6 +192,8 @@ private:
   std::optional<Utf16Fault> m_utf16NotText;
   std::optional<uint64_t> m_utf16OddEnd;
   std::FILE* m_file = nullptr;
+  // The file's length without its end mark, where its last byte is one; UINT64_MAX otherwise.
+  uint64_t m_textEnd = UINT64_MAX;
   std::string m_path;
   std::unique_ptr<char[]> m_buffer;
   size_t m_pos = 0;  // next unread byte in m_buffer
