@@ -112,6 +112,8 @@ struct ImportReadNotes {
   std::vector<int16_t> otherDelimiters;
   // The delimiter line 1 names ("sep=;"), -1 for none: the header was read from line 2.
   int16_t namedDelimiter = -1;
+  // The file's quoted fields write a quote as \": read so (the reading's decision).
+  BackslashQuotes backslashQuotes;
   // Numeric columns read with other marks than the plain point: "," as the decimal mark, or a
   // mark between groups of three digits.
   struct MarkedNumbers {
@@ -187,6 +189,10 @@ std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<in
 // not the first record.
 std::string namedDelimiterNoteLine(int16_t named, int16_t delimiterChoice, bool names = true);
 std::string namedDelimiterSummary(int16_t named, bool names = true);
+// A file whose quoted fields write a quote as \" (backslashQuotesOfLines), said once by the build,
+// W4 and the tool: the sentence, and the few words of a bar, the first such field in them.
+std::string backslashQuotesNoteLine(const BackslashQuotes& quotes);
+MessagePart backslashQuotesPart(const BackslashQuotes& quotes);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: for a file of columns aligned by blanks, which was read as one text column,

@@ -2096,6 +2096,14 @@ const FileBytesCase kFileBytesCases[] = {
     {"ADosEndMarkAfterTheSample", plainLinesThen("B,2\r\n\x1A"), {"dimension Town: A B", "measure Rain: 1..2"}, {}},
     {"ADosEndMarkInTheMiddle", "Town,Rain\r\nA,1\r\n\x1A\r\nB,2\r\n"s, {}, {"Not a text file (byte 0x1A at offset 16)"}},
     {"TwoDosEndMarks", "Town,Rain\r\nA,1\r\n\x1A\x1A"s, {}, {"Not a text file (byte 0x1A at offset 16)"}},
+    // R's write.table quotes a quote inside a text as \", never "": read as a quote, said once;
+    // a field that spans lines holds it too.
+    {"RWriteTableEscapes",
+     "\"Town\",\"Rain\"\n\"say \\\"hi\\\"\",1\n\"two \\\"x\\\"\nlines\",2\n\"B\",3\n"s,
+     {R"x(dimension "Town": "say "hi"" "two "x" lines" "B")x", "measure \"Rain\": 1..3"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
+      "1 line break inside quoted fields was read as a blank (first: line 3, column 1), as a label keeps no line break: "
+      "such a field's record is one record, numbered by its first line"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},

@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> lines;
     int32_t next = 1;
     for (;;) {
-      const LineBatch batch = readLineBatch(reader, blocks, limit, next, ',');
+      const LineBatch batch = readLineBatch(reader, blocks, limit, next, ',', QuoteEscape::Doubled);
       for (size_t k = 0; k < batch.blocks; ++k)
         for (size_t i = 0; i < blocks[k].lines.size(); ++i)
           lines.push_back(std::to_string(blocks[k].lineNumber(i)) + ":" + std::string(blocks[k].lines[i]));
