@@ -293,6 +293,12 @@ const TableWriter kTableWriters[] = {
     // the file split so.
     {"EuropeanSemicolonSepLine", ';', ',', ".", true, false, false, 0, "",   true,  '.', false, false, false, false, "", false, true},
     {"UsCsvSepLine",       ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "", false, true},
+    // R's write.table(sep = ","): every text quoted, a quote inside one written \".
+    {"RWriteTableEscapes", ',', '.', "",       false, true,  true,  2, "NA", false, '/', false, true, false, false, "Inf",
+     false, false, true},
+    // A US spreadsheet's "CSV (Macintosh)" save: its lines end with CR alone (its text here UTF-8).
+    {"CrOnlySpreadsheetCsv", ',', '.', ",",    true,  false, false, 0, "",   false, '/', false, false, false, false, "",
+     false, false, false, "\r"},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -394,9 +400,9 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
   }
 }
 
-std::string quoted(const std::string& s) {
+std::string quoted(const std::string& s, bool backslashQuotes = false) {
   std::string out = "\"";
-  for (const char ch : s) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  for (const char ch : s) out += ch != '"' ? std::string(1, ch) : backslashQuotes ? "\\\"" : "\"\"";
   return out + "\"";
 }
 
@@ -421,7 +427,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   // A field that holds the delimiter or a quote is quoted by every writer.
   const auto field = [&](const std::string& s, bool text) {
     const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos;
-    return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s) : s;
+    return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s, w.backslashQuotes) : s;
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (header) {

@@ -3,7 +3,9 @@
 // US CSV, a spreadsheet's saves in the US and in Europe (";" and tab, decimal comma, thousands
 // point), Swiss and French saves, German and French saves split by "," (their numbers with a
 // comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
-// field (a missing value as ""), and Stata, each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
+// field (a missing value as ""), and Stata, R's write.table split by "," with its quotes escaped by a
+// backslash, and a spreadsheet's save whose lines end with CR alone, each with its header line or
+// without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
 // have read from every field, and the import fuzzer can be seeded with files as they are found. A
 // text that holds a line break is quoted by every writer, the break written as the text holds it.
@@ -96,6 +98,11 @@ struct TableWriter {
   // has no byte for is written "?". WrittenTable keeps the text so written, in UTF-8.
   bool windows1252 = false;
   bool sepLine = false;         // a line 1 "sep=;" naming the delimiter, as spreadsheet users add it
+  // A quote inside a quoted text written \" (R's write.table, qmethod "escape", its default), not "".
+  bool backslashQuotes = false;
+  // What ends its lines; "" the writer's own: LF for R and Stata, CR LF for the others. Mac
+  // spreadsheets' "CSV (Macintosh)" ends them with CR alone.
+  const char* lineEnd = "";
 };
 // The bytes of a written line as the writer leaves them in the file.
 std::string fileBytesOfLine(const TableWriter& writer, const std::string& line);

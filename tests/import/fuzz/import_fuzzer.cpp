@@ -27,9 +27,12 @@
 // singles among decimal commas and texts that become one with the blanks at their ends cut;
 // a line "sep=;" above the header (after a byte-order mark, naming a tab), quoted fields that hold
 // line breaks (LF and CR LF, empty lines among them) and quotes that never close (inch marks);
+// a file ended by the DOS end mark 0x1A and one with it in its middle, lines ended by CR alone,
+// and R's write.table quotes escaped as \" (one before a delimiter, one spanning lines);
 // and tables as a US CSV, spreadsheets'
-// US, European, Swiss and French saves (one in Windows-1252), R's write.csv, write.csv2 and
-// write.table and Stata write them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
+// US, European, Swiss and French saves (one in Windows-1252, one with CR line ends), R's
+// write.csv, write.csv2 and write.table (its quotes escaped too) and Stata write them
+// (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
 // guesses.
 
 #include <unistd.h>
