@@ -197,7 +197,7 @@ TEST_F(LineBlocks, BatchesGiveTheLinesTheReaderGivesOneByOne) {
       {"cr only across buffers",
        [] {
          std::string bytes;
-         for (int k = 0; k < 60000; ++k) bytes += "k" + std::to_string(k) + ",v\r";
+         for (int k = 0; k < 2700; ++k) bytes += "k" + std::to_string(k) + "," + std::string(100, 'v') + "\r";
          return bytes;
        }()},
   };
