@@ -140,9 +140,11 @@ std::optional<size_t> afterLineEnd(std::string_view block, size_t begin) {
 // no line ends there.
 size_t afterLastLineEnd(std::string_view block, size_t begin) {
   const std::string_view rest = block.substr(begin);
-  if (const size_t lf = rest.rfind('\n'); lf != std::string_view::npos) return begin + lf + 1;
+  // Searched from the end a word at a time: a block of lines ended by CR alone holds no LF.
+  const auto after = [&](const void* end) { return begin + size_t(static_cast<const char*>(end) - rest.data()) + 1; };
+  if (const void* lf = ::memrchr(rest.data(), '\n', rest.size())) return after(lf);
   if (rest.size() < 2) return begin;
-  if (const size_t cr = rest.substr(0, rest.size() - 1).rfind('\r'); cr != std::string_view::npos) return begin + cr + 1;
+  if (const void* cr = ::memrchr(rest.data(), '\r', rest.size() - 1)) return after(cr);
   return begin;
 }
 
