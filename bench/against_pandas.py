@@ -8,8 +8,10 @@ every line, the build, the cube written); pandas' side is `pandas.read_csv(FILE)
 which writes nothing. Each round times one of each; the script prints every round's two times and
 their ratio, then the medians and the median ratio. The tool reads its blocks of lines on every
 processor it is given and pandas on one: pin both to the machine's size (two processors here).
+The lines end with CR LF, as a spreadsheet saves them, or (LINE_END) with LF or CR alone, as Mac
+spreadsheets' "CSV (Macintosh)" does: every kind must read as fast.
 
-    taskset -c 2,3 /usr/bin/python3 bench/against_pandas.py BUILD_DIR [ROUNDS] [RECORDS]
+    taskset -c 2,3 /usr/bin/python3 bench/against_pandas.py BUILD_DIR [ROUNDS] [RECORDS] [crlf|lf|cr]
 
 (Debian: python3-pandas.)
 """
@@ -24,7 +26,7 @@ import numpy as np
 import pandas
 
 
-def write_csv(path, n):
+def write_csv(path, n, end):
     rng = np.random.default_rng(7)
     customer = rng.integers(0, 10000, n)
     product = rng.integers(0, 10000, n) % 2000
@@ -35,11 +37,11 @@ def write_csv(path, n):
     values = rng.normal(50, 20, (7, n))
     quantity = rng.integers(0, 100, n)
     with open(path, "w", newline="") as f:
-        f.write("Customer,Product,Region,Channel,Date,Amount,Quantity,Price,Discount,Cost,Margin,Score\r\n")
+        f.write("Customer,Product,Region,Channel,Date,Amount,Quantity,Price,Discount,Cost,Margin,Score" + end)
         for i in range(n):
             f.write(f"Customer {customer[i]},Product {product[i]},Region {region[i]},Channel {channel[i]},"
                     f"2023-{month[i]:02d}-{day[i]:02d},{values[0][i] * 10:.2f},{quantity[i]},{values[1][i]:.2f},"
-                    f"{values[2][i] / 1000:.3f},{values[3][i] * 7:.2f},{values[4][i] - 50:.2f},{values[5][i]:.1f}\r\n")
+                    f"{values[2][i] / 1000:.3f},{values[3][i] * 7:.2f},{values[4][i] - 50:.2f},{values[5][i]:.1f}{end}")
 
 
 def main():
@@ -48,13 +50,14 @@ def main():
     build = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     records = int(sys.argv[3]) if len(sys.argv) > 3 else 1000000
+    end = {"crlf": "\r\n", "lf": "\n", "cr": "\r"}[sys.argv[4] if len(sys.argv) > 4 else "crlf"]
     tool = os.path.join(build, "bin", "morvane-make-cube")
     with tempfile.TemporaryDirectory(prefix="morvane-against-pandas-") as folder:
         csv = os.path.join(folder, "import.csv")
         cube = os.path.join(folder, "Import.CUBE")
-        write_csv(csv, records)
+        write_csv(csv, records, end)
         env = dict(os.environ, XDG_DATA_HOME=folder)
-        print(f"{records:,} records, {os.path.getsize(csv) / 1e6:.1f} MB")
+        print(f"{records:,} records, {os.path.getsize(csv) / 1e6:.1f} MB, lines ended by {end!r}")
         ours, theirs = [], []
         for r in range(rounds):
             start = time.perf_counter()

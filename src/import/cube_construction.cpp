@@ -217,6 +217,7 @@ struct LinePlan {
   std::string path;  // the text file, for a refusal's message
   char delimiter = ',';
   bool removeQuotes = false;
+  QuoteEscape escape = QuoteEscape::Doubled;  // the file's reading decides it (FileReading::backslashQuotes)
   bool decimalCommas = false;  // the delimiter allows decimal commas (";", tab)
   bool utf16 = false;     // the file is UTF-16: a replacement character in it is broken UTF-16
   bool textDimensions = false;  // a Character column is a dimension: a tab in its fields is said
@@ -607,7 +608,7 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 // The 1-based fields of `line` (split as the build splits it) that hold `what`.
 std::vector<int16_t> fieldsHolding(const LinePlan& plan, std::string line, std::string_view what) {
   std::vector<std::string_view> fields;
-  splitDelimitedLine(line, plan.delimiter, plan.removeQuotes, fields);
+  splitDelimitedLine(line, plan.delimiter, plan.removeQuotes, plan.escape, fields);
   std::vector<int16_t> columns;
   for (size_t k = 0; k < fields.size() && k < size_t(INT16_MAX); ++k)
     if (fields[k].find(what) != std::string_view::npos) columns.push_back(int16_t(k + 1));
@@ -639,7 +640,7 @@ void noteDecoding(const LinePlan& plan, ImportReadNotes& notes, std::string raw,
   if (how.notUtf8) {
     if (values.notUtf8Lines++ == 0) {
       values.firstNotUtf8Line = number;
-      splitDelimitedLine(decoded, plan.delimiter, plan.removeQuotes, fields);
+      splitDelimitedLine(decoded, plan.delimiter, plan.removeQuotes, plan.escape, fields);
       for (const std::string_view field : fields)
         if (!isAscii(field)) {
           values.firstNotUtf8Text.assign(trimBlanks(field));
@@ -648,7 +649,7 @@ void noteDecoding(const LinePlan& plan, ImportReadNotes& notes, std::string raw,
     }
     return;
   }
-  splitDelimitedLine(raw, plan.delimiter, plan.removeQuotes, fields);
+  splitDelimitedLine(raw, plan.delimiter, plan.removeQuotes, plan.escape, fields);
   for (const ColumnPlan& d : plan.dimensions) {
     if (d.type != kCharacterType || size_t(d.column) > fields.size()) continue;
     const std::string_view field = trimBlanks(fields[size_t(d.column - 1)]);
@@ -703,13 +704,13 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     std::string* text = &c.line;
     if (!isAscii(c.line)) {
       // The lines after the sample tell the file's encoding too, where the reading is of its sample.
-      if (c.later && number > kMaxSampleLines) noteLaterLineBytes(*c.later, c.line, number, plan.delimiter, plan.removeQuotes);
+      if (c.later && number > kMaxSampleLines) noteLaterLineBytes(*c.later, c.line, number, plan.delimiter, plan.removeQuotes, plan.escape);
       LineDecoding how;
       c.decoded = textOfFileLine(c.line, plan.encoding, how);
       text = &c.decoded;
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
-    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, c.fields) && notes.openQuoteLines++ == 0)
+    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields) && notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
   }
   // Every field is read without the blanks at its ends: they are cut once, here.
@@ -926,7 +927,7 @@ void readRestOfRecord(BuildWork& w) {
   for (bool more = true;;) {
     lines.assign(1, w.line);
     for (const BuildWork::LineAhead& next : w.ahead) lines.emplace_back(next.bytes);
-    span = recordSpan(lines.data(), lines.size(), w.plan.delimiter, more);
+    span = recordSpan(lines.data(), lines.size(), w.plan.delimiter, w.plan.escape, more);
     if (!span.pending) break;
     // A line no text holds, or too long, ends no field: the file or the line is refused as it comes.
     if (w.reader.atEnd() || (!w.ahead.empty() && (w.ahead.back().notText || !w.ahead.back().whole))) more = false;
@@ -974,7 +975,7 @@ void refuseAsNoText(const TextFault& fault) {
 // the batch converted, where it holds a byte that no text holds (noted).
 bool processBatch(BuildWork& w) {
   int32_t next = w.lineCounter + 1;
-  const LineBatch batch = readLineBatch(w.reader, w.blocks, kMaxDataLineBytes, next, w.plan.delimiter);
+  const LineBatch batch = readLineBatch(w.reader, w.blocks, kMaxDataLineBytes, next, w.plan.delimiter, w.plan.escape);
   if (batch.notText) {
     refuseAsNoText(*batch.notText);
     return false;
@@ -1098,6 +1099,15 @@ std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names
          (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
 }
 
+std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
+  return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") + ", " +
+         textInQuotes(quotes.field) + "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
+}
+
+MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {
+  return {" \\\" read as a quote: ", textInQuotes(quotes.field), ""};
+}
+
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
   std::vector<std::string> lines;
   auto count = [](int32_t n, const char* one, const char* many) {
@@ -1130,6 +1140,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
                                          !firstLineIsRecord(notes.firstLine.kind)));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
+  if (notes.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
   if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
     const std::string column = "Column " + vbFormat(made.column, "##,##0");
@@ -1221,6 +1232,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (notes.commentLines > 0)
     words(commentLinesSummary(notes.commentLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind)));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
+  if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
   if (notes.firstLine.kind != FirstLineKind::Names) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
@@ -1299,6 +1311,7 @@ std::vector<std::string> readingRefusalLines() {
     lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
+  if (reading.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(reading.backslashQuotes));
   for (int16_t v = 1; v <= gVariableCount; ++v)
     if (const ColumnReading& column = reading.column(v); column.zeroBytes > 0)
       lines.push_back(zeroBytesNoteLine(column.zeroBytes, variableNameQuoted(v), v, column.firstZeroByteLine));
@@ -1410,6 +1423,7 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.commentLines = reading.path == gTextFilePath ? reading.commentLines : 0;
   notes.commentText = reading.path == gTextFilePath ? reading.commentText : std::string();
   notes.headerLine = plan.headerLine;
+  notes.backslashQuotes = reading.path == gTextFilePath ? reading.backslashQuotes : BackslashQuotes{};
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
   }
@@ -1472,6 +1486,7 @@ void m006InitCreateCube() {
   plan.variables = gVariableCount;
   plan.plain = PlainLineBytes{plan.delimiter, plan.delimiter != '\t'};
   const FileReading& fileReading = currentFileReading();
+  plan.escape = fileReading.path == gTextFilePath ? fileReading.backslashQuotes.escape() : sampleBackslashQuotes().escape();
   plan.gatherLaterLines = fileReading.sampleOnly && fileReading.path == gTextFilePath;
   // The lines are read in the file's encoding, as the sample's are; a reading of the sample alone
   // is of the encoding its lines were read by, which the build's lines then prove or not

@@ -117,6 +117,8 @@ struct ImportReadNotes {
   int32_t commentLines = 0;
   std::string commentText;
   int32_t headerLine = 1;
+  // The file's quoted fields write a quote as \": read so (the reading's decision).
+  BackslashQuotes backslashQuotes;
   // Numeric columns read with other marks than the plain point: "," as the decimal mark, or a
   // mark between groups of three digits.
   struct MarkedNumbers {
@@ -199,6 +201,10 @@ std::string namedDelimiterSummary(int16_t named, bool names = true, int32_t head
 // the first record.
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true);
 std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true);
+// A file whose quoted fields write a quote as \" (backslashQuotesOfLines), said once by the build,
+// W4 and the tool: the sentence, and the few words of a bar, the first such field in them.
+std::string backslashQuotesNoteLine(const BackslashQuotes& quotes);
+MessagePart backslashQuotesPart(const BackslashQuotes& quotes);
 
 // Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
 // make-cube tool: for a file of columns aligned by blanks, which was read as one text column,

@@ -840,6 +840,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
 struct LineSplitting {
   char delimiter = ',';
   bool removeQuotes = false;
+  QuoteEscape escape = QuoteEscape::Doubled;
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
 };
@@ -851,7 +852,7 @@ void noteZeroBytes(std::vector<ColumnEvidence>& evidence, std::string_view bytes
   if (!std::memchr(bytes.data(), 0, bytes.size())) return;
   std::string copy(bytes);
   std::vector<std::string_view> fields;
-  splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, fields);
+  splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields);
   for (size_t k = 0; k < fields.size() && k < evidence.size(); ++k)
     if (fields[k].find('\0') != std::string_view::npos && evidence[k].zeroBytes++ == 0) evidence[k].firstZeroByteLine = number;
 }
@@ -871,7 +872,7 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
     if (e.firstCodedText.line != 0) continue;
     if (written.empty()) {
       copy.assign(bytes);
-      splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, written);
+      splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, splitting.escape, written);
     }
     if (k < written.size()) e.firstCodedText.note(trimBlanks(written[k]), number);
   }
@@ -894,11 +895,11 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
     std::string* text = &scratch;
     // Decoded apart: the bytes as written give a text kept as codes its first.
     if (!isAscii(scratch)) {
-      tallyFileLine(tally, scratch, number, splitting.delimiter, splitting.removeQuotes);
+      tallyFileLine(tally, scratch, number, splitting.delimiter, splitting.removeQuotes, splitting.escape);
       decoded = textOfFileLine(scratch, splitting.encoding, how);
       text = &decoded;
     }
-    splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, fields);
+    splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields);
   }
   const size_t n = std::min(fields.size(), evidence.size());
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
@@ -916,7 +917,7 @@ void notePlainLabelsOfSample(std::vector<ColumnEvidence>& evidence, const std::v
   std::vector<std::string_view> fields;
   for (size_t i = 1; i < sampleLines.size(); ++i) {
     copy = sampleLines[i];
-    splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, fields);
+    splitDelimitedLine(copy, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields);
     for (size_t k = 0; k < fields.size() && k < evidence.size(); ++k) {
       if (evidence[k].trimmed.labels.empty() || fields[k].empty() || fields[k].front() == ' ' || fields[k].back() == ' ')
         continue;
@@ -1015,7 +1016,8 @@ DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   JoinedRecords records;
   for (const int16_t choice : kOrder) {
     const char delimiter = delimiterOfChoice(choice);
-    joinRecords(views.data(), views.size(), delimiter, records);
+    // Before the delimiter no escape of quotes is decided: "" and R's \" alike come in pairs.
+    joinRecords(views.data(), views.size(), delimiter, QuoteEscape::Doubled, records);
     const size_t header = fieldsOutsideQuotes(records.texts.front(), delimiter);
     int32_t dataLines = 0;
     int32_t split = 0;
@@ -1081,6 +1083,41 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
 }  // namespace
 
 namespace {
+// Whether the file's quoted fields write a quote as \", from its first lines as the sample reads
+// them: up to its count of lines, a longer line than it holds passed over (the sample keeps it
+// empty), a line 1 "sep=" left out. A file that cannot be read writes none.
+BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, FileEncoding encoding) {
+  std::vector<std::string> lines;
+  try {
+    FileSystem::TextFileReader reader(path);
+    std::string bytes;
+    bool whole = true;
+    uint64_t skipLeft = kMaxSampleSkippedBytes;
+    bool quotes = false;
+    while (lines.size() < size_t(kMaxSampleLines) &&
+           reader.readLine(bytes, size_t(kMaxSampleLineLength) + 3, whole)) {
+      if (!whole) {
+        lines.emplace_back();
+        if (!reader.skipRestOfLine(skipLeft)) break;
+        continue;
+      }
+      quotes = quotes || std::memchr(bytes.data(), '"', bytes.size()) != nullptr;
+      lines.push_back(bytes);
+    }
+    if (!quotes) return {};
+  } catch (const RuntimeError&) {
+    return {};
+  }
+  if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) lines.front().erase(0, 3);
+  int32_t first = 1;
+  if (!lines.empty() && delimiterNamedByLine(lines.front()) >= 0) lines.erase(lines.begin()), first = 2;
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  BackslashQuotes found = backslashQuotesOfLines(views, first, delimiter);
+  // The field as the notes show the file's texts, in the program's text.
+  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
+  return found;
+}
+
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
 // the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).
 FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
@@ -1099,10 +1136,12 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     std::error_code error;
     reading.fileBytes = std::filesystem::file_size(path, error);
     reading.modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+    reading.backslashQuotes = backslashQuotesOfFile(path, delimiter, encoding);
+    const QuoteEscape escape = reading.backslashQuotes.escape();
     FileSystem::TextFileReader reader(path);
     std::string decoded;
     std::vector<std::string_view> fields;
-    const LineSplitting splitting{delimiter, removeQuotes, {delimiter, delimiter != '\t'}, encoding};
+    const LineSplitting splitting{delimiter, removeQuotes, escape, {delimiter, delimiter != '\t'}, encoding};
     uint64_t done = 0;
     int32_t line = 0;
     // A line longer than any the sample holds is passed over here as it is there; the build
@@ -1166,7 +1205,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
           if (k == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
           lines.push_back(text);
         }
-        reading.commentLines = int32_t(commentLinesAboveNames(lines.data(), lines.size(), delimiter));
+        reading.commentLines = int32_t(commentLinesAboveNames(lines.data(), lines.size(), delimiter, escape));
         if (reading.commentLines > 0) reading.commentText = textOfFileLine(trimBlanks(lines.front()), encoding);
       }
       reading.headerLine = int32_t(names) + reading.commentLines + 1;
@@ -1190,7 +1229,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         for (bool more = true;;) {
           spanned.assign(1, bytes);
           for (const LineRead& next : ahead) spanned.emplace_back(next.bytes);
-          span = recordSpan(spanned.data(), spanned.size(), delimiter, more);
+          span = recordSpan(spanned.data(), spanned.size(), delimiter, escape, more);
           if (!span.pending) break;
           LineRead next;
           if (!endedAhead && readNext(next)) ahead.push_back(std::move(next));
@@ -1209,7 +1248,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       std::string* text = &bytes;
       LineDecoding how;
       if (!isAscii(bytes)) {
-        tallyFileLine(tally, bytes, number, delimiter, removeQuotes);
+        tallyFileLine(tally, bytes, number, delimiter, removeQuotes, escape);
         decoded = textOfFileLine(bytes, encoding, how);
         text = &decoded;
       }
@@ -1222,13 +1261,13 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         // Its fields as the sample reads them, noted apart: the file's first record where they
         // read so.
         std::string header = *text;
-        splitDelimitedLine(header, delimiter, removeQuotes, fields);
+        splitDelimitedLine(header, delimiter, removeQuotes, escape, fields);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
         continue;
       }
-      splitDelimitedLine(*text, delimiter, removeQuotes, fields);
+      splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields);
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
       if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
@@ -1244,7 +1283,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         reading.stopped = true;
         break;
       }
-      const LineBatch batch = readLineBatch(reader, blocks, kLongestLineRead, next, delimiter);
+      const LineBatch batch = readLineBatch(reader, blocks, kLongestLineRead, next, delimiter, escape);
       if (batch.notText) {
         reading.notText = batch.notText;
         break;
@@ -1288,7 +1327,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   };
   for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
     if (present != delimiterChoice && splitsADataLine(delimiterOfChoice(present))) reading.otherDelimiters.push_back(present);
-  notePlainLabelsOfSample(evidence, sampleLines, {delimiter, removeQuotes, {delimiter, delimiter != '\t'}});
+  notePlainLabelsOfSample(evidence, sampleLines,
+                          {delimiter, removeQuotes, reading.backslashQuotes.escape(), {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;
   reading.encoding = tally;
   ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence)};
@@ -1462,8 +1502,8 @@ std::optional<FileEncoding> knownFileEncoding(const std::string& path) {
 }
 
 void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32_t line, char delimiter,
-                        bool removeQuotes) {
-  tallyFileLine(evidence.encoding, bytes, line, delimiter, removeQuotes);
+                        bool removeQuotes, QuoteEscape escape) {
+  tallyFileLine(evidence.encoding, bytes, line, delimiter, removeQuotes, escape);
 }
 
 void ReadingEvidenceDeleter::operator()(ReadingEvidence* evidence) const { delete evidence; }

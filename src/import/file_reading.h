@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "import/text_bytes.h"
+#include "import/text_sample.h"
 #include "import/value_notes.h"
 #include "shell/std_date.h"
 
@@ -183,6 +184,10 @@ struct FileReading {
   int32_t commentLines = 0;
   std::string commentText;
   int32_t headerLine = 1;
+  // Its quoted fields write a quote inside them as \" (R's write.table): decided from its first
+  // lines, as the sample decides it (backslashQuotesOfLines), before a line is split; every line
+  // of the file is split so.
+  BackslashQuotes backslashQuotes;
   // The header line's fields, trimmed, and the rule's judgement of them by the columns the other
   // lines read (firstLineReading). Where it reads as a record, the file has no line of names:
   // that line is its first record, counted in every column's reading, and its columns are named
@@ -260,7 +265,7 @@ void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);
 // A line beyond ASCII, as the file writes it, for the file's encoding.
 void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32_t line, char delimiter,
-                        bool removeQuotes);
+                        bool removeQuotes, QuoteEscape escape);
 // A yyyy-mm-dd date of a day that exists, read so by the build (readYearFirstDigits): noted as
 // noteLaterText notes it.
 void noteLaterYearFirstDate(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);

@@ -17,7 +17,7 @@ size_t gLineBlockBytes = kLineBlockBytes;
 // each line end a blank (a line end is a byte or two, so the text only moves back). Where `more`
 // lines may come and the block's last record is still open at its end, nothing is joined (the
 // block is split again once its end is known): the index of that record's line; npos otherwise.
-size_t joinQuotedLines(LineBlock& block, char delimiter, bool more) {
+size_t joinQuotedLines(LineBlock& block, char delimiter, QuoteEscape escape, bool more) {
   std::vector<std::string_view>& lines = block.lines;
   const size_t count = lines.size();
   struct Join {
@@ -31,7 +31,7 @@ size_t joinQuotedLines(LineBlock& block, char delimiter, bool more) {
       ++i;
       continue;
     }
-    const RecordSpan span = recordSpan(lines.data() + i, count - i, delimiter, more);
+    const RecordSpan span = recordSpan(lines.data() + i, count - i, delimiter, escape, more);
     if (span.pending) return i;
     if (span.lines > 1) joins.push_back({i, span.lines, span.firstColumn});
     i += span.lines;
@@ -78,7 +78,7 @@ size_t joinQuotedLines(LineBlock& block, char delimiter, bool more) {
 // The lines of a block, as the reader gives them one at a time: a line ends at CR, LF or CR LF.
 // Where they hold a double quote (and `join`), records whose quoted field spans lines are made
 // one (joinQuotedLines); the index of a record left open at the block's end, else npos.
-size_t splitLines(LineBlock& block, char delimiter, bool more, bool join) {
+size_t splitLines(LineBlock& block, char delimiter, QuoteEscape escape, bool more, bool join) {
   block.lines.clear();
   block.nonEmptyLines = 0;
   block.lineAfterFirst.clear();
@@ -88,10 +88,7 @@ size_t splitLines(LineBlock& block, char delimiter, bool more, bool join) {
   const char* p = block.text.data() + block.begin;
   const char* const end = block.text.data() + block.text.size();
   while (p < end) {
-    const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-    const char* limitOfLine = lf ? lf : end;
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(limitOfLine - p)));
-    const char* stop = cr ? cr : limitOfLine;
+    const char* stop = FileSystem::lineEndIn(p, end);
     block.lines.emplace_back(p, size_t(stop - p));
     if (stop != p) ++block.nonEmptyLines;
     if (stop == end) break;
@@ -102,7 +99,7 @@ size_t splitLines(LineBlock& block, char delimiter, bool more, bool join) {
   // Most blocks hold no double quote: one look at their bytes.
   const char* const from = block.text.data() + block.begin;
   if (!join || !std::memchr(from, '"', size_t(end - from))) return std::string_view::npos;
-  return joinQuotedLines(block, delimiter, more);
+  return joinQuotedLines(block, delimiter, escape, more);
 }
 
 // The batch read one block after the other, as the reader cuts them.
@@ -143,9 +140,11 @@ std::optional<size_t> afterLineEnd(std::string_view block, size_t begin) {
 // no line ends there.
 size_t afterLastLineEnd(std::string_view block, size_t begin) {
   const std::string_view rest = block.substr(begin);
-  if (const size_t lf = rest.rfind('\n'); lf != std::string_view::npos) return begin + lf + 1;
+  // Searched from the end a word at a time: a block of lines ended by CR alone holds no LF.
+  const auto after = [&](const void* end) { return begin + size_t(static_cast<const char*>(end) - rest.data()) + 1; };
+  if (const void* lf = ::memrchr(rest.data(), '\n', rest.size())) return after(lf);
   if (rest.size() < 2) return begin;
-  if (const size_t cr = rest.substr(0, rest.size() - 1).rfind('\r'); cr != std::string_view::npos) return begin + cr + 1;
+  if (const void* cr = ::memrchr(rest.data(), '\r', rest.size() - 1)) return after(cr);
   return begin;
 }
 
@@ -221,7 +220,7 @@ size_t lineBlockBytes() { return gLineBlockBytes; }
 void setLineBlockBytes(size_t bytes) { gLineBlockBytes = std::max<size_t>(bytes, 1); }
 
 LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
-                        int32_t& firstLine, char delimiter) {
+                        int32_t& firstLine, char delimiter, QuoteEscape escape) {
   LineBatch batch;
   // Blocks of a megabyte, each read at its place, when the reader is at the start of a line of
   // plain bytes and no line may be longer than a block without being refused.
@@ -236,7 +235,7 @@ LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBloc
     // split, whose records may be joined in place: the offset is of the bytes as read.
     const size_t at = block.place == UINT64_MAX ? npos : firstByteNotText(std::string_view(block.text).substr(block.begin));
     block.notTextAt = at == npos ? at : block.begin + at;
-    open[k] = splitLines(block, delimiter, true, block.notTextAt == npos);
+    open[k] = splitLines(block, delimiter, escape, true, block.notTextAt == npos);
   });
   // A record that a block's end leaves open goes on in the next block: its lines begin that
   // block, which is split again. The last block reads on from the file until it closes or may
@@ -258,8 +257,8 @@ LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBloc
       next.begin = 0;
       // The block ends where that record begins: split again, its records joined.
       block.text.resize(from);
-      splitLines(block, delimiter, false, block.notTextAt == npos);
-      open[k + 1] = splitLines(next, delimiter, true, next.notTextAt == npos);
+      splitLines(block, delimiter, escape, false, block.notTextAt == npos);
+      open[k + 1] = splitLines(next, delimiter, escape, true, next.notTextAt == npos);
       continue;
     }
     for (size_t pending = open[k]; pending != npos;) {
@@ -274,7 +273,7 @@ LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBloc
           if (const size_t at = firstByteNotText(std::string_view(block.text).substr(before)); at != npos)
             block.notTextAt = before + at;
       }
-      pending = splitLines(block, delimiter, more, block.notTextAt == npos);
+      pending = splitLines(block, delimiter, escape, more, block.notTextAt == npos);
     }
   }
   for (size_t k = 0; k < batch.blocks; ++k) {

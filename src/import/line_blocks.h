@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "import/text_bytes.h"
+#include "import/text_sample.h"
 #include "platform/runtime/filesystem.h"
 
 // The blocks of a batch lie side by side in one vector, each split by its own part: each begins
@@ -55,10 +56,11 @@ struct LineBatch {
 // lines side by side, looks at their bytes for one that no text holds (notText), and numbers
 // them from `firstLine` on; `firstLine` then names the line after the last of them. A file of plain bytes is read side by side too, each block at its
 // place in the file; the line that a block's end cuts is finished from the next block's start.
-// The lines are records split at `delimiter`: a quoted field that spans lines makes one record of
-// them (recordSpan), wherever the blocks' ends cut it; the last block reads on to its end.
+// The lines are records split at `delimiter`, quotes escaped by `escape`: a quoted field that spans
+// lines makes one record of them (recordSpan), wherever the blocks' ends cut it; the last block
+// reads on to its end.
 LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
-                        int32_t& firstLine, char delimiter);
+                        int32_t& firstLine, char delimiter, QuoteEscape escape);
 
 // The blocks worked on side by side: as many as the processors at hand, at most eight.
 size_t lineBlocksSideBySide();

@@ -70,7 +70,8 @@ std::string textOfFileLine(std::string_view bytes, FileEncoding encoding, LineDe
   return utf8FromAnsi(bytes);
 }
 
-void tallyFileLine(EncodingTally& tally, std::string_view bytes, int32_t line, char delimiter, bool removeQuotes) {
+void tallyFileLine(EncodingTally& tally, std::string_view bytes, int32_t line, char delimiter, bool removeQuotes,
+                   QuoteEscape escape) {
   const LineRuns runs = runsBeyondAscii(bytes);
   if (runs.utf8 + runs.other == 0) return;
   tally.utf8Runs += runs.utf8;
@@ -83,7 +84,7 @@ void tallyFileLine(EncodingTally& tally, std::string_view bytes, int32_t line, c
   // first beyond ASCII.
   std::string copy(bytes);
   std::vector<std::string_view> fields;
-  splitDelimitedLine(copy, delimiter, removeQuotes, fields);
+  splitDelimitedLine(copy, delimiter, removeQuotes, escape, fields);
   for (const std::string_view field : fields) {
     const LineRuns of = runsBeyondAscii(field);
     if (firstOther ? of.other == 0 : of.utf8 == 0) continue;
@@ -158,7 +159,7 @@ int16_t sampleCommentLines() {
   std::vector<std::string_view> lines;
   lines.reserve(size_t(gSampleLineCount));
   for (int16_t i = 0; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
-  return int16_t(commentLinesAboveNames(lines.data(), lines.size(), currentDelimiter()));
+  return int16_t(commentLinesAboveNames(lines.data(), lines.size(), currentDelimiter(), sampleBackslashQuotes().escape()));
 }
 
 namespace {
@@ -172,7 +173,7 @@ struct SampleRecordViews {
 void sampleRecordViews(int16_t from, SampleRecordViews& out) {
   std::vector<std::string_view> lines;
   for (int16_t i = from; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
-  joinRecords(lines.data(), lines.size(), currentDelimiter(), out.joined);
+  joinRecords(lines.data(), lines.size(), currentDelimiter(), sampleBackslashQuotes().escape(), out.joined);
   out.records.clear();
   for (size_t k = 0; k < out.joined.texts.size(); ++k)
     if (!trimBlanks(out.joined.texts[k]).empty())
@@ -537,7 +538,7 @@ bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vec
   return true;
 }
 
-bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
+bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
                         std::vector<std::string_view>& fields) {
   fields.clear();
   if (line.empty()) return false;
@@ -583,6 +584,12 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
           open = true;
           break;
         }
+        // \" is a quote where the file writes it so: its backslash, just moved, becomes the quote.
+        if (escape == QuoteEscape::Backslash && w > inside && data[w - 1] == '\\') {
+          data[w - 1] = '"';
+          ++r;
+          continue;
+        }
         if (r + 1 < n && data[r + 1] == '"') {
           data[w++] = '"';
           r += 2;
@@ -608,7 +615,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
   return open;
 }
 
-QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, bool inside, int32_t field) {
+QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field) {
   const char* const data = line.data();
   const size_t n = line.size();
   // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
@@ -627,6 +634,7 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, bool inside
         const void* quote = std::memchr(data + i, '"', n - i);
         if (!quote) return {true, field, false};
         i = size_t(static_cast<const char*>(quote) - data) + 1;
+        if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\') continue;
         if (i < n && data[i] == '"') {
           ++i;
           continue;
@@ -648,9 +656,9 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, bool inside
   }
 }
 
-RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimiter, bool more) {
+RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape, bool more) {
   if (count == 0) return {};
-  QuoteAtLineEnd at = quoteAtLineEnd(lines[0], delimiter, false, 1);
+  QuoteAtLineEnd at = quoteAtLineEnd(lines[0], delimiter, escape, false, 1);
   if (!at.inside) return {};
   const int32_t firstColumn = at.field;
   size_t bytes = lines[0].size();
@@ -658,11 +666,74 @@ RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimite
     if (k == count) return more ? RecordSpan{1, 0, true} : RecordSpan{};
     bytes += 1 + lines[k].size();
     if (bytes > size_t(kMaxSampleLineLength)) return {};
-    at = quoteAtLineEnd(lines[k], delimiter, true, at.field);
+    at = quoteAtLineEnd(lines[k], delimiter, escape, true, at.field);
     if (at.strayClose) return {};
     if (!at.inside) return {k + 1, firstColumn, false};
   }
   return {};
+}
+
+namespace {
+// Where the quoted field that opens at `open` of `line` closes when read by `escape`: the byte
+// after its closing quote; npos where the line ends inside it.
+size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape) {
+  for (size_t i = open + 1;;) {
+    const size_t quote = line.find('"', i);
+    if (quote == std::string_view::npos) return quote;
+    i = quote + 1;
+    if (escape == QuoteEscape::Backslash && line[quote - 1] == '\\' && quote - 1 > open) continue;
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      continue;
+    }
+    return i;
+  }
+}
+}  // namespace
+
+BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter) {
+  // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  // A quote closes a field cleanly where a delimiter or the line's end follows it, blanks aside.
+  const auto closesCleanly = [&](std::string_view line, size_t after) {
+    while (after < line.size() && blank(line[after])) ++after;
+    return after == line.size() || line[after] == delimiter;
+  };
+  BackslashQuotes found;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
+    if (line.find("\\\"") == std::string_view::npos) continue;
+    for (size_t start = 0; start <= line.size();) {
+      size_t s = start;
+      while (s < line.size() && blank(line[s])) ++s;
+      size_t next = s;
+      if (s < line.size() && line[s] == '"') {
+        const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled);
+        const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash);
+        const bool doubledStray = doubled != std::string_view::npos && !closesCleanly(line, doubled);
+        const bool escapedStray = escaped != std::string_view::npos && !closesCleanly(line, escaped);
+        // The field read whole one way and closed before other text the other.
+        if (escapedStray && !doubledStray) return {};
+        if (doubledStray && !escapedStray && found.line == 0) {
+          const size_t end = escaped == std::string_view::npos ? line.size() : escaped;
+          found = {firstLine + int32_t(k), std::string(line.substr(s, end - s))};
+        }
+        next = doubledStray ? escaped : doubled;
+        if (next == std::string_view::npos) break;
+      }
+      const size_t cut = line.find(delimiter, next);
+      if (cut == std::string_view::npos) break;
+      start = cut + 1;
+    }
+  }
+  return found;
+}
+
+BackslashQuotes sampleBackslashQuotes() {
+  std::vector<std::string_view> lines;
+  lines.reserve(size_t(gSampleLineCount));
+  for (int16_t i = 0; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
+  return backslashQuotesOfLines(lines, sampleFileLine(0), gDelimiter.empty() ? ',' : gDelimiter[0]);
 }
 
 void appendRecordLine(std::string& record, std::string_view line) {
@@ -670,12 +741,12 @@ void appendRecordLine(std::string& record, std::string_view line) {
   record += line;
 }
 
-void joinRecords(const std::string_view* lines, size_t count, char delimiter, JoinedRecords& records) {
+void joinRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape, JoinedRecords& records) {
   records.texts.clear();
   records.firstLines.clear();
   records.joined.clear();
   for (size_t i = 0; i < count;) {
-    const RecordSpan span = recordSpan(lines + i, count - i, delimiter, false);
+    const RecordSpan span = recordSpan(lines + i, count - i, delimiter, escape, false);
     if (span.lines < 2) {
       records.texts.push_back(lines[i]);
     } else {
@@ -693,12 +764,12 @@ bool mayBeCommentLine(std::string_view line, char delimiter) {
   return !text.empty() && (text.front() == '#' || (text.front() == '|' && delimiter != '|'));
 }
 
-size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter) {
+size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   size_t run = 0;
   while (run < count && (trimBlanks(lines[run]).empty() || mayBeCommentLine(lines[run], delimiter))) ++run;
   if (run == count) return 0;
   // The first record below them shows how the data lines split.
-  const RecordSpan span = recordSpan(lines + run, count - run, delimiter, false);
+  const RecordSpan span = recordSpan(lines + run, count - run, delimiter, escape, false);
   std::string record(lines[run]);
   for (size_t k = 1; k < span.lines; ++k) appendRecordLine(record, lines[run + k]);
   const size_t fields = fieldsOutsideQuotes(record, delimiter);
@@ -714,7 +785,8 @@ size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char 
 std::vector<std::string> m002SplitLine(std::string_view line) {
   std::string text(line);
   std::vector<std::string_view> views;
-  splitDelimitedLine(text, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, views);
+  splitDelimitedLine(text, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, sampleBackslashQuotes().escape(),
+                     views);
   return {views.begin(), views.end()};
 }
 
@@ -907,7 +979,7 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
 
 namespace {
 // The texts of the UTF-8 sample that lose characters in a cube, each distinct one once.
-void countUnstorableSampleTexts(char delimiter) {
+void countUnstorableSampleTexts(char delimiter, QuoteEscape escape) {
   gSampleUnstorableTextCount = 0;
   std::set<std::string, std::less<>> lost;
   std::vector<std::string_view> fields;
@@ -916,7 +988,7 @@ void countUnstorableSampleTexts(char delimiter) {
   for (const auto& [index, line] : gSampleBytesBeyondAscii) {
     if (!isWellFormedUtf8(line)) continue;
     prepared = line;
-    splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
+    splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, escape, fields);
     for (std::string_view field : fields) {
       bool coded = false;
       utf8WithCodesAnsiLacks(trimBlanks(field), coded);
@@ -930,13 +1002,13 @@ void countUnstorableSampleTexts(char delimiter) {
 namespace {
 // The sample's records at `delimiter`, from its line `from` (0-based) on: each the text of a line,
 // or of the lines a quoted field spans (recordSpan), joined; with the first line of each.
-std::vector<std::pair<std::string, int16_t>> sampleRecords(char delimiter, int16_t from, int16_t most) {
+std::vector<std::pair<std::string, int16_t>> sampleRecords(char delimiter, QuoteEscape escape, int16_t from, int16_t most) {
   std::vector<std::string_view> lines;
   for (int16_t i = from; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
   std::vector<std::pair<std::string, int16_t>> records;
   for (size_t i = 0; i < lines.size() && records.size() < size_t(most);) {
     // The sample ends where it ends: a field still open at its last line ends with that line.
-    const RecordSpan span = recordSpan(lines.data() + i, lines.size() - i, delimiter, false);
+    const RecordSpan span = recordSpan(lines.data() + i, lines.size() - i, delimiter, escape, false);
     std::string text(lines[i]);
     for (size_t k = 1; k < span.lines; ++k) appendRecordLine(text, lines[i + k]);
     records.emplace_back(std::move(text), int16_t(from + i));
@@ -947,15 +1019,17 @@ std::vector<std::pair<std::string, int16_t>> sampleRecords(char delimiter, int16
 }  // namespace
 
 std::string sampleHeaderRecord() {
-  std::vector<std::pair<std::string, int16_t>> header = sampleRecords(currentDelimiter(), sampleCommentLines(), 1);
+  std::vector<std::pair<std::string, int16_t>> header =
+      sampleRecords(currentDelimiter(), sampleBackslashQuotes().escape(), sampleCommentLines(), 1);
   return header.empty() ? std::string() : std::move(header.front().first);
 }
 
 int32_t sampleOpenQuoteLine(int32_t& field) {
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   std::vector<std::string_view> fields;
-  for (auto& [text, first] : sampleRecords(delimiter, sampleCommentLines(), kMaxSampleLines)) {
-    if (!splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields)) continue;
+  const QuoteEscape escape = sampleBackslashQuotes().escape();
+  for (auto& [text, first] : sampleRecords(delimiter, escape, sampleCommentLines(), kMaxSampleLines)) {
+    if (!splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, escape, fields)) continue;
     field = int32_t(fields.size());
     return sampleFileLine(first);
   }
@@ -972,7 +1046,9 @@ void m002ParseSample() {
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
   std::vector<std::string_view> fields;
   // Comment lines above the names are no record: the header is the record below them.
-  std::vector<std::pair<std::string, int16_t>> records = sampleRecords(delimiter, sampleCommentLines(), kMaxSampleLines);
+  const QuoteEscape escape = sampleBackslashQuotes().escape();
+  std::vector<std::pair<std::string, int16_t>> records =
+      sampleRecords(delimiter, escape, sampleCommentLines(), kMaxSampleLines);
   // A file whose reading finds no line of names: its first record is a data row under names made
   // as for a column the header leaves without one, and the sample's last record gives way.
   const FileReading& reading = currentFileReading();
@@ -985,7 +1061,7 @@ void m002ParseSample() {
   for (int16_t i = 1 + made; i <= gSampleRecordCount; ++i) {
     std::string& prepared = records[size_t(i - 1 - made)].first;
     gSampleRecordLines(i) = sampleFileLine(records[size_t(i - 1 - made)].second);
-    splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
+    splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, escape, fields);
     const int16_t count = int16_t(std::min<size_t>(fields.size(), size_t(kMaxSampleFields)));
     gSampleFieldCounts(i) = count;
     if (count == 0) continue;
@@ -1002,7 +1078,7 @@ void m002ParseSample() {
     gSampleRecordLines(1) = 0;
     for (int16_t l = 1; l <= count; ++l) gSampleFields(l, 1) = "Column " + std::to_string(l);
   }
-  countUnstorableSampleTexts(delimiter);
+  countUnstorableSampleTexts(delimiter, escape);
 }
 
 std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t>& columns, int32_t lines,
@@ -1011,6 +1087,7 @@ std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t
   for (const int16_t column : columns) found.push_back({column, 0, {}});
   if (found.empty() || lines < 1 || gTextFilePath.empty() || gSampleLineCount < 1) return found;
   const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  const QuoteEscape escape = sampleBackslashQuotes().escape();
   // A column is done once its lines are read; the file is read no further than the last one.
   auto done = [&](const TextsAfterSample& t, int32_t line) { return t.firstLine != 0 && line - t.firstLine + 1 >= lines; };
   try {
@@ -1035,7 +1112,7 @@ std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t
           text.assign(bytes);
         else
           text = textOfFileLine(bytes, gSampleEncoding);
-        splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, fields);
+        splitDelimitedLine(text, delimiter, gRemoveQuotes == 1, escape, fields);
       }
       bool allDone = true;
       for (TextsAfterSample& t : found) {

@@ -13,6 +13,12 @@
 #include "import/text_bytes.h"
 #include "platform/runtime/vb_array.h"
 
+// How a quoted field writes a double quote inside it: doubled (""), as most writers do, or
+// (Backslash) also as \", as R's write.table writes it by default ("say \"red\""), where \" is
+// then one double quote character too. R writes no backslash before a backslash, so "\" is
+// always a quote there. A file is read one way throughout (backslashQuotesOfLines).
+enum class QuoteEscape : uint8_t { Doubled, Backslash };
+
 constexpr int16_t kMaxSampleLines = 1001;       // the header line and 1000 data lines
 constexpr int32_t kMaxSampleLineLength = 24000;  // characters; a longer data line is kept empty
 constexpr int16_t kMaxSampleFields = 300;        // fields per line kept in gSampleFields
@@ -66,7 +72,8 @@ std::string textOfFileLine(std::string_view bytes, FileEncoding encoding, LineDe
 std::string textOfFileLine(std::string_view bytes, FileEncoding encoding);
 // A line's runs of bytes beyond ASCII counted into `tally` (file line `line`); the first field of
 // a kind is found by splitting the line by `delimiter`, as its fields are read.
-void tallyFileLine(EncodingTally& tally, std::string_view bytes, int32_t line, char delimiter, bool removeQuotes);
+void tallyFileLine(EncodingTally& tally, std::string_view bytes, int32_t line, char delimiter, bool removeQuotes,
+                   QuoteEscape escape);
 // The encoding the sample's lines are read by: the file's, where a reading of the whole file as it
 // is now decided it (knownFileEncoding), else the sample's own lines decide it by the same rule.
 // The readings of the whole file start from it and, where all its lines decide otherwise, read
@@ -142,7 +149,8 @@ bool sampleDelimiterSplitsARecord();
 
 // Cuts a line into fields at every `delimiter` outside double quotes, as common CSV writers
 // quote: a field whose first character after leading blanks is a double quote runs to the next
-// lone double quote, delimiters included, and "" inside it is one double quote character. With
+// lone double quote, delimiters included, and "" inside it is one double quote character (and
+// \" too, by `escape`). With
 // `removeQuotes` the enclosing quotes go, else they stay in the field; a double quote anywhere
 // else is an ordinary character. An empty field in quotes ("" alone, blanks aside) is an empty
 // field either way: a missing value, as pandas quotes it. A tab splits only a line cut at tabs;
@@ -151,8 +159,29 @@ bool sampleDelimiterSplitsARecord();
 // the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per
 // field. Returns true when the line ends inside a quoted field: that field then ends with the
 // line (a quoted field never spans lines).
-bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
+bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
                         std::vector<std::string_view>& fields);
+
+// Whether a file's quoted fields write a quote inside them as \" and never as "": decided once for
+// the file from its first lines (the sample's, `lines`, the first being file line `firstLine`)
+// split at `delimiter`, every road reading them alike. A quoted field that holds \" tells the
+// ways apart where one of them reads it whole and the other closes it before other text: R's
+// "say \"red\"" read with "" alone closes after "say \" and leaves red\"" behind, and a path
+// "C:\dir\" written with "" closes where that rule closes it, the other leaving it open. The file
+// is read with \" as a quote where such fields show it and none shows the other way ("a \""b"
+// written with ""): a file of both is read as most writers write. "" alone tells nothing, being a
+// quote either way. `line` is 0 where \" is no quote; else the first field that shows it is, as
+// the file writes it, and its line.
+struct BackslashQuotes {
+  int32_t line = 0;
+  std::string field;
+  QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
+  bool operator==(const BackslashQuotes&) const = default;
+};
+BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter);
+// The sample's decision at the current delimiter (gSampleLines, gDelimiter): the one a reading of
+// the file makes from the same lines (FileReading::backslashQuotes).
+BackslashQuotes sampleBackslashQuotes();
 
 // ---- Records that span lines ------------------------------------------------------------
 
@@ -173,7 +202,7 @@ struct QuoteAtLineEnd {
   int32_t field = 1;       // the record's field the line ends in
   bool strayClose = false;  // the quote that closes a field begun above is followed by other text
 };
-QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, bool inside, int32_t field);
+QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field);
 
 // The lines, from lines[0] on, that make one record: 1 where lines[0] ends outside quotes or its
 // open field does not span lines (above). `more`: lines after lines[count - 1] may yet come, so
@@ -183,7 +212,7 @@ struct RecordSpan {
   int32_t firstColumn = 0;  // the field whose line break comes first, where lines > 1
   bool pending = false;
 };
-RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimiter, bool more);
+RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape, bool more);
 // The record's text: its lines joined, each line break a blank.
 void appendRecordLine(std::string& record, std::string_view line);
 
@@ -197,7 +226,7 @@ struct JoinedRecords {
   std::vector<size_t> firstLines;
   std::deque<std::string> joined;
 };
-void joinRecords(const std::string_view* lines, size_t count, char delimiter, JoinedRecords& records);
+void joinRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape, JoinedRecords& records);
 
 // ---- Comment lines above the names ----------------------------------------------------------
 
@@ -210,7 +239,7 @@ bool mayBeCommentLine(std::string_view line, char delimiter);
 // as it splits the first record below them, with the blank lines among them. The first such line
 // that splits as that record does is the line of names ("#id,name,value"); a file with no record
 // below them has none. 0 for none.
-size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter);
+size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
 
 // A line of plain bytes split at its delimiter, eight bytes at a time: what splitDelimitedLine
 // gives it, without a copy. False (the fields undefined) when a byte of the line needs the

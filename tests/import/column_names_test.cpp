@@ -84,7 +84,7 @@ TEST_P(ColumnNames, TheNamingFunctionGivesEachColumnANameOfItsOwn) {
   const NameCase& c = GetParam();
   std::string line = c.header;
   std::vector<std::string_view> views;
-  splitDelimitedLine(line, ',', c.removeQuotes, views);
+  splitDelimitedLine(line, ',', c.removeQuotes, QuoteEscape::Doubled, views);
   std::vector<std::string> fields;
   for (std::string_view v : views) fields.emplace_back(trimBlanks(v));
   const VariableNaming naming = nameVariables(fields);

@@ -2321,6 +2321,22 @@ const FileBytesCase kFileBytesCases[] = {
      {R"x(dimension Name: "12 inch,3 "14 inch,4 x)x", "measure Size: 5..5"},
      {"2 lines have fewer fields than the header's 2 (first: line 2): the missing fields are read as empty",
       "2 lines end inside a quoted field (first: line 2): the field ends with the line, as no quote closes it within 100 lines before a delimiter or a line's end"}},
+    // A DOS program ends a text with the byte 0x1A (Ctrl-Z): at the file's end it is no byte of
+    // the text, after a line end or a last line without one, in the sample or after it. Anywhere
+    // else it is a byte no text holds, a second one at the end too.
+    {"ADosEndMark", "Town,Rain\r\nA,1\r\nB,2\r\n\x1A"s, {"dimension Town: A B", "measure Rain: 1..2"}, {}},
+    {"ADosEndMarkAfterALastLineWithoutEnd", "Town,Rain\r\nA,1\r\nB,2\x1A"s, {"dimension Town: A B", "measure Rain: 1..2"}, {}},
+    {"ADosEndMarkAfterTheSample", plainLinesThen("B,2\r\n\x1A"), {"dimension Town: A B", "measure Rain: 1..2"}, {}},
+    {"ADosEndMarkInTheMiddle", "Town,Rain\r\nA,1\r\n\x1A\r\nB,2\r\n"s, {}, {"Not a text file (byte 0x1A at offset 16)"}},
+    {"TwoDosEndMarks", "Town,Rain\r\nA,1\r\n\x1A\x1A"s, {}, {"Not a text file (byte 0x1A at offset 16)"}},
+    // R's write.table quotes a quote inside a text as \", never "": read as a quote, said once;
+    // a field that spans lines holds it too.
+    {"RWriteTableEscapes",
+     "\"Town\",\"Rain\"\n\"say \\\"hi\\\"\",1\n\"two \\\"x\\\"\nlines\",2\n\"B\",3\n"s,
+     {R"x(dimension "Town": "say "hi"" "two "x" lines" "B")x", "measure \"Rain\": 1..3"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
+      "1 line break inside quoted fields was read as a blank (first: line 3, column 1), as a label keeps no line break: "
+      "such a field's record is one record, numbered by its first line"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},

@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> lines;
     int32_t next = 1;
     for (;;) {
-      const LineBatch batch = readLineBatch(reader, blocks, limit, next, ',');
+      const LineBatch batch = readLineBatch(reader, blocks, limit, next, ',', QuoteEscape::Doubled);
       for (size_t k = 0; k < batch.blocks; ++k)
         for (size_t i = 0; i < blocks[k].lines.size(); ++i)
           lines.push_back(std::to_string(blocks[k].lineNumber(i)) + ":" + std::string(blocks[k].lines[i]));
@@ -193,6 +193,13 @@ TEST_F(LineBlocks, BatchesGiveTheLinesTheReaderGivesOneByOne) {
       {"empty", ""},
       {"line across the buffer", std::string(262140, 'y') + "\r\n" + longLine + "\nz\n"},
       {"cr lf across the buffer", std::string(262143, 'y') + "\r\n" + "next\r\n"},
+      // Lines ended by CR alone, as Mac spreadsheets save them, over many buffers of the reader.
+      {"cr only across buffers",
+       [] {
+         std::string bytes;
+         for (int k = 0; k < 2700; ++k) bytes += "k" + std::to_string(k) + "," + std::string(100, 'v') + "\r";
+         return bytes;
+       }()},
   };
   for (const auto& file : files) {
     const std::string path = writeBytes("lines.txt", file.bytes);
@@ -208,9 +215,13 @@ TEST_F(LineBlocks, BlocksReadAtTheirPlacesGiveTheLinesTheReaderGivesOneByOne) {
   std::string mixed;
   const char* const ends[] = {"\n", "\r", "\r\n"};
   for (int k = 0; k < 60; ++k) mixed += std::string(size_t(k % 7), char('a' + k % 26)) + ends[k % 3];
+  std::string crOnly;
+  for (int k = 0; k < 60; ++k) crOnly += std::string(size_t(k % 5), char('a' + k % 26)) + "\r";
   const std::string files[] = {
       mixed,
       mixed + "last",
+      crOnly,
+      crOnly + "last",
       mixed + std::string(40, 'L') + "\r\n" + mixed,  // a line longer than several blocks
       "x\r" + std::string(5, '\r') + "\n\n\r",
   };

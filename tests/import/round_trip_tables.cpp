@@ -279,6 +279,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         break;
       case ColumnKind::MissingDateFirstRow:
         row.push_back(r == 0 ? missingCell("?") : gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+        break;
       case ColumnKind::ThousandsFirstSmall:
         row.push_back(r == 0 ? numberCell(rnd.between(1, 999) * 100 + rnd.below(100), 2)
                       : gap  ? missingCell()
@@ -363,6 +364,12 @@ const TableWriter kTableWriters[] = {
     {"FrenchNoBreakSpace", ';', ',', "\u00A0", true,  false, false, 0, "",   true,  '/', false, false, false, false, "", false, false, "", 0, nullptr, true},
     {"FrenchNarrowNoBreakSpace", ';', ',', "\u202F", true, false, false, 0, "", true, '/', false, false, false, false, "", false, false, "", 0, nullptr, true},
     {"FrenchWindows1252",  ';', ',', "\u00A0", true,  false, false, 0, "",   true,  '/', false, false, false, false, "", true, false, "", 0, nullptr, true},
+    // R's write.table(sep = ","): every text quoted, a quote inside one written \".
+    {"RWriteTableEscapes", ',', '.', "",       false, true,  true,  2, "NA", false, '/', false, true, false, false, "Inf",
+     false, false, "", 0, nullptr, false, true},
+    // A US spreadsheet's "CSV (Macintosh)" save: its lines end with CR alone (its text here UTF-8).
+    {"CrOnlySpreadsheetCsv", ',', '.', ",",    true,  false, false, 0, "",   false, '/', false, false, false, false, "",
+     false, false, "", 0, nullptr, false, false, "\r"},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -486,9 +493,9 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
   }
 }
 
-std::string quoted(const std::string& s) {
+std::string quoted(const std::string& s, bool backslashQuotes = false) {
   std::string out = "\"";
-  for (const char ch : s) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  for (const char ch : s) out += ch != '"' ? std::string(1, ch) : backslashQuotes ? "\\\"" : "\"\"";
   return out + "\"";
 }
 
@@ -513,7 +520,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   // A field that holds the delimiter or a quote is quoted by every writer.
   const auto field = [&](const std::string& s, bool text) {
     const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos;
-    return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s) : s;
+    return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s, w.backslashQuotes) : s;
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (*w.comment) out.lines.push_back(w.comment);

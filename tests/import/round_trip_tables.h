@@ -3,7 +3,9 @@
 // US CSV, a spreadsheet's saves in the US and in Europe (";" and tab, decimal comma, thousands
 // point), Swiss and French saves, German and French saves split by "," (their numbers with a
 // comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
-// field (a missing value as ""), and Stata, each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
+// field (a missing value as ""), and Stata, R's write.table split by "," with its quotes escaped by a
+// backslash, and a spreadsheet's save whose lines end with CR alone, each with its header line or
+// without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
 // have read from every field, and the import fuzzer can be seeded with files as they are found. A
 // text that holds a line break is quoted by every writer, the break written as the text holds it.
@@ -133,6 +135,11 @@ struct TableWriter {
   // Its tables are only those of the kinds of numbers: a writer that differs from another only
   // in how it groups them.
   bool numbersOnly = false;
+  // A quote inside a quoted text written \" (R's write.table, qmethod "escape", its default), not "".
+  bool backslashQuotes = false;
+  // What ends its lines; "" the writer's own: LF for R and Stata, CR LF for the others. Mac
+  // spreadsheets' "CSV (Macintosh)" ends them with CR alone.
+  const char* lineEnd = "";
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

@@ -70,10 +70,12 @@ std::string breaksAsBlanks(const std::string& s) {
   return out;
 }
 
-std::string unquoted(const std::string& s) {
+// A quoted field without its quotes, each quote inside it as the writer wrote it ("" or \") one.
+std::string unquoted(const std::string& s, bool backslashQuotes = false) {
   if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;
   std::string out;
   for (size_t i = 1; i + 1 < s.size(); ++i) {
+    if (backslashQuotes && s[i] == '\\' && s[i + 1] == '"') continue;
     out += s[i];
     if (s[i] == '"' && s[i + 1] == '"') ++i;
   }
@@ -157,8 +159,11 @@ std::string firstDifference(const std::string& a, const std::string& b) {
   }
 }
 
-// A spreadsheet ends its lines with CR LF, R and Stata with LF.
-const char* lineEndOf(const TableWriter& w) { return w.shortest || w.missing == std::string(".") ? "\n" : "\r\n"; }
+// A spreadsheet ends its lines with CR LF, R and Stata with LF, unless the writer says otherwise.
+const char* lineEndOf(const TableWriter& w) {
+  if (*w.lineEnd != 0) return w.lineEnd;
+  return w.shortest || w.missing == std::string(".") ? "\n" : "\r\n";
+}
 
 class RoundTrip : public ImportFolder, public testing::WithParamInterface<RoundTripCase> {
 protected:
@@ -356,14 +361,15 @@ protected:
             excusable = n > 0 || !strictDate;
           }
           else if (cell.meaning == CellMeaning::Text && type == kCharacterType) {
-            const std::string as = breaksAsBlanks(w.removeQuotes ? unquoted(text) : text);
+            const std::string as = breaksAsBlanks(w.removeQuotes ? unquoted(text, w.backslashQuotes) : text);
             equal = cell.text.empty() ? n == 0 : label == as;
             // The blanks at a text's ends are cut: said where that makes it one with a text the
             // column writes otherwise.
             if (!equal && n > 0 && label == blanksCut(as)) {
               bool another = false;
               for (size_t o = first; o < rows && !another; ++o) {
-                const std::string other = w.removeQuotes ? unquoted(written.fields[o][c]) : written.fields[o][c];
+                const std::string other =
+                    w.removeQuotes ? unquoted(written.fields[o][c], w.backslashQuotes) : written.fields[o][c];
                 another = other != as && blanksCut(other) == label;
               }
               equal = !another;
@@ -551,6 +557,11 @@ const SeedTable kSeedTables[] = {
     {"RWriteCsv2", ColumnKind::DetectionLimits, true, 1},
     {"UsCsv", ColumnKind::BasicDateTimes, true, 0},
     {"PandasQuoteNonnumeric", ColumnKind::BasicDateTimes, false, 1},
+    // R's write.table escapes, a quote in a comment among them, and lines ended by CR alone.
+    {"RWriteTableEscapes", ColumnKind::Comments, true, 0},
+    {"RWriteTableEscapes", ColumnKind::Texts, false, 1},
+    {"CrOnlySpreadsheetCsv", ColumnKind::Comments, true, 0},
+    {"CrOnlySpreadsheetCsv", ColumnKind::MonthFirstDates, false, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -16,6 +16,7 @@ struct SplitCase {
   bool removeQuotes;
   std::vector<std::string> fields;
   bool endsInsideQuotes = false;
+  QuoteEscape escape = QuoteEscape::Doubled;
 };
 
 class Splitting : public ::testing::TestWithParam<SplitCase> {};
@@ -24,7 +25,7 @@ TEST_P(Splitting, FollowsTheOneRule) {
   const SplitCase& c = GetParam();
   std::string line = c.line;
   std::vector<std::string_view> views;
-  EXPECT_EQ(splitDelimitedLine(line, c.delimiter, c.removeQuotes, views), c.endsInsideQuotes);
+  EXPECT_EQ(splitDelimitedLine(line, c.delimiter, c.removeQuotes, c.escape, views), c.endsInsideQuotes);
   EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields);
 }
 
@@ -57,7 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ATabIsABlankInABarLine", "a\tb|c\t", '|', false, {"a b", "c "}},
         SplitCase{"ATabIsABlankInACommaLine", "\"a\tb\",c", ',', true, {"a b", "c"}},
         SplitCase{"AQuotedTabIsABlankInATabLine", "\"a\tb\"\tc|d", '\t', true, {"a b", "c|d"}},
-        SplitCase{"Semicolon", "1;2,5;x", ';', false, {"1", "2,5", "x"}}),
+        SplitCase{"Semicolon", "1;2,5;x", ';', false, {"1", "2,5", "x"}},
+        // R's write.table: \" is a quote inside a quoted field where the file writes it so, and a
+        // delimiter after it stays inside; "" still is one; a backslash before \" is text (R writes
+        // a\" as "a\\"").
+        SplitCase{"BackslashQuoteIsOneQuote", R"("say \"red\"",2)", ',', true, {"say \"red\"", "2"}, false,
+                  QuoteEscape::Backslash},
+        SplitCase{"BackslashQuoteKeptQuotes", R"("say \"red\"",2)", ',', false, {"\"say \"red\"\"", "2"}, false,
+                  QuoteEscape::Backslash},
+        SplitCase{"BackslashQuoteBeforeADelimiter", R"("a \",b\"",1)", ',', true, {"a \",b\"", "1"}, false,
+                  QuoteEscape::Backslash},
+        SplitCase{"ABackslashBeforeABackslashQuoteIsText", R"("a\\"",1)", ',', true, {"a\\\"", "1"}, false,
+                  QuoteEscape::Backslash},
+        SplitCase{"BackslashQuoteFileReadsDoubledToo", R"("a ""b""",\"c\")", ',', true, {"a \"b\"", "\\\"c\\\""}, false,
+                  QuoteEscape::Backslash},
+        SplitCase{"BackslashQuoteFileEmptyField", R"("",1)", ',', false, {"", "1"}, false, QuoteEscape::Backslash},
+        SplitCase{"BackslashBeforeAQuoteOfADoubledFile", R"("C:\dir\",5)", ',', true, {"C:\\dir\\", "5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DelimiterGuess, TabBeforePipeBeforeSemicolonBeforeComma) {
@@ -119,7 +135,7 @@ class CommentLines : public testing::TestWithParam<CommentLinesCase> {};
 
 TEST_P(CommentLines, AreThoseTheDelimiterDoesNotSplitAsTheRecords) {
   const CommentLinesCase& c = GetParam();
-  EXPECT_EQ(commentLinesAboveNames(c.lines.data(), c.lines.size(), c.delimiter), c.comments);
+  EXPECT_EQ(commentLinesAboveNames(c.lines.data(), c.lines.size(), c.delimiter, QuoteEscape::Doubled), c.comments);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommentLines, testing::ValuesIn(kCommentLinesCases),
@@ -175,13 +191,14 @@ struct SpanCase {
   char delimiter;
   bool more;
   RecordSpan span;
+  QuoteEscape escape = QuoteEscape::Doubled;
 };
 
 class RecordSpans : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(RecordSpans, EndWhereTheQuotedFieldCloses) {
   const SpanCase& c = GetParam();
-  const RecordSpan span = recordSpan(c.lines.data(), c.lines.size(), c.delimiter, c.more);
+  const RecordSpan span = recordSpan(c.lines.data(), c.lines.size(), c.delimiter, c.escape, c.more);
   EXPECT_EQ(span.lines, c.span.lines);
   EXPECT_EQ(span.firstColumn, c.span.firstColumn);
   EXPECT_EQ(span.pending, c.span.pending);
@@ -203,16 +220,58 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{"OpenAtTheLastLineWithMoreToCome", {"a,\"b", "c"}, ',', true, {1, 0, true}},
                       SpanCase{"OpenAtTheEndOfTheFile", {"a,\"b", "c"}, ',', false, {1, 0, false}},
                       SpanCase{"ClosedBeforeOtherText", {"\"12 inch,3", "\"14 inch,4"}, ',', true, {1, 0, false}},
-                      SpanCase{"ClosedBeyondTheBytes", {"\"a", kLongLine, "b\""}, ',', true, {1, 0, false}}),
+                      SpanCase{"ClosedBeyondTheBytes", {"\"a", kLongLine, "b\""}, ',', true, {1, 0, false}},
+                      // R's write.table: \" inside a field that spans lines closes nothing.
+                      SpanCase{"BackslashQuotesStayInside", {R"(1,"see \"note\")", R"(below \"x\"",2)"}, ',', true,
+                               {2, 2, false}, QuoteEscape::Backslash},
+                      SpanCase{"ABackslashQuoteReadDoubledCloses", {R"(1,"see \"note\")", "below\",2"}, ',', true,
+                               {1, 0, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whether a file writes \" for a quote inside a quoted field: where such a field reads whole one
+// way and closes before other text the other, and no field shows the other way.
+struct BackslashQuotesCase {
+  const char* name;
+  std::vector<std::string_view> lines;
+  char delimiter;
+  BackslashQuotes found;
+};
+
+class BackslashQuotesOfLines : public ::testing::TestWithParam<BackslashQuotesCase> {};
+
+TEST_P(BackslashQuotesOfLines, AreTheFilesWhereTheyReadWhole) {
+  const BackslashQuotesCase& c = GetParam();
+  EXPECT_EQ(backslashQuotesOfLines(c.lines, 1, c.delimiter), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BackslashQuotesOfLines,
+    ::testing::Values(
+        BackslashQuotesCase{"RWriteTable", {R"("Town","Note")", R"("A","plain")", R"("B","say \"red\"")"}, ',',
+                            {3, R"("say \"red\"")"}},
+        BackslashQuotesCase{"TheFirstFieldOfALine", {"Note,N", R"("\"quoted\" word",1)"}, ',', {2, R"("\"quoted\" word")"}},
+        BackslashQuotesCase{"ATabFile", {"Note\tN", "\"5\\\" screen\"\t1"}, '\t', {2, "\"5\\\" screen\""}},
+        // A field that goes on to the next line: the quote read doubled closes before "note".
+        BackslashQuotesCase{"AFieldThatSpansLines", {"N,Note", R"(1,"see \"note\")", "below\",2"}, ',',
+                            {2, R"("see \"note\")"}},
+        BackslashQuotesCase{"ABackslashAtTheEndOfAText", {"Path,N", R"("C:\dir\",5)"}, ',', {}},
+        BackslashQuotesCase{"AQuoteAloneTellsNothing", {"N,Note", R"(1,"\"")"}, ',', {}},
+        BackslashQuotesCase{"DoubledQuotesAlone", {"N,Note", R"(1,"say ""red""")"}, ',', {}},
+        // A backslash before a doubled quote: the file writes "", and the R-like field is read so too.
+        BackslashQuotesCase{"BothWaysReadAsMostWritersWrite",
+                            {"N,Note", R"(1,"say \"red\"")", R"(2,"a \""b\"" c")"}, ',', {}},
+        BackslashQuotesCase{"NoQuotedField", {"N,Note", R"(1,say \"red\")"}, ',', {}},
+        // A quote before the delimiter reads whole either way: a field ends there, or goes on.
+        BackslashQuotesCase{"AQuoteBeforeTheDelimiterTellsNothing", {"N;Note", R"(1;"a \";b")"}, ';', {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordSpans, EndAfterTheMostLinesAFieldMaySpan) {
   std::vector<std::string_view> lines{"\"a"};
   lines.insert(lines.end(), kMaxQuotedFieldLines - 2, "b");
   lines.push_back("c\"");
-  EXPECT_EQ(recordSpan(lines.data(), lines.size(), ',', true).lines, kMaxQuotedFieldLines);
+  EXPECT_EQ(recordSpan(lines.data(), lines.size(), ',', QuoteEscape::Doubled, true).lines, kMaxQuotedFieldLines);
   lines.insert(lines.begin() + 1, "b");
-  EXPECT_EQ(recordSpan(lines.data(), lines.size(), ',', true).lines, 1u);
+  EXPECT_EQ(recordSpan(lines.data(), lines.size(), ',', QuoteEscape::Doubled, true).lines, 1u);
 }
 
 class Sample : public ImportFolder {};

@@ -682,6 +682,14 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
        "2 values of \"town\" hold characters a cube has no byte for (first: line 2, column 1, \"\u6771\u4EAC\"): each "
        "such character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart",
        R"x( 2 texts of "town" with characters kept as codes)x"},
+      // R's write.table escapes a quote as \": said once the column has nothing to say, as W56 says it.
+      {"quotes escaped as R writes them",
+       {"town,rain", R"x("say \"hi\"",1)x", R"x("B",2)x"},
+       {"1\ttown\tCharacter", "2\train\tNumeric"},
+       R"x( \" read as a quote: "say \"hi\"")x",
+       R"x( \" read as a quote: "say \"hi\"")x",
+       R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
+       R"x( \" read as a quote: "say \"hi\"")x"},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -691,8 +699,8 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     Form003& w3 = form<Form003>();
     Form004& w4 = form<Form004>();
     if (made > 1) {
-      // Only the first file and the one of texts kept as codes have anything to say while they
-      // are read: the first file's notes never stay.
+      // Only the first file, the one of texts kept as codes and the one of escaped quotes have
+      // anything to say while they are read: the first file's notes never stay.
       EXPECT_EQ(w3.MessageBar->Caption(), "") << "W3";
       EXPECT_EQ(w3.MessageBar->ToolTipText(), "") << "W3";
       EXPECT_EQ(w4.MessageBar->Caption(), row.w4Opening) << "W4";

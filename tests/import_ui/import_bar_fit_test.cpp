@@ -134,6 +134,7 @@ std::vector<ImportReadNotes> eachNote() {
   };
   add([](ImportReadNotes& n) { n.guessesStoppedAt = kMany; });
   add([](ImportReadNotes& n) { n.delimiterChoice = 1, n.otherDelimiters = {0}; });
+  add([](ImportReadNotes& n) { n.backslashQuotes = {kMany, "\"say \\\"red\\\" " + kWordsName + "\""}; });
   for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
                                    FirstLineKind::CountingUp})
     add([kind](ImportReadNotes& n) { n.firstLine = firstLineOf(kind); });
@@ -183,6 +184,7 @@ ImportReadNotes everyNote() {
   for (ImportReadNotes& n : eachNote()) {
     if (n.guessesStoppedAt) all.guessesStoppedAt = n.guessesStoppedAt;
     if (!n.otherDelimiters.empty()) all.delimiterChoice = n.delimiterChoice, all.otherDelimiters = n.otherDelimiters;
+    if (n.backslashQuotes.line > 0) all.backslashQuotes = n.backslashQuotes;
     if (n.firstLine.kind == FirstLineKind::Record) all.firstLine = n.firstLine;
     all.named.insert(all.named.end(), n.named.begin(), n.named.end());
     all.typedAfterSample.insert(all.typedAfterSample.end(), n.typedAfterSample.begin(), n.typedAfterSample.end());
@@ -321,6 +323,8 @@ const ImportBarRow kRows[] = {
        days.standardDateText = "20190125";
        texts.push_back(inParts(dateCheckParts(days, 0, 0)));
        texts.push_back(inParts({codedTextsPart(kMany, "\"province\"")}));
+       texts.push_back(inParts({backslashQuotesPart({kMany, "\"5\\\" screen\""})}));
+       texts.push_back(inParts({backslashQuotesPart({kMany, "\"say \\\"red\\\" " + kWordsName + "\""})}));
        texts.push_back(inParts({textsMadeOnePart(TextsMadeOne{1, kMany, 2, " lead", "lead", "lead"}, "\"pressure_hpa\"")}));
        return texts;
      }},
@@ -340,6 +344,26 @@ const ImportBarRow kRows[] = {
        nameColumns();
        std::vector<BarMessage> texts;
        for (const ImportReadNotes& n : eachNote()) texts.push_back(inParts(importReadNotesParts(n)));
+       return texts;
+     }},
+    // A file's mark for its missing numbers beside other notes, for one column and two, with
+    // counts of every length: the mark stays whole, and the notes after it give way.
+    {"W56ShortValuesStayWhole", 56, BAR(Form056),
+     [] {
+       nameColumns();
+       std::vector<BarMessage> texts;
+       for (const int32_t count : {1, 12, 1234, kMany}) {
+         ImportReadNotes n;
+         n.values.missingMarks = {counted(1, count, "?")};
+         texts.push_back(inParts(importReadNotesParts(n)));
+         n.values.missingMarks.push_back(counted(2, count, "?"));
+         texts.push_back(inParts(importReadNotesParts(n)));
+         n.firstLine = firstLineOf(FirstLineKind::Record);
+         texts.push_back(inParts(importReadNotesParts(n)));
+         n.shortLines = count;
+         n.invalid = {invalidIn(1, count)};
+         texts.push_back(inParts(importReadNotesParts(n)));
+       }
        return texts;
      }},
     {"W56EveryReadNoteAtOnce", 56, BAR(Form056),
@@ -429,9 +453,16 @@ TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
     }
     // A part cut keeps its words and its count: the beginning before the name and the point after
     // it; parts left out are counted at the end.
-    bool readsSo = false;
-    for (size_t count = 1; count <= m.parts.size() && !readsSo; ++count) readsSo = showsParts(caption, m.parts, count);
-    EXPECT_TRUE(readsSo) << caption;
+    size_t shownCount = 0;
+    for (size_t count = 1; count <= m.parts.size() && shownCount == 0; ++count)
+      if (showsParts(caption, m.parts, count)) shownCount = count;
+    EXPECT_NE(shownCount, 0u) << caption;
+    // A value of a word among several parts shown ("?", "20190125") stays whole: the parts give way.
+    for (size_t k = 0; k < shownCount && shownCount > 1; ++k) {
+      if (const MessagePart& part = m.parts[k]; !part.name.empty() && part.name.size() <= 16) {
+        EXPECT_NE(caption.find(part.before + part.name), std::string::npos) << caption;
+      }
+    }
     if (m.parts.size() == 1) {
       EXPECT_FALSE(m.parts.front().name.empty()) << "cut, though it names nothing: " << caption;
       // A name of a word or two is no part to cut: a few letters of it say nothing.

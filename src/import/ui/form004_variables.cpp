@@ -240,6 +240,12 @@ void m002InitForm004() {
   // keeps as codes is named, as the build will name it.
   const FileReading& reading = currentFileReading();
   if (!w.MessageBar->Caption().empty() || reading.path != gTextFilePath) return;
+  // Else a file whose quoted fields write a quote as \" says that it was read so, as the build will.
+  if (reading.backslashQuotes.line > 0) {
+    showFittedWarning(*w.MessageBar, {backslashQuotesPart(reading.backslashQuotes)},
+                      backslashQuotesNoteLine(reading.backslashQuotes));
+    return;
+  }
   for (int16_t v = 1; v <= gVariableCount; ++v) {
     const ColumnReading& column = reading.column(v);
     if (gVariableTypes(v) != kCharacterType || column.codedTexts == 0) continue;

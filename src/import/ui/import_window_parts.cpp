@@ -61,12 +61,18 @@ void fillVariableList(ListGrid& list) {
 
 namespace {
 // The first `count` parts, each name cut to `nameRoom` pixels (none: whole), and how many are
-// left out.
-QString shownParts(const std::vector<MessagePart>& parts, size_t count, int nameRoom, const QFontMetrics& metrics) {
+// left out. A name no wider than `keptWhole` pixels, or than its room, stays whole: the value a
+// note is about ("?", "20190125") says nothing cut to a few letters. (The font's elision is not
+// asked about a name that fits: it may cut one whose room is its own width.)
+QString shownParts(const std::vector<MessagePart>& parts, size_t count, int nameRoom, const QFontMetrics& metrics,
+                   int keptWhole = 0) {
   QString text;
   for (size_t k = 0; k < count; ++k) {
     const QString whole = QString::fromStdString(parts[k].name);
-    QString name = nameRoom < 0 ? whole : metrics.elidedText(whole, Qt::ElideRight, nameRoom);
+    const int width = metrics.horizontalAdvance(whole);
+    QString name = nameRoom < 0 || width <= std::max(nameRoom, keptWhole)
+                       ? whole
+                       : metrics.elidedText(whole, Qt::ElideRight, nameRoom);
     // A name in quotes cut at its end keeps its closing quote: ""Income of the …"".
     if (name != whole && whole.endsWith('"')) name += '"';
     text += (k == 0 ? QString() : QString(";")) + QString::fromStdString(parts[k].before) + name +
@@ -129,18 +135,21 @@ void showFittedWarning(Panel3D& bar, const std::vector<MessagePart>& parts, cons
   }
   for (size_t count = parts.size(); !found && count >= 1; --count) {
     const int shortestHere = count == 1 ? 0 : shortest;
-    if (!fits(shownParts(parts, count, std::min(shortestHere, widest), metrics))) {
+    // While parts can give way, a name of a word or two stays whole; the first part alone cuts
+    // it as far as it must.
+    const int keptWhole = count == 1 ? 0 : wholeName;
+    const auto shownAt = [&](int room) { return shownParts(parts, count, room, metrics, keptWhole); };
+    if (!fits(shownAt(std::min(shortestHere, widest)))) {
       if (count > 1) continue;
-      shown = shownParts(parts, count, 0, metrics);  // a one-part message too wide even so
+      shown = shownAt(0);  // a one-part message too wide even so
       break;
     }
     int low = std::min(shortestHere, widest), high = widest;  // `low` fits
     while (high - low > 1) {
       const int middle = (low + high) / 2;
-      (fits(shownParts(parts, count, middle, metrics)) ? low : high) = middle;
+      (fits(shownAt(middle)) ? low : high) = middle;
     }
-    shown = fits(shownParts(parts, count, high, metrics)) ? shownParts(parts, count, high, metrics)
-                                                            : shownParts(parts, count, low, metrics);
+    shown = fits(shownAt(high)) ? shownAt(high) : shownAt(low);
     found = true;
   }
   showWarning(bar, shown.toStdString());

@@ -1,6 +1,7 @@
 #include "platform/runtime/filesystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_errors.h"
@@ -301,6 +306,10 @@ void TextFileReader::open(const std::string& path) {
   }
   m_file = file;
   m_path = path;
+  // A last byte 0x1A is the end mark of DOS programs: the text ends before it.
+  m_textEnd = UINT64_MAX;
+  if (unsigned char last = 0; st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last == 0x1A)
+    m_textEnd = uint64_t(st.st_size - 1);
   if (!m_buffer) m_buffer = std::make_unique<char[]>(kReadBufferSize);
   m_pos = m_end = 0;
   // The first two bytes say whether the file is UTF-16; otherwise they are its first bytes.
@@ -313,6 +322,8 @@ void TextFileReader::open(const std::string& path) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(m_buffer[i]); };
   if (m_end == 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
     m_encoding = byte(0) == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+    // UTF-16 text has no byte end mark: its units are read to the file's end.
+    m_textEnd = UINT64_MAX;
     if (!m_utf16) m_utf16 = std::make_unique<char[]>(kUtf16ReadSize);
     std::memcpy(m_buffer.get(), "\xEF\xBB\xBF", 3);
     m_end = 3;
@@ -328,6 +339,10 @@ void TextFileReader::close() {
 }
 
 size_t TextFileReader::readBytes(char* to, size_t count) {
+  if (m_textEnd != UINT64_MAX) {
+    const off_t at = ::ftello(m_file);
+    if (at >= 0) count = size_t(std::min<uint64_t>(count, m_textEnd > uint64_t(at) ? m_textEnd - uint64_t(at) : 0));
+  }
   const size_t got = std::fread(to, 1, count, m_file);
   if (got == 0 && std::ferror(m_file))
     raiseFor(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
@@ -402,6 +417,7 @@ std::optional<uint64_t> TextFileReader::plainPlace() {
 
 size_t TextFileReader::readAt(char* to, size_t count, uint64_t offset) const {
   const int fd = ::fileno(m_file);
+  if (m_textEnd != UINT64_MAX) count = size_t(std::min<uint64_t>(count, m_textEnd > offset ? m_textEnd - offset : 0));
   size_t got = 0;
   while (got < count) {
     const ssize_t done = ::pread(fd, to + got, count - got, off_t(offset + got));
@@ -425,16 +441,22 @@ bool TextFileReader::readLine(std::string& line) {
   return readLine(line, std::string::npos, whole);
 }
 
-namespace {
-// The end of the line that starts at `begin`: its CR or LF, or `end` when the buffer holds none.
-const char* lineStop(const char* begin, const char* end) {
-  // The first LF, then a CR before it: two memchr scans beat a byte-by-byte test of both.
-  const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
-  const char* limit = lf ? lf : end;
-  const char* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(limit - begin)));
-  return cr ? cr : limit;
+const char* lineEndIn(const char* begin, const char* end) {
+  const char* p = begin;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: both ends compared at once.
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned ends = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+    if (ends != 0) return p + std::countr_zero(ends);
+  }
+#endif
+  for (; p < end; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return end;
 }
-}  // namespace
 
 bool TextFileReader::readLine(std::string& line, size_t limit, bool& whole) {
   line.clear();
@@ -443,7 +465,7 @@ bool TextFileReader::readLine(std::string& line, size_t limit, bool& whole) {
   for (;;) {
     const char* begin = m_buffer.get() + m_pos;
     const char* end = m_buffer.get() + m_end;
-    const char* stop = lineStop(begin, end);
+    const char* stop = lineEndIn(begin, end);
     const size_t room = limit - line.size();
     if (size_t(stop - begin) > room) {
       line.append(begin, room);
@@ -468,7 +490,7 @@ bool TextFileReader::skipRestOfLine(uint64_t& budget) {
   while (!atEnd()) {
     const char* begin = m_buffer.get() + m_pos;
     const char* end = m_buffer.get() + m_end;
-    const char* stop = lineStop(begin, end);
+    const char* stop = lineEndIn(begin, end);
     if (uint64_t(stop - begin) > budget) {
       m_pos += size_t(budget);
       budget = 0;

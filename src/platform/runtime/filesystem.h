@@ -112,6 +112,12 @@ uint64_t freeSpace(const std::string& path);
 std::string temporaryFileName(const std::string& folder, const std::string& prefix = "mrv",
                               const std::string& extension = ".tmp");
 
+// Where the line that begins at `begin` ends: its first CR or LF, `end` when [begin, end) holds
+// neither. One pass over the line's bytes whatever ends the file writes: a search for the LF
+// first runs on to the end of the bytes held when the lines end with CR alone, as Mac
+// spreadsheets save them, once for every line.
+const char* lineEndIn(const char* begin, const char* end);
+
 // Reads a text file line by line. A line ends at CR LF, LF or CR alone; a last line without an
 // end is still a line; an empty file has no lines. The bytes come back as stored (files are
 // Windows-1252 or UTF-8: the caller decodes), but for a file that begins with a UTF-16 byte-order
@@ -121,6 +127,9 @@ std::string temporaryFileName(const std::string& folder, const std::string& pref
 // of lines are fine, in either form.
 // Only a regular file is opened: a pipe or a device raises 75 without being opened for good (a
 // pipe would hold the open until a writer came).
+// A last byte 0x1A (Ctrl-Z), which DOS programs wrote after a text to mark its end, is the end
+// mark and no byte of the text: the file is read as if it ended before it. Elsewhere it is a byte
+// no text holds.
 class TextFileReader {
 public:
   TextFileReader() = default;
@@ -190,6 +199,8 @@ private:
   std::optional<Utf16Fault> m_utf16NotText;
   std::optional<uint64_t> m_utf16OddEnd;
   std::FILE* m_file = nullptr;
+  // The file's length without its end mark, where its last byte is one; UINT64_MAX otherwise.
+  uint64_t m_textEnd = UINT64_MAX;
   std::string m_path;
   std::unique_ptr<char[]> m_buffer;
   size_t m_pos = 0;  // next unread byte in m_buffer

@@ -30,9 +30,12 @@
 // comment lines above the names ("# Data source: ...", below "sep=;" too, UCI's "|1x3" title above
 // records), a one-word title over columns aligned by blanks, a "|" table whose header "|" does not
 // split, first fields over two lines in files without names (";" and tab);
+// a file ended by the DOS end mark 0x1A and one with it in its middle, lines ended by CR alone,
+// and R's write.table quotes escaped as \" (one before a delimiter, one spanning lines);
 // and tables as a US CSV, spreadsheets'
-// US, European, Swiss and French saves (one in Windows-1252), R's write.csv, write.csv2 and
-// write.table and Stata write them (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
+// US, European, Swiss and French saves (one in Windows-1252, one with CR line ends), R's
+// write.csv, write.csv2 and write.table (its quotes escaped too) and Stata write them
+// (round_trip_*, written by round_trip_test.cpp). The dictionary holds the tokens of those
 // guesses.
 
 #include <unistd.h>
