@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -244,8 +245,8 @@ class TwoInstancesTest : public CubeLoadingTest {
 protected:
   // The cube of the removal table, written with its added elements, and opened.
   std::string openCubeWithAddedElements();
-  // The other instance: a process of its own that opens the cube and takes its step.
-  void otherInstance(const std::string& path, Step step) {
+  // The other instance: a process of its own that opens the cube and takes its step (`take`).
+  void otherInstance(const std::string& path, const std::function<void()>& take) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -254,7 +255,7 @@ protected:
         forgetOpenCube();
         std::string message;
         if (load(path, message) != 0 || gErrorOccurred != 0) ::_exit(2);
-        runStep(step, 'A');
+        take();
         forgetOpenCube();
       } catch (...) {
         code = 3;
@@ -264,6 +265,9 @@ protected:
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance failed";
+  }
+  void otherInstance(const std::string& path, Step step) {
+    otherInstance(path, [step] { runStep(step, 'A'); });
   }
 };
 
@@ -691,24 +695,7 @@ TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion
 
     const std::string path = openCopy();
     ::usleep(20000);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      int code = 0;
-      try {
-        forgetOpenCube();
-        std::string message;
-        if (load(path, message) != 0 || gErrorOccurred != 0) ::_exit(2);
-        runChange(c.other, 'A', path);
-        forgetOpenCube();
-      } catch (...) {
-        code = 3;
-      }
-      ::_exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance failed";
+    ASSERT_NO_FATAL_FAILURE(otherInstance(path, [&] { runChange(c.other, 'A', path); }));
 
     QuestionHooks hooks(false);
     try {
@@ -954,23 +941,7 @@ TEST_F(TwoInstancesTest, AnAdditionStoredOnTopOfTheOthersChangeStaysInMemoryAndI
     ASSERT_EQ(load(path, message), 0) << message;
     prepareAddition(c.mine);
     ::usleep(20000);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      int code = 0;
-      try {
-        forgetOpenCube();
-        if (load(path, message) != 0 || gErrorOccurred != 0) ::_exit(2);
-        runChange(c.other, 'A', path);
-        forgetOpenCube();
-      } catch (...) {
-        code = 3;
-      }
-      ::_exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance failed";
+    ASSERT_NO_FATAL_FAILURE(otherInstance(path, [&] { runChange(c.other, 'A', path); }));
 
     QuestionHooks hooks(false);
     for (const int round : {1, 2}) {
