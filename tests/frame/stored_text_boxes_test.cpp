@@ -69,6 +69,7 @@
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form043_define_boolean_subset.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/form155_select_left_field.h"
@@ -664,6 +665,20 @@ const DefinitionAsker kDefinitionAskers[] = {
          noteQuestion(asking);
          w.DoneButton->click();
        });
+     }},
+    {"W43 two subsets picked, Done",
+     [](Asking& asking) {
+       if (gCube.Header.SubsetCount < 2) addSecondSubset();
+       showSV(SV::Subsets);
+       ModalDriver::script<Form154>(154, [](Form154& w) { w.BooleanButton->click(); });
+       ModalDriver::script<Form043>(43, [&asking](Form043& w) {
+         asking.caption = Trim(w.Caption());
+         w.List1->setSelected(0, true);
+         w.List1->setSelected(1, true);
+         noteQuestion(asking);
+         w.DoneButton->click();
+       });
+       form<Form152>().AddButton->click();
      }},
     {"W128 slide notes",
      [](Asking& asking) {
