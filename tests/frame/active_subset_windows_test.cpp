@@ -131,10 +131,8 @@ void clickSubsetArrayCell(int16_t subset) {
 }
 
 TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   const int16_t kindOne = addKindOneSubset();
   ASSERT_EQ(gCube.Subsets(kindOne).RecordCount, 20);
   MDIForm1& main = form<MDIForm1>();
@@ -229,10 +227,8 @@ constexpr EmptySubsetButtonRow kEmptySubsetButtonRows[] = {
 };
 
 TEST_F(ActiveSubsetWindows, NoSubsetButtonMakesASubsetOfAnEmptyActiveSubset) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   const int16_t empty = addEmptySubset();
   for (const EmptySubsetButtonRow& row : kEmptySubsetButtonRows) {
     SCOPED_TRACE(row.name);
@@ -261,10 +257,8 @@ bool subsetOfferedIn(SV sv) {
 }
 
 TEST_F(ActiveSubsetWindows, ASubsetButtonGreyedOverAnEmptySubsetIsOfferedAgainAsTheUserMovesOn) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   const int16_t empty = addEmptySubset();
   MDIForm1& main = form<MDIForm1>();
   for (const SV sv : {SV::ZSpaceSliceArray, SV::SingleSunflowerPlot}) {
@@ -351,10 +345,8 @@ std::vector<std::string> listedValues(const ListGrid& list) {
 }
 
 TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   const int16_t kindOne = addKindOneSubset();
   MDIForm1& main = form<MDIForm1>();
   for (const SlideRow& row : kSlideRows) {
@@ -387,10 +379,8 @@ TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
 // Esc while a slide's subset is counted stops the count, not the slide: its SV comes up and W103
 // comes back above it.
 TEST_F(ActiveSubsetWindows, EscDuringASlidesCountStillShowsTheSlide) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   const int16_t kindOne = addKindOneSubset();
   setActiveSubsetAndId(kindOne);
   startAfresh(SV::SingleScatterPlot);
@@ -425,10 +415,8 @@ TEST_F(ActiveSubsetWindows, EscDuringASlidesCountStillShowsTheSlide) {
 // A measure defined in the Functions SV, a subset on it made active, then the measure removed with
 // its dependants: the Universal Subset is active again, and the per-value counts are its own.
 TEST_F(ActiveSubsetWindows, RemovingTheActiveSubsetsMeasureCountsTheUniversalSubset) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   startSV(SV::Functions);
   Form106& define = form<Form106>();
   define.Text1->setText("M3");

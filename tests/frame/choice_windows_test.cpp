@@ -295,10 +295,8 @@ class ChoiceWindows : public FreshStartFixture {
 protected:
   void SetUp() override {
     FreshStartFixture::SetUp();
-    const std::string path = folder + "/kinds.CUBE";
-    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-    ASSERT_TRUE(m001Main(path));
-    ASSERT_EQ(gNoCubeOpen, 0);
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
     // A second subset for the Subset Array to show; the Universal Subset stays active.
     ASSERT_EQ(addKindOneSubset(), 2);
   }

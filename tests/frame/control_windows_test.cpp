@@ -379,10 +379,8 @@ class ControlWindows : public FreshStartFixture {
 protected:
   void SetUp() override {
     FreshStartFixture::SetUp();
-    const std::string path = folder + "/kinds.CUBE";
-    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-    ASSERT_TRUE(m001Main(path));
-    ASSERT_EQ(gNoCubeOpen, 0);
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   }
   void TearDown() override {
     m001Shutdown();

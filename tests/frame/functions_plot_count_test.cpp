@@ -41,10 +41,8 @@ const CountTitleRow kCountTitleRows[] = {
 class FunctionsPlotCount : public WholeProgramFixture {};
 
 TEST_F(FunctionsPlotCount, EachPlotShowsItsCountOfValuesBelowTheFrame) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   clickSV(SV::Functions);
   ASSERT_EQ(gCurrentSV, SV::Functions);
   // Pending values for W108: A + B over the sixty records.

@@ -92,10 +92,8 @@ protected:
 };
 
 TEST_F(SelectedRecordWindows, TheWindowGoesWithTheSVThatOpenedIt) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   for (SV next : kSVsAfterARecord) {
     // What the next SV shows when it is reached from an SV that opened nothing on demand.
     startAfresh(next);

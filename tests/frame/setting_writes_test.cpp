@@ -105,10 +105,8 @@ const WalkStep kWalk[] = {
 class SettingWrites : public WholeProgramFixture {};
 
 TEST_F(SettingWrites, EachStepOfTheWalkWritesItsPartInPlace) {
-  const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("kinds", path));
   // Two booleans over the Universal Subset, as the walk's cube has.
   ASSERT_EQ(addBoolean(1, 1), 2);
   ASSERT_EQ(addBoolean(2, 1), 3);

@@ -549,10 +549,8 @@ const PendingRow kPendingRows[] = {
 };
 
 TEST_F(StoredTextBoxes, EveryModalWindowAsksAboutATypedTextBeforeItIsLeft) {
-  const std::string path = folder + "/pending.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/pending.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("pending", path));
   enum class Answer { Yes, No, FrameOfTheQuestion };
   // How the window is left: its Close (or Apply), its frame's Alt+F4 (the close box), or Esc.
   enum class Leave { Button, AltF4, Esc };
@@ -702,10 +700,8 @@ const DefinitionAsker kDefinitionAskers[] = {
 // (the table above) and the define windows of the Subsets SV with a definition begun. (The windows
 // beside the others are asked in turn by an SV switch: their table checks the name too.)
 TEST_F(StoredTextBoxes, W52NamesTheWindowOfEveryQuestion) {
-  const std::string path = folder + "/askers.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/askers.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("askers", path));
   std::vector<std::pair<std::string, Asking>> asked;
   for (const PendingRow& row : kPendingRows) {
     if (row.prepare) row.prepare();
@@ -739,10 +735,8 @@ TEST_F(StoredTextBoxes, W52NamesTheWindowOfEveryQuestion) {
 // drops it, yes renames the part as Enter does; either way the box then shows the other part's
 // name as stored, nothing waiting, and the window stays, so that Close asks about nothing.
 TEST_F(StoredTextBoxes, W116AsksAboutANameTypedBeforeAnotherPartTakesTheBox) {
-  const std::string path = folder + "/parts.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/parts.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("parts", path));
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes ? "yes" : "no");
     showSV(SV::PartitionMeasures);

@@ -126,10 +126,8 @@ class TwoInstanceWindows : public WholeProgramFixture {};
 TEST_F(TwoInstanceWindows, TheQuestionNamesBothValuesAndTheWindowsShowWhatTheFileHolds) {
   for (const WindowCase& c : kWindowCases) {
     SCOPED_TRACE(c.name);
-    const std::string path = folder + "/shared.CUBE";
-    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/shared.csv", sixtyRecordCubeText(), path));
-    ASSERT_TRUE(m001Main(path));
-    ASSERT_EQ(gNoCubeOpen, 0);
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("shared", path));
     ASSERT_NO_FATAL_FAILURE(showSelectCube());
     ModalDriver::clear();
     storeInAnotherProcess(path, c.other);

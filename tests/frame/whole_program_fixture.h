@@ -10,7 +10,9 @@
 #include <string>
 
 #include "../shell_ui/shell_ui_fixture.h"
+#include "../support/text_cube.h"
 #include "frame/mdiform1_main_window.h"
+#include "frame/startup.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
@@ -48,6 +50,14 @@ protected:
   void TearDown() override {
     Launch::setOpenHandlerForTests({});
     ShellWindowTest::TearDown();
+  }
+  // The sixty-record cube made as `name`.CUBE in the test's folder from `name`.csv and opened as
+  // the program opens it at its start: `path` its file.
+  void openSixtyRecordCube(const std::string& name, std::string& path) {
+    path = folder + "/" + name + ".CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/" + name + ".csv", sixtyRecordCubeText(), path));
+    ASSERT_TRUE(m001Main(path));
+    ASSERT_EQ(gNoCubeOpen, 0);
   }
   // The main window's SV list, clicked as the user clicks it. The windows the switch unloaded are
   // then deleted, as the program's event loop deletes them before the user's next click: a window

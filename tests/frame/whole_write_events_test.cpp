@@ -195,10 +195,8 @@ class Questions : public WholeProgramFixture {};
 // the Processing window (a store asks there), whose own Esc stops the operation: the question's
 // Esc stops nothing.
 TEST_F(Questions, EscInEveryQuestionAnswersNoAlsoWhileAnOperationRuns) {
-  const std::string path = folder + "/asked.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/asked.csv", sixtyRecordCubeText(), path));
-  ASSERT_TRUE(m001Main(path));
-  ASSERT_EQ(gNoCubeOpen, 0);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("asked", path));
   // The operation the question comes in: a removal of a measure, whose store asks.
   const ProcessingProcedure* stored = processingProcedure(opRemoveFMeasure);
   ASSERT_NE(stored, nullptr);
