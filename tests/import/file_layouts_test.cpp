@@ -458,10 +458,11 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 20190101 20190102 20190103 20190104", "measure when: 0..0.008219178",
       "measure rain: 1..4"},
-     {R"x(3 values of "when" give a time of day after the date (first: line 2, column 1): each is read as its date, the time dropped)x"},
+     {R"x(3 values of "when" give a time of day other than midnight after the date (first: line 2, column 1, "2019-01-01 10:00:00"): each is read as its date, the time dropped)x"},
      " times of day dropped"},
     // ISO 8601's basic date and time, as a house-sales table writes it: read as dates, the time
-    // dropped as of any date; one that is no day (31 February) is no date, said.
+    // dropped as of any date and said where it is not midnight (line 3 alone); one that is no day
+    // (31 February) is no date, said.
     {"BasicDateTimes",
      {"id,date,price", "1,20141013T000000,221900", "2,20141209T103000,538000", "3,20150225T000000,180000",
       "4,20150231T000000,1"},
@@ -471,7 +472,7 @@ const LayoutCase kDateCases[] = {
      {"dimension date: 20141013 20141209 20150225", "measure id: 1..4", "measure date: 0.7828767..1.149087",
       "measure price: 1..538000"},
      {R"x(1 value of "date" is no date (first: line 5, column 2, "20150231T000000"): stored as missing; )x" + kFormsRead,
-      R"x(3 values of "date" give a time of day after the date (first: line 2, column 2): each is read as its date, the time dropped)x"},
+      R"x(1 value of "date" gives a time of day other than midnight after the date (first: line 3, column 2, "20141209T103000"): each is read as its date, the time dropped)x"},
      " 1 text no date; times of day dropped"},
     // Day, month and year joined by dots are no form read: the column is text, and says why.
     {"DatesOfAFormNotRead",
@@ -1900,6 +1901,10 @@ std::vector<std::string> currencyAfterASampleOfNA() {
   return lines;
 }
 
+const std::string kEveryFieldQuotedNote =
+    "Every field of the file is in double quotes, which stay with Remove Quotes off, so that no number or date is "
+    "read: tick Remove Quotes (--remove-quotes) to read the fields without them";
+
 const NoMeasuresCase kNoMeasuresCases[] = {
     {"TextsAlone",
      {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
@@ -1911,7 +1916,17 @@ const NoMeasuresCase kNoMeasuresCases[] = {
     {"EveryFieldQuoted",
      {R"x("Town","Rain")x", R"x("A","1.5")x", R"x("B","2")x"},
      {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
-      R"x("Rain" (column 2): "1.5" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
+      R"x("Rain" (column 2): "1.5" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x",
+      kEveryFieldQuotedNote}},
+    // Texts alone, every field quoted (a missing one as "" among them): the quotes are said too.
+    {"EveryTextQuoted",
+     {R"x("Town","Region")x", R"x("A","North")x", R"x("B","")x", R"x("C","South")x"},
+     {R"x(Columns chosen: 2 Character ("Town", "Region"); a measure needs a Numeric or Date column)x",
+      kEveryFieldQuotedNote}},
+    // One name without quotes: not every field is quoted.
+    {"EveryTextQuotedButAName",
+     {R"x("Town",Region)x", R"x("A","North")x", R"x("B","South")x"},
+     {R"x(Columns chosen: 2 Character ("Town", "Region"); a measure needs a Numeric or Date column)x"}},
     // The sample's lines quote words; most lines of the file quote numbers.
     {"NumbersQuotedAfterTheSample",
      textsQuotedAfterTheSample(),

@@ -70,8 +70,12 @@ enum class ColumnKind : uint8_t {
   // Days and times in ISO 8601's basic form (20141013T000000), as a house-sales table writes
   // them, every fourth at another time than midnight.
   BasicDateTimes,
+  // Days with their time at midnight, as pandas writes a column of dates with their time
+  // (2014-12-10 00:00:00), and in ISO 8601's basic form (20141013T000000): nothing is dropped.
+  MidnightDateTimes,
+  MidnightBasicDateTimes,
 };
-constexpr int kColumnKindCount = 28;
+constexpr int kColumnKindCount = 30;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
