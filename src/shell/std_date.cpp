@@ -100,7 +100,7 @@ std::optional<bool> timeAfterDate(std::string_view rest) {
   bool fractionZero = true;
   if (const size_t dot = time.find('.'); dot != std::string::npos) {
     size_t end = dot + 1;
-    while (end < time.size() && time[end] >= '0' && time[end] <= '9') fractionZero = fractionZero && time[end++] == '0';
+    for (; end < time.size() && time[end] >= '0' && time[end] <= '9'; ++end) fractionZero = fractionZero && time[end] == '0';
     // Only seconds carry a fraction: "10:00:00.5", never "10:00.5".
     if (end == dot + 1 || std::count(time.begin(), time.begin() + ptrdiff_t(dot), ':') != 2) return std::nullopt;
     time.erase(dot, end - dot);
