@@ -926,7 +926,7 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
             R"x("rain" (column 1): "1" (line 2) is a number or date in double quotes)x" + most +
                 "; tick Remove Quotes (--remove-quotes) to read them\n" +
                 R"x("share" (column 2): "12.5" (line 2) is a number or date in double quotes)x" + most +
-                "; tick Remove Quotes (--remove-quotes) to read them");
+                "; tick Remove Quotes (--remove-quotes) to read them\n" + everyFieldQuotedNoteLine());
   // A header split at "|" whose lines split at "," too: the tip names the delimiter taken first,
   // as the build's refusal does.
   chooseInForm001(writeLines("pipes.csv", {"id,name|x,value", "1,a|7,1", "2,b|8,2"}));
