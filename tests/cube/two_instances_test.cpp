@@ -183,6 +183,13 @@ const TwoInstanceCase kTwoInstances[] = {
     // Both kept, this program's after the other's, without a question.
     {"both add a subset", Step::AddSubset, Step::AddSubset, false, false, "", "", Raised::TakenWithChange, "", "", 3,
      "S_B", false, true},
+    // Added by both, and one thing changed by both: asked, with the cube in memory whole either way.
+    {"both add a subset and rename measure 1, No", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
+     false, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "",
+     Raised::NotStored, "X_A", "", 2, "S_A", false, false},
+    {"both add a subset and rename measure 1, Yes", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
+     true, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::Nothing, "X_B",
+     "", 2, "S_B", false, true},
     {"the other removes a subset; this one renames measure 1", Step::RemoveSubset2, Step::RenameMeasure1, false,
      false, "", "", Raised::TakenWithChange, "X_B", "", 1, "", false, true},
     {"the other removes a subset; this one sets a unit", Step::RemoveSubset2, Step::SetUnit1, false, false, "", "",
