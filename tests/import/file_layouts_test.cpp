@@ -2398,8 +2398,8 @@ const FileBytesCase kFileBytesCases[] = {
      {}},
     // A comment the delimiter splits as it splits the names below it: no line of names.
     {"ACommentHoldingTheDelimiterAboveTheNames",
-     "# Data source: Yahoo, adjusted close\nDate,Close\n2020-01-02,1.5\n2020-01-03,1.6\n"s,
-     {"dimension Date: 20200102 20200103", "measure Date: 0.002739726..0.005479452", "measure Close: 1.5..1.6"},
+     "# Data source: Yahoo, adjusted close\nSymbol,Close\nIBM,1.5\nAAPL,1.6\n"s,
+     {"dimension Symbol: IBM AAPL", "measure Close: 1.5..1.6"},
      {R"x(Line 1, "# Data source: Yahoo, adjusted close", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
     // sklearn's data files: their counts of records and columns above the names, the rest of the
     // line empty or the class names.
