@@ -803,16 +803,19 @@ void splitBare(std::string_view line, char delimiter, QuoteEscape escape, std::s
 // Whole numbers first, then words or nothing: the shape of a line of counts ("506,13,,,",
 // "150,4,setosa,versicolor,virginica"); how many numbers, 0 for another shape.
 size_t countsOfLine(std::string_view line, char delimiter, QuoteEscape escape) {
-  std::string prepared;
+  std::string prepared(line);
   std::vector<std::string_view> fields;
-  splitBare(line, delimiter, escape, prepared, fields);
+  splitDelimitedLine(prepared, delimiter, false, escape, fields);
+  // Counts are written bare: "1" in quotes is R's row name.
   size_t numbers = 0;
-  while (numbers < fields.size() && !fields[numbers].empty() &&
-         std::all_of(fields[numbers].begin(), fields[numbers].end(), [](char c) { return c >= '0' && c <= '9'; }))
+  while (numbers < fields.size()) {
+    const std::string_view field = trimBlanks(fields[numbers]);
+    if (field.empty() || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) break;
     ++numbers;
+  }
   if (numbers == 0) return 0;
   for (size_t k = numbers; k < fields.size(); ++k)
-    if (!fields[k].empty() && !isWordField(fields[k])) return 0;
+    if (const std::string_view field = bareField(fields[k]); !field.empty() && !isWordField(field)) return 0;
   return numbers;
 }
 
@@ -907,7 +910,9 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
     } else if (mayBeCommentLine(text, delimiter)) {
       marked = true;
       ++top;
-    } else if (countsOfLine(text, delimiter, escape) > 0) {
+    } else if (recordSpan(lines + top, count - top, delimiter, escape, false).lines == 1 &&
+               countsOfLine(text, delimiter, escape) > 0) {
+      // A line of counts is a record of one line: a quoted text over lines is none.
       counts = marked = true;
       ++top;
     } else {

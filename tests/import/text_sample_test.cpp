@@ -145,6 +145,8 @@ const CommentLinesCase kCommentLinesCases[] = {
     {"AsManyNumbersAsTheNames", {"1,2", "a,b", "3,4"}, ',', 0},
     {"RecordsOfWholeNumbers", {"1,2,3", "4,5,6"}, ',', 0},
     {"BlankLinesAloneAboveTheNames", {"", "a,b", "1,2"}, ',', 0},
+    // R's row names in quotes before a text over lines: a record, no line of counts.
+    {"QuotedRowNamesBeforeATextOverLines", {"\"1\";\"Lyon\";\"first", "second\";1", "\"2\";\"Tours\";\"a\";2"}, ';', 0},
 };
 
 class CommentLines : public testing::TestWithParam<CommentLinesCase> {};
