@@ -131,7 +131,7 @@ void runStep(Step step, char who) {
   }
 }
 
-enum class Raised { Nothing, TakenWithChange, NotStored };
+enum class Raised { Nothing, NotStored };
 
 // How each instance names the cube: by its own path, or through a link beside it.
 enum class Paths { BothOwn, MineThroughALink, OtherThroughALink };
@@ -172,7 +172,7 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other renames measure 1; this one stores an unchanged header", Step::RenameMeasure1, Step::UnchangedHeader,
      false, false, "", "", Raised::Nothing, "X_A", "", 1, "", true, false},
     {"the other adds a subset; this one renames measure 1", Step::AddSubset, Step::RenameMeasure1, false, false, "",
-     "", Raised::TakenWithChange, "X_B", "", 2, "S_A", false, true},
+     "", Raised::Nothing, "X_B", "", 2, "S_A", true, true},
     {"the other renames measure 1; this one adds a subset", Step::RenameMeasure1, Step::AddSubset, false, false, "",
      "", Raised::Nothing, "X_A", "", 2, "S_B", true, true},
     {"the other sets a unit; this one adds a subset", Step::SetUnit1, Step::AddSubset, false, false, "", "",
@@ -182,11 +182,11 @@ const TwoInstanceCase kTwoInstances[] = {
     {"both add a subset, Yes", Step::AddSubset, Step::AddSubset, true, true, "the subsets went from 1 to 2", "",
      Raised::Nothing, "", "", 2, "S_B", false, true},
     {"the other removes a subset; this one renames measure 1", Step::RemoveSubset2, Step::RenameMeasure1, false,
-     false, "", "", Raised::TakenWithChange, "X_B", "", 1, "", false, true},
+     false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true},
     {"the other removes a subset; this one sets a unit", Step::RemoveSubset2, Step::SetUnit1, false, false, "", "",
-     Raised::TakenWithChange, "", "unit B", 1, "", false, true},
+     Raised::Nothing, "", "unit B", 1, "", true, true},
     {"the other removes a subset; this one sets the sample size", Step::RemoveSubset2, Step::SampleSize3, false,
-     false, "", "", Raised::TakenWithChange, "", "", 1, "", false, true},
+     false, "", "", Raised::Nothing, "", "", 1, "", true, true},
     {"the other renames measure 1; this one removes a subset", Step::RenameMeasure1, Step::RemoveSubset2, false,
      false, "", "", Raised::Nothing, "X_A", "", 1, "", true, true},
     {"the other removes a subset; this one makes it the active one, No", Step::RemoveSubset2, Step::ActivateSubset2,
@@ -200,7 +200,7 @@ const TwoInstanceCase kTwoInstances[] = {
     {"through a link: the other renames measure 2 by the cube's path; this one renames measure 1", Step::RenameMeasure2,
      Step::RenameMeasure1, false, false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true, Paths::MineThroughALink},
     {"through a link: the other adds a subset; this one renames measure 1 by the cube's path", Step::AddSubset,
-     Step::RenameMeasure1, false, false, "", "", Raised::TakenWithChange, "X_B", "", 2, "S_A", false, true,
+     Step::RenameMeasure1, false, false, "", "", Raised::Nothing, "X_B", "", 2, "S_A", true, true,
      Paths::OtherThroughALink},
     {"through a link: the other renames measure 1 by the cube's path; this one adds a subset", Step::RenameMeasure1,
      Step::AddSubset, false, false, "", "", Raised::Nothing, "X_A", "", 2, "S_B", true, true, Paths::MineThroughALink},
@@ -363,8 +363,8 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     Raised raised = Raised::Nothing;
     try {
       runStep(c.mine, 'B');
-    } catch (const CubeTakenFromFile& taken) {
-      raised = taken.ChangeStored ? Raised::TakenWithChange : Raised::NotStored;
+    } catch (const CubeTakenFromFile&) {
+      raised = Raised::NotStored;
     }
     EXPECT_EQ(gQuestions, c.asked ? 1 : 0);
     if (*c.questionHas) {
