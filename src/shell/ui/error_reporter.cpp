@@ -83,8 +83,12 @@ void remakeBehindTheDialogs() {
   gCubeShowingRestart(gLatestStoreNotice);
 }
 
+int gSVStartsUnderWay = 0;
+
 void remakeWhereTheStoreRan() {
-  if (aDialogIsShown()) {
+  // A store of an SV's start (one that shows a slide, under W103): the start fills the windows
+  // from the cube as it goes, and a start within it would fill them under its feet.
+  if (aDialogIsShown() && gSVStartsUnderWay == 0) {
     remakeBehindTheDialogs();
   } else {
     remakeAfterEvents();
@@ -133,6 +137,10 @@ void remakeWindowsAskedDuringOperation() {
   remakeWhereTheStoreRan();
 }
 
+SVStartUnderWay::SVStartUnderWay() { ++gSVStartsUnderWay; }
+
+SVStartUnderWay::~SVStartUnderWay() { --gSVStartsUnderWay; }
+
 Form* helpWindowToUnload() { return FormRegistry::find(0); }
 
 int m005ReportedErrorCount() { return gReportedErrors; }
@@ -159,6 +167,8 @@ void m005ShowForm014() {
 }
 
 void m005ResetAfterError() {
+  gRemakeAfterEvents = false;
+  gRemakeAfterOperation = false;
   showEscapeNotices(false);
   m007CloseCube();
   blankTextPathsInControlRecord();

@@ -50,6 +50,14 @@ void remakeWindowsShowingCube(const std::string& notice);
 // Called when an operation of the Processing window has ended: the windows asked for by a store
 // within it are made now.
 void remakeWindowsAskedDuringOperation();
+// Held while an SV starts: the windows asked for by a store of the start are made once every
+// handler has ended, never within the start.
+struct SVStartUnderWay {
+  SVStartUnderWay();
+  ~SVStartUnderWay();
+  SVStartUnderWay(const SVStartUnderWay&) = delete;
+  SVStartUnderWay& operator=(const SVStartUnderWay&) = delete;
+};
 
 // Raised by a step that has already reported its failure (or that the user cancelled), so that
 // the handler that started it stops without a second report.
