@@ -181,8 +181,8 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other sets a unit; this one adds a subset", Step::SetUnit1, Step::AddSubset, false, false, "", "",
      Raised::Nothing, "", "unit A", 2, "S_B", true, true},
     // Both kept, this program's after the other's, without a question.
-    {"both add a subset", Step::AddSubset, Step::AddSubset, false, false, "", "", Raised::TakenWithChange, "", "", 3,
-     "S_B", false, true},
+    {"both add a subset", Step::AddSubset, Step::AddSubset, false, false, "", "", Raised::Nothing, "", "", 3,
+     "S_B", true, true},
     // Added by both, and one thing changed by both: asked, with the cube in memory whole either way.
     {"both add a subset and rename measure 1, No", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
      false, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "",
@@ -1373,19 +1373,15 @@ TEST_F(TwoInstancesTest, WhatBothProgramsAddIsKeptWithoutAQuestionTheFilesFirst)
     for (const int round : {1, 2}) {
       SCOPED_TRACE(round == 1 ? "after the store on top of the other's addition" : "after the next store");
       gQuestions = 0;
-      bool taken = false;
-      try {
-        if (round == 1) {
-          addNamingIt(c, path);
-        } else {
-          addOnce(c.mine, 2);
-        }
-      } catch (const CubeTakenFromFile& notice) {
-        taken = notice.ChangeStored;
+      const int followed = gFollowed;
+      if (round == 1) {
+        addNamingIt(c, path);
+      } else {
+        addOnce(c.mine, 2);
       }
       EXPECT_EQ(gQuestions, 0) << gQuestionLines;
       if (round == 1) {
-        EXPECT_TRUE(taken) << "the store that took the other's addition in was not said";
+        EXPECT_GT(gFollowed, followed) << "the store that took the other's addition in was not said";
       }
       const CubeRecord onDisk = readCubeOnDisk(path);
       EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's:\n"

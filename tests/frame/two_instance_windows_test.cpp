@@ -589,6 +589,34 @@ void renameMeasures1And2(CubeRecord& c) {
   c.MeasureNames(2) = "Y_A";
 }
 
+// A measure "W_A" of the other program's, added at the end of the list as its W145 adds one.
+void addMeasureOfTheOther(CubeRecord& c) {
+  const int16_t k = int16_t(c.Header.MeasureCount + 1);
+  const int32_t n = c.Header.RecordCount;
+  const auto grow = [k](auto& list, auto value) {
+    list.ReDimPreserve(1, k);
+    list(k) = value;
+  };
+  grow(c.MeasureMinimums, 1.0f);
+  grow(c.MeasureMaximums, float(n));
+  grow(c.MeasureReversed, int16_t(0));
+  grow(c.MeasureRangeReduced, int16_t(0));
+  grow(c.MeasureReducedMinimums, 0.0f);
+  grow(c.MeasureReducedMaximums, 0.0f);
+  grow(c.MeasureJitter, int16_t(0));
+  grow(c.MeasureNames, std::string("W_A"));
+  grow(c.MeasureDescriptions, std::string());
+  grow(c.MeasureUnits, std::string());
+  grow(c.MeasureScaleSpecs, std::string("0"));
+  grow(c.MeasureDataTypes, int16_t(0));
+  grow(c.SliceArrays, c.SliceArrays(1));
+  grow(c.MeasureFirstDates, std::string());
+  grow(c.MeasureLastDates, std::string());
+  c.MeasureValues.ReDimPreserve(1, n, 1, k);
+  for (int32_t r = 1; r <= n; ++r) c.MeasureValues(r, k) = float(r);
+  c.Header.MeasureCount = k;
+}
+
 const OtherChange kOtherChanges[] = {
     {"the other only opened the cube", nullptr, "A", [](const CubeRecord&) { return true; }},
     {"the other added a subset", &addBrushBoxSubset, "A",
@@ -599,6 +627,9 @@ const OtherChange kOtherChanges[] = {
      }},
     {"the other renamed measures 1 and 2", &renameMeasures1And2, "X_A",
      [](const CubeRecord& c) { return c.MeasureNames(2) == "Y_A"; }},
+    // Where this program adds a measure too, both are kept, the other's first.
+    {"the other added a measure", &addMeasureOfTheOther, "A",
+     [](const CubeRecord& c) { return c.MeasureNames(5) == "W_A"; }},
 };
 
 std::string rowOf(const ListGrid& list, int row) { return row >= 0 && row < list.ListCount() ? list.List(row) : ""; }
