@@ -1339,7 +1339,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         ++next;
         uint64_t unlimited = UINT64_MAX;
         reader.skipRestOfLine(unlimited);
-      } else if (batch.blocks < blocks.size()) {
+      } else if (batch.blocks < blocks.size() && reader.atEnd()) {
+        // A batch of fewer blocks than it may hold ends the file only where the reader is at its
+        // end: blocks read at their places leave a last line ended by a CR alone to the next.
         break;
       }
     }

@@ -332,4 +332,19 @@ TEST_F(LineBlocks, EveryCountIsTheFilesWhateverTheBlocks) {
   setLineBlocksSideBySide(0);
 }
 
+// Blocks read at their places leave a last line ended by a CR alone to the next batch (only the
+// byte after a CR tells a CR LF): a batch of fewer blocks than it may hold is then no end of the
+// file, wherever the file's end falls among the blocks.
+TEST_F(LineBlocks, AWholeReadingCountsEveryLineWhereverTheFileEnds) {
+  setLineBlocksSideBySide(8);
+  for (int pad = 0; pad < 64; ++pad) {
+    std::string bytes = "Site" + std::string(size_t(pad), 'x') + ",Screen,Share\r";
+    for (int k = 0; k < 1500; ++k)
+      bytes += (k % 3 == 0 ? "Nantes" : "Lyon") + std::string(",item ") + std::to_string(k % 40) + ",0." +
+               std::to_string(10 + k % 89) + "\r";
+    const std::string path = writeBytes("cr.csv", bytes);
+    EXPECT_EQ(readWholeFile(path, 0, false, 3).lines, 1501) << "first line padded by " << pad;
+  }
+}
+
 }  // namespace
