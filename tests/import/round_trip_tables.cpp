@@ -374,13 +374,13 @@ const TableWriter kTableWriters[] = {
     // R's write.table(sep = ","): every text quoted, a quote inside one written \".
     {"RWriteTableEscapes", ',', '.', "",       false, true,  true,  2, "NA", false, '/', false, true, false, false, "Inf",
      false, false, "", 0, nullptr, false, true},
+    // A US spreadsheet's "CSV (Macintosh)" save: its lines end with CR alone (its text here UTF-8).
+    {"CrOnlySpreadsheetCsv", ',', '.', ",",    true,  false, false, 0, "",   false, '/', false, false, false, false, "",
+     false, false, "", 0, nullptr, false, false, "\r"},
     // R's write.table(sep = "\t", row.names = FALSE): R's usual way to a tab file, a quote inside
     // a text written \".
     {"RWriteTableTabEscapes", '\t', '.', "",   false, true,  true,  0, "NA", false, '/', false, true, false, false, "Inf",
      false, false, "", 0, nullptr, false, true},
-    // A US spreadsheet's "CSV (Macintosh)" save: its lines end with CR alone (its text here UTF-8).
-    {"CrOnlySpreadsheetCsv", ',', '.', ",",    true,  false, false, 0, "",   false, '/', false, false, false, false, "",
-     false, false, "", 0, nullptr, false, false, "\r"},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
