@@ -108,7 +108,8 @@ size_t splitLines(LineBlock& block, char delimiter, QuoteEscape escape, bool mor
   block.fileLines = block.lines.size();
   // Most blocks hold no double quote: one look at their bytes.
   const char* const from = block.text.data() + block.begin;
-  if (!join || !std::memchr(from, '"', size_t(end - from))) return std::string_view::npos;
+  block.holdsQuotes = std::memchr(from, '"', size_t(end - from)) != nullptr;
+  if (!join || !block.holdsQuotes) return std::string_view::npos;
   return findQuotedLines(block, delimiter, escape, more);
 }
 
@@ -116,7 +117,7 @@ size_t splitLines(LineBlock& block, char delimiter, QuoteEscape escape, bool mor
 // at a glance), then its records joined.
 void finishBlock(LineBlock& block, char delimiter) {
   const std::string_view text = std::string_view(block.text).substr(block.begin);
-  if (::memmem(text.data(), text.size(), "\\\"", 2))
+  if (block.holdsQuotes && ::memmem(text.data(), text.size(), "\\\"", 2))
     for (size_t i = 0; i < block.lines.size(); ++i)
       block.backslashQuotes.noteLine(block.lines[i], block.firstLine + int32_t(i), delimiter);
   joinQuotedLines(block);

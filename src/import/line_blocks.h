@@ -37,6 +37,7 @@ struct alignas(64) LineBlock {
   // What its lines, each as the file writes it, show of how the file writes a quote inside quotes:
   // added up over the blocks in the order of the file, it is the file's decision.
   BackslashQuotesEvidence backslashQuotes;
+  bool holdsQuotes = false;  // a double quote lies among its lines (most blocks hold none)
   // The records of lines whose quoted field spans them, found before any is joined: a block whose
   // first lines turn out to end a record the block before began is split again from its bytes as
   // read. The first line's index, the lines, and the field whose line break comes first.
