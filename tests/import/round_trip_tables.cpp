@@ -377,6 +377,23 @@ const TableWriter kTableWriters[] = {
     // A US spreadsheet's "CSV (Macintosh)" save: its lines end with CR alone (its text here UTF-8).
     {"CrOnlySpreadsheetCsv", ',', '.', ",",    true,  false, false, 0, "",   false, '/', false, false, false, false, "",
      false, false, "", 0, nullptr, false, false, "\r"},
+    // A note of the source above the names that the delimiter splits as it splits them.
+    {"CommentSplitAsNamesCsv", ',', '.', "",   false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "", true},
+    // sklearn's data files: their counts of records and columns above the names, the rest of the
+    // line empty, or the class names.
+    {"SklearnCountsCsv",   ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n", false, 1},
+    {"SklearnCountsAndClassesCsv", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n", false, 2},
+    // numpy's savetxt(header="c0,c1,c2", delimiter=","): "# c0,c1,c2"; with a note above it
+    // (header="Data source: x, y\nc0,c1,c2"); with comments="": the names alone.
+    {"NumpySavetxtHeader", ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n", false, 0, true},
+    {"NumpySavetxtNoteAndHeader", ',', '.', "", false, false, false, 0, "",  false, '/', false, false, false, false, "inf",
+     false, false, "# Data source: Yahoo, adjusted close", 0, nullptr, false, false, "\n", false, 0, true},
+    {"NumpySavetxtNoCommentMark", ',', '.', "", false, false, false, 0, "",  false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n"},
     // R's write.table(sep = "\t", row.names = FALSE): R's usual way to a tab file, a quote inside
     // a text written \".
     {"RWriteTableTabEscapes", '\t', '.', "",   false, true,  true,  0, "NA", false, '/', false, true, false, false, "Inf",
@@ -539,6 +556,21 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     out.names.push_back(w.columnLabels == 1   ? std::to_string(c)
                         : w.columnLabels == 2 ? std::to_string(400 + 10 * c)
                                               : table.names[c]);
+  if (header && w.commentSplitAsNames) {
+    // As many fields as the names.
+    std::string note = "# Data source: Yahoo";
+    const size_t fields = out.names.size() + (writesALeadingColumn(w) ? 1 : 0);
+    for (size_t k = 1; k < fields; ++k) note += delimiter + (k == 1 ? std::string(" adjusted close") : " note " + std::to_string(k));
+    out.lines.push_back(note);
+    ++out.firstDataLine;
+  }
+  if (header && w.countLine > 0) {
+    const size_t fields = out.names.size() + (writesALeadingColumn(w) ? 1 : 0);
+    std::vector<std::string> counts{std::to_string(table.rows.size()), std::to_string(fields - 1)};
+    for (size_t k = 2; k < fields; ++k) counts.push_back(w.countLine == 2 ? "class_" + std::to_string(k - 2) : "");
+    out.lines.push_back(join(counts));
+    ++out.firstDataLine;
+  }
   if (header) {
     std::vector<std::string> names;
     if (w.rowNames == 1) names.push_back("\"\"");
@@ -546,7 +578,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     if (w.indexName != nullptr) names.push_back(*w.indexName == 0 ? std::string() : field(w.indexName, true));
     // Labels that are numbers are written as numbers, unquoted.
     for (const std::string& n : out.names) names.push_back(field(n, w.columnLabels == 0));
-    out.lines.push_back(join(names));
+    out.lines.push_back((w.commentMarkBeforeNames ? "# " : "") + join(names));
   } else {
     out.firstDataLine = 1;
   }
