@@ -689,6 +689,18 @@ void noteTrimmedField(ImportReadNotes& notes, int16_t column, std::string_view l
   it->second.note(label, written, number);
 }
 
+// The fields of a line whose quote closes before other text up to their delimiter: counted by
+// column, with the first as the file writes it.
+void noteTextAfterQuotes(const LinePlan& plan, ImportReadNotes& notes, std::string_view raw, int32_t number) {
+  std::vector<FieldAsWritten> fields;
+  fieldsWithTextAfterQuote(raw, plan.delimiter, plan.escape, fields);
+  for (const FieldAsWritten& f : fields) {
+    if (f.field >= size_t(plan.variables)) break;
+    const std::string text = isAscii(f.text) ? std::string(f.text) : textOfFileLine(f.text, plan.encoding);
+    countValue(notes.values.textAfterQuotes, int16_t(f.field + 1), number, text);
+  }
+}
+
 // A data line (file line `number`) converted as the next record of `c`: an empty line is no
 // record; the rest is split, its dates normalised and its fields converted.
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
@@ -710,8 +722,12 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       text = &c.decoded;
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
-    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields) && notes.openQuoteLines++ == 0)
+    bool afterQuote = false;
+    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote) &&
+        notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
+    if (afterQuote) [[unlikely]]
+      noteTextAfterQuotes(plan, notes, raw, number);
   }
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
@@ -818,6 +834,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.codedTexts, l.codedTexts);
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
+  addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
     auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
@@ -1000,6 +1017,7 @@ bool processBatch(BuildWork& w) {
   for (size_t k = 0; k < batch.blocks; ++k) {
     addPart(w.all, w.parts[k]);
     const LineBlock& block = w.blocks[k];
+    if (w.all.later) noteLaterBackslashQuotes(*w.all.later, block.backslashQuotes);
     if (block.quotedBreaks > 0)
       noteQuotedBreaks(buildReadNotes, block.quotedBreaks, block.firstLine + block.firstBreakAfterFirst, block.firstBreakColumn);
   }

@@ -990,14 +990,19 @@ std::string dateInWords(std::string_view standardDate) {
   return std::to_string(day) + " " + kMonths[month - 1] + " " + year;
 }
 
-size_t fieldsOutsideQuotes(std::string_view line, char delimiter) {
+size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape escape) {
   size_t fields = 1;
   bool quoted = false;
-  for (const char c : line) {
-    if (c == '"')
+  size_t opened = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      if (quoted && escape == QuoteEscape::Backslash && line[i - 1] == '\\' && i - 1 > opened) continue;
       quoted = !quoted;
-    else if (c == delimiter && !quoted)
+      opened = i;
+    } else if (c == delimiter && !quoted) {
       ++fields;
+    }
   }
   return fields;
 }
@@ -1016,15 +1021,17 @@ DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   JoinedRecords records;
   for (const int16_t choice : kOrder) {
     const char delimiter = delimiterOfChoice(choice);
-    // Before the delimiter no escape of quotes is decided: "" and R's \" alike come in pairs.
-    joinRecords(views.data(), views.size(), delimiter, QuoteEscape::Doubled, records);
-    const size_t header = fieldsOutsideQuotes(records.texts.front(), delimiter);
+    // The escape of quotes as the lines show it split at this mark: R's "said \"red, blue\""
+    // holds its comma where \" is a quote.
+    const QuoteEscape escape = backslashQuotesOfLines(views, 1, delimiter).escape();
+    joinRecords(views.data(), views.size(), delimiter, escape, records);
+    const size_t header = fieldsOutsideQuotes(records.texts.front(), delimiter, escape);
     int32_t dataLines = 0;
     int32_t split = 0;
     int32_t alike = 0;
     for (size_t i = 1; i < records.texts.size(); ++i) {
       if (trimBlanks(records.texts[i]).empty()) continue;
-      const size_t fields = fieldsOutsideQuotes(records.texts[i], delimiter);
+      const size_t fields = fieldsOutsideQuotes(records.texts[i], delimiter, escape);
       ++dataLines;
       if (fields > 1) ++split;
       if (fields == header || fields == header + 1) ++alike;
@@ -1057,6 +1064,7 @@ struct ReadingEvidence {
   EncodingTally encoding;  // the lines' bytes beyond ASCII
   // The header line's fields noted apart: they count once that line reads as a record.
   std::vector<ColumnEvidence> header;
+  BackslashQuotesEvidence backslashQuotes;  // of every line, as the file writes it
 };
 
 namespace {
@@ -1090,7 +1098,8 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
 namespace {
 // Whether the file's quoted fields write a quote as \", from its first lines as the sample reads
 // them: up to its count of lines, a longer line than it holds passed over (the sample keeps it
-// empty), a line 1 "sep=" left out. A file that cannot be read writes none.
+// empty), a line 1 "sep=" left out. A file that cannot be read writes none. The lines are split
+// so until all of them have decided (readFile).
 BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, FileEncoding encoding) {
   std::vector<std::string> lines;
   try {
@@ -1123,10 +1132,19 @@ BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, F
   return found;
 }
 
+// The field that shows a file writes \" as a quote, in the program's text.
+BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
+  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
+  return found;
+}
+
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
 // the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).
+// The lines are split by `knownQuotes` where all the file's lines decided it before, else by what
+// its first lines decide; every line read is looked at for the file's decision.
 FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                     const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding) {
+                     const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding,
+                     const std::optional<BackslashQuotes>& knownQuotes) {
   FileReading reading;
   reading.readAs = encoding;
   EncodingTally tally;
@@ -1137,12 +1155,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   std::vector<ColumnEvidence> headerEvidence(evidence.size());
   const char delimiter = delimiterOfChoice(delimiterChoice);
   std::vector<std::string> sampleLines;  // for the delimiters the lines hold
+  BackslashQuotesEvidence quotes;  // of every line read
   try {
     std::error_code error;
     reading.fileBytes = std::filesystem::file_size(path, error);
     reading.modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
-    reading.backslashQuotes = backslashQuotesOfFile(path, delimiter, encoding);
+    reading.backslashQuotes = knownQuotes ? *knownQuotes : backslashQuotesOfFile(path, delimiter, encoding);
     const QuoteEscape escape = reading.backslashQuotes.escape();
+    reading.splitBy = escape;
     FileSystem::TextFileReader reader(path);
     std::string decoded;
     std::vector<std::string_view> fields;
@@ -1161,10 +1181,20 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       bool whole = true;
     };
     std::deque<LineRead> ahead;
+    // Every line read by itself is looked at for how the file writes a quote, as the blocks after
+    // them look at theirs.
+    int32_t linesRead = 0;
     const auto readNext = [&](LineRead& to) {
       const std::optional<uint64_t> place = reader.plainPlace();
       if (!reader.readLine(to.bytes, kLongestLineRead, to.whole)) return false;
       done += to.bytes.size() + 1;
+      if (++linesRead == 1) {
+        std::string_view first = to.bytes;
+        if (first.starts_with("\xEF\xBB\xBF")) first.remove_prefix(3);
+        if (to.whole && delimiterNamedByLine(first) < 0) quotes.noteLine(first, 1, delimiter);
+      } else if (to.whole) {
+        quotes.noteLine(to.bytes, linesRead, delimiter);
+      }
       if (place)
         if (const size_t at = firstByteNotText(to.bytes); at != std::string_view::npos) {
           reading.notText = textFaultAt(to.bytes, at, *place);
@@ -1317,13 +1347,16 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
         tally.addLater(partTallies[k]);
+        quotes.add(blocks[k].backslashQuotes);
       }
       done += batch.bytes;
       if (batch.longLine) {
         ++next;
         uint64_t unlimited = UINT64_MAX;
         reader.skipRestOfLine(unlimited);
-      } else if (batch.blocks < blocks.size()) {
+      } else if (batch.blocks < blocks.size() && reader.atEnd()) {
+        // A batch of fewer blocks than it may hold ends the file only where the reader is at its
+        // end: blocks read at their places leave a last line ended by a CR alone to the next.
         break;
       }
     }
@@ -1346,7 +1379,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
                           {delimiter, removeQuotes, reading.backslashQuotes.escape(), {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;
   reading.encoding = tally;
-  ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence)};
+  // A reading of the sample alone keeps the decision it split by until the build's lines add theirs.
+  if (!reading.sampleOnly) reading.backslashQuotes = backslashQuotesAsText(quotes.decision(), encoding);
+  ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence), quotes};
   decideReading(reading, all);
   if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(std::move(all));
   return reading;
@@ -1494,13 +1529,16 @@ bool progressInWindow(uint64_t done, uint64_t total) {
 }  // namespace
 
 FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                          const ReadingProgress& progress, FileEncoding encoding) {
-  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, encoding);
+                          const ReadingProgress& progress, FileEncoding encoding,
+                          const std::optional<BackslashQuotes>& knownQuotes) {
+  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, encoding, knownQuotes);
   // Its lines decide otherwise than the encoding they were read by, and some of them read
-  // otherwise so: read again by their answer (a file whose sample holds none of its letters that
-  // tell, or only some).
-  if (!reading.readAsItsEncoding() && !reading.stopped && !reading.notText)
-    reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, reading.encoding.encoding());
+  // otherwise so (a file whose sample holds none of its letters that tell, or only some), or they
+  // write a quote otherwise than its first lines showed (R's first \" after them): read again by
+  // their answer.
+  if ((!reading.readAsItsEncoding() || !reading.splitAsDecided()) && !reading.stopped && !reading.notText)
+    reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false,
+                       reading.readAsItsEncoding() ? reading.readAs : reading.encoding.encoding(), reading.backslashQuotes);
   return reading;
 }
 
@@ -1514,6 +1552,22 @@ std::optional<FileEncoding> knownFileEncoding(const std::string& path) {
     if (it->path == path && it->fileBytes == bytes && it->modified == modified && !it->sampleOnly && !it->stopped)
       return it->encoding.encoding();
   return std::nullopt;
+}
+
+std::optional<BackslashQuotes> knownBackslashQuotes(const std::string& path, int16_t delimiterChoice) {
+  if (gFileReadings.empty()) return std::nullopt;
+  std::error_code error;
+  const uint64_t bytes = std::filesystem::file_size(path, error);
+  const int64_t modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+  for (auto it = gFileReadings.rbegin(); it != gFileReadings.rend(); ++it)
+    if (it->path == path && it->fileBytes == bytes && it->modified == modified && it->delimiterChoice == delimiterChoice &&
+        !it->sampleOnly && !it->stopped && !it->notText)
+      return it->backslashQuotes;
+  return std::nullopt;
+}
+
+void noteLaterBackslashQuotes(ReadingEvidence& evidence, const BackslashQuotesEvidence& lines) {
+  evidence.backslashQuotes.add(lines);
 }
 
 void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32_t line, char delimiter,
@@ -1574,6 +1628,7 @@ void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {
   for (size_t k = 0; k < evidence.columns.size() && k < later.columns.size(); ++k)
     addEvidence(evidence.columns[k], later.columns[k]);
   evidence.encoding.addLater(later.encoding);
+  evidence.backslashQuotes.add(later.backslashQuotes);
 }
 
 bool sameDecisions(const FileReading& a, const FileReading& b) {
@@ -1584,7 +1639,7 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
     if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder || x.missingMark != y.missingMark)
       return false;
   }
-  return a.noNames == b.noNames;
+  return a.noNames == b.noNames && a.backslashQuotes.escape() == b.backslashQuotes.escape();
 }
 
 const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t lines) {
@@ -1596,6 +1651,9 @@ const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t l
     it->sampleEvidence.reset();
     it->lines = std::max(it->lines, lines);
     it->encoding = all.encoding;
+    // Where all the lines decide another escape than the sample's, the columns were split
+    // otherwise than the file writes them: the reading is made again (fileReadingFor).
+    it->backslashQuotes = backslashQuotesAsText(all.backslashQuotes.decision(), it->readAs);
     decideReading(*it, all);
     return *it;
   }
@@ -1613,7 +1671,7 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
   for (auto it = gFileReadings.begin(); it != gFileReadings.end(); ++it) {
     if (it->path != path || it->fileBytes != bytes || it->modified != modified) continue;
     if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes &&
-        it->columns.size() == size_t(std::max<int16_t>(columns, 0))) {
+        it->columns.size() == size_t(std::max<int16_t>(columns, 0)) && (it->splitAsDecided() || it->stopped)) {
       // The one asked for is the one in use: last.
       std::rotate(it, it + 1, gFileReadings.end());
       return gFileReadings.back();
@@ -1624,9 +1682,15 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
     return r.path != path || r.fileBytes != bytes || r.modified != modified;
   });
   FileReading fresh;
-  // Read from the encoding the sample is read by: most often the file's.
+  // Read from the encoding the sample is read by (most often the file's), and by the escape of
+  // quotes a reading of all the lines decided, where one did.
+  const std::optional<BackslashQuotes> quotes = knownBackslashQuotes(path, delimiterChoice);
+  // A reading that all its lines showed to be split otherwise is replaced.
+  std::erase_if(gFileReadings, [&](const FileReading& r) {
+    return r.delimiterChoice == delimiterChoice && r.removeQuotes == removeQuotes && !r.splitAsDecided();
+  });
   const auto read = [&] {
-    fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow, sampleEncoding());
+    fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow, sampleEncoding(), quotes);
   };
   if (gRunLongFileRead && bytes >= kLongFileReadBytes)
     gRunLongFileRead(read);
@@ -1639,7 +1703,11 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns) {
   gFileReadings.clear();
-  gFileReadings.push_back(readFile(path, delimiterChoice, removeQuotes, columns, {}, true, sampleEncoding()));
+  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, {}, true, sampleEncoding(), std::nullopt);
+  // A file no longer than the sample was read whole: split as all its lines decide.
+  if (!reading.sampleOnly && !reading.splitAsDecided() && !reading.stopped && !reading.notText)
+    reading = readFile(path, delimiterChoice, removeQuotes, columns, {}, true, reading.readAs, reading.backslashQuotes);
+  gFileReadings.push_back(std::move(reading));
   return gFileReadings.back();
 }
 

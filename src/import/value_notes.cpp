@@ -869,6 +869,12 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     ", read as " + textInQuotes(v.first) +
                     "): a tab in a text is read as a blank, the program's lists parting their cells by tabs, so that "
                     "texts that differ only in a tab and a blank are one value");
+  for (const ValueCount& v : notes.textAfterQuotes)
+    lines.push_back(countText(v.count, " field", " fields") + " of " + nameOf(v.column) + (v.count == 1 ? " goes" : " go") +
+                    " on after " + (v.count == 1 ? "its" : "their") + " closing quote (first: line " + lineText(v.firstLine) +
+                    ", column " + vbFormat(v.column, "##,##0") + ", written " + textInQuotes(v.first) +
+                    "): read on to the delimiter, the text after the quote kept; a quote inside a quoted text is one where "
+                    "it is written \"\", or \\\" in a file that writes no \"\"");
   for (const TextsMadeOne& made : notes.textsMadeOne) lines.push_back(textsMadeOneNoteLine(made, nameOf(made.column)));
   if (notes.notUtf8Lines > 0)
     lines.push_back(countText(notes.notUtf8Lines, " line holds", " lines hold") +
@@ -929,6 +935,8 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
     parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
   for (const ValueCount& v : notes.tabsAsBlanks)
     parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with tabs read as blanks"});
+  for (const ValueCount& v : notes.textAfterQuotes)
+    parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " going on after a quote"});
   for (const TextsMadeOne& made : notes.textsMadeOne) parts.push_back(textsMadeOnePart(made, quoted(made.column)));
   if (notes.notUtf8Lines > 0) words(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
   if (notes.windows1252.line > 0) words("file read as Windows-1252");

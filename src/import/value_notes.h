@@ -209,6 +209,9 @@ struct ValueNotes {
   // Text dimensions' fields that held a tab, read as a blank (the program's lists part their cells
   // by tabs): "a<tab>b" and "a b" become one value.
   std::vector<ValueCount> tabsAsBlanks;
+  // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in
+  // a file that writes "" too): read on to the delimiter with that text, the first as written.
+  std::vector<ValueCount> textAfterQuotes;
   // Text dimensions' fields with blanks at their ends, by column (noted as read), and where that
   // made two written texts one label (decided once every field is numbered).
   std::vector<std::pair<int16_t, TrimmedTexts>> trimmedTexts;

@@ -2072,6 +2072,14 @@ std::string plainLinesThen(const std::string& more) {
   return bytes + more;
 }
 
+// R's write.table: "Label" and "N" (or no header), 1,200 lines "A" and 1, then `more`.
+std::string rLinesThen(char delimiter, bool header, const std::string& more) {
+  const std::string d(1, delimiter);
+  std::string bytes = header ? "\"Label\"" + d + "\"N\"\n" : "";
+  for (int k = 0; k < 1200; ++k) bytes += "\"A\"" + d + "1\n";
+  return bytes + more;
+}
+
 // Line 1 "1,?,a" over 1,100 lines of numbers, and the column's "?" written twice after them:
 // only the whole file makes "?" the column's missing mark, and line 1 a record.
 std::string aMissingMarkAfterTheSample() {
@@ -2337,6 +2345,26 @@ const FileBytesCase kFileBytesCases[] = {
      {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
       "1 line break inside quoted fields was read as a blank (first: line 3, column 1), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line"}},
+    // R's write.table whose first \" comes far past the sample: the whole file decides, tab or
+    // comma, with a header or without, and a comma inside the R text stays in it.
+    {"RWriteTableTabFirstEscapeAfterTheSample",
+     rLinesThen('\t', true, "\"size 12\\\" screen\"\t7.5\n\"B\"\t3\n"),
+     {R"x(dimension "Label": "A" "size 12" screen" "B")x", "measure \"N\": 1..7.5"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "size 12\" screen"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+    {"RWriteTableCommaFirstEscapeAfterTheSample",
+     rLinesThen(',', true, "\"said \\\"red, blue\\\" now\",7.5\n\"B\",3\n"),
+     {R"x(dimension "Label": "A" "said "red, blue" now" "B")x", "measure \"N\": 1..7.5"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "said \"red, blue\" now"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+    {"RWriteTableNoHeaderFirstEscapeAfterTheSample",
+     rLinesThen(',', false, "\"said \\\"red, blue\\\" now\",7.5\n\"B\",3\n"),
+     {R"x(dimension Column 1: "A" "said "red, blue" now" "B")x", "measure Column 2: 1..7.5"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,201, "said \"red, blue\" now"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      R"x(Line 1 ("A", "1") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"}},
+    // A file that writes "" too reads \" as no quote: the field goes on after its quote, said.
+    {"AFieldGoesOnAfterItsQuote",
+     "\"Town\",\"Rain\"\n\"a \\\"\"b\\\"\" c\",1\n\"12\\\" screen\",2\n"s,
+     {R"x(dimension "Town": "a \"b\" c" "12\" screen")x", "measure \"Rain\": 1..2"},
+     {R"x(1 field of "Town" goes on after its closing quote (first: line 3, column 1, written "12\" screen"): read on to the delimiter, the text after the quote kept; a quote inside a quoted text is one where it is written "", or \" in a file that writes no "")x"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},

@@ -126,6 +126,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::ThousandsFirstSmall: return "ThousandsFirstSmall";
     case ColumnKind::DetectionLimits: return "DetectionLimits";
     case ColumnKind::BasicDateTimes: return "BasicDateTimes";
+    case ColumnKind::LateQuotes: return "LateQuotes";
   }
   return "?";
 }
@@ -142,12 +143,13 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
-                                   "Amount", "Lead", "Sold at"};
+                                   "Amount", "Lead", "Sold at", "Screen"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
   // Days as many as the other numbers: an even count of rows.
   if (kind == ColumnKind::DaysAndNumbers) rows -= rows % 2;
+  if (kind == ColumnKind::LateQuotes) rows = 1500;
   // Decimals beside the row's number have three places and no value of 1,000 or more: "0,500"
   // and "123,456", which a reading by groups of three would take a thousand times too large.
   const int places = kind != ColumnKind::Decimals ? int(rnd.below(5)) : companionDecimals ? int(rnd.below(7)) : 3;
@@ -294,6 +296,11 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         if (!gap && k < 6) row.back().before = kBefore[k], row.back().after = kAfter[k];
         break;
       }
+      case ColumnKind::LateQuotes:
+        row.push_back(textCell(r == 1199   ? "size 12\" screen, said \"red, blue\" now"
+                               : r == 1299 ? "\"quoted\" at its start"
+                                           : "item " + std::to_string(r % 40)));
+        break;
       case ColumnKind::BasicDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         if (!gap && r % 4 == 3) row.back().seconds = int(rnd.between(1, 86399));
@@ -387,6 +394,10 @@ const TableWriter kTableWriters[] = {
      false, false, "# Data source: Yahoo, adjusted close", 0, nullptr, false, false, "\n", false, 0, true},
     {"NumpySavetxtNoCommentMark", ',', '.', "", false, false, false, 0, "",  false, '/', false, false, false, false, "inf",
      false, false, "", 0, nullptr, false, false, "\n"},
+    // R's write.table(sep = "\t", row.names = FALSE): R's usual way to a tab file, a quote inside
+    // a text written \".
+    {"RWriteTableTabEscapes", '\t', '.', "",   false, true,  true,  0, "NA", false, '/', false, true, false, false, "Inf",
+     false, false, "", 0, nullptr, false, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 

@@ -70,8 +70,11 @@ enum class ColumnKind : uint8_t {
   // Days and times in ISO 8601's basic form (20141013T000000), as a house-sales table writes
   // them, every fourth at another time than midnight.
   BasicDateTimes,
+  // 1,500 rows of words, a quote in a text first on row 1,200 (size 12" screen, said "red, blue"
+  // now), far past the first thousand lines: R's write.table writes its first \" there.
+  LateQuotes,
 };
-constexpr int kColumnKindCount = 28;
+constexpr int kColumnKindCount = 29;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -82,6 +82,12 @@ std::string unquoted(const std::string& s, bool backslashQuotes = false) {
   return out;
 }
 
+// A quoted text read with its quotes kept: the enclosing quotes stay, and a quote inside, written
+// "" (or \" by a writer that escapes so), is one quote.
+std::string quotesKept(const std::string& s, bool backslashQuotes) {
+  return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? "\"" + unquoted(s, backslashQuotes) + "\"" : s;
+}
+
 std::string blanksCut(const std::string& s) {
   const size_t from = s.find_first_not_of(' ');
   return from == std::string::npos ? std::string() : s.substr(from, s.find_last_not_of(' ') - from + 1);
@@ -378,15 +384,16 @@ protected:
             excusable = n > 0 || !strictDate;
           }
           else if (cell.meaning == CellMeaning::Text && type == kCharacterType) {
-            const std::string as = breaksAsBlanks(w.removeQuotes ? unquoted(text, w.backslashQuotes) : text);
+            const std::string as =
+                breaksAsBlanks(w.removeQuotes ? unquoted(text, w.backslashQuotes) : quotesKept(text, w.backslashQuotes));
             equal = cell.text.empty() ? n == 0 : label == as;
             // The blanks at a text's ends are cut: said where that makes it one with a text the
             // column writes otherwise.
             if (!equal && n > 0 && label == blanksCut(as)) {
               bool another = false;
               for (size_t o = first; o < rows && !another; ++o) {
-                const std::string other =
-                    w.removeQuotes ? unquoted(written.fields[o][c], w.backslashQuotes) : written.fields[o][c];
+                const std::string other = w.removeQuotes ? unquoted(written.fields[o][c], w.backslashQuotes)
+                                                         : quotesKept(written.fields[o][c], w.backslashQuotes);
                 another = other != as && blanksCut(other) == label;
               }
               equal = !another;
@@ -586,6 +593,10 @@ const SeedTable kSeedTables[] = {
     {"NumpySavetxtHeader", ColumnKind::Negatives, true, 0},
     {"NumpySavetxtNoteAndHeader", ColumnKind::Decimals, true, 1},
     {"NumpySavetxtNoCommentMark", ColumnKind::Decimals, true, 0},
+    // R's write.table whose first \" comes far past the first thousand lines, tab and comma.
+    {"RWriteTableTabEscapes", ColumnKind::LateQuotes, true, 0},
+    {"RWriteTableEscapes", ColumnKind::LateQuotes, false, 1},
+    {"CrOnlySpreadsheetCsv", ColumnKind::LateQuotes, true, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
