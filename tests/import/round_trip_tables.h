@@ -70,8 +70,14 @@ enum class ColumnKind : uint8_t {
   // Days and times in ISO 8601's basic form (20141013T000000), as a house-sales table writes
   // them, every fourth at another time than midnight.
   BasicDateTimes,
+  // Decimals whose first row holds missing values alone, the companion's too, each written as the
+  // writer writes a missing value (NA, "", "."), the column missing on a later row as well: a
+  // file without a header line holds no number on line 1.
+  MissingFirstRow,
+  // Decimals whose first row is "none" (Python's None as a text) beside the companion's number.
+  NoneFirstRow,
 };
-constexpr int kColumnKindCount = 28;
+constexpr int kColumnKindCount = 30;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -127,7 +133,9 @@ struct TableWriter {
   // savetxt and matplotlib's sample data note their source; "" none.
   const char* comment = "";
   // The header's names: 0 the table's; 1 the columns numbered 0, 1, 2, as pandas labels the
-  // columns of a frame made without names; 2 wavelengths 400, 410, 420, as a spectrum is headed.
+  // columns of a frame made without names; 2 wavelengths 400, 410, 420, as a spectrum is headed;
+  // numbers rising by other steps: 3 an audiogram's frequencies 125, 250, 500; 4 a time course's
+  // hours 0, 0.5, 2; 5 doses 0.1, 1, 10; 6 percentiles 5, 50, 95.
   int columnLabels = 0;
   // pandas' index, before the fields of every line as its number from 0, unquoted; its name
   // heads it ("" where it has none). nullptr: no index written.
@@ -140,6 +148,8 @@ struct TableWriter {
   // What ends its lines; "" the writer's own: LF for R and Stata, CR LF for the others. Mac
   // spreadsheets' "CSV (Macintosh)" ends them with CR alone.
   const char* lineEnd = "";
+  // It writes the table without its key column: pandas' frame of two unnamed columns.
+  bool withoutKey = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }
@@ -163,5 +173,7 @@ uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run);
 
 // Whether a writer's tables are made of this kind (TableWriter::numbersOnly).
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind);
+// The table a writer writes of a kind: without its key column where the writer writes none.
+GeneratedTable tableOfWriter(const TableWriter& writer, ColumnKind kind, uint64_t seed, bool companionDecimals);
 
 }  // namespace round_trip
