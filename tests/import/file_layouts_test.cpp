@@ -51,6 +51,15 @@ std::vector<std::string> aLateSeries() {
   return lines;
 }
 
+// A line 1 of numbers rising beyond the values of the sample's records, which rise too, and
+// among the values of records after the sample: a record, as the whole file shows.
+std::vector<std::string> aRisingLine1AmongLaterValues() {
+  std::vector<std::string> lines{"x,10,20,40"};
+  lines.insert(lines.end(), 1100, "a,11,12,13");
+  lines.insert(lines.end(), 5, "b,5,25,50");
+  return lines;
+}
+
 // A tab in a field past the 65,536th of a line, where no column lies: no column holds it.
 std::vector<std::string> aTabFarPastTheColumns() {
   std::string far = "c,d,2";
@@ -307,6 +316,13 @@ const LayoutCase kLayoutCases[] = {
     {"PandasTwoColumnsOverAnotherFirstColumn", {",0,1", "3,1.5,2.5", "1,3.5,0.5", "2,2.25,1.75"}, false, {"Column 1"}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: 3 1 2)x", R"x(measure Column 1: 1..3)x", R"x(measure Column 2: 0..3.5)x", R"x(measure Column 3: 0.5..2.5)x"},
      {R"x(Line 1 ("", "0", "1") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    // Line 1's numbers rise beyond the sample's values, among the values after it: the whole file
+    // makes it a record, on every road.
+    {"ARisingLine1AmongTheValuesAfterTheSample", aRisingLine1AmongLaterValues(), false, {},
+     {"Column 1", "Column 2", "Column 3", "Column 4"},
+     {"dimension Column 1: x a b", "measure Column 2: 5..11", "measure Column 3: 12..25", "measure Column 4: 13..50"},
+     {R"x(Line 1 ("x", "10", "20", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
      R"x( Line 1, a record: no line of names)x"},
     {"ASeriesThatBeginsAfterTheSample",
      aLateSeries(),
