@@ -615,8 +615,7 @@ bool isMissingValueSpelling(std::string_view t) {
 // A mark that writes a value missing or withheld ("?", "*", "--", "..."): "%" and "#" name
 // columns of numbers as often.
 bool isMissingMark(std::string_view t) {
-  return isPunctuationMark(t) &&
-         std::all_of(t.begin(), t.end(), [](char c) { return c == '?' || c == '*' || c == '-' || c == '.' || c == '_'; });
+  return isPunctuationMark(t) && t.find_first_not_of("?*-._") == std::string_view::npos;
 }
 }  // namespace
 
@@ -838,7 +837,8 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       // neither way over numbers, where "%", "#" or an age band "<5" may name a column, and for a
       // record over dates, which no such text names; a word over the column is a name.
       if (isValueWrittenOtherwise(field, type)) {
-        if (type == kDateType && !missingNoted) missingNoted = true, first.missing.assign(field), first.missingType = type;
+        if (type == kDateType && !missingNoted)
+          missingNoted = true, first.missing.assign(field), first.missingType = type;
         if (type == kDateType) ++missing;
         if (first.stray.empty()) first.stray.assign(field);
         continue;
@@ -878,7 +878,8 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     first.kind = allNumbers ? FirstLineKind::NumbersAlone : FirstLineKind::Record;
   }
   if (!firstLineIsRecord(first.kind)) first.stray.clear();
-  if (first.kind != FirstLineKind::Record || values > 0) first.missing.clear(), first.missingStored = false, first.missingType = 0;
+  if (first.kind != FirstLineKind::Record || values > 0)
+    first.missing.clear(), first.missingStored = false, first.missingType = 0;
   if (first.kind != FirstLineKind::Record && first.kind != FirstLineKind::NamesBesideValues) first.word.clear();
   if (first.kind != FirstLineKind::NamesBesideValues) first.value.clear();
   if (first.kind != FirstLineKind::Rising) first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false;
@@ -914,8 +915,9 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
   const std::string noNames = ", so the file is read as having no line of names: line " + lineText(first.line) +
                               " is its first record, and " + named;
   // A value written otherwise among them, which no name is, is said with the rest of the column's.
-  const std::string stray =
-      first.stray.empty() ? std::string() : ", and " + textInQuotes(first.stray) + " a value written otherwise, not a name";
+  const std::string stray = first.stray.empty()
+                                ? std::string()
+                                : ", and " + textInQuotes(first.stray) + " a value written otherwise, not a name";
   // A word beside more values is a value of the record that is no number, as on line 3.
   const std::string word =
       first.word.empty() ? std::string() : ", and " + textInQuotes(first.word) + " a value of it, not a name";
