@@ -99,7 +99,10 @@ CubeWhereabouts whereTheCubeWent();
 // where it is no longer what the store saw once it had caught up with the file (the cube moved,
 // renamed or deleted by a program that takes no turn, another file put in its place, the file
 // written), nothing is written and the store catches up with the file again, as at its start
-// (asks where the cube went, merges with the other file or asks about it), and writes again.
+// (asks where the cube went, merges with the other file or asks about it), and writes again. So
+// it does where the file was written in place by such a program up to the moment the new file
+// took the name, or while an in-place write went on, until its journal went: the other's bytes
+// are left as it wrote them.
 void saveWholeCube();
 // The write at once, telling `progress` the bytes written so far and the record's length as it
 // goes; `idle` is called between the steps of its end, where nothing is written.

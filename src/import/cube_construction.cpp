@@ -1084,23 +1084,41 @@ std::string namedDelimiterSummary(int16_t named, bool names, int32_t headerLine)
          (names ? "\": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string("\": no header"));
 }
 
-std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names) {
+std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names,
+                                 bool namesBelow, bool counts) {
   const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   // A long comment (a source's address) is cut: the line number finds it.
   constexpr int32_t kShownCharacters = 60;
   const std::string shown = Len(first) > kShownCharacters ? Left(first, kShownCharacters) + "..." : first;
   const int32_t from = headerLine - comments;
-  const std::string what = comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is a comment above the names"
-                                         : "Lines " + line(from) + " to " + line(headerLine - 1) +
-                                               " are comments above the names (first: \"" + shown + "\")";
-  return what + ", not split by the delimiter as the data lines are: skipped, " +
+  const std::string one = counts ? "a line of counts" : "a comment";
+  const std::string many = counts ? "comments or counts" : "comments";
+  const std::string what = comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is " + one + " above the names"
+                                         : "Lines " + line(from) + " to " + line(headerLine - 1) + " are " + many +
+                                               " above the names (first: \"" + shown + "\")";
+  // Skipped for the line below them, which names the columns, though one splits as it does.
+  const std::string why = namesBelow ? ", line " + line(headerLine) +
+                                           " naming the columns below it (a word over each column of numbers or dates)"
+                                     : ", not split by the delimiter as the data lines are";
+  return what + why + ": skipped, " +
          (names ? "the names read from line " + line(headerLine) : "line " + line(headerLine) + " being the first record");
 }
 
-std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names) {
-  return " " + vbFormat(comments, "#,###,###,##0") + (comments == 1 ? " comment line skipped" : " comment lines skipped") +
+std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names, bool counts) {
+  const std::string what = counts ? (comments == 1 ? " line of counts skipped" : " lines of comments or counts skipped")
+                                  : (comments == 1 ? " comment line skipped" : " comment lines skipped");
+  return " " + vbFormat(comments, "#,###,###,##0") + what +
          (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
 }
+
+std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
+  return "Line " + vbFormat(headerLine, "#,###,###,##0") +
+         " writes \"#\" and a blank before its first name, as numpy's savetxt writes its header: no part of the "
+         "name, read as " +
+         textInQuotes(name);
+}
+
+MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
   return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") + ", " +
@@ -1141,7 +1159,10 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                                            !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
   if (notes.commentLines > 0)
     lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
-                                         !firstLineIsRecord(notes.firstLine.kind)));
+                                         !firstLineIsRecord(notes.firstLine.kind), notes.commentsAboveNames,
+                                         notes.countsAboveNames));
+  if (!notes.nameAfterCommentMark.empty())
+    lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
   if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
@@ -1233,7 +1254,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (notes.namedDelimiter >= 0)
     words(namedDelimiterSummary(notes.namedDelimiter, !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
   if (notes.commentLines > 0)
-    words(commentLinesSummary(notes.commentLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind)));
+    words(commentLinesSummary(notes.commentLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind),
+                              notes.countsAboveNames));
+  if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
   if (notes.firstLine.kind != FirstLineKind::Names) words(firstLineNoteShort(notes.firstLine));
@@ -1311,7 +1334,10 @@ std::vector<std::string> readingRefusalLines() {
     lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames,
                                            reading.headerLine));
   if (reading.commentLines > 0)
-    lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames));
+    lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames,
+                                         reading.commentsAboveNames, reading.countsAboveNames));
+  if (!reading.nameAfterCommentMark.empty())
+    lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
   if (reading.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(reading.backslashQuotes));
@@ -1425,6 +1451,9 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.namedDelimiter = reading.path == gTextFilePath ? reading.namedDelimiter : int16_t(-1);
   notes.commentLines = reading.path == gTextFilePath ? reading.commentLines : 0;
   notes.commentText = reading.path == gTextFilePath ? reading.commentText : std::string();
+  notes.commentsAboveNames = reading.path == gTextFilePath && reading.commentsAboveNames;
+  notes.countsAboveNames = reading.path == gTextFilePath && reading.countsAboveNames;
+  notes.nameAfterCommentMark = reading.path == gTextFilePath ? reading.nameAfterCommentMark : std::string();
   notes.headerLine = plan.headerLine;
   notes.backslashQuotes = reading.path == gTextFilePath ? reading.backslashQuotes : BackslashQuotes{};
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {

@@ -116,6 +116,9 @@ struct ImportReadNotes {
   // the line the header was read from.
   int32_t commentLines = 0;
   std::string commentText;
+  bool commentsAboveNames = false;  // skipped for the line of names below them
+  bool countsAboveNames = false;    // a line of counts among them
+  std::string nameAfterCommentMark;  // the first name, where "# " before it was left out
   int32_t headerLine = 1;
   // The file's quoted fields write a quote as \": read so (the reading's decision).
   BackslashQuotes backslashQuotes;
@@ -199,8 +202,15 @@ std::string namedDelimiterSummary(int16_t named, bool names = true, int32_t head
 // and a refusal: the sentence, with the first as the file writes it, and the few words of a bar
 // (" 1 comment line skipped: names on line 2"); `names`: the line below them is the names, not
 // the first record.
-std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true);
-std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true);
+// `namesBelow`: skipped for the line of names below them (LinesAboveNames), though one may split
+// as it does; `counts`: a line of counts among them (" 1 line of counts skipped: names on line 2").
+std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true,
+                                 bool namesBelow = false, bool counts = false);
+std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true, bool counts = false);
+// A line of names numpy's savetxt wrote, "# c0,c1,c2": the "#" and blanks before the first name
+// left out of it (commentMarkBeforeName), said with the name read.
+std::string commentMarkNoteLine(int32_t headerLine, const std::string& name);
+MessagePart commentMarkPart(const std::string& name);
 // A file whose quoted fields write a quote as \" (backslashQuotesOfLines), said once by the build,
 // W4 and the tool: the sentence, and the few words of a bar, the first such field in them.
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes);

@@ -1073,6 +1073,10 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
   decideColumns(reading, evidence.columns);
   reading.noNames = false;
   reading.firstLine = FirstLineReading{};
+  reading.nameAfterCommentMark.clear();
+  if (!reading.headerFields.empty())
+    if (const size_t mark = commentMarkBeforeName(reading.headerFields.front()); mark > 0)
+      reading.nameAfterCommentMark = reading.headerFields.front().substr(mark);
   // A header of one field fewer than the lines heads R's row names: names, whatever they hold.
   if (reading.headerFields.size() != evidence.columns.size() || evidence.header.size() != evidence.columns.size())
     return;
@@ -1083,6 +1087,7 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
   reading.firstLine.line = reading.headerLine;
   if (!firstLineIsRecord(reading.firstLine.kind)) return;
   reading.noNames = true;
+  reading.nameAfterCommentMark.clear();
   std::vector<ColumnEvidence> all = evidence.header;
   for (size_t k = 0; k < all.size(); ++k) addEvidence(all[k], evidence.columns[k]);
   decideColumns(reading, all);
@@ -1202,18 +1207,28 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         if (&l == &ahead.front() && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
         return trimBlanks(text).empty() || mayBeCommentLine(text, delimiter);
       };
-      if (ahead.size() > names && mayBeComment(ahead[names])) {
-        while (ahead.size() < size_t(kMaxSampleLines) && mayBeComment(ahead.back()) && readAhead()) {
-        }
-        for (size_t k = 1; k < kMaxQuotedFieldLines && readAhead(); ++k) {
+      const auto mayBeCounts = [&](const LineRead& l) {
+        std::string_view text = l.bytes;
+        if (&l == &ahead.front() && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        return mayBeCountLine(text, delimiter);
+      };
+      if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]))) {
+        // The lines the sample holds, as it judges them: the line of names below comments or
+        // counts is judged by the records below it.
+        while (ahead.size() < size_t(kMaxSampleLines) && readAhead()) {
         }
         std::vector<std::string_view> lines;
-        for (size_t k = names; k < ahead.size(); ++k) {
+        for (size_t k = names; k < ahead.size() && k < size_t(kMaxSampleLines); ++k) {
           std::string_view text = ahead[k].bytes;
           if (k == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+          // A line too long for the sample is an empty line of it.
+          if (!ahead[k].whole || text.size() > size_t(kMaxSampleLineLength)) text = {};
           lines.push_back(text);
         }
-        reading.commentLines = int32_t(commentLinesAboveNames(lines.data(), lines.size(), delimiter, escape));
+        const LinesAboveNames above = linesAboveNames(lines.data(), lines.size(), delimiter, escape);
+        reading.commentLines = int32_t(above.count);
+        reading.commentsAboveNames = above.namesBelow;
+        reading.countsAboveNames = above.counts;
         if (reading.commentLines > 0) reading.commentText = textOfFileLine(trimBlanks(lines.front()), encoding);
       }
       reading.headerLine = int32_t(names) + reading.commentLines + 1;

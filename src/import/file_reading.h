@@ -183,6 +183,11 @@ struct FileReading {
   // being the line below them; the first of them as the file writes it, trimmed.
   int32_t commentLines = 0;
   std::string commentText;
+  bool commentsAboveNames = false;  // skipped for the line of names below them (LinesAboveNames)
+  bool countsAboveNames = false;    // a line of counts among them
+  // The first name where the line of names writes "# " before it (commentMarkBeforeName), which is
+  // no part of it: "c0" of "# c0,c1,c2". Empty for none.
+  std::string nameAfterCommentMark;
   int32_t headerLine = 1;
   // Its quoted fields write a quote inside them as \" (R's write.table): decided from its first
   // lines, as the sample decides it (backslashQuotesOfLines), before a line is split; every line

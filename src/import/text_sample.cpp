@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -12,6 +13,8 @@
 
 #include "import/file_reading.h"
 #include "import/text_bytes.h"
+#include "import/value_notes.h"
+#include "import/variable_types.h"
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
@@ -152,15 +155,19 @@ namespace {
 char currentDelimiter() { return gDelimiter.empty() ? ',' : gDelimiter[0]; }
 }  // namespace
 
-int16_t sampleCommentLines() {
-  if (gSampleLineCount == 0) return 0;
+LinesAboveNames sampleLinesAboveNames() {
+  if (gSampleLineCount == 0) return {};
   const std::string_view first = gSampleLines(0);
-  if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter())) return 0;
+  if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter()) &&
+      !mayBeCountLine(first, currentDelimiter()))
+    return {};
   std::vector<std::string_view> lines;
   lines.reserve(size_t(gSampleLineCount));
   for (int16_t i = 0; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
-  return int16_t(commentLinesAboveNames(lines.data(), lines.size(), currentDelimiter(), sampleBackslashQuotes().escape()));
+  return linesAboveNames(lines.data(), lines.size(), currentDelimiter(), sampleBackslashQuotes().escape());
 }
+
+int16_t sampleCommentLines() { return int16_t(sampleLinesAboveNames().count); }
 
 namespace {
 // The sample's records at the current delimiter from its line `from` (0-based) on, blank ones
@@ -764,7 +771,98 @@ bool mayBeCommentLine(std::string_view line, char delimiter) {
   return !text.empty() && (text.front() == '#' || (text.front() == '|' && delimiter != '|'));
 }
 
-size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+namespace {
+// A field as it reads in a judgement of what a line is: blanks and enclosing quotes aside.
+std::string_view bareField(std::string_view field) {
+  field = trimBlanks(field);
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = trimBlanks(field.substr(1, field.size() - 2));
+  return field;
+}
+
+// A number or a date as a column's values write one, with "." or "," as the decimal mark and
+// grouped or not: what no name is.
+bool isValueText(std::string_view field) {
+  for (const NumberMarks marks : {NumberMarks{'.', 0}, NumberMarks{',', 0}, NumberMarks{'.', ','}, NumberMarks{',', '.'}})
+    if (isNumberWithMarks(field, marks)) return true;
+  return isInfinityText(field) || looksLikeDate(field);
+}
+
+// A field that names a column: no value, no missing mark, no mark of punctuation alone.
+bool isWordField(std::string_view field) {
+  return !field.empty() && !countsNeitherWay(field) && !isValueText(field) &&
+         std::any_of(field.begin(), field.end(), [](char c) { return std::ispunct(static_cast<unsigned char>(c)) == 0; });
+}
+
+void splitBare(std::string_view line, char delimiter, QuoteEscape escape, std::string& prepared,
+               std::vector<std::string_view>& fields) {
+  prepared.assign(line);
+  splitDelimitedLine(prepared, delimiter, false, escape, fields);
+  for (std::string_view& field : fields) field = bareField(field);
+}
+
+// Whole numbers first, then words or nothing: the shape of a line of counts ("506,13,,,",
+// "150,4,setosa,versicolor,virginica"); how many numbers, 0 for another shape.
+size_t countsOfLine(std::string_view line, char delimiter, QuoteEscape escape) {
+  std::string prepared(line);
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(prepared, delimiter, false, escape, fields);
+  // Counts are written bare: "1" in quotes is R's row name.
+  size_t numbers = 0;
+  while (numbers < fields.size()) {
+    const std::string_view field = trimBlanks(fields[numbers]);
+    if (field.empty() || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) break;
+    ++numbers;
+  }
+  if (numbers == 0) return 0;
+  for (size_t k = numbers; k < fields.size(); ++k)
+    if (const std::string_view field = bareField(fields[k]); !field.empty() && !isWordField(field)) return 0;
+  return numbers;
+}
+
+// The record at lines[0] names the columns the records below it make: over each column most of
+// whose values are numbers or dates it writes a word or nothing (an index's column, as pandas
+// heads it), and a word over one at least; a number or a date over such a column is a value.
+bool namesOverRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  JoinedRecords records;
+  joinRecords(lines, count, delimiter, escape, records);
+  if (records.texts.size() < 2) return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(records.texts.front(), delimiter, escape, prepared, fields);
+  const std::vector<std::string_view> names = fields;
+  std::vector<size_t> values(names.size(), 0);
+  std::vector<size_t> counted(names.size(), 0);
+  std::string preparedRecord;
+  for (size_t r = 1; r < records.texts.size(); ++r) {
+    if (trimBlanks(records.texts[r]).empty()) continue;
+    splitBare(records.texts[r], delimiter, escape, preparedRecord, fields);
+    for (size_t k = 0; k < fields.size() && k < names.size(); ++k) {
+      if (fields[k].empty() || countsNeitherWay(fields[k])) continue;
+      ++counted[k];
+      if (isValueText(fields[k])) ++values[k];
+    }
+  }
+  bool word = false;
+  for (size_t k = 0; k < names.size(); ++k) {
+    if (values[k] * 2 <= counted[k] || counted[k] == 0) continue;
+    if (names[k].empty() || countsNeitherWay(names[k])) continue;
+    if (!isWordField(names[k])) return false;
+    word = true;
+  }
+  return word;
+}
+}  // namespace
+
+bool mayBeCountLine(std::string_view line, char delimiter) {
+  return countsOfLine(line, delimiter, QuoteEscape::Doubled) > 0;
+}
+
+namespace {
+// The comment lines above the first record the delimiter splits otherwise than them.
+// `namesBelow`: one of them splits as the record does, the line of names below it deciding.
+size_t commentLinesSplitOtherwise(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape,
+                                  bool& namesBelow) {
+  namesBelow = false;
   size_t run = 0;
   while (run < count && (trimBlanks(lines[run]).empty() || mayBeCommentLine(lines[run], delimiter))) ++run;
   if (run == count) return 0;
@@ -773,13 +871,77 @@ size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char 
   std::string record(lines[run]);
   for (size_t k = 1; k < span.lines; ++k) appendRecordLine(record, lines[run + k]);
   const size_t fields = fieldsOutsideQuotes(record, delimiter);
-  bool comment = false;
+  // Of the lines that split so, the last that names the columns below is the line of names (a
+  // note above numpy's "# c0,c1" may split as it does), else the first.
+  std::optional<size_t> names;
+  std::vector<std::string_view> judged;
   for (size_t i = 0; i < run; ++i) {
-    if (trimBlanks(lines[i]).empty()) continue;
-    if (fieldsOutsideQuotes(lines[i], delimiter) == fields) return comment ? i : 0;
-    comment = true;
+    if (trimBlanks(lines[i]).empty() || fieldsOutsideQuotes(lines[i], delimiter) != fields) continue;
+    if (!names) {
+      names = i;
+      continue;
+    }
+    if (judged.empty()) judged.assign(lines + run - 1, lines + count);
+    judged.front() = lines[i];
+    if (namesOverRecords(judged.data(), judged.size(), delimiter, escape)) {
+      names = i;
+      namesBelow = true;
+    }
   }
-  return comment ? run : 0;
+  const size_t at = names.value_or(run);
+  const bool comment = std::any_of(lines, lines + at, [](std::string_view l) { return !trimBlanks(l).empty(); });
+  return comment ? at : 0;
+}
+}  // namespace
+
+LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  bool splitAlike = false;
+  const size_t comments = commentLinesSplitOtherwise(lines, count, delimiter, escape, splitAlike);
+  // Lines that may be comments or counts, and the line below them: where that one names the
+  // columns of the records below it, every line above it is no line of names, though a comment
+  // holds the delimiter ("# Data source: Yahoo, adjusted close" over "Date,Close").
+  size_t top = 0;
+  bool counts = false;
+  bool marked = false;  // a comment or a count among them, not blank lines alone
+  while (top < count) {
+    const std::string_view text = lines[top];
+    if (trimBlanks(text).empty()) {
+      ++top;
+    } else if (mayBeCommentLine(text, delimiter)) {
+      marked = true;
+      ++top;
+    } else if (recordSpan(lines + top, count - top, delimiter, escape, false).lines == 1 &&
+               countsOfLine(text, delimiter, escape) > 0) {
+      // A line of counts is a record of one line: a quoted text over lines is none.
+      counts = marked = true;
+      ++top;
+    } else {
+      break;
+    }
+  }
+  if (marked && top > comments && top < count && namesOverRecords(lines + top, count - top, delimiter, escape)) {
+    // A line of counts gives fewer numbers than the columns it counts.
+    std::string prepared;
+    std::vector<std::string_view> fields;
+    splitBare(lines[top], delimiter, escape, prepared, fields);
+    bool fewer = true;
+    for (size_t i = 0; i < top && fewer; ++i)
+      if (!trimBlanks(lines[i]).empty() && !mayBeCommentLine(lines[i], delimiter))
+        fewer = countsOfLine(lines[i], delimiter, escape) < fields.size();
+    if (fewer) return {top, true, counts};
+  }
+  return {comments, splitAlike && comments > 0, false};
+}
+
+size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  return linesAboveNames(lines, count, delimiter, escape).count;
+}
+
+size_t commentMarkBeforeName(std::string_view field) {
+  if (field.size() < 3 || field[0] != '#' || (field[1] != ' ' && field[1] != '\t')) return 0;
+  size_t at = 1;
+  while (at < field.size() && (field[at] == ' ' || field[at] == '\t')) ++at;
+  return at < field.size() ? at : 0;
 }
 
 std::vector<std::string> m002SplitLine(std::string_view line) {
@@ -1068,6 +1230,8 @@ void m002ParseSample() {
     gSampleColumnCount = std::max(gSampleColumnCount, count);
     for (int16_t l = 1; l <= count; ++l) {
       std::string text(trimBlanks(fields[size_t(l - 1)]));
+      // numpy's "# " before its names is no part of the first.
+      if (i == 1 && l == 1) text.erase(0, commentMarkBeforeName(text));
       if (i == 1 && Len(text) > kMaxHeaderFieldLength) text = Left(text, kMaxHeaderFieldLength) + " . . .";
       gSampleFields(l, i) = std::move(text);
     }

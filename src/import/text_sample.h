@@ -108,6 +108,9 @@ int32_t sampleFileLine(int32_t index);
 // The sample's lines above its header that are comments (commentLinesAboveNames at the current
 // delimiter), skipped: the header is gSampleLines(sampleCommentLines()). 0 for none.
 int16_t sampleCommentLines();
+struct LinesAboveNames;
+// The same lines, and why they are skipped (linesAboveNames).
+LinesAboveNames sampleLinesAboveNames();
 
 // The delimiter of a choice, and the choice's name in W3's status text.
 char delimiterOfChoice(int16_t choice);
@@ -238,8 +241,28 @@ bool mayBeCommentLine(std::string_view line, char delimiter);
 // above the line of names: lines that may be comments (above) and that `delimiter` does not split
 // as it splits the first record below them, with the blank lines among them. The first such line
 // that splits as that record does is the line of names ("#id,name,value"); a file with no record
-// below them has none. 0 for none.
+// below them has none. 0 for none. The count of linesAboveNames (below), which judges first by
+// the line below them.
 size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
+// A line whose fields are whole numbers first, then words or nothing, as sklearn's data files
+// begin with their counts of records and columns ("506,13,,,", "150,4,setosa,versicolor").
+bool mayBeCountLine(std::string_view line, char delimiter);
+// The lines above the line of names, and why. Lines that may be comments or counts, with blank
+// lines among them, above a line that names the columns the records below it make (over every
+// column of numbers or dates a word or nothing, a word over one at least) are no line of names,
+// though a comment splits as the records do ("# Data source: Yahoo, adjusted close" over
+// "Date,Close"): each line of counts among them giving fewer numbers than that line has fields.
+// Otherwise the comment lines commentLinesAboveNames finds.
+struct LinesAboveNames {
+  size_t count = 0;
+  bool namesBelow = false;  // judged by the line of names below them
+  bool counts = false;      // a line of counts among them
+};
+LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
+// numpy's savetxt writes its header as a comment, "# c0,c1,c2": where a line of names begins with
+// "#" and blanks, they are no part of its first name. Their length, 0 where the field begins
+// otherwise ("#id" keeps its "#").
+size_t commentMarkBeforeName(std::string_view field);
 
 // A line of plain bytes split at its delimiter, eight bytes at a time: what splitDelimitedLine
 // gives it, without a copy. False (the fields undefined) when a byte of the line needs the

@@ -433,6 +433,24 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to, bool
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+bool sameTime(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether `now` is the file `then` was, not written since: the same file, of the same length and
+// modification time. A file written in place by another program (cp over it, rsync --inplace) stays
+// the same file, and often keeps its length: its times tell. A rename, an exchange of names and an
+// attribute set by us move the change time but not these, so this is what is compared across them.
+bool unwrittenSince(const struct stat& then, const struct stat& now) {
+  return sameFile(then, now) && then.st_size == now.st_size && sameTime(then.st_mtim, now.st_mtim);
+}
+
+// The same, and the change time as well, which every write moves and no process can set back: a
+// writer that sets the modification time afterwards (rsync, cp -p) does not escape it.
+bool asLookedAt(const struct stat& then, const struct stat& now) {
+  return unwrittenSince(then, now) && sameTime(then.st_ctim, now.st_ctim);
+}
+
 // A file system that cannot exchange two names in one step (an older kernel, some network and
 // FUSE file systems) answers so.
 bool exchangeRefused(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
@@ -440,10 +458,11 @@ bool exchangeRefused(int err) { return err == EINVAL || err == ENOSYS || err == 
 // Puts the finished temporary file at `path` only where the path still holds what the writer saw
 // there (options.targetAsSeen, asked just before): the file that then stands there, which the new
 // one replaces, or no file. Where the file system can, the two names are exchanged in one step,
-// and the file that came out must be the one the path held when asked: another that took the name
-// in the moment between goes back under it, over the new file. Elsewhere the path is looked at
-// once more just before a plain rename, which leaves that moment open. False, with the new file
-// dropped and the path holding what it holds, where it no longer holds what was seen.
+// and the file that came out must be the one the path held when asked, unwritten since: another
+// that took the name in the moment between, or the file written in place meanwhile (cp over it),
+// goes back under it, over the new file. Elsewhere the path is looked at once more just before a
+// plain rename, which leaves that moment open. False, with the new file dropped and the path
+// holding what it holds, where it no longer holds what was seen.
 // The file that comes out of the exchange lies under the hidden name until it is removed: it
 // carries the mark of a new file for the target meanwhile, so that after a kill there the next
 // open of the target removes it, and the program's list of its temporary files, which removes
@@ -481,8 +500,9 @@ bool placeOverWhatWasSeen(TemporaryFile& temporary, const std::string& path, con
   do {
     replaced = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   } while (replaced < 0 && errno == EINTR);
+  // The file opened is compared with the look in full: nothing of ours has touched it yet.
   struct stat opened;
-  if (replaced >= 0 && (::fstat(replaced, &opened) != 0 || !sameFile(opened, seen))) {
+  if (replaced >= 0 && (::fstat(replaced, &opened) != 0 || !asLookedAt(seen, opened))) {
     ::close(replaced);
     temporary.discard();
     return false;
@@ -496,6 +516,7 @@ bool placeOverWhatWasSeen(TemporaryFile& temporary, const std::string& path, con
   };
   const std::string hidden = temporary.path;
   noteTemporaryFile(hidden, false);
+  if (options.pathTakenNext) options.pathTakenNext();
   int err = EINVAL;
   if (!options.noExchange) {
     if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
@@ -508,7 +529,7 @@ bool placeOverWhatWasSeen(TemporaryFile& temporary, const std::string& path, con
     unmarkReplaced();
     struct stat now;
     if (err != ENOENT && !exchangeRefused(err)) fail(err);
-    if (err == ENOENT || ::lstat(path.c_str(), &now) != 0 || !sameFile(now, seen)) {
+    if (err == ENOENT || ::lstat(path.c_str(), &now) != 0 || !unwrittenSince(seen, now)) {
       temporary.discard();
       return false;
     }
@@ -516,13 +537,16 @@ bool placeOverWhatWasSeen(TemporaryFile& temporary, const std::string& path, con
     return true;
   }
   if (options.namesExchanged) options.namesExchanged();
+  // The exchange moved the change time of what came out (and so did its mark): its length and
+  // modification time tell whether it was written since the look.
   struct stat out;
-  if (::lstat(hidden.c_str(), &out) == 0 && sameFile(out, seen)) {
+  if (::lstat(hidden.c_str(), &out) == 0 && unwrittenSince(seen, out)) {
     ::unlink(hidden.c_str());
     unmarkReplaced();
     return true;
   }
-  // Another file took the name after the look: it goes back under it, and the new file goes.
+  // Another file took the name after the look, or the file was written since: it goes back under
+  // the name, and the new file goes.
   unmarkReplaced();
   temporary.path.clear();
   if (::rename(hidden.c_str(), path.c_str()) != 0) {
@@ -1514,6 +1538,18 @@ int64_t RecordFile::settledChangeStamp() const {
   return stamp;
 }
 
+namespace {
+// Whether `file` holds `bytes` at `offset`; not where it is too short for them (cut meanwhile).
+bool holdsBytesAt(const RecordFile& file, uint64_t offset, std::span<const uint8_t> bytes) {
+  try {
+    const std::vector<uint8_t> found = file.readAt(offset, bytes.size());
+    return std::equal(found.begin(), found.end(), bytes.begin(), bytes.end());
+  } catch (const DamagedRecordError&) {
+    return false;
+  }
+}
+}  // namespace
+
 bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize,
                                 const SaveOptions& options) {
   requireWritable();
@@ -1555,11 +1591,16 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   journal.oldSize = oldSize;
   journal.newSize = newSize;
   std::vector<InPlaceWrite> changes;
+  // What the file is to hold when the write is done: every write whole, as far as the new length
+  // reaches (the bytes it leaves as they were too).
+  std::vector<InPlaceWrite> meant;
   for (const InPlaceWrite& w : writes) {
     const uint64_t end = w.offset + w.bytes.size();
     if (w.offset > oldSize || end > std::max(oldSize, newSize))
       raiseError(ErrorNumber::InvalidProcedureCall,
                  "The file is shorter than the part to be rewritten; the whole record must be written", m_path);
+    if (w.offset < newSize)
+      meant.push_back({w.offset, {w.bytes.begin(), w.bytes.begin() + std::ptrdiff_t(std::min(end, newSize) - w.offset)}});
     const uint64_t oldEnd = std::min(end, oldSize);
     const std::vector<uint8_t> old = readAt(w.offset, size_t(oldEnd - w.offset));
     size_t first = 0, last = w.bytes.size();
@@ -1595,26 +1636,74 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     removeMadeJournal(journalPath, made.made);
     return false;
   }
+  step(SaveOptions::InPlaceStep::Checked);
+  // Another program that takes no turn (cp over the file, rsync --inplace) may write the file at
+  // any moment of the write, keeping its device and inode: its bytes must not be written over, nor
+  // its file left half ours. The file is watched from the look on, by its stat as this write last
+  // left it (every write moves the change time, in the tick of the file system's clock) and by the
+  // old bytes of each block just before the block is written. A file found written by another
+  // (`theirs`) gets nothing more of this write: the blocks of it that still hold its bytes get back
+  // what stood there just before, which was found to be the old bytes, so that the file is the
+  // other's as it wrote it around them; the journal goes, since its old bytes would go into the
+  // other's file elsewhere; and the write answers false, the caller looking at what the file holds.
+  struct stat left = written;
+  const auto unwrittenByOthers = [&] {
+    struct stat now;
+    return ::fstat(m_fd, &now) == 0 && asLookedAt(left, now) && isStillAtItsPath();
+  };
+  const auto noteOwnWrite = [&] {
+    if (::fstat(m_fd, &left) != 0) raiseOsError(errno, m_path);
+  };
+  struct WrittenBlock {
+    size_t change;  // index in `changes` and in the journal's places
+    uint64_t at, next;
+  };
+  std::vector<WrittenBlock> done;
+  const auto giveBackOwnBlocks = [&] {
+    for (auto b = done.rbegin(); b != done.rend(); ++b) {
+      const InPlaceWrite& c = changes[b->change];
+      const uint64_t oldEnd = std::min(b->next, oldSize);
+      const std::span<const uint8_t> own(c.bytes.data() + (b->at - c.offset), size_t(b->next - b->at));
+      if (b->at >= oldEnd || !holdsBytesAt(*this, b->at, own)) continue;
+      writeAt(m_fd, m_path, b->at, journal.places[b->change].old.data() + (b->at - c.offset), size_t(oldEnd - b->at));
+    }
+    if (!done.empty()) syncData(m_fd, m_path);
+  };
+  bool theirs = !unwrittenByOthers();
   try {
-    if (newSize > oldSize) {
+    if (!theirs && newSize > oldSize) {
       const int err = ::posix_fallocate(m_fd, off_t(oldSize), off_t(newSize - oldSize));
       if (err != 0) raiseOsError(err, m_path);
+      noteOwnWrite();
     }
     // Blocks end at multiples of the block size in the file, as the pieces of the journal do.
     const uint64_t block = std::max<uint64_t>(options.blockSize, kJournalPiece) / kJournalPiece * kJournalPiece;
     int calls = 0;
-    for (const InPlaceWrite& c : changes) {
+    for (size_t i = 0; i < changes.size() && !theirs; ++i) {
+      const InPlaceWrite& c = changes[i];
+      const std::vector<uint8_t>& old = journal.places[i].old;
       const uint64_t end = c.offset + c.bytes.size();
       for (uint64_t at = c.offset; at < end;) {
         const uint64_t next = std::min(end, (at / block + 1) * block);
+        const uint64_t oldEnd = std::min(next, oldSize);
+        if (!unwrittenByOthers() ||
+            (at < oldEnd && !holdsBytesAt(*this, at, std::span(old).subspan(size_t(at - c.offset), size_t(oldEnd - at))))) {
+          theirs = true;
+          break;
+        }
         if (options.failOnWrite > 0 && ++calls == options.failOnWrite) raiseOsError(options.failErrno, m_path);
         writeAt(m_fd, m_path, at, c.bytes.data() + (at - c.offset), size_t(next - at));
+        done.push_back({i, at, next});
+        noteOwnWrite();
         step(SaveOptions::InPlaceStep::BlockWritten);
         at = next;
       }
     }
-    if (newSize < oldSize && ::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
-    syncData(m_fd, m_path);
+    if (!theirs) {
+      if (newSize < oldSize && ::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
+      syncData(m_fd, m_path);
+      noteOwnWrite();
+    }
   } catch (...) {
     // The old bytes go back from the journal's copy in memory; where even that fails, the journal
     // stays, and the next open puts them back.
@@ -1625,9 +1714,17 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     }
     throw;
   }
-  step(SaveOptions::InPlaceStep::FileSynced);
+  if (!theirs) {
+    step(SaveOptions::InPlaceStep::FileSynced);
+    // The last look, before the journal goes: the file still at its path, unwritten since the last
+    // byte, of the new length and holding every write whole. A rewrite by another program in the
+    // tick of that byte leaves the times as they were, but not the bytes where it differs.
+    theirs = !unwrittenByOthers() || size() != newSize ||
+             !std::all_of(meant.begin(), meant.end(), [&](const InPlaceWrite& w) { return holdsBytesAt(*this, w.offset, w.bytes); });
+  }
+  if (theirs) giveBackOwnBlocks();
   removeMadeJournal(journalPath, made.made);
-  return true;
+  return !theirs;
 }
 
 JournalOutcome restoreFromJournal(RecordFile& file, const std::string& journalPath, const std::string& name,

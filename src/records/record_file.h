@@ -27,8 +27,10 @@ struct SaveOptions {
   // events there too.
   std::function<void()> idle = nullptr;
   // Tests: called at each step of an in-place write (rewriteInPlace), so that a test can end the
-  // process at a chosen moment of it.
-  enum class InPlaceStep { JournalMade, BlockWritten, FileSynced };
+  // process at a chosen moment of it, or write the file as another program would: the journal
+  // made; the file looked at (targetAsSeen), before its first byte; a block written; the last
+  // byte synced, before the journal goes.
+  enum class InPlaceStep { JournalMade, Checked, BlockWritten, FileSynced };
   std::function<void(InPlaceStep)> inPlaceStep = nullptr;
   // Tests: called when a whole write's new file has a hidden name beside the file, complete, just
   // before it takes the file's place, so that a test can end the process there.
@@ -39,12 +41,16 @@ struct SaveOptions {
   // tool, cp and mv) may have moved the file away, deleted it, written it or put another in its
   // place meanwhile. False: nothing is written, and the write answers false (rewriteInPlace,
   // replaceAtomically). A whole write asked so puts its new file only over the file the path held
-  // when asked, or only where no file has the name, where none had it then. Unset: the write goes
-  // on whatever the path holds.
+  // when asked, unwritten since (by its device and inode, length and times), or only where no file
+  // has the name, where none had it then. Unset: the write goes on whatever the path holds.
   std::function<bool()> targetAsSeen = nullptr;
   // Tests: called once targetAsSeen said yes, just before a whole write's new file takes the path,
   // so that a test can put another file there in the last moment.
   std::function<void()> targetChecked = nullptr;
+  // Tests: called just before a whole write's new file takes the path (the names exchanged, or a
+  // plain rename), once the file there was opened and found as looked at, so that a test can write
+  // that file in place in the last moment.
+  std::function<void()> pathTakenNext = nullptr;
   // Tests: a whole write as on a file system that cannot exchange two names in one step.
   bool noExchange = false;
   // Tests: called once a whole write's new file and the file it replaces have exchanged names,
@@ -143,7 +149,13 @@ public:
   // journal's name (a file of another's, the journal of a write going on in another process, one
   // that cannot be read): the caller writes the whole record instead. A file that grows must get
   // its new end from a write (error 5 otherwise, nothing written). False as well, with the journal
-  // removed and nothing written, where options.targetAsSeen says no once the journal is made.
+  // removed and nothing written, where options.targetAsSeen says no once the journal is made. And
+  // false, with the journal removed, where another program wrote the file (or put another at its
+  // path) from that look on, which the file's stat tells (its change time, unless the other wrote
+  // in the tick of one of this write's own) and its bytes where the other's differ: just before
+  // each block, the old bytes still there; after the last, the new ones: nothing more of this
+  // write goes into the file, which is left to the other program's bytes, and the caller looks at
+  // what it holds.
   bool rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_t newSize, const SaveOptions& options = {});
   // Whether the path this file was opened under still names it (not deleted, not replaced).
   bool isStillAtItsPath() const;

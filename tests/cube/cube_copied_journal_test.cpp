@@ -830,7 +830,10 @@ TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesN
 // start: it asks where the cube went (No: no new cube under the old name), and takes a copy put
 // there in (merged with this program's change, or asked about): nothing of the copy is lost
 // unasked, and the file moved away keeps its bytes. So does an in-place write, before its first
-// byte.
+// byte. A copy written into the cube itself (cp over it, rsync --inplace: the same file, of the
+// same length here) is caught up to the moment the new file takes the cube's name, and while a
+// setting is written in place, before its first byte, between its blocks and after its last, until
+// its journal goes: the copy's bytes are never written over unasked, and the cube opens.
 enum class MidWriteFile { None, MeasureRenamed, MeasureDescribed, AnotherCube };
 enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn };
 enum class MidWriteLeft { Mine, Merged, TheOther, Nothing };
@@ -851,6 +854,12 @@ struct MidWriteCase {
   // A change stored in place, the other program acting once its journal is made, before its first
   // byte; else a whole write, the other acting once its new file is complete.
   bool inPlace = false;
+  // In place: the step of the write at which the other program acts (the first block's, in
+  // blocks of 64 bytes).
+  SaveOptions::InPlaceStep step = SaveOptions::InPlaceStep::JournalMade;
+  // A whole write: the other acts in the last moment, the file at the cube's name opened and found
+  // as looked at, just before the new file takes the name.
+  bool asTheNameIsTaken = false;
 };
 
 const MidWriteCase kMidWrites[] = {
@@ -887,6 +896,37 @@ const MidWriteCase kMidWrites[] = {
      false, false, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, true},
     {"in place: a copy with another measure name written into it (cp)", MidWriteAct::WrittenIn,
      MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, true},
+    {"a copy with another measure name written into it (cp) after the last look", MidWriteAct::WrittenIn,
+     MidWriteFile::MeasureRenamed, true, false, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged},
+    {"a copy with another measure name written into it (cp) after the last look, names not exchangeable",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, true, true, false, 0, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Merged},
+    {"a copy with another measure name written into it (cp) as the new file takes the name",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Merged, false, SaveOptions::InPlaceStep::JournalMade, true},
+    {"a copy with another measure name written into it (cp) as the new file takes the name, names not exchangeable",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Merged, false, SaveOptions::InPlaceStep::JournalMade, true},
+    {"another cube written into it (cp) as the new file takes the name, No", MidWriteAct::WrittenIn,
+     MidWriteFile::AnotherCube, false, false, false, 0, 1, "another cube of 4 records was put in its place",
+     MidWriteRaised::NotStored, MidWriteLeft::TheOther, false, SaveOptions::InPlaceStep::JournalMade, true},
+    {"in place: a copy with another measure name written into it (cp) after the last look, before the first byte",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Merged, true, SaveOptions::InPlaceStep::Checked},
+    {"in place: another cube written into it (cp) after the last look, before the first byte, No",
+     MidWriteAct::WrittenIn, MidWriteFile::AnotherCube, false, false, false, 0, 1,
+     "another cube of 4 records was put in its place", MidWriteRaised::NotStored, MidWriteLeft::TheOther, true,
+     SaveOptions::InPlaceStep::Checked},
+    {"in place: a copy with another measure name written into it (cp) after the first block",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Merged, true, SaveOptions::InPlaceStep::BlockWritten},
+    {"in place: a copy with another measure name written into it (cp) after the last byte, before the journal goes",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Merged, true, SaveOptions::InPlaceStep::FileSynced},
+    {"in place: a copy whose change is this one's field written into it (cp) after the last byte, No",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureDescribed, false, false, false, 0, 1,
+     "the description of measure 1: \"theirs\" in the file, \"mine\" in this program", MidWriteRaised::NotStored,
+     MidWriteLeft::TheOther, true, SaveOptions::InPlaceStep::FileSynced},
 };
 
 struct MidWriteAnswers {
@@ -905,6 +945,17 @@ std::vector<uint8_t> bytesOfCube(const CubeRecord& cube) {
 void putFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Whether the cube at `path` opens, into `cube`; a cube that does not fails the row, not the table.
+bool opens(const std::string& path, CubeRecord& cube) {
+  try {
+    cube = readCubeOnDisk(path);
+    return true;
+  } catch (const RuntimeError& e) {
+    ADD_FAILURE() << "the cube does not open: " << e.Description;
+    return false;
+  }
 }
 
 TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) {
@@ -955,9 +1006,19 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     gWholeCubeSaveOptions = SaveOptions{};
     gWholeCubeSaveOptions.noExchange = c.noExchange;
     if (c.inPlace) {
-      gCubeInPlaceSaveOptions.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
-        if (step == SaveOptions::InPlaceStep::JournalMade) act();
+      gCubeInPlaceSaveOptions.blockSize = 64;
+      gCubeInPlaceSaveOptions.inPlaceStep = [&, blocks = 0](SaveOptions::InPlaceStep step) mutable {
+        if (step == SaveOptions::InPlaceStep::JournalMade) blocks = 0;
+        // Of the blocks of one write, the first.
+        if (step == SaveOptions::InPlaceStep::BlockWritten && ++blocks > 1) return;
+        if (step != c.step) return;
+        // Once the clock that stamps files has moved past the write's last byte, as a copy made
+        // by a person or a tool lands; in that tick only the bytes tell (the record file tests).
+        openCubeFile().settledChangeStamp();
+        act();
       };
+    } else if (c.asTheNameIsTaken) {
+      gWholeCubeSaveOptions.pathTakenNext = act;
     } else {
       (c.afterTheLook ? gWholeCubeSaveOptions.targetChecked : gWholeCubeSaveOptions.temporaryNamed) = act;
     }
@@ -972,6 +1033,8 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
       }
     } catch (const CubeTakenFromFile& taken) {
       raised = taken.ChangeStored ? MidWriteRaised::TakenWithChange : MidWriteRaised::NotStored;
+    } catch (const RuntimeError& e) {
+      ADD_FAILURE() << "the store failed: " << e.Description;
     }
     gWholeCubeSaveOptions = SaveOptions{};
     gCubeInPlaceSaveOptions = SaveOptions{};
@@ -999,14 +1062,16 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
         EXPECT_EQ(bytesOf(path) == otherBytes, true) << "the file put in the cube's place was written over";
         break;
       case MidWriteLeft::Mine: {
-        const CubeRecord onDisk = readCubeOnDisk(path);
+        CubeRecord onDisk;
+        if (!opens(path, onDisk)) break;
         EXPECT_EQ(onDisk.MeasureNames(1), baseName);
         EXPECT_EQ(onDisk.MeasureDescriptions(1), "mine");
         EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
         break;
       }
       case MidWriteLeft::Merged: {
-        const CubeRecord onDisk = readCubeOnDisk(path);
+        CubeRecord onDisk;
+        if (!opens(path, onDisk)) break;
         EXPECT_EQ(onDisk.MeasureNames(1), "X_copy") << "the copy's change was lost";
         EXPECT_EQ(onDisk.MeasureDescriptions(1), "mine") << "this program's change was not stored";
         EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";

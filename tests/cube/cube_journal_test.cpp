@@ -49,6 +49,7 @@ struct KillCase {
 
 const KillCase kKills[] = {
     {"journal made, the cube not touched", SaveOptions::InPlaceStep::JournalMade, 1, false},
+    {"the cube looked at once more, not touched", SaveOptions::InPlaceStep::Checked, 1, false},
     {"inside the rest's write, after its first block", SaveOptions::InPlaceStep::BlockWritten, 1, false},
     {"inside the rest's write, after its fourth block", SaveOptions::InPlaceStep::BlockWritten, 4, false},
     {"the cube written and synced, the journal not yet removed", SaveOptions::InPlaceStep::FileSynced, 1, true},

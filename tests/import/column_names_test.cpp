@@ -179,6 +179,12 @@ const DimensionCase kDimensionCases[] = {
     {"ANameMadeForALine1ReadAsARecord", {"7,2,5,4", "5,6,7,8", "9,10,11,12"}, {"--dimension", "Column 2"}, 0,
      {"Column 2"},
      R"x(morvane-make-cube: Line 1 holds numbers alone ("7", "2", "5", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+    // numpy's savetxt(header="c0,c1,c2") writes "# c0,c1,c2": its first name is "c0".
+    {"NumpysFirstNameAfterItsHash", {"# c0,c1,c2", "1.5,2,3", "2.5,3,4"}, {"--dimension", "c0"}, 0, {"c0"},
+     R"x(morvane-make-cube: Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"},
+    {"ANameBelowACommentHoldingTheDelimiter", {"# Data source: Yahoo, adjusted close", "Date,Close", "2020-01-02,1.5", "2020-01-03,1.6"},
+     {"--dimension", "Close"}, 0, {"Date", "Close"},
+     R"x(morvane-make-cube: Line 1, "# Data source: Yahoo, adjusted close", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"},
     // A line 1 whose number is missing is a record too; numbers rising over columns that the lines
     // below prove to be names are names the tool takes.
     {"AValueOfALine1OfAMissingNumber", {"North,NA", "South,386.3", "gamma,718.41"}, {"--dimension", "North"}, 1, {},

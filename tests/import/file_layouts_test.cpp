@@ -2495,6 +2495,27 @@ const FileBytesCase kFileBytesCases[] = {
      "#id,name,value\n1,a,2.5\n2,b,3.5\n"s,
      {"dimension name: a b", "measure #id: 1..2", "measure value: 2.5..3.5"},
      {}},
+    // A comment the delimiter splits as it splits the names below it: no line of names.
+    {"ACommentHoldingTheDelimiterAboveTheNames",
+     "# Data source: Yahoo, adjusted close\nSymbol,Close\nIBM,1.5\nAAPL,1.6\n"s,
+     {"dimension Symbol: IBM AAPL", "measure Close: 1.5..1.6"},
+     {R"x(Line 1, "# Data source: Yahoo, adjusted close", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+    // sklearn's data files: their counts of records and columns above the names, the rest of the
+    // line empty or the class names.
+    {"CountsAboveTheNames",
+     "3,3,,\n\"CRIM\",\"TOWN\",\"CHAS\",\"MEDV\"\n0.00632,Nahant,0,24\n0.02731,Swampscott,0,21.6\n"s,
+     {R"x(dimension "TOWN": Nahant Swampscott)x", R"x(measure "CRIM": 0.00632..0.02731)x", R"x(measure "CHAS": 0..0)x", R"x(measure "MEDV": 21.6..24)x"},
+     {R"x(Line 1, "3,3,,", is a line of counts above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+    {"CountsAndClassesAboveTheNames",
+     "2,3,setosa,versicolor\nsepal length (cm),sepal width (cm),target,species\n5.1,3.5,0,setosa\n4.9,3,1,versicolor\n"s,
+     {"dimension species: setosa versicolor", "measure sepal length (cm): 4.9..5.1", "measure sepal width (cm): 3..3.5", "measure target: 0..1"},
+     {R"x(Line 1, "2,3,setosa,versicolor", is a line of counts above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+    // numpy's savetxt(header="c0,c1,c2"): "# c0,c1,c2", and below a note of its own that splits alike.
+    {"NumpysNamesAfterTheirHash", "# c0,c1,c2\n1.5,a,3\n2.5,b,4\n"s, {"dimension c1: a b", "measure c0: 1.5..2.5", "measure c2: 3..4"},
+     {R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"}},
+    {"NumpysNamesBelowANoteThatSplitsAlike", "# Data source: Yahoo, close\n# c0,c1\nA,1.5\nB,2.5\n"s, {"dimension c0: A B", "measure c1: 1.5..2.5"},
+     {R"x(Line 1, "# Data source: Yahoo, close", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x",
+      R"x(Line 2 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"}},
     // A file without names whose first field spans two lines, numbers with decimal commas: split at
     // ";", every number as written.
     {"AFirstFieldOverTwoLinesWithoutNames",

@@ -381,6 +381,23 @@ const TableWriter kTableWriters[] = {
     // A US spreadsheet's "CSV (Macintosh)" save: its lines end with CR alone (its text here UTF-8).
     {"CrOnlySpreadsheetCsv", ',', '.', ",",    true,  false, false, 0, "",   false, '/', false, false, false, false, "",
      false, false, "", 0, nullptr, false, false, "\r"},
+    // A note of the source above the names that the delimiter splits as it splits them.
+    {"CommentSplitAsNamesCsv", ',', '.', "",   false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "", true},
+    // sklearn's data files: their counts of records and columns above the names, the rest of the
+    // line empty, or the class names.
+    {"SklearnCountsCsv",   ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n", false, 1},
+    {"SklearnCountsAndClassesCsv", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n", false, 2},
+    // numpy's savetxt(header="c0,c1,c2", delimiter=","): "# c0,c1,c2"; with a note above it
+    // (header="Data source: x, y\nc0,c1,c2"); with comments="": the names alone.
+    {"NumpySavetxtHeader", ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n", false, 0, true},
+    {"NumpySavetxtNoteAndHeader", ',', '.', "", false, false, false, 0, "",  false, '/', false, false, false, false, "inf",
+     false, false, "# Data source: Yahoo, adjusted close", 0, nullptr, false, false, "\n", false, 0, true},
+    {"NumpySavetxtNoCommentMark", ',', '.', "", false, false, false, 0, "",  false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n"},
     // Headers of numbers rising by other steps than one: an audiogram's frequencies, a time
     // course's hours after its genes' column name, doses after pandas' unnamed index, and
     // percentiles.
@@ -395,7 +412,7 @@ const TableWriter kTableWriters[] = {
     // pandas' to_csv of a frame of two columns made without names, with its unnamed index:
     // ",0,1" over rows numbered 0, 1, 2, ...
     {"PandasTwoNumberedColumnsIndex", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
-     false, false, "", 1, "", true, false, "", true},
+     false, false, "", 1, "", true, false, "", false, 0, false, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -574,6 +591,21 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
                         : w.columnLabels == 6 ? std::string(kPercentiles[k])
                                               : table.names[c]);
   }
+  if (header && w.commentSplitAsNames) {
+    // As many fields as the names.
+    std::string note = "# Data source: Yahoo";
+    const size_t fields = out.names.size() + (writesALeadingColumn(w) ? 1 : 0);
+    for (size_t k = 1; k < fields; ++k) note += delimiter + (k == 1 ? std::string(" adjusted close") : " note " + std::to_string(k));
+    out.lines.push_back(note);
+    ++out.firstDataLine;
+  }
+  if (header && w.countLine > 0) {
+    const size_t fields = out.names.size() + (writesALeadingColumn(w) ? 1 : 0);
+    std::vector<std::string> counts{std::to_string(table.rows.size()), std::to_string(fields - 1)};
+    for (size_t k = 2; k < fields; ++k) counts.push_back(w.countLine == 2 ? "class_" + std::to_string(k - 2) : "");
+    out.lines.push_back(join(counts));
+    ++out.firstDataLine;
+  }
   if (header) {
     std::vector<std::string> names;
     if (w.rowNames == 1) names.push_back("\"\"");
@@ -581,7 +613,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     if (w.indexName != nullptr) names.push_back(*w.indexName == 0 ? std::string() : field(w.indexName, true));
     // Labels that are numbers are written as numbers, unquoted.
     for (const std::string& n : out.names) names.push_back(field(n, w.columnLabels == 0));
-    out.lines.push_back(join(names));
+    out.lines.push_back((w.commentMarkBeforeNames ? "# " : "") + join(names));
   } else {
     out.firstDataLine = 1;
   }

@@ -148,6 +148,13 @@ struct TableWriter {
   // What ends its lines; "" the writer's own: LF for R and Stata, CR LF for the others. Mac
   // spreadsheets' "CSV (Macintosh)" ends them with CR alone.
   const char* lineEnd = "";
+  // Above the names only: a comment split by the delimiter as the names are ("# Data source:
+  // Yahoo, adjusted close" over "Date,Close"); a line of counts, sklearn's data files' first,
+  // 1 "506,13,,," (the rest empty), 2 "150,4,class_0,class_1" (the rest class names).
+  bool commentSplitAsNames = false;
+  int countLine = 0;
+  // numpy's savetxt(header=...) with its comments "# " before the names: "# c0,c1,c2".
+  bool commentMarkBeforeNames = false;
   // It writes the table without its key column: pandas' frame of two unnamed columns.
   bool withoutKey = false;
 };

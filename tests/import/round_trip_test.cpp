@@ -247,6 +247,23 @@ protected:
           return n.find("is a comment above the names") != std::string::npos;
         }))
       faults.push_back("the comment line above the names is not said as skipped");
+    // A comment split as the names, or counts, above them: skipped and said; numpy's "# " before
+    // the names is no part of the first, and said.
+    const auto saysIt = [&](const char* words) {
+      return std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.find(words) != std::string::npos; });
+    };
+    if (header && w.commentSplitAsNames && !saysIt("is a comment above the names"))
+      faults.push_back("the comment split as the names is not said as skipped");
+    if (header && w.countLine > 0 && !saysIt("is a line of counts above the names"))
+      faults.push_back("the line of counts above the names is not said as skipped");
+    if (header && w.commentMarkBeforeNames && !saysIt("no part of the name"))
+      faults.push_back("numpy's \"# \" before the names is not said");
+    // The names are the writer's.
+    if (header && (w.commentSplitAsNames || w.countLine > 0 || w.commentMarkBeforeNames))
+      for (size_t c = 0; c < written.names.size() && variableOf(c) <= gVariableCount; ++c)
+        if (bareVariableName(gVariableNames(variableOf(c))) != written.names[c])
+          faults.push_back("column " + std::to_string(variableOf(c)) + " named \"" + gVariableNames(variableOf(c)) +
+                           "\", written \"" + written.names[c] + "\"");
 
     // A file without a header line has its first line as its first record wherever that line
     // reads as one; only years, as a wide table heads its columns, are taken as the names, and said.
@@ -566,6 +583,13 @@ const SeedTable kSeedTables[] = {
     {"RWriteTableEscapes", ColumnKind::Texts, false, 1},
     {"CrOnlySpreadsheetCsv", ColumnKind::Comments, true, 0},
     {"CrOnlySpreadsheetCsv", ColumnKind::MonthFirstDates, false, 1},
+    // The line of names below a comment split as it is, below sklearn's counts, after numpy's "# ".
+    {"CommentSplitAsNamesCsv", ColumnKind::YearFirstDates, true, 0},
+    {"SklearnCountsCsv", ColumnKind::Decimals, true, 0},
+    {"SklearnCountsAndClassesCsv", ColumnKind::Whole, true, 1},
+    {"NumpySavetxtHeader", ColumnKind::Negatives, true, 0},
+    {"NumpySavetxtNoteAndHeader", ColumnKind::Decimals, true, 1},
+    {"NumpySavetxtNoCommentMark", ColumnKind::Decimals, true, 0},
     // Files without a header line whose line 1 holds missing values alone, or "none" beside a
     // number; headers of frequencies, hours, doses and percentiles, and pandas' two columns.
     {"UsCsv", ColumnKind::MissingFirstRow, false, 0},

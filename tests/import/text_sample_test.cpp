@@ -127,8 +127,26 @@ const CommentLinesCase kCommentLinesCases[] = {
     {"ABarLineOfAPipeTable", {"|a|b|", "|1|2|"}, '|', 0},
     {"NoCommentAtAll", {"a,b", "1,2"}, ',', 0},
     {"CommentsAlone", {"# one", "# two"}, ',', 0},
-    {"AOneColumnFile", {"# note", "value", "1"}, ',', 0},
+    // A word over a column of numbers names it: the comment above is no name.
+    {"AOneColumnFile", {"# note", "value", "1"}, ',', 1},
+    {"AOneColumnNamedByAHash", {"# count", "12", "15"}, ',', 0},
     {"ARecordOverTwoLinesBelow", {"# note", "\"two", "lines\",1,2", "a,1,2"}, ',', 1},
+    // A comment the delimiter splits as it splits the names below it: no line of names.
+    {"ASourceHoldingTheDelimiter", {"# Data source: Yahoo, adjusted close", "Date,Close", "2020-01-02,1.5", "2020-01-03,1.6"}, ',', 1},
+    {"ASourceHoldingTheDelimiterAboveAnIndex", {"# prices, daily", ",Close", "0,1.5", "1,1.6"}, ',', 1},
+    {"AHashGluedToNamesBelowANote", {"# one,two", "#id,value", "1,2.5", "2,3.5"}, ',', 1},
+    {"NumpysNamesBelowANoteThatSplitsAlike", {"# Data source: Yahoo, adjusted close", "# c0,c1", "1.5,2.5", "3.5,4.5"}, ',', 1},
+    {"NumpysNames", {"# c0,c1,c2", "1.5,2.5,3.5", "4.5,5.5,6.5"}, ',', 0},
+    {"ASourceAboveTextsAlone", {"# note, here", "name,city", "Bob,Paris"}, ',', 0},
+    // sklearn's data files: their counts above the names.
+    {"CountsAboveTheNames", {"506,13,,", "\"CRIM\",\"ZN\",\"CHAS\",\"MEDV\"", "0.00632,18,0,24", "0.02731,0,0,21.6"}, ',', 1},
+    {"CountsAndClassesAboveTheNames", {"150,4,setosa,versicolor", "sl,sw,pl,target", "5.1,3.5,1.4,0", "4.9,3,1.4,1"}, ',', 1},
+    {"CountsAboveRecords", {"150,4,setosa,versicolor", "5.1,3.5,1.4,0", "4.9,3,1.4,1"}, ',', 0},
+    {"AsManyNumbersAsTheNames", {"1,2", "a,b", "3,4"}, ',', 0},
+    {"RecordsOfWholeNumbers", {"1,2,3", "4,5,6"}, ',', 0},
+    {"BlankLinesAloneAboveTheNames", {"", "a,b", "1,2"}, ',', 0},
+    // R's row names in quotes before a text over lines: a record, no line of counts.
+    {"QuotedRowNamesBeforeATextOverLines", {"\"1\";\"Lyon\";\"first", "second\";1", "\"2\";\"Tours\";\"a\";2"}, ';', 0},
 };
 
 class CommentLines : public testing::TestWithParam<CommentLinesCase> {};
@@ -140,6 +158,27 @@ TEST_P(CommentLines, AreThoseTheDelimiterDoesNotSplitAsTheRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommentLines, testing::ValuesIn(kCommentLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Why the lines are skipped, which the notes say.
+TEST(LinesAboveNames, SayWhetherTheNamesBelowOrTheirSplittingDecidedAndWhetherCountsAreAmongThem) {
+  const std::vector<std::string_view> source{"# Data source: Yahoo, adjusted close", "Date,Close", "2020-01-02,1.5"};
+  const LinesAboveNames a = linesAboveNames(source.data(), source.size(), ',', QuoteEscape::Doubled);
+  EXPECT_EQ(a.count, 1u);
+  EXPECT_TRUE(a.namesBelow);
+  EXPECT_FALSE(a.counts);
+  const std::vector<std::string_view> counts{"", "506,13,,", "CRIM,ZN,CHAS,MEDV", "0.00632,18,0,24"};
+  const LinesAboveNames b = linesAboveNames(counts.data(), counts.size(), ',', QuoteEscape::Doubled);
+  EXPECT_EQ(b.count, 2u);
+  EXPECT_TRUE(b.counts);
+}
+
+TEST(CommentMarkBeforeName, IsNumpysHashAndBlanksAlone) {
+  EXPECT_EQ(commentMarkBeforeName("# c0"), 2u);
+  EXPECT_EQ(commentMarkBeforeName("#   c0"), 4u);
+  EXPECT_EQ(commentMarkBeforeName("#id"), 0u);
+  EXPECT_EQ(commentMarkBeforeName("# "), 0u);
+  EXPECT_EQ(commentMarkBeforeName("c0"), 0u);
+}
 
 class DelimiterOfLines : public testing::TestWithParam<LinesGuessCase> {};
 

@@ -464,9 +464,11 @@ TEST_F(RecordFileTest, AWholeWriteOfTheFilesOwnBytesWritesNothing) {
 // A whole write asked to put its file only over what the path held when it decided to write
 // (SaveOptions::targetAsSeen): another program that takes no turn moves the file away, deletes it,
 // writes it or puts another file in its place while the new file is written, or in the last moment
-// after the look. The new file takes the name only where the path still holds what was seen;
-// otherwise nothing changes: no second file under the old name, the other file kept under it, no
-// file left beside it, and the open file still the one read.
+// after the look, up to the moment the new file takes the name. The new file takes the name only
+// where the path still holds what was seen; otherwise nothing changes: no second file under the
+// old name, the other file kept under it, no file left beside it, and the open file still the one
+// read. The other file is as long as the old one, so that only the times tell a file written in
+// place (cp, rsync --inplace: the same file) from the one seen.
 enum class AtThePath { Written, Old, Other, Nothing };
 
 struct PlaceOverSeenCase {
@@ -476,19 +478,25 @@ struct PlaceOverSeenCase {
   bool afterTheLook;                     // in the moment after the look, else before it
   bool placed;
   AtThePath atThePath;
+  // In the last moment: the file at the path opened and found as seen, just before the new file
+  // takes the name.
+  bool asTheNameIsTaken = false;
 };
 
 const std::vector<uint8_t> kOldFile = {1, 2, 3, 4};
-const std::vector<uint8_t> kOtherFile = {9, 9, 9};
+const std::vector<uint8_t> kOtherFile = {9, 9, 9, 9};
 const std::vector<uint8_t> kWritten = {5, 6, 7, 8, 9, 10};
 
 void moveAway(const std::string& path) { fs::rename(path, path + ".moved"); }
 void putOtherOver(const std::string& path) {
-  std::ofstream(path + ".other", std::ios::binary).write(reinterpret_cast<const char*>(kOtherFile.data()), 3);
+  std::ofstream(path + ".other", std::ios::binary)
+      .write(reinterpret_cast<const char*>(kOtherFile.data()), std::streamsize(kOtherFile.size()));
   fs::rename(path + ".other", path);
 }
+// As cp does: the file opened with O_TRUNC and written, the same inode.
 void writeOtherIn(const std::string& path) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(kOtherFile.data()), 3);
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(kOtherFile.data()), std::streamsize(kOtherFile.size()));
 }
 
 const PlaceOverSeenCase kPlaceOverSeen[] = {
@@ -504,6 +512,11 @@ const PlaceOverSeenCase kPlaceOverSeen[] = {
      AtThePath::Other},
     {"no file at the path when the write began, another put there after the look", true, &writeOtherIn, true,
      false, AtThePath::Other},
+    {"written anew in place (cp) after the look", false, &writeOtherIn, true, false, AtThePath::Other},
+    {"written anew in place (cp) as the new file takes the name", false, &writeOtherIn, false, false,
+     AtThePath::Other, true},
+    {"another file moved over it as the new file takes the name", false, &putOtherOver, false, false,
+     AtThePath::Other, true},
 };
 
 TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
@@ -524,6 +537,8 @@ TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
       const std::string path = pathOf("seen.CUBE");
       putFile(path, kOldFile);
       RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+      // The clock that stamps files moves on: a write from now on gives the file other times.
+      file.settledChangeStamp();
       if (c.goneBefore) moveAway(path);
       const PathState seen = pathStateOf(path);
       SaveOptions options = mode.options;
@@ -533,7 +548,9 @@ TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
         return pathStateOf(path) == seen;
       };
       if (c.act) {
-        (c.afterTheLook ? options.targetChecked : options.temporaryNamed) = [&] { c.act(path); };
+        (c.asTheNameIsTaken ? options.pathTakenNext
+         : c.afterTheLook   ? options.targetChecked
+                            : options.temporaryNamed) = [&] { c.act(path); };
       }
       const bool placed =
           file.replaceAtomically([](RecordWriter& w) { w.writeBytes(kWritten.data(), kWritten.size()); }, options);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +161,69 @@ TEST(RecordJournal, AJournalWhoseWriteIsGoingOnIsLeftToIt) {
   EXPECT_TRUE(bytesAt(path) == changed);
   EXPECT_FALSE(std::filesystem::exists(journalPath));
   for (int fd : {made[0], made[1], goOn[0], goOn[1]}) ::close(fd);
+}
+
+// Another program that takes no writers' turn writes the file in place (cp over it: opened with
+// O_TRUNC and written, the same inode) at a moment of an in-place write after its look: before its
+// first byte, between two blocks, or after its last byte, before the journal goes; once the clock
+// that stamps files has ticked, or in the tick of the write's last byte, where only the bytes tell.
+// The other's bytes are never written over and the file is left to them: the write answers false,
+// and its journal, whose old bytes would go into the other's file, is gone.
+struct WrittenMeanwhileCase {
+  const char* name;
+  SaveOptions::InPlaceStep step;
+  int count;                        // the count-th time the write reaches the step; 0: nothing done
+  std::vector<uint8_t> (*other)();  // what the other program writes
+  bool inTheSameTick;               // at once, else once the clock has moved past the file's times
+};
+
+std::vector<uint8_t> reversedFileBytes() {
+  std::vector<uint8_t> bytes = fileBytes();
+  std::reverse(bytes.begin(), bytes.end());
+  return bytes;
+}
+std::vector<uint8_t> shorterFile() { return std::vector<uint8_t>(500, 0xEE); }
+
+const WrittenMeanwhileCase kWrittenMeanwhile[] = {
+    {"nothing done meanwhile", SaveOptions::InPlaceStep::Checked, 0, &reversedFileBytes, false},
+    {"before the first byte, as long as it was", SaveOptions::InPlaceStep::Checked, 1, &reversedFileBytes, false},
+    {"before the first byte, shorter", SaveOptions::InPlaceStep::Checked, 1, &shorterFile, false},
+    {"between two blocks", SaveOptions::InPlaceStep::BlockWritten, 2, &reversedFileBytes, false},
+    {"between two blocks, in the tick of the last", SaveOptions::InPlaceStep::BlockWritten, 2, &reversedFileBytes, true},
+    {"between two blocks, shorter", SaveOptions::InPlaceStep::BlockWritten, 2, &shorterFile, true},
+    {"after the last byte", SaveOptions::InPlaceStep::FileSynced, 1, &reversedFileBytes, false},
+    {"after the last byte, in its tick", SaveOptions::InPlaceStep::FileSynced, 1, &reversedFileBytes, true},
+    {"after the last byte, shorter", SaveOptions::InPlaceStep::FileSynced, 1, &shorterFile, true},
+};
+
+TEST(RecordJournal, AnInPlaceWriteNeverWritesOverTheBytesOfAProgramThatWroteTheFileMeanwhile) {
+  const JournalFolder scratch("record-journal-meanwhile");
+  const std::string& path = scratch.path;
+  // Eight bytes of the first block and 400 from byte 300 on, in blocks of 64 bytes.
+  const std::vector<InPlaceWrite> writes = {{0, std::vector<uint8_t>(8, 0x11)}, {300, std::vector<uint8_t>(400, 0x22)}};
+  std::vector<uint8_t> changed = fileBytes();
+  for (const InPlaceWrite& w : writes) std::copy(w.bytes.begin(), w.bytes.end(), changed.begin() + std::ptrdiff_t(w.offset));
+  for (const WrittenMeanwhileCase& c : kWrittenMeanwhile) {
+    SCOPED_TRACE(c.name);
+    writeBytesTo(path, fileBytes());
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    file.settledChangeStamp();
+    SaveOptions options;
+    options.blockSize = 64;
+    int reached = 0;
+    options.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+      if (step != c.step || ++reached != c.count) return;
+      if (!c.inTheSameTick) file.settledChangeStamp();
+      writeBytesTo(path, c.other());
+    };
+    const bool written = file.rewriteInPlace(writes, kFileBytes, options);
+    EXPECT_EQ(written, c.count == 0);
+    EXPECT_TRUE(bytesAt(path) == (c.count == 0 ? changed : c.other())) << "the other program's bytes were written over";
+    EXPECT_FALSE(std::filesystem::exists(scratch.journalPath)) << "the journal stays beside the other's file";
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(scratch.folder)) ++entries;
+    EXPECT_EQ(entries, 1) << "a file was left beside it";
+  }
 }
 
 // A whole write replaces the file: a journal of a cut-off write of the file it replaced goes with

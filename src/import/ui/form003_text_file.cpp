@@ -52,15 +52,31 @@ void showParseStatus(Form003& w) {
 // the first in the bar's tip, as the build says them. Another delimiter may make them lines of
 // the file, or others comments: said again at each choice.
 void showCommentLines(Form003& w) {
-  const int16_t comments = sampleCommentLines();
+  const LinesAboveNames above = sampleLinesAboveNames();
+  const int16_t comments = int16_t(above.count);
   const bool names = !sampleHasMadeNames();
   const int32_t header = sampleFileLine(comments);
-  if (comments == 0) {
-    if (w.MessageBar->Caption().find(" comment line") != std::string::npos) w.ClearMessageBar();
+  const std::string markedName = names && gSampleLineCount > comments
+                                     ? std::string(trimBlanks(gSampleLines(comments)))
+                                     : std::string();
+  const size_t mark = commentMarkBeforeName(markedName);
+  if (comments == 0 && mark == 0) {
+    const std::string& shown = w.MessageBar->Caption();
+    if (shown.find(" comment line") != std::string::npos || shown.find(" lines of comments") != std::string::npos ||
+        shown.find(" line of counts") != std::string::npos || shown.find("\"# \" left out") != std::string::npos)
+      w.ClearMessageBar();
     return;
   }
-  showWarning(*w.MessageBar, commentLinesSummary(comments, header, names));
-  w.MessageBar->setToolTipText(commentLinesNoteLine(comments, header, std::string(trimBlanks(gSampleLines(0))), names));
+  if (comments == 0) {
+    // The name as W3 heads its column: the first of the header's fields.
+    const std::string name = gSampleFieldCounts.IsAllocated() && gSampleFieldCounts(1) > 0 ? gSampleFields(1, 1) : "";
+    showWarning(*w.MessageBar, commentMarkPart(name).text());
+    w.MessageBar->setToolTipText(commentMarkNoteLine(header, name));
+    return;
+  }
+  showWarning(*w.MessageBar, commentLinesSummary(comments, header, names, above.counts));
+  w.MessageBar->setToolTipText(commentLinesNoteLine(comments, header, std::string(trimBlanks(gSampleLines(0))), names,
+                                                    above.namesBelow, above.counts));
 }
 }  // namespace
 

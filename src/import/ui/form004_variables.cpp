@@ -258,9 +258,14 @@ void m002InitForm004() {
   // a line "sep=;". A column's note comes first: W3's buttons show the delimiter named, and W56
   // and the tool say both lines with the build's notes.
   if (reading.commentLines > 0) {
-    showWarning(*w.MessageBar, commentLinesSummary(reading.commentLines, reading.headerLine, !reading.noNames));
-    w.MessageBar->setToolTipText(
-        commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames));
+    showWarning(*w.MessageBar,
+                commentLinesSummary(reading.commentLines, reading.headerLine, !reading.noNames, reading.countsAboveNames));
+    w.MessageBar->setToolTipText(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText,
+                                                      !reading.noNames, reading.commentsAboveNames,
+                                                      reading.countsAboveNames));
+  } else if (!reading.nameAfterCommentMark.empty()) {
+    showWarning(*w.MessageBar, commentMarkPart(reading.nameAfterCommentMark).text());
+    w.MessageBar->setToolTipText(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
   } else if (reading.namedDelimiter >= 0) {
     showWarning(*w.MessageBar, namedDelimiterSummary(reading.namedDelimiter, !reading.noNames, reading.headerLine));
     w.MessageBar->setToolTipText(
