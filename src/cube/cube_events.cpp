@@ -13,7 +13,8 @@ bool sameCubeEventRow(const CubeEventHooks& a, const CubeEventHooks& b) {
   return a.newCubeDefaults == b.newCubeDefaults && a.copySettings == b.copySettings &&
          a.dimensionSettings == b.dimensionSettings && a.cubeRead == b.cubeRead &&
          a.cubeOpened == b.cubeOpened && a.shownChanged == b.shownChanged &&
-         a.measureRemoved == b.measureRemoved && a.showsMeasure == b.showsMeasure;
+         a.measureRemoved == b.measureRemoved && a.measuresMoved == b.measuresMoved &&
+         a.showsMeasure == b.showsMeasure;
 }
 
 }  // namespace
@@ -59,6 +60,16 @@ bool followMeasureRemoval(CubeHeaderRecord& header, int16_t removed, int16_t old
   for (const CubeEventHooks& row : cubeEventRows()) {
     if (!row.measureRemoved) continue;
     row.measureRemoved(header, removed, oldCount);
+    followed = true;
+  }
+  return followed;
+}
+
+bool followMeasuresMoved(CubeHeaderRecord& header, int16_t from, int16_t by) {
+  bool followed = false;
+  for (const CubeEventHooks& row : cubeEventRows()) {
+    if (!row.measuresMoved) continue;
+    row.measuresMoved(header, from, by);
     followed = true;
   }
   return followed;

@@ -35,6 +35,10 @@ struct CubeEventHooks {
   // subsystem's blocks of a header hold (the open cube's, or a slide's copy) follow it, as the
   // removal renumbers them.
   void (*measureRemoved)(CubeHeaderRecord& header, int16_t removed, int16_t oldCount) = nullptr;
+  // Measures put in before measure `from` (`by` of them: another program's new measures taken in
+  // before this program's own new ones): the measure numbers from `from` on that the subsystem's
+  // blocks of a header hold move `by` on.
+  void (*measuresMoved)(CubeHeaderRecord& header, int16_t from, int16_t by) = nullptr;
   // Whether the subsystem's blocks of a header show measure `m`: a slide that does goes with the
   // measure's removal.
   bool (*showsMeasure)(const CubeHeaderRecord& header, int16_t m) = nullptr;
@@ -54,5 +58,8 @@ void runShownChangedHooks();
 // A header renumbered as a removal of measure `removed` renumbers it; false where no subsystem
 // tells how (the header is then as it was).
 bool followMeasureRemoval(CubeHeaderRecord& header, int16_t removed, int16_t oldCount);
+// A header renumbered as measures put in before measure `from` renumber it; false where no
+// subsystem tells how (the header is then as it was).
+bool followMeasuresMoved(CubeHeaderRecord& header, int16_t from, int16_t by);
 // Whether any subsystem's blocks of `header` show measure `m`.
 bool headerShowsMeasure(const CubeHeaderRecord& header, int16_t m);

@@ -12,6 +12,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
 
 CubeRecord gCubeSettingsOnDisk;
 
@@ -1037,6 +1038,398 @@ void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs) 
     theirs.IndexSetRecordNumbers = std::move(mine.IndexSetRecordNumbers);
 }
 
+
+// ---- both programs added elements of one kind ----
+
+// One kind of element whose lists both programs lengthened, each keeping the elements it read
+// where they were: the merged cube keeps the file's new elements under the numbers the other
+// program gave them, and this program's follow them.
+struct Appended {
+  int32_t base = 0, theirs = 0, mine = 0;  // the counts
+  bool both() const { return theirs > base && mine > base; }
+  // The merged number of this program's element `n`.
+  int32_t moved(int32_t n) const { return both() && n > base ? n + theirs - base : n; }
+  int32_t count() const { return theirs + mine - base; }
+};
+using Appendings = std::array<Appended, kKindCount>;
+
+// Base's elements, identified as `idOf` tells, are the side's first ones in base's order, and
+// every element the side added is a new one.
+template <typename List, typename IdOf>
+bool appendedByIdentifier(const List& base, const List& side, int32_t baseCount, int32_t count, IdOf idOf) {
+  using Key = std::remove_cvref_t<decltype(idOf(side(1)))>;
+  std::set<Key> baseIds;
+  for (int32_t i = 1; i <= baseCount; ++i) {
+    if (!holdsElement(base, i) || !holdsElement(side, i) || !(idOf(base(i)) == idOf(side(i)))) return false;
+    baseIds.insert(idOf(base(i)));
+  }
+  for (int32_t j = baseCount + 1; j <= count; ++j)
+    if (!holdsElement(side, j) || baseIds.count(idOf(side(j))) > 0) return false;
+  return true;
+}
+
+// The index sets' record numbers: those of base's sets where they were on both sides, and every
+// set a side added running after them.
+bool indexEntriesAppended(const CubeRecord& base, const CubeRecord& side, const CubeRecord& other) {
+  const int32_t entries = base.Header.IndexSetEntryCount;
+  const auto& a = side.IndexSetRecordNumbers;
+  const auto& b = other.IndexSetRecordNumbers;
+  if (entries > 0 && (!holdsElement(a, entries) || !holdsElement(b, entries) ||
+                      !std::equal(&a(1), &a(1) + entries, &b(1))))
+    return false;
+  for (int32_t j = base.Header.IndexSetCount + 1; j <= side.Header.IndexSetCount; ++j)
+    if (side.IndexSets(j).FirstEntry <= entries && side.IndexSets(j).EntryCount > 0) return false;
+  return true;
+}
+
+// The kinds both programs added elements to (`a`), where each side kept base's elements in
+// place: told by the identifiers of subsets, slides and index sets, and by what the measures and
+// dimensions hold for the records. False where no kind was added to by both, where one also
+// removed or moved elements of such a kind, or where the merged lists would run past their
+// largest count.
+bool bothAppended(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine, Appendings& a) {
+  bool any = false;
+  for (int k : {kDimension, kMeasure, kSubset, kSlide, kIndexSet}) {
+    Appended& e = a[size_t(k)];
+    e = {countOf(base.Header, k), countOf(theirs.Header, k), countOf(mine.Header, k)};
+    if (!e.both()) continue;
+    any = true;
+    if (e.count() > INT16_MAX) return false;
+    bool kept = false;
+    switch (k) {
+      case kSubset: {
+        const auto id = [](const SubsetRecord& s) { return s.Id; };
+        kept = appendedByIdentifier(base.Subsets, theirs.Subsets, e.base, e.theirs, id) &&
+               appendedByIdentifier(base.Subsets, mine.Subsets, e.base, e.mine, id);
+        break;
+      }
+      case kSlide: {
+        const auto id = [](const SlideRecord& s) { return s.Head.Id; };
+        kept = appendedByIdentifier(base.Slides, theirs.Slides, e.base, e.theirs, id) &&
+               appendedByIdentifier(base.Slides, mine.Slides, e.base, e.mine, id);
+        break;
+      }
+      case kIndexSet: {
+        const auto name = [](const IndexSetRecord& s) { return s.Name; };
+        kept = appendedByIdentifier(base.IndexSets, theirs.IndexSets, e.base, e.theirs, name) &&
+               appendedByIdentifier(base.IndexSets, mine.IndexSets, e.base, e.mine, name) &&
+               indexEntriesAppended(base, theirs, mine) && indexEntriesAppended(base, mine, theirs);
+        break;
+      }
+      case kMeasure:
+        kept = sameColumns(theirs.MeasureValues, mine.MeasureValues, e.base);
+        break;
+      default:
+        kept = sameColumns(theirs.RecordValueNumbers, mine.RecordValueNumbers, e.base);
+        for (int32_t d = 1; kept && d <= e.base; ++d)
+          kept = holdsElement(theirs.DimensionValueCounts, d) && holdsElement(mine.DimensionValueCounts, d) &&
+                 theirs.DimensionValueCounts(d) == mine.DimensionValueCounts(d);
+        break;
+    }
+    if (!kept) return false;
+  }
+  return any;
+}
+
+// A list of a kind both added to, laid out as the merged cube lays it out: base's elements as
+// `from` holds them (`fromCount` elements in all), the file's new ones, then those `from` added.
+template <typename L>
+void putAfterTheirs(L& from, const L& theirs, const Appended& a, int32_t fromCount) {
+  const int32_t added = fromCount - a.base;
+  L out(1, a.theirs + added);
+  for (int32_t i = 1; i <= a.base; ++i)
+    if (holdsElement(from, i)) out(i) = std::move(from(i));
+  for (int32_t i = a.base + 1; i <= a.theirs; ++i)
+    if (holdsElement(theirs, i)) out(i) = theirs(i);
+  for (int32_t j = 1; j <= added; ++j)
+    if (holdsElement(from, a.base + j)) out(a.theirs + j) = std::move(from(a.base + j));
+  from = std::move(out);
+}
+
+// The same for a table with a column per element (per dimension, per measure), of as many rows
+// as the longer of the two has; rows one of them lacks hold nothing.
+template <typename T>
+VbArray2<T> columnsAfterTheirs(const VbArray2<T>& from, const VbArray2<T>& theirs, const Appended& a,
+                               int32_t fromCount) {
+  const auto rowsOf = [](const VbArray2<T>& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
+  const int32_t rows = std::max({rowsOf(from), rowsOf(theirs), 1});
+  VbArray2<T> out(1, rows, 1, a.theirs + fromCount - a.base);
+  const auto copy = [&](const VbArray2<T>& source, int32_t column, int32_t into) {
+    if (!source.IsAllocated() || column < source.LBound(2) || column > source.UBound(2)) return;
+    const T* in = source.column(column);
+    std::copy(in, in + rowsOf(source), out.column(into));
+  };
+  for (int32_t j = 1; j <= a.base; ++j) copy(from, j, j);
+  for (int32_t j = a.base + 1; j <= a.theirs; ++j) copy(theirs, j, j);
+  for (int32_t j = a.base + 1; j <= fromCount; ++j) copy(from, j, j + a.theirs - a.base);
+  return out;
+}
+
+// What this program's new subsets and slides are identified by in the merged cube: identifiers
+// after all the file's, given out in order. Empty where none is left to give.
+std::map<int16_t, int16_t> newIdentifiers(const std::vector<int16_t>& theirIds, int16_t theirLast,
+                                          const std::vector<int16_t>& mineAdded) {
+  std::map<int16_t, int16_t> to;
+  int32_t next = theirLast;
+  for (const int16_t id : theirIds) next = std::max<int32_t>(next, id);
+  for (const int16_t id : mineAdded) {
+    if (++next > INT16_MAX) return {};
+    to[id] = int16_t(next);
+  }
+  return to;
+}
+
+int16_t followId(int16_t id, const std::map<int16_t, int16_t>& to) {
+  const auto found = to.find(id);
+  return found == to.end() ? id : found->second;
+}
+
+// What numbers a header of this program's holds (the cube's, or a slide's copy), as the merged
+// cube numbers its subsets, dimensions and measures, with the subsets' identifiers it names;
+// false where the measures cannot be followed.
+bool moveHeader(CubeHeaderRecord& h, const Appendings& a, const std::map<int16_t, int16_t>& subsetIds) {
+  const auto move = [&](int kind, int16_t& n) { n = int16_t(a[size_t(kind)].moved(n)); };
+  for (int16_t* n : {&h.ActiveSubset, &h.BrushSubset, &h.SelectedSubset}) move(kSubset, *n);
+  for (int16_t* id : {&h.ActiveSubsetId, &h.BrushSubsetId}) *id = followId(*id, subsetIds);
+  for (int32_t i = 1; i <= h.SubsetArray.SubsetArraySubsets.Count; ++i)
+    h.SubsetArray.SubsetArraySubsets(i) = followId(h.SubsetArray.SubsetArraySubsets(i), subsetIds);
+  move(kDimension, h.Choices.SeparationDimension);
+  move(kDimension, h.QuantileArrays.UniArrayDimension);
+  move(kDimension, h.Partition.PartitionDimension);
+  for (int32_t i = 1; i <= 9; ++i) move(kDimension, h.DimensionArray.DimensionArrayDimensions(i));
+  const Appended& measures = a[kMeasure];
+  return !measures.both() || followMeasuresMoved(h, int16_t(measures.base + 1), int16_t(measures.theirs - measures.base));
+}
+
+// The cube's header of this program's with its numbers moved where this program changed them:
+// a field it left as base holds it names base's element, whatever its number.
+bool moveChangedHeaderFields(CubeHeaderRecord& h, const CubeHeaderRecord& base, const Appendings& a,
+                             const std::map<int16_t, int16_t>& subsetIds) {
+  CubeHeaderRecord moved = h, was = base, now = h;
+  if (!moveHeader(moved, a, subsetIds)) return false;
+  const HeaderFields b = fieldsOf(was), m = fieldsOf(now), into = fieldsOf(moved);
+  for (size_t i = 0; i < b.fields.size(); ++i)
+    if (sameField(m.fields[i], b.fields[i])) copyField(m.fields[i], into.fields[i]);
+  h = moved;
+  return true;
+}
+
+// The subset's numbers of other elements as the merged cube numbers them.
+void moveSubset(SubsetRecord& s, const Appendings& a) {
+  const auto move = [&](int kind, int16_t& n) { n = int16_t(a[size_t(kind)].moved(n)); };
+  switch (s.Kind) {
+    case 1:
+      if (s.AtomicClass == 2) {
+        move(kMeasure, s.AtomicMeasure);
+      } else {
+        move(kDimension, s.AtomicDimension);
+      }
+      break;
+    case 2:
+      move(kSubset, s.BooleanLeft);
+      move(kSubset, s.BooleanRight);
+      break;
+    case 3:
+      move(kMeasure, s.RegionXMeasure);
+      if (s.RegionType >= 2) move(kMeasure, s.RegionYMeasure);
+      if (s.RegionType >= 3) move(kMeasure, s.RegionZMeasure);
+      break;
+    default:
+      break;
+  }
+}
+
+// The per-record data of `mine` that the merge may take (measure values, value numbers and
+// record counts, index set records), lent to its rebuilt copy and given back where the merge
+// does not take it.
+struct RecordData {
+  VbArray2<float> measureValues;
+  VbArray2<int32_t> valueNumbers, recordCounts;
+  VbArray<int32_t> indexRecords;
+  static RecordData takenFrom(CubeRecord& c) {
+    return {std::move(c.MeasureValues), std::move(c.RecordValueNumbers), std::move(c.DimenRecordCounts),
+            std::move(c.IndexSetRecordNumbers)};
+  }
+  void giveTo(CubeRecord& c) {
+    c.MeasureValues = std::move(measureValues);
+    c.RecordValueNumbers = std::move(valueNumbers);
+    c.DimenRecordCounts = std::move(recordCounts);
+    c.IndexSetRecordNumbers = std::move(indexRecords);
+  }
+};
+
+// The cube `base` and this program's `mine` with the file's new elements of each kind both
+// added to put in before this program's, which follow them renumbered, with everything of this
+// program's that names them: `base` then holds the file's additions as if this program had read
+// them, and `mine` holds them unchanged, so that the merge sees this program's additions alone.
+// False where this program's cannot be renumbered (no identifiers left, measures named that no
+// subsystem follows).
+bool putMineAfterTheirs(const Appendings& a, const CubeRecord& theirs, CubeRecord& base, CubeRecord& mine,
+                        const RecordData& read) {
+  std::map<int16_t, int16_t> subsetIds;
+  if (a[kSubset].both()) {
+    std::vector<int16_t> theirIds, added;
+    for (int32_t j = 1; j <= a[kSubset].theirs; ++j) theirIds.push_back(theirs.Subsets(j).Id);
+    for (int32_t j = a[kSubset].base + 1; j <= a[kSubset].mine; ++j) added.push_back(mine.Subsets(j).Id);
+    subsetIds = newIdentifiers(theirIds, theirs.Header.LastSubsetId, added);
+    if (subsetIds.empty()) return false;
+    for (int32_t j = a[kSubset].base + 1; j <= a[kSubset].mine; ++j)
+      mine.Subsets(j).Id = followId(mine.Subsets(j).Id, subsetIds);
+    // An index set's name holds its subset's identifier.
+    for (int32_t j = 1; j <= mine.Header.IndexSetCount && holdsElement(mine.IndexSets, j); ++j) {
+      std::string& name = mine.IndexSets(j).Name;
+      for (const auto& [from, to] : subsetIds) {
+        if (Trim(name) != "INDEX-" + vbFormat(from, "###0")) continue;
+        name = "INDEX-" + vbFormat(to, "###0");
+        name.resize(IndexSetRecord::kNameBytes, ' ');
+        break;
+      }
+    }
+  }
+  if (a[kSlide].both()) {
+    std::vector<int16_t> theirIds, added;
+    for (int32_t j = 1; j <= a[kSlide].theirs; ++j) theirIds.push_back(theirs.Slides(j).Head.Id);
+    for (int32_t j = a[kSlide].base + 1; j <= a[kSlide].mine; ++j) added.push_back(mine.Slides(j).Head.Id);
+    const std::map<int16_t, int16_t> slideIds = newIdentifiers(theirIds, theirs.Header.LastSlideId, added);
+    if (slideIds.empty()) return false;
+    for (int32_t j = a[kSlide].base + 1; j <= a[kSlide].mine; ++j)
+      mine.Slides(j).Head.Id = followId(mine.Slides(j).Head.Id, slideIds);
+    mine.Header.LastSlideId = std::max(theirs.Header.LastSlideId, mine.Slides(a[kSlide].mine).Head.Id);
+  }
+  // What this program changed or added names the merged numbers; what it left as read names
+  // base's elements, which keep theirs.
+  const auto changed = [](const auto& list, const auto& read, int32_t i) {
+    return !holdsElement(read, i) || !(list(i) == read(i));
+  };
+  for (int32_t j = 1; j <= mine.Header.SubsetCount && holdsElement(mine.Subsets, j); ++j)
+    if (changed(mine.Subsets, base.Subsets, j)) moveSubset(mine.Subsets(j), a);
+  for (int32_t j = 1; j <= mine.Header.SlideCount && holdsElement(mine.Slides, j); ++j)
+    if (changed(mine.Slides, base.Slides, j) && !moveHeader(mine.Slides(j).Header, a, subsetIds)) return false;
+  if (!moveChangedHeaderFields(mine.Header, base.Header, a, subsetIds)) return false;
+
+  // The lists laid out anew, the file's new elements before this program's.
+  forEachSettingsMember(base, theirs, mine, [&](CubePart, Label label, auto& b, const auto& t, auto& m) {
+    using T = std::remove_cvref_t<decltype(b)>;
+    if constexpr (IsList<T>::value) {
+      const int kind = kindOf(label);
+      if (kind < 0 || !a[size_t(kind)].both()) return;
+      putAfterTheirs(b, t, a[size_t(kind)], a[size_t(kind)].base);
+      putAfterTheirs(m, t, a[size_t(kind)], a[size_t(kind)].mine);
+    }
+  });
+  CubeHeaderRecord& bh = base.Header;
+  CubeHeaderRecord& mh = mine.Header;
+  const CubeHeaderRecord& th = theirs.Header;
+  if (const Appended& d = a[kDimension]; d.both()) {
+    base.ValueLabels = columnsAfterTheirs(base.ValueLabels, theirs.ValueLabels, d, d.base);
+    base.DimenActiveRecordCounts = columnsAfterTheirs(base.DimenActiveRecordCounts, theirs.DimenActiveRecordCounts, d, d.base);
+    mine.ValueLabels = columnsAfterTheirs(mine.ValueLabels, theirs.ValueLabels, d, d.mine);
+    mine.DimenActiveRecordCounts = columnsAfterTheirs(mine.DimenActiveRecordCounts, theirs.DimenActiveRecordCounts, d, d.mine);
+    mine.RecordValueNumbers = columnsAfterTheirs(read.valueNumbers, theirs.RecordValueNumbers, d, d.mine);
+    mine.DimenRecordCounts = columnsAfterTheirs(read.recordCounts, theirs.DimenRecordCounts, d, d.mine);
+    bh.DimensionCount = th.DimensionCount;
+    bh.MaxValueCount = th.MaxValueCount;
+    mh.DimensionCount = int16_t(d.count());
+    mh.MaxValueCount = std::max(th.MaxValueCount, mh.MaxValueCount);
+  }
+  if (const Appended& m = a[kMeasure]; m.both()) {
+    mine.MeasureValues = columnsAfterTheirs(read.measureValues, theirs.MeasureValues, m, m.mine);
+    bh.MeasureCount = th.MeasureCount;
+    mh.MeasureCount = int16_t(m.count());
+  }
+  if (const Appended& s = a[kSubset]; s.both()) {
+    bh.SubsetCount = th.SubsetCount;
+    bh.LastSubsetId = th.LastSubsetId;
+    mh.SubsetCount = int16_t(s.count());
+    mh.LastSubsetId = std::max(th.LastSubsetId, mine.Subsets(s.count()).Id);
+  }
+  if (const Appended& s = a[kSlide]; s.both()) {
+    bh.SlideCount = th.SlideCount;
+    bh.LastSlideId = th.LastSlideId;
+    mh.SlideCount = int16_t(s.count());
+  }
+  if (const Appended& x = a[kIndexSet]; x.both()) {
+    // This program's new runs follow the file's.
+    const int32_t entries = bh.IndexSetEntryCount, theirEntries = th.IndexSetEntryCount;
+    const int32_t mineAdded = mh.IndexSetEntryCount - entries;
+    for (int32_t j = x.theirs + 1; j <= x.count(); ++j)
+      if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
+    VbArray<int32_t> records(1, std::max(theirEntries + mineAdded, 1));
+    const auto& t = theirs.IndexSetRecordNumbers;
+    const auto& m = read.indexRecords;
+    if (theirEntries > 0) std::copy(&t(1), &t(1) + theirEntries, &records(1));
+    if (mineAdded > 0) std::copy(&m(entries + 1), &m(entries + 1) + mineAdded, &records(theirEntries + 1));
+    mine.IndexSetRecordNumbers = std::move(records);
+    bh.IndexSetCount = th.IndexSetCount;
+    bh.IndexSetEntryCount = theirEntries;
+    mh.IndexSetCount = int16_t(x.count());
+    mh.IndexSetEntryCount = theirEntries + mineAdded;
+  }
+  return true;
+}
+
+// Both programs added elements of one kind, each keeping the elements it read where they were:
+// the merge goes on with this program's new elements after the file's. What the other changed
+// is told as the plain comparison told it (`merge`), with what only the renumbered one sees; the
+// conflicts are those left once this program's new elements are renumbered. False where this
+// cannot be told, and the merge is refused as before.
+bool mergeAfterTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, CubeMerge& merge) {
+  Appendings a;
+  if (!bothAppended(base, theirs, mine, a)) return false;
+  // This program's per-record data, which may run to gigabytes, is lent to the copy rather than
+  // copied, and given back where the merge does not take the copy.
+  RecordData lent = RecordData::takenFrom(mine);
+  CubeRecord base2 = base, mine2 = mine;
+  bool lentToCopy = false;
+  const auto giveBack = [&] {
+    if (lentToCopy) {
+      if (!a[kMeasure].both()) lent.measureValues = std::move(mine2.MeasureValues);
+      if (!a[kDimension].both()) {
+        lent.valueNumbers = std::move(mine2.RecordValueNumbers);
+        lent.recordCounts = std::move(mine2.DimenRecordCounts);
+      }
+      if (!a[kIndexSet].both()) lent.indexRecords = std::move(mine2.IndexSetRecordNumbers);
+    }
+    lent.giveTo(mine);
+  };
+  try {
+    if (!putMineAfterTheirs(a, theirs, base2, mine2, lent)) {
+      giveBack();
+      return false;
+    }
+    // The kinds laid out anew have their data rebuilt; the others' is this program's own.
+    lentToCopy = true;
+    if (!a[kMeasure].both()) mine2.MeasureValues = std::move(lent.measureValues);
+    if (!a[kDimension].both()) {
+      mine2.RecordValueNumbers = std::move(lent.valueNumbers);
+      mine2.DimenRecordCounts = std::move(lent.recordCounts);
+    }
+    if (!a[kIndexSet].both()) mine2.IndexSetRecordNumbers = std::move(lent.indexRecords);
+    Comparison c = compare(base2, theirs, mine2, false);
+    merge.conflicts = std::move(c.merge.conflicts);
+    for (auto [from, into] : {std::pair{&c.merge.theirChanges, &merge.theirChanges},
+                              std::pair{&c.merge.theirKinds, &merge.theirKinds}})
+      for (std::string& line : *from)
+        if (std::find(into->begin(), into->end(), line) == into->end()) into->push_back(std::move(line));
+    if (!merge.conflicts.empty() || c.bothLaidOut || c.theirs.anotherCube || c.mine.anotherCube) {
+      merge.outcome = CubeMerge::Outcome::Refused;
+      giveBack();
+      return true;
+    }
+    merge.outcome = CubeMerge::Outcome::Merged;
+    if (c.theirs.changed) {
+      putMineOnTop(base2, mine2, theirs);
+      mine = std::move(theirs);
+    } else {
+      mine = std::move(mine2);
+    }
+    return true;
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+}
+
 }  // namespace
 
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
@@ -1047,6 +1440,9 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
   } else if (!c.mine.changed) {
     merge.outcome = CubeMerge::Outcome::TheirsTaken;
     mine = std::move(theirs);
+  } else if (c.bothLaidOut && !c.merge.anotherCube && !c.mine.anotherCube &&
+             mergeAfterTheirAdditions(base, theirs, mine, merge)) {
+    // Both added elements of one kind: settled with this program's new elements after the file's.
   } else if (merge.conflicts.empty() && !c.bothLaidOut && !c.theirs.anotherCube && !c.mine.anotherCube) {
     // Each added or removed elements of other kinds, or neither did: the file's cube takes this
     // program's change, each element's under its number there.

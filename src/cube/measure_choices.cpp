@@ -56,7 +56,7 @@ void takeStoredMeasureChoices() {
   scaleInUse = stored().ScaleMode;
 }
 
-void renumberMeasureChoices(MeasureChoiceBlock& choices, int16_t removed, int16_t oldCount) {
+void renumberMeasureChoices(MeasureChoiceBlock& choices, const MeasureRenumbering& r) {
   for (int16_t* m : {&choices.BaseMeasure, &choices.FixedMeasure, &choices.RunningMeasure})
-    renumberMeasureAfterRemoval(*m, removed, oldCount);
+    r.follow(*m);
 }

@@ -221,6 +221,7 @@ void installDefinedMeasures() {
     m023ClearGeneratedValues();
   };
   hooks.measureRemoved = &m023RenumberHeaderMeasures;
+  hooks.measuresMoved = &m023MoveHeaderMeasures;
   hooks.showsMeasure = &m023HeaderShowsMeasure;
   addCubeEventHooks(hooks);
 }

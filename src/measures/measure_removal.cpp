@@ -69,17 +69,29 @@ void m023RenumberMeasureReference(int16_t& value, int16_t removed, int16_t oldCo
   renumberMeasureAfterRemoval(value, removed, oldCount);
 }
 
+namespace {
+
 // Each block's owner renumbers its own measures.
+void renumberHeaderMeasures(CubeHeaderRecord& h, const MeasureRenumbering& r) {
+  renumberMeasureChoices(h.Choices, r);
+  renumberDoublePlotMeasures(h.DoublePlotMeasures, r);
+  renumberQuantileMeasure(h.Quantile, r);
+  renumberZSpaceMeasures(h.ZSpace, r);
+  renumberDiagramPreviousMeasures(h.Diagrams, r);
+  renumberPlotArrayMeasures(h.PlotArray, r);
+  renumberScatterMatrixMeasures(h.ScatterMatrix, r);
+  renumberSunflowerMatrixMeasures(h.Sunflower, r);
+  renumberQuantileArrayMeasures(h.QuantileArrays, r);
+}
+
+}  // namespace
+
 void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t oldCount) {
-  renumberMeasureChoices(h.Choices, removed, oldCount);
-  renumberDoublePlotMeasures(h.DoublePlotMeasures, removed, oldCount);
-  renumberQuantileMeasure(h.Quantile, removed, oldCount);
-  renumberZSpaceMeasures(h.ZSpace, removed, oldCount);
-  renumberDiagramPreviousMeasures(h.Diagrams, removed, oldCount);
-  renumberPlotArrayMeasures(h.PlotArray, removed, oldCount);
-  renumberScatterMatrixMeasures(h.ScatterMatrix, removed, oldCount);
-  renumberSunflowerMatrixMeasures(h.Sunflower, removed, oldCount);
-  renumberQuantileArrayMeasures(h.QuantileArrays, removed, oldCount);
+  renumberHeaderMeasures(h, MeasureRenumbering::removal(removed, oldCount));
+}
+
+void m023MoveHeaderMeasures(CubeHeaderRecord& h, int16_t from, int16_t by) {
+  renumberHeaderMeasures(h, MeasureRenumbering::insertion(from, by));
 }
 
 void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount) {

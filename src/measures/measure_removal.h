@@ -33,6 +33,9 @@ void m023RenumberMeasureReference(int16_t& value, int16_t removed, int16_t oldCo
 // named the removed measure dropped (an emptied list holds measure 1), so that nothing names a
 // measure beyond the new count.
 void m023RenumberHeaderMeasures(CubeHeaderRecord& header, int16_t removed, int16_t oldCount);
+// Every measure field of a header after `by` measures were put in before measure `from` (another
+// program's new measures taken in before this program's): that one and every later one move on.
+void m023MoveHeaderMeasures(CubeHeaderRecord& header, int16_t from, int16_t by);
 void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount);
 
 void m023RemoveDependentAtomicSubsets();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,14 @@
 #include "plots/zspace/z_intervals.h"
 #include "subsets/brush_subsets.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
 #include "subsets/index_set_creation.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
+#include "subsets/subset_storage.h"
 #include "workspaces/slides.h"
 
 #include "../support/region_subset.h"
@@ -177,10 +180,16 @@ const TwoInstanceCase kTwoInstances[] = {
      "", Raised::Nothing, "X_A", "", 2, "S_B", true, true},
     {"the other sets a unit; this one adds a subset", Step::SetUnit1, Step::AddSubset, false, false, "", "",
      Raised::Nothing, "", "unit A", 2, "S_B", true, true},
-    {"both add a subset, No", Step::AddSubset, Step::AddSubset, false, true, "the subsets went from 1 to 2", "",
-     Raised::NotStored, "", "", 2, "S_A", false, false},
-    {"both add a subset, Yes", Step::AddSubset, Step::AddSubset, true, true, "the subsets went from 1 to 2", "",
-     Raised::Nothing, "", "", 2, "S_B", false, true},
+    // Both kept, this program's after the other's, without a question.
+    {"both add a subset", Step::AddSubset, Step::AddSubset, false, false, "", "", Raised::TakenWithChange, "", "", 3,
+     "S_B", false, true},
+    // Added by both, and one thing changed by both: asked, with the cube in memory whole either way.
+    {"both add a subset and rename measure 1, No", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
+     false, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "",
+     Raised::NotStored, "X_A", "", 2, "S_A", false, false},
+    {"both add a subset and rename measure 1, Yes", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
+     true, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::Nothing, "X_B",
+     "", 2, "S_B", false, true},
     {"the other removes a subset; this one renames measure 1", Step::RemoveSubset2, Step::RenameMeasure1, false,
      false, "", "", Raised::TakenWithChange, "X_B", "", 1, "", false, true},
     {"the other removes a subset; this one sets a unit", Step::RemoveSubset2, Step::SetUnit1, false, false, "", "",
@@ -758,7 +767,7 @@ void addOnce(Addition addition, int round) {
       m023LockedAddFMeasure();
       break;
     case Addition::ZSliceSubset:
-      useZSliceCount(2);
+      useZSliceCount(3);
       useZSliceMode(0);
       m024BuildEqualWidthZIntervals();
       useCurrentZSlice(int16_t(round));
@@ -877,21 +886,21 @@ const AdditionCase kAdditions[] = {
     {"the other adds a slide; this one adds a measure", Change::AddSlide, Addition::Measure, false},
     {"the other renames a measure; this one adds a measure", Change::RenameMeasureD4, Addition::Measure, false},
     {"the other removes a measure; this one adds a measure, No", Change::RemoveMeasureD3, Addition::Measure, true},
-    {"the other adds a subset; this one adds a Z-slice subset, No", Change::AddSubsetOnD4, Addition::ZSliceSubset,
-     true},
+    {"the other adds a subset; this one adds a Z-slice subset", Change::AddSubsetOnD4, Addition::ZSliceSubset,
+     false},
     {"the other adds a slide; this one adds a Z-slice subset", Change::AddSlide, Addition::ZSliceSubset, false},
     {"the other renames a measure; this one adds a Z-slice subset", Change::RenameMeasureD4, Addition::ZSliceSubset,
      false},
     {"the other removes a measure; this one adds a Z-slice subset", Change::RemoveMeasureD3, Addition::ZSliceSubset,
      false},
-    {"the other adds a subset; this one adds a brush subset, No", Change::AddSubsetOnD4, Addition::BrushSubset, true},
+    {"the other adds a subset; this one adds a brush subset", Change::AddSubsetOnD4, Addition::BrushSubset, false},
     {"the other adds a slide; this one adds a brush subset", Change::AddSlide, Addition::BrushSubset, false},
     {"the other renames a measure; this one adds a brush subset", Change::RenameMeasureD4, Addition::BrushSubset,
      false},
     {"the other removes a measure; this one adds a brush subset", Change::RemoveMeasureD3, Addition::BrushSubset,
      false},
-    {"the other adds a subset; this one adds an index subset, No", Change::AddSubsetOnD4, Addition::IndexSetSubset,
-     true},
+    {"the other adds a subset; this one adds an index subset", Change::AddSubsetOnD4, Addition::IndexSetSubset,
+     false},
     {"the other adds a slide; this one adds an index subset", Change::AddSlide, Addition::IndexSetSubset, false},
     {"the other renames a measure; this one adds an index subset", Change::RenameMeasureD4, Addition::IndexSetSubset,
      false},
@@ -1020,6 +1029,375 @@ TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWrit
     }
     forgetOpenCube();
     if (c.movedAway) std::filesystem::rename(path + ".moved", path);
+  }
+}
+
+// ---- both programs add elements of one kind ----
+
+// What this program adds in its first store beside its addition, in memory, so that one store
+// carries the new elements and what names them: a subset with a Boolean subset on it, a slide
+// showing it, and the header's active and brush subset and Subset Array on it; a measure with a
+// subset on it, a slide and the plots based on it; a dimension with a subset on it, a slide and
+// the plots separated by it; or a slide alone, in one write.
+enum class Named { Nothing, Subset, Measure, Dimension, SlideInOneWrite };
+
+struct BothAddCase {
+  const char* name;
+  Addition other;  // the other program's addition (its round 3)
+  Addition mine;   // this program's, in its first store and the next (rounds 1 and 2)
+  Named named = Named::Nothing;
+};
+
+const BothAddCase kBothAdd[] = {
+    {"both add a brush subset", Addition::BrushSubset, Addition::BrushSubset},
+    {"the other adds a Z-slice subset; this one a brush subset", Addition::ZSliceSubset, Addition::BrushSubset},
+    {"the other adds a brush subset; this one a Z-slice subset", Addition::BrushSubset, Addition::ZSliceSubset},
+    {"the other adds an index subset; this one a brush subset", Addition::IndexSetSubset, Addition::BrushSubset},
+    {"the other adds a brush subset; this one an index subset", Addition::BrushSubset, Addition::IndexSetSubset},
+    {"both add an index subset", Addition::IndexSetSubset, Addition::IndexSetSubset},
+    {"both add a Z-slice subset", Addition::ZSliceSubset, Addition::ZSliceSubset},
+    {"both add a measure", Addition::Measure, Addition::Measure},
+    {"both make a dimension of parts", Addition::DimensionFromParts, Addition::DimensionFromParts},
+    {"the other adds a slide; this one adds a slide in one write", Addition::Slide, Addition::Slide,
+     Named::SlideInOneWrite},
+    {"the other adds a brush subset; this one a subset named everywhere", Addition::BrushSubset,
+     Addition::BrushSubset, Named::Subset},
+    {"the other adds an index subset; this one a subset named everywhere", Addition::IndexSetSubset,
+     Addition::BrushSubset, Named::Subset},
+    {"the other adds a measure; this one a measure named everywhere", Addition::Measure, Addition::Measure,
+     Named::Measure},
+    {"the other makes a dimension of parts; this one a dimension named everywhere", Addition::DimensionFromParts,
+     Addition::DimensionFromParts, Named::Dimension},
+    {"the other adds a measure; this one a subset named everywhere", Addition::Measure,
+     Addition::BrushSubset, Named::Subset},
+};
+
+// A slide of the cube's view as it stands, added at the end, named `description`.
+void addSlideInMemory(const std::string& description) {
+  SlideRecord slide;
+  slide.Head.Id = ++gCube.Header.LastSlideId;
+  slide.Head.Description = description;
+  slide.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = gCube.Header;
+  const int16_t n = ++gCube.Header.SlideCount;
+  gCube.Slides.ReDimPreserve(1, n);
+  gCube.Slides(n) = slide;
+}
+
+int16_t appendSubsetInMemory(SubsetRecord s, const std::string& name) {
+  s.Id = int16_t(gCube.Header.LastSubsetId + 1);
+  const int16_t n = appendCubeSubset(s, "");
+  gCube.SubsetNames(n) = name;
+  return n;
+}
+
+// Measure "Z1" added as W145 adds one, without its store.
+void addMeasureInMemory() {
+  CubeRecord& c = gCube;
+  const int16_t k = int16_t(c.Header.MeasureCount + 1);
+  const int32_t n = c.Header.RecordCount;
+  const auto grow = [k](auto& list, auto value) {
+    list.ReDimPreserve(1, k);
+    list(k) = value;
+  };
+  grow(c.MeasureMinimums, 11.0f);
+  grow(c.MeasureMaximums, float(10 + n));
+  grow(c.MeasureReversed, int16_t(0));
+  grow(c.MeasureRangeReduced, int16_t(0));
+  grow(c.MeasureReducedMinimums, 0.0f);
+  grow(c.MeasureReducedMaximums, 0.0f);
+  grow(c.MeasureJitter, int16_t(0));
+  grow(c.MeasureNames, std::string("Z1"));
+  grow(c.MeasureDescriptions, std::string());
+  grow(c.MeasureUnits, std::string());
+  grow(c.MeasureScaleSpecs, std::string("0"));
+  grow(c.MeasureDataTypes, int16_t(0));
+  grow(c.SliceArrays, c.SliceArrays(1));
+  grow(c.MeasureFirstDates, std::string());
+  grow(c.MeasureLastDates, std::string());
+  c.MeasureValues.ReDimPreserve(1, n, 1, k);
+  for (int32_t r = 1; r <= n; ++r) c.MeasureValues(r, k) = float(10 + r);
+  c.Header.MeasureCount = k;
+}
+
+// This program's first store: its addition, with what names it where the row says so.
+void addNamingIt(const BothAddCase& c, const std::string& path) {
+  switch (c.named) {
+    case Named::Nothing:
+      return addOnce(c.mine, 1);
+    case Named::SlideInOneWrite:
+      return runChange(Change::AddSlide, 'B', path);
+    case Named::Subset: {
+      SubsetRecord brush;
+      brush.Kind = 3;
+      brush.RegionType = 2;
+      brush.RegionXMeasure = measureNamed("Weight");
+      brush.RegionXHigh = 1;
+      brush.RegionYMeasure = measureNamed("Depth");
+      brush.RegionYHigh = 10;
+      const int16_t s = appendSubsetInMemory(brush, "S_mine");
+      SubsetRecord both;
+      both.Kind = 2;
+      both.BooleanLeft = s;
+      both.BooleanRight = 1;
+      appendSubsetInMemory(both, "S_mine and all");
+      CubeHeaderRecord& h = gCube.Header;
+      h.ActiveSubset = h.BrushSubset = s;
+      h.ActiveSubsetId = h.BrushSubsetId = gCube.Subsets(s).Id;
+      h.SubsetArray.SubsetArraySubsets(2) = gCube.Subsets(s).Id;
+      addSlideInMemory("slide mine");
+      break;
+    }
+    case Named::Measure: {
+      addMeasureInMemory();
+      const int16_t m = gCube.Header.MeasureCount;
+      addRegionSubset(gCube, "S_mine");
+      gCube.Subsets(gCube.Header.SubsetCount).RegionXMeasure = m;
+      gCube.Header.Choices.BaseMeasure = m;
+      addSlideInMemory("slide mine");
+      break;
+    }
+    case Named::Dimension: {
+      VbArray<std::string> names(1, 2);
+      names(1) = "low";
+      names(2) = "high";
+      VbArray<int16_t> parts(1, 3);
+      parts(1) = 1;
+      parts(2) = 2;
+      parts(3) = 1;
+      VbArray<int32_t> counts(1, 2);
+      counts(1) = 2;
+      counts(2) = 1;
+      addPartitionDimensionInMemory(2, names, parts, counts, "Parts1");
+      const int16_t d = gCube.Header.DimensionCount;
+      SubsetRecord atomic;
+      atomic.Kind = 1;
+      atomic.AtomicClass = 1;
+      atomic.AtomicDimension = d;
+      appendSubsetInMemory(atomic, "S_mine");
+      gCube.Header.Choices.SeparationDimension = d;
+      addSlideInMemory("slide mine");
+      break;
+    }
+  }
+  saveWholeCube();
+}
+
+int16_t subsetNamed(const CubeRecord& c, const std::string& name) {
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+    if (c.SubsetNames(s) == name) return s;
+  return 0;
+}
+
+const SlideRecord* slideNamed(const CubeRecord& c, const std::string& description) {
+  for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+    if (c.Slides(s).Head.Description.rfind(description, 0) == 0) return &c.Slides(s);
+  return nullptr;
+}
+
+// The file's elements as the other program left them are where it numbered them in `c`, the
+// elements that follow them are this program's, and no identifier is given out twice.
+void expectTheFilesElementsKept(const CubeRecord& file, const CubeRecord& c) {
+  for (int16_t s = 1; s <= file.Header.SubsetCount; ++s) {
+    ASSERT_LE(s, c.Header.SubsetCount);
+    EXPECT_EQ(c.Subsets(s).Id, file.Subsets(s).Id) << "subset " << s;
+    EXPECT_EQ(c.Subsets(s).Kind, file.Subsets(s).Kind) << "subset " << s;
+    EXPECT_EQ(c.Subsets(s).RegionXHigh, file.Subsets(s).RegionXHigh) << "subset " << s;
+  }
+  std::set<int16_t> ids;
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s) {
+    EXPECT_TRUE(ids.insert(c.Subsets(s).Id).second) << "subset identifier given twice: " << c.Subsets(s).Id;
+    EXPECT_LE(c.Subsets(s).Id, c.Header.LastSubsetId);
+  }
+  for (int16_t m = 1; m <= file.Header.MeasureCount; ++m) {
+    ASSERT_LE(m, c.Header.MeasureCount);
+    EXPECT_EQ(c.MeasureNames(m), file.MeasureNames(m));
+    for (int32_t r = 1; r <= file.Header.RecordCount; ++r)
+      EXPECT_EQ(c.MeasureValues(r, m), file.MeasureValues(r, m)) << c.MeasureNames(m) << " record " << r;
+  }
+  for (int16_t d = 1; d <= file.Header.DimensionCount; ++d) {
+    ASSERT_LE(d, c.Header.DimensionCount);
+    EXPECT_EQ(c.DimensionNames(d), file.DimensionNames(d));
+    EXPECT_EQ(c.DimensionValueCounts(d), file.DimensionValueCounts(d));
+    for (int32_t r = 1; r <= file.Header.RecordCount; ++r)
+      EXPECT_EQ(c.RecordValueNumbers(r, d), file.RecordValueNumbers(r, d)) << c.DimensionNames(d) << " record " << r;
+    for (int32_t v = 1; v <= file.DimensionValueCounts(d); ++v) EXPECT_EQ(c.ValueLabels(v, d), file.ValueLabels(v, d));
+  }
+  std::set<int16_t> slideIds;
+  for (int16_t s = 1; s <= c.Header.SlideCount; ++s) {
+    if (s <= file.Header.SlideCount) {
+      EXPECT_TRUE(c.Slides(s).Head == file.Slides(s).Head) << "slide " << s;
+    }
+    EXPECT_TRUE(slideIds.insert(c.Slides(s).Head.Id).second) << "slide identifier given twice";
+  }
+  // Each index subset has its index set, whose records are those it was made of.
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s) {
+    if (c.Subsets(s).Kind != 4) continue;
+    int found = 0;
+    for (int16_t i = 1; i <= c.Header.IndexSetCount; ++i) {
+      const IndexSetRecord& set = c.IndexSets(i);
+      if (Trim(set.Name) != "INDEX-" + std::to_string(c.Subsets(s).Id)) continue;
+      ++found;
+      ASSERT_GE(set.FirstEntry, 1);
+      ASSERT_LE(set.FirstEntry + set.EntryCount - 1, c.Header.IndexSetEntryCount);
+    }
+    EXPECT_EQ(found, 1) << "index subset " << s;
+  }
+  for (int16_t i = 1; i <= file.Header.IndexSetCount; ++i) {
+    const IndexSetRecord& was = file.IndexSets(i);
+    EXPECT_EQ(c.IndexSets(i).Name, was.Name);
+    for (int32_t e = 0; e < was.EntryCount; ++e)
+      EXPECT_EQ(c.IndexSetRecordNumbers(c.IndexSets(i).FirstEntry + e), file.IndexSetRecordNumbers(was.FirstEntry + e));
+  }
+}
+
+// What this program added in its store `round` (1, 2) is in `c` after the file's elements, and
+// what it named them by names them there.
+void expectMineFollowing(const BothAddCase& bc, const CubeRecord& file, const CubeRecord& c, int round) {
+  const CubeHeaderRecord& h = c.Header;
+  switch (bc.mine) {
+    case Addition::Measure: {
+      EXPECT_EQ(h.MeasureCount, file.Header.MeasureCount + round);
+      for (int k = 1; k <= round; ++k) {
+        const int16_t m = int16_t(file.Header.MeasureCount + k);
+        EXPECT_EQ(c.MeasureNames(m), "Z" + std::to_string(k));
+        for (int32_t r = 1; r <= h.RecordCount; ++r) EXPECT_EQ(c.MeasureValues(r, m), float(10 * k + r));
+      }
+      break;
+    }
+    case Addition::DimensionFromParts:
+      EXPECT_EQ(h.DimensionCount, file.Header.DimensionCount + round);
+      for (int k = 1; k <= round; ++k) {
+        const int16_t d = int16_t(file.Header.DimensionCount + k);
+        EXPECT_EQ(c.DimensionNames(d), "Parts" + std::to_string(k));
+        EXPECT_EQ(c.ValueLabels(1, d), "low");
+        EXPECT_EQ(c.RecordValueNumbers(2, d), 2);
+      }
+      break;
+    case Addition::Slide:
+      EXPECT_EQ(h.SlideCount, file.Header.SlideCount + round);
+      break;
+    case Addition::IndexSetSubset: {
+      EXPECT_EQ(h.SubsetCount, file.Header.SubsetCount + round);
+      EXPECT_EQ(h.IndexSetCount, file.Header.IndexSetCount + round);
+      // This program's sets hold the records it made them of.
+      for (int k = 1; k <= round; ++k) {
+        const IndexSetRecord& set = c.IndexSets(int16_t(file.Header.IndexSetCount + k));
+        EXPECT_EQ(Trim(set.Name), "INDEX-" + std::to_string(c.Subsets(int16_t(file.Header.SubsetCount + k)).Id));
+        EXPECT_EQ(c.IndexSetRecordNumbers(set.FirstEntry), k);
+      }
+      break;
+    }
+    default:
+      // The named subset comes with a Boolean subset on it.
+      EXPECT_EQ(h.SubsetCount, file.Header.SubsetCount + round + (bc.named == Named::Subset ? 1 : 0));
+      break;
+  }
+  if (bc.named == Named::SlideInOneWrite) {
+    EXPECT_NE(slideNamed(c, "slide B"), nullptr) << "this program's slide is gone";
+    return;
+  }
+  if (bc.named == Named::Nothing) {
+    if (bc.mine == Addition::BrushSubset) {
+      // The brush subset is this program's newest brush subset.
+      ASSERT_GE(h.BrushSubset, 1);
+      ASSERT_LE(h.BrushSubset, h.SubsetCount);
+      EXPECT_GT(h.BrushSubset, file.Header.SubsetCount);
+      EXPECT_EQ(c.Subsets(h.BrushSubset).RegionXHigh, float(round));
+      EXPECT_EQ(h.BrushSubsetId, c.Subsets(h.BrushSubset).Id);
+    }
+    return;
+  }
+  const SlideRecord* slide = slideNamed(c, "slide mine");
+  ASSERT_NE(slide, nullptr) << "this program's slide is gone";
+  const int16_t s = subsetNamed(c, "S_mine");
+  ASSERT_GT(s, file.Header.SubsetCount) << "this program's subset is gone, or not after the file's";
+  switch (bc.named) {
+    case Named::Subset: {
+      const int16_t both = subsetNamed(c, "S_mine and all");
+      ASSERT_GT(both, s);
+      EXPECT_EQ(c.Subsets(both).BooleanLeft, s);
+      EXPECT_EQ(c.Subsets(both).BooleanRight, 1);
+      if (round == 1) {
+        EXPECT_EQ(h.ActiveSubset, s);
+        EXPECT_EQ(h.ActiveSubsetId, c.Subsets(s).Id);
+        EXPECT_EQ(h.BrushSubset, s);
+        EXPECT_EQ(h.BrushSubsetId, c.Subsets(s).Id);
+      }
+      EXPECT_EQ(h.SubsetArray.SubsetArraySubsets(2), c.Subsets(s).Id);
+      EXPECT_EQ(slide->Header.ActiveSubset, s);
+      EXPECT_EQ(slide->Header.BrushSubset, s);
+      EXPECT_EQ(slide->Header.SubsetArray.SubsetArraySubsets(2), c.Subsets(s).Id);
+      break;
+    }
+    case Named::Measure: {
+      const int16_t m = int16_t(file.Header.MeasureCount + 1);
+      EXPECT_EQ(c.MeasureNames(m), "Z1");
+      EXPECT_EQ(c.Subsets(s).RegionXMeasure, m);
+      EXPECT_EQ(h.Choices.BaseMeasure, m);
+      EXPECT_EQ(slide->Header.Choices.BaseMeasure, m);
+      break;
+    }
+    case Named::Dimension: {
+      const int16_t d = int16_t(file.Header.DimensionCount + 1);
+      EXPECT_EQ(c.DimensionNames(d), "Parts1");
+      EXPECT_EQ(c.Subsets(s).AtomicDimension, d);
+      EXPECT_EQ(h.Choices.SeparationDimension, d);
+      EXPECT_EQ(slide->Header.Choices.SeparationDimension, d);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Both programs add elements of one kind: nothing is asked, the file's new elements keep the
+// numbers and identifiers the other gave them, this program's follow them with everything that
+// names them, the cube in memory is the file's, and the next store keeps all of it.
+TEST_F(TwoInstancesTest, WhatBothProgramsAddIsKeptWithoutAQuestionTheFilesFirst) {
+  const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements());
+  forgetOpenCube();
+  for (const BothAddCase& c : kBothAdd) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeBytes("removal.CUBE", made);
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    prepareAddition(c.mine);
+    prepareAddition(c.other);
+    ::usleep(20000);
+    ASSERT_NO_FATAL_FAILURE(otherInstance(path, [&] { addOnce(c.other, 3); }));
+    const CubeRecord file = readCubeOnDisk(path);
+
+    QuestionHooks hooks(false);
+    for (const int round : {1, 2}) {
+      SCOPED_TRACE(round == 1 ? "after the store on top of the other's addition" : "after the next store");
+      gQuestions = 0;
+      bool taken = false;
+      try {
+        if (round == 1) {
+          addNamingIt(c, path);
+        } else {
+          addOnce(c.mine, 2);
+        }
+      } catch (const CubeTakenFromFile& notice) {
+        taken = notice.ChangeStored;
+      }
+      EXPECT_EQ(gQuestions, 0) << gQuestionLines;
+      if (round == 1) {
+        EXPECT_TRUE(taken) << "the store that took the other's addition in was not said";
+      }
+      const CubeRecord onDisk = readCubeOnDisk(path);
+      EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's:\n"
+                                   << settingsOf(gCube) << "\nin the file:\n"
+                                   << settingsOf(onDisk);
+      for (const CubeRecord* held : {&onDisk, static_cast<const CubeRecord*>(&gCube)}) {
+        SCOPED_TRACE(held == &onDisk ? "in the file" : "in memory");
+        expectTheFilesElementsKept(file, *held);
+        expectMineFollowing(c, file, *held, round);
+      }
+    }
+    forgetOpenCube();
   }
 }
 

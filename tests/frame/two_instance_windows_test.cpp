@@ -224,20 +224,29 @@ struct BrushCase {
   const char* w60Message;      // W60's bar afterwards ("" whatever the new windows show)
   const char* mainMessage;
   int16_t fileSubsets;
+  int16_t brushSubset = 0;     // the file's brush subset, this program's new one (0: not looked at)
+  void (*before)(CubeRecord&) = nullptr;  // stored by the other program before this one opens the cube
 };
+
+void removeLastSubset(CubeRecord& c);
 
 const BrushCase kBrushCases[] = {
-    {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2},
+    {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2, 2},
     {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, "",
-     " Another program changed the cube \"brushed.CUBE\" (the name of measure 2 became \"Y_A\")", 2},
-    {"the other added a subset, No", &addBrushBoxSubset, vbNo, "", " Your change was not stored", 2},
+     " Another program changed the cube \"brushed.CUBE\" (the name of measure 2 became \"Y_A\")", 2, 2},
+    // Both kept: the other's subset keeps its number, this program's follows it as the brush subset.
+    {"the other added a subset", &addBrushBoxSubset, 0, "",
+     " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2)", 3, 3},
+    {"the other removed a subset, No", &removeLastSubset, vbNo, "", " Your change was not stored", 1, 0,
+     &addBrushBoxSubset},
 };
 
-TEST_F(TwoInstanceWindows, ABrushSubsetIsStoredUnaskedUnlessTheOtherAddedOneAndAfterNoTheWindowsShowTheFiles) {
+TEST_F(TwoInstanceWindows, ABrushSubsetIsStoredUnaskedBesideTheOthersNewSubsetAndAfterNoTheWindowsShowTheFiles) {
   for (const BrushCase& c : kBrushCases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder + "/brushed.CUBE";
     ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/brushed.csv", sixtyRecordCubeText(), path));
+    if (c.before) storeInAnotherProcess(path, c.before);
     ASSERT_TRUE(m001Main(path));
     clickSV(SV::Brushing);
     ASSERT_EQ(gCurrentSV, SV::Brushing);
@@ -267,15 +276,19 @@ TEST_F(TwoInstanceWindows, ABrushSubsetIsStoredUnaskedUnlessTheOtherAddedOneAndA
       EXPECT_EQ(mainMessageText().rfind(c.mainMessage, 0), 0u) << mainMessageText();
     }
     const CubeRecord onDisk = fileCube(path);
-    EXPECT_EQ(onDisk.Header.SubsetCount, c.fileSubsets);
+    ASSERT_EQ(onDisk.Header.SubsetCount, c.fileSubsets);
+    if (c.brushSubset != 0) {
+      EXPECT_EQ(onDisk.Header.BrushSubset, c.brushSubset);
+      EXPECT_EQ(onDisk.Header.BrushSubsetId, onDisk.Subsets(c.brushSubset).Id);
+      EXPECT_EQ(onDisk.Subsets(c.brushSubset).RegionType, 2) << "the brush subset is not this program's brush box";
+      if (c.other == &addBrushBoxSubset) {
+        EXPECT_EQ(onDisk.SubsetNames(2), "Made by the other");
+      }
+    }
     EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
     m001Shutdown();
   }
 }
-
-}  // namespace
-
-namespace {
 
 // The other program's removal of the cube's last subset.
 void removeLastSubset(CubeRecord& c) {

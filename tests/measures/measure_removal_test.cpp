@@ -181,12 +181,20 @@ TEST(MeasureRenumbering, EveryMeasureFieldOfAHeaderFollows) {
   for (const FieldRow& row : fields) row.field(h) = 4;
   SlideRecord s;
   s.Header = h;
+  // So does every one across measures put in before it (another program's new measures taken in
+  // before this program's), and one before them stays.
+  CubeHeaderRecord moved = h, before = h;
   m023RenumberHeaderMeasures(h, 2, 4);
   m023RenumberSlideMeasures(s, 2, 4);
+  m023MoveHeaderMeasures(moved, 4, 2);
+  m023MoveHeaderMeasures(before, 5, 2);
   for (const FieldRow& row : fields) {
     EXPECT_EQ(row.field(h), 3) << row.name;
     EXPECT_EQ(row.field(s.Header), 3) << row.name << " of a slide";
+    EXPECT_EQ(row.field(moved), 6) << row.name << " after measures put in before it";
+    EXPECT_EQ(row.field(before), 4) << row.name << " before measures put in";
   }
+  EXPECT_EQ(moved.ScatterMatrix.MatrixMeasureCount, 1) << "a list lost an entry";
 }
 
 TEST_F(MeasureRemoval, NoDependantsRemovesOnlyTheMeasure) {

@@ -175,10 +175,10 @@ void installDiagrams() {
   addCubeEventHooks(row);
 }
 
-void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, int16_t removed, int16_t oldCount) {
+void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, const MeasureRenumbering& r) {
   DividerDiagramsBlock& d = diagrams;
   for (int16_t* m : {&d.Diagram1PreviousBaseMeasure, &d.Diagram1PreviousFixedMeasure, &d.Diagram2PreviousBaseMeasure,
                      &d.Diagram2PreviousFixedMeasure, &d.Diagram3PreviousBaseMeasure, &d.Diagram3PreviousFixedMeasure,
                      &d.Diagram4PreviousBaseMeasure, &d.Diagram4PreviousFixedMeasure})
-    renumberMeasureAfterRemoval(*m, removed, oldCount);
+    r.follow(*m);
 }

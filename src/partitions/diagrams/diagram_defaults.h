@@ -57,6 +57,8 @@ void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind);
 // of an opened cube, and new parts for every diagram of a cube just read.
 void installDiagrams();
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, const MeasureRenumbering& r);

@@ -178,12 +178,12 @@ void installPlotArrays() {
   addCubeEventHooks(row);
 }
 
-void renumberPlotArrayMeasures(PlotArrayBlock& array, int16_t removed, int16_t oldCount) {
+void renumberPlotArrayMeasures(PlotArrayBlock& array, const MeasureRenumbering& r) {
   // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
   const int32_t plots = std::clamp<int32_t>(array.FreePlotCount, 0, 36);
   for (int32_t i = 1; i <= plots; ++i) {
-    renumberMeasureAfterRemoval(array.FreePlotXMeasures(i), removed, oldCount);
-    renumberMeasureAfterRemoval(array.FreePlotYMeasures(i), removed, oldCount);
+    r.follow(array.FreePlotXMeasures(i));
+    r.follow(array.FreePlotYMeasures(i));
   }
-  renumberMeasureListAfterRemoval(array.PlotArrayMeasures, array.PlotArrayMeasureCount, removed, oldCount);
+  r.followList(array.PlotArrayMeasures, array.PlotArrayMeasureCount);
 }

@@ -51,6 +51,8 @@ void m028LoadArrayState();
 // block of an opened cube loaded.
 void installPlotArrays();
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberPlotArrayMeasures(PlotArrayBlock& array, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberPlotArrayMeasures(PlotArrayBlock& array, const MeasureRenumbering& r);

@@ -43,6 +43,6 @@ ScatterMatrixBlock checkedScatterMatrix(const ScatterMatrixBlock& matrix, int16_
   return checked;
 }
 
-void renumberScatterMatrixMeasures(ScatterMatrixBlock& matrix, int16_t removed, int16_t oldCount) {
-  renumberMeasureListAfterRemoval(matrix.MatrixMeasures, matrix.MatrixMeasureCount, removed, oldCount);
+void renumberScatterMatrixMeasures(ScatterMatrixBlock& matrix, const MeasureRenumbering& r) {
+  r.followList(matrix.MatrixMeasures, matrix.MatrixMeasureCount);
 }

@@ -21,6 +21,8 @@ void holdScatterMatrixMeasures(const ScatterMatrixBlock& matrix);
 // becomes the first three measures (fewer in a smaller cube), entries after the count are 0.
 ScatterMatrixBlock checkedScatterMatrix(const ScatterMatrixBlock& matrix, int16_t measureCount);
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberScatterMatrixMeasures(ScatterMatrixBlock& matrix, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberScatterMatrixMeasures(ScatterMatrixBlock& matrix, const MeasureRenumbering& r);

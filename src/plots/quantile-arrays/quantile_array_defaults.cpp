@@ -164,6 +164,6 @@ void installQuantileArrays() {
   addCubeEventHooks(row);
 }
 
-void renumberQuantileArrayMeasures(QuantileArrayBlock& arrays, int16_t removed, int16_t oldCount) {
-  renumberMeasureListAfterRemoval(arrays.QuantileArrayMeasures, arrays.QuantileArrayMeasureCount, removed, oldCount);
+void renumberQuantileArrayMeasures(QuantileArrayBlock& arrays, const MeasureRenumbering& r) {
+  r.followList(arrays.QuantileArrayMeasures, arrays.QuantileArrayMeasureCount);
 }

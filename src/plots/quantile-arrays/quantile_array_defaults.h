@@ -57,6 +57,8 @@ void m015ValidateUniArrayData();
 // opened cube.
 void installQuantileArrays();
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberQuantileArrayMeasures(QuantileArrayBlock& arrays, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberQuantileArrayMeasures(QuantileArrayBlock& arrays, const MeasureRenumbering& r);

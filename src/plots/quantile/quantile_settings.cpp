@@ -117,6 +117,6 @@ void installQuantilePlots() {
   addCubeEventHooks(row);
 }
 
-void renumberQuantileMeasure(QuantileBlock& settings, int16_t removed, int16_t oldCount) {
-  renumberMeasureAfterRemoval(settings.QuantileMeasure, removed, oldCount);
+void renumberQuantileMeasure(QuantileBlock& settings, const MeasureRenumbering& r) {
+  r.follow(settings.QuantileMeasure);
 }

@@ -57,6 +57,8 @@ void m014SetQuantileMeasure();
 // The quantile plots' row of the cube events; start-up values of the unsaved switches.
 void installQuantilePlots();
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberQuantileMeasure(QuantileBlock& settings, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberQuantileMeasure(QuantileBlock& settings, const MeasureRenumbering& r);

@@ -67,10 +67,10 @@ void installDoublePlots() {
   addCubeEventHooks(row);
 }
 
-void renumberDoublePlotMeasures(DoublePlotMeasureBlock& pairs, int16_t removed, int16_t oldCount) {
+void renumberDoublePlotMeasures(DoublePlotMeasureBlock& pairs, const MeasureRenumbering& r) {
   for (int16_t* m : {&pairs.DoubleScatterLeftXMeasure, &pairs.DoubleScatterLeftYMeasure, &pairs.DoubleScatterRightXMeasure,
                      &pairs.DoubleScatterRightYMeasure, &pairs.DoubleSunflowerLeftXMeasure,
                      &pairs.DoubleSunflowerLeftYMeasure, &pairs.DoubleSunflowerRightXMeasure,
                      &pairs.DoubleSunflowerRightYMeasure})
-    renumberMeasureAfterRemoval(*m, removed, oldCount);
+    r.follow(*m);
 }

@@ -41,6 +41,8 @@ extern int16_t gMatrixClickPair;
 // that the next header write stores the measure the plots use.
 void installDoublePlots();
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberDoublePlotMeasures(DoublePlotMeasureBlock& pairs, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberDoublePlotMeasures(DoublePlotMeasureBlock& pairs, const MeasureRenumbering& r);

@@ -136,9 +136,8 @@ void setSunflowerMatrixMeasures(const SunflowerMatrixMeasureList& list) {
   saveCubeHeader();
 }
 
-void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, int16_t removed, int16_t oldCount) {
-  renumberMeasureListAfterRemoval(settings.SunflowerMatrixMeasures, settings.SunflowerMatrixMeasureCount, removed,
-                                  oldCount);
+void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, const MeasureRenumbering& r) {
+  r.followList(settings.SunflowerMatrixMeasures, settings.SunflowerMatrixMeasureCount);
 }
 
 int16_t sunflowerScaleMode(int16_t chosen) { return chosen == 2 ? int16_t(1) : chosen; }

@@ -64,6 +64,8 @@ SunflowerMatrixMeasureList sunflowerMatrixMeasures(const SunflowerBlock& block, 
 // W81's Plot: the chosen measures 1..count (count 1..6), the rest of the six cleared.
 void setSunflowerMatrixMeasures(const SunflowerMatrixMeasureList& list);
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, const MeasureRenumbering& r);

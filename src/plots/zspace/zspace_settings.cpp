@@ -181,10 +181,10 @@ int16_t zSpaceMeasureInUse(int role) {
 
 void zSpaceTakeModeZMeasure() { block().ZMeasure = modeOwnMeasures().z; }
 
-void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldCount) {
+void renumberZSpaceMeasures(ZSpaceBlock& settings, const MeasureRenumbering& r) {
   for (int16_t* m : {&settings.ZMeasure, &settings.ZSpaceXMeasure, &settings.ZSpaceYMeasure, &settings.ZSpaceLocalZMeasure,
                      &settings.ZSpaceLocalXMeasure, &settings.ZSpaceLocalYMeasure})
-    renumberMeasureAfterRemoval(*m, removed, oldCount);
+    r.follow(*m);
 }
 
 int16_t threeDScaleMode(int16_t chosen) { return chosen == 1 ? int16_t(1) : int16_t(0); }

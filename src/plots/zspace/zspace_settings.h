@@ -70,6 +70,8 @@ int16_t zSpaceMeasureInUse(int role);
 // Filling the Z list takes the mode's own Z as the Z in use again (in memory).
 void zSpaceTakeModeZMeasure();
 
-// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
-// in the open cube's header or in a slide's.
-void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldCount);
+struct MeasureRenumbering;
+
+// The cube's measures renumbered (one removed, or others put in before some): the block's measure
+// numbers follow (cube/measure_renumbering.h), in the open cube's header or in a slide's.
+void renumberZSpaceMeasures(ZSpaceBlock& settings, const MeasureRenumbering& r);
