@@ -239,6 +239,9 @@ struct LinePlan {
   // The fields (0-based) whose texts after the sample are noted with the line; the others' are
   // noted as they are read (a date column's, a measure's whose notesLaterTexts).
   std::vector<int16_t> notedWithTheLine;
+  // The columns under a line 1 of numbers that may head them, whose numbers after the sample are
+  // noted for line 1's judgement.
+  LineOneEvidence lineOne;
 };
 
 struct FileStamp {
@@ -371,7 +374,7 @@ struct alignas(64) Conversion {
   }
   // The evidence of the lines after the sample, and where each measure counts its plain decimals.
   void openLater(const LinePlan& plan) {
-    later = laterLinesEvidence(plan.variables);
+    later = laterLinesEvidence(plan.variables, plan.lineOne);
     plainCounts.assign(plan.measures.size(), nullptr);
     for (size_t k = 0; k < plan.measures.size(); ++k)
       if (plan.measures[k].notesLaterTexts) plainCounts[k] = plainDecimalCountsOf(*later, size_t(plan.measures[k].column - 1));
@@ -1545,6 +1548,7 @@ void m006InitCreateCube() {
   plan.headerLine = sampleFileLine(sampleCommentLines());
   plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
+  if (plan.gatherLaterLines) plan.lineOne = lineOneEvidenceOfReading(fileReading);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     ColumnPlan& dim = plan.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);

@@ -880,9 +880,13 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
 
 // A data line's fields noted into `evidence`, its bytes beyond ASCII into `tally`; `scratch` and
 // `fields` are the part's own buffers.
+// A file split by ";" or a tab may write a number of line 1, and those below it, with a decimal
+// comma ("0,5"); a comma file only in quotes, which a header of numbers never is.
+bool lineOneDecimalComma(int16_t delimiterChoice) { return delimiterChoice == 1 || delimiterChoice == 2; }
+
 void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
-              std::string_view line, int32_t number, const LineSplitting& splitting, std::string& scratch,
-              std::vector<std::string_view>& fields) {
+              LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
+              std::string& scratch, std::vector<std::string_view>& fields) {
   if (line.empty()) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
@@ -904,6 +908,7 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
   const size_t n = std::min(fields.size(), evidence.size());
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
   if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
+  if (lineOne.active()) [[unlikely]] lineOne.note(fields.data(), fields.size());
 }
 
 // The sample's lines looked at once more for the texts without blanks at their ends that a
@@ -1065,6 +1070,8 @@ struct ReadingEvidence {
   // The header line's fields noted apart: they count once that line reads as a record.
   std::vector<ColumnEvidence> header;
   BackslashQuotesEvidence backslashQuotes;  // of every line, as the file writes it
+  // What the lines below a line 1 of numbers that may head them write under those numbers.
+  LineOneEvidence lineOne;
 };
 
 namespace {
@@ -1084,7 +1091,7 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
   std::vector<FirstLineColumn> columns;
   for (const ColumnReading& c : reading.columns)
     columns.push_back({c.type, c.marks.decimal, c.marks.grouping, reading.decimal, c.missingMark});
-  reading.firstLine = firstLineReading(reading.headerFields, columns);
+  reading.firstLine = firstLineReading(reading.headerFields, columns, &evidence.lineOne);
   reading.firstLine.line = reading.headerLine;
   if (!firstLineIsRecord(reading.firstLine.kind)) return;
   reading.noNames = true;
@@ -1156,6 +1163,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   const char delimiter = delimiterOfChoice(delimiterChoice);
   std::vector<std::string> sampleLines;  // for the delimiters the lines hold
   BackslashQuotesEvidence quotes;  // of every line read
+  LineOneEvidence lineOne;
   try {
     std::error_code error;
     reading.fileBytes = std::filesystem::file_size(path, error);
@@ -1308,6 +1316,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::string header = *text;
         splitDelimitedLine(header, delimiter, removeQuotes, escape, fields);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
+        lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice));
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
         continue;
@@ -1316,12 +1325,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
       if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
+      if (lineOne.active()) lineOne.note(fields.data(), fields.size());
     }
     // The rest in batches of blocks, side by side; the progress is told and the read may be
     // stopped between batches (every few megabytes, however long the lines).
     std::vector<LineBlock> blocks(lineBlocksSideBySide());
     std::vector<std::vector<ColumnEvidence>> parts(blocks.size());
     std::vector<EncodingTally> partTallies(blocks.size());
+    std::vector<LineOneEvidence> partLineOnes(blocks.size());
     int32_t next = line + 1;
     while (line >= kMaxSampleLines && !sampleOnly && !reading.notText) {
       if (progress && progress(done, reading.fileBytes)) {
@@ -1337,17 +1348,19 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       runSideBySide(batch.blocks, [&](size_t k) {
         parts[k].assign(evidence.size(), ColumnEvidence{});
         partTallies[k] = EncodingTally{};
+        partLineOnes[k] = lineOne.noneNoted();
         std::string scratch;
         std::vector<std::string_view> partFields;
         const LineBlock& block = blocks[k];
         for (size_t i = 0; i < block.lines.size(); ++i)
-          noteLine(parts[k], evidence, partTallies[k], block.lines[i], block.lineNumber(i), splitting, scratch,
-                   partFields);
+          noteLine(parts[k], evidence, partTallies[k], partLineOnes[k], block.lines[i], block.lineNumber(i), splitting,
+                   scratch, partFields);
       });
       for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
         tally.addLater(partTallies[k]);
         quotes.add(blocks[k].backslashQuotes);
+        lineOne.add(partLineOnes[k]);
       }
       done += batch.bytes;
       if (batch.longLine) {
@@ -1381,7 +1394,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   reading.encoding = tally;
   // A reading of the sample alone keeps the decision it split by until the build's lines add theirs.
   if (!reading.sampleOnly) reading.backslashQuotes = backslashQuotesAsText(quotes.decision(), encoding);
-  ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence), quotes};
+  ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence), quotes, std::move(lineOne)};
   decideReading(reading, all);
   if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(std::move(all));
   return reading;
@@ -1577,10 +1590,15 @@ void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32
 
 void ReadingEvidenceDeleter::operator()(ReadingEvidence* evidence) const { delete evidence; }
 
-ReadingEvidencePtr laterLinesEvidence(int16_t columns) {
+ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& lineOne) {
   ReadingEvidencePtr evidence(new ReadingEvidence);
   evidence->columns.resize(size_t(std::max<int16_t>(columns, 0)));
+  evidence->lineOne = lineOne.noneNoted();
   return evidence;
+}
+
+LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading) {
+  return lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(reading.delimiterChoice));
 }
 
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
@@ -1590,6 +1608,7 @@ void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view
   const std::string_view* const texts = fields.data();
   for (const int16_t column : columns)
     if (size_t(column) < n) noteTrimmedText(noted[column], texts[column], line);
+  if (evidence.lineOne.active()) [[unlikely]] evidence.lineOne.note(fields.data(), fields.size());
 }
 
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line) {
@@ -1629,6 +1648,7 @@ void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {
     addEvidence(evidence.columns[k], later.columns[k]);
   evidence.encoding.addLater(later.encoding);
   evidence.backslashQuotes.add(later.backslashQuotes);
+  evidence.lineOne.add(later.lineOne);
 }
 
 bool sameDecisions(const FileReading& a, const FileReading& b) {

@@ -275,7 +275,10 @@ std::optional<BackslashQuotes> knownBackslashQuotes(const std::string& path, int
 // record), the build is made again by the completed reading.
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns);
-ReadingEvidencePtr laterLinesEvidence(int16_t columns);
+ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& lineOne);
+// What the lines after the sample note for line 1's judgement: its numbers' columns, where they
+// may head them (LineOneEvidence).
+LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
 // normalised), line `line`: those of `columns` (0-based). The build notes the others' texts
 // itself as it reads them (noteLaterText, noteLaterYearFirstDate, noteLaterPlainDecimal).

@@ -190,6 +190,8 @@ protected:
     const bool ids = (table.kinds[1] == ColumnKind::LongIds || table.kinds[1] == ColumnKind::ZeroLedCodes) && header;
     std::vector<std::string> dimensions;
     if (ids) dimensions.push_back(written.names[1]);
+    // pandas' frame of two numbered columns holds no text: its index is the dimension.
+    if (w.withoutKey) dimensions.push_back("Column 1");
     forgetFileReadings();
     std::string message;
     if (buildCubeWithDefaults(path, message, dimensions, w.removeQuotes) != 0) {
@@ -470,7 +472,9 @@ protected:
     gRemoveQuotes = w.removeQuotes ? 1 : 0;
     readVariables(path);
     for (int16_t k = 1; k <= gChoiceCount; ++k)
-      if (ids && gChoiceVariableNumbers(k) == variableOf(1) && gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
+      if (((ids && gChoiceVariableNumbers(k) == variableOf(1)) || (w.withoutKey && gChoiceVariableNumbers(k) == 1)) &&
+          gChoiceDimenFlags(k) == 0)
+        toggleChoiceDimen(k);
     gBuildResuming = 0;
     std::string windowsCube = "not built";
     if (m006ConstructCube() == BuildReadResult::Complete) {
@@ -490,7 +494,7 @@ TEST_P(RoundTrip, EveryCellComesBackOrItsColumnIsSaid) {
   // Two tables: the second with a column of decimals beside, which gives the file its decimal mark.
   for (int run = 0; run < 2; ++run) {
     const uint64_t seed = roundTripSeed(c.writer, c.kind, c.header, run);
-    const GeneratedTable table = generateTable(c.kind, seed, run == 1);
+    const GeneratedTable table = tableOfWriter(w, c.kind, seed, run == 1);
     const WrittenTable written = writeTable(table, w, c.header, seed);
     std::vector<std::string> notes;
     const std::vector<std::string> faults = faultsOf(table, written, w, c.header, run == 0, notes);
@@ -597,6 +601,18 @@ const SeedTable kSeedTables[] = {
     {"RWriteTableTabEscapes", ColumnKind::LateQuotes, true, 0},
     {"RWriteTableEscapes", ColumnKind::LateQuotes, false, 1},
     {"CrOnlySpreadsheetCsv", ColumnKind::LateQuotes, true, 1},
+    // Files without a header line whose line 1 holds missing values alone, or "none" beside a
+    // number; headers of frequencies, hours, doses and percentiles, and pandas' two columns.
+    {"UsCsv", ColumnKind::MissingFirstRow, false, 0},
+    {"RWriteCsv", ColumnKind::MissingFirstRow, false, 1},
+    {"PandasQuoteNonnumeric", ColumnKind::MissingFirstRow, false, 0},
+    {"Stata", ColumnKind::MissingFirstRow, false, 1},
+    {"UsCsv", ColumnKind::NoneFirstRow, false, 0},
+    {"AudiogramFrequencies", ColumnKind::Whole, true, 0},
+    {"TimeCourseHours", ColumnKind::Decimals, true, 1},
+    {"DoseSeriesIndex", ColumnKind::Negatives, true, 0},
+    {"PercentilesTab", ColumnKind::Decimals, true, 0},
+    {"PandasTwoNumberedColumnsIndex", ColumnKind::Decimals, true, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
@@ -607,7 +623,7 @@ TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
       if (std::string(kTableWriters[w].name) != s.writer) continue;
       const uint64_t seed = roundTripSeed(w, s.kind, s.header, s.run);
       const WrittenTable written =
-          writeTable(generateTable(s.kind, seed, s.run == 1), kTableWriters[w], s.header, seed);
+          writeTable(tableOfWriter(kTableWriters[w], s.kind, seed, s.run == 1), kTableWriters[w], s.header, seed);
       std::ofstream out(std::string(folder) + "/round_trip_" + s.writer + (s.header ? "_" : "_no_header_") +
                             columnKindName(s.kind) + ".csv",
                         std::ios::binary);
