@@ -392,15 +392,19 @@ std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
 
 // After a store that found another program's change at the cube's path: the cube in memory is the
 // file's now, with this program's change where it was stored, and what is drawn from the cube
-// before is out of date (runShownChangedHooks). Where the other program only changed what the
-// lists name or the view (a measure renamed), the handler that stored goes on, and the windows
-// are made again from the cube once it has ended (gCubeFollowedFile, whose notice replaces any
-// earlier one); where it changed the layout (measures, subsets, slides added or removed), or the
-// user kept the file, the settings are handed out anew and CubeTakenFromFile rises, so that the
-// handler that stored stops and the windows are made again from the cube at once. A cube gone
-// from its place, where the user wanted no new one, is closed first, so that the refused change is
-// never stored later. A change stored without a word takes away the main window's notice of an
-// earlier store (`changeCarried`: the store had a change of this program's).
+// before is out of date (runShownChangedHooks). Where this program's change was stored on top of
+// the other's (Followed), whatever the other changed, the store ends as one without the other's
+// change does: the settings are handed out anew where the other changed the layout (measures,
+// subsets, slides added or removed), the windows are brought to the cube (gCubeFollowedFile, whose
+// notice replaces any earlier one), and the handler that stored goes on to show its change, on
+// the numbers the merge gave it. So it does where this program had nothing to store and the other
+// changed only what the lists name or the view. Where the other changed the layout under a store
+// that stored nothing, or the user kept the file, the settings are handed out anew and
+// CubeTakenFromFile rises, so that the handler that stored stops (its change is not in the cube)
+// and the windows are made again from the cube at once. A cube gone from its place, where the user
+// wanted no new one, is closed first, so that the refused change is never stored later. A change
+// stored without a word takes away the main window's notice of an earlier store (`changeCarried`:
+// the store had a change of this program's).
 void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
   switch (caught) {
     case CatchUp::Nothing:
@@ -416,20 +420,24 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
       m007CloseCube();
       throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
                                   " is no longer there, and it was closed" +
-                                  (nowAt.empty() ? std::string() : " (open \"" + nowAt + "\" to go on with it)"),
-                              false);
+                                  (nowAt.empty() ? std::string() : " (open \"" + nowAt + "\" to go on with it)"));
     }
     case CatchUp::Followed:
     case CatchUp::Unchanged:
-      if (merge.theirLayoutChanged) break;
-      runShownChangedHooks();
+      if (!merge.theirLayoutChanged) {
+        runShownChangedHooks();
+      } else if (caught == CatchUp::Followed) {
+        handOutSettingsOfTheFile();
+      } else {
+        break;
+      }
       if (gCubeFollowedFile) gCubeFollowedFile(takenFromFileText(caught, merge));
       return;
     case CatchUp::Declined:
       break;
   }
   handOutSettingsOfTheFile();
-  throw CubeTakenFromFile(takenFromFileText(caught, merge), caught == CatchUp::Followed);
+  throw CubeTakenFromFile(takenFromFileText(caught, merge));
 }
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of

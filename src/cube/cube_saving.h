@@ -38,27 +38,28 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // other program changed and where the two changed one field (`merge`). Unset (a program without
 // windows), the cube in memory is written.
 extern bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge);
-// Called after a store that took another program's change of what the lists name or the view
-// shows (a measure's name, a unit, a view setting) into the cube in memory, with the words for
-// the user (`notice`): every window is to be made again from the cube once the handler that
-// stored has ended. Unset, nothing.
+// Called after a store that stored this program's change on top of another program's (whatever
+// the other changed), or that took in the other's change of what the lists name or the view shows
+// (a measure's name, a unit, a view setting) with nothing of its own to store, with the words for
+// the user (`notice`): the windows are to show the cube, and the handler that stored goes on to
+// show its change as after any store. Unset, nothing.
 extern void (*gCubeFollowedFile)(const std::string& notice);
 // Called after a store that stored a change of this program's without a word to the user (no
 // question, no change of another program's taken), so that a notice of an earlier store that the
 // main window still shows goes. Unset, nothing.
 extern void (*gCubeChangeStored)();
 // Raised by a store after which the cube in memory is the one the file holds, which another
-// program changed: its layout (measures, subsets, slides added or removed), which this program's
-// change was put on top of (`changeStored`), or anything, where the user kept the file and the
-// change was not stored; or no cube at all, where the cube went from its place and the user
-// wanted no new cube there (the store closed it). The settings are handed out from the file's cube
-// already; the handler that stored stops here, and the error reporter makes the windows again and
-// shows the description, without an error window.
+// program changed, and this program's change is not in it: the other changed the layout
+// (measures, subsets, slides added or removed) under a store that had nothing to add, or changed
+// anything where the user kept the file; or no cube at all, where the cube went from its place
+// and the user wanted no new cube there (the store closed it). A store that put this program's
+// change on top of the other's raises nothing (gCubeFollowedFile). The settings are handed out
+// from the file's cube already; the handler that stored stops here, and the error reporter makes
+// the windows again and shows the description, without an error window.
 class CubeTakenFromFile : public RuntimeError {
 public:
-  CubeTakenFromFile(const std::string& description, bool changeStored)
-      : RuntimeError(ErrorNumber::PathFileAccess, description, "saveCube"), ChangeStored(changeStored) {}
-  bool ChangeStored;
+  explicit CubeTakenFromFile(const std::string& description)
+      : RuntimeError(ErrorNumber::PathFileAccess, description, "saveCube") {}
 };
 // Takes in what another program stored in the open cube's file since this program last read or
 // wrote it, as a store does before it writes, without writing or asking anything: another cube

@@ -8,13 +8,14 @@
 
 // Runs `change`: a change of the cube in memory with its store, or a step before the store that
 // may fail (the count of a new subset's records). Where it fails, `takeBack` returns the cube in
-// memory to what it held before the change, and the failure rises. A store that took in another
-// program's change (CubeTakenFromFile) did not fail: the cube in memory is then the file's, with
-// this program's change where it was stored and numbered as the file numbers it (or no cube, where
-// the store closed it), so nothing is taken back, and the notice rises on to the error reporter,
-// which makes the windows again from the cube. Every block that takes back a change of the cube
-// on failure goes through here: a `catch (...)` of its own would take the notice for a failure,
-// cut the stored change out of memory, and let the next whole write drop it from the file.
+// memory to what it held before the change, and the failure rises. A store that ended with the
+// file's cube in memory (CubeTakenFromFile: the user kept the other program's file, or the store
+// closed a cube gone from its place) did not fail either: the cube in memory is the file's as it
+// stands, which the take-back, made for this program's cube, would cut into, so nothing is taken
+// back, and the notice rises on to the error reporter, which makes the windows again from the
+// cube. Every block that takes back a change of the cube on failure goes through here: a
+// `catch (...)` of its own would take the notice for a failure and change the file's cube in
+// memory, which the next whole write would then store.
 template <class Change, class TakeBack>
 void takingBackOnFailure(Change&& change, TakeBack&& takeBack) {
   try {

@@ -49,7 +49,8 @@ void showMainMessageAboutCube(const std::string& text);
 void forgetMainMessageOfAnotherCube();
 // A notice of a store (another program's change taken from the file, a change not stored): true
 // only until the next change of the user's is stored, which takes it away
-// (forgetMainMessageOfAnEarlierStore), as it does a message about another cube.
+// (forgetMainMessageOfAnEarlierStore), as it does a message about another cube. The further
+// stores of the handler that put it up (the rest of the same change) leave it.
 void showMainMessageAboutAStore(const std::string& text);
 void forgetMainMessageOfAnEarlierStore();
 // Points the window kit's frame calls at the main window. m001Main installs them, with the error

@@ -14,6 +14,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/core/colour.h"
+#include "platform/core/events.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/message_box.h"
 #include "platform/listgrid/list_grid.h"
@@ -235,6 +236,10 @@ namespace {
 std::optional<std::string> gCubeOfMainMessage;
 // The message is a store's notice, which the next change stored makes untrue.
 bool gMainMessageOfAStore = false;
+// The notice was put up while a handler runs (a dialog's Add whose first store took in another
+// program's change): the stores with which that handler goes on belong to the same change of
+// the user's, and leave it.
+bool gStoreNoticeOfTheRunningHandler = false;
 }  // namespace
 
 void mainWindowShowMessage(const std::string& text) {
@@ -254,10 +259,14 @@ void showMainMessageAboutCube(const std::string& text) {
 void showMainMessageAboutAStore(const std::string& text) {
   showMainMessageAboutCube(text);
   gMainMessageOfAStore = true;
+  if (eventHandlerDepth() > 0 && !gStoreNoticeOfTheRunningHandler) {
+    gStoreNoticeOfTheRunningHandler = true;
+    runAfterEvents([] { gStoreNoticeOfTheRunningHandler = false; });
+  }
 }
 
 void forgetMainMessageOfAnEarlierStore() {
-  if (gMainMessageOfAStore) mainWindowShowMessage("");
+  if (gMainMessageOfAStore && !gStoreNoticeOfTheRunningHandler) mainWindowShowMessage("");
 }
 
 void forgetMainMessageOfAnotherCube() {

@@ -239,6 +239,9 @@ struct LinePlan {
   // The fields (0-based) whose texts after the sample are noted with the line; the others' are
   // noted as they are read (a date column's, a measure's whose notesLaterTexts).
   std::vector<int16_t> notedWithTheLine;
+  // The columns under a line 1 of numbers that may head them, whose numbers after the sample are
+  // noted for line 1's judgement.
+  LineOneEvidence lineOne;
 };
 
 struct FileStamp {
@@ -371,7 +374,7 @@ struct alignas(64) Conversion {
   }
   // The evidence of the lines after the sample, and where each measure counts its plain decimals.
   void openLater(const LinePlan& plan) {
-    later = laterLinesEvidence(plan.variables);
+    later = laterLinesEvidence(plan.variables, plan.lineOne);
     plainCounts.assign(plan.measures.size(), nullptr);
     for (size_t k = 0; k < plan.measures.size(); ++k)
       if (plan.measures[k].notesLaterTexts) plainCounts[k] = plainDecimalCountsOf(*later, size_t(plan.measures[k].column - 1));
@@ -689,6 +692,18 @@ void noteTrimmedField(ImportReadNotes& notes, int16_t column, std::string_view l
   it->second.note(label, written, number);
 }
 
+// The fields of a line whose quote closes before other text up to their delimiter: counted by
+// column, with the first as the file writes it.
+void noteTextAfterQuotes(const LinePlan& plan, ImportReadNotes& notes, std::string_view raw, int32_t number) {
+  std::vector<FieldAsWritten> fields;
+  fieldsWithTextAfterQuote(raw, plan.delimiter, plan.escape, fields);
+  for (const FieldAsWritten& f : fields) {
+    if (f.field >= size_t(plan.variables)) break;
+    const std::string text = isAscii(f.text) ? std::string(f.text) : textOfFileLine(f.text, plan.encoding);
+    countValue(notes.values.textAfterQuotes, int16_t(f.field + 1), number, text);
+  }
+}
+
 // A data line (file line `number`) converted as the next record of `c`: an empty line is no
 // record; the rest is split, its dates normalised and its fields converted.
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
@@ -710,8 +725,12 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       text = &c.decoded;
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
-    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields) && notes.openQuoteLines++ == 0)
+    bool afterQuote = false;
+    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote) &&
+        notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
+    if (afterQuote) [[unlikely]]
+      noteTextAfterQuotes(plan, notes, raw, number);
   }
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
@@ -819,6 +838,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.codedTexts, l.codedTexts);
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
+  addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
     auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
@@ -1001,6 +1021,7 @@ bool processBatch(BuildWork& w) {
   for (size_t k = 0; k < batch.blocks; ++k) {
     addPart(w.all, w.parts[k]);
     const LineBlock& block = w.blocks[k];
+    if (w.all.later) noteLaterBackslashQuotes(*w.all.later, block.backslashQuotes);
     if (block.quotedBreaks > 0)
       noteQuotedBreaks(buildReadNotes, block.quotedBreaks, block.firstLine + block.firstBreakAfterFirst, block.firstBreakColumn);
   }
@@ -1546,6 +1567,7 @@ void m006InitCreateCube() {
   plan.headerLine = sampleFileLine(sampleCommentLines());
   plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
+  if (plan.gatherLaterLines) plan.lineOne = lineOneEvidenceOfReading(fileReading);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     ColumnPlan& dim = plan.dimensions.emplace_back();
     dim.column = gImportDimensionColumns(d);

@@ -883,9 +883,13 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
 
 // A data line's fields noted into `evidence`, its bytes beyond ASCII into `tally`; `scratch` and
 // `fields` are the part's own buffers.
+// A file split by ";" or a tab may write a number of line 1, and those below it, with a decimal
+// comma ("0,5"); a comma file only in quotes, which a header of numbers never is.
+bool lineOneDecimalComma(int16_t delimiterChoice) { return delimiterChoice == 1 || delimiterChoice == 2; }
+
 void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
-              std::string_view line, int32_t number, const LineSplitting& splitting, std::string& scratch,
-              std::vector<std::string_view>& fields) {
+              LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
+              std::string& scratch, std::vector<std::string_view>& fields) {
   if (line.empty()) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
@@ -907,6 +911,7 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
   const size_t n = std::min(fields.size(), evidence.size());
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
   if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
+  if (lineOne.active()) [[unlikely]] lineOne.note(fields.data(), fields.size());
 }
 
 // The sample's lines looked at once more for the texts without blanks at their ends that a
@@ -993,14 +998,19 @@ std::string dateInWords(std::string_view standardDate) {
   return std::to_string(day) + " " + kMonths[month - 1] + " " + year;
 }
 
-size_t fieldsOutsideQuotes(std::string_view line, char delimiter) {
+size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape escape) {
   size_t fields = 1;
   bool quoted = false;
-  for (const char c : line) {
-    if (c == '"')
+  size_t opened = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      if (quoted && escape == QuoteEscape::Backslash && line[i - 1] == '\\' && i - 1 > opened) continue;
       quoted = !quoted;
-    else if (c == delimiter && !quoted)
+      opened = i;
+    } else if (c == delimiter && !quoted) {
       ++fields;
+    }
   }
   return fields;
 }
@@ -1019,15 +1029,17 @@ DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   JoinedRecords records;
   for (const int16_t choice : kOrder) {
     const char delimiter = delimiterOfChoice(choice);
-    // Before the delimiter no escape of quotes is decided: "" and R's \" alike come in pairs.
-    joinRecords(views.data(), views.size(), delimiter, QuoteEscape::Doubled, records);
-    const size_t header = fieldsOutsideQuotes(records.texts.front(), delimiter);
+    // The escape of quotes as the lines show it split at this mark: R's "said \"red, blue\""
+    // holds its comma where \" is a quote.
+    const QuoteEscape escape = backslashQuotesOfLines(views, 1, delimiter).escape();
+    joinRecords(views.data(), views.size(), delimiter, escape, records);
+    const size_t header = fieldsOutsideQuotes(records.texts.front(), delimiter, escape);
     int32_t dataLines = 0;
     int32_t split = 0;
     int32_t alike = 0;
     for (size_t i = 1; i < records.texts.size(); ++i) {
       if (trimBlanks(records.texts[i]).empty()) continue;
-      const size_t fields = fieldsOutsideQuotes(records.texts[i], delimiter);
+      const size_t fields = fieldsOutsideQuotes(records.texts[i], delimiter, escape);
       ++dataLines;
       if (fields > 1) ++split;
       if (fields == header || fields == header + 1) ++alike;
@@ -1060,6 +1072,9 @@ struct ReadingEvidence {
   EncodingTally encoding;  // the lines' bytes beyond ASCII
   // The header line's fields noted apart: they count once that line reads as a record.
   std::vector<ColumnEvidence> header;
+  BackslashQuotesEvidence backslashQuotes;  // of every line, as the file writes it
+  // What the lines below a line 1 of numbers that may head them write under those numbers.
+  LineOneEvidence lineOne;
 };
 
 namespace {
@@ -1089,7 +1104,7 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
   std::vector<FirstLineColumn> columns;
   for (const ColumnReading& c : reading.columns)
     columns.push_back({c.type, c.marks.decimal, c.marks.grouping, reading.decimal, c.missingMark});
-  reading.firstLine = firstLineReading(reading.headerFields, columns);
+  reading.firstLine = firstLineReading(reading.headerFields, columns, &evidence.lineOne);
   reading.firstLine.line = reading.headerLine;
   if (!firstLineIsRecord(reading.firstLine.kind)) return;
   reading.noNames = true;
@@ -1103,7 +1118,8 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
 namespace {
 // Whether the file's quoted fields write a quote as \", from its first lines as the sample reads
 // them: up to its count of lines, a longer line than it holds passed over (the sample keeps it
-// empty), a line 1 "sep=" left out. A file that cannot be read writes none.
+// empty), a line 1 "sep=" left out. A file that cannot be read writes none. The lines are split
+// so until all of them have decided (readFile).
 BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, FileEncoding encoding) {
   std::vector<std::string> lines;
   try {
@@ -1136,10 +1152,19 @@ BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, F
   return found;
 }
 
+// The field that shows a file writes \" as a quote, in the program's text.
+BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
+  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
+  return found;
+}
+
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
 // the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).
+// The lines are split by `knownQuotes` where all the file's lines decided it before, else by what
+// its first lines decide; every line read is looked at for the file's decision.
 FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                     const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding) {
+                     const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding,
+                     const std::optional<BackslashQuotes>& knownQuotes) {
   FileReading reading;
   reading.readAs = encoding;
   EncodingTally tally;
@@ -1150,12 +1175,15 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   std::vector<ColumnEvidence> headerEvidence(evidence.size());
   const char delimiter = delimiterOfChoice(delimiterChoice);
   std::vector<std::string> sampleLines;  // for the delimiters the lines hold
+  BackslashQuotesEvidence quotes;  // of every line read
+  LineOneEvidence lineOne;
   try {
     std::error_code error;
     reading.fileBytes = std::filesystem::file_size(path, error);
     reading.modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
-    reading.backslashQuotes = backslashQuotesOfFile(path, delimiter, encoding);
+    reading.backslashQuotes = knownQuotes ? *knownQuotes : backslashQuotesOfFile(path, delimiter, encoding);
     const QuoteEscape escape = reading.backslashQuotes.escape();
+    reading.splitBy = escape;
     FileSystem::TextFileReader reader(path);
     std::string decoded;
     std::vector<std::string_view> fields;
@@ -1174,10 +1202,20 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       bool whole = true;
     };
     std::deque<LineRead> ahead;
+    // Every line read by itself is looked at for how the file writes a quote, as the blocks after
+    // them look at theirs.
+    int32_t linesRead = 0;
     const auto readNext = [&](LineRead& to) {
       const std::optional<uint64_t> place = reader.plainPlace();
       if (!reader.readLine(to.bytes, kLongestLineRead, to.whole)) return false;
       done += to.bytes.size() + 1;
+      if (++linesRead == 1) {
+        std::string_view first = to.bytes;
+        if (first.starts_with("\xEF\xBB\xBF")) first.remove_prefix(3);
+        if (to.whole && delimiterNamedByLine(first) < 0) quotes.noteLine(first, 1, delimiter);
+      } else if (to.whole) {
+        quotes.noteLine(to.bytes, linesRead, delimiter);
+      }
       if (place)
         if (const size_t at = firstByteNotText(to.bytes); at != std::string_view::npos) {
           reading.notText = textFaultAt(to.bytes, at, *place);
@@ -1291,6 +1329,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::string header = *text;
         splitDelimitedLine(header, delimiter, removeQuotes, escape, fields);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
+        lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice));
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
         continue;
@@ -1299,12 +1338,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
       if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
+      if (lineOne.active()) lineOne.note(fields.data(), fields.size());
     }
     // The rest in batches of blocks, side by side; the progress is told and the read may be
     // stopped between batches (every few megabytes, however long the lines).
     std::vector<LineBlock> blocks(lineBlocksSideBySide());
     std::vector<std::vector<ColumnEvidence>> parts(blocks.size());
     std::vector<EncodingTally> partTallies(blocks.size());
+    std::vector<LineOneEvidence> partLineOnes(blocks.size());
     int32_t next = line + 1;
     while (line >= kMaxSampleLines && !sampleOnly && !reading.notText) {
       if (progress && progress(done, reading.fileBytes)) {
@@ -1320,23 +1361,28 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       runSideBySide(batch.blocks, [&](size_t k) {
         parts[k].assign(evidence.size(), ColumnEvidence{});
         partTallies[k] = EncodingTally{};
+        partLineOnes[k] = lineOne.noneNoted();
         std::string scratch;
         std::vector<std::string_view> partFields;
         const LineBlock& block = blocks[k];
         for (size_t i = 0; i < block.lines.size(); ++i)
-          noteLine(parts[k], evidence, partTallies[k], block.lines[i], block.lineNumber(i), splitting, scratch,
-                   partFields);
+          noteLine(parts[k], evidence, partTallies[k], partLineOnes[k], block.lines[i], block.lineNumber(i), splitting,
+                   scratch, partFields);
       });
       for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
         tally.addLater(partTallies[k]);
+        quotes.add(blocks[k].backslashQuotes);
+        lineOne.add(partLineOnes[k]);
       }
       done += batch.bytes;
       if (batch.longLine) {
         ++next;
         uint64_t unlimited = UINT64_MAX;
         reader.skipRestOfLine(unlimited);
-      } else if (batch.blocks < blocks.size()) {
+      } else if (batch.blocks < blocks.size() && reader.atEnd()) {
+        // A batch of fewer blocks than it may hold ends the file only where the reader is at its
+        // end: blocks read at their places leave a last line ended by a CR alone to the next.
         break;
       }
     }
@@ -1359,7 +1405,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
                           {delimiter, removeQuotes, reading.backslashQuotes.escape(), {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;
   reading.encoding = tally;
-  ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence)};
+  // A reading of the sample alone keeps the decision it split by until the build's lines add theirs.
+  if (!reading.sampleOnly) reading.backslashQuotes = backslashQuotesAsText(quotes.decision(), encoding);
+  ReadingEvidence all{std::move(evidence), tally, std::move(headerEvidence), quotes, std::move(lineOne)};
   decideReading(reading, all);
   if (reading.sampleOnly) reading.sampleEvidence = std::make_shared<ReadingEvidence>(std::move(all));
   return reading;
@@ -1507,13 +1555,16 @@ bool progressInWindow(uint64_t done, uint64_t total) {
 }  // namespace
 
 FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                          const ReadingProgress& progress, FileEncoding encoding) {
-  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, encoding);
+                          const ReadingProgress& progress, FileEncoding encoding,
+                          const std::optional<BackslashQuotes>& knownQuotes) {
+  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, encoding, knownQuotes);
   // Its lines decide otherwise than the encoding they were read by, and some of them read
-  // otherwise so: read again by their answer (a file whose sample holds none of its letters that
-  // tell, or only some).
-  if (!reading.readAsItsEncoding() && !reading.stopped && !reading.notText)
-    reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, reading.encoding.encoding());
+  // otherwise so (a file whose sample holds none of its letters that tell, or only some), or they
+  // write a quote otherwise than its first lines showed (R's first \" after them): read again by
+  // their answer.
+  if ((!reading.readAsItsEncoding() || !reading.splitAsDecided()) && !reading.stopped && !reading.notText)
+    reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false,
+                       reading.readAsItsEncoding() ? reading.readAs : reading.encoding.encoding(), reading.backslashQuotes);
   return reading;
 }
 
@@ -1529,6 +1580,22 @@ std::optional<FileEncoding> knownFileEncoding(const std::string& path) {
   return std::nullopt;
 }
 
+std::optional<BackslashQuotes> knownBackslashQuotes(const std::string& path, int16_t delimiterChoice) {
+  if (gFileReadings.empty()) return std::nullopt;
+  std::error_code error;
+  const uint64_t bytes = std::filesystem::file_size(path, error);
+  const int64_t modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+  for (auto it = gFileReadings.rbegin(); it != gFileReadings.rend(); ++it)
+    if (it->path == path && it->fileBytes == bytes && it->modified == modified && it->delimiterChoice == delimiterChoice &&
+        !it->sampleOnly && !it->stopped && !it->notText)
+      return it->backslashQuotes;
+  return std::nullopt;
+}
+
+void noteLaterBackslashQuotes(ReadingEvidence& evidence, const BackslashQuotesEvidence& lines) {
+  evidence.backslashQuotes.add(lines);
+}
+
 void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32_t line, char delimiter,
                         bool removeQuotes, QuoteEscape escape) {
   tallyFileLine(evidence.encoding, bytes, line, delimiter, removeQuotes, escape);
@@ -1536,10 +1603,15 @@ void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32
 
 void ReadingEvidenceDeleter::operator()(ReadingEvidence* evidence) const { delete evidence; }
 
-ReadingEvidencePtr laterLinesEvidence(int16_t columns) {
+ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& lineOne) {
   ReadingEvidencePtr evidence(new ReadingEvidence);
   evidence->columns.resize(size_t(std::max<int16_t>(columns, 0)));
+  evidence->lineOne = lineOne.noneNoted();
   return evidence;
+}
+
+LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading) {
+  return lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(reading.delimiterChoice));
 }
 
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
@@ -1549,6 +1621,7 @@ void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view
   const std::string_view* const texts = fields.data();
   for (const int16_t column : columns)
     if (size_t(column) < n) noteTrimmedText(noted[column], texts[column], line);
+  if (evidence.lineOne.active()) [[unlikely]] evidence.lineOne.note(fields.data(), fields.size());
 }
 
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line) {
@@ -1587,6 +1660,8 @@ void addLaterLines(ReadingEvidence& evidence, const ReadingEvidence& later) {
   for (size_t k = 0; k < evidence.columns.size() && k < later.columns.size(); ++k)
     addEvidence(evidence.columns[k], later.columns[k]);
   evidence.encoding.addLater(later.encoding);
+  evidence.backslashQuotes.add(later.backslashQuotes);
+  evidence.lineOne.add(later.lineOne);
 }
 
 bool sameDecisions(const FileReading& a, const FileReading& b) {
@@ -1597,7 +1672,7 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
     if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder || x.missingMark != y.missingMark)
       return false;
   }
-  return a.noNames == b.noNames;
+  return a.noNames == b.noNames && a.backslashQuotes.escape() == b.backslashQuotes.escape();
 }
 
 const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t lines) {
@@ -1609,6 +1684,9 @@ const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t l
     it->sampleEvidence.reset();
     it->lines = std::max(it->lines, lines);
     it->encoding = all.encoding;
+    // Where all the lines decide another escape than the sample's, the columns were split
+    // otherwise than the file writes them: the reading is made again (fileReadingFor).
+    it->backslashQuotes = backslashQuotesAsText(all.backslashQuotes.decision(), it->readAs);
     decideReading(*it, all);
     return *it;
   }
@@ -1626,7 +1704,7 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
   for (auto it = gFileReadings.begin(); it != gFileReadings.end(); ++it) {
     if (it->path != path || it->fileBytes != bytes || it->modified != modified) continue;
     if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes &&
-        it->columns.size() == size_t(std::max<int16_t>(columns, 0))) {
+        it->columns.size() == size_t(std::max<int16_t>(columns, 0)) && (it->splitAsDecided() || it->stopped)) {
       // The one asked for is the one in use: last.
       std::rotate(it, it + 1, gFileReadings.end());
       return gFileReadings.back();
@@ -1637,9 +1715,15 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
     return r.path != path || r.fileBytes != bytes || r.modified != modified;
   });
   FileReading fresh;
-  // Read from the encoding the sample is read by: most often the file's.
+  // Read from the encoding the sample is read by (most often the file's), and by the escape of
+  // quotes a reading of all the lines decided, where one did.
+  const std::optional<BackslashQuotes> quotes = knownBackslashQuotes(path, delimiterChoice);
+  // A reading that all its lines showed to be split otherwise is replaced.
+  std::erase_if(gFileReadings, [&](const FileReading& r) {
+    return r.delimiterChoice == delimiterChoice && r.removeQuotes == removeQuotes && !r.splitAsDecided();
+  });
   const auto read = [&] {
-    fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow, sampleEncoding());
+    fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow, sampleEncoding(), quotes);
   };
   if (gRunLongFileRead && bytes >= kLongFileReadBytes)
     gRunLongFileRead(read);
@@ -1652,7 +1736,11 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns) {
   gFileReadings.clear();
-  gFileReadings.push_back(readFile(path, delimiterChoice, removeQuotes, columns, {}, true, sampleEncoding()));
+  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, {}, true, sampleEncoding(), std::nullopt);
+  // A file no longer than the sample was read whole: split as all its lines decide.
+  if (!reading.sampleOnly && !reading.splitAsDecided() && !reading.stopped && !reading.notText)
+    reading = readFile(path, delimiterChoice, removeQuotes, columns, {}, true, reading.readAs, reading.backslashQuotes);
+  gFileReadings.push_back(std::move(reading));
   return gFileReadings.back();
 }
 

@@ -38,11 +38,14 @@ struct DelimiterGuess {
 // (or one more, as R writes row names) wins, the order above breaking ties. A delimiter inside
 // double quotes never counts. Without any such candidate the first in that order that splits the
 // header is taken, else Comma. The header and the data lines are records at each candidate
-// (joinRecords): a quoted text over lines, line 1's included, counts as one field.
+// (joinRecords): a quoted text over lines, line 1's included, counts as one field. Each candidate
+// reads quotes as the lines show them split at it (backslashQuotesOfLines).
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines);
 // The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
-// a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at.
-size_t fieldsOutsideQuotes(std::string_view line, char delimiter);
+// a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at. Where the file
+// writes a quote inside quotes as \" (`escape`), that one closes none: R's "said \"red, blue\""
+// holds its comma.
+size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape escape = QuoteEscape::Doubled);
 
 // ---- How a column writes its numbers --------------------------------------------------------
 
@@ -189,10 +192,14 @@ struct FileReading {
   // no part of it: "c0" of "# c0,c1,c2". Empty for none.
   std::string nameAfterCommentMark;
   int32_t headerLine = 1;
-  // Its quoted fields write a quote inside them as \" (R's write.table): decided from its first
-  // lines, as the sample decides it (backslashQuotesOfLines), before a line is split; every line
-  // of the file is split so.
+  // Its quoted fields write a quote inside them as \" (R's write.table): decided from all the
+  // lines read (BackslashQuotesEvidence), the field shown in the program's text. The lines were
+  // split by `splitBy`: the decision of a reading of the whole file made before, else that of its
+  // first lines (the sample's); where all its lines decide otherwise, the file is read again by
+  // their decision (readWholeFile), and a reading of the sample alone is built again so.
   BackslashQuotes backslashQuotes;
+  QuoteEscape splitBy = QuoteEscape::Doubled;
+  bool splitAsDecided() const { return splitBy == backslashQuotes.escape(); }
   // Read with Remove Quotes off, every field of the file, its line of names' too, stands in double
   // quotes (an empty one aside): each keeps them, and no number or date is read. Said, with the
   // box that reads them without.
@@ -235,8 +242,12 @@ using ReadingProgress = std::function<bool(uint64_t done, uint64_t total)>;
 // looked at). A file that cannot be read gives what was read. Its lines beyond ASCII are read by
 // `encoding`, and where all its lines decide another encoding that reads some of them otherwise,
 // the file is read once more by that one (rare: a file whose sample tells otherwise than the rest).
+// Where all its lines show that it writes a quote inside quotes otherwise than its first lines
+// do, it is read again by their decision too; `knownQuotes`, the decision of a reading of all its
+// lines made before, saves that.
 FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                          const ReadingProgress& progress = {}, FileEncoding encoding = FileEncoding::Utf8);
+                          const ReadingProgress& progress = {}, FileEncoding encoding = FileEncoding::Utf8,
+                          const std::optional<BackslashQuotes>& knownQuotes = std::nullopt);
 
 // The reading of the file the import works on, for the current delimiter and quote choice: read
 // once (readWholeFile), and again only when the file changed or a delimiter, quote choice or
@@ -256,6 +267,9 @@ void forgetFileReadings();
 // The encoding of the file as a kept reading of all its lines decided it, while the file is as it
 // was read; nothing without one.
 std::optional<FileEncoding> knownFileEncoding(const std::string& path);
+// Whether the file writes a quote inside quotes as \", as a kept reading of all its lines at that
+// delimiter decided it, while the file is as it was read; nothing without one.
+std::optional<BackslashQuotes> knownBackslashQuotes(const std::string& path, int16_t delimiterChoice);
 
 // The make-cube road reads a file once. Its reading is of the sample's lines
 // (sampleReadingFor), and the build, which reads every line anyway, gathers the evidence of the
@@ -265,13 +279,18 @@ std::optional<FileEncoding> knownFileEncoding(const std::string& path);
 // record), the build is made again by the completed reading.
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     int16_t columns);
-ReadingEvidencePtr laterLinesEvidence(int16_t columns);
+ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& lineOne);
+// What the lines after the sample note for line 1's judgement: its numbers' columns, where they
+// may head them (LineOneEvidence).
+LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
 // normalised), line `line`: those of `columns` (0-based). The build notes the others' texts
 // itself as it reads them (noteLaterText, noteLaterYearFirstDate, noteLaterPlainDecimal).
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
                    const std::vector<int16_t>& columns, int32_t line);
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);
+// What a batch's block of later lines shows of how the file writes a quote (LineBlock).
+void noteLaterBackslashQuotes(ReadingEvidence& evidence, const BackslashQuotesEvidence& lines);
 // A line beyond ASCII, as the file writes it, for the file's encoding.
 void noteLaterLineBytes(ReadingEvidence& evidence, std::string_view bytes, int32_t line, char delimiter,
                         bool removeQuotes, QuoteEscape escape);

@@ -12,38 +12,46 @@ namespace {
 
 size_t gLineBlockBytes = kLineBlockBytes;
 
+size_t gLineBlocksSideBySide = 0;
+
 // The records of a block whose lines hold a double quote: a record whose quoted field goes on
-// past its line takes the lines up to the quote that closes it (recordSpan), joined in place,
-// each line end a blank (a line end is a byte or two, so the text only moves back). Where `more`
-// lines may come and the block's last record is still open at its end, nothing is joined (the
-// block is split again once its end is known): the index of that record's line; npos otherwise.
-size_t joinQuotedLines(LineBlock& block, char delimiter, QuoteEscape escape, bool more) {
-  std::vector<std::string_view>& lines = block.lines;
+// past its line takes the lines up to the quote that closes it (recordSpan). Only found here, the
+// text left as read (joinQuotedLines joins them). Where `more` lines may come and the block's
+// last record is still open at its end, the index of that record's line (the block is split again
+// once its end is known); npos otherwise.
+size_t findQuotedLines(LineBlock& block, char delimiter, QuoteEscape escape, bool more) {
+  const std::vector<std::string_view>& lines = block.lines;
   const size_t count = lines.size();
-  struct Join {
-    size_t at;
-    size_t lines;
-    int32_t column;
-  };
-  std::vector<Join> joins;
   for (size_t i = 0; i < count;) {
     if (!std::memchr(lines[i].data(), '"', lines[i].size())) {
       ++i;
       continue;
     }
     const RecordSpan span = recordSpan(lines.data() + i, count - i, delimiter, escape, more);
-    if (span.pending) return i;
-    if (span.lines > 1) joins.push_back({i, span.lines, span.firstColumn});
+    if (span.pending) {
+      block.joins.clear();
+      return i;
+    }
+    if (span.lines > 1) block.joins.push_back({i, span.lines, span.firstColumn});
     i += span.lines;
   }
-  if (joins.empty()) return std::string_view::npos;
+  return std::string_view::npos;
+}
+
+// The records found joined in place, each line end a blank (a line end is a byte or two, so the
+// text only moves back), and the line breaks so read counted.
+void joinQuotedLines(LineBlock& block) {
+  std::vector<std::string_view>& lines = block.lines;
+  const size_t count = lines.size();
+  const std::vector<LineBlock::Join>& joins = block.joins;
+  if (joins.empty()) return;
   char* const base = block.text.data();
   block.lineAfterFirst.reserve(count);
   block.firstBreakAfterFirst = int32_t(joins.front().at);
   block.firstBreakColumn = joins.front().column;
   size_t out = 0;
   size_t i = 0;
-  for (const Join& join : joins) {
+  for (const LineBlock::Join& join : joins) {
     for (; i < join.at; ++i) {
       block.lineAfterFirst.push_back(int32_t(i));
       lines[out++] = lines[i];
@@ -72,12 +80,12 @@ size_t joinQuotedLines(LineBlock& block, char delimiter, QuoteEscape escape, boo
   }
   lines.resize(out);
   block.nonEmptyLines = size_t(std::count_if(lines.begin(), lines.end(), [](std::string_view l) { return !l.empty(); }));
-  return std::string_view::npos;
 }
 
 // The lines of a block, as the reader gives them one at a time: a line ends at CR, LF or CR LF.
-// Where they hold a double quote (and `join`), records whose quoted field spans lines are made
-// one (joinQuotedLines); the index of a record left open at the block's end, else npos.
+// Where they hold a double quote (and `join`), the records whose quoted field spans lines are
+// found (findQuotedLines); the index of a record left open at the block's end, else npos. The
+// text stays as read.
 size_t splitLines(LineBlock& block, char delimiter, QuoteEscape escape, bool more, bool join) {
   block.lines.clear();
   block.nonEmptyLines = 0;
@@ -85,6 +93,8 @@ size_t splitLines(LineBlock& block, char delimiter, QuoteEscape escape, bool mor
   block.quotedBreaks = 0;
   block.firstBreakAfterFirst = 0;
   block.firstBreakColumn = 0;
+  block.joins.clear();
+  block.backslashQuotes = BackslashQuotesEvidence{};
   const char* p = block.text.data() + block.begin;
   const char* const end = block.text.data() + block.text.size();
   while (p < end) {
@@ -98,8 +108,19 @@ size_t splitLines(LineBlock& block, char delimiter, QuoteEscape escape, bool mor
   block.fileLines = block.lines.size();
   // Most blocks hold no double quote: one look at their bytes.
   const char* const from = block.text.data() + block.begin;
-  if (!join || !std::memchr(from, '"', size_t(end - from))) return std::string_view::npos;
-  return joinQuotedLines(block, delimiter, escape, more);
+  block.holdsQuotes = std::memchr(from, '"', size_t(end - from)) != nullptr;
+  if (!join || !block.holdsQuotes) return std::string_view::npos;
+  return findQuotedLines(block, delimiter, escape, more);
+}
+
+// The block's lines as the file writes them looked at for \" (a block without one is passed over
+// at a glance), then its records joined.
+void finishBlock(LineBlock& block, char delimiter) {
+  const std::string_view text = std::string_view(block.text).substr(block.begin);
+  if (block.holdsQuotes && ::memmem(text.data(), text.size(), "\\\"", 2))
+    for (size_t i = 0; i < block.lines.size(); ++i)
+      block.backslashQuotes.noteLine(block.lines[i], block.firstLine + int32_t(i), delimiter);
+  joinQuotedLines(block);
 }
 
 // The batch read one block after the other, as the reader cuts them.
@@ -213,7 +234,11 @@ bool readBlocksAt(FileSystem::TextFileReader& reader, std::vector<LineBlock>& bl
 
 }  // namespace
 
-size_t lineBlocksSideBySide() { return std::clamp<size_t>(processorsAtHand(), 1, 8); }
+size_t lineBlocksSideBySide() {
+  return std::clamp<size_t>(gLineBlocksSideBySide > 0 ? gLineBlocksSideBySide : processorsAtHand(), 1, 8);
+}
+
+void setLineBlocksSideBySide(size_t blocks) { gLineBlocksSideBySide = blocks; }
 
 size_t lineBlockBytes() { return gLineBlockBytes; }
 
@@ -282,6 +307,12 @@ LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBloc
     if (!batch.notText && blocks[k].notTextAt != npos)
       batch.notText = textFaultAt(blocks[k].text, blocks[k].notTextAt, blocks[k].place);
   }
+  // Each block's records are joined once the blocks' ends are settled: a block split again after
+  // a record from the block before came into it is split from its bytes as read, so that no line
+  // break is counted twice or lost, however many blocks the batch has.
+  runSideBySide(batch.blocks, [&](size_t k) {
+    if (blocks[k].notTextAt == npos) finishBlock(blocks[k], delimiter);
+  });
   if (!batch.notText && reader.readsUtf16()) batch.notText = utf16FaultOf(reader);
   return batch;
 }

@@ -34,6 +34,19 @@ struct alignas(64) LineBlock {
   int32_t quotedBreaks = 0;
   int32_t firstBreakAfterFirst = 0;
   int32_t firstBreakColumn = 0;
+  // What its lines, each as the file writes it, show of how the file writes a quote inside quotes:
+  // added up over the blocks in the order of the file, it is the file's decision.
+  BackslashQuotesEvidence backslashQuotes;
+  bool holdsQuotes = false;  // a double quote lies among its lines (most blocks hold none)
+  // The records of lines whose quoted field spans them, found before any is joined: a block whose
+  // first lines turn out to end a record the block before began is split again from its bytes as
+  // read. The first line's index, the lines, and the field whose line break comes first.
+  struct Join {
+    size_t at;
+    size_t lines;
+    int32_t column;
+  };
+  std::vector<Join> joins;
   // The file line of lines[i].
   int32_t lineNumber(size_t i) const {
     return firstLine + (lineAfterFirst.empty() ? int32_t(i) : lineAfterFirst[i]);
@@ -62,8 +75,11 @@ struct LineBatch {
 LineBatch readLineBatch(FileSystem::TextFileReader& reader, std::vector<LineBlock>& blocks, size_t limit,
                         int32_t& firstLine, char delimiter, QuoteEscape escape);
 
-// The blocks worked on side by side: as many as the processors at hand, at most eight.
+// The blocks worked on side by side: as many as the processors at hand, at most eight. The tests
+// set another count (0: the processors' again), so that a file is read in 1 to 8 blocks on any
+// machine.
 size_t lineBlocksSideBySide();
+void setLineBlocksSideBySide(size_t blocks);
 // The bytes of a block: a megabyte, a few lines more or less; the tests make it small, so that
 // every file crosses blocks.
 constexpr size_t kLineBlockBytes = size_t(1) << 20;

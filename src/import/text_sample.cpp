@@ -46,6 +46,8 @@ std::vector<std::pair<int16_t, std::string>> gSampleBytesBeyondAscii;
 FileEncoding gSampleEncoding = FileEncoding::Utf8;
 // The parsed sample's first row holds names made for a file without a line of names.
 bool gSampleMadeNames = false;
+// The escape the parsed sample was split by.
+QuoteEscape gSampleSplitBy = QuoteEscape::Doubled;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
@@ -546,7 +548,7 @@ bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vec
 }
 
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
-                        std::vector<std::string_view>& fields) {
+                        std::vector<std::string_view>& fields, bool* textAfterQuote) {
   fields.clear();
   if (line.empty()) return false;
   // Every list of the program separates its cells by tabs, and so does the cube's text export: a
@@ -580,6 +582,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
     size_t s = r;
     while (s < n && data[s] == ' ') ++s;
     bool emptyInQuotes = false;
+    bool closed = false;
     if (s < n && data[s] == '"') {
       while (r < s) data[w++] = data[r++];
       if (!removeQuotes) data[w++] = '"';
@@ -603,6 +606,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
           continue;
         }
         emptyInQuotes = w == inside;
+        closed = true;
         if (!removeQuotes) data[w++] = '"';
         ++r;
         break;
@@ -611,6 +615,8 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
     // The unquoted field, or what follows a closing quote, up to the delimiter.
     const size_t after = w;
     moveUpTo(delimiter);
+    if (closed && textAfterQuote && !*textAfterQuote)
+      *textAfterQuote = !trimBlanks(std::string_view(data + after, w - after)).empty();
     // "" alone is an empty field whether or not the quotes go: pandas writes a missing value so.
     if (emptyInQuotes && !removeQuotes && trimBlanks(std::string_view(data + after, w - after)).empty()) w = start;
     fields.emplace_back(data + start, w - start);
@@ -698,50 +704,89 @@ size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape) 
 }
 }  // namespace
 
-BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter) {
+void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, char delimiter) {
+  if (otherWayLine > 0 && otherWayLine <= number) return;
+  if (line.find("\\\"") == std::string_view::npos) return;
   // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
   // A quote closes a field cleanly where a delimiter or the line's end follows it, blanks aside.
-  const auto closesCleanly = [&](std::string_view line, size_t after) {
+  const auto closesCleanly = [&](size_t after) {
     while (after < line.size() && blank(line[after])) ++after;
     return after == line.size() || line[after] == delimiter;
   };
-  BackslashQuotes found;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (line.find("\\\"") == std::string_view::npos) continue;
-    for (size_t start = 0; start <= line.size();) {
-      size_t s = start;
-      while (s < line.size() && blank(line[s])) ++s;
-      size_t next = s;
-      if (s < line.size() && line[s] == '"') {
-        const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled);
-        const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash);
-        const bool doubledStray = doubled != std::string_view::npos && !closesCleanly(line, doubled);
-        const bool escapedStray = escaped != std::string_view::npos && !closesCleanly(line, escaped);
-        // The field read whole one way and closed before other text the other.
-        if (escapedStray && !doubledStray) return {};
-        if (doubledStray && !escapedStray && found.line == 0) {
-          const size_t end = escaped == std::string_view::npos ? line.size() : escaped;
-          found = {firstLine + int32_t(k), std::string(line.substr(s, end - s))};
-        }
-        next = doubledStray ? escaped : doubled;
-        if (next == std::string_view::npos) break;
+  for (size_t start = 0; start <= line.size();) {
+    size_t s = start;
+    while (s < line.size() && blank(line[s])) ++s;
+    size_t next = s;
+    if (s < line.size() && line[s] == '"') {
+      const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled);
+      const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash);
+      const bool doubledStray = doubled != std::string_view::npos && !closesCleanly(doubled);
+      const bool escapedStray = escaped != std::string_view::npos && !closesCleanly(escaped);
+      // The field read whole one way and closed before other text the other.
+      if (escapedStray && !doubledStray) {
+        otherWayLine = number;
+        return;
       }
-      const size_t cut = line.find(delimiter, next);
-      if (cut == std::string_view::npos) break;
-      start = cut + 1;
+      if (doubledStray && !escapedStray && (first.line == 0 || number < first.line)) {
+        const size_t end = escaped == std::string_view::npos ? line.size() : escaped;
+        first = {number, std::string(line.substr(s, end - s))};
+      }
+      next = doubledStray ? escaped : doubled;
+      if (next == std::string_view::npos) break;
     }
+    const size_t cut = line.find(delimiter, next);
+    if (cut == std::string_view::npos) break;
+    start = cut + 1;
   }
-  return found;
+}
+
+void BackslashQuotesEvidence::add(const BackslashQuotesEvidence& other) {
+  if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line)) first = other.first;
+  if (other.otherWayLine > 0 && (otherWayLine == 0 || other.otherWayLine < otherWayLine)) otherWayLine = other.otherWayLine;
+}
+
+BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter) {
+  BackslashQuotesEvidence evidence;
+  for (size_t k = 0; k < lines.size(); ++k) evidence.noteLine(lines[k], firstLine + int32_t(k), delimiter);
+  return evidence.decision();
+}
+
+void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape escape, std::vector<FieldAsWritten>& out) {
+  out.clear();
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  for (size_t start = 0, field = 0;; ++field) {
+    size_t s = start;
+    while (s < line.size() && blank(line[s])) ++s;
+    size_t next = s;
+    bool closed = false;
+    if (s < line.size() && line[s] == '"') {
+      next = afterQuotedField(line, s, escape);
+      if (next == std::string_view::npos) return;
+      closed = true;
+    }
+    size_t cut = line.find(delimiter, next);
+    const size_t end = cut == std::string_view::npos ? line.size() : cut;
+    if (closed) {
+      size_t k = next;
+      while (k < end && blank(line[k])) ++k;
+      if (k < end) out.push_back({field, line.substr(s, end - s)});
+    }
+    if (cut == std::string_view::npos) return;
+    start = cut + 1;
+  }
 }
 
 BackslashQuotes sampleBackslashQuotes() {
+  if (!gTextFilePath.empty())
+    if (std::optional<BackslashQuotes> known = knownBackslashQuotes(gTextFilePath, gDelimiterChoice)) return *known;
   std::vector<std::string_view> lines;
   lines.reserve(size_t(gSampleLineCount));
   for (int16_t i = 0; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
   return backslashQuotesOfLines(lines, sampleFileLine(0), gDelimiter.empty() ? ',' : gDelimiter[0]);
 }
+
+QuoteEscape sampleSplitBy() { return gSampleSplitBy; }
 
 void appendRecordLine(std::string& record, std::string_view line) {
   record += ' ';
@@ -1209,6 +1254,7 @@ void m002ParseSample() {
   std::vector<std::string_view> fields;
   // Comment lines above the names are no record: the header is the record below them.
   const QuoteEscape escape = sampleBackslashQuotes().escape();
+  gSampleSplitBy = escape;
   std::vector<std::pair<std::string, int16_t>> records =
       sampleRecords(delimiter, escape, sampleCommentLines(), kMaxSampleLines);
   // A file whose reading finds no line of names: its first record is a data row under names made

@@ -162,12 +162,16 @@ bool sampleDelimiterSplitsARecord();
 // the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per
 // field. Returns true when the line ends inside a quoted field: that field then ends with the
 // line (a quoted field never spans lines).
+// `textAfterQuote`, where given, is set when a field goes on after its closing quote
+// (fieldsWithTextAfterQuote tells which).
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
-                        std::vector<std::string_view>& fields);
+                        std::vector<std::string_view>& fields, bool* textAfterQuote = nullptr);
 
 // Whether a file's quoted fields write a quote inside them as \" and never as "": decided once for
-// the file from its first lines (the sample's, `lines`, the first being file line `firstLine`)
-// split at `delimiter`, every road reading them alike. A quoted field that holds \" tells the
+// the file from all its lines (BackslashQuotesEvidence, gathered as the lines are read), each
+// line by itself as the file writes it (a line 1 "sep=" left out), split at `delimiter`, so that
+// every road, whatever blocks it reads, decides alike. R writes its first \" where a text first
+// holds a quote, which may be far down a file. A quoted field that holds \" tells the
 // ways apart where one of them reads it whole and the other closes it before other text: R's
 // "say \"red\"" read with "" alone closes after "say \" and leaves red\"" behind, and a path
 // "C:\dir\" written with "" closes where that rule closes it, the other leaving it open. The file
@@ -181,10 +185,35 @@ struct BackslashQuotes {
   QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
   bool operator==(const BackslashQuotes&) const = default;
 };
+// What lines show of it, added up in the order of the file: the first field read whole only with
+// \" as a quote, and the first line with a field read whole only without. Adding lines twice
+// changes nothing, so that blocks that overlap the lines read before them add up right.
+struct BackslashQuotesEvidence {
+  BackslashQuotes first;     // the field as the file writes it (bytes)
+  int32_t otherWayLine = 0;  // 0: none
+  // File line `number`, its line end and a byte-order mark taken off.
+  void noteLine(std::string_view line, int32_t number, char delimiter);
+  void add(const BackslashQuotesEvidence& other);
+  BackslashQuotes decision() const { return otherWayLine > 0 ? BackslashQuotes{} : first; }
+};
+// The decision of `lines`, the first being file line `firstLine`.
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter);
-// The sample's decision at the current delimiter (gSampleLines, gDelimiter): the one a reading of
-// the file makes from the same lines (FileReading::backslashQuotes).
+// The decision at the current delimiter (gDelimiter): the file's, where a reading of all its lines
+// made it (knownBackslashQuotes, file_reading.h); until then the sample's lines' (gSampleLines),
+// which are the first a reading of the file looks at too.
 BackslashQuotes sampleBackslashQuotes();
+// The escape the sample was last parsed by (m002ParseSample): where the file's lines decide
+// otherwise, it is parsed again.
+QuoteEscape sampleSplitBy();
+
+// A field whose quote closes before other text ("a"b,1; R's "12\" screen" read without \" as a
+// quote): the splitting rule reads it on to its delimiter, the text after the quote kept. Such
+// fields of `line`: the field (0-based) and the field as the line writes it, blanks cut.
+struct FieldAsWritten {
+  size_t field = 0;
+  std::string_view text;
+};
+void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape escape, std::vector<FieldAsWritten>& out);
 
 // ---- Records that span lines ------------------------------------------------------------
 

@@ -593,6 +593,169 @@ bool isValueWrittenOtherwise(std::string_view field, int16_t type) {
 }
 }  // namespace
 
+namespace {
+// A number written plainly, or (where the file may write one) with a decimal comma: "0,5" in a
+// file split by ";". A number of line 1 and the numbers below it are read alike.
+std::optional<double> plainNumberOf(std::string_view text, bool decimalComma) {
+  const std::string_view t = bareVariableName(trimBlanks(text));
+  if (isImportNumber(t)) return parseImportDouble(t);
+  if (decimalComma && isImportNumber(t, ',')) return parseImportDouble(t, ',');
+  return std::nullopt;
+}
+
+// The writers' own spellings of a missing value: R's NA, pandas' NaN and nan, N/A and n/a as
+// people type them, SQL's NULL, a spreadsheet's #N/A, Python's None; Stata's "." and a "-".
+// "Na" or "Null" is a name as often (sodium).
+bool isMissingValueSpelling(std::string_view t) {
+  static constexpr std::string_view kSpellings[] = {"NA",   "NaN",  "nan", "N/A", "n/a", "NULL",
+                                                    "null", "#N/A", "None", "none", ".",  "-"};
+  return std::find(std::begin(kSpellings), std::end(kSpellings), t) != std::end(kSpellings);
+}
+
+// A mark that writes a value missing or withheld ("?", "*", "--", "..."): "%" and "#" name
+// columns of numbers as often.
+bool isMissingMark(std::string_view t) {
+  return isPunctuationMark(t) && t.find_first_not_of("?*-._") == std::string_view::npos;
+}
+}  // namespace
+
+LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool decimalComma) {
+  LineOneEvidence below;
+  below.decimalComma = decimalComma;
+  // pandas' header of a frame of one or two columns it numbered, over its unnamed index.
+  if ((fields.size() == 2 || fields.size() == 3) && bareVariableName(fields[0]).empty() &&
+      bareVariableName(fields[1]) == "0" && (fields.size() == 2 || bareVariableName(fields[2]) == "1")) {
+    below.shape = LineOneEvidence::Shape::UnnamedFrame;
+    below.columns = {0};
+    below.heads = {0};
+  } else {
+    size_t from = 0;
+    if (!fields.empty() && !plainNumberOf(fields.front(), decimalComma)) from = 1;
+    bool rising = fields.size() >= from + 3;
+    for (size_t k = from; k < fields.size() && rising; ++k) {
+      const std::optional<double> value = plainNumberOf(fields[k], decimalComma);
+      rising = value && (below.heads.empty() || *value > below.heads.back());
+      if (!rising) break;
+      below.columns.push_back(int16_t(k));
+      below.heads.push_back(*value);
+    }
+    if (rising) below.shape = LineOneEvidence::Shape::Rising;
+    else below.columns.clear(), below.heads.clear();
+  }
+  below.noted.assign(below.columns.size(), {});
+  for (size_t k = 0; k < fields.size(); ++k)
+    if (bareVariableName(fields[k]).empty()) below.emptyColumns.push_back(int16_t(k));
+  below.empties.assign(below.emptyColumns.size(), 0);
+  return below;
+}
+
+bool LineOneEvidence::emptyBelow(size_t column) const {
+  for (size_t k = 0; k < emptyColumns.size(); ++k)
+    if (size_t(emptyColumns[k]) == column) return empties[k] > 0;
+  return false;
+}
+
+void LineOneEvidence::note(const std::string_view* fields, size_t count) {
+  ++records;
+  // pandas writes a missing value as "", which it reads as an empty field.
+  for (size_t k = 0; k < emptyColumns.size(); ++k)
+    if (const size_t at = size_t(emptyColumns[k]); at < count && bareVariableName(trimBlanks(fields[at])).empty())
+      ++empties[k];
+  bool all = true;
+  bool rises = true;
+  double last = 0;
+  for (size_t k = 0; k < columns.size(); ++k) {
+    const size_t at = size_t(columns[k]);
+    const std::optional<double> value = at < count ? plainNumberOf(fields[at], decimalComma) : std::nullopt;
+    if (!value) {
+      all = false;
+      continue;
+    }
+    Column& c = noted[k];
+    c.lowest = c.numbers == 0 ? *value : std::min(c.lowest, *value);
+    c.highest = c.numbers == 0 ? *value : std::max(c.highest, *value);
+    ++c.numbers;
+    c.whole = c.whole && *value == std::floor(*value);
+    if (c.whole) c.sum += *value;
+    if (k > 0 && !(*value > last)) rises = false;
+    last = *value;
+  }
+  if (all && columns.size() > 1) ++(rises ? rising : notRising);
+}
+
+LineOneEvidence LineOneEvidence::noneNoted() const {
+  LineOneEvidence fresh;
+  fresh.shape = shape;
+  fresh.columns = columns;
+  fresh.heads = heads;
+  fresh.decimalComma = decimalComma;
+  fresh.noted.assign(noted.size(), {});
+  fresh.emptyColumns = emptyColumns;
+  fresh.empties.assign(empties.size(), 0);
+  return fresh;
+}
+
+void LineOneEvidence::add(const LineOneEvidence& later) {
+  for (size_t k = 0; k < noted.size() && k < later.noted.size(); ++k) {
+    Column& c = noted[k];
+    const Column& l = later.noted[k];
+    if (l.numbers == 0) continue;
+    c.lowest = c.numbers == 0 ? l.lowest : std::min(c.lowest, l.lowest);
+    c.highest = c.numbers == 0 ? l.highest : std::max(c.highest, l.highest);
+    c.numbers += l.numbers;
+    c.whole = c.whole && l.whole;
+    c.sum += l.sum;
+  }
+  for (size_t k = 0; k < empties.size() && k < later.empties.size(); ++k) empties[k] += later.empties[k];
+  records += later.records;
+  rising += later.rising;
+  notRising += later.notRising;
+}
+
+namespace {
+// Line 1's rising numbers are the names where the lines below prove it: their records do not
+// rise so and one of those numbers lies outside its column's values, by more than the mean step
+// between them (a frequency of 8000 over thresholds of hearing, an hour 0 over expression
+// levels); or they rise so too (percentiles) and every one of those numbers lies outside all of
+// their values. A file without names whose records rise, or whose line 1 lies among its
+// columns' values, keeps line 1 as its record.
+bool risingNumbersAreNames(const LineOneEvidence& below, FirstLineReading& first) {
+  const int32_t compared = below.rising + below.notRising;
+  first.recordsRise = compared > 0 && below.rising * 10 >= compared * 9;
+  double lowest = HUGE_VAL;
+  double highest = -HUGE_VAL;
+  for (const LineOneEvidence::Column& c : below.noted)
+    if (c.numbers > 0) lowest = std::min(lowest, c.lowest), highest = std::max(highest, c.highest);
+  bool anyOutside = false;
+  bool allBeyond = true;
+  for (size_t k = 0; k < below.columns.size(); ++k) {
+    const LineOneEvidence::Column& c = below.noted[k];
+    const double head = below.heads[k];
+    // A number over a column of no numbers (a text column under "125") lies outside its values;
+    // one a step of the column's values beyond them continues them (an index's 0 over 1, 2, 3).
+    const double step = c.numbers > 1 ? (c.highest - c.lowest) / (c.numbers - 1) : 0;
+    const bool outside = c.numbers == 0 || head < c.lowest - step || head > c.highest + step;
+    if (outside && !anyOutside) {
+      anyOutside = true;
+      first.outside = first.fields[size_t(below.columns[k])];
+      first.outsideColumn = int16_t(below.columns[k] + 1);
+    }
+    allBeyond = allBeyond && (head < lowest || head > highest);
+  }
+  return first.recordsRise ? allBeyond : anyOutside;
+}
+
+// pandas' index below its ",0,1": every record's first field a whole number, 0 to one fewer than
+// the records, each once (their sum tells a count from numbers that only span it).
+bool countsFromZero(const LineOneEvidence& below) {
+  if (below.noted.empty()) return false;
+  const LineOneEvidence::Column& c = below.noted.front();
+  const double n = below.records;
+  return below.records >= 2 && c.numbers == below.records && c.whole && c.lowest == 0 && c.highest == n - 1 &&
+         c.sum == n * (n - 1) / 2;
+}
+}  // namespace
+
 bool fieldsCountUp(const std::vector<std::string>& fields) {
   size_t from = 0;
   if (!fields.empty() && !isImportNumber(bareVariableName(fields.front()))) from = 1;
@@ -612,11 +775,15 @@ bool fieldsCountUp(const std::vector<std::string>& fields) {
   return true;
 }
 
-FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns) {
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns,
+                                  const LineOneEvidence* below) {
   FirstLineReading first;
   int32_t numbers = 0;
   int32_t years = 0;
-  int32_t datesWrittenOtherwise = 0;
+  int32_t words = 0;
+  int32_t missing = 0;
+  int32_t dates = 0;
+  bool missingNoted = false;  // an empty field may be the first
   bool allNumbers = !fields.empty();
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = bareVariableName(fields[k]);
@@ -634,43 +801,88 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
                            (unread->notations & ~(kBlankGroupsNotation | kApostropheGroupsNotation)) == 0;
     const bool infinity = isInfinityText(field);
     allNumbers = allNumbers && (number || infinity || groupedSo);
-    if (countsNeitherWay(field)) continue;
-    // The column's own mark for a missing number, as UCI's files write "?": a missing value.
-    if (!column.missingMark.empty() && field == bareVariableName(column.missingMark)) continue;
     const int16_t type = column.type;
-    const bool readAsValue =
-        type == kNumericType ? number || infinity || groupedSo : type == kDateType && readsAsDate(field);
-    if ((type == kNumericType || type == kDateType) && !readAsValue) {
-      // A value of a record written otherwise ("?", "(1234)") counts neither way, as the same
-      // field on another line is a value stored as missing or invalid; a word over the column
-      // is a name.
-      if (!isValueWrittenOtherwise(field, type)) return {};
-      if (first.stray.empty()) first.stray.assign(field);
-      // No date column is named by a mark ("?"), as "%" or "#" may name a column of numbers: over
-      // dates it is a record's value even where nothing else tells.
-      if (type == kDateType) ++datesWrittenOtherwise;
+    if (field.empty()) {
+      // Empty as the column is on other lines: its missing value, whatever its type. A column
+      // empty on line 1 alone is one the header leaves unnamed (pandas' index).
+      if (below && below->emptyBelow(k)) {
+        ++missing;
+        if (!missingNoted) missingNoted = first.missingStored = true, first.missingType = type;
+      }
       continue;
     }
+    if (type != kNumericType && type != kDateType) continue;
+    // How the file writes a missing value, on line 1 as on line 3: no name.
+    const bool columnsMark = !column.missingMark.empty() && field == bareVariableName(column.missingMark);
+    if (columnsMark || isMissingValueSpelling(field) || isMissingMark(field) || isDottedAbbreviation(field)) {
+      ++missing;
+      // Stored as missing, as on line 3; "none" or "?" once is stored as invalid, a value
+      // written otherwise.
+      const bool stored = columnsMark || isMissingNumberText(field);
+      if (!missingNoted) {
+        missingNoted = true;
+        first.missing.assign(field);
+        first.missingStored = stored;
+        first.missingType = type;
+      }
+      if (!stored && first.stray.empty()) first.stray.assign(field);
+      continue;
+    }
+    // NA's kin in another letter case ("Na", sodium's symbol) counts neither way.
+    if (countsNeitherWay(field)) continue;
+    const bool readAsValue =
+        type == kNumericType ? number || infinity || groupedSo : type == kDateType && readsAsDate(field);
+    if (!readAsValue) {
+      // A value of a record written otherwise ("(1234)"; a date not read over dates) counts
+      // neither way over numbers, where "%", "#" or an age band "<5" may name a column, and for a
+      // record over dates, which no such text names; a word over the column is a name.
+      if (isValueWrittenOtherwise(field, type)) {
+        if (type == kDateType && !missingNoted)
+          missingNoted = true, first.missing.assign(field), first.missingType = type;
+        if (type == kDateType) ++missing;
+        if (first.stray.empty()) first.stray.assign(field);
+        continue;
+      }
+      if (words++ == 0) first.word.assign(field);
+      continue;
+    }
+    if (first.value.empty()) first.value.assign(field);
     if (type == kNumericType) {
       ++numbers;
       const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
                         (field.front() == '1' || field.front() == '2');
       if (year) ++years;
-    } else if (type == kDateType) {
+    } else {
       first.dates = true;
+      ++dates;
     }
   }
-  if (numbers == 0 && !first.dates && datesWrittenOtherwise == 0) {
-    first.stray.clear();
-    return first;
-  }
+  const int32_t values = numbers + dates;
+  // No value and no missing value, or a word beside missing values alone: names.
+  if ((values == 0 && missing == 0) || (values == 0 && words > 0)) return {};
   first.numbers = numbers > 0;
-  first.kind = numbers > 0 && years == numbers && !first.dates ? FirstLineKind::Years
-               : fieldsCountUp(fields)            ? FirstLineKind::CountingUp
-               : allNumbers                       ? FirstLineKind::NumbersAlone
-                                                  : FirstLineKind::Record;
-  if (!firstLineIsRecord(first.kind)) first.stray.clear();
   first.fields = fields;
+  if (values == 0) {
+    first.kind = FirstLineKind::Record;
+  } else if (numbers > 0 && years == numbers && !first.dates) {
+    first.kind = FirstLineKind::Years;
+  } else if (fieldsCountUp(fields)) {
+    first.kind = FirstLineKind::CountingUp;
+  } else if (below && below->shape == LineOneEvidence::Shape::Rising && risingNumbersAreNames(*below, first)) {
+    first.kind = FirstLineKind::Rising;
+  } else if (below && below->shape == LineOneEvidence::Shape::UnnamedFrame && countsFromZero(*below)) {
+    first.kind = FirstLineKind::UnnamedFrame;
+  } else if (words >= values) {
+    first.kind = FirstLineKind::NamesBesideValues;
+  } else {
+    first.kind = allNumbers ? FirstLineKind::NumbersAlone : FirstLineKind::Record;
+  }
+  if (!firstLineIsRecord(first.kind)) first.stray.clear();
+  if (first.kind != FirstLineKind::Record || values > 0)
+    first.missing.clear(), first.missingStored = false, first.missingType = 0;
+  if (first.kind != FirstLineKind::Record && first.kind != FirstLineKind::NamesBesideValues) first.word.clear();
+  if (first.kind != FirstLineKind::NamesBesideValues) first.value.clear();
+  if (first.kind != FirstLineKind::Rising) first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false;
   return first;
 }
 
@@ -703,29 +915,52 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
   const std::string noNames = ", so the file is read as having no line of names: line " + lineText(first.line) +
                               " is its first record, and " + named;
   // A value written otherwise among them, which no name is, is said with the rest of the column's.
-  const std::string stray = first.stray.empty() ? std::string()
-                                                : ", and " + textInQuotes(first.stray) + " a value written otherwise, not a name";
+  const std::string stray = first.stray.empty()
+                                ? std::string()
+                                : ", and " + textInQuotes(first.stray) + " a value written otherwise, not a name";
+  // A word beside more values is a value of the record that is no number, as on line 3.
+  const std::string word =
+      first.word.empty() ? std::string() : ", and " + textInQuotes(first.word) + " a value of it, not a name";
+  const std::string orRecord = "; if it is a record, the file needs a header line";
   switch (first.kind) {
     case FirstLineKind::Names: return "";
     case FirstLineKind::NumbersAlone: return line + " holds numbers alone (" + fields + ")" + noNames;
     case FirstLineKind::Years:
       return line + " (" + fields +
              ") was read as the column names, its fields over the Numeric columns being years, as a wide table "
-             "heads its columns; if it is a record, the file needs a header line";
+             "heads its columns" + orRecord;
     case FirstLineKind::CountingUp:
       return line + " (" + fields +
              ") was read as the column names, its numbers counting up by one step, as the columns of a table "
-             "without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, the "
-             "file needs a header line";
+             "without names are numbered or a spectrum's are headed by their wavelengths" + orRecord;
+    case FirstLineKind::Rising:
+      return line + " (" + fields +
+             ") was read as the column names, its numbers rising as frequencies, times, doses or percentiles head "
+             "columns, " +
+             (first.recordsRise ? std::string("every one of them outside the values below them, whose records rise too")
+                                : textInQuotes(first.outside) + " lying outside the values of column " +
+                                      lineText(first.outsideColumn) + " and the records below not rising so") +
+             orRecord;
+    case FirstLineKind::UnnamedFrame:
+      return line + " (" + fields +
+             ") was read as the column names, as pandas heads the numbered columns of a frame without names over "
+             "its index, column 1 counting 0, 1, 2, ..." + orRecord;
+    case FirstLineKind::NamesBesideValues:
+      return line + " (" + fields + ") was read as the column names, its words over the Numeric and Date columns (" +
+             textInQuotes(first.word) + ") being as many as the values beside them (" + textInQuotes(first.value) +
+             ") or more" + orRecord;
     case FirstLineKind::Record:
       if (!first.numbers && !first.dates)
-        return line + " (" + fields + ") reads as a record, " + textInQuotes(first.stray) +
-               " over a Date column being a value written otherwise, not a name" + noNames;
+        return line + " (" + fields + ") reads as a record, " +
+               (first.missing.empty() ? std::string("an empty field") : textInQuotes(first.missing)) + " over a " +
+               dataTypeName(first.missingType) + " column being " +
+               (first.missingStored ? "a missing value" : "a value written otherwise") +
+               (first.missing.empty() ? " as on other lines of it" : "") + ", not a name" + noNames;
       return line + " (" + fields + ") reads as a record, its fields over the " +
              (!first.dates ? "Numeric columns being numbers"
               : first.numbers ? "Numeric and Date columns being numbers and dates"
                               : "Date columns being dates") +
-             stray + noNames;
+             stray + word + noNames;
   }
   return "";
 }
@@ -738,6 +973,9 @@ std::string firstLineNoteShort(const FirstLineReading& first) {
     case FirstLineKind::Record: return line + ", a record: no line of names";
     case FirstLineKind::Years: return line + ", years, read as names";
     case FirstLineKind::CountingUp: return line + ", numbers counting up, read as names";
+    case FirstLineKind::Rising: return line + ", numbers rising, read as names";
+    case FirstLineKind::UnnamedFrame: return line + ", a frame's numbered columns, read as names";
+    case FirstLineKind::NamesBesideValues: return line + ", words beside values, read as names";
   }
   return "";
 }
@@ -869,6 +1107,12 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     ", read as " + textInQuotes(v.first) +
                     "): a tab in a text is read as a blank, the program's lists parting their cells by tabs, so that "
                     "texts that differ only in a tab and a blank are one value");
+  for (const ValueCount& v : notes.textAfterQuotes)
+    lines.push_back(countText(v.count, " field", " fields") + " of " + nameOf(v.column) + (v.count == 1 ? " goes" : " go") +
+                    " on after " + (v.count == 1 ? "its" : "their") + " closing quote (first: line " + lineText(v.firstLine) +
+                    ", column " + vbFormat(v.column, "##,##0") + ", written " + textInQuotes(v.first) +
+                    "): read on to the delimiter, the text after the quote kept; a quote inside a quoted text is one where "
+                    "it is written \"\", or \\\" in a file that writes no \"\"");
   for (const TextsMadeOne& made : notes.textsMadeOne) lines.push_back(textsMadeOneNoteLine(made, nameOf(made.column)));
   if (notes.notUtf8Lines > 0)
     lines.push_back(countText(notes.notUtf8Lines, " line holds", " lines hold") +
@@ -929,6 +1173,8 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
     parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
   for (const ValueCount& v : notes.tabsAsBlanks)
     parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with tabs read as blanks"});
+  for (const ValueCount& v : notes.textAfterQuotes)
+    parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " going on after a quote"});
   for (const TextsMadeOne& made : notes.textsMadeOne) parts.push_back(textsMadeOnePart(made, quoted(made.column)));
   if (notes.notUtf8Lines > 0) words(countText(notes.notUtf8Lines, " line", " lines") + " read as Windows-1252");
   if (notes.windows1252.line > 0) words("file read as Windows-1252");

@@ -209,6 +209,9 @@ struct ValueNotes {
   // Text dimensions' fields that held a tab, read as a blank (the program's lists part their cells
   // by tabs): "a<tab>b" and "a b" become one value.
   std::vector<ValueCount> tabsAsBlanks;
+  // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in
+  // a file that writes "" too): read on to the delimiter with that text, the first as written.
+  std::vector<ValueCount> textAfterQuotes;
   // Text dimensions' fields with blanks at their ends, by column (noted as read), and where that
   // made two written texts one label (decided once every field is numbered).
   std::vector<std::pair<int16_t, TrimmedTexts>> trimmedTexts;
@@ -250,35 +253,102 @@ struct ValueNotes {
 
 // ---- The first line: names or a record -----------------------------------------------------
 
+// What the lines below a line 1 of numbers that may head their columns write under them: a
+// line whose numbers rise strictly across three columns or more beside a text or an empty first
+// field (or across the whole line), or pandas' header of a frame of one or two unnamed columns
+// over its index (",0" or ",0,1"). Each column's least and greatest number, how many records
+// rise across the columns as line 1 does, and (for the index) whether the first column counts
+// 0, 1, 2, ... And the columns under line 1's empty fields: whether they are empty on other lines
+// too, which makes an empty field how the file writes a missing value there (a column of an
+// export without names whose first value is missing) and not a column left unnamed (pandas'
+// index). Noted on every line of the file alike, on every road: the sample's, its blocks read
+// side by side, and the build's lines after the sample.
+struct LineOneEvidence {
+  enum class Shape : uint8_t { None, Rising, UnnamedFrame };
+  Shape shape = Shape::None;
+  std::vector<int16_t> columns;  // 0-based: the rising numbers' columns, or the index's alone
+  std::vector<double> heads;     // line 1's number over each of them
+  bool decimalComma = false;     // the file may write "0,5" for a half: read so where "." reads none
+  struct Column {
+    int32_t numbers = 0;  // its fields that read as numbers
+    double lowest = 0;
+    double highest = 0;
+    double sum = 0;     // of whole numbers, the index's
+    bool whole = true;  // every number a whole one
+  };
+  std::vector<Column> noted;  // one per column
+  std::vector<int16_t> emptyColumns;  // 0-based: those under line 1's empty fields
+  std::vector<int32_t> empties;       // per one of them, its empty fields below
+  int32_t records = 0;        // the lines noted
+  int32_t rising = 0;         // records whose numbers under the columns rise strictly, as line 1's do
+  int32_t notRising = 0;      // records with a number under each column that do not
+  bool active() const { return shape != Shape::None || !emptyColumns.empty(); }
+  // Column `column` (0-based) is empty on a line below line 1.
+  bool emptyBelow(size_t column) const;
+  // A record's fields, trimmed or not.
+  void note(const std::string_view* fields, size_t count);
+  // The notes of the lines after those noted here.
+  void add(const LineOneEvidence& later);
+  // The same columns, no line noted: for a part of the lines read apart.
+  LineOneEvidence noneNoted() const;
+};
+// The columns to note for line 1's fields (its names or its record, as read); Shape::None for a
+// line of numbers of another kind.
+LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool decimalComma);
+
 // A file without a header line has a record for its first line, which read as the names would be
 // lost. One rule over its fields as the file writes them (not the names made of them, so a
-// repeated value changes nothing), each against its column as the rest of the file reads it: an
-// empty field, NA's kin and the column's own mark for a missing number ("?") count neither way;
-// over a Numeric column a number counts for a record and any other text for names, a number being
-// what the column's values would read as one: in its marks or the file's (a grouped "1.234,5"
-// among decimal commas that no other line groups, "1'234.50" or "1 234,50" as Swiss and French
-// saves group), with the plain point, or Inf and -Inf; over a Date column a text that is no date
-// (in either order) counts for names and a date for a record; over a Character column nothing
-// counts. Line 1 is judged as any other line is: a field over a Numeric or Date column that no
-// name is written as, though the column's other values are not written so either, is a value of
-// a record that the build stores as missing or invalid and names, as it does on line 3 (a mark
-// of punctuation alone, "?" or "*", where it is not the column's missing mark; a dotted abbreviation,
-// "n.a."; a number or date in a notation not read, "(1234)", "1.234,50-"). Such a field counts
-// neither way over a Numeric column (where "%" or "#" may be a name) and for a record over a Date
-// column (which no mark names); a word counts for names. Names when any field counts for names or none for a
-// record; else how the numbers read: years alone (1000 to 2999, as a wide table heads its
-// columns: still names, and said), numbers alone that count up by one step beside an empty or a
-// text first field (the labels of an unnamed table's columns, "0,1,2" or ",0,1,2", or a
-// spectrum's wavelengths, "400,410,420": still names, and said), every field a number, or numbers
-// and dates beside other fields. The last two are a record: the file has no line of names
+// repeated value changes nothing), each against its column as the rest of the file reads it.
+// Over a Numeric or Date column a field is a value (a number as the column's values would read
+// as one: in its marks or the file's, a grouped "1.234,5" among decimal commas that no other line
+// groups, "1'234.50" or "1 234,50" as Swiss and French saves group, with the plain point, or Inf
+// and -Inf; a date over a Date column), a missing value (NA, NaN, N/A, NULL and #N/A as writers
+// spell them, Python's None, "." and "-", the column's own mark for a missing number, a mark of
+// "?", "*", "-", "." or "_" alone, a dotted abbreviation "n.a."), a word (any other text, which counts for
+// names), or nothing (an empty field; "%" or "#", which may name a column of numbers; a number in
+// a notation not read over a Numeric column, "(1234)", "5 mg", "<5", as age bands head columns);
+// over a Character column nothing counts. Line 1 is judged as any other line is: its values and
+// its missing values are stored as on line 3, and said. Names where no field is a value and none
+// a missing value, or where a word stands beside missing values alone (a header naming a region
+// "NA" beside "EU"). A record where its fields are missing values alone ("North,NA": the first
+// value of a two-column export missing). Where values stand among them, numbers that name
+// columns are still the names, said: years alone (1000 to 2999, as a wide table heads its
+// columns), numbers counting up by one step beside an empty or a text first field (the labels of
+// an unnamed table's columns, "0,1,2" or ",0,1,2", or a spectrum's wavelengths, "400,410,420"),
+// numbers rising strictly (an audiogram's frequencies, a time course's hours, doses,
+// percentiles) where the records below do not rise so and one of those numbers lies outside its
+// column's values, or where the records rise so too and every one of those numbers lies outside
+// all their values (percentiles over the values they head), and pandas' ",0" or ",0,1" over a
+// first column counting 0, 1, 2, ... Else words as many as the values or more are the names,
+// said ("when,2" over a date and a number); more values than words make a record, its words
+// values that are no number, as on line 3. A record is the file's first: it has no line of names
 // (FileReading::noNames), on every road alike.
-enum class FirstLineKind : uint8_t { Names, NumbersAlone, Years, Record, CountingUp };
+enum class FirstLineKind : uint8_t {
+  Names,
+  NumbersAlone,
+  Years,
+  Record,
+  CountingUp,
+  Rising,        // numbers rising that the lines below prove to be names
+  UnnamedFrame,  // pandas' ",0,1" over its index
+  NamesBesideValues,  // words over Numeric or Date columns as many as the values beside them or more
+};
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
   std::vector<std::string> fields;  // the line's fields, unless read as names without a doubt
   bool numbers = false;             // numbers over Numeric columns, dates over Date columns among them
   bool dates = false;
   std::string stray;                // the first field of a record that is a value no name is written as ("?")
+  std::string word;                 // the first word over a Numeric or Date column beside the values
+  std::string value;                // the first value beside words read as names ("3.5")
+  // A record of missing values alone: the first of them ("" an empty field), whether it is stored
+  // as missing (NA; the column's mark; else invalid, as "?" once), and its column's type.
+  std::string missing;
+  bool missingStored = false;
+  int16_t missingType = 0;
+  bool recordsRise = false;         // Rising: the records rise across those columns too
+  std::string outside;              // Rising: the first of line 1's numbers outside its column's values
+  int16_t outsideColumn = 0;        // and its column, 1-based
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
 };
 // A first line of that kind is the file's first record.
@@ -294,8 +364,10 @@ struct FirstLineColumn {
   char fileDecimal = '.';   // the file's decimal mark (FileReading::decimal)
   std::string missingMark;  // the column's mark for a missing number, "" none
 };
-// `columns` gives the column under each field (a Character one past them).
-FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns);
+// `columns` gives the column under each field (a Character one past them); `below` what the lines
+// below write under a line of numbers that may head them (lineOneEvidenceOf), null for nothing.
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns,
+                                  const LineOneEvidence* below = nullptr);
 // The judgement of the file's reading in use (FileReading::firstLine): what W4, W56 and the
 // make-cube tool say of line 1.
 FirstLineReading sampleFirstLineReading();

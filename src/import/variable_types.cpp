@@ -301,9 +301,11 @@ void m002BuildVariableTypeArray() {
   // The sample is read in the file's encoding: where all its lines decided another than its own
   // first lines did, they are read again so, and the names with them, and W3 shows them again.
   // So too where the whole file finds no line of names, or one, otherwise than the sample was
-  // parsed: line 1 a record under names made, or the names.
+  // parsed: line 1 a record under names made, or the names. So too where all its lines show that
+  // it writes a quote inside quotes otherwise than the sample's lines did (R's first \" far down).
   const bool namesAsRead = reading.path != gTextFilePath || reading.noNames == sampleHasMadeNames();
-  if (reading.path == gTextFilePath && (decodeSampleAs(reading.encoding.encoding()) || !namesAsRead)) {
+  const bool splitAsRead = reading.path != gTextFilePath || sampleBackslashQuotes().escape() == sampleSplitBy();
+  if (reading.path == gTextFilePath && (decodeSampleAs(reading.encoding.encoding()) || !namesAsRead || !splitAsRead)) {
     m002ParseSample();
     m002BuildVariableNameArray();
     if (gShowSampleReadAgain) gShowSampleReadAgain();

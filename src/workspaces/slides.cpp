@@ -1,7 +1,7 @@
 #include "workspaces/slides.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
 
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
@@ -118,6 +118,13 @@ void copyZGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
 // counts.
 void writeSlidesCube() { saveWholeCube(); }
 
+// Whether a slide of the open cube holds the identifier `id`.
+bool slideIdentifierTaken(int16_t id) {
+  const int16_t count = std::min<int16_t>(slideCount(), int16_t(gCube.Slides.Count()));
+  for (int16_t i = 1; i <= count; ++i)
+    if (gCube.Slides(i).Head.Id == id) return true;
+  return false;
+}
 }  // namespace
 
 std::span<const SlideSV> slideSVs() { return kSlideSVRows; }
@@ -197,20 +204,13 @@ void m022AddSlide(const SlideRect& window, const std::string& description) {
   gCurrentProcName = "m022AddSlide";
   if (slideCount() >= kMaxSlideNumber) raiseError(ErrorNumber::Overflow, "Overflow", "m022AddSlide");
   // Built first and appended after, so that a failed build leaves no empty slide behind. The store
-  // that spends the identifier may take in another program's change (a subset added, a measure
-  // removed): the cube in memory is then the file's, with the identifier spent, and the slide is
-  // built again from it, under an identifier spent anew (the other program may have given out the
-  // same one to a slide of its own), and added; the notice rises once the slide is stored, so
-  // that the windows show it. Where the user kept the file, nothing of this program's is added.
-  std::optional<CubeTakenFromFile> taken;
-  try {
-    m022BuildSlideRecord(gSlideBuffer, window, description);
-  } catch (const CubeTakenFromFile& notice) {
-    if (!notice.ChangeStored) throw;
-    taken = notice;
-    if (slideCount() >= kMaxSlideNumber) throw;
-    m022BuildSlideRecord(gSlideBuffer, window, description);
-  }
+  // that spends the identifier may take in another program's change (a slide added, a measure
+  // removed): the cube in memory is then the file's with the identifier spent, and the slide is
+  // built from it and goes after the file's slides. The other program may have given out the same
+  // identifier to a slide of its own, from the same last one: another is spent then, so that no
+  // two slides share one.
+  m022BuildSlideRecord(gSlideBuffer, window, description);
+  while (slideIdentifierTaken(gSlideBuffer.Head.Id)) m022BuildSlideRecord(gSlideBuffer, window, description);
   const int16_t count = int16_t(slideCount() + 1);
   gCurrentSlide = count;
   gCube.Slides.ReDimPreserve(1, count);
@@ -218,7 +218,6 @@ void m022AddSlide(const SlideRect& window, const std::string& description) {
   gSlideBuffer.Header = gCube.Header;
   gCube.Slides(slideCount()) = gSlideBuffer;
   writeSlidesCube();
-  if (taken) throw *taken;
 }
 
 void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,

@@ -55,8 +55,8 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
                           const std::string& description);
 // Builds a slide into gSlideBuffer and appends it as the current slide; writes the whole cube.
 // Raises error 6, with nothing changed but the raised identifier, at either limit. Where a store
-// on the way takes in another program's change, the slide is added to the file's cube, and
-// CubeTakenFromFile rises once it is stored.
+// on the way takes in another program's change, the slide is added to the file's cube, after its
+// slides, under an identifier none of them holds.
 void m022AddSlide(const SlideRect& window, const std::string& description);
 
 // Which settings records of a slide fit the cube: each belongs to a dimension or measure that the

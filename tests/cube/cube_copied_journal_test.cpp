@@ -708,8 +708,8 @@ TEST_F(CubeLoadingTest, AStoreOfAChangeAfterTheCubeWentAwayAsksAndNoKeepsNothing
         bool notStored = false;
         try {
           s.store();
-        } catch (const CubeTakenFromFile& taken) {
-          notStored = !taken.ChangeStored;
+        } catch (const CubeTakenFromFile&) {
+          notStored = true;
         }
         EXPECT_EQ(gAskedStore.asked, 1) << "the user was not asked once";
         EXPECT_EQ(gAskedStore.path, path);
@@ -771,8 +771,8 @@ TEST_F(CubeLoadingTest, AStoreAfterTheCubeBehindALinkWentAwayAsksOfThatCube) {
     bool notStored = false;
     try {
       saveCubeParts({CubePart::MeasureNames});
-    } catch (const CubeTakenFromFile& taken) {
-      notStored = !taken.ChangeStored;
+    } catch (const CubeTakenFromFile&) {
+      notStored = true;
     }
     EXPECT_EQ(gAskedStore.asked, 1);
     EXPECT_EQ(gAskedStore.path, std::filesystem::weakly_canonical(path).string());
@@ -837,7 +837,7 @@ TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesN
 enum class MidWriteFile { None, MeasureRenamed, MeasureDescribed, AnotherCube };
 enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn };
 enum class MidWriteLeft { Mine, Merged, TheOther, Nothing };
-enum class MidWriteRaised { Nothing, TakenWithChange, NotStored };
+enum class MidWriteRaised { Nothing, NotStored };
 
 struct MidWriteCase {
   const char* name;
@@ -1031,8 +1031,8 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
       } else {
         saveWholeCube();
       }
-    } catch (const CubeTakenFromFile& taken) {
-      raised = taken.ChangeStored ? MidWriteRaised::TakenWithChange : MidWriteRaised::NotStored;
+    } catch (const CubeTakenFromFile&) {
+      raised = MidWriteRaised::NotStored;
     } catch (const RuntimeError& e) {
       ADD_FAILURE() << "the store failed: " << e.Description;
     }

@@ -134,7 +134,7 @@ void runStep(Step step, char who) {
   }
 }
 
-enum class Raised { Nothing, TakenWithChange, NotStored };
+enum class Raised { Nothing, NotStored };
 
 // How each instance names the cube: by its own path, or through a link beside it.
 enum class Paths { BothOwn, MineThroughALink, OtherThroughALink };
@@ -175,14 +175,14 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other renames measure 1; this one stores an unchanged header", Step::RenameMeasure1, Step::UnchangedHeader,
      false, false, "", "", Raised::Nothing, "X_A", "", 1, "", true, false},
     {"the other adds a subset; this one renames measure 1", Step::AddSubset, Step::RenameMeasure1, false, false, "",
-     "", Raised::TakenWithChange, "X_B", "", 2, "S_A", false, true},
+     "", Raised::Nothing, "X_B", "", 2, "S_A", true, true},
     {"the other renames measure 1; this one adds a subset", Step::RenameMeasure1, Step::AddSubset, false, false, "",
      "", Raised::Nothing, "X_A", "", 2, "S_B", true, true},
     {"the other sets a unit; this one adds a subset", Step::SetUnit1, Step::AddSubset, false, false, "", "",
      Raised::Nothing, "", "unit A", 2, "S_B", true, true},
     // Both kept, this program's after the other's, without a question.
-    {"both add a subset", Step::AddSubset, Step::AddSubset, false, false, "", "", Raised::TakenWithChange, "", "", 3,
-     "S_B", false, true},
+    {"both add a subset", Step::AddSubset, Step::AddSubset, false, false, "", "", Raised::Nothing, "", "", 3,
+     "S_B", true, true},
     // Added by both, and one thing changed by both: asked, with the cube in memory whole either way.
     {"both add a subset and rename measure 1, No", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
      false, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "",
@@ -191,11 +191,11 @@ const TwoInstanceCase kTwoInstances[] = {
      true, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::Nothing, "X_B",
      "", 2, "S_B", false, true},
     {"the other removes a subset; this one renames measure 1", Step::RemoveSubset2, Step::RenameMeasure1, false,
-     false, "", "", Raised::TakenWithChange, "X_B", "", 1, "", false, true},
+     false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true},
     {"the other removes a subset; this one sets a unit", Step::RemoveSubset2, Step::SetUnit1, false, false, "", "",
-     Raised::TakenWithChange, "", "unit B", 1, "", false, true},
+     Raised::Nothing, "", "unit B", 1, "", true, true},
     {"the other removes a subset; this one sets the sample size", Step::RemoveSubset2, Step::SampleSize3, false,
-     false, "", "", Raised::TakenWithChange, "", "", 1, "", false, true},
+     false, "", "", Raised::Nothing, "", "", 1, "", true, true},
     {"the other renames measure 1; this one removes a subset", Step::RenameMeasure1, Step::RemoveSubset2, false,
      false, "", "", Raised::Nothing, "X_A", "", 1, "", true, true},
     {"the other removes a subset; this one makes it the active one, No", Step::RemoveSubset2, Step::ActivateSubset2,
@@ -209,7 +209,7 @@ const TwoInstanceCase kTwoInstances[] = {
     {"through a link: the other renames measure 2 by the cube's path; this one renames measure 1", Step::RenameMeasure2,
      Step::RenameMeasure1, false, false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true, Paths::MineThroughALink},
     {"through a link: the other adds a subset; this one renames measure 1 by the cube's path", Step::AddSubset,
-     Step::RenameMeasure1, false, false, "", "", Raised::TakenWithChange, "X_B", "", 2, "S_A", false, true,
+     Step::RenameMeasure1, false, false, "", "", Raised::Nothing, "X_B", "", 2, "S_A", true, true,
      Paths::OtherThroughALink},
     {"through a link: the other renames measure 1 by the cube's path; this one adds a subset", Step::RenameMeasure1,
      Step::AddSubset, false, false, "", "", Raised::Nothing, "X_A", "", 2, "S_B", true, true, Paths::MineThroughALink},
@@ -372,8 +372,8 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     Raised raised = Raised::Nothing;
     try {
       runStep(c.mine, 'B');
-    } catch (const CubeTakenFromFile& taken) {
-      raised = taken.ChangeStored ? Raised::TakenWithChange : Raised::NotStored;
+    } catch (const CubeTakenFromFile&) {
+      raised = Raised::NotStored;
     }
     EXPECT_EQ(gQuestions, c.asked ? 1 : 0);
     if (*c.questionHas) {
@@ -1373,19 +1373,15 @@ TEST_F(TwoInstancesTest, WhatBothProgramsAddIsKeptWithoutAQuestionTheFilesFirst)
     for (const int round : {1, 2}) {
       SCOPED_TRACE(round == 1 ? "after the store on top of the other's addition" : "after the next store");
       gQuestions = 0;
-      bool taken = false;
-      try {
-        if (round == 1) {
-          addNamingIt(c, path);
-        } else {
-          addOnce(c.mine, 2);
-        }
-      } catch (const CubeTakenFromFile& notice) {
-        taken = notice.ChangeStored;
+      const int followed = gFollowed;
+      if (round == 1) {
+        addNamingIt(c, path);
+      } else {
+        addOnce(c.mine, 2);
       }
       EXPECT_EQ(gQuestions, 0) << gQuestionLines;
       if (round == 1) {
-        EXPECT_TRUE(taken) << "the store that took the other's addition in was not said";
+        EXPECT_GT(gFollowed, followed) << "the store that took the other's addition in was not said";
       }
       const CubeRecord onDisk = readCubeOnDisk(path);
       EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's:\n"

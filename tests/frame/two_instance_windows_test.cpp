@@ -28,6 +28,14 @@
 #include "measures/ui/form105_measures.h"
 #include "measures/ui/form106_define_function.h"
 #include "measures/ui/form145_add_measure.h"
+#include "measures/ui/form107_selected_measure.h"
+#include "measures/defined_measure.h"
+#include "cube/slide_buffer.h"
+#include "cube/ui/measure_role_window.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/partition_windows.h"
+#include "platform/core/input_codes.h"
+#include "workspaces/ui/form103_cube_slides.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
 #include "platform/controls/push_button.h"
@@ -558,6 +566,234 @@ TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoClosesItLeavi
     m001Shutdown();
     std::filesystem::remove(kept);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the dialogs whose store took in another program's change ----
+
+// What the other program stores before this one's dialog stores: nothing (the store is a plain
+// one, and what the dialog shows after it is the reference), a subset (the lists laid out anew),
+// a slide under the identifier this one spends next, or a rename of measures 1 and 2.
+struct OtherChange {
+  const char* name;
+  void (*change)(CubeRecord&);
+  const char* measure1;  // measure 1's name in the file afterwards
+  bool (*keptIn)(const CubeRecord&);
+};
+
+void renameMeasures1And2(CubeRecord& c) {
+  c.MeasureNames(1) = "X_A";
+  c.MeasureNames(2) = "Y_A";
+}
+
+// A measure "W_A" of the other program's, added at the end of the list as its W145 adds one.
+void addMeasureOfTheOther(CubeRecord& c) {
+  const int16_t k = int16_t(c.Header.MeasureCount + 1);
+  const int32_t n = c.Header.RecordCount;
+  const auto grow = [k](auto& list, auto value) {
+    list.ReDimPreserve(1, k);
+    list(k) = value;
+  };
+  grow(c.MeasureMinimums, 1.0f);
+  grow(c.MeasureMaximums, float(n));
+  grow(c.MeasureReversed, int16_t(0));
+  grow(c.MeasureRangeReduced, int16_t(0));
+  grow(c.MeasureReducedMinimums, 0.0f);
+  grow(c.MeasureReducedMaximums, 0.0f);
+  grow(c.MeasureJitter, int16_t(0));
+  grow(c.MeasureNames, std::string("W_A"));
+  grow(c.MeasureDescriptions, std::string());
+  grow(c.MeasureUnits, std::string());
+  grow(c.MeasureScaleSpecs, std::string("0"));
+  grow(c.MeasureDataTypes, int16_t(0));
+  grow(c.SliceArrays, c.SliceArrays(1));
+  grow(c.MeasureFirstDates, std::string());
+  grow(c.MeasureLastDates, std::string());
+  c.MeasureValues.ReDimPreserve(1, n, 1, k);
+  for (int32_t r = 1; r <= n; ++r) c.MeasureValues(r, k) = float(r);
+  c.Header.MeasureCount = k;
+}
+
+const OtherChange kOtherChanges[] = {
+    {"the other only opened the cube", nullptr, "A", [](const CubeRecord&) { return true; }},
+    {"the other added a subset", &addBrushBoxSubset, "A",
+     [](const CubeRecord& c) { return c.SubsetNames(c.Header.SubsetCount) == "Made by the other"; }},
+    {"the other added a slide", &addSlideOfTheOther, "A",
+     [](const CubeRecord& c) {
+       return c.Header.SlideCount >= 1 && c.Slides(1).Head.Description.rfind("slide A", 0) == 0;
+     }},
+    {"the other renamed measures 1 and 2", &renameMeasures1And2, "X_A",
+     [](const CubeRecord& c) { return c.MeasureNames(2) == "Y_A"; }},
+    // Where this program adds a measure too, both are kept, the other's first.
+    {"the other added a measure", &addMeasureOfTheOther, "A",
+     [](const CubeRecord& c) { return c.MeasureNames(5) == "W_A"; }},
+};
+
+std::string rowOf(const ListGrid& list, int row) { return row >= 0 && row < list.ListCount() ? list.List(row) : ""; }
+
+// The main window's line after the store: the other's change named where there was one.
+void expectMainMessageOf(const OtherChange& other) {
+  if (other.change) {
+    EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube", 0), 0u) << mainMessageText();
+  } else {
+    EXPECT_EQ(mainMessageText(), "");
+  }
+}
+
+// The Functions SV with a measure defined ("M3", a copy of C), ready for W106's Add.
+void defineInFunctionsSV() {
+  form<Form106>().Text1->setText("M3");
+  form<Form106>().VerifyButton->click();
+  QCoreApplication::processEvents();
+}
+
+// W145's Add: W145 closes, and W105 and W107 show the measure added, chosen, with its line in
+// W105's bar and Remove enabled.
+void addInW145(const OtherChange& other) {
+  ModalDriver::script<Form145>(145, [](Form145& f) {
+    f.Text1->setText("Z1");
+    f.Text_KeyDown(0, 13);
+    f.AddButton->click();
+  });
+  form<Form106>().AddButton->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(FormRegistry::isLoaded(145)) << "W145 stayed open";
+  const int16_t added = measureCount();
+  ASSERT_EQ(gCube.MeasureNames(added), "Z1");
+  ASSERT_TRUE(FormRegistry::isLoaded(105));
+  Form105& w105 = form<Form105>();
+  EXPECT_EQ(w105.List1->ListIndex(), added - 1);
+  EXPECT_NE(rowOf(*w105.List1, added - 1).find("Z1"), std::string::npos) << rowOf(*w105.List1, added - 1);
+  EXPECT_NE(rowOf(*w105.List1, 0).find(other.measure1), std::string::npos) << rowOf(*w105.List1, 0);
+  EXPECT_EQ(w105.StatusBar->Caption(), " Measure \"Z1\" added to Cube");
+  EXPECT_TRUE(w105.RemoveButton->Enabled());
+  EXPECT_EQ(gFunctionsSelectedMeasure, added);
+  ASSERT_TRUE(FormRegistry::isLoaded(107));
+  EXPECT_EQ(form<Form107>().StatusBar->Caption(), " Z1");
+  expectMainMessageOf(other);
+}
+
+// W103's Add: W103 stays open, its list showing the slide added, chosen, with the description box
+// ready for its text, under an identifier no other slide holds.
+void addInW103(const OtherChange& other) {
+  bool shown = false;
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    shown = w.isLoaded();
+    if (!shown) return;
+    EXPECT_EQ(w.List1->ListCount(), slideCount());
+    EXPECT_EQ(w.List1->ListIndex(), slideCount() - 1);
+    EXPECT_EQ(gCurrentSlide, slideCount());
+    EXPECT_TRUE(w.Text1->Enabled());
+    EXPECT_EQ(w.Text1->Text(), kNewSlideDescription);
+    EXPECT_FALSE(w.AddButton->Enabled());
+    EXPECT_TRUE(w.DeleteButton->Enabled());
+    for (int16_t i = 1; i < slideCount(); ++i)
+      EXPECT_NE(gCube.Slides(i).Head.Id, gCube.Slides(slideCount()).Head.Id)
+          << "the slide added took the identifier of slide " << i;
+    // The windows behind it show the cube as the file holds it.
+    expectMainMessageOf(other);
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown) << "W103 closed with its Add";
+}
+
+// The Partition Dimensions SV with two parts of the first dimension's values, ready for W195's Add.
+void partInPartitionDimensionsSV() {
+  for (const std::string part : {"P1", "P2"}) {
+    Form199& parts = form<Form199>();
+    parts.Text1->setText(part);
+    int key = KeyCode::Return;
+    parts.Text1_KeyDown(key, 0);
+    Form197& values = form<Form197>();
+    ASSERT_GE(values.List1->ListCount(), 2);
+    for (int row = 0; row < values.List1->ListCount(); ++row)
+      values.List1->setSelected(row, part == "P1" ? row == 0 : row > 0);
+    values.List1_Click();
+    values.AssignButton->click();
+  }
+  QCoreApplication::processEvents();
+}
+
+// W202's Add: W202 stays open saying so, and the windows behind it (W141 and W142 among them)
+// show the cube as the file holds it, the main window naming the other's change.
+void addInW202(const OtherChange& other) {
+  const int16_t dimensions = dimensionCount();
+  bool shown = false;
+  ModalDriver::script<Form202>(202, [&](Form202& w) {
+    w.Text1->setText("Parted");
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+    w.AddButton->click();
+    shown = w.isLoaded();
+    if (!shown) return;
+    EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
+    EXPECT_EQ(dimensionCount(), dimensions + 1);
+    EXPECT_EQ(w.List1->ListIndex(), dimensionCount() - 1);
+    for (const int window : {141, 142}) {
+      ASSERT_TRUE(FormRegistry::isLoaded(window));
+      const ListGrid& list = *dynamic_cast<MeasureRoleWindow&>(*FormRegistry::find(window)).List1;
+      EXPECT_NE(rowOf(list, 0).find(other.measure1), std::string::npos) << "W" << window << ": " << rowOf(list, 0);
+    }
+    expectMainMessageOf(other);
+    w.CloseButton->click();
+  });
+  ASSERT_TRUE(form<Form195>().AddButton->Enabled());
+  form<Form195>().AddButton->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown) << "W202 closed with its Add";
+  EXPECT_EQ(gCube.DimensionNames(dimensionCount()), "Parted");
+}
+
+struct DialogCase {
+  const char* name;
+  SV sv;
+  void (*ready)();  // what the user does in the SV before the other program stores
+  void (*add)(const OtherChange& other);
+  // The other's slide goes with the Add: a slide keeps the view's partition, which W202's Add
+  // numbers anew, so that the two are asked about instead.
+  bool withTheOthersSlide = true;
+};
+
+const DialogCase kDialogs[] = {
+    {"W145 Add Measure", SV::Functions, &defineInFunctionsSV, &addInW145},
+    {"W103 Cube Slides", SV::SingleScatterPlot, [] {}, &addInW103},
+    {"W202 Add Dimension", SV::PartitionDimensions, &partInPartitionDimensionsSV, &addInW202, false},
+};
+
+// A dialog's Add whose store takes in what another program stored shows its change as the same
+// Add does after a plain store, the dialog open or closed as then, and the windows behind it show
+// the other's change too; the cube in memory is the file's, with both changes.
+TEST_F(TwoInstanceWindows, ADialogsAddShowsItsChangeAfterAStoreThatTookInTheOthersAsAfterAPlainOne) {
+  for (const DialogCase& dialog : kDialogs)
+    for (const OtherChange& other : kOtherChanges) {
+      if (other.change == &addSlideOfTheOther && !dialog.withTheOthersSlide) continue;
+      SCOPED_TRACE(std::string(dialog.name) + ", " + other.name);
+      const std::string path = folder + "/dialogs.CUBE";
+      std::filesystem::remove(path);
+      ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/dialogs.csv", sixtyRecordCubeText(), path));
+      ASSERT_TRUE(m001Main(path));
+      clickSV(dialog.sv);
+      ASSERT_EQ(gCurrentSV, dialog.sv);
+      ASSERT_NO_FATAL_FAILURE(dialog.ready());
+      ModalDriver::clear();
+      storeInAnotherProcess(path, other.change);
+      ASSERT_NO_FATAL_FAILURE(dialog.add(other));
+      EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+      EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+      EXPECT_EQ(gNoCubeOpen, 0);
+      EXPECT_EQ(gCurrentSV, dialog.sv);
+      const CubeRecord onDisk = fileCube(path);
+      EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+      EXPECT_EQ(onDisk.MeasureNames(1), other.measure1);
+      EXPECT_TRUE(other.keptIn(onDisk)) << "the other's change was lost";
+      m001Shutdown();
+    }
 }
 
 }  // namespace

@@ -186,6 +186,13 @@ const DimensionCase kDimensionCases[] = {
     {"ANameBelowACommentHoldingTheDelimiter", {"# Data source: Yahoo, adjusted close", "Date,Close", "2020-01-02,1.5", "2020-01-03,1.6"},
      {"--dimension", "Close"}, 0, {"Date", "Close"},
      R"x(morvane-make-cube: Line 1, "# Data source: Yahoo, adjusted close", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"},
+    // A line 1 whose number is missing is a record too; numbers rising over columns that the lines
+    // below prove to be names are names the tool takes.
+    {"AValueOfALine1OfAMissingNumber", {"North,NA", "South,386.3", "gamma,718.41"}, {"--dimension", "North"}, 1, {},
+     R"x(morvane-make-cube: No variable named "North": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 2"; "North" is the record's value in "Column 1")x"},
+    {"ADoseNamingItsColumn", {"dose,0.1,1,10,100", "A,98.2,95.1,60.3,12.5", "B,99,90.4,55.2,8.1"}, {"--dimension", "10"},
+     0, {"dose", "10"},
+     R"x(morvane-make-cube: Line 1 ("dose", "0.1", "1", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0.1" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x"},
     {"ANameSeveralColumnsWriteInLetterCaseOrQuotes", {R"x(Rain,rain,"RAIN",Wind)x", "1,2,3,4", "2,3,4,5"},
      {"--dimension", "RAIN"}, 1, {},
      R"x(morvane-make-cube: "RAIN" names 3 columns of the header line, in letter case or quotes: "Rain" (column 1), "rain (2)" (column 2), "RAIN (3)" (column 3); give the name of the one you mean)x"},

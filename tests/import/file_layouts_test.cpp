@@ -51,6 +51,15 @@ std::vector<std::string> aLateSeries() {
   return lines;
 }
 
+// A line 1 of numbers rising beyond the values of the sample's records, which rise too, and
+// among the values of records after the sample: a record, as the whole file shows.
+std::vector<std::string> aRisingLine1AmongLaterValues() {
+  std::vector<std::string> lines{"x,10,20,40"};
+  lines.insert(lines.end(), 1100, "a,11,12,13");
+  lines.insert(lines.end(), 5, "b,5,25,50");
+  return lines;
+}
+
 // A tab in a field past the 65,536th of a line, where no column lies: no column holds it.
 std::vector<std::string> aTabFarPastTheColumns() {
   std::string far = "c,d,2";
@@ -222,9 +231,99 @@ const LayoutCase kLayoutCases[] = {
     // count neither way, and a year beside a name says nothing.
     {"AHeaderWithANameBesideNAAndAYear", {"Town,NA,2020,Rain", "A,1,2,3", "B,4,5,6"}, false, {},
      {"Town", "NA", "2020", "Rain"},
-     {"dimension Town: A B", "measure NA: 1..4", "measure 2020: 2..5", "measure Rain: 3..6"}, {}, ""},
+     {"dimension Town: A B", "measure NA: 1..4", "measure 2020: 2..5", "measure Rain: 3..6"}, {R"x(Line 1 ("Town", "NA", "2020", ...) was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, years, read as names)x"},
     {"AHeaderWithAWordOverADateColumn", {"when,2", "2019-01-02,1", "2019-01-03,5"}, false, {}, {"when", "2"},
-     {"dimension when: 20190102 20190103", "measure when: 0.002739726..0.005479452", "measure 2: 1..5"}, {}, ""},
+     {"dimension when: 20190102 20190103", "measure when: 0.002739726..0.005479452", "measure 2: 1..5"}, {R"x(Line 1 ("when", "2") was read as the column names, its words over the Numeric and Date columns ("when") being as many as the values beside them ("2") or more; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, words beside values, read as names)x"},
+    // A file without names whose first value is missing: line 1's missing value is no name, as
+    // the file writes it on line 3 ("NA", "?", empty where the column is empty elsewhere too),
+    // in a text over lines too. A word beside a missing value is still the names: a header naming
+    // a region "NA".
+    {"AFirstRecordWhoseNumberIsNA", {"North,NA", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
+     {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
+     {R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+    {"AFirstRecordWhoseNumberIsAQuestionMark", {"North,?", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
+     {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
+     {R"x(Line 1 ("North", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+    {"AFirstRecordOverLinesWhoseNumberIsMissing", {"\"North", "red\",?", "South,386.3", "gamma,718.41"}, true, {}, {R"x(Column 1)x", R"x(Column 2)x"},
+     {R"x(dimension Column 1: North red South gamma)x", R"x(measure Column 2: 386.3..718.41)x"},
+     {R"x(Line 1 ("North red", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 line break inside quoted fields was read as a blank (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
+     R"x( Line 1, a record: no line of names; 1 line break read as a blank; 1 invalid number)x"},
+    {"AFirstRecordWhoseNumbersAreEmptyAsBelow", {"North,,", "South,386.3,1", "gamma,,2", "delta,2.5,"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
+     {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..386.3)x", R"x(measure Column 3: 1..2)x"},
+     {R"x(Line 1 ("North", "", "") reads as a record, an empty field over a Numeric column being a missing value as on other lines of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    {"AHeaderOverAnIndexEmptyOnLine1Alone", {",name", "0,Lyon", "1,Nice"}, false, {}, {R"x(Column 1)x", R"x(name)x"},
+     {R"x(dimension name: Lyon Nice)x", R"x(measure Column 1: 0..1)x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( 1 column named "Column 1")x"},
+    {"AHeaderNamingARegionNA", {"Region,EU,NA", "x,3,4", "y,5,6"}, false, {}, {R"x(Region)x", R"x(EU)x", R"x(NA)x"},
+     {R"x(dimension Region: x y)x", R"x(measure EU: 3..5)x", R"x(measure NA: 4..6)x"},
+     {},
+     R"x()x"},
+    // A word and a number over two Numeric columns: record 1, its word a value of it ("none" as
+    // Python writes None); a word beside as many numbers is still the names, said.
+    {"AFirstRecordOfAWordAndANumber", {"A,none,3.5", "B,12,4.5", "C,13,5.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
+     {R"x(dimension Column 1: A B C)x", R"x(measure Column 2: 12..13)x", R"x(measure Column 3: 3.5..5.5)x"},
+     {R"x(Line 1 ("A", "none", "3.5") reads as a record, its fields over the Numeric columns being numbers, and "none" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "none"): stored as invalid)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+    {"AFirstRecordOfMoreNumbersThanWords", {"A,x,3.5,7", "B,12,4.5,8", "C,13,5.5,9"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
+     {R"x(dimension Column 1: A B C)x", R"x(measure Column 2: 12..13)x", R"x(measure Column 3: 3.5..5.5)x", R"x(measure Column 4: 7..9)x"},
+     {R"x(Line 1 ("A", "x", "3.5", ...) reads as a record, its fields over the Numeric columns being numbers, and "x" a value of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "x"): stored as invalid)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+    // Numbers rising across three columns or more that the lines below prove to be names: an
+    // audiogram's frequencies, a time course's hours, doses, percentiles over values that rise
+    // too; and the header pandas writes over a frame of two unnamed columns and its index.
+    {"AnAudiogramHeadedByItsFrequencies",
+     {"id,125,250,500,1000,2000,4000,8000", "P01,10,15,10,20,30,25,60", "P02,5,10,10,20,35,50,70",
+      "P03,0,5,15,10,25,40,55"}, false, {}, {R"x(id)x", R"x(125)x", R"x(250)x", R"x(500)x", R"x(1000)x", R"x(2000)x", R"x(4000)x", R"x(8000)x"},
+     {R"x(dimension id: P01 P02 P03)x", R"x(measure 125: 0..10)x", R"x(measure 250: 5..15)x", R"x(measure 500: 10..15)x", R"x(measure 1000: 10..20)x", R"x(measure 2000: 25..35)x", R"x(measure 4000: 25..50)x", R"x(measure 8000: 55..70)x"},
+     {R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"ATimeCourseHeadedByItsHours",
+     {"gene,0,0.5,1,2,4,8", "TP53,5.2,6.1,5.8,7.4,6.9,8.2", "MYC,9.1,8.7,8.8,7.5,6.2,5.9", "EGFR,6.6,6.4,7.7,7.1,7.9,8.8"},
+     false, {}, {R"x(gene)x", R"x(0)x", R"x(0.5)x", R"x(1)x", R"x(2)x", R"x(4)x", R"x(8)x"},
+     {R"x(dimension gene: TP53 MYC EGFR)x", R"x(measure 0: 5.2..9.1)x", R"x(measure 0.5: 6.1..8.7)x", R"x(measure 1: 5.8..8.8)x", R"x(measure 2: 7.1..7.5)x", R"x(measure 4: 6.2..7.9)x", R"x(measure 8: 5.9..8.8)x"},
+     {R"x(Line 1 ("gene", "0", "0.5", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"ADoseSeries", {"dose,0.1,1,10,100", "A,98.2,95.1,60.3,12.5", "B,99,90.4,55.2,8.1"}, false, {}, {R"x(dose)x", R"x(0.1)x", R"x(1)x", R"x(10)x", R"x(100)x"},
+     {R"x(dimension dose: A B)x", R"x(measure 0.1: 98.2..99)x", R"x(measure 1: 90.4..95.1)x", R"x(measure 10: 55.2..60.3)x", R"x(measure 100: 8.1..12.5)x"},
+     {R"x(Line 1 ("dose", "0.1", "1", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0.1" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"PercentilesOverValuesThatRise",
+     {"5,25,50,75,95", "150.2,160.1,170.3,180.4,190.5", "148,158.5,169,179.5,188", "151,161,171.5,182,192"},
+     false, {"5"}, {R"x(5)x", R"x(25)x", R"x(50)x", R"x(75)x", R"x(95)x"},
+     {R"x(dimension 5: 150.2 148 151)x", R"x(measure 5: 148..151)x", R"x(measure 25: 158.5..161)x", R"x(measure 50: 169..171.5)x", R"x(measure 75: 179.5..182)x", R"x(measure 95: 188..192)x"},
+     {R"x(Line 1 ("5", "25", "50", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, every one of them outside the values below them, whose records rise too; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"PandasTwoColumnsWithoutNames", {",0,1", "0,1.5,2.5", "1,3.5,0.5", "2,2.25,1.75"}, false, {"Column 1"}, {R"x(Column 1)x", R"x(0)x", R"x(1)x"},
+     {R"x(dimension Column 1: 0 1 2)x", R"x(measure Column 1: 0..2)x", R"x(measure 0: 1.5..3.5)x", R"x(measure 1: 0.5..2.5)x"},
+     {R"x(Line 1 ("", "0", "1") was read as the column names, as pandas heads the numbered columns of a frame without names over its index, column 1 counting 0, 1, 2, ...; if it is a record, the file needs a header line)x", R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( Line 1, a frame's numbered columns, read as names; 1 column named "Column 1")x"},
+    // Records of numbers that rise as line 1 does, or a line 1 that lies among its columns'
+    // values: a file without names, read from its line 1.
+    {"RecordsThatRiseAsLine1Does", {"10,20,35", "11,22,36", "12,24,40"}, false, {"Column 1"}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
+     {R"x(dimension Column 1: 10 11 12)x", R"x(measure Column 1: 10..12)x", R"x(measure Column 2: 20..24)x", R"x(measure Column 3: 35..40)x"},
+     {R"x(Line 1 holds numbers alone ("10", "20", "35"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    {"ALine1RisingAmongItsColumnsValues", {"Lyon,1.2,3.4,5.9", "Nice,3.1,2,0.5", "Metz,0.8,4.4,7.1"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
+     {R"x(dimension Column 1: Lyon Nice Metz)x", R"x(measure Column 2: 0.8..3.1)x", R"x(measure Column 3: 2..4.4)x", R"x(measure Column 4: 0.5..7.1)x"},
+     {R"x(Line 1 ("Lyon", "1.2", "3.4", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    {"PandasTwoColumnsOverAnotherFirstColumn", {",0,1", "3,1.5,2.5", "1,3.5,0.5", "2,2.25,1.75"}, false, {"Column 1"}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
+     {R"x(dimension Column 1: 3 1 2)x", R"x(measure Column 1: 1..3)x", R"x(measure Column 2: 0..3.5)x", R"x(measure Column 3: 0.5..2.5)x"},
+     {R"x(Line 1 ("", "0", "1") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    // Line 1's numbers rise beyond the sample's values, among the values after it: the whole file
+    // makes it a record, on every road.
+    {"ARisingLine1AmongTheValuesAfterTheSample", aRisingLine1AmongLaterValues(), false, {},
+     {"Column 1", "Column 2", "Column 3", "Column 4"},
+     {"dimension Column 1: x a b", "measure Column 2: 5..11", "measure Column 3: 12..25", "measure Column 4: 13..50"},
+     {R"x(Line 1 ("x", "10", "20", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+     R"x( Line 1, a record: no line of names)x"},
     {"ASeriesThatBeginsAfterTheSample",
      aLateSeries(),
      false,
@@ -2087,6 +2186,14 @@ std::string plainLinesThen(const std::string& more) {
   return bytes + more;
 }
 
+// R's write.table: "Label" and "N" (or no header), 1,200 lines "A" and 1, then `more`.
+std::string rLinesThen(char delimiter, bool header, const std::string& more) {
+  const std::string d(1, delimiter);
+  std::string bytes = header ? "\"Label\"" + d + "\"N\"\n" : "";
+  for (int k = 0; k < 1200; ++k) bytes += "\"A\"" + d + "1\n";
+  return bytes + more;
+}
+
 // Line 1 "1,?,a" over 1,100 lines of numbers, and the column's "?" written twice after them:
 // only the whole file makes "?" the column's missing mark, and line 1 a record.
 std::string aMissingMarkAfterTheSample() {
@@ -2352,6 +2459,26 @@ const FileBytesCase kFileBytesCases[] = {
      {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
       "1 line break inside quoted fields was read as a blank (first: line 3, column 1), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line"}},
+    // R's write.table whose first \" comes far past the sample: the whole file decides, tab or
+    // comma, with a header or without, and a comma inside the R text stays in it.
+    {"RWriteTableTabFirstEscapeAfterTheSample",
+     rLinesThen('\t', true, "\"size 12\\\" screen\"\t7.5\n\"B\"\t3\n"),
+     {R"x(dimension "Label": "A" "size 12" screen" "B")x", "measure \"N\": 1..7.5"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "size 12\" screen"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+    {"RWriteTableCommaFirstEscapeAfterTheSample",
+     rLinesThen(',', true, "\"said \\\"red, blue\\\" now\",7.5\n\"B\",3\n"),
+     {R"x(dimension "Label": "A" "said "red, blue" now" "B")x", "measure \"N\": 1..7.5"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "said \"red, blue\" now"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+    {"RWriteTableNoHeaderFirstEscapeAfterTheSample",
+     rLinesThen(',', false, "\"said \\\"red, blue\\\" now\",7.5\n\"B\",3\n"),
+     {R"x(dimension Column 1: "A" "said "red, blue" now" "B")x", "measure Column 2: 1..7.5"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,201, "said \"red, blue\" now"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      R"x(Line 1 ("A", "1") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"}},
+    // A file that writes "" too reads \" as no quote: the field goes on after its quote, said.
+    {"AFieldGoesOnAfterItsQuote",
+     "\"Town\",\"Rain\"\n\"a \\\"\"b\\\"\" c\",1\n\"12\\\" screen\",2\n"s,
+     {R"x(dimension "Town": "a \"b\" c" "12\" screen")x", "measure \"Rain\": 1..2"},
+     {R"x(1 field of "Town" goes on after its closing quote (first: line 3, column 1, written "12\" screen"): read on to the delimiter, the text after the quote kept; a quote inside a quoted text is one where it is written "", or \" in a file that writes no "")x"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},

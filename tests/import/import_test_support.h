@@ -33,6 +33,7 @@ protected:
   }
   void TearDown() override {
     setLineBlockBytes(kLineBlockBytes);
+    setLineBlocksSideBySide(0);
     m006AbandonBuild();
     std::filesystem::remove_all(m_folder);
   }

@@ -300,4 +300,51 @@ TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) 
   }
 }
 
+// However many blocks a batch holds and however large they are, every count of every note is the
+// file's: a record whose quoted field spans lines is counted once where a block's end cuts it,
+// whether the block after it was split before or after the cut was known. The file: R's
+// write.table of comments over two lines (LF and CR LF), its first \" far past the sample, and
+// a field that goes on after its quote beside \" (no "" anywhere, so \" is a quote).
+TEST_F(LineBlocks, EveryCountIsTheFilesWhateverTheBlocks) {
+  std::string bytes = "\"Note\",\"Group\",\"Value\"\n";
+  for (int k = 1; k <= 3000; ++k) {
+    const std::string note = k == 2401   ? "size 12\\\" screen"
+                             : k % 3 == 0 ? "first part " + std::to_string(k) + (k % 2 ? "\n" : "\r\n") + "second part"
+                                          : "plain " + std::to_string(k % 17);
+    bytes += "\"" + note + "\",\"g" + std::to_string(k % 4) + "\"," + std::to_string(k % 23) + ".5\n";
+  }
+  const std::string path = writeBytes("breaks.csv", bytes);
+  setLineBlocksSideBySide(1);
+  setLineBlockBytes(kLineBlockBytes);
+  const std::string one = everythingBuiltFrom(path, Road::MakeCube);
+  const std::string notes = one.substr(one.size() > 1500 ? one.size() - 1500 : 0);
+  EXPECT_NE(one.find("1,000 line breaks inside quoted fields were read as blanks (first: line 4, column 1)"), std::string::npos)
+      << notes;
+  EXPECT_NE(one.find("(first: line 3,202, \"size 12\\\" screen\")"), std::string::npos) << notes;
+  for (const size_t blocks : {size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(6)})
+    for (const size_t size : {size_t(64), size_t(1000), size_t(4096), kLineBlockBytes}) {
+      setLineBlocksSideBySide(blocks);
+      setLineBlockBytes(size);
+      for (const Road road : {Road::MakeCube, Road::Windows})
+        EXPECT_EQ(everythingBuiltFrom(path, road), one)
+            << blocks << " blocks of " << size << " bytes, " << (road == Road::MakeCube ? "make-cube road" : "windows' road");
+    }
+  setLineBlocksSideBySide(0);
+}
+
+// Blocks read at their places leave a last line ended by a CR alone to the next batch (only the
+// byte after a CR tells a CR LF): a batch of fewer blocks than it may hold is then no end of the
+// file, wherever the file's end falls among the blocks.
+TEST_F(LineBlocks, AWholeReadingCountsEveryLineWhereverTheFileEnds) {
+  setLineBlocksSideBySide(8);
+  for (int pad = 0; pad < 64; ++pad) {
+    std::string bytes = "Site" + std::string(size_t(pad), 'x') + ",Screen,Share\r";
+    for (int k = 0; k < 1500; ++k)
+      bytes += (k % 3 == 0 ? "Nantes" : "Lyon") + std::string(",item ") + std::to_string(k % 40) + ",0." +
+               std::to_string(10 + k % 89) + "\r";
+    const std::string path = writeBytes("cr.csv", bytes);
+    EXPECT_EQ(readWholeFile(path, 0, false, 3).lines, 1501) << "first line padded by " << pad;
+  }
+}
+
 }  // namespace

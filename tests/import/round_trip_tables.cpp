@@ -126,6 +126,9 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::ThousandsFirstSmall: return "ThousandsFirstSmall";
     case ColumnKind::DetectionLimits: return "DetectionLimits";
     case ColumnKind::BasicDateTimes: return "BasicDateTimes";
+    case ColumnKind::LateQuotes: return "LateQuotes";
+    case ColumnKind::MissingFirstRow: return "MissingFirstRow";
+    case ColumnKind::NoneFirstRow: return "NoneFirstRow";
     case ColumnKind::MidnightDateTimes: return "MidnightDateTimes";
     case ColumnKind::MidnightBasicDateTimes: return "MidnightBasicDateTimes";
   }
@@ -144,12 +147,13 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
-                                   "Amount", "Lead", "Sold at", "Listed", "Listed at"};
+                                   "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
   // Days as many as the other numbers: an even count of rows.
   if (kind == ColumnKind::DaysAndNumbers) rows -= rows % 2;
+  if (kind == ColumnKind::LateQuotes) rows = 1500;
   // Decimals beside the row's number have three places and no value of 1,000 or more: "0,500"
   // and "123,456", which a reading by groups of three would take a thousand times too large.
   const int places = kind != ColumnKind::Decimals ? int(rnd.below(5)) : companionDecimals ? int(rnd.below(7)) : 3;
@@ -296,6 +300,19 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         if (!gap && k < 6) row.back().before = kBefore[k], row.back().after = kAfter[k];
         break;
       }
+      case ColumnKind::LateQuotes:
+        row.push_back(textCell(r == 1199   ? "size 12\" screen, said \"red, blue\" now"
+                               : r == 1299 ? "\"quoted\" at its start"
+                                           : "item " + std::to_string(r % 40)));
+        break;
+      case ColumnKind::MissingFirstRow:
+        // Missing on row 2 too: a column that writes its missing values so.
+        row.push_back(r == 0 || r == 2 || gap ? missingCell() : numberCell(decimalMantissa(rnd, r, 2), 2));
+        break;
+      case ColumnKind::NoneFirstRow:
+        // Below 1,000, as RareMarkFirstRow's: no number quoted for its grouping mark.
+        row.push_back(r == 0 ? missingCell("none") : gap ? missingCell() : numberCell(decimalMantissa(rnd, r, 2, false), 2));
+        break;
       case ColumnKind::BasicDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         if (!gap && r % 4 == 3) row.back().seconds = int(rnd.between(1, 86399));
@@ -316,6 +333,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     if (r == strayRow && kind == ColumnKind::DateTypo) row.back() = dateCell(year, month, int(rnd.between(13, 28)));
     if (r == strayRow && (kind == ColumnKind::StrayMark || kind == ColumnKind::DateTypo)) row.back().stray = true;
     row.push_back(companionDecimals ? numberCell(rnd.between(1, 99), 2) : numberCell(r + 1, 0));
+    if (kind == ColumnKind::MissingFirstRow && r == 0) row.back() = missingCell();
     t.rows.push_back(std::move(row));
   }
   return t;
@@ -393,6 +411,25 @@ const TableWriter kTableWriters[] = {
      false, false, "# Data source: Yahoo, adjusted close", 0, nullptr, false, false, "\n", false, 0, true},
     {"NumpySavetxtNoCommentMark", ',', '.', "", false, false, false, 0, "",  false, '/', false, false, false, false, "inf",
      false, false, "", 0, nullptr, false, false, "\n"},
+    // R's write.table(sep = "\t", row.names = FALSE): R's usual way to a tab file, a quote inside
+    // a text written \".
+    {"RWriteTableTabEscapes", '\t', '.', "",   false, true,  true,  0, "NA", false, '/', false, true, false, false, "Inf",
+     false, false, "", 0, nullptr, false, true},
+    // Headers of numbers rising by other steps than one: an audiogram's frequencies, a time
+    // course's hours after its genes' column name, doses after pandas' unnamed index, and
+    // percentiles.
+    {"AudiogramFrequencies", ',', '.', "",     false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 3, nullptr, true},
+    {"TimeCourseHours",    ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 4, "gene", true},
+    {"DoseSeriesIndex",    ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 5, "", true},
+    {"PercentilesTab",     '\t', '.', "",     false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
+     false, false, "", 6, nullptr, true},
+    // pandas' to_csv of a frame of two columns made without names, with its unnamed index:
+    // ",0,1" over rows numbered 0, 1, 2, ...
+    {"PandasTwoNumberedColumnsIndex", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
+     false, false, "", 1, "", true, false, "", false, 0, false, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -408,9 +445,20 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
     case ColumnKind::Infinities:
     case ColumnKind::GroupedFirstRow:
     case ColumnKind::ThousandsFirstSmall:
-    case ColumnKind::DetectionLimits: return true;
+    case ColumnKind::DetectionLimits:
+    case ColumnKind::MissingFirstRow:
+    case ColumnKind::NoneFirstRow: return true;
     default: return false;
   }
+}
+
+GeneratedTable tableOfWriter(const TableWriter& writer, ColumnKind kind, uint64_t seed, bool companionDecimals) {
+  GeneratedTable t = generateTable(kind, seed, companionDecimals);
+  if (!writer.withoutKey) return t;
+  t.names.erase(t.names.begin());
+  t.kinds.erase(t.kinds.begin());
+  for (std::vector<TableCell>& row : t.rows) row.erase(row.begin());
+  return t;
 }
 
 namespace {
@@ -550,10 +598,19 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (*w.comment) out.lines.push_back(w.comment);
-  for (size_t c = 0; c < table.names.size(); ++c)
+  for (size_t c = 0; c < table.names.size(); ++c) {
+    static const char* const kHours[] = {"0", "0.5", "2"};
+    static const char* const kDoses[] = {"0.1", "1", "10"};
+    static const char* const kPercentiles[] = {"5", "50", "95"};
+    const size_t k = std::min<size_t>(c, 2);
     out.names.push_back(w.columnLabels == 1   ? std::to_string(c)
                         : w.columnLabels == 2 ? std::to_string(400 + 10 * c)
+                        : w.columnLabels == 3 ? std::to_string(125 << c)
+                        : w.columnLabels == 4 ? std::string(kHours[k])
+                        : w.columnLabels == 5 ? std::string(kDoses[k])
+                        : w.columnLabels == 6 ? std::string(kPercentiles[k])
                                               : table.names[c]);
+  }
   if (header && w.commentSplitAsNames) {
     // As many fields as the names.
     std::string note = "# Data source: Yahoo";
@@ -636,7 +693,8 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           // cell and Stata's string write it bare.
           if (table.kinds[c] == ColumnKind::QuestionMarks) text = *w.missing == '"' ? quoted("?") : "?";
           // So is a rare mark of record 1, the column's only one.
-          if ((table.kinds[c] == ColumnKind::RareMarkFirstRow || table.kinds[c] == ColumnKind::MissingDateFirstRow) &&
+          if ((table.kinds[c] == ColumnKind::RareMarkFirstRow || table.kinds[c] == ColumnKind::MissingDateFirstRow ||
+               table.kinds[c] == ColumnKind::NoneFirstRow) &&
               !cell.text.empty())
             text = *w.missing == '"' ? quoted(cell.text) : cell.text;
           break;

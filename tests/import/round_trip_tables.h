@@ -70,12 +70,21 @@ enum class ColumnKind : uint8_t {
   // Days and times in ISO 8601's basic form (20141013T000000), as a house-sales table writes
   // them, every fourth at another time than midnight.
   BasicDateTimes,
+  // 1,500 rows of words, a quote in a text first on row 1,200 (size 12" screen, said "red, blue"
+  // now), far past the first thousand lines: R's write.table writes its first \" there.
+  LateQuotes,
+  // Decimals whose first row holds missing values alone, the companion's too, each written as the
+  // writer writes a missing value (NA, "", "."), the column missing on a later row as well: a
+  // file without a header line holds no number on line 1.
+  MissingFirstRow,
+  // Decimals whose first row is "none" (Python's None as a text) beside the companion's number.
+  NoneFirstRow,
   // Days with their time at midnight, as pandas writes a column of dates with their time
   // (2014-12-10 00:00:00), and in ISO 8601's basic form (20141013T000000): nothing is dropped.
   MidnightDateTimes,
   MidnightBasicDateTimes,
 };
-constexpr int kColumnKindCount = 30;
+constexpr int kColumnKindCount = 33;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -131,7 +140,9 @@ struct TableWriter {
   // savetxt and matplotlib's sample data note their source; "" none.
   const char* comment = "";
   // The header's names: 0 the table's; 1 the columns numbered 0, 1, 2, as pandas labels the
-  // columns of a frame made without names; 2 wavelengths 400, 410, 420, as a spectrum is headed.
+  // columns of a frame made without names; 2 wavelengths 400, 410, 420, as a spectrum is headed;
+  // numbers rising by other steps: 3 an audiogram's frequencies 125, 250, 500; 4 a time course's
+  // hours 0, 0.5, 2; 5 doses 0.1, 1, 10; 6 percentiles 5, 50, 95.
   int columnLabels = 0;
   // pandas' index, before the fields of every line as its number from 0, unquoted; its name
   // heads it ("" where it has none). nullptr: no index written.
@@ -151,6 +162,8 @@ struct TableWriter {
   int countLine = 0;
   // numpy's savetxt(header=...) with its comments "# " before the names: "# c0,c1,c2".
   bool commentMarkBeforeNames = false;
+  // It writes the table without its key column: pandas' frame of two unnamed columns.
+  bool withoutKey = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }
@@ -174,5 +187,7 @@ uint64_t roundTripSeed(int writer, ColumnKind kind, bool header, int run);
 
 // Whether a writer's tables are made of this kind (TableWriter::numbersOnly).
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind);
+// The table a writer writes of a kind: without its key column where the writer writes none.
+GeneratedTable tableOfWriter(const TableWriter& writer, ColumnKind kind, uint64_t seed, bool companionDecimals);
 
 }  // namespace round_trip

@@ -82,6 +82,12 @@ std::string unquoted(const std::string& s, bool backslashQuotes = false) {
   return out;
 }
 
+// A quoted text read with its quotes kept: the enclosing quotes stay, and a quote inside, written
+// "" (or \" by a writer that escapes so), is one quote.
+std::string quotesKept(const std::string& s, bool backslashQuotes) {
+  return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? "\"" + unquoted(s, backslashQuotes) + "\"" : s;
+}
+
 std::string blanksCut(const std::string& s) {
   const size_t from = s.find_first_not_of(' ');
   return from == std::string::npos ? std::string() : s.substr(from, s.find_last_not_of(' ') - from + 1);
@@ -184,6 +190,8 @@ protected:
     const bool ids = (table.kinds[1] == ColumnKind::LongIds || table.kinds[1] == ColumnKind::ZeroLedCodes) && header;
     std::vector<std::string> dimensions;
     if (ids) dimensions.push_back(written.names[1]);
+    // pandas' frame of two numbered columns holds no text: its index is the dimension.
+    if (w.withoutKey) dimensions.push_back("Column 1");
     forgetFileReadings();
     std::string message;
     if (buildCubeWithDefaults(path, message, dimensions, w.removeQuotes) != 0) {
@@ -393,15 +401,16 @@ protected:
             excusable = n > 0 || !strictDate;
           }
           else if (cell.meaning == CellMeaning::Text && type == kCharacterType) {
-            const std::string as = breaksAsBlanks(w.removeQuotes ? unquoted(text, w.backslashQuotes) : text);
+            const std::string as =
+                breaksAsBlanks(w.removeQuotes ? unquoted(text, w.backslashQuotes) : quotesKept(text, w.backslashQuotes));
             equal = cell.text.empty() ? n == 0 : label == as;
             // The blanks at a text's ends are cut: said where that makes it one with a text the
             // column writes otherwise.
             if (!equal && n > 0 && label == blanksCut(as)) {
               bool another = false;
               for (size_t o = first; o < rows && !another; ++o) {
-                const std::string other =
-                    w.removeQuotes ? unquoted(written.fields[o][c], w.backslashQuotes) : written.fields[o][c];
+                const std::string other = w.removeQuotes ? unquoted(written.fields[o][c], w.backslashQuotes)
+                                                         : quotesKept(written.fields[o][c], w.backslashQuotes);
                 another = other != as && blanksCut(other) == label;
               }
               equal = !another;
@@ -478,7 +487,9 @@ protected:
     gRemoveQuotes = w.removeQuotes ? 1 : 0;
     readVariables(path);
     for (int16_t k = 1; k <= gChoiceCount; ++k)
-      if (ids && gChoiceVariableNumbers(k) == variableOf(1) && gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
+      if (((ids && gChoiceVariableNumbers(k) == variableOf(1)) || (w.withoutKey && gChoiceVariableNumbers(k) == 1)) &&
+          gChoiceDimenFlags(k) == 0)
+        toggleChoiceDimen(k);
     gBuildResuming = 0;
     std::string windowsCube = "not built";
     if (m006ConstructCube() == BuildReadResult::Complete) {
@@ -498,7 +509,7 @@ TEST_P(RoundTrip, EveryCellComesBackOrItsColumnIsSaid) {
   // Two tables: the second with a column of decimals beside, which gives the file its decimal mark.
   for (int run = 0; run < 2; ++run) {
     const uint64_t seed = roundTripSeed(c.writer, c.kind, c.header, run);
-    const GeneratedTable table = generateTable(c.kind, seed, run == 1);
+    const GeneratedTable table = tableOfWriter(w, c.kind, seed, run == 1);
     const WrittenTable written = writeTable(table, w, c.header, seed);
     std::vector<std::string> notes;
     const std::vector<std::string> faults = faultsOf(table, written, w, c.header, run == 0, notes);
@@ -606,6 +617,22 @@ const SeedTable kSeedTables[] = {
     {"NumpySavetxtHeader", ColumnKind::Negatives, true, 0},
     {"NumpySavetxtNoteAndHeader", ColumnKind::Decimals, true, 1},
     {"NumpySavetxtNoCommentMark", ColumnKind::Decimals, true, 0},
+    // R's write.table whose first \" comes far past the first thousand lines, tab and comma.
+    {"RWriteTableTabEscapes", ColumnKind::LateQuotes, true, 0},
+    {"RWriteTableEscapes", ColumnKind::LateQuotes, false, 1},
+    {"CrOnlySpreadsheetCsv", ColumnKind::LateQuotes, true, 1},
+    // Files without a header line whose line 1 holds missing values alone, or "none" beside a
+    // number; headers of frequencies, hours, doses and percentiles, and pandas' two columns.
+    {"UsCsv", ColumnKind::MissingFirstRow, false, 0},
+    {"RWriteCsv", ColumnKind::MissingFirstRow, false, 1},
+    {"PandasQuoteNonnumeric", ColumnKind::MissingFirstRow, false, 0},
+    {"Stata", ColumnKind::MissingFirstRow, false, 1},
+    {"UsCsv", ColumnKind::NoneFirstRow, false, 0},
+    {"AudiogramFrequencies", ColumnKind::Whole, true, 0},
+    {"TimeCourseHours", ColumnKind::Decimals, true, 1},
+    {"DoseSeriesIndex", ColumnKind::Negatives, true, 0},
+    {"PercentilesTab", ColumnKind::Decimals, true, 0},
+    {"PandasTwoNumberedColumnsIndex", ColumnKind::Decimals, true, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
@@ -616,7 +643,7 @@ TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
       if (std::string(kTableWriters[w].name) != s.writer) continue;
       const uint64_t seed = roundTripSeed(w, s.kind, s.header, s.run);
       const WrittenTable written =
-          writeTable(generateTable(s.kind, seed, s.run == 1), kTableWriters[w], s.header, seed);
+          writeTable(tableOfWriter(kTableWriters[w], s.kind, seed, s.run == 1), kTableWriters[w], s.header, seed);
       std::ofstream out(std::string(folder) + "/round_trip_" + s.writer + (s.header ? "_" : "_no_header_") +
                             columnKindName(s.kind) + ".csv",
                         std::ios::binary);

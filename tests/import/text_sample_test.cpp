@@ -267,6 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
                                {1, 0, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A header, 1,500 plain quoted lines, then `more` (file line 1,502 on): what the first thousand
+// lines cannot show.
+std::vector<std::string_view> linesThen(const std::vector<std::string_view>& more) {
+  std::vector<std::string_view> lines{"\"Note\",\"N\""};
+  lines.insert(lines.end(), 1500, "\"plain\",1");
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
 // Whether a file writes \" for a quote inside a quoted field: where such a field reads whole one
 // way and closes before other text the other, and no field shows the other way.
 struct BackslashQuotesCase {
@@ -301,8 +310,63 @@ INSTANTIATE_TEST_SUITE_P(
                             {"N,Note", R"(1,"say \"red\"")", R"(2,"a \""b\"" c")"}, ',', {}},
         BackslashQuotesCase{"NoQuotedField", {"N,Note", R"(1,say \"red\")"}, ',', {}},
         // A quote before the delimiter reads whole either way: a field ends there, or goes on.
-        BackslashQuotesCase{"AQuoteBeforeTheDelimiterTellsNothing", {"N;Note", R"(1;"a \";b")"}, ';', {}}),
+        BackslashQuotesCase{"AQuoteBeforeTheDelimiterTellsNothing", {"N;Note", R"(1;"a \";b")"}, ';', {}},
+        // Far down the file: R writes its first \" where a text first holds a quote.
+        BackslashQuotesCase{"TheFirstFarDown", linesThen({R"("size 12\" screen",7.5)"}), ',',
+                            {1502, R"("size 12\" screen")"}},
+        BackslashQuotesCase{"DoubledFarBelowTheFirst", linesThen({R"("size 12\" screen",7.5)", R"("a \""b\"" c",1)"}), ',',
+                            {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What lines show, added up block by block in any cut and with blocks that overlap the lines
+// before them, is what all of them show: the decision does not depend on how the file is read.
+TEST(BackslashQuotesEvidence, AddsUpToTheLinesDecisionWhereverTheyAreCut) {
+  const std::vector<std::string_view> files[] = {
+      linesThen({R"("size 12\" screen",7.5)", R"("\"x\" y",2)"}),
+      linesThen({R"("size 12\" screen",7.5)", R"("a \""b\"" c",1)", R"("\"x\" y",2)"}),
+      {R"("a \""b\"" c",1)", R"("size 12\" screen",7.5)"},
+  };
+  for (const std::vector<std::string_view>& lines : files) {
+    const BackslashQuotes whole = backslashQuotesOfLines(lines, 1, ',');
+    const size_t n = lines.size();
+    for (const size_t cut : {size_t(0), size_t(1), std::min(n, size_t(1000)), n - 2, n - 1, n}) {
+      for (const size_t overlap : {size_t(0), size_t(3)}) {
+        BackslashQuotesEvidence first, second;
+        for (size_t k = 0; k < cut; ++k) first.noteLine(lines[k], int32_t(k + 1), ',');
+        for (size_t k = cut >= overlap ? cut - overlap : 0; k < lines.size(); ++k)
+          second.noteLine(lines[k], int32_t(k + 1), ',');
+        BackslashQuotesEvidence inOrder = first;
+        inOrder.add(second);
+        second.add(first);
+        EXPECT_EQ(inOrder.decision(), whole) << "cut at " << cut;
+        EXPECT_EQ(second.decision(), whole) << "cut at " << cut << ", added the other way";
+      }
+    }
+  }
+}
+
+// A field whose quote closes before other text: which, and as the line writes it.
+TEST(FieldsWithTextAfterQuote, AreTheFieldsAsWritten) {
+  std::vector<FieldAsWritten> found;
+  fieldsWithTextAfterQuote(R"(1,"12\" screen", "a"b ,"ok" ,"c""d")", ',', QuoteEscape::Doubled, found);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].field, 1u);
+  EXPECT_EQ(found[0].text, R"("12\" screen")");
+  EXPECT_EQ(found[1].field, 2u);
+  EXPECT_EQ(found[1].text, R"("a"b )");
+  fieldsWithTextAfterQuote(R"(1,"12\" screen", "a"b ,"ok")", ',', QuoteEscape::Backslash, found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].field, 2u);
+  std::string line = R"(1,"12\" screen")";
+  std::vector<std::string_view> fields;
+  bool after = false;
+  splitDelimitedLine(line, ',', true, QuoteEscape::Doubled, fields, &after);
+  EXPECT_TRUE(after);
+  line = R"(1,"12\" screen")";
+  after = false;
+  splitDelimitedLine(line, ',', true, QuoteEscape::Backslash, fields, &after);
+  EXPECT_FALSE(after);
+}
 
 TEST(RecordSpans, EndAfterTheMostLinesAFieldMaySpan) {
   std::vector<std::string_view> lines{"\"a"};

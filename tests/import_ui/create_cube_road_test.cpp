@@ -832,6 +832,23 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        R"x(Line 1 ("0", "1", "2") was read as the column names, its numbers counting up by one step, as the columns of a table without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, the file needs a header line)x",
        "",
        ""},
+      // A missing value alone over the numbers of a file without names is record 1's; numbers
+      // rising that the lines below prove to be names stay the names; both said.
+      {"a missing value alone on line 1",
+       {"North,NA", "South,386.3", "gamma,718.41", "delta,2.5"},
+       4,
+       " Line 1, a record: no line of names",
+       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+       "",
+       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
+       "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
+      {"frequencies heading an audiogram",
+       {"id,125,250,500,1000", "P01,10,15,10,20", "P02,5,10,10,20", "P03,0,5,15,10"},
+       3,
+       " Line 1, numbers rising, read as names",
+       R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x",
+       "",
+       ""},
   };
   int made = 0;
   for (const auto& row : rows) {

@@ -4,6 +4,7 @@
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
 #include "platform/core/events.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
@@ -33,11 +34,75 @@ void unloadEveryWindow() {
   m005ClearModalForms();
 }
 
+// A dialog shown over the SV's windows (W145 Add Measure, W103 Cube Slides, W202 Add Dimension),
+// not the Processing window of an operation.
+bool aDialogIsShown() {
+  for (Form* f : FormRegistry::loaded())
+    if (f->Number() >= 0 && f->Number() != 51 && f->isLoaded() && f->isModal()) return true;
+  return false;
+}
+
+// Every window but the main one and the dialogs shown unloaded, last loaded first; the dialogs'
+// names stay on the stack.
+void unloadEveryWindowBehindTheDialogs() {
+  std::vector<Form*> loaded = FormRegistry::loaded();
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+    if ((*it)->Number() >= 0 && (*it)->isLoaded() && !(*it)->isModal()) (*it)->forceUnload();
+  }
+}
+
+// The notice of the last store that took in another program's change, and whether the windows
+// are still to be made again for it: once every handler has ended (`afterEvents`), or once the
+// operation in whose step the store ran has ended (`afterOperation`).
+std::string gLatestStoreNotice;
+bool gRemakeAfterEvents = false;
+bool gRemakeAfterOperation = false;
+
+void remakeAfterEvents() {
+  if (gRemakeAfterEvents) return;
+  gRemakeAfterEvents = true;
+  runAfterEvents([] {
+    if (!gRemakeAfterEvents) return;
+    gRemakeAfterEvents = false;
+    // The cube closed meanwhile (a failure reset the program): nothing of it is shown.
+    if (gNoCubeOpen == 1 || !gCubeShowingRestart) return;
+    showEscapeNotices(false);
+    unloadEveryWindow();
+    gCubeShowingRestart(gLatestStoreNotice);
+  });
+}
+
+// The windows behind the dialog whose handler stored are made again from the cube now, before
+// that handler goes on: what it then shows of its change (the measure it added chosen in the
+// windows behind, the slide in its own list) stands, as after a store without another program's
+// change, and the dialog stays open over the windows that show the cube.
+void remakeBehindTheDialogs() {
+  gRemakeAfterEvents = false;
+  if (gNoCubeOpen == 1 || !gCubeShowingRestart) return;
+  unloadEveryWindowBehindTheDialogs();
+  gCubeShowingRestart(gLatestStoreNotice);
+}
+
+int gSVStartsUnderWay = 0;
+
+void remakeWhereTheStoreRan() {
+  // A store of an SV's start (one that shows a slide, under W103): the start fills the windows
+  // from the cube as it goes, and a start within it would fill them under its feet.
+  if (aDialogIsShown() && gSVStartsUnderWay == 0) {
+    remakeBehindTheDialogs();
+  } else {
+    remakeAfterEvents();
+  }
+}
+
 // A store found the cube changed by another program and made the file's cube the one in memory:
 // no failure of the program, so the cube stays open and nothing is reported in W14; the windows,
 // which show what the handler was doing, are made again from the cube, in the SV the user is in.
 void showCubeAsTheFileHoldsIt(Form* window, const CubeTakenFromFile& taken) {
   ++gReportedErrors;
+  // The windows made here show every store before this one as well.
+  gRemakeAfterEvents = false;
+  gRemakeAfterOperation = false;
   if (window && window->isLoaded()) window->forceUnload();
   showEscapeNotices(false);
   unloadEveryWindow();
@@ -56,20 +121,25 @@ void blankTextPathsInControlRecord() {
 }  // namespace
 
 void remakeWindowsShowingCube(const std::string& notice) {
-  static bool asked = false;
-  static std::string latest;
-  latest = notice;
-  if (asked) return;
-  asked = true;
-  runAfterEvents([] {
-    asked = false;
-    // The cube closed meanwhile (a failure reset the program): nothing of it is shown.
-    if (gNoCubeOpen == 1 || !gCubeShowingRestart) return;
-    showEscapeNotices(false);
-    unloadEveryWindow();
-    gCubeShowingRestart(latest);
-  });
+  gLatestStoreNotice = notice;
+  // A store that is a step of an operation (the write of an added measure): the windows, whose
+  // start runs operations of its own, are made once the operation has ended.
+  if (LongOperation::running()) {
+    gRemakeAfterOperation = true;
+    return;
+  }
+  remakeWhereTheStoreRan();
 }
+
+void remakeWindowsAskedDuringOperation() {
+  if (!gRemakeAfterOperation || LongOperation::running()) return;
+  gRemakeAfterOperation = false;
+  remakeWhereTheStoreRan();
+}
+
+SVStartUnderWay::SVStartUnderWay() { ++gSVStartsUnderWay; }
+
+SVStartUnderWay::~SVStartUnderWay() { --gSVStartsUnderWay; }
 
 Form* helpWindowToUnload() { return FormRegistry::find(0); }
 
@@ -97,6 +167,8 @@ void m005ShowForm014() {
 }
 
 void m005ResetAfterError() {
+  gRemakeAfterEvents = false;
+  gRemakeAfterOperation = false;
   showEscapeNotices(false);
   m007CloseCube();
   blankTextPathsInControlRecord();

@@ -38,11 +38,26 @@ void setRestartAfterErrorHook(void (*restart)());
 // starts the current SV again with the cube kept open (Select Cube, where the store closed a cube
 // gone from its place), and shows `notice`. Unset, the restart after an error runs.
 void setRestartShowingCubeHook(void (*restart)(const std::string& notice));
-// The same for a store whose handler goes on (another program's change of names or view taken in
-// under this program's change): once every handler has ended, the windows are unloaded and the
+// The same for a store whose handler goes on (this program's change stored on top of another
+// program's, or the other's change of names or view taken in): the windows are unloaded and the
 // current SV is started again from the cube, with `notice` on the main window, so that no window
-// of any SV shows what the file held before. Asked twice before then, it runs once.
+// of any SV shows what the file held before. Where a dialog is shown (the store was made by its
+// handler: W145's Add, W103's, W202's), at once, before the handler goes on to show its change,
+// and the dialogs stay; a store that is a step of an operation waits for the operation's end
+// (remakeWindowsAskedDuringOperation). Else once every handler has ended, since the windows that
+// would go are those whose handlers run. Asked twice before then, it runs once.
 void remakeWindowsShowingCube(const std::string& notice);
+// Called when an operation of the Processing window has ended: the windows asked for by a store
+// within it are made now.
+void remakeWindowsAskedDuringOperation();
+// Held while an SV starts: the windows asked for by a store of the start are made once every
+// handler has ended, never within the start.
+struct SVStartUnderWay {
+  SVStartUnderWay();
+  ~SVStartUnderWay();
+  SVStartUnderWay(const SVStartUnderWay&) = delete;
+  SVStartUnderWay& operator=(const SVStartUnderWay&) = delete;
+};
 
 // Raised by a step that has already reported its failure (or that the user cancelled), so that
 // the handler that started it stops without a second report.

@@ -193,4 +193,5 @@ void m001ShowProcessing(int16_t code, bool seen) {
   w.setSeen(seen);
   w.setTop(static_cast<int>(gProcessingWindowTop));
   w.ShowModal();
+  remakeWindowsAskedDuringOperation();
 }

@@ -20,6 +20,7 @@
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/ui/frame_calls.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "subsets/plot_data_arrays.h"
 #include "workspaces/sv_procedures.h"
@@ -121,6 +122,7 @@ const SVDispatchRow* findSVDispatchRow(SV sv) {
 
 void m003StartCurrentSV() {
   gCurrentProcName = "m003StartCurrentSV";
+  const SVStartUnderWay starting;
   // What another program stored since this one last read or wrote the cube is taken in before any
   // window is filled, whether or not the SV's start stores anything, and said on the main window
   // until the next change of the user's is stored.
