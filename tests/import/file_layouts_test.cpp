@@ -247,11 +247,11 @@ const LayoutCase kLayoutCases[] = {
     {"AFirstRecordWhoseNumberIsAQuestionMark", {"North,?", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
      {R"x(Line 1 ("North", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "?" on line 1)x"},
     {"AFirstRecordOverLinesWhoseNumberIsMissing", {"\"North", "red\",?", "South,386.3", "gamma,718.41"}, true, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North red South gamma)x", R"x(measure Column 2: 386.3..718.41)x"},
      {R"x(Line 1 ("North red", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 line break inside quoted fields was read as a blank (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 line break read as a blank; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 line break read as a blank; 1 invalid number "?" on line 1)x"},
     {"AFirstRecordWhoseNumbersAreEmptyAsBelow", {"North,,", "South,386.3,1", "gamma,,2", "delta,2.5,"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..386.3)x", R"x(measure Column 3: 1..2)x"},
      {R"x(Line 1 ("North", "", "") reads as a record, an empty field over a Numeric column being a missing value as on other lines of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
@@ -269,11 +269,11 @@ const LayoutCase kLayoutCases[] = {
     {"AFirstRecordOfAWordAndANumber", {"A,none,3.5", "B,12,4.5", "C,13,5.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: A B C)x", R"x(measure Column 2: 12..13)x", R"x(measure Column 3: 3.5..5.5)x"},
      {R"x(Line 1 ("A", "none", "3.5") reads as a record, its fields over the Numeric columns being numbers, and "none" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "none"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "none" on line 1)x"},
     {"AFirstRecordOfMoreNumbersThanWords", {"A,x,3.5,7", "B,12,4.5,8", "C,13,5.5,9"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
      {R"x(dimension Column 1: A B C)x", R"x(measure Column 2: 12..13)x", R"x(measure Column 3: 3.5..5.5)x", R"x(measure Column 4: 7..9)x"},
      {R"x(Line 1 ("A", "x", "3.5", ...) reads as a record, its fields over the Numeric columns being numbers, and "x" a value of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "x"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "x" on line 1)x"},
     // Numbers rising across three columns or more that the lines below prove to be names: an
     // audiogram's frequencies, a time course's hours, doses, percentiles over values that rise
     // too; and the header pandas writes over a frame of two unnamed columns and its index.
