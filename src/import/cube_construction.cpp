@@ -760,7 +760,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     const std::string_view text = c.fields[size_t(column - 1)];
     // The notes of the date columns are in the order of dateColumns.
     ImportReadNotes::DateColumn& dates = notes.dates[i];
-    bool timeOfDay = false;
+    bool timeDropped = false;
     // Most date columns of a large file write yyyy-mm-dd: its digits as they stand, once the day
     // is checked, and noted for the reading from that check.
     if (char digits[8]; readYearFirstDigits(text, digits)) {
@@ -772,7 +772,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
         else noteLaterText(*c.later, size_t(column - 1), text, number);
       }
     } else {
-      c.dateTexts[i] = m001GetStdDate(text, plan.dateOrders[i], timeOfDay);
+      c.dateTexts[i] = m001GetStdDate(text, plan.dateOrders[i], timeDropped);
       if (noteLater) noteLaterText(*c.later, size_t(column - 1), text, number);
     }
     // A text that gives no date becomes missing: never without a word. NA and its kin write a
@@ -783,7 +783,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       else if (dates.noDates++ == 0)
         dates.firstNoDate = number, dates.firstNoDateText.assign(text);
     }
-    if (timeOfDay && dates.times++ == 0) dates.firstTime = number;
+    if (timeDropped && dates.times++ == 0) dates.firstTime = number, dates.firstTimeText.assign(text);
     c.fields[size_t(column - 1)] = c.dateTexts[i];
   }
   fetchLabelsAhead(plan, c);
@@ -822,6 +822,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   for (size_t i = 0; i < to.dates.size() && i < later.dates.size(); ++i) {
     ImportReadNotes::DateColumn& d = to.dates[i];
     if (d.noDates == 0) d.firstNoDateText = later.dates[i].firstNoDateText;
+    if (d.times == 0) d.firstTimeText = later.dates[i].firstTimeText;
     addFirstCount(d.noDates, d.firstNoDate, later.dates[i].noDates, later.dates[i].firstNoDate);
     addFirstCount(d.times, d.firstTime, later.dates[i].times, later.dates[i].firstTime);
   }
@@ -1253,8 +1254,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     if (d.noDates > 0) lines.push_back(noDatesNote(d.noDates, name, d.column, d.firstNoDate, d.firstNoDateText));
     if (d.times > 0)
       lines.push_back(count(d.times, " value", " values") + " of " + name + (d.times == 1 ? " gives" : " give") +
-                      " a time of day after the date (first: line " + line(d.firstTime) + place +
-                      "): each is read as its date, the time dropped");
+                      " a time of day other than midnight after the date (first: line " + line(d.firstTime) + place +
+                      ", " + textInQuotes(d.firstTimeText) + "): each is read as its date, the time dropped");
   }
   for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
     lines.push_back(variableNameQuoted(u.column) + " (column " + vbFormat(u.column, "##,##0") + "): " +
@@ -1315,9 +1316,17 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (notes.quotedBreaks > 0)
     words(" " + count(notes.quotedBreaks) +
           (notes.quotedBreaks == 1 ? " line break read as a blank" : " line breaks read as blanks"));
+  // The invalid numbers with the first of them and its line, as the tip says them: the value is
+  // what the user looks for in the file.
   int32_t invalid = 0;
-  for (const ImportReadNotes::InvalidValues& v : notes.invalid) invalid += v.count;
-  if (invalid > 0) words(" " + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers"));
+  const ImportReadNotes::InvalidValues* firstInvalid = nullptr;
+  for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
+    invalid += v.count;
+    if (v.count > 0 && (!firstInvalid || v.firstLine < firstInvalid->firstLine)) firstInvalid = &v;
+  }
+  if (firstInvalid)
+    parts.push_back({" " + count(invalid) + (invalid == 1 ? " invalid number " : " invalid numbers, first "),
+                     textInQuotes(firstInvalid->first), " on line " + count(firstInvalid->firstLine)});
   for (MessagePart& part : valueNoteSummary(notes.values)) parts.push_back(std::move(part));
   // Then the dates: a column read day first, texts that gave no date, times dropped, and columns
   // read as text that look like dates.
@@ -1365,6 +1374,15 @@ std::vector<std::string> readingRefusalLines() {
   return lines;
 }
 
+const char* const kEveryFieldQuotedMessage = " Every field is in quotes: tick Remove Quotes to drop them";
+
+std::string everyFieldQuotedNoteLine() {
+  const FileReading& reading = currentFileReading();
+  if (gTextFilePath.empty() || reading.path != gTextFilePath || !reading.everyFieldQuoted) return "";
+  return "Every field of the file is in double quotes, which stay with Remove Quotes off, so that no "
+         "number or date is read: tick Remove Quotes (--remove-quotes) to read the fields without them";
+}
+
 std::vector<std::string> noMeasuresNoteLines() {
   // Lines that no delimiter splits hold no columns: the columns chosen are the lines themselves,
   // or the fields of a header a delimiter splits alone, none of them a column of the file.
@@ -1385,6 +1403,7 @@ std::vector<std::string> noMeasuresNoteLines() {
   if (!types.empty()) lines.push_back("Columns chosen: " + types + "; a measure needs a Numeric or Date column");
   // Columns of numbers in a notation not read (all in quotes, say) are why there is no measure.
   for (std::string& line : unreadNumbersRefusalLines()) lines.push_back(std::move(line));
+  if (std::string line = everyFieldQuotedNoteLine(); !line.empty()) lines.push_back(std::move(line));
   // A quote left open makes the rest of its line one field, which may turn a column of numbers
   // into texts: the first record of the sample that does so is named (a quote closed on a later
   // line holds line breaks, and leaves none open).

@@ -77,7 +77,7 @@ std::string notTextBuildMessage();
 // Also the columns the type guess read otherwise than the sample's texts stand: numbers with
 // decimal commas, and columns typed from the lines after the sample (gVariableGuesses); then the
 // dates: a column read day first, Date texts that are no date (stored as missing), dates whose
-// time of day was dropped, and columns that look like dates but are read as text.
+// time of day other than midnight was dropped, and columns that look like dates but are read as text.
 // Line numbers count the header as line 1.
 struct ImportReadNotes {
   int32_t shortLines = 0;
@@ -145,7 +145,8 @@ struct ImportReadNotes {
   };
   std::vector<ColumnTypedAfterSample> typedAfterSample;
   // Each Date column read: how its dates were read, and the texts that gave no date (stored as
-  // missing) or a date and a time of day (the time dropped).
+  // missing) or a date and a time of day other than midnight (the time dropped; a midnight loses
+  // nothing and is not counted), the first as the file writes it.
   struct DateColumn {
     int16_t column = 0;  // the variable, 1-based
     SampleDateReading reading;
@@ -154,6 +155,7 @@ struct ImportReadNotes {
     std::string firstNoDateText{};
     int32_t times = 0;
     int32_t firstTime = 0;
+    std::string firstTimeText{};
   };
   std::vector<DateColumn> dates;  // in the order of the chosen variables
   // The columns read as text although their sample looks like dates, with the first text so.
@@ -227,6 +229,11 @@ std::vector<std::string> noMeasuresNoteLines();
 // fields hold a zero byte, read as "?" (a column of numbers so becomes text). For W4's and W56's
 // tips and the make-cube tool.
 std::vector<std::string> readingRefusalLines();
+// Where every field of the file stands in double quotes and Remove Quotes is off (its reading's
+// everyFieldQuoted), that ticking it reads them without: the bar's words for W3, which holds the
+// box, and the sentence for its tip, W4's and W56's tips and the make-cube tool; "" otherwise.
+extern const char* const kEveryFieldQuotedMessage;
+std::string everyFieldQuotedNoteLine();
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension
 // stops the build with a message that names the file, the line and the column.

@@ -144,6 +144,7 @@ struct FirstText {
 // Everything gathered about one column while the file is read: counts and first examples.
 struct ColumnEvidence {
   int32_t texts = 0;
+  int32_t quotedTexts = 0;  // of them, texts in double quotes (kept while Remove Quotes is off)
   int32_t numbers[kReadingWays] = {0, 0, 0, 0, 0};  // texts read as numbers in each way (standard dates too)
   int32_t standardDates = 0;          // yyyymmdd texts: numbers that the guess takes as dates
   FirstText firstStandardDate;
@@ -586,6 +587,7 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   }
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
+  if (first == FirstByte::Word && t.front() == '"' && t.size() >= 2 && t.back() == '"') ++e.quotedTexts;
   // A character a cube has no byte for begins it ("<U+2212>3.5"), or a comparison mark ("<0.5",
   // "~5", as a laboratory writes a value below its limit): it may still be a number.
   if (first == FirstByte::Mark) {
@@ -816,6 +818,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.unreadTexts += later.unreadTexts;
   for (int k = 0; k < kReadingWays; ++k) to.quotedNumbers[k] += later.quotedNumbers[k];
   to.quotedAny += later.quotedAny;
+  to.quotedTexts += later.quotedTexts;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
   to.infinities += later.infinities;
@@ -1079,6 +1082,16 @@ namespace {
 // record, decided again with its fields counted first.
 void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
   decideColumns(reading, evidence.columns);
+  // Every field in double quotes, the names' too, kept so while Remove Quotes is off (pandas'
+  // QUOTE_ALL, csvkit's and a database's exports): an empty field counts neither way.
+  const auto quoted = [](std::string_view f) { return f.empty() || (f.size() >= 2 && f.front() == '"' && f.back() == '"'); };
+  bool anyQuoted = false;
+  reading.everyFieldQuoted = !reading.removeQuotes && std::all_of(reading.headerFields.begin(), reading.headerFields.end(), quoted);
+  for (const ColumnEvidence& e : evidence.columns) {
+    reading.everyFieldQuoted = reading.everyFieldQuoted && e.quotedTexts == e.texts && e.neither == 0;
+    anyQuoted = anyQuoted || e.quotedTexts > 0;
+  }
+  reading.everyFieldQuoted = reading.everyFieldQuoted && anyQuoted;
   reading.noNames = false;
   reading.firstLine = FirstLineReading{};
   reading.nameAfterCommentMark.clear();

@@ -200,6 +200,10 @@ struct FileReading {
   BackslashQuotes backslashQuotes;
   QuoteEscape splitBy = QuoteEscape::Doubled;
   bool splitAsDecided() const { return splitBy == backslashQuotes.escape(); }
+  // Read with Remove Quotes off, every field of the file, its line of names' too, stands in double
+  // quotes (an empty one aside): each keeps them, and no number or date is read. Said, with the
+  // box that reads them without.
+  bool everyFieldQuoted = false;
   // The header line's fields, trimmed, and the rule's judgement of them by the columns the other
   // lines read (firstLineReading). Where it reads as a record, the file has no line of names:
   // that line is its first record, counted in every column's reading, and its columns are named

@@ -184,11 +184,9 @@ bool sameVariableName(std::string_view a, std::string_view b) {
 VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNamesFirst) {
   std::vector<std::string> withRowNames;
   if (rowNamesFirst) {
-    // The row names' column is headed as R heads it when it writes the field: "" in quotes.
-    const bool quoted = !header.empty() && header.front().size() >= 2 && header.front().front() == '"' &&
-                        header.front().back() == '"';
+    // The row names' column has no field in the header: it is named as an empty one.
     withRowNames.reserve(header.size() + 1);
-    withRowNames.emplace_back(quoted ? "\"\"" : "");
+    withRowNames.emplace_back();
     withRowNames.insert(withRowNames.end(), header.begin(), header.end());
   }
   const std::vector<std::string>& headerFields = rowNamesFirst ? withRowNames : header;
@@ -199,16 +197,7 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
   for (const std::string& field : headerFields)
     if (const std::string key = UCase(bareVariableName(field)); !key.empty()) written.insert(key);
   std::unordered_map<std::string, int16_t> holder;  // a name in use, and its column
-  // An empty field ("" in quotes is one) is named in quotes where every name the header writes
-  // stands in quotes: R's write.csv heads its row names "" among quoted names.
   const auto inQuotes = [](std::string_view f) { return f.size() >= 2 && f.front() == '"' && f.back() == '"'; };
-  bool namesQuoted = false;
-  for (const std::string& field : headerFields) {
-    const std::string_view f = trimBlanks(field);
-    if (f.empty()) continue;
-    namesQuoted = inQuotes(f);
-    if (!namesQuoted) break;
-  }
   for (size_t i = 0; i < headerFields.size(); ++i) {
     const int16_t column = int16_t(i + 1);
     const std::string_view field = trimBlanks(headerFields[i]);
@@ -231,7 +220,10 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
         break;
       }
     }
-    if (field.empty() ? namesQuoted : inQuotes(field)) made = "\"" + made + "\"";
+    // A repeated name keeps the quotes the header writes round it, as its first does; a name made
+    // for a column the header leaves without one ("" in R's write.csv, quotes kept) is the
+    // program's own and has none.
+    if (!key.empty() && inQuotes(field)) made = "\"" + made + "\"";
     const bool rowNames = rowNamesFirst && column == 1;
     naming.made.push_back({column, rowNames ? std::string() : std::string(field), sameNameAs, made, rowNames});
     naming.names.push_back(std::move(made));

@@ -256,18 +256,40 @@ std::string brokenLinkText(const std::string& target, bool loop) {
   return " A link to \"" + target + "\", which is not there";
 }
 
-std::string brokenLinksNotListedText(const std::vector<std::string>& paths) {
-  if (paths.empty()) return "";
-  std::string last, folder;
-  m004SplitPath(paths.front(), last, folder);
-  std::string text = " \"" + last + "\" is not listed: ";
-  const std::optional<FileSystem::BrokenLink> broken = FileSystem::brokenLinkAt(paths.front());
-  if (!broken) text += "a link to no file";
-  else if (broken->loop) text += "a link in a loop of links";
-  else text += "a link to \"" + broken->target + "\", which is not there";
-  if (paths.size() == 2) text += " (one more such link)";
-  if (paths.size() > 2) text += " (" + std::to_string(paths.size() - 1) + " more such links)";
-  return text;
+namespace {
+// One link the list leaves out: its name, and why it is no file, as the notice's words.
+void describeBrokenLink(const std::string& path, std::string& name, std::string& said, std::string& target) {
+  std::string folder;
+  m004SplitPath(path, name, folder);
+  const std::optional<FileSystem::BrokenLink> broken = FileSystem::brokenLinkAt(path);
+  target.clear();
+  if (!broken) {
+    said = " not listed: a link to no file";
+  } else if (broken->loop) {
+    said = " not listed: a link in a loop of links";
+  } else {
+    said = " not listed: a link to \"";
+    target = broken->target;
+  }
+}
+}  // namespace
+
+BrokenLinksNotice brokenLinksNotListed(const std::vector<std::string>& paths) {
+  BrokenLinksNotice notice;
+  if (paths.empty()) return notice;
+  describeBrokenLink(paths.front(), notice.link, notice.said, notice.target);
+  if (!notice.target.empty()) notice.after = "\", not there";
+  if (paths.size() > 1)
+    notice.after += " (+" + std::to_string(paths.size() - 1) + " more)";
+  // The tip names the others, a few dozen at most.
+  constexpr size_t kNamedInTip = 20;
+  for (size_t k = 1; k < paths.size() && k <= kNamedInTip; ++k) {
+    std::string name, said, target;
+    describeBrokenLink(paths[k], name, said, target);
+    notice.tip += (k == 1 ? "\"" : "\n\"") + name + "\"" + said + target + (target.empty() ? "" : "\", not there");
+  }
+  if (paths.size() > kNamedInTip + 1) notice.tip += "\n... and " + std::to_string(paths.size() - 1 - kNamedInTip) + " more";
+  return notice;
 }
 
 void m004FileErrorText(int32_t number, int16_t& status, std::string& message) {
@@ -403,7 +425,7 @@ LocatorView m004ComputeLocatorView(std::string& path) {
       view.rows.push_back({"file", last});
     }
     // A name the user knows, missing from the list without a word, would send them looking.
-    view.brokenLinksMessage = brokenLinksNotListedText(gLocatorBrokenLinks);
+    view.brokenLinks = brokenLinksNotListed(gLocatorBrokenLinks);
   }
   if (!path.empty() && startFolder != gLocatorCurrentFolder) {
     view.resetEnabled = true;

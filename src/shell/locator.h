@@ -73,8 +73,18 @@ void m004CheckCubeFile(const std::string& path, int16_t& status, std::string& me
 std::string brokenLinkText(const std::string& target, bool loop);
 // What a file window says of the links its folder holds that the list leaves out, because they
 // lead to no file (`paths`, full paths): the first named, with what it leads to, and how many more
-// there are. "" for none.
-std::string brokenLinksNotListedText(const std::vector<std::string>& paths);
+// there are, in words short enough for the bar, the link's name and its target apart so that
+// the bar may shorten them in their middles; the others' sentences in `tip`. Empty for none.
+struct BrokenLinksNotice {
+  std::string link;    // the first link's name
+  std::string said;    // what it is: " not listed: a link to \"", or a loop's or no file's words
+  std::string target;  // where it leads, where it names a place ("" for a loop)
+  std::string after;   // "\", not there" and how many more links there are
+  std::string tip;     // the other links, one a line
+  bool empty() const { return link.empty(); }
+  std::string whole() const { return empty() ? std::string() : " \"" + link + "\"" + said + target + after; }
+};
+BrokenLinksNotice brokenLinksNotListed(const std::vector<std::string>& paths);
 // Status 0 exists, 1 missing, 2 empty path.
 void m004CheckFileExists(const std::string& path, int16_t& status);
 // The user's message for a run-time file error: status 7..11 with a message, or 0 (message
@@ -95,7 +105,7 @@ struct LocatorView {
   int32_t folderRows = 0;       // rows 0..folderRows-1 are sub-folders (shown in yellow)
   std::vector<LocatorRow> rows;
   std::string missingFolderMessage;  // " Folder "..." does not exist", or ""
-  std::string brokenLinksMessage;    // the links left out of a folder's list, or ""
+  BrokenLinksNotice brokenLinks;     // the links left out of a folder's list
   bool resetEnabled = false;
   int32_t selectedRow = -1;     // row of the remembered file, -1 = none
 };

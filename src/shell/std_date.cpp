@@ -85,56 +85,65 @@ std::optional<CivilDate> datePart(std::string_view t, DateOrder order) {
 }
 
 // The rest of a text after its date: a time of day, after blanks or the "T" of ISO 8601. A
-// fraction of a second and a "Z" for UTC are allowed; neither changes the day.
-bool isTimeAfterDate(std::string_view rest) {
-  if (rest.empty()) return false;
+// fraction of a second and a "Z" for UTC are allowed; neither changes the day. Answers whether
+// the time is other than midnight (what dropping it loses), nothing where it is no time.
+std::optional<bool> timeAfterDate(std::string_view rest) {
+  if (rest.empty()) return std::nullopt;
   if (rest.front() == 'T') {
     rest.remove_prefix(1);
   } else {
-    if (rest.front() != ' ') return false;
+    if (rest.front() != ' ') return std::nullopt;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   }
   if (!rest.empty() && rest.back() == 'Z') rest.remove_suffix(1);
   std::string time(rest);
+  bool fractionZero = true;
   if (const size_t dot = time.find('.'); dot != std::string::npos) {
     size_t end = dot + 1;
-    while (end < time.size() && time[end] >= '0' && time[end] <= '9') ++end;
+    for (; end < time.size() && time[end] >= '0' && time[end] <= '9'; ++end) fractionZero = fractionZero && time[end] == '0';
     // Only seconds carry a fraction: "10:00:00.5", never "10:00.5".
-    if (end == dot + 1 || std::count(time.begin(), time.begin() + ptrdiff_t(dot), ':') != 2) return false;
+    if (end == dot + 1 || std::count(time.begin(), time.begin() + ptrdiff_t(dot), ':') != 2) return std::nullopt;
     time.erase(dot, end - dot);
   }
-  return parseTimeOfDay(time).has_value();
+  const std::optional<double> dayFraction = parseTimeOfDay(time);
+  if (!dayFraction) return std::nullopt;
+  return *dayFraction != 0 || !fractionZero;
 }
 
 // The basic form of ISO 8601's time after its "T": hhmm or hhmmss, a fraction of a second and a
-// "Z" allowed ("T000000", "T103000.5Z").
-bool isBasicTime(std::string_view rest) {
+// "Z" allowed ("T000000", "T103000.5Z"). Answers as timeAfterDate does.
+std::optional<bool> basicTime(std::string_view rest) {
   if (!rest.empty() && rest.back() == 'Z') rest.remove_suffix(1);
   const size_t dot = rest.find('.');
   std::string_view digits = rest.substr(0, dot);
+  const auto allDigits = [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const auto allZeros = [](std::string_view t) { return t.find_first_not_of('0') == std::string_view::npos; };
+  bool fractionZero = true;
   if (dot != std::string_view::npos) {
     const std::string_view fraction = rest.substr(dot + 1);
-    if (digits.size() != 6 || fraction.empty() ||
-        !std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return false;
+    if (digits.size() != 6 || fraction.empty() || !allDigits(fraction)) return std::nullopt;
+    fractionZero = allZeros(fraction);
   }
-  if ((digits.size() != 4 && digits.size() != 6) ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
+  if ((digits.size() != 4 && digits.size() != 6) || !allDigits(digits)) return std::nullopt;
   const auto two = [&](size_t i) { return (digits[i] - '0') * 10 + (digits[i + 1] - '0'); };
-  return two(0) <= 23 && two(2) <= 59 && (digits.size() == 4 || two(4) <= 59);
+  if (two(0) > 23 || two(2) > 59 || (digits.size() == 6 && two(4) > 59)) return std::nullopt;
+  return !allZeros(digits) || !fractionZero;
 }
 
 // yyyymmdd with a time after it, as ISO 8601's basic form writes a date and time
-// ("20141013T000000"): the day, and whether a time follows. Eight digits alone are the standard
-// date text, a number to the type guess (m001GetStdDate reads them).
+// ("20141013T000000"): the day, and whether a time other than midnight follows. Eight digits
+// alone are the standard date text, a number to the type guess (m001GetStdDate reads them).
 std::optional<ImportDate> basicDateTime(std::string_view t) {
   if (t.size() < 13 || (t[8] != 'T' && t[8] != ' ')) return std::nullopt;
   const std::optional<CivilDate> date = standardDate(t.substr(0, 8));
   if (!date) return std::nullopt;
   const std::string_view rest = t.substr(8);
-  if (!isTimeAfterDate(rest) && !(rest.front() == 'T' && isBasicTime(rest.substr(1)))) return std::nullopt;
-  return ImportDate{*date, true};
+  std::optional<bool> lost = timeAfterDate(rest);
+  if (!lost && rest.front() == 'T') lost = basicTime(rest.substr(1));
+  if (!lost) return std::nullopt;
+  return ImportDate{*date, *lost};
 }
 
 }  // namespace
@@ -164,8 +173,9 @@ std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order)
   const std::optional<CivilDate> date = datePart(t.substr(0, end), order);
   if (!date) return std::nullopt;
   if (end == t.size()) return ImportDate{*date, false};
-  if (!isTimeAfterDate(t.substr(end))) return std::nullopt;
-  return ImportDate{*date, true};
+  const std::optional<bool> lost = timeAfterDate(t.substr(end));
+  if (!lost) return std::nullopt;
+  return ImportDate{*date, *lost};
 }
 
 bool readYearFirstDigits(std::string_view text, char (&digits)[8]) {
@@ -188,14 +198,14 @@ bool readYearFirstDigits(std::string_view text, char (&digits)[8]) {
   return true;
 }
 
-std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeOfDay) {
-  timeOfDay = false;
+std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeDropped) {
+  timeDropped = false;
   if (standardDate(text)) return std::string(text);
   // yyyy-mm-dd and its kin, as most date columns of a large file write them: the digits as they
   // stand, once the day is checked (the order of day and month plays no part).
   if (char digits[8]; readYearFirstDigits(text, digits)) return std::string(digits, 8);
   if (const auto read = readImportDate(text, order)) {
-    timeOfDay = read->timeOfDay;
+    timeDropped = read->timeDropped;
     return standardText(read->date);
   }
   if (text.size() == 10) {
@@ -208,6 +218,6 @@ std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeOfD
 }
 
 std::string m001GetStdDate(std::string_view text) {
-  bool timeOfDay = false;
-  return m001GetStdDate(text, DateOrder::MonthFirst, timeOfDay);
+  bool timeDropped = false;
+  return m001GetStdDate(text, DateOrder::MonthFirst, timeDropped);
 }

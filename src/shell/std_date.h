@@ -11,7 +11,8 @@
 // A two-digit year is read as the platform's date test reads it (1930..2029). Each must name a
 // real calendar day of the years 100..9999. A time of day may follow the date, after blanks or
 // a "T" ("2019-01-01 10:00:00", "2019-01-01T10:00:00.5Z"): the date is read and the time is
-// dropped, since a cube holds days. Blanks around the text are allowed.
+// dropped, since a cube holds days; a midnight ("2014-12-10 00:00:00", "20141013T000000", as
+// pandas and many exports write a day) loses nothing by it. Blanks around the text are allowed.
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,7 @@ enum class DateOrder : uint8_t { MonthFirst, DayFirst };
 
 struct ImportDate {
   CivilDate date;
-  bool timeOfDay = false;  // the text gave a time of day after the date, dropped
+  bool timeDropped = false;  // the text gave a time of day other than midnight after the date
 };
 
 // The date test of the import: the day a text names, or nothing when it is no date.
@@ -42,9 +43,9 @@ inline bool isImportDate(std::string_view text, DateOrder order = DateOrder::Mon
 // The standard date text of a date field: a standard date text unchanged; a text the date test
 // accepts as yyyymmdd; a ten-character text whose 5th and 8th characters, both made "/", give a
 // date; else "" (no date).
-// `timeOfDay` tells whether a time of day after the date was dropped; `order` reads a year-last
-// date month first or day first.
-std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeOfDay);
+// `timeDropped` tells whether a time of day other than midnight after the date was dropped (a
+// midnight loses nothing); `order` reads a year-last date month first or day first.
+std::string m001GetStdDate(std::string_view text, DateOrder order, bool& timeDropped);
 // yyyy-mm-dd (or with "/" or "." between) of a day that exists: its eight digits, yyyymmdd, as
 // m001GetStdDate gives them.
 bool readYearFirstDigits(std::string_view text, char (&digits)[8]);

@@ -141,10 +141,10 @@ TEST_F(SelectCubeTest, ALinkLeftOutOfTheListIsNamedInTheMessageBar) {
   };
   const Row kRows[] = {
       {"a link to a cube that is gone", {{"Old.CUBE", "gone/Old.CUBE"}},
-       " \"Old.CUBE\" is not listed: a link to \"gone/Old.CUBE\", which is not there"},
-      {"a loop of links", {{"Loop.CUBE", "Loop.CUBE"}}, " \"Loop.CUBE\" is not listed: a link in a loop of links"},
+       " \"Old.CUBE\" not listed: a link to \"gone/Old.CUBE\", not there"},
+      {"a loop of links", {{"Loop.CUBE", "Loop.CUBE"}}, " \"Loop.CUBE\" not listed: a link in a loop of links"},
       {"three links, one named", {{"A.CUBE", "x/A.CUBE"}, {"B.CUBE", "x/B.CUBE"}, {"C.CUBE", "C.CUBE"}},
-       "(2 more such links)"},
+       " (+2 more)"},
       {"a link that is no cube's name", {{"notes.txt", "gone.txt"}}, ""},
   };
   writeCube("Kept.CUBE");
@@ -161,7 +161,15 @@ TEST_F(SelectCubeTest, ALinkLeftOutOfTheListIsNamedInTheMessageBar) {
       EXPECT_EQ(message(), row.message);
       EXPECT_EQ(w.MessageBar->ForeColor(), gNoticeForeColour);
     } else {
-      EXPECT_NE(message().find(row.message), std::string::npos) << message();
+      // The bar names the first the folder lists; the tip begins with the bar's text and names
+      // the other two, each whole.
+      EXPECT_TRUE(message().ends_with(row.message)) << message();
+      const std::string tip = w.MessageBar->ToolTipText();
+      EXPECT_EQ(tip.rfind(message().substr(1) + "\n", 0), 0u) << tip;
+      for (const std::string said : {"\"A.CUBE\" not listed: a link to \"x/A.CUBE\", not there",
+                                     "\"B.CUBE\" not listed: a link to \"x/B.CUBE\", not there",
+                                     "\"C.CUBE\" not listed: a link in a loop of links"})
+        EXPECT_NE(tip.find(said), std::string::npos) << tip;
     }
     for (const auto& link : row.links) std::filesystem::remove(cubes + link.first);
   }

@@ -26,7 +26,8 @@ struct NameCase {
 const NameCase kNameCases[] = {
     {"RowNamesOfR", R"x("","height","weight")x", true, {"Column 1", "height", "weight"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
-    {"RowNamesOfRQuotesKept", R"x("","height","weight")x", false, {R"x("Column 1")x", R"x("height")x", R"x("weight")x"},
+    // The name made for R's "" is the program's own: no quotes, whichever the header keeps.
+    {"RowNamesOfRQuotesKept", R"x("","height","weight")x", false, {"Column 1", R"x("height")x", R"x("weight")x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
     // "" among bare names is an empty field, named bare.
     {"QuotedEmptyAmongBareNames", R"x(a,"",b)x", false, {"a", "Column 2", "b"},
@@ -35,7 +36,7 @@ const NameCase kNameCases[] = {
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
     {"BlankField", "a,   ,b", false, {"a", "Column 2", "b"},
      {R"x(Column 2 has no name in the header line: named "Column 2")x"}},
-    {"QuotedBlankQuotesKept", R"x(a,"  ",b)x", false, {"a", R"x("Column 2")x", "b"},
+    {"QuotedBlankQuotesKept", R"x(a,"  ",b)x", false, {"a", "Column 2", "b"},
      {R"x(Column 2 has no name in the header line: named "Column 2")x"}},
     {"TwoWithoutNames", ",,x", false, {"Column 1", "Column 2", "x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x",

@@ -89,8 +89,8 @@ const LayoutCase kLayoutCases[] = {
      kRTable,
      false,
      {"pig"},
-     {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
-     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "pig": 4601 4602)x", R"x(measure "w": 26.5..30)x",
+     {"Column 1", R"x("w")x", R"x("f")x", R"x("pig")x"},
+     {R"x(dimension Column 1: "1" "2")x", R"x(dimension "pig": 4601 4602)x", R"x(measure "w": 26.5..30)x",
       R"x(measure "f": 1.5..1.5)x", R"x(measure "pig": 4601..4602)x"},
      {kRowNamesSaid, R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x",
       R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
@@ -160,7 +160,7 @@ const LayoutCase kLayoutCases[] = {
      {"1 line break inside quoted fields was read as a blank (first: line 3, column 2), as a label keeps no line "
       "break: such a field's record is one record, numbered by its first line",
       R"x(1 value of "Rain" is no number a cube can hold (first: line 6, column 3, "x"): stored as invalid)x"},
-     " 1 line break read as a blank; 1 invalid number"},
+     R"x( 1 line break read as a blank; 1 invalid number "x" on line 6)x"},
     {"NoHeaderLine",
      {R"x(0.950300,2,1.5)x", R"x(0.8,3,2.5)x", R"x(0.7,4,2.5)x"},
      false,
@@ -247,11 +247,11 @@ const LayoutCase kLayoutCases[] = {
     {"AFirstRecordWhoseNumberIsAQuestionMark", {"North,?", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
      {R"x(Line 1 ("North", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "?" on line 1)x"},
     {"AFirstRecordOverLinesWhoseNumberIsMissing", {"\"North", "red\",?", "South,386.3", "gamma,718.41"}, true, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North red South gamma)x", R"x(measure Column 2: 386.3..718.41)x"},
      {R"x(Line 1 ("North red", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 line break inside quoted fields was read as a blank (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 line break read as a blank; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 line break read as a blank; 1 invalid number "?" on line 1)x"},
     {"AFirstRecordWhoseNumbersAreEmptyAsBelow", {"North,,", "South,386.3,1", "gamma,,2", "delta,2.5,"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..386.3)x", R"x(measure Column 3: 1..2)x"},
      {R"x(Line 1 ("North", "", "") reads as a record, an empty field over a Numeric column being a missing value as on other lines of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
@@ -269,11 +269,11 @@ const LayoutCase kLayoutCases[] = {
     {"AFirstRecordOfAWordAndANumber", {"A,none,3.5", "B,12,4.5", "C,13,5.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: A B C)x", R"x(measure Column 2: 12..13)x", R"x(measure Column 3: 3.5..5.5)x"},
      {R"x(Line 1 ("A", "none", "3.5") reads as a record, its fields over the Numeric columns being numbers, and "none" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "none"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "none" on line 1)x"},
     {"AFirstRecordOfMoreNumbersThanWords", {"A,x,3.5,7", "B,12,4.5,8", "C,13,5.5,9"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
      {R"x(dimension Column 1: A B C)x", R"x(measure Column 2: 12..13)x", R"x(measure Column 3: 3.5..5.5)x", R"x(measure Column 4: 7..9)x"},
      {R"x(Line 1 ("A", "x", "3.5", ...) reads as a record, its fields over the Numeric columns being numbers, and "x" a value of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "x"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "x" on line 1)x"},
     // Numbers rising across three columns or more that the lines below prove to be names: an
     // audiogram's frequencies, a time course's hours, doses, percentiles over values that rise
     // too; and the header pandas writes over a frame of two unnamed columns and its index.
@@ -408,8 +408,8 @@ const LayoutCase kLayoutCases[] = {
       R"x("x",0.5,0.1,5,0.002)x"},
      false,
      {},
-     {R"x("Column 1")x", R"x("Estimate")x", R"x("Std. Error")x", R"x("t value")x", R"x("Pr(>|t|)")x"},
-     {R"x(dimension "Column 1": "(Intercept)" "x")x", R"x(measure "Estimate": 0.5..1.5)x",
+     {"Column 1", R"x("Estimate")x", R"x("Std. Error")x", R"x("t value")x", R"x("Pr(>|t|)")x"},
+     {R"x(dimension Column 1: "(Intercept)" "x")x", R"x(measure "Estimate": 0.5..1.5)x",
       R"x(measure "Std. Error": 0.1..0.25)x", R"x(measure "t value": 5..6)x", R"x(measure "Pr(>|t|)": 0.001..0.002)x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x"},
      R"x( 1 column named "Column 1")x"},
@@ -557,10 +557,11 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 20190101 20190102 20190103 20190104", "measure when: 0..0.008219178",
       "measure rain: 1..4"},
-     {R"x(3 values of "when" give a time of day after the date (first: line 2, column 1): each is read as its date, the time dropped)x"},
+     {R"x(3 values of "when" give a time of day other than midnight after the date (first: line 2, column 1, "2019-01-01 10:00:00"): each is read as its date, the time dropped)x"},
      " times of day dropped"},
     // ISO 8601's basic date and time, as a house-sales table writes it: read as dates, the time
-    // dropped as of any date; one that is no day (31 February) is no date, said.
+    // dropped as of any date and said where it is not midnight (line 3 alone); one that is no day
+    // (31 February) is no date, said.
     {"BasicDateTimes",
      {"id,date,price", "1,20141013T000000,221900", "2,20141209T103000,538000", "3,20150225T000000,180000",
       "4,20150231T000000,1"},
@@ -570,7 +571,7 @@ const LayoutCase kDateCases[] = {
      {"dimension date: 20141013 20141209 20150225", "measure id: 1..4", "measure date: 0.7828767..1.149087",
       "measure price: 1..538000"},
      {R"x(1 value of "date" is no date (first: line 5, column 2, "20150231T000000"): stored as missing; )x" + kFormsRead,
-      R"x(3 values of "date" give a time of day after the date (first: line 2, column 2): each is read as its date, the time dropped)x"},
+      R"x(1 value of "date" gives a time of day other than midnight after the date (first: line 3, column 2, "20141209T103000"): each is read as its date, the time dropped)x"},
      " 1 text no date; times of day dropped"},
     // Day, month and year joined by dots are no form read: the column is text, and says why.
     {"DatesOfAFormNotRead",
@@ -765,7 +766,7 @@ const LayoutCase kValueCases[] = {
      {"dimension k: a b c", "measure v: 1.5..2.5"},
      {R"x(Column 2 ("v") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
       R"x(1 value of "v" is no number a cube can hold (first: line 2, column 2, "3.4e38"): stored as invalid)x"},
-     R"x( "1,5" read as 1.5; 1 invalid number)x"},
+     R"x( "1,5" read as 1.5; 1 invalid number "3.4e38" on line 2)x"},
     // Numbers that one double holds alike are one number: nothing to say.
     {"OneNumberWrittenTwoWays",
      {"Group,y", "A,1000000000000.5", "B,1000000000000.50"},
@@ -796,7 +797,7 @@ const LayoutCase kValueCases[] = {
      {R"x(2 values of "Rain" are no number a cube can hold (first: line 3, column 2, "12abc"): stored as invalid)x",
       R"x(3 values of "Rain" are )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(2 values of "Rain" are infinite (first: line 10, column 2, "Inf"): a cube holds no infinity, stored as invalid)x"},
-     " 2 invalid numbers; 3 NA texts; 2 infinities"},
+     R"x( 2 invalid numbers, first "12abc" on line 3; 3 NA texts; 2 infinities)x"},
     // Stata's dots in most lines: a measure still.
     {"StataDotsInMostLines",
      {"Town,Rain", "A,.", "B,.", "C,.", "D,2.5"},
@@ -956,7 +957,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 3.75..12.5)x", R"x(measure Column 3: 1..3)x"},
      {R"x(Line 1 ("a", "1'234.50", "1") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "1'234.50"): stored as invalid; it is a number with "'" between groups of its digits, which is not read)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "1'234.50" on line 1)x"},
     // Line 1 judged as any other line: a field over a Numeric or Date column that is a value
     // written otherwise, as no name is ("?", "*", "n.a.", a number as accounts write it, "?" for
     // a date), counts neither way, and the line is record 1; the build names the field as it
@@ -976,7 +977,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
      {R"x(dimension Column 4: a b c d e)x", R"x(measure Column 1: 1..5)x", R"x(measure Column 2: 3..6)x", R"x(measure Column 3: 0.5..5.1)x"},
      {R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "?" on line 1)x"},
     {"AFirstRecordWithAStar",
      {"a,*,1", "b,2.5,2", "c,3.5,3"},
      false,
@@ -984,7 +985,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 2.5..3.5)x", R"x(measure Column 3: 1..3)x"},
      {R"x(Line 1 ("a", "*", "1") reads as a record, its fields over the Numeric columns being numbers, and "*" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "*"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "*" on line 1)x"},
     {"AFirstRecordWithNotAvailableDotted",
      {"a;n.a.;1,5", "b;2,5;2,5", "c;3,5;3,5"},
      false,
@@ -992,7 +993,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 2.5..3.5)x", R"x(measure Column 3: 1.5..3.5)x"},
      {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x", R"x(Line 1 ("a", "n.a.", "1,5") reads as a record, its fields over the Numeric columns being numbers, and "n.a." a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x", R"x(Column 3 ("Column 3") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "n.a."): stored as invalid)x"},
-     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "2,5" read as 2.5, ...; 1 invalid number)x"},
+     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "2,5" read as 2.5, ...; 1 invalid number "n.a." on line 1)x"},
     {"AFirstRecordWithANegativeInParentheses",
      {"a\t(1234)\t1", "b\t56\t2", "c\t7.5\t3"},
      false,
@@ -1000,7 +1001,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 7.5..56)x", R"x(measure Column 3: 1..3)x"},
      {R"x(Line 1 ("a", "(1234)", "1") reads as a record, its fields over the Numeric columns being numbers, and "(1234)" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "(1234)"): stored as invalid; it is a number in parentheses, as accounts write a negative one, which is not read)x"},
-     R"x( Line 1, a record: no line of names; 1 invalid number)x"},
+     R"x( Line 1, a record: no line of names; 1 invalid number "(1234)" on line 1)x"},
     {"AFirstRecordWithItsMinusAfterIt",
      {"a;1.234,50-;1", "b;12,50;2", "c;3,75;3"},
      false,
@@ -1008,7 +1009,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 3.75..12.5)x", R"x(measure Column 3: 1..3)x"},
      {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x", R"x(Line 1 ("a", "1.234,50-", "1") reads as a record, its fields over the Numeric columns being numbers, and "1.234,50-" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "12,50" read as 12.5)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "1.234,50-"): stored as invalid; it is a number with its minus sign after it, which is not read)x"},
-     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "12,50" read as 12.5; 1 invalid number)x"},
+     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "12,50" read as 12.5; 1 invalid number "1.234,50-" on line 1)x"},
     {"AFirstRecordWithAMissingDate",
      {"?,1.5", "2019-03-01,2.5", "2019-03-02,3.5"},
      false,
@@ -1182,7 +1183,7 @@ const LayoutCase kValueCases[] = {
      {"Site", "Lead"},
      {"dimension Site: a b c d e", "measure Lead: 0.7..2.5"},
      {R"x(2 values of "Lead" are no number a cube can hold (first: line 3, column 2, "<0.5"): stored as invalid; it is a number after the comparison mark "<", which is not read)x"},
-     " 2 invalid numbers"},
+     R"x( 2 invalid numbers, first "<0.5" on line 3)x"},
     {"TrailingMinusReadAsText",
      {"Town,Net,Rain", "A,1234.00-,1", "B,56.00,2", "C,7.50-,3"},
      false,
@@ -1304,7 +1305,7 @@ const LayoutCase kValueCases[] = {
      {"Town", "Net"},
      {"dimension Town: A B C D", "measure Net: 2..4"},
      {R"x(1 value of "Net" is no number a cube can hold (first: line 2, column 2, "1.5-"): stored as invalid; it is a number with its minus sign after it, which is not read)x"},
-     " 1 invalid number"},
+     R"x( 1 invalid number "1.5-" on line 2)x"},
     {"AMinusSignInAColumnOfNumbers",
      {"Town,Net", "A,\u22121.5", "B,2", "C,3", "D,4"},
      false,
@@ -1312,7 +1313,7 @@ const LayoutCase kValueCases[] = {
      {"Town", "Net"},
      {"dimension Town: A B C D", "measure Net: 2..4"},
      {R"x(1 value of "Net" is no number a cube can hold (first: line 2, column 2, "<U+2212>1.5"): stored as invalid; it is a number after a dash in place of the minus sign, which is not read)x"},
-     " 1 invalid number"},
+     R"x( 1 invalid number "<U+2212>1.5" on line 2)x"},
     // What is read without doubt is read: one mark written for most missing numbers makes them
     // missing values of a measure, and Inf is a number no cube holds, stored as invalid.
     {"QuestionMarksForMostMissingNumbers",
@@ -1341,7 +1342,7 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B C", "measure Rain: 1.5..2.25", "measure Wind: 1..3"},
      {R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
       R"x(1 value of "Rain" is no number a cube can hold (first: line 3, column 2, "1.5"): stored as invalid; it is a number written with other marks than its column's, which writes its numbers with "," as the decimal mark)x"},
-     R"x( "1,5" read as 1.5; 1 invalid number)x"},
+     R"x( "1,5" read as 1.5; 1 invalid number "1.5" on line 3)x"},
     {"QuotedNumbersWithQuotesKept",
      {"Town,Rain,Wind", R"x(A,"1.5",1)x", R"x(B,"2",2)x"},
      false,
@@ -1481,7 +1482,7 @@ const LayoutCase kMarksCases[] = {
      {R"x(Column 2 ("Value") writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x",
       R"x(1 value of "Value" is)x" + kNoNumber +
           R"x(1,502, column 2, "1.5"): stored as invalid; it is a number written with other marks than its column's, which writes its numbers with "," as the decimal mark)x"},
-     R"x( "0,25" read as 0.25; 1 invalid number)x"},
+     R"x( "0,25" read as 0.25; 1 invalid number "1.5" on line 1,502)x"},
     // A spreadsheet's CSV quotes the grouped numbers alone: they are said with the quotes as the
     // reason, and read once the quotes go.
     {"QuotedGroupedNumbersBesidePlainOnes",
@@ -1492,7 +1493,7 @@ const LayoutCase kMarksCases[] = {
      {"dimension Town: A B C D E", "measure Price: 7..999"},
      {R"x(2 values of "Price" are)x" + kNoNumber +
       R"x(2, column 2, "1,234"): stored as invalid; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it)x"},
-     " 2 invalid numbers"},
+     R"x( 2 invalid numbers, first "1,234" on line 2)x"},
     {"QuotedGroupedNumbersQuotesRemoved",
      {"Town,Price", R"x(A,"1,234")x", "B,999", "C,45", R"x(D,"12,500")x", "E,7"},
      true,
@@ -1554,7 +1555,7 @@ const LayoutCase kMarksCases[] = {
      {"dimension Town: A B C D", "measure Price: 1.5..4.75"},
      {R"x(1 value of "Price" is)x" + kNoNumber +
       R"x(4, column 2, "3,5"): stored as invalid; it is a number in double quotes written with other marks than its column's, which writes its numbers with "." as the decimal mark)x"},
-     " 1 invalid number"},
+     R"x( 1 invalid number "3,5" on line 4)x"},
     // pandas' QUOTE_NONNUMERIC and QUOTE_ALL write a missing value as "": an empty field.
     {"PandasQuoteNonnumericMissing",
      {R"x("id","x","name")x", R"x(1,1.5,"a")x", R"x(2,"","b")x", R"x(3,2.5,"")x"},
@@ -1577,8 +1578,8 @@ const LayoutCase kMarksCases[] = {
      {R"x("","d","e","v")x", R"x("1","31.12.2019","9-Oct-87",1.5)x", R"x("2","01.01.2020","10-Nov-88",2)x"},
      false,
      {},
-     {R"x("Column 1")x", R"x("d")x", R"x("e")x", R"x("v")x"},
-     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "d": "31.12.2019" "01.01.2020")x",
+     {"Column 1", R"x("d")x", R"x("e")x", R"x("v")x"},
+     {R"x(dimension Column 1: "1" "2")x", R"x(dimension "d": "31.12.2019" "01.01.2020")x",
       R"x(dimension "e": "9-Oct-87" "10-Nov-88")x", R"x(measure "v": 1.5..2)x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x",
       readAsText(R"x("Column 1" (column 1))x", R"x("1" (line 2))x", "is a number or date in double quotes") +
@@ -1999,6 +2000,10 @@ std::vector<std::string> currencyAfterASampleOfNA() {
   return lines;
 }
 
+const std::string kEveryFieldQuotedNote =
+    "Every field of the file is in double quotes, which stay with Remove Quotes off, so that no number or date is "
+    "read: tick Remove Quotes (--remove-quotes) to read the fields without them";
+
 const NoMeasuresCase kNoMeasuresCases[] = {
     {"TextsAlone",
      {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
@@ -2010,7 +2015,17 @@ const NoMeasuresCase kNoMeasuresCases[] = {
     {"EveryFieldQuoted",
      {R"x("Town","Rain")x", R"x("A","1.5")x", R"x("B","2")x"},
      {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
-      R"x("Rain" (column 2): "1.5" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
+      R"x("Rain" (column 2): "1.5" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x",
+      kEveryFieldQuotedNote}},
+    // Texts alone, every field quoted (a missing one as "" among them): the quotes are said too.
+    {"EveryTextQuoted",
+     {R"x("Town","Region")x", R"x("A","North")x", R"x("B","")x", R"x("C","South")x"},
+     {R"x(Columns chosen: 2 Character ("Town", "Region"); a measure needs a Numeric or Date column)x",
+      kEveryFieldQuotedNote}},
+    // One name without quotes: not every field is quoted.
+    {"EveryTextQuotedButAName",
+     {R"x("Town",Region)x", R"x("A","North")x", R"x("B","South")x"},
+     {R"x(Columns chosen: 2 Character ("Town", "Region"); a measure needs a Numeric or Date column)x"}},
     // The sample's lines quote words; most lines of the file quote numbers.
     {"NumbersQuotedAfterTheSample",
      textsQuotedAfterTheSample(),
@@ -2394,7 +2409,7 @@ const FileBytesCase kFileBytesCases[] = {
       R"x(1 value of "Rain" is no number a cube can hold (first: line 5, column 3, "abc"): stored as invalid)x"}},
     {"AQuotedLineBreakOfRWriteCsv",
      "\"\",\"Comment\",\"Rain\"\n\"1\",\"two\nlines\",2.5\n\"2\",\"one\",3\n"s,
-     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "Comment": "two lines" "one")x", R"x(measure "Rain": 2.5..3)x"},
+     {R"x(dimension Column 1: "1" "2")x", R"x(dimension "Comment": "two lines" "one")x", R"x(measure "Rain": 2.5..3)x"},
      {R"x(Column 1 has no name in the header line: named "Column 1")x", kOneQuotedBreakOnLine2,
       R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
     {"AQuotedCrLfOfCsvkit",

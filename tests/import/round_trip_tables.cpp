@@ -129,6 +129,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::LateQuotes: return "LateQuotes";
     case ColumnKind::MissingFirstRow: return "MissingFirstRow";
     case ColumnKind::NoneFirstRow: return "NoneFirstRow";
+    case ColumnKind::MidnightDateTimes: return "MidnightDateTimes";
+    case ColumnKind::MidnightBasicDateTimes: return "MidnightBasicDateTimes";
   }
   return "?";
 }
@@ -145,7 +147,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
-                                   "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain"};
+                                   "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -314,6 +316,10 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::BasicDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         if (!gap && r % 4 == 3) row.back().seconds = int(rnd.between(1, 86399));
+        break;
+      case ColumnKind::MidnightDateTimes:
+      case ColumnKind::MidnightBasicDateTimes:
+        row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         break;
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
@@ -527,9 +533,12 @@ const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", 
 
 std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) {
   // A text that a program holds as written, which every writer writes as it stands.
-  if (kind == ColumnKind::BasicDateTimes)
+  if (kind == ColumnKind::BasicDateTimes || kind == ColumnKind::MidnightBasicDateTimes)
     return std::to_string(c.year) + twoDigits(c.month) + twoDigits(c.day) + "T" + twoDigits(c.seconds / 3600) +
            twoDigits(c.seconds / 60 % 60) + twoDigits(c.seconds % 60);
+  if (kind == ColumnKind::MidnightDateTimes)
+    return std::to_string(c.year) + "-" + twoDigits(c.month) + "-" + twoDigits(c.day) + " " + twoDigits(c.seconds / 3600) +
+           ":" + twoDigits(c.seconds / 60 % 60) + ":" + twoDigits(c.seconds % 60);
   if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
   if (w.monthNameDates && kind != ColumnKind::YearFirstDates && kind != ColumnKind::MissingDateFirstRow) {
     std::string month = kMonths[c.month - 1];

@@ -79,8 +79,12 @@ enum class ColumnKind : uint8_t {
   MissingFirstRow,
   // Decimals whose first row is "none" (Python's None as a text) beside the companion's number.
   NoneFirstRow,
+  // Days with their time at midnight, as pandas writes a column of dates with their time
+  // (2014-12-10 00:00:00), and in ISO 8601's basic form (20141013T000000): nothing is dropped.
+  MidnightDateTimes,
+  MidnightBasicDateTimes,
 };
-constexpr int kColumnKindCount = 31;
+constexpr int kColumnKindCount = 33;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

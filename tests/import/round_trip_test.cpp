@@ -302,6 +302,21 @@ protected:
     const bool marksKnown = grouping.empty() || grouping == "." || grouping == "," ||
                             (blankGroups && w.decimal == ',' && (w.delimiter != ',' || w.removeQuotes));
 
+    // A time of day after a date is said as dropped where it is not midnight, naming the first
+    // such value; a midnight loses nothing and is not said.
+    for (size_t c = 0; c < table.names.size(); ++c) {
+      const int16_t v = variableOf(c);
+      if (gVariableTypes(v) != kDateType) continue;
+      std::string firstTime;
+      for (size_t r = first; r < rows && firstTime.empty(); ++r)
+        if (table.rows[r][c].meaning == CellMeaning::Date && table.rows[r][c].seconds != 0)
+          firstTime = unquoted(written.fields[r][c]);
+      const bool saysTimes = said(v, "a time of day other than midnight");
+      if (firstTime.empty() && saysTimes) faults.push_back("column " + std::to_string(v) + ": times at midnight said as dropped");
+      if (!firstTime.empty() && !said(v, ("\"" + firstTime + "\"): each is read as its date, the time dropped").c_str()))
+        faults.push_back("column " + std::to_string(v) + ": the time of \"" + firstTime + "\" dropped unsaid");
+    }
+
     for (size_t c = 0; c < table.names.size(); ++c) {
       const int16_t v = variableOf(c);
       const int16_t type = gVariableTypes(v);
@@ -585,6 +600,11 @@ const SeedTable kSeedTables[] = {
     {"RWriteCsv2", ColumnKind::DetectionLimits, true, 1},
     {"UsCsv", ColumnKind::BasicDateTimes, true, 0},
     {"PandasQuoteNonnumeric", ColumnKind::BasicDateTimes, false, 1},
+    // pandas' dates with their time at midnight, in both forms.
+    {"UsCsv", ColumnKind::MidnightDateTimes, true, 0},
+    {"PandasQuoteNonnumeric", ColumnKind::MidnightDateTimes, false, 1},
+    {"UsCsv", ColumnKind::MidnightBasicDateTimes, false, 0},
+    {"RWriteCsv", ColumnKind::MidnightBasicDateTimes, true, 1},
     // R's write.table escapes, a quote in a comment among them, and lines ended by CR alone.
     {"RWriteTableEscapes", ColumnKind::Comments, true, 0},
     {"RWriteTableEscapes", ColumnKind::Texts, false, 1},

@@ -122,13 +122,13 @@ TEST(DateTest, FixedFormsWithACalendarCheck) {
 }
 
 // A year written last may come after the day; two digits of a year are 1930..2029; a time of day
-// after the date is dropped, and said to be.
+// after the date is dropped, and said to be where it is not midnight, which loses nothing.
 TEST(DateTest, DayFirstTwoDigitYearsAndTimesOfDay) {
   const struct Row {
     const char* text;
     DateOrder order;
     const char* standard;
-    bool timeOfDay;
+    bool timeDropped;
   } rows[] = {
       {"20/3/2019", DateOrder::DayFirst, "20190320", false},
       {"1/2/2019", DateOrder::DayFirst, "20190201", false},
@@ -148,6 +148,14 @@ TEST(DateTest, DayFirstTwoDigitYearsAndTimesOfDay) {
       {"2019-01-01  23:59", DateOrder::MonthFirst, "20190101", true},
       {"2019-01-01T10:00:00.250Z", DateOrder::MonthFirst, "20190101", true},
       {"1/2/2019 9:30 PM", DateOrder::DayFirst, "20190201", true},
+      // Midnight, as pandas writes a day with its time: nothing is dropped.
+      {"2014-12-10 00:00:00", DateOrder::MonthFirst, "20141210", false},
+      {"2014-12-10T00:00:00.000Z", DateOrder::MonthFirst, "20141210", false},
+      {"12/10/2014 00:00", DateOrder::MonthFirst, "20141210", false},
+      {"10/12/2014 12:00 AM", DateOrder::DayFirst, "20141210", false},
+      {"2014-12-10 00:00:00.001", DateOrder::MonthFirst, "20141210", true},
+      {"2014-12-10 00:00:01", DateOrder::MonthFirst, "20141210", true},
+      {"2014-12-10 12:00 PM", DateOrder::MonthFirst, "20141210", true},
       {"2019-01-01 24:00", DateOrder::MonthFirst, "", false},
       {"2019-01-01 13:00 PM", DateOrder::MonthFirst, "", false},
       {"2019-01-01 10:00.5", DateOrder::MonthFirst, "", false},
@@ -155,9 +163,14 @@ TEST(DateTest, DayFirstTwoDigitYearsAndTimesOfDay) {
       {"2019-01-01 noon", DateOrder::MonthFirst, "", false},
       {"2019-01-0110:00", DateOrder::MonthFirst, "", false},
       // ISO 8601's basic form, as a house-sales table writes a day: read as the day, the time
-      // dropped as after any other date; one that is no day or no time is no date.
-      {"20141013T000000", DateOrder::MonthFirst, "20141013", true},
-      {"20141013T000000", DateOrder::DayFirst, "20141013", true},
+      // dropped as after any other date (its midnight losing nothing); one that is no day or no
+      // time is no date.
+      {"20141013T000000", DateOrder::MonthFirst, "20141013", false},
+      {"20141013T000000", DateOrder::DayFirst, "20141013", false},
+      {"20141013T0000", DateOrder::MonthFirst, "20141013", false},
+      {"20141013T000000.000Z", DateOrder::MonthFirst, "20141013", false},
+      {"20141013T000000.5", DateOrder::MonthFirst, "20141013", true},
+      {"20141013T000100", DateOrder::MonthFirst, "20141013", true},
       {"20141013T103000", DateOrder::MonthFirst, "20141013", true},
       {"20141013T1030", DateOrder::MonthFirst, "20141013", true},
       {"20141013T103000.5Z", DateOrder::MonthFirst, "20141013", true},
@@ -172,9 +185,9 @@ TEST(DateTest, DayFirstTwoDigitYearsAndTimesOfDay) {
       {"2014101T0000000", DateOrder::MonthFirst, "", false},
   };
   for (const Row& r : rows) {
-    bool timeOfDay = !r.timeOfDay;
-    EXPECT_EQ(m001GetStdDate(r.text, r.order, timeOfDay), r.standard) << '"' << r.text << '"';
-    EXPECT_EQ(timeOfDay, r.timeOfDay) << '"' << r.text << '"';
+    bool timeDropped = !r.timeDropped;
+    EXPECT_EQ(m001GetStdDate(r.text, r.order, timeDropped), r.standard) << '"' << r.text << '"';
+    EXPECT_EQ(timeDropped, r.timeDropped) << '"' << r.text << '"';
   }
 }
 

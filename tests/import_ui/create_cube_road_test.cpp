@@ -298,7 +298,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     EXPECT_EQ(f.Caption(), " Cube File Created");
     // "warm" is no temperature and one day no date: the bar says so, its tip says what became of
     // them.
-    EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number; 1 text no date");
+    EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number \"warm\" on line 3; 1 text no date");
     EXPECT_EQ(f.MessageBar->ToolTipText(),
               "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2, \"warm\"): stored as invalid\n"
               "1 value of \"day\" is no date (first: line 6, column 3, \"someday\"): stored as missing; " +
@@ -406,7 +406,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
       {"R's row names",
        {R"x("w","f","pig")x", R"x("1",26.5,NA,4601)x", R"x("2",30,1.5,4602)x"},
        0,
-       {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
+       {"Column 1", R"x("w")x", R"x("f")x", R"x("pig")x"},
        {R"x("w")x", R"x("f")x", R"x("pig")x"},
        R"x( Row names read as "Column 1"; 1 NA text; "Column 1" read as text, not numbers)x",
        R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"
@@ -969,7 +969,7 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
             R"x("rain" (column 1): "1" (line 2) is a number or date in double quotes)x" + most +
                 "; tick Remove Quotes (--remove-quotes) to read them\n" +
                 R"x("share" (column 2): "12.5" (line 2) is a number or date in double quotes)x" + most +
-                "; tick Remove Quotes (--remove-quotes) to read them");
+                "; tick Remove Quotes (--remove-quotes) to read them\n" + everyFieldQuotedNoteLine());
   // A header split at "|" whose lines split at "," too: the tip names the delimiter taken first,
   // as the build's refusal does.
   chooseInForm001(writeLines("pipes.csv", {"id,name|x,value", "1,a|7,1", "2,b|8,2"}));
@@ -1311,7 +1311,8 @@ TEST_F(CreateCubeRoad, RemoveQuotesNamesTheVariablesAsTheValuesRead) {
   };
   enum class Tool { None, KeepQuotes, RemoveQuotes };
   const std::vector<std::string> clean{"Column 1", "strength", "batch", "cask", "sample"};
-  const std::vector<std::string> quoted{"\"Column 1\"", "\"strength\"", "\"batch\"", "\"cask\"", "\"sample\""};
+  // The name made for the row names' "" is the program's own: never in quotes.
+  const std::vector<std::string> quoted{"Column 1", "\"strength\"", "\"batch\"", "\"cask\"", "\"sample\""};
   const struct Road {
     const char* name;
     std::vector<Step> steps;  // in W3 and W4, after the file is chosen
@@ -1332,7 +1333,7 @@ TEST_F(CreateCubeRoad, RemoveQuotesNamesTheVariablesAsTheValuesRead) {
        {"batch", "cask", "sample"}, {"Column 1", "strength"}},
       {"TickedAndClearedAgain", {{Act::Tick}, {Act::Select, 4}, {Act::Untick}}, quoted,
        {"Character", "Numeric", "Character", "Character", "Character"}, 4, Tool::KeepQuotes,
-       {"\"Column 1\"", "\"batch\"", "\"cask\"", "\"sample\""}, {"\"strength\""}},
+       {"Column 1", "\"batch\"", "\"cask\"", "\"sample\""}, {"\"strength\""}},
       {"TypeChosenBeforeTheTickKept", {{Act::Select, 2}, {Act::ChooseType, kCharacterType}, {Act::Tick}}, clean,
        {"Numeric", "Character", "Character", "Character", "Character"}, 2, Tool::None,
        {"strength", "batch", "cask", "sample"}, {"Column 1"}},
@@ -1398,6 +1399,38 @@ TEST_F(CreateCubeRoad, RemoveQuotesNamesTheVariablesAsTheValuesRead) {
     EXPECT_EQ(cubeContents(gCube), cubeContents(readCubeBack(toolCube)));
   }
   EXPECT_EQ(built, int(std::size(roads)));
+}
+
+// A file whose every field is in double quotes, names too (pandas' QUOTE_ALL), read with Remove
+// Quotes off: W3's bar, over the box, says that ticking it drops them, W4's refusal for want of
+// a measure says why in its tip; ticked, W3 says so no longer, and cleared again, says it again.
+// One bare field among them, and nothing is said.
+TEST_F(CreateCubeRoad, W3SaysWhenEveryFieldIsQuoted) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = folder + "/quote_all.csv";
+  std::ofstream(path, std::ios::binary) << "\"town\",\"rain\"\n\"A\",\"1.5\"\n\"B\",\"\"\n\"C\",\"2.25\"\n";
+  chooseInForm001(path);
+  Form003& w3 = form<Form003>();
+  Form004& w4 = form<Form004>();
+  const std::string said = everyFieldQuotedNoteLine();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(w3.MessageBar->Caption(), kEveryFieldQuotedMessage);
+  EXPECT_EQ(w3.MessageBar->ToolTipText(), said);
+  EXPECT_EQ(w4.MessageBar->Caption(), " NO measures: a cube cannot be created");
+  EXPECT_NE(w4.MessageBar->ToolTipText().find(said), std::string::npos) << w4.MessageBar->ToolTipText();
+  w3.QuoteCheck->setValue(1);
+  EXPECT_EQ(w3.MessageBar->Caption(), "");
+  EXPECT_EQ(everyFieldQuotedNoteLine(), "");
+  EXPECT_EQ(listColumn(*w4.List1, 2), (std::vector<std::string>{"Character", "Numeric"}));
+  w3.QuoteCheck->setValue(0);
+  EXPECT_EQ(w3.MessageBar->Caption(), kEveryFieldQuotedMessage);
+
+  const std::string oneBare = folder + "/one_bare.csv";
+  std::ofstream(oneBare, std::ios::binary) << "\"town\",\"rain\"\n\"A\",\"x\"\n\"B\",y\n";
+  chooseInForm001(oneBare);
+  EXPECT_EQ(w3.MessageBar->Caption(), "");
+  EXPECT_EQ(everyFieldQuotedNoteLine(), "");
 }
 
 // W3's status line names the file and the delimiter whole at every width: a path too long for

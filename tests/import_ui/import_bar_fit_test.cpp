@@ -4,7 +4,8 @@
 // them, long paths). A message without a name of the file reads whole; one that holds a name or a
 // path keeps its beginning and its point (its count and what was done), the name or path alone cut
 // with "…", and the whole text in the bar's tip; the notes of a build that do not all fit give way
-// from the last, said by their number. One row a bar and kind of message.
+// from the last, said by their number. W13 Select Cube File's notice of the links its list leaves
+// out, which names links and where they lead, is read so too. One row a bar and kind of message.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -22,6 +23,7 @@
 #include "import/ui/import_window_parts.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"
+#include "cube/ui/form013_select_cube_file.h"
 #include "platform/controls/caption_fit.h"
 #include "platform/controls/panel3d.h"
 #include "platform/forms/form.h"
@@ -29,6 +31,8 @@
 #include "platform/forms/modal_driver.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
+#include "shell/locator.h"
+#include "shell/ui/locator_grid.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/ui/window_catalogue.h"
 #include "../support/bar_fit.h"
@@ -52,6 +56,7 @@ struct BarMessage {
   std::string refusal;  // with `path`: a message of m002ReadTextSample, shown by showFileRefusal
   std::string before;   // with `path` and no refusal: a notice, before the path
   std::string path;
+  BrokenLinksNotice links{};  // a file window's links left out of its list, shown by showBrokenLinks
 };
 BarMessage words(const std::string& text) { return {{{text, "", ""}}, "", "", ""}; }
 BarMessage inParts(std::vector<MessagePart> parts) { return {std::move(parts), "", "", ""}; }
@@ -98,9 +103,10 @@ ImportReadNotes::MarkedNumbers marked(int16_t column, const MessagePart& example
   m.column = column, m.name = kWordsName, m.example = example;
   return m;
 }
-ImportReadNotes::InvalidValues invalidIn(int16_t column, int32_t count) {
+ImportReadNotes::InvalidValues invalidIn(int16_t column, int32_t count, const std::string& first = "12abc",
+                                         int32_t line = kMany) {
   ImportReadNotes::InvalidValues v{};
-  v.column = column, v.count = count;
+  v.column = column, v.count = count, v.first = first, v.firstLine = line;
   return v;
 }
 SampleDateReading dateReading(DateOrder order, int32_t monthFirstOnly = 0, const std::string& eitherWay = "") {
@@ -157,6 +163,8 @@ std::vector<ImportReadNotes> eachNote() {
   });
   add([](ImportReadNotes& n) { n.shortLines = n.longLines = n.openQuoteLines = kMany; });
   add([](ImportReadNotes& n) { n.invalid = {invalidIn(1, kMany)}; });
+  // The first invalid value is named in the bar: a long one is cut, a short one whole.
+  add([](ImportReadNotes& n) { n.invalid = {invalidIn(2, 1, "1.5e+" + kOneWordName), invalidIn(1, kMany, "n/a", 9)}; });
   add([](ImportReadNotes& n) { n.values.emptyRecords = kMany; });
   add([](ImportReadNotes& n) { n.values.missingTexts = {counted(1, kMany)}; });
   add([](ImportReadNotes& n) { n.values.missingMarks = {counted(1, kMany, "@@@")}; });
@@ -366,6 +374,35 @@ const ImportBarRow kRows[] = {
        }
        return texts;
      }},
+    // The links a folder's list leaves out, in W13 Select Cube File (as in W1): names as long as a
+    // file's may be, targets of long paths, several links.
+    {"W13LinksLeftOut", 13, BAR(Form013),
+     [] {
+       const std::filesystem::path folder =
+           std::filesystem::temp_directory_path() / ("morvane-bar-fit-" + std::to_string(::getpid())) / "links";
+       std::filesystem::create_directories(folder);
+       const std::string longCube = longName("Quarterly exports 2026 ").substr(0, 150) + ".CUBE";
+       const std::string longTarget = "/home/user/Documents/" + kWordsName + "/" + kOneWordName + ".CUBE";
+       std::vector<BarMessage> texts;
+       const auto linksOf = [&](const std::vector<std::pair<std::string, std::string>>& links) {
+         std::vector<std::string> paths;
+         for (const auto& [name, target] : links) {
+           std::filesystem::create_symlink(target, folder / name);
+           paths.push_back((folder / name).string());
+         }
+         BarMessage m;
+         m.links = brokenLinksNotListed(paths);
+         texts.push_back(m);
+         for (const std::string& path : paths) std::filesystem::remove(path);
+       };
+       linksOf({{"Old.CUBE", "gone/Old.CUBE"}});
+       linksOf({{"A.CUBE", "x/A.CUBE"}, {"B.CUBE", "x/B.CUBE"}, {"C.CUBE", "C.CUBE"}});
+       linksOf({{"Old.CUBE", longTarget}});
+       linksOf({{longCube, "gone.CUBE"}});
+       linksOf({{longCube, longTarget}, {"B.CUBE", "x/B.CUBE"}});
+       linksOf({{longCube, longCube}});
+       return texts;
+     }},
     {"W56EveryReadNoteAtOnce", 56, BAR(Form056),
      [] {
        nameColumns();
@@ -423,6 +460,10 @@ TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
   ASSERT_FALSE(messages.empty());
   for (const BarMessage& m : messages) {
     const std::string shown = [&] {
+      if (!m.links.empty()) {
+        showBrokenLinks(*bar, m.links);
+        return m.links.whole();
+      }
       if (!m.refusal.empty()) {
         showFileRefusal(*bar, m.refusal, m.path);
         return m.refusal;
@@ -443,6 +484,13 @@ TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
     // Cut: the whole text is the tip's first line (a path's, the whole tip).
     const std::string trimmed = shown.starts_with(' ') ? shown.substr(1) : shown;
     EXPECT_TRUE(tip == shown || tip.starts_with(trimmed + "\n")) << "tip: " << tip;
+    if (!m.links.empty()) {
+      // Names give way in their middles: the words between them and the count of more links stay.
+      EXPECT_TRUE(caption.starts_with(" \"")) << caption;
+      EXPECT_NE(caption.find("\" not listed: a link "), std::string::npos) << caption;
+      EXPECT_TRUE(caption.ends_with(m.links.after)) << caption;
+      continue;
+    }
     if (!m.path.empty()) {
       // A path gives way in its middle: the reason before it is whole, and the file's name ends it.
       const std::string reason = m.refusal.empty() ? m.before : withoutTextFileNamed(m.refusal, m.path);

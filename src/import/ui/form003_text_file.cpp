@@ -212,6 +212,19 @@ void m002DisplayForm003List() {
   list.setRedraw(true);
 }
 
+void showEveryFieldQuoted() {
+  Form003* w = FormRegistry::findType<Form003>();
+  if (!w) return;
+  const std::string line = everyFieldQuotedNoteLine();
+  const std::string shown = w->MessageBar->Caption();
+  if (!line.empty() && shown.empty()) {
+    showWarning(*w->MessageBar, kEveryFieldQuotedMessage);
+    w->MessageBar->setToolTipText(line);
+  } else if (line.empty() && shown == kEveryFieldQuotedMessage) {
+    w->ClearMessageBar();
+  }
+}
+
 void markForm003Cells(int16_t variable, const std::vector<int16_t>& lines) {
   Form003* w = FormRegistry::findType<Form003>();
   if (!w) return;

@@ -52,5 +52,9 @@ int16_t m002InitForm003(bool guessDelimiter = true);
 void m002CheckReadOnlyCube();
 // Parses the sample with the current settings into gSampleFields and fills W3's list.
 void m002DisplayForm003List();
+// Once the file is read: where every field of it is in double quotes and Remove Quotes is off,
+// W3's bar, over the box, says that ticking it reads them without (the whole sentence in its
+// tip), where the bar says nothing else; it says so no longer once that does not hold.
+void showEveryFieldQuoted();
 // Marks the cells of W3's list that hold the sample lines `lines` (2..) of `variable`.
 void markForm003Cells(int16_t variable, const std::vector<int16_t>& lines);

@@ -149,6 +149,8 @@ void m002InitForm004() {
   bool notText = false;
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
+  // The file is read by now: W3, over the Remove Quotes box, says whether it would read the file.
+  showEveryFieldQuoted();
   if (gTextFilePath.empty()) {
     gVariableCount = 0;
     showWarning(*w.MessageBar, " No text file specified");
@@ -225,6 +227,7 @@ void m002InitForm004() {
         std::string tip;
         for (const std::string& line : readingRefusalLines()) tip += (tip.empty() ? "" : "\n") + line;
         for (const std::string& line : unreadNumbersRefusalLines()) tip += (tip.empty() ? "" : "\n") + line;
+        if (const std::string line = everyFieldQuotedNoteLine(); !line.empty()) tip += (tip.empty() ? "" : "\n") + line;
         w.MessageBar->setToolTipText(tip);
       }
       if (w3) w3->CreateButton->setEnabled(false);

@@ -22,12 +22,22 @@ void m004RefreshStatusTooltip(const LocatorWindow& window) {
   window.StatusBar->setToolTipText(wide > float(window.StatusBar->Width()) ? text : "");
 }
 
+void showBrokenLinks(Panel3D& bar, const BrokenLinksNotice& notice) {
+  showNotice(bar, "");
+  std::vector<CaptionPiece> pieces{{" \"", false}, {notice.link, true}, {"\"" + notice.said, false}};
+  if (!notice.target.empty()) pieces.push_back({notice.target, true});
+  pieces.push_back({notice.after, false});
+  showNamesCaption(bar, pieces);
+  // Where the bar names one link of several, the tip names the others below its own text whole.
+  if (!notice.tip.empty()) bar.setToolTipText(notice.whole().substr(1) + "\n" + notice.tip);
+}
+
 void m004InitLocator02(const LocatorWindow& window, std::string& path) {
   gCurrentProcName = "m004InitLocator02";
   window.MessageBar->setCaption("");
   const LocatorView view = m004ComputeLocatorView(path);
   if (!view.missingFolderMessage.empty()) showWarning(*window.MessageBar, view.missingFolderMessage);
-  else if (!view.brokenLinksMessage.empty()) showNotice(*window.MessageBar, view.brokenLinksMessage);
+  else if (!view.brokenLinks.empty()) showBrokenLinks(*window.MessageBar, view.brokenLinks);
   window.StatusBar->setCaption(gLocatorStatusText);
   m004RefreshStatusTooltip(window);
 

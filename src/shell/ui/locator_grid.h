@@ -10,6 +10,7 @@ class ListGrid;
 class Panel3D;
 class PictureBox;
 class PushButton;
+struct BrokenLinksNotice;
 
 struct LocatorWindow {
   Panel3D* MessageBar = nullptr;
@@ -25,6 +26,9 @@ struct LocatorWindow {
 // folder; it is emptied when the shown folder no longer exists (the grid falls back to the drive
 // list and the message bar says so).
 void m004InitLocator02(const LocatorWindow& window, std::string& path);
+// The links a folder's list leaves out, in the bar's notice colours: the names shortened in
+// their middles as far as the bar's width asks, each link named whole in the tip.
+void showBrokenLinks(Panel3D& bar, const BrokenLinksNotice& notice);
 // Selects the row of `path` in the grid (with events suppressed) and disables Reset; a path
 // that is not listed changes nothing.
 void m004SelectFileRow(const LocatorWindow& window, const std::string& path);

@@ -87,6 +87,38 @@ void showPathCaption(Panel3D& bar, const std::string& before, const std::string&
   bar.setToolTipText(shown == whole ? std::string() : before + path + after);
 }
 
+void showNamesCaption(Panel3D& bar, const std::vector<CaptionPiece>& pieces) {
+  const QFont font = makeFont(bar.Font());
+  const QFontMetrics metrics(font);
+  const int room = bar.captionRoom().width();
+  const auto width = [&](const QString& line) { return captionSize(font, QRect(0, 0, room, 1), 0, line).width(); };
+  std::vector<QString> shown;
+  std::vector<int> rooms;  // of each name, in pixels; -1 whole
+  for (const CaptionPiece& p : pieces) shown.push_back(QString::fromStdString(p.text)), rooms.push_back(-1);
+  const auto joined = [&] {
+    QString line;
+    for (const QString& s : shown) line += s;
+    return line;
+  };
+  const int shortest = metrics.horizontalAdvance(QStringLiteral("ab…yz"));
+  bool cut = false;
+  while (width(joined()) > room) {
+    // The widest name still longer than a few letters gives two pixels.
+    size_t widest = pieces.size();
+    int widestWidth = shortest;
+    for (size_t k = 0; k < pieces.size(); ++k)
+      if (const int w = metrics.horizontalAdvance(shown[k]); pieces[k].name && w > widestWidth) widest = k, widestWidth = w;
+    if (widest == pieces.size()) break;
+    rooms[widest] = (rooms[widest] < 0 ? widestWidth : rooms[widest]) - 2;
+    shown[widest] = metrics.elidedText(QString::fromStdString(pieces[widest].text), Qt::ElideMiddle, rooms[widest]);
+    cut = true;
+  }
+  bar.setCaption(joined().toStdString());
+  std::string whole;
+  for (const CaptionPiece& p : pieces) whole += p.text;
+  bar.setToolTipText(cut ? whole : std::string());
+}
+
 void showWarning(Panel3D& bar, const std::string& text) {
   bar.setBackColor(gWarningBackColour);
   bar.setForeColor(gWarningForeColour);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/fonts.h"
 
@@ -46,6 +47,14 @@ void clearMessageBar(Panel3D& bar);
 // the whole text is then the bar's tool tip. A bar later made wider or narrower needs the call
 // again.
 void showPathCaption(Panel3D& bar, const std::string& before, const std::string& path, const std::string& after);
+// The same for a text of words and names in turn (`pieces`, each with whether it is a name): the
+// widest name is shortened in its middle first, then the next, until the text fits, the words
+// staying whole; the whole text is then the tip.
+struct CaptionPiece {
+  std::string text;
+  bool name = false;
+};
+void showNamesCaption(Panel3D& bar, const std::vector<CaptionPiece>& pieces);
 // A refusal or a failure, in the warning colours.
 void showWarning(Panel3D& bar, const std::string& text);
 // A confirmation of what was done, in the notice colours.
