@@ -37,9 +37,27 @@
 #include "workspaces/slides.h"
 
 #include "../support/region_subset.h"
+#include "../support/appended_measure.h"
 #include "cube_loading_support.h"
 
 namespace {
+
+// Two parts of a three-record cube, "low" (records 1 and 3) and "high" (record 2), as a partition
+// turned into a dimension hands them over.
+struct LowHighParts {
+  VbArray<std::string> names = VbArray<std::string>(1, 2);
+  VbArray<int16_t> parts = VbArray<int16_t>(1, 3);
+  VbArray<int32_t> counts = VbArray<int32_t>(1, 2);
+  LowHighParts() {
+    names(1) = "low";
+    names(2) = "high";
+    parts(1) = 1;
+    parts(2) = 2;
+    parts(3) = 1;
+    counts(1) = 2;
+    counts(2) = 1;
+  }
+};
 
 // The cube's times in nanoseconds: the modification time and the change time, which every write
 // of its bytes moves, even of the bytes that were there.
@@ -786,17 +804,8 @@ void addOnce(Addition addition, int round) {
       m022AddSlide(SlideRect{0, 0, 3000, 2000}, "mine " + n);
       break;
     case Addition::DimensionFromParts: {
-      VbArray<std::string> names(1, 2);
-      names(1) = "low";
-      names(2) = "high";
-      VbArray<int16_t> parts(1, 3);
-      parts(1) = 1;
-      parts(2) = 2;
-      parts(3) = 1;
-      VbArray<int32_t> counts(1, 2);
-      counts(1) = 2;
-      counts(2) = 1;
-      m044AddPartitionDimension(2, names, parts, counts, "Parts" + n);
+      const LowHighParts p;
+      m044AddPartitionDimension(2, p.names, p.parts, p.counts, "Parts" + n);
       break;
     }
     case Addition::PartitionPart:
@@ -1094,31 +1103,7 @@ int16_t appendSubsetInMemory(SubsetRecord s, const std::string& name) {
 
 // Measure "Z1" added as W145 adds one, without its store.
 void addMeasureInMemory() {
-  CubeRecord& c = gCube;
-  const int16_t k = int16_t(c.Header.MeasureCount + 1);
-  const int32_t n = c.Header.RecordCount;
-  const auto grow = [k](auto& list, auto value) {
-    list.ReDimPreserve(1, k);
-    list(k) = value;
-  };
-  grow(c.MeasureMinimums, 11.0f);
-  grow(c.MeasureMaximums, float(10 + n));
-  grow(c.MeasureReversed, int16_t(0));
-  grow(c.MeasureRangeReduced, int16_t(0));
-  grow(c.MeasureReducedMinimums, 0.0f);
-  grow(c.MeasureReducedMaximums, 0.0f);
-  grow(c.MeasureJitter, int16_t(0));
-  grow(c.MeasureNames, std::string("Z1"));
-  grow(c.MeasureDescriptions, std::string());
-  grow(c.MeasureUnits, std::string());
-  grow(c.MeasureScaleSpecs, std::string("0"));
-  grow(c.MeasureDataTypes, int16_t(0));
-  grow(c.SliceArrays, c.SliceArrays(1));
-  grow(c.MeasureFirstDates, std::string());
-  grow(c.MeasureLastDates, std::string());
-  c.MeasureValues.ReDimPreserve(1, n, 1, k);
-  for (int32_t r = 1; r <= n; ++r) c.MeasureValues(r, k) = float(10 + r);
-  c.Header.MeasureCount = k;
+  appendMeasureInMemory(gCube, "Z1", 10.0f);
 }
 
 // This program's first store: its addition, with what names it where the row says so.
@@ -1159,17 +1144,8 @@ void addNamingIt(const BothAddCase& c, const std::string& path) {
       break;
     }
     case Named::Dimension: {
-      VbArray<std::string> names(1, 2);
-      names(1) = "low";
-      names(2) = "high";
-      VbArray<int16_t> parts(1, 3);
-      parts(1) = 1;
-      parts(2) = 2;
-      parts(3) = 1;
-      VbArray<int32_t> counts(1, 2);
-      counts(1) = 2;
-      counts(2) = 1;
-      addPartitionDimensionInMemory(2, names, parts, counts, "Parts1");
+      const LowHighParts p;
+      addPartitionDimensionInMemory(2, p.names, p.parts, p.counts, "Parts1");
       const int16_t d = gCube.Header.DimensionCount;
       SubsetRecord atomic;
       atomic.Kind = 1;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../support/region_subset.h"
+#include "../support/appended_measure.h"
 #include "../support/text_cube.h"
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
@@ -591,30 +592,7 @@ void renameMeasures1And2(CubeRecord& c) {
 
 // A measure "W_A" of the other program's, added at the end of the list as its W145 adds one.
 void addMeasureOfTheOther(CubeRecord& c) {
-  const int16_t k = int16_t(c.Header.MeasureCount + 1);
-  const int32_t n = c.Header.RecordCount;
-  const auto grow = [k](auto& list, auto value) {
-    list.ReDimPreserve(1, k);
-    list(k) = value;
-  };
-  grow(c.MeasureMinimums, 1.0f);
-  grow(c.MeasureMaximums, float(n));
-  grow(c.MeasureReversed, int16_t(0));
-  grow(c.MeasureRangeReduced, int16_t(0));
-  grow(c.MeasureReducedMinimums, 0.0f);
-  grow(c.MeasureReducedMaximums, 0.0f);
-  grow(c.MeasureJitter, int16_t(0));
-  grow(c.MeasureNames, std::string("W_A"));
-  grow(c.MeasureDescriptions, std::string());
-  grow(c.MeasureUnits, std::string());
-  grow(c.MeasureScaleSpecs, std::string("0"));
-  grow(c.MeasureDataTypes, int16_t(0));
-  grow(c.SliceArrays, c.SliceArrays(1));
-  grow(c.MeasureFirstDates, std::string());
-  grow(c.MeasureLastDates, std::string());
-  c.MeasureValues.ReDimPreserve(1, n, 1, k);
-  for (int32_t r = 1; r <= n; ++r) c.MeasureValues(r, k) = float(r);
-  c.Header.MeasureCount = k;
+  appendMeasureInMemory(c, "W_A", 0.0f);
 }
 
 const OtherChange kOtherChanges[] = {
