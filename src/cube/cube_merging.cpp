@@ -209,26 +209,32 @@ int64_t fieldNumber(const HeaderFields::Field& f) {
 
 // The kinds of elements whose numbers a removal changes: subsets, whose numbers the header names
 // in three known places; measures and dimensions, whose numbers the plots' settings name all over
-// the header, and which the header follows across a removal as the removal renumbers it; and
-// all others (index sets, partition parts), which it does not.
-enum ElementKinds : unsigned { kNoKinds = 0, kSubsets = 1, kOtherElements = 2, kMeasuresAndDimensions = 4 };
+// the header, and which the header follows across a removal as the removal renumbers it; index
+// sets, which it does not; and the stored partition's parts and values, which only the partition
+// itself (its block of the header and its lists) and the slides name.
+enum ElementKinds : unsigned {
+  kNoKinds = 0, kSubsets = 1, kIndexSets = 2, kMeasuresAndDimensions = 4, kPartitionElements = 8
+};
+constexpr unsigned kOtherElements = kIndexSets | kPartitionElements;
 constexpr unsigned kAllButSubsets = kOtherElements | kMeasuresAndDimensions;
+// What a header field outside the partition's block may name: no partition part or value.
+constexpr unsigned kAllButSubsetsAndParts = kIndexSets | kMeasuresAndDimensions;
 
 // Which kinds of elements a part of the record names by number, besides its own elements: a
 // Boolean subset names two subsets and a region subset its measures, a slide holds a whole header
-// of choices, the active record counts are those of the active subset.
+// of choices, a value's partition part names a part. The active record counts name nothing: they
+// are counted from the records, whatever subset is active.
 unsigned kindsNamedIn(CubePart part) {
   switch (part) {
     case CubePart::Subsets:
     case CubePart::Slides:
       return kSubsets | kAllButSubsets;
-    case CubePart::DimenActiveRecordCounts:
-      return kSubsets;
     case CubePart::Separations:
     case CubePart::SepArrays:
     case CubePart::UniArrays:
     case CubePart::SliceArrays:
     case CubePart::IndexSets:
+      return kAllButSubsetsAndParts;
     case CubePart::PartitionValueParts:
       return kAllButSubsets;
     default:
@@ -263,10 +269,21 @@ FieldWords headerFieldWords(const char* name) {
       {"MaxValueCount", {nullptr, kNoKinds}},
       {"OriginalDimensionCount", {nullptr, kNoKinds}},
       {"OriginalMeasureCount", {nullptr, kNoKinds}},
+      // The stored partition names its dimension and its parts.
+      {"PartitionDimension", {"the partition", kAllButSubsets}},
+      {"PartitionPartCount", {"the partition", kAllButSubsets}},
+      {"PartitionSelectedPart", {"the partition", kAllButSubsets}},
+      {"PartitionSelectedPartName", {"the partition", kAllButSubsets}},
+      {"PartitionValueCount", {"the partition", kAllButSubsets}},
+      // Counted from the records in the diagrams' parts: they name no element.
+      {"Diagram1PartRecordCounts", {"the settings of the windows and plots", kNoKinds}},
+      {"Diagram2PartRecordCounts", {"the settings of the windows and plots", kNoKinds}},
+      {"Diagram3PartRecordCounts", {"the settings of the windows and plots", kNoKinds}},
+      {"Diagram4PartRecordCounts", {"the settings of the windows and plots", kNoKinds}},
   };
   for (const Row& row : kRows)
     if (std::strcmp(row.field, name) == 0) return row.words;
-  return {"the settings of the windows and plots", kAllButSubsets};
+  return {"the settings of the windows and plots", kAllButSubsetsAndParts};
 }
 
 // What one side (the other writer, or this program) did to `base`.
@@ -800,7 +817,8 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   const unsigned ownKind = kind == kSubset                          ? kSubsets
                            : kind == kSlide                         ? kNoKinds
                            : kind == kMeasure || kind == kDimension ? kMeasuresAndDimensions
-                                                                    : kOtherElements;
+                           : kind == kIndexSet                      ? kIndexSets
+                                                                    : kPartitionElements;
   if (tp.count < tp.baseCount) c.theirs.removes(ownKind, things);
   if (mp.count < mp.baseCount) c.mine.removes(ownKind, things);
   if (!mineChangedList && !theirsChangedList) return;
@@ -945,6 +963,63 @@ void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T&
   if (merged && mineChanged) *merged = mv;
 }
 
+// Column `j` of a table with a column per dimension, `rows` long, rows it lacks holding 0; empty
+// where it has no such column.
+std::vector<int32_t> dimensionColumn(const VbArray2<int32_t>& table, int32_t j, int32_t rows) {
+  if (!table.IsAllocated() || j < table.LBound(2) || j > table.UBound(2)) return {};
+  std::vector<int32_t> column(size_t(std::max(rows, 0)), 0);
+  const int32_t* in = table.column(j);
+  std::copy(in, in + std::min<int32_t>(rows, int32_t(table.Count(1))), column.begin());
+  return column;
+}
+
+// The active subset's record counts, a column per dimension, are counted from the records: no
+// user's choice, and never a conflict of their own (the active subset they were counted for is
+// compared as a header field). The merged table holds, for each dimension of the merged cube, the
+// column of the side that counted it anew, this program's where both did (its active subset is
+// the one the merged header keeps), and a new dimension's column from the side that added it.
+void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, const VbArray2<int32_t>& tv,
+                       const VbArray2<int32_t>& mv, VbArray2<int32_t>* merged) {
+  const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
+  if (mineChanged) c.mine.changed = true;
+  if (theirsChanged) {
+    c.theirs.changed = true;
+    tellTheirs(c, label.what, std::string(label.what) + " changed", true);
+  }
+  if (!merged || !mineChanged) return;
+  const KindPlaces& tp = c.theirPlaces[kDimension];
+  const KindPlaces& mp = c.minePlaces[kDimension];
+  if (!theirsChanged || !tp.known || !mp.known || (tp.layoutChanged() && mp.layoutChanged())) {
+    *merged = mv;
+    return;
+  }
+  const bool mineLaysOut = mp.layoutChanged();
+  const KindPlaces& layingOut = mineLaysOut ? mp : tp;
+  const int32_t dimensions = layingOut.count;
+  const auto rowsOf = [](const VbArray2<int32_t>& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
+  // As many values as the side laying the dimensions out holds labels for.
+  const int32_t rows = std::max(rowsOf(mineLaysOut ? mv : tv), 1);
+  // The base dimension each merged column holds, 0 for one the laying-out side added.
+  std::vector<int32_t> baseOf(size_t(std::max(dimensions, 0)) + 1, 0);
+  for (int32_t i = 1; i <= layingOut.baseCount; ++i)
+    if (const int32_t j = layingOut.of(i); j > 0 && j <= dimensions) baseOf[size_t(j)] = i;
+  VbArray2<int32_t> out(1, rows, 1, std::max(dimensions, 1));
+  for (int32_t j = 1; j <= dimensions; ++j) {
+    const int32_t i = baseOf[size_t(j)];
+    std::vector<int32_t> mineColumn = dimensionColumn(mv, i == 0 ? j : std::max(mp.of(i), 0), rows);
+    std::vector<int32_t> theirColumn = dimensionColumn(tv, i == 0 ? j : std::max(tp.of(i), 0), rows);
+    std::vector<int32_t> column;
+    if (i == 0) {
+      column = mineLaysOut ? mineColumn : theirColumn;
+    } else {
+      const bool mineCounted = mineColumn != dimensionColumn(bv, i, rows);
+      column = mineCounted || theirColumn.empty() ? mineColumn : theirColumn;
+    }
+    if (!column.empty()) std::copy(column.begin(), column.end(), out.column(j));
+  }
+  *merged = std::move(out);
+}
+
 Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
   Comparison c;
   c.theirPlaces = numberingOf(base, theirs, mine);
@@ -968,6 +1043,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
         side->removes(std::strcmp(name, "SubsetCount") == 0  ? kSubsets
                       : std::strcmp(name, "SlideCount") == 0 ? kNoKinds
                       : measuresOrDimensions                 ? kMeasuresAndDimensions
+                      : std::strcmp(name, "IndexSetCount") == 0 ? kIndexSets
                                                              : kOtherElements,
                       count->things);
       }
@@ -988,6 +1064,12 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
     if (!sameShape(bv, tv)) c.theirs.layoutAsBase = false;
     if constexpr (IsList<T>::value) {
       mergeList(c, label, bv, tv, mv, putTogether ? &tv : nullptr);
+    } else if constexpr (std::is_same_v<T, VbArray2<int32_t>>) {
+      if (part == CubePart::DimenActiveRecordCounts) {
+        mergeActiveCounts(c, label, bv, tv, mv, putTogether ? &tv : nullptr);
+      } else {
+        mergeWhole(c, part, label, bv, tv, mv, putTogether ? &tv : nullptr);
+      }
     } else {
       mergeWhole(c, part, label, bv, tv, mv, putTogether ? &tv : nullptr);
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "brushing/separation_counts.h"
 #include "cube/cube_saving.h"
 #include "cube/measure_choices.h"
 #include "cube/open_cube.h"
@@ -31,6 +32,8 @@
 #include "subsets/dimension_removal.h"
 #include "subsets/index_set_creation.h"
 #include "subsets/plot_view_inputs.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
@@ -452,6 +455,8 @@ enum class Change {
   RenameMeasureD3, RenameDimensionP3, AddSubsetOnD3, AddSlideShowingD3, BaseOnD3,
   SeparateByP3,                 // name what a removal takes away
   AnotherCube,                                         // a cube built anew put in the file's place
+  ZSliceSubsetInZSpace,  // the Z space's measures chosen on a first visit, then a Z-slice subset
+  ActivateIndexSubset,   // the index subset made the active one, its record counts counted anew
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -565,6 +570,25 @@ void runChange(Change change, char who, const std::string& path) {
       gCube.Slides.Erase();
       gCube.Header.SlideCount = 0;
       saveWholeCube();
+      break;
+    case Change::ZSliceSubsetInZSpace:
+      gCube.Header.ZSpace.ZSpaceXMeasure = measureNamed("Weight");
+      gCube.Header.ZSpace.ZSpaceYMeasure = measureNamed("Height");
+      gCube.Header.ZSpace.ZMeasure = measureNamed("Depth");
+      saveCubeHeader();
+      useZSliceCount(3);
+      useZSliceMode(0);
+      m024BuildEqualWidthZIntervals();
+      useCurrentZSlice(1);
+      m036AddSliceSubset();
+      break;
+    case Change::ActivateIndexSubset:
+      for (int16_t k = 1; k <= gCube.Header.SubsetCount; ++k) {
+        if (gCube.Subsets(k).Kind != 4) continue;
+        setActiveSubsetAndId(k);
+        m013LockedBuildRecordNoArray(k);
+        m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+      }
       break;
     case Change::AnotherCube: {
       // The same data built again later: another cube, however alike.
@@ -755,7 +779,26 @@ enum class Addition {
   DimensionFromParts,  // a partition's parts made a dimension
   PartitionPart,       // a part added to the stored partition
   DimensionRemoved,    // P3, then P4
+  DimensionFromPartition,  // W202's Add: the stored partition's parts made a dimension, the partition emptied
+  PartitionPartRemoved,    // a part of the stored partition removed
 };
+
+// Two parts of P4's values stored as the Partition Dimensions SV stores them: "x" in "low", "y" in
+// "high".
+void storePartitionOfP4() {
+  startEmptyPartition(dimensionNamed("P4"));
+  m044SortDimensionValues();
+  for (const std::string part : {"low", "high"}) {
+    ASSERT_EQ(addPartitionPart(part), AddPartResult::Added);
+    gChosenValueRows.ReDim(1, 1);
+    gChosenValueRowCount = 1;
+    for (int32_t row = 1; row <= gSortedValueNumbers.UBound(); ++row)
+      if (gCube.ValueLabels(gSortedValueNumbers(row), dimensionNamed("P4")) == (part == "low" ? "x" : "y"))
+        gChosenValueRows(1) = row;
+    assignChosenRowsToCurrentPart();
+  }
+  m044PutPartitionData();
+}
 
 // The settings an addition works from, stored before the other program's change, as the user set
 // them in the windows before.
@@ -768,6 +811,8 @@ void prepareAddition(Addition addition) {
   } else if (addition == Addition::PartitionPart) {
     startEmptyPartition(dimensionNamed("P4"));
     m044PutPartitionData();
+  } else if (addition == Addition::DimensionFromPartition || addition == Addition::PartitionPartRemoved) {
+    storePartitionOfP4();
   }
 }
 
@@ -816,6 +861,27 @@ void addOnce(Addition addition, int round) {
       gDimensionToRemove = dimensionNamed(round == 1 ? "P3" : "P4");
       m025RemoveDimension();
       break;
+    case Addition::DimensionFromPartition: {
+      // The first from the partition stored before the other's change; the next from one stored
+      // again after it.
+      if (round > 1) {
+        ASSERT_NO_FATAL_FAILURE(storePartitionOfP4());
+      }
+      m044CountPartRecords();
+      m044BuildRecordParts();
+      const WorkingPartition& partition = workingPartition();
+      m044AddPartitionDimension(partition.PartitionPartCount, partition.PartitionPartNames, gRecordParts,
+                                gPartitionPartRecordCounts, "Parted" + n);
+      startEmptyPartition(dimensionCount());
+      m044PutPartitionData();
+      break;
+    }
+    case Addition::PartitionPartRemoved:
+      ASSERT_GE(workingPartition().PartitionPartCount, 1);
+      chooseCurrentPartitionPart(1);
+      removeCurrentPartitionPart();
+      m044PutPartitionData();
+      break;
   }
 }
 
@@ -848,6 +914,15 @@ int additionsIn(Addition addition, const CubeRecord& c) {
       for (int32_t p = 1; p <= c.Header.Partition.PartitionPartCount && c.PartitionPartNames.inRange(p); ++p)
         count(c.PartitionPartNames(p).rfind("Part ", 0) == 0);
       break;
+    case Addition::DimensionFromPartition:
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) count(c.DimensionNames(d).rfind("Parted", 0) == 0);
+      break;
+    case Addition::PartitionPartRemoved:
+      // Of the two parts stored, those no longer there.
+      found = 2;
+      for (int32_t p = 1; p <= c.Header.Partition.PartitionPartCount && c.PartitionPartNames.inRange(p); ++p)
+        if (c.PartitionPartNames(p) == "low" || c.PartitionPartNames(p) == "high") --found;
+      break;
     case Addition::DimensionRemoved:
       // Of P3 and P4, those no longer there.
       found = 2;
@@ -877,6 +952,22 @@ bool holdsTheOthers(Change other, const CubeRecord& c) {
       for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
         if (c.MeasureNames(m) == "D3") return false;
       return true;
+    case Change::ZSliceSubsetInZSpace:
+      for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+        if (c.Subsets(s).Kind == 3 && c.Subsets(s).RegionType == 3) return c.Header.ZSpace.ZMeasure > 0;
+      return false;
+    case Change::ActivateIndexSubset: {
+      // The index subset holds records 1 and 3: P3's "a" twice and "b" never, as counted there.
+      const int16_t active = c.Header.ActiveSubset;
+      if (active < 1 || active > c.Header.SubsetCount || c.Subsets(active).Kind != 4) return false;
+      int16_t p3 = 0;
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
+        if (c.DimensionNames(d) == "P3") p3 = d;
+      if (p3 == 0) return false;
+      for (int32_t v = 1; v <= c.DimensionValueCounts(p3); ++v)
+        if (c.DimenActiveRecordCounts(v, p3) != (c.ValueLabels(v, p3) == "a" ? 2 : 0)) return false;
+      return true;
+    }
     default:
       ADD_FAILURE() << "no check of this change";
       return false;
@@ -943,6 +1034,21 @@ const AdditionCase kAdditions[] = {
      false},
     {"the other removes a measure; this one removes a dimension", Change::RemoveMeasureD3,
      Addition::DimensionRemoved, false},
+    // The partition's parts and values that this program's Add or removal of a part empties or
+    // renumbers are named by nothing the other changed, and the active subset's record counts are
+    // counted from the records, whoever chose the active subset.
+    {"the other adds a Z-slice subset; this one adds a dimension of the partition's parts",
+     Change::ZSliceSubsetInZSpace, Addition::DimensionFromPartition, false},
+    {"the other makes another subset active; this one adds a dimension of the partition's parts",
+     Change::ActivateIndexSubset, Addition::DimensionFromPartition, false},
+    {"the other adds a Z-slice subset; this one makes a dimension of parts", Change::ZSliceSubsetInZSpace,
+     Addition::DimensionFromParts, false},
+    {"the other makes another subset active; this one makes a dimension of parts", Change::ActivateIndexSubset,
+     Addition::DimensionFromParts, false},
+    {"the other adds a Z-slice subset; this one removes a part of the partition", Change::ZSliceSubsetInZSpace,
+     Addition::PartitionPartRemoved, false},
+    {"the other makes another subset active; this one removes a part of the partition",
+     Change::ActivateIndexSubset, Addition::PartitionPartRemoved, false},
 };
 
 // A store that took in the other's change has stored: the cube in memory is the file's, holding
