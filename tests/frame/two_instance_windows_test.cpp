@@ -595,6 +595,57 @@ void addMeasureOfTheOther(CubeRecord& c) {
   appendMeasureInMemory(c, "W_A", 0.0f);
 }
 
+// The other's Z-slice subset, as its Z-Space Slice Array SV makes one: the Z space's measures,
+// which the SV's first visit stores, and a subset of the records whose three measures lie in one
+// slice's box.
+void zSliceSubsetOfTheOther(CubeRecord& c) {
+  c.Header.ZSpace.ZSpaceXMeasure = 1;
+  c.Header.ZSpace.ZSpaceYMeasure = 2;
+  c.Header.ZSpace.ZMeasure = 3;
+  c.Header.LastSVName = "ZSpaceSliceArray";
+  c.Header.LastSVName.resize(50, ' ');
+  addRegionSubset(c, "XYZ of the other");
+  SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
+  s.RegionType = 3;
+  s.RegionYMeasure = 2;
+  s.RegionYLow = 0;
+  s.RegionYHigh = 12;
+  s.RegionZMeasure = 3;
+  s.RegionZLow = 1;
+  s.RegionZHigh = 20;
+}
+
+// The records of the other's active subset (measure A up to 50) counted per value of every
+// dimension, as its windows count them when it makes the subset the active one.
+bool inTheOthersActiveSubset(const CubeRecord& c, int32_t r) { return c.MeasureValues(r, 1) <= 50; }
+
+VbArray2<int32_t> activeCountsOfTheOther(const CubeRecord& c, int16_t dimensions) {
+  VbArray2<int32_t> counts(1, std::max<int32_t>(c.Header.MaxValueCount, 1), 1, dimensions);
+  for (int32_t r = 1; r <= c.Header.RecordCount; ++r)
+    if (inTheOthersActiveSubset(c, r))
+      for (int16_t d = 1; d <= dimensions; ++d) ++counts(c.RecordValueNumbers(r, d), d);
+  return counts;
+}
+
+void activeSubsetOfTheOther(CubeRecord& c) {
+  addRegionSubset(c, "Made active by the other");
+  c.Header.ActiveSubset = c.Header.SubsetCount;
+  c.Header.ActiveSubsetId = c.Subsets(c.Header.SubsetCount).Id;
+  c.DimenActiveRecordCounts = activeCountsOfTheOther(c, c.Header.DimensionCount);
+}
+
+// The other's active subset is the active one, with its counts for the dimensions it counted.
+bool keepsTheOthersActiveSubset(const CubeRecord& c) {
+  const int16_t active = c.Header.ActiveSubset;
+  if (active < 1 || active > c.Header.SubsetCount || c.SubsetNames(active) != "Made active by the other") return false;
+  const int16_t counted = c.Header.OriginalDimensionCount;
+  const VbArray2<int32_t> expected = activeCountsOfTheOther(c, counted);
+  for (int16_t d = 1; d <= counted; ++d)
+    for (int32_t v = 1; v <= c.DimensionValueCounts(d); ++v)
+      if (c.DimenActiveRecordCounts(v, d) != expected(v, d)) return false;
+  return true;
+}
+
 const OtherChange kOtherChanges[] = {
     {"the other only opened the cube", nullptr, "A", [](const CubeRecord&) { return true; }},
     {"the other added a subset", &addBrushBoxSubset, "A",
@@ -608,6 +659,13 @@ const OtherChange kOtherChanges[] = {
     // Where this program adds a measure too, both are kept, the other's first.
     {"the other added a measure", &addMeasureOfTheOther, "A",
      [](const CubeRecord& c) { return c.MeasureNames(5) == "W_A"; }},
+    // Neither touches what the other changed: the view settings of the Z space name no partition
+    // part, and the active subset's record counts are counted from the records.
+    {"the other made a Z-slice subset", &zSliceSubsetOfTheOther, "A",
+     [](const CubeRecord& c) {
+       return c.SubsetNames(c.Header.SubsetCount) == "XYZ of the other" && c.Header.ZSpace.ZMeasure == 3;
+     }},
+    {"the other made a subset of its own the active one", &activeSubsetOfTheOther, "A", &keepsTheOthersActiveSubset},
 };
 
 std::string rowOf(const ListGrid& list, int row) { return row >= 0 && row < list.ListCount() ? list.List(row) : ""; }
