@@ -1641,11 +1641,16 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   // any moment of the write, keeping its device and inode: its bytes must not be written over, nor
   // its file left half ours. The file is watched from the look on, by its stat as this write last
   // left it (every write moves the change time, in the tick of the file system's clock) and by the
-  // old bytes of each block just before the block is written. A file found written by another
-  // (`theirs`) gets nothing more of this write: the blocks of it that still hold its bytes get back
-  // what stood there just before, which was found to be the old bytes, so that the file is the
-  // other's as it wrote it around them; the journal goes, since its old bytes would go into the
-  // other's file elsewhere; and the write answers false, the caller looking at what the file holds.
+  // old bytes of each block just before the block is written, and before a shorter file is cut. A
+  // file found written by another (`theirs`) gets nothing more of this write: the blocks of it that
+  // still hold its bytes get back what stood there just before, which was found to be the old
+  // bytes, so that the file is the other's as it wrote it around them; the journal goes, since its
+  // old bytes would go into the other's file elsewhere; and the write answers false, the caller
+  // looking at what the file holds. Where only the bytes tell of the other's write (its stat was
+  // taken in with this write's own, the other having written between a block's look and its
+  // write), the last block written may lie over the other's bytes, which nobody knows any more:
+  // the old bytes are not the other's either, and it keeps this write's. A file so spoiled may no
+  // longer read as what it was; the caller says so.
   struct stat left = written;
   const auto unwrittenByOthers = [&] {
     struct stat now;
@@ -1659,7 +1664,10 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     uint64_t at, next;
   };
   std::vector<WrittenBlock> done;
+  // The other's write was found by the bytes alone, after this write's last stat took it in.
+  bool foundByBytes = false;
   const auto giveBackOwnBlocks = [&] {
+    if (foundByBytes && !done.empty()) done.pop_back();
     for (auto b = done.rbegin(); b != done.rend(); ++b) {
       const InPlaceWrite& c = changes[b->change];
       const uint64_t oldEnd = std::min(b->next, oldSize);
@@ -1686,11 +1694,15 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
       for (uint64_t at = c.offset; at < end;) {
         const uint64_t next = std::min(end, (at / block + 1) * block);
         const uint64_t oldEnd = std::min(next, oldSize);
-        if (!unwrittenByOthers() ||
-            (at < oldEnd && !holdsBytesAt(*this, at, std::span(old).subspan(size_t(at - c.offset), size_t(oldEnd - at))))) {
+        if (!unwrittenByOthers()) {
           theirs = true;
           break;
         }
+        if (at < oldEnd && !holdsBytesAt(*this, at, std::span(old).subspan(size_t(at - c.offset), size_t(oldEnd - at)))) {
+          theirs = foundByBytes = true;
+          break;
+        }
+        step(SaveOptions::InPlaceStep::BlockChecked);
         if (options.failOnWrite > 0 && ++calls == options.failOnWrite) raiseOsError(options.failErrno, m_path);
         writeAt(m_fd, m_path, at, c.bytes.data() + (at - c.offset), size_t(next - at));
         done.push_back({i, at, next});
@@ -1699,8 +1711,14 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
         at = next;
       }
     }
+    if (!theirs && newSize < oldSize) {
+      // The cut takes bytes nobody can give back: another's file of the old length or longer would
+      // lose its end. It is looked at first, as a block is.
+      step(SaveOptions::InPlaceStep::Truncating);
+      theirs = !unwrittenByOthers();
+      if (!theirs && ::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
+    }
     if (!theirs) {
-      if (newSize < oldSize && ::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
       syncData(m_fd, m_path);
       noteOwnWrite();
     }
@@ -1719,8 +1737,12 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     // The last look, before the journal goes: the file still at its path, unwritten since the last
     // byte, of the new length and holding every write whole. A rewrite by another program in the
     // tick of that byte leaves the times as they were, but not the bytes where it differs.
-    theirs = !unwrittenByOthers() || size() != newSize ||
-             !std::all_of(meant.begin(), meant.end(), [&](const InPlaceWrite& w) { return holdsBytesAt(*this, w.offset, w.bytes); });
+    if (!unwrittenByOthers()) {
+      theirs = true;
+    } else if (size() != newSize ||
+               !std::all_of(meant.begin(), meant.end(), [&](const InPlaceWrite& w) { return holdsBytesAt(*this, w.offset, w.bytes); })) {
+      theirs = foundByBytes = true;
+    }
   }
   if (theirs) giveBackOwnBlocks();
   removeMadeJournal(journalPath, made.made);

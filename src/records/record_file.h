@@ -29,8 +29,9 @@ struct SaveOptions {
   // Tests: called at each step of an in-place write (rewriteInPlace), so that a test can end the
   // process at a chosen moment of it, or write the file as another program would: the journal
   // made; the file looked at (targetAsSeen), before its first byte; a block written; the last
-  // byte synced, before the journal goes.
-  enum class InPlaceStep { JournalMade, Checked, BlockWritten, FileSynced };
+  // byte synced, before the journal goes; a block's look made, just before its bytes go; just
+  // before the look that precedes the cut of a file made shorter.
+  enum class InPlaceStep { JournalMade, Checked, BlockWritten, FileSynced, BlockChecked, Truncating };
   std::function<void(InPlaceStep)> inPlaceStep = nullptr;
   // Tests: called when a whole write's new file has a hidden name beside the file, complete, just
   // before it takes the file's place, so that a test can end the process there.

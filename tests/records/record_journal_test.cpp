@@ -226,6 +226,74 @@ TEST(RecordJournal, AnInPlaceWriteNeverWritesOverTheBytesOfAProgramThatWroteTheF
   }
 }
 
+// The same in the moments the watch cannot close, and with a few bytes written over the file
+// (dd conv=notrunc) rather than a copy: between a block's look and its write, where only the bytes
+// of the next block tell of the other's write, and just before a shorter file is cut. The cut
+// waits for a look, so that a copy or a poke landed before it keeps its end; the block written in
+// the moment after its look keeps this write's bytes (what the other wrote there is lost, and the
+// old bytes were not the other's either); every other block of this write that still holds its
+// bytes gets the old ones back, so that a poke elsewhere leaves the file as the other made it.
+enum class OtherWrite { Copy, Poke };
+
+struct UnwatchedMomentCase {
+  const char* name;
+  SaveOptions::InPlaceStep step;
+  int count;
+  OtherWrite what;
+  bool shorter;  // the write makes the file 100 bytes shorter, ending with a cut
+  bool racedBlock;  // the second block, written in the moment after its look, keeps this write's bytes
+};
+
+const UnwatchedMomentCase kUnwatchedMoments[] = {
+    {"a copy at the second block's look", SaveOptions::InPlaceStep::BlockChecked, 2, OtherWrite::Copy, false, true},
+    {"a copy before the cut", SaveOptions::InPlaceStep::Truncating, 1, OtherWrite::Copy, true, false},
+    {"a copy after the last byte of a shorter file", SaveOptions::InPlaceStep::FileSynced, 1, OtherWrite::Copy, true,
+     false},
+    {"a poke before the first byte", SaveOptions::InPlaceStep::Checked, 1, OtherWrite::Poke, false, false},
+    {"a poke at the second block's look", SaveOptions::InPlaceStep::BlockChecked, 2, OtherWrite::Poke, false, true},
+    {"a poke between two blocks", SaveOptions::InPlaceStep::BlockWritten, 2, OtherWrite::Poke, false, false},
+    {"a poke before the cut", SaveOptions::InPlaceStep::Truncating, 1, OtherWrite::Poke, true, false},
+    {"a poke after the last byte", SaveOptions::InPlaceStep::FileSynced, 1, OtherWrite::Poke, false, false},
+};
+
+TEST(RecordJournal, WhatAnotherProgramWritesAtABlocksLookOrBeforeTheCutIsKept) {
+  const JournalFolder scratch("record-journal-unwatched");
+  const std::string& path = scratch.path;
+  const std::vector<InPlaceWrite> writes = {{0, std::vector<uint8_t>(8, 0x11)}, {300, std::vector<uint8_t>(400, 0x22)}};
+  // 400 bytes up to a block's end, over the second place's first blocks.
+  const uint64_t pokeAt = 112;
+  const std::vector<uint8_t> poke(400, 0xF7);
+  for (const UnwatchedMomentCase& c : kUnwatchedMoments) {
+    SCOPED_TRACE(c.name);
+    writeBytesTo(path, fileBytes());
+    std::vector<uint8_t> expected = c.what == OtherWrite::Copy ? reversedFileBytes() : fileBytes();
+    if (c.what == OtherWrite::Poke) std::copy(poke.begin(), poke.end(), expected.begin() + std::ptrdiff_t(pokeAt));
+    if (c.racedBlock) std::fill(expected.begin() + 300, expected.begin() + 320, uint8_t(0x22));
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    file.settledChangeStamp();
+    SaveOptions options;
+    options.blockSize = 64;
+    int reached = 0;
+    options.inPlaceStep = [&](SaveOptions::InPlaceStep step) {
+      if (step != c.step || ++reached != c.count) return;
+      file.settledChangeStamp();
+      if (c.what == OtherWrite::Copy) {
+        writeBytesTo(path, reversedFileBytes());
+      } else {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(std::streamoff(pokeAt));
+        f.write(reinterpret_cast<const char*>(poke.data()), std::streamsize(poke.size()));
+      }
+    };
+    EXPECT_FALSE(file.rewriteInPlace(writes, c.shorter ? kFileBytes - 100 : kFileBytes, options));
+    EXPECT_EQ(reached, c.count) << "the moment was not reached";
+    const std::vector<uint8_t> left = bytesAt(path);
+    EXPECT_EQ(left.size(), expected.size()) << "the other's file was cut or lengthened";
+    EXPECT_TRUE(left == expected) << "the other program's bytes were written over";
+    EXPECT_FALSE(std::filesystem::exists(scratch.journalPath)) << "the journal stays beside the other's file";
+  }
+}
+
 // A whole write replaces the file: a journal of a cut-off write of the file it replaced goes with
 // it (it could fit the new file by chance and put back bytes of one that is no more); anything
 // else under the journal's name stays.
