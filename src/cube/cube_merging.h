@@ -59,6 +59,10 @@ struct CubeMerge {
   // (the measures and dimensions it was built with hold other values). Its one change named is then
   // that ("another cube of 861 records was put in its place"), not what differs between the two.
   bool anotherCube = false;
+  // The file no longer reads as a cube: another program wrote it (a copy written into it while
+  // this one wrote it in place, a few bytes written over it, the file cut short or emptied). Its
+  // one change named is that; nothing of it can be merged.
+  bool noCube = false;
 };
 
 // Puts this program's change (`mine`, the cube in memory, which differs from `base` only by what

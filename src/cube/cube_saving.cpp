@@ -94,6 +94,8 @@ enum class CatchUp {
   Nothing,    // the cube's file went away, and the cube in memory is the one last stored: no write
   Abandoned,  // the cube's file went away and the user wanted no new cube there: nothing written,
               // the cube is closed
+  Spoiled,    // the file no longer reads as a cube and the user wanted it left as it is: nothing
+              // written, the cube is closed
 };
 
 // The file at the path, read whole, becomes the open file, as after a read of it (its settings
@@ -163,7 +165,9 @@ void joinMerges(const CubeMerge& earlier, CubeMerge& later) {
 // turn: what another writer stored there since this program read or wrote the file is kept, and
 // this program's change goes on top of it. A write of another instance cut off by a kill is
 // undone first (its journal), so that the file is again the one read. A file that is not a cube
-// any more (deleted, cut short) takes the cube in memory, which is the user's. Where the two
+// any more (cut short, emptied, written over by a program that takes no turn) takes the cube in
+// memory, which is the user's, once the user said so: the file is another program's doing, which
+// a sync client may still be writing. Where the two
 // cannot be put together (both changed one field, or a layout changed), the user is asked, with
 // what the other changed; No keeps the file, which then becomes the cube in memory. Without a
 // change to store (`storing` false) nobody is asked: the file is what the cube now is, and a cube
@@ -177,10 +181,13 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
     ignoringErrors([&] { restoreFromJournal(file, journalPathOf(path), nameOfPath(path), true); });
     if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   }
+  // The user wanted the cube made anew where it went from: nothing there is asked about again.
+  bool madeAnew = false;
   if (cubeLeftItsPath(file)) {
     if (!storing) return CatchUp::Nothing;
     const CatchUp gone = catchUpWithTheCubeGone(file);
     if (gone != CatchUp::Write) return gone;
+    madeAnew = true;
   }
   RecordFile now;
   CubeRecord theirs;
@@ -190,9 +197,19 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
     now = RecordFile::open(path, RecordFile::Access::ReadWrite);
     restoreFromJournal(now, journalPathOf(path), nameOfPath(path), true);
     stamp = now.settledChangeStamp();
-    readCubeFile(now, theirs, &measureValuesAt);
   } catch (const RuntimeError&) {
     return CatchUp::Write;
+  }
+  try {
+    readCubeFile(now, theirs, &measureValuesAt);
+  } catch (const RuntimeError&) {
+    if (!storing || madeAnew || !gAskWriteOverChangedCube) return CatchUp::Write;
+    merge = {};
+    merge.outcome = CubeMerge::Outcome::Refused;
+    merge.noCube = true;
+    merge.theirChanges = {"it no longer reads as a cube"};
+    merge.theirKinds = merge.theirChanges;
+    return gAskWriteOverChangedCube(path, merge) ? CatchUp::Write : CatchUp::Spoiled;
   }
   const bool baseKnown = cubeSettingsOnDiskKnown(openCubeFile(), gCubeHeaderDigestOnDisk);
   const CubeRecord base = std::move(gCubeSettingsOnDisk);
@@ -421,6 +438,12 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
       throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
                                   " is no longer there, and it was closed" +
                                   (nowAt.empty() ? std::string() : " (open \"" + nowAt + "\" to go on with it)"));
+    }
+    case CatchUp::Spoiled: {
+      const std::string name = cubeNameOf(openCubeFile().path());
+      m007CloseCube();
+      throw CubeTakenFromFile(" Your change was not stored: another program changed the cube " + name +
+                              ", which no longer reads as a cube, and it was closed");
     }
     case CatchUp::Followed:
     case CatchUp::Unchanged:

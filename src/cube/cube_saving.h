@@ -36,7 +36,11 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // becomes the open one; where it cannot (both changed one field, another layout, another cube),
 // it asks the user whether to write the cube in memory over the file (`path`), telling what the
 // other program changed and where the two changed one field (`merge`). Unset (a program without
-// windows), the cube in memory is written.
+// windows), the cube in memory is written. A file that another program left so that it no longer
+// reads as a cube (`merge.noCube`) is asked about too, before a store of a change writes the cube
+// over it: false stores nothing and closes the cube, whose file holds none to show any more, so
+// that the refused change is never stored later (CubeTakenFromFile rises, and the windows are made
+// again without a cube).
 extern bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge);
 // Called after a store that stored this program's change on top of another program's (whatever
 // the other changed), or that took in the other's change of what the lists name or the view shows

@@ -833,10 +833,12 @@ TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesN
 // byte. A copy written into the cube itself (cp over it, rsync --inplace: the same file, of the
 // same length here) is caught up to the moment the new file takes the cube's name, and while a
 // setting is written in place, before its first byte, between its blocks and after its last, until
-// its journal goes: the copy's bytes are never written over unasked, and the cube opens.
+// its journal goes: the copy's bytes are never written over unasked, and the cube opens. A few
+// bytes written over the cube (dd conv=notrunc) in any of those moments leave a file that no longer
+// reads as a cube: the store says so and asks before it writes the cube over it, and No leaves it.
 enum class MidWriteFile { None, MeasureRenamed, MeasureDescribed, AnotherCube };
-enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn };
-enum class MidWriteLeft { Mine, Merged, TheOther, Nothing };
+enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn, Poked };
+enum class MidWriteLeft { Mine, Merged, TheOther, Nothing, Poked };
 enum class MidWriteRaised { Nothing, NotStored };
 
 struct MidWriteCase {
@@ -860,7 +862,11 @@ struct MidWriteCase {
   // A whole write: the other acts in the last moment, the file at the cube's name opened and found
   // as looked at, just before the new file takes the name.
   bool asTheNameIsTaken = false;
+  // The change makes the cube shorter (a description shortened), so that its write ends with a cut.
+  bool shortens = false;
 };
+
+constexpr const char* kNoCube = "it no longer reads as a cube";
 
 const MidWriteCase kMidWrites[] = {
     {"moved out of its folder, No", MidWriteAct::MovedAway, MidWriteFile::None, false, false, false, 1, 0, "", MidWriteRaised::NotStored,
@@ -927,7 +933,39 @@ const MidWriteCase kMidWrites[] = {
      MidWriteAct::WrittenIn, MidWriteFile::MeasureDescribed, false, false, false, 0, 1,
      "the description of measure 1: \"theirs\" in the file, \"mine\" in this program", MidWriteRaised::NotStored,
      MidWriteLeft::TheOther, true, SaveOptions::InPlaceStep::FileSynced},
+    {"in place: a copy with another measure name written into it (cp) before the cut of a shorter cube",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureRenamed, false, false, false, 0, 0, "", MidWriteRaised::Nothing,
+     MidWriteLeft::Merged, true, SaveOptions::InPlaceStep::Truncating, false, true},
+    {"in place: 400 bytes written over its start (dd) before the first byte, No", MidWriteAct::Poked,
+     MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, true,
+     SaveOptions::InPlaceStep::Checked},
+    {"in place: 400 bytes written over its start (dd) at the first block's look, No", MidWriteAct::Poked,
+     MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, true,
+     SaveOptions::InPlaceStep::BlockChecked},
+    {"in place: 400 bytes written over its start (dd) after the first block, No", MidWriteAct::Poked,
+     MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, true,
+     SaveOptions::InPlaceStep::BlockWritten},
+    {"in place: 400 bytes written over its start (dd) before the cut of a shorter cube, No", MidWriteAct::Poked,
+     MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, true,
+     SaveOptions::InPlaceStep::Truncating, false, true},
+    {"in place: 400 bytes written over its start (dd) after the last byte, No", MidWriteAct::Poked,
+     MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, true,
+     SaveOptions::InPlaceStep::FileSynced},
+    {"in place: 400 bytes written over its start (dd) after the last byte, Yes", MidWriteAct::Poked,
+     MidWriteFile::None, false, false, true, 0, 1, kNoCube, MidWriteRaised::Nothing, MidWriteLeft::Mine, true,
+     SaveOptions::InPlaceStep::FileSynced},
+    {"400 bytes written over its start (dd) as the new file takes the name, No", MidWriteAct::Poked,
+     MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, false,
+     SaveOptions::InPlaceStep::JournalMade, true},
 };
+
+// 400 bytes of another program's written over the start of the file, leaving the rest as it was.
+const std::vector<uint8_t> kPoke(400, 0xF7);
+
+void pokeStartOf(const std::string& path) {
+  std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+  f.write(reinterpret_cast<const char*>(kPoke.data()), std::streamsize(kPoke.size()));
+}
 
 struct MidWriteAnswers {
   int moved = 0, changed = 0;
@@ -979,6 +1017,10 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     gCube.Header.CreationTime = "101010";
     const std::vector<uint8_t> anotherCube = bytesOfCube(gCube);
     const std::string path = openFreshCube("written.CUBE");
+    if (c.shortens) {
+      gCube.MeasureDescriptions(1) = "a description longer than the one stored next";
+      saveCubeParts({CubePart::MeasureDescriptions});
+    }
     const std::vector<uint8_t> before = bytesOf(path);
     const std::string baseName = gCube.MeasureNames(1);
     CubeRecord copy = readCubeOnDisk(path);
@@ -1001,6 +1043,7 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
           std::filesystem::rename(path + ".copy", path);
           break;
         case MidWriteAct::WrittenIn: putFileBytes(path, otherBytes); break;
+        case MidWriteAct::Poked: pokeStartOf(path); break;
       }
     };
     gWholeCubeSaveOptions = SaveOptions{};
@@ -1009,9 +1052,11 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
       gCubeInPlaceSaveOptions.blockSize = 64;
       gCubeInPlaceSaveOptions.inPlaceStep = [&, blocks = 0](SaveOptions::InPlaceStep step) mutable {
         if (step == SaveOptions::InPlaceStep::JournalMade) blocks = 0;
-        // Of the blocks of one write, the first.
-        if (step == SaveOptions::InPlaceStep::BlockWritten && ++blocks > 1) return;
         if (step != c.step) return;
+        // Of the blocks of one write, the first.
+        if ((step == SaveOptions::InPlaceStep::BlockWritten || step == SaveOptions::InPlaceStep::BlockChecked) &&
+            ++blocks > 1)
+          return;
         // Once the clock that stamps files has moved past the write's last byte, as a copy made
         // by a person or a tool lands; in that tick only the bytes tell (the record file tests).
         openCubeFile().settledChangeStamp();
@@ -1041,7 +1086,9 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     // The store writes again where it goes on after its look: with the copy taken in, or where the
     // user wanted a new cube at the old place.
     const bool writesAgain = c.left == MidWriteLeft::Mine || c.left == MidWriteLeft::Merged;
-    EXPECT_EQ(attempts, writesAgain ? 2 : 1);
+    // A file that reads as no cube is written whole, not in place.
+    const bool inPlaceAgain = writesAgain && !(c.inPlace && c.how == MidWriteAct::Poked);
+    EXPECT_EQ(attempts, inPlaceAgain ? 2 : 1);
     EXPECT_EQ(gMidWrite.moved, c.movedAsked);
     EXPECT_EQ(gMidWrite.changed, c.changedAsked);
     if (*c.questionHas) {
@@ -1061,6 +1108,14 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
       case MidWriteLeft::TheOther:
         EXPECT_EQ(bytesOf(path) == otherBytes, true) << "the file put in the cube's place was written over";
         break;
+      case MidWriteLeft::Poked: {
+        const std::vector<uint8_t> now = bytesOf(path);
+        EXPECT_TRUE(now.size() >= kPoke.size() && std::equal(kPoke.begin(), kPoke.end(), now.begin()))
+            << "the bytes the other program wrote were written over";
+        EXPECT_THROW(readCubeOnDisk(path), RuntimeError) << "a cube was written over the file";
+        EXPECT_FALSE(openCubeFile().isOpen()) << "the cube whose file holds none stayed open";
+        break;
+      }
       case MidWriteLeft::Mine: {
         CubeRecord onDisk;
         if (!opens(path, onDisk)) break;

@@ -76,6 +76,13 @@ namespace {
 // what the other program changed, and where both changed one field, each one's value. Yes loses
 // the other program's work, so an Enter still held from the typing answers No.
 bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
+  if (merge.noCube)
+    return MsgBox(" The cube \"" + path +
+                      "\" was changed by another program after this one read it, and it no longer reads as a cube "
+                      "(written over in part, cut short or emptied; the other program may still be writing it)."
+                      "\n\nWrite the cube as this program holds it over the file, losing what the other program "
+                      "wrote? No leaves the file as it is, without your change, and closes the cube.",
+                  vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
   std::string text = " The cube \"" + path + "\" was changed by another program after this one read it";
   if (merge.theirChanges.empty()) {
     text += ", in a way this program cannot tell apart from your change.";
