@@ -219,6 +219,8 @@ constexpr unsigned kOtherElements = kIndexSets | kPartitionElements;
 constexpr unsigned kAllButSubsets = kOtherElements | kMeasuresAndDimensions;
 // What a header field outside the partition's block may name: no partition part or value.
 constexpr unsigned kAllButSubsetsAndParts = kIndexSets | kMeasuresAndDimensions;
+// What the stored partition names: its dimension and its parts, no subset or index set.
+constexpr unsigned kPartitionNames = kMeasuresAndDimensions | kPartitionElements;
 
 // Which kinds of elements a part of the record names by number, besides its own elements: a
 // Boolean subset names two subsets and a region subset its measures, a slide holds a whole header
@@ -236,7 +238,7 @@ unsigned kindsNamedIn(CubePart part) {
     case CubePart::IndexSets:
       return kAllButSubsetsAndParts;
     case CubePart::PartitionValueParts:
-      return kAllButSubsets;
+      return kPartitionNames;
     default:
       return kNoKinds;
   }
@@ -270,11 +272,11 @@ FieldWords headerFieldWords(const char* name) {
       {"OriginalDimensionCount", {nullptr, kNoKinds}},
       {"OriginalMeasureCount", {nullptr, kNoKinds}},
       // The stored partition names its dimension and its parts.
-      {"PartitionDimension", {"the partition", kAllButSubsets}},
-      {"PartitionPartCount", {"the partition", kAllButSubsets}},
-      {"PartitionSelectedPart", {"the partition", kAllButSubsets}},
-      {"PartitionSelectedPartName", {"the partition", kAllButSubsets}},
-      {"PartitionValueCount", {"the partition", kAllButSubsets}},
+      {"PartitionDimension", {"the partition", kPartitionNames}},
+      {"PartitionPartCount", {"the partition", kPartitionNames}},
+      {"PartitionSelectedPart", {"the partition", kPartitionNames}},
+      {"PartitionSelectedPartName", {"the partition", kPartitionNames}},
+      {"PartitionValueCount", {"the partition", kPartitionNames}},
       // Counted from the records in the diagrams' parts: they name no element.
       {"Diagram1PartRecordCounts", {"the settings of the windows and plots", kNoKinds}},
       {"Diagram2PartRecordCounts", {"the settings of the windows and plots", kNoKinds}},

@@ -952,6 +952,10 @@ bool holdsTheOthers(Change other, const CubeRecord& c) {
       for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
         if (c.MeasureNames(m) == "D3") return false;
       return true;
+    case Change::RemoveIndexSubset:
+      for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+        if (c.Subsets(s).Kind == 4) return false;
+      return c.Header.IndexSetCount == 0;
     case Change::ZSliceSubsetInZSpace:
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
         if (c.Subsets(s).Kind == 3 && c.Subsets(s).RegionType == 3) return c.Header.ZSpace.ZMeasure > 0;
@@ -1049,6 +1053,10 @@ const AdditionCase kAdditions[] = {
      Addition::PartitionPartRemoved, false},
     {"the other makes another subset active; this one removes a part of the partition",
      Change::ActivateIndexSubset, Addition::PartitionPartRemoved, false},
+    {"the other removes an index subset; this one adds a part to the partition", Change::RemoveIndexSubset,
+     Addition::PartitionPart, false},
+    {"the other removes an index subset; this one removes a part of the partition", Change::RemoveIndexSubset,
+     Addition::PartitionPartRemoved, false},
 };
 
 // A store that took in the other's change has stored: the cube in memory is the file's, holding
