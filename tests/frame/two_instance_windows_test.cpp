@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -566,6 +567,71 @@ TEST_F(TwoInstanceWindows, AfterTheCubeWentAwayOnlyAChangeAsksAndNoClosesItLeavi
     EXPECT_EQ(fileCube(path).MeasureUnits(1), unit) << "the refused unit was stored later";
     m001Shutdown();
     std::filesystem::remove(kept);
+  }
+}
+
+// Another program (a process of its own, as `dd conv=notrunc` is) writes 400 bytes over the start
+// of the cube, leaving the rest of the file as it was: the file no longer reads as a cube.
+void pokeStartInAnotherProcess(const std::string& path) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::vector<char> poke(400, char(0xF7));
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    f.write(poke.data(), std::streamsize(poke.size()));
+    f.close();
+    ::_exit(f ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program failed";
+}
+
+// A change stored after another program left the file reading as no cube asks first, naming the
+// file and saying so; No leaves the file as the other left it and closes the cube, Yes writes the
+// cube with the change over it.
+TEST_F(TwoInstanceWindows, AFileThatNoLongerReadsAsACubeIsWrittenOverOnlyWhenTheUserSaysSo) {
+  for (const int answer : {vbNo, vbYes}) {
+    SCOPED_TRACE(answer == vbNo ? "No" : "Yes");
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("poked", path));
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    ASSERT_NO_FATAL_FAILURE(pokeStartInAnotherProcess(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> poked{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+
+    ModalDriver::clear();
+    ModalDriver::answerMsgBox(answer);
+    unitInW57("lb");
+    QCoreApplication::processEvents();
+    int questions = 0;
+    for (const ModalDriver::ShownMessage& m : ModalDriver::messages()) {
+      if (m.Prompt.find("no longer reads as a cube") == std::string::npos) continue;
+      ++questions;
+      EXPECT_NE(m.Prompt.find("\"" + path + "\" was changed by another program"), std::string::npos) << m.Prompt;
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the error window was shown";
+    if (answer == vbNo) {
+      std::ifstream after(path, std::ios::binary);
+      const std::vector<char> left{std::istreambuf_iterator<char>(after), std::istreambuf_iterator<char>()};
+      EXPECT_TRUE(left == poked) << "the file the other program left was written over";
+      EXPECT_EQ(gNoCubeOpen, 1) << "the cube whose file holds none stayed open";
+      EXPECT_EQ(gCurrentSV, SV::SelectCube);
+      EXPECT_EQ(mainMessageText().rfind(" Your change was not stored: another program changed the cube \"poked.CUBE\", "
+                                        "which no longer reads as a cube, and it was closed",
+                                        0),
+                0u)
+          << mainMessageText();
+      EXPECT_EQ(cubeButtonsEnabled(), "");
+    } else {
+      EXPECT_EQ(gNoCubeOpen, 0);
+      const CubeRecord onDisk = fileCube(path);
+      EXPECT_EQ(onDisk.MeasureUnits(1), "lb");
+      EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    }
+    m001Shutdown();
   }
 }
 
