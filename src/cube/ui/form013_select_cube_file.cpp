@@ -121,12 +121,18 @@ void Form013::followFolder() {
   std::vector<std::string> shown;
   for (int row = 0; row < List1->ListCount(); ++row) shown.push_back(List1->List(row));
   reporting(*this, "Activate", [&] {
-    m004BuildNameStack(folderWithSlash(folder));
+    std::string scanned = gLocatorPaths(gLocatorDepth);
+    // A folder gone meanwhile: the list says so, as on any refill, and shows the drives.
+    if (!FileSystem::folderExists(scanned)) return refillLocator();
+    int16_t status = 0;
+    std::string refusal;
+    m004ScanFolder(scanned, status, refusal);
     std::string path = m007ShownCubePath();
     const LocatorView view = m004ComputeLocatorView(path);
     std::vector<std::string> now;
     for (const LocatorRow& row : view.rows) now.push_back(row.kind + "\t" + row.name);
-    if (now != shown || !view.missingFolderMessage.empty()) refillLocator();
+    if (now != shown) refillLocator();
+    if (status != 0) showWarning(*MessageBar, refusal);
   });
 }
 
