@@ -549,24 +549,29 @@ const StoringDialog kStoringDialogs[] = {
 // One row: the cube opened in the row's SV, the dialog's store with the other's between its
 // opening and its store.
 void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
-  for (const char* wanted : names)
-    for (const StoringDialog& d : kStoringDialogs) {
-      if (std::string(d.name) != wanted) continue;
-      SCOPED_TRACE(d.name);
-      ASSERT_NO_FATAL_FAILURE(openIn("dialog", d.sv, d.before));
-      ASSERT_NO_FATAL_FAILURE(d.ready());
-      ModalDriver::clear();
-      int stores = 0;
-      d.store([&] {
-        ++stores;
-        othersStore();
-      });
-      EXPECT_EQ(stores, 1) << "the other's store was not made while the dialog was open";
-      EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
-      ASSERT_NO_FATAL_FAILURE(expectBothStored(d.sv));
-      EXPECT_TRUE(d.mineKept(fileCube(path))) << "this program's change is not in the file";
-      m001Shutdown();
+  for (const char* wanted : names) {
+    const StoringDialog* row = nullptr;
+    for (const StoringDialog& d : kStoringDialogs)
+      if (std::string(d.name) == wanted) row = &d;
+    if (!row) {
+      ADD_FAILURE() << "no row \"" << wanted << "\"";
+      continue;
     }
+    SCOPED_TRACE(row->name);
+    ASSERT_NO_FATAL_FAILURE(openIn("dialog", row->sv, row->before));
+    ASSERT_NO_FATAL_FAILURE(row->ready());
+    ModalDriver::clear();
+    int stores = 0;
+    row->store([&] {
+      ++stores;
+      othersStore();
+    });
+    EXPECT_EQ(stores, 1) << "the other's store was not made while the dialog was open";
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    ASSERT_NO_FATAL_FAILURE(expectBothStored(row->sv));
+    EXPECT_TRUE(row->mineKept(fileCube(path))) << "this program's change is not in the file";
+    m001Shutdown();
+  }
 }
 
 // The rows in parts, so that each runs beside the rest of the suite.
