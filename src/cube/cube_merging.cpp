@@ -1022,6 +1022,67 @@ void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, 
   *merged = std::move(out);
 }
 
+// Element `i` of `kind` in `base` as the user knows it: a subset by its identifier and name, a
+// slide by its identifier and description, a measure, dimension or index set by its name.
+std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
+  const auto named = [](std::string words, const std::string& name) {
+    const std::string trimmed = Trim(name);
+    return trimmed.empty() ? words : words + " " + quoted(trimmed);
+  };
+  switch (kind) {
+    case kSubset:
+      if (!holdsElement(base.Subsets, i)) break;
+      return named(subsetIdPrefix(base.Subsets(i)) + std::to_string(base.Subsets(i).Id),
+                   holdsElement(base.SubsetNames, i) ? base.SubsetNames(i) : "");
+    case kSlide:
+      if (!holdsElement(base.Slides, i)) break;
+      return named("slide " + std::to_string(base.Slides(i).Head.Id), base.Slides(i).Head.Description);
+    case kMeasure:
+      if (holdsElement(base.MeasureNames, i)) return quoted(Trim(base.MeasureNames(i)));
+      break;
+    case kDimension:
+      if (holdsElement(base.DimensionNames, i)) return quoted(Trim(base.DimensionNames(i)));
+      break;
+    case kIndexSet:
+      if (holdsElement(base.IndexSets, i)) return quoted(Trim(base.IndexSets(i).Name));
+      break;
+  }
+  return std::string(kKindWords[kind]) + " " + std::to_string(i);
+}
+
+// The elements the other removed, named after its count went down ("the subsets went from 7 to 6:
+// S-7 "rate < 100" removed"), as its renames are named: the first three, then how many more.
+// Nothing where the count is not one of a kind of elements, or what went cannot be told.
+std::string removedText(const CubeRecord& base, const char* countName, const Numbering& theirPlaces) {
+  static constexpr std::pair<const char*, int> kKindOfCount[] = {
+      {"DimensionCount", kDimension}, {"MeasureCount", kMeasure}, {"SubsetCount", kSubset},
+      {"IndexSetCount", kIndexSet},   {"SlideCount", kSlide},
+  };
+  int kind = -1;
+  for (const auto& [field, k] : kKindOfCount)
+    if (std::strcmp(field, countName) == 0) kind = k;
+  if (kind < 0) return {};
+  const KindPlaces& places = theirPlaces[size_t(kind)];
+  std::vector<std::string> gone;
+  int32_t more = 0;
+  for (int32_t i = 1; i <= places.baseCount; ++i) {
+    const int32_t at = places.of(i);
+    if (at < 0) return {};
+    if (at != 0 && at <= places.count) continue;
+    if (gone.size() < 3) {
+      gone.push_back(elementWords(base, kind, i));
+    } else {
+      ++more;
+    }
+  }
+  if (gone.empty()) return {};
+  std::string text = ": ";
+  for (size_t j = 0; j < gone.size(); ++j)
+    text += (j == 0 ? "" : j + 1 == gone.size() && more == 0 ? " and " : ", ") + gone[j];
+  if (more > 0) text += " and " + std::to_string(more) + " more";
+  return text + " removed";
+}
+
 Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
   Comparison c;
   c.theirPlaces = numberingOf(base, theirs, mine);
@@ -1054,7 +1115,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
     if (count) {
       tellTheirs(c, count->field,
                  std::string("the ") + count->things + " went from " + std::to_string(fieldNumber(b.fields[i])) + " to " +
-                     std::to_string(fieldNumber(t.fields[i])));
+                     std::to_string(fieldNumber(t.fields[i])) + removedText(base, name, c.theirPlaces));
     } else if (const char* words = headerFieldWords(name).words;
                words && std::find(settingsChanged.begin(), settingsChanged.end(), words) == settingsChanged.end()) {
       settingsChanged.push_back(words);

@@ -119,6 +119,26 @@ static_assert(15 * sizeof(int16_t) + 2 * sizeof(int32_t) + 6 * sizeof(float) +
                   decltype(SubsetRecord::Reserved)::diskBytes() ==
               SubsetRecord::kDiskBytes);
 
+// What a subset's identifier is shown after ("S-12", "XY-14"): its kind's letters, "" for a kind
+// or region type no release writes.
+inline std::string subsetIdPrefix(const SubsetRecord& subset) {
+  switch (subset.Kind) {
+    case 0:
+    case 1:
+    case 2:
+      return "S-";
+    case 3:
+      if (subset.RegionType == 1) return "X-";
+      if (subset.RegionType == 2) return "XY-";
+      if (subset.RegionType == 3) return "XYZ-";
+      return "";
+    case 4:
+      return "INDEX-";
+    default:
+      return "";
+  }
+}
+
 // One index set: a contiguous run of CubeRecord.IndexSetRecordNumbers.
 struct IndexSetRecord {
   std::string Name;               // text[12]: "INDEX-" and the subset's identifier, blank-padded

@@ -464,22 +464,26 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
 }
 
 // Runs the store under the Processing window (gStartWholeCubeWrite), which keeps the user out of
-// every other window while the write or the wait serves the events.
-void runStoreOperation(PendingWrite write, bool changeCarried) {
+// every other window while the write or the wait serves the events, and hands back how it ended.
+PendingWrite runStoreOperation(PendingWrite write) {
   gPendingWrite = std::move(write);
   gStartWholeCubeWrite();
-  const PendingWrite ended = std::move(gPendingWrite);
+  PendingWrite ended = std::move(gPendingWrite);
   gPendingWrite = {};
   if (ended.failure) throw *ended.failure;
   if (!ended.written) raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not written", "saveWholeCube");
-  afterCatchUp(ended.caught, ended.merge, changeCarried);
+  return ended;
 }
 
 // Writers of the cube take turns: a store whose turn is free runs at once (in place where it
-// can), one that must wait waits under the Processing window, as a whole write runs.
-void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
-  if (!openCubeFile().isOpen()) return;
-  const bool changeCarried = storeCarriesAChange();
+// can), one that must wait waits under the Processing window, as a whole write runs. The turn is
+// let go before the windows hear how the store ended (afterCatchUp): what they do then (the SV
+// started again behind a dialog, which stores its header) must not find this program's own turn
+// taken, and another program waiting for the turn need not wait for the windows.
+// A store kept while another ran (`kept`) stores what that one's end left to store: the notice
+// that end may have put on the main window stays.
+void storeOnce(StoreKind kind, const std::vector<CubePart>& parts, bool kept = false) {
+  const bool changeCarried = !kept && storeCarriesAChange();
   PendingWrite write;
   write.kind = kind;
   write.parts = parts;
@@ -499,7 +503,68 @@ void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
       turn.release();
     }
   }
-  runStoreOperation(std::move(write), changeCarried);
+  const PendingWrite ended = runStoreOperation(std::move(write));
+  turn.release();
+  afterCatchUp(ended.caught, ended.merge, changeCarried);
+}
+
+// A store asked for while a store of this program is under way: from a handler that the store's
+// Processing window served during its write or its wait, from its question, or from what the
+// windows do once it has written (the SV started again behind a dialog, whose start stores the
+// header). It cannot run there: the store under way holds the writers' turn and the one pending
+// write, or is about to hand out the file's settings. It is kept instead, and made as soon as the
+// store under way has ended, from what memory holds then; stores kept meanwhile go as one, the
+// whole record where one of them writes it, else the header with every part asked for.
+struct KeptStore {
+  bool kept = false;
+  StoreKind kind = StoreKind::Header;
+  std::vector<CubePart> parts;
+  std::string path;  // the cube it was asked for
+};
+int gStoresUnderWay = 0;
+KeptStore gKeptStore;
+
+void keepStore(StoreKind kind, const std::vector<CubePart>& parts) {
+  KeptStore& k = gKeptStore;
+  if (!k.kept) {
+    k = {true, kind, parts, openCubeFile().path()};
+    return;
+  }
+  if (kind == StoreKind::Whole || k.kind == StoreKind::Whole) {
+    k.kind = StoreKind::Whole;
+    k.parts.clear();
+    return;
+  }
+  if (kind == StoreKind::Parts) k.kind = StoreKind::Parts;
+  for (const CubePart part : parts)
+    if (std::find(k.parts.begin(), k.parts.end(), part) == k.parts.end()) k.parts.push_back(part);
+}
+
+// Counts a store under way; a store kept while it ran and not made (the store failed, and the
+// failure's reset or the windows made again store what they need) goes with the last one.
+class StoreUnderWay {
+public:
+  StoreUnderWay() { ++gStoresUnderWay; }
+  ~StoreUnderWay() {
+    if (--gStoresUnderWay == 0) gKeptStore = {};
+  }
+  StoreUnderWay(const StoreUnderWay&) = delete;
+  StoreUnderWay& operator=(const StoreUnderWay&) = delete;
+};
+
+void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
+  if (!openCubeFile().isOpen()) return;
+  if (gStoresUnderWay > 0) return keepStore(kind, parts);
+  const StoreUnderWay underWay;
+  storeOnce(kind, parts);
+  // What was kept meanwhile, now that the store has ended: its own end may keep another (the
+  // windows made again after it took in a change the other program made in the meantime).
+  while (gKeptStore.kept) {
+    const KeptStore next = std::exchange(gKeptStore, KeptStore{});
+    // The cube closed or another opened meanwhile (a failure's reset): it was not asked for that.
+    if (!openCubeFile().isOpen() || openCubeFile().path() != next.path) break;
+    storeOnce(next.kind, next.parts, true);
+  }
 }
 
 // Writes the cube whole, its new file taking the cube's name only where the path still holds what
@@ -528,6 +593,9 @@ void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
 std::string followCubeFile() {
   RecordFile& file = openCubeFile();
   if (!file.isOpen() || file.isReadOnly() || !gReadOnlyCubePath.empty()) return {};
+  // A store of this program's under way catches up with the file itself, and memory may hold its
+  // change half made: an SV started while it runs takes nothing in.
+  if (gStoresUnderWay > 0) return {};
   // Every SV start looks: while the file is as left, a look at its stat answers, without reading
   // a byte of a cube that may run to hundreds of megabytes (every write by any process moves the
   // change time). Only where the change time cannot be told is the header compared as well.

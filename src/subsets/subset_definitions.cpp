@@ -42,23 +42,7 @@ void m012UnPackSubsetValueString() {
   }
 }
 
-std::string m031GetSubsetPrefix(const SubsetRecord& subset) {
-  switch (subset.Kind) {
-    case 0:
-    case 1:
-    case 2:
-      return "S-";
-    case 3:
-      if (subset.RegionType == 1) return "X-";
-      if (subset.RegionType == 2) return "XY-";
-      if (subset.RegionType == 3) return "XYZ-";
-      return "";
-    case 4:
-      return "INDEX-";
-    default:
-      return "";
-  }
-}
+std::string m031GetSubsetPrefix(const SubsetRecord& subset) { return subsetIdPrefix(subset); }
 
 std::string m031GetSubsetDisplayName(const SubsetRecord& subset) {
   if (subset.Id == 1) return "Universal Subset";

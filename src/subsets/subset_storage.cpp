@@ -88,6 +88,14 @@ void takeBackSubsetAppend(int16_t n, int16_t lastId, int16_t selected) {
 }
 
 
+namespace {
+// The subset this program just added and stored is the last one, also where the store put
+// another program's new subsets before it (and gave it the next number and identifier after
+// theirs): the windows name and select it there. The store's taking in of the other's subsets
+// made the working selection the cube's stored one again.
+void selectSubsetAdded() { setSelectedSubset(gCube.Header.SubsetCount); }
+}  // namespace
+
 std::string m031AssignSubsetId() {
   gCurrentProcName = "m031InitForm154";
   if (gCube.Header.LastSubsetId >= kMaxSubsetNumber) raiseError(ErrorNumber::Overflow, "Overflow");
@@ -117,6 +125,7 @@ void m031AddAtomicSubset() {
   evaluateAndCount(n, [&] { takeBackSubsetAppend(n, lastId, selected); });
   gNewSubset = gCube.Subsets(n);
   saveWholeCube();
+  selectSubsetAdded();
 }
 
 void m012AddBooleanSubset() {
@@ -135,6 +144,7 @@ void m012AddBooleanSubset() {
   evaluateAndCount(n, [&] { takeBackSubsetAppend(n, lastId, selected); });
   gNewSubset = gCube.Subsets(n);
   saveWholeCube();
+  selectSubsetAdded();
 }
 
 void m031ChangeAtomicSubset() {

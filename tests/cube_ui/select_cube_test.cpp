@@ -178,6 +178,60 @@ TEST_F(SelectCubeTest, ALinkLeftOutOfTheListIsNamedInTheMessageBar) {
   EXPECT_EQ(message(), "");
 }
 
+// W13's list follows its folder when it is shown again: a cube moved out of the folder by another
+// program goes from the list, and a link whose cube came back is listed again, whether the user
+// comes back to W13 from another window of the program or to the program from another.
+TEST_F(SelectCubeTest, TheListFollowsItsFolderWhenShownAgain) {
+  struct Way {
+    const char* name;
+    void (*showAgain)();
+  };
+  const Way kWays[] = {
+      {"W13 activated after W58", [] {
+         form<Form058>().SetFocus();
+         form<Form013>().SetFocus();
+       }},
+      {"the program brought back to the front", [] {
+         form<Form013>().SetFocus();
+         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+         emit qApp->applicationStateChanged(Qt::ApplicationActive);
+       }},
+  };
+  const std::string elsewhere = folder + "/elsewhere/";
+  std::filesystem::create_directories(elsewhere);
+  const auto listed = [] {
+    std::string names;
+    const ListGrid& list = *form<Form013>().List1;
+    for (int r = 0; r < list.ListCount(); ++r) names += (names.empty() ? "" : ", ") + list.CellText(r, 1);
+    return names;
+  };
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.name);
+    writeCube("Kept.CUBE");
+    writeCube("Moved.CUBE");
+    std::filesystem::create_symlink(elsewhere + "Back.CUBE", cubes + "Back.CUBE");
+    startSelectCube();
+    ASSERT_EQ(listed(), "Kept.CUBE, Moved.CUBE");
+    ASSERT_NE(message().find("\"Back.CUBE\" not listed"), std::string::npos) << message();
+
+    std::filesystem::rename(cubes + "Moved.CUBE", elsewhere + "Moved.CUBE");
+    std::filesystem::copy_file(cubes + "Kept.CUBE", elsewhere + "Back.CUBE");
+    way.showAgain();
+    EXPECT_EQ(listed(), "Back.CUBE, Kept.CUBE");
+    EXPECT_EQ(message(), "") << "the link listed is still said to be left out";
+
+    // Nothing changed in the folder: the list and its message bar stay as they are.
+    form<Form013>().showMessage(" Said before", gNoticeBackColour, gNoticeForeColour);
+    way.showAgain();
+    EXPECT_EQ(listed(), "Back.CUBE, Kept.CUBE");
+    EXPECT_EQ(message(), " Said before");
+
+    for (const std::string& gone : {cubes + "Kept.CUBE", cubes + "Back.CUBE", elsewhere + "Moved.CUBE",
+                                    elsewhere + "Back.CUBE"})
+      std::filesystem::remove(gone);
+  }
+}
+
 // A file under the journal's name that is not the cube's journal is left where it is, and W13's
 // message bar names it, for a cube opened as it is and for one opened through its copy.
 struct LeftJournalCase {

@@ -1,5 +1,8 @@
 #include "cube/ui/form013_select_cube_file.h"
 
+#include <QGuiApplication>
+#include <vector>
+
 #include "conversion/release_conversion.h"
 #include "cube/cube_loading.h"
 #include "cube/temp_cube.h"
@@ -79,6 +82,11 @@ Form013::Form013()
   BackButton->Click = [this] { BackButton_Click(); };
   ResetButton->Click = [this] { ResetButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
+  // The user comes back from another program (a file manager, a shell) that may have moved the
+  // folder's cubes: the list shows the folder as it is now.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, client(), [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive && isLoaded() && Visible()) followFolder();
+  });
 }
 
 Form013::~Form013() = default;
@@ -104,6 +112,33 @@ void Form013::refillLocator() {
   // A copy: a vanished folder does not make the program forget the open cube.
   std::string shown = m007ShownCubePath();
   m004InitLocator02(locator(), shown);
+}
+
+void Form013::followFolder() {
+  // The drive list, or a folder another locator window lists in the shared state: nothing to read.
+  const std::string folder = shownFolder(*StatusBar);
+  if (gLocatorDepth == 0 || folder.empty() || folderWithSlash(folder) != folderWithSlash(gLocatorCurrentFolder)) return;
+  std::vector<std::string> shown;
+  for (int row = 0; row < List1->ListCount(); ++row) shown.push_back(List1->List(row));
+  reporting(*this, "Activate", [&] {
+    std::string scanned = gLocatorPaths(gLocatorDepth);
+    // A folder gone meanwhile: the list says so, as on any refill, and shows the drives.
+    if (!FileSystem::folderExists(scanned)) return refillLocator();
+    int16_t status = 0;
+    std::string refusal;
+    m004ScanFolder(scanned, status, refusal);
+    std::string path = m007ShownCubePath();
+    const LocatorView view = m004ComputeLocatorView(path);
+    std::vector<std::string> now;
+    for (const LocatorRow& row : view.rows) now.push_back(row.kind + "\t" + row.name);
+    if (now != shown) refillLocator();
+    if (status != 0) showWarning(*MessageBar, refusal);
+  });
+}
+
+void Form013::Form_Activate() {
+  if (gSuppressEvents == 1) return;
+  followFolder();
 }
 
 void Form013::Form_Load() {

@@ -38,6 +38,10 @@ public:
   LocatorWindow locator();
   // Refills the grid with the shown cube (the read-only file while its copy is open).
   void refillLocator();
+  // Reads the shown folder again, and refills the grid where it now lists other files (another
+  // program moved, added or removed cubes, or a link's cube came back); the message bar stays
+  // where nothing changed.
+  void followFolder();
 
   void List1_Click();
   void BackButton_Click();
@@ -47,6 +51,7 @@ public:
 
 protected:
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_Resize() override;
 
 private:

@@ -1,0 +1,594 @@
+// Two programs on one cube, the other storing while a dialog of this one is open: the dialog's
+// store then takes in the other's change, and the windows are made again from the file's cube
+// inside that store (the SV starts again behind the dialog, which stores its header). No store of
+// this program may wait on a turn this program holds itself: the dialog's store ends at once, no
+// error is shown, the cube stays open, both changes are in the file and in memory, and the dialog
+// goes on as after a plain store.
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../support/region_subset.h"
+#include "../support/text_cube.h"
+#include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form090_scatter_plot.h"
+#include "cube/cube_state.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
+#include "cube/ui/form016_cube_notes.h"
+#include "cube/ui/form057_units.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
+#include "cube/ui/measure_role_window.h"
+#include "drawing/ui/form146_assign_scale.h"
+#include "frame/main_window.h"
+#include "frame/startup.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form145_add_measure.h"
+#include "other_program.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form201_partition_measures_svm.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/partition_windows.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/text.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "shell/error_state.h"
+#include "subsets/subset_choices.h"
+#include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form048_subset_record_data.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "whole_program_fixture.h"
+#include "workspaces/slides.h"
+#include "workspaces/ui/form103_cube_slides.h"
+
+namespace dialog_stores {
+
+// What the other program stores while this one's dialog is open.
+constexpr const char* kOthersSubset = "Made by the other";
+
+void othersSubset(CubeRecord& c) { addRegionSubset(c, kOthersSubset); }
+
+// A Z-slice subset, as the other's Z space makes one: the records in a box of three measures.
+void othersZSliceSubset(CubeRecord& c) {
+  addRegionSubset(c, kOthersSubset);
+  SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
+  s.RegionType = 3;
+  s.RegionYMeasure = 2;
+  s.RegionYLow = 0;
+  s.RegionYHigh = 10;
+  s.RegionZMeasure = 3;
+  s.RegionZLow = 0;
+  s.RegionZHigh = 40;
+}
+
+// The other made its second subset the active one.
+void othersActiveSubset(CubeRecord& c) {
+  c.Header.ActiveSubset = 2;
+  c.Header.ActiveSubsetId = c.Subsets(2).Id;
+}
+
+bool holdsOthersSubset(const CubeRecord& c) {
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+    if (c.SubsetNames(s) == kOthersSubset) return true;
+  return false;
+}
+
+void pressReturn(TextBox& box) {
+  int key = KeyCode::Return;
+  box.KeyDown(key, 0);
+}
+
+std::string listRow(const ListGrid& list, int row) { return row >= 0 && row < list.ListCount() ? list.List(row) : ""; }
+
+class TwoProgramDialogs : public WholeProgramFixture {
+protected:
+  // The sixty-record cube opened in `sv`, with `before` stored by the other program first.
+  void openIn(const std::string& name, SV sv, void (*before)(CubeRecord&) = nullptr) {
+    path = folder + "/" + name + ".CUBE";
+    std::filesystem::remove(path);
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/" + name + ".csv", sixtyRecordCubeText(), path));
+    if (before) storeInAnotherProcess(path, before);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(sv);
+    ASSERT_EQ(gCurrentSV, sv);
+    ModalDriver::clear();
+  }
+  // The other program's store, made now, while this program's dialog is open.
+  void othersStore(void (*change)(CubeRecord&) = &othersSubset) { storeInAnotherProcess(path, change); }
+  // After the dialog's store: nothing failed or waited, the cube is open in the SV, the file holds
+  // the cube in memory with the other's change, and the main window names the other's change.
+  void expectBothStored(SV sv, bool (*othersKept)(const CubeRecord&) = &holdsOthersSubset) {
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(gErrorOccurred, 0);
+    EXPECT_EQ(gNoCubeOpen, 0) << "the cube was closed";
+    EXPECT_EQ(gCurrentSV, sv);
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    EXPECT_TRUE(othersKept(onDisk)) << "the other's change was lost";
+    EXPECT_TRUE(othersKept(gCube)) << "the other's change is not in memory";
+    EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube", 0), 0u) << mainMessageText();
+  }
+  // The rows of the table below named, in turn.
+  void dialogRows(std::initializer_list<const char*> names);
+  std::string path;
+};
+
+// ---- W103: the description of the slide shown, confirmed after the other's store ----
+
+// W103 on a slide of its own: the slide just added, or one picked in the list (the SV showing it,
+// W103 open again over it).
+enum class OnSlide { Added, Picked };
+
+TEST_F(TwoProgramDialogs, ADescriptionConfirmedInW103AfterTheOthersStoreIsStoredAtOnceBesideIt) {
+  for (const OnSlide on : {OnSlide::Added, OnSlide::Picked}) {
+    SCOPED_TRACE(on == OnSlide::Added ? "the slide just added" : "a slide picked");
+    ASSERT_NO_FATAL_FAILURE(openIn("described", SV::SingleScatterPlot));
+    bool stayed = false;
+    std::string row;
+    const auto describe = [&](Form103& w) {
+      w.Text1->setText("Seen by both");
+      othersStore();
+      pressReturn(*w.Text1);
+      stayed = w.isLoaded();
+      if (!stayed) return;
+      EXPECT_EQ(gCurrentSlide, 1);
+      row = Trim(w.List1->CellText(0, 3));
+      w.CloseButton->click();
+    };
+    if (on == OnSlide::Added) {
+      ModalDriver::script<Form103>(103, [&](Form103& w) {
+        w.AddButton->click();
+        describe(w);
+      });
+    } else {
+      ModalDriver::script<Form103>(103, [](Form103& w) {
+        w.AddButton->click();
+        w.CloseButton->click();
+      });
+      form<MDIForm1>().SlidesButton->click();
+      QCoreApplication::processEvents();
+      // A click on the slide's row shows it; W103 opens again over the SV showing it.
+      ModalDriver::script<Form103>(103, [](Form103& w) { w.List1->setListIndex(0); });
+      ModalDriver::script<Form103>(103, describe);
+    }
+    form<MDIForm1>().SlidesButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stayed) << "W103 closed with the description's store";
+    EXPECT_EQ(row, "Seen by both");
+    ASSERT_NO_FATAL_FAILURE(expectBothStored(SV::SingleScatterPlot));
+    const CubeRecord onDisk = fileCube(path);
+    ASSERT_EQ(onDisk.Header.SlideCount, 1);
+    EXPECT_EQ(Trim(onDisk.Slides(1).Head.Description), "Seen by both");
+    m001Shutdown();
+  }
+}
+
+// ---- Partition Measures: W202's Add after the other's Z-slice subset or active subset ----
+
+struct PartitionMeasuresCase {
+  const char* name;
+  void (*before)(CubeRecord&);  // stored by the other before this program opens the cube
+  void (*other)(CubeRecord&);   // stored by the other while W202 is open
+  bool (*othersKept)(const CubeRecord&);
+};
+
+const PartitionMeasuresCase kPartitionMeasuresCases[] = {
+    {"the other made a Z-slice subset", nullptr, &othersZSliceSubset,
+     [](const CubeRecord& c) { return holdsOthersSubset(c) && c.Subsets(c.Header.SubsetCount).RegionType == 3; }},
+    {"the other made another subset active", &othersSubset, &othersActiveSubset,
+     [](const CubeRecord& c) { return c.Header.ActiveSubset == 2; }},
+};
+
+TEST_F(TwoProgramDialogs, W202sAddInPartitionMeasuresAfterTheOthersSubsetStoresTheDimensionAtOnce) {
+  for (const PartitionMeasuresCase& c : kPartitionMeasuresCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(openIn("regions", SV::PartitionMeasures, c.before));
+    const int16_t dimensions = dimensionCount();
+    bool stayed = false;
+    ModalDriver::script<Form116>(116, [&](Form116& parts) {
+      ModalDriver::script<Form202>(202, [&](Form202& w) {
+        w.Text1->setText("Regions");
+        int key = KeyCode::Return;
+        w.Text1_KeyDown(key, 0);
+        othersStore(c.other);
+        w.AddButton->click();
+        stayed = w.isLoaded();
+        if (!stayed) return;
+        EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
+        EXPECT_EQ(dimensionCount(), dimensions + 1);
+        for (const int window : {141, 142}) {
+          ASSERT_TRUE(FormRegistry::isLoaded(window)) << "W" << window;
+          const ListGrid& list = *dynamic_cast<MeasureRoleWindow&>(*FormRegistry::find(window)).List1;
+          EXPECT_GE(list.ListCount(), 4) << "W" << window;
+        }
+        w.CloseButton->click();
+      });
+      parts.AddButton->click();
+    });
+    form<Form201>().AddButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stayed) << "W202 closed with its Add";
+    ASSERT_NO_FATAL_FAILURE(expectBothStored(SV::PartitionMeasures, c.othersKept));
+    const CubeRecord onDisk = fileCube(path);
+    ASSERT_EQ(onDisk.Header.DimensionCount, dimensions + 1);
+    EXPECT_EQ(Trim(onDisk.DimensionNames(dimensions + 1)), "Regions");
+    if (c.other == &othersZSliceSubset) {
+      EXPECT_EQ(gCube.Header.SubsetCount, 2);
+    }
+    m001Shutdown();
+  }
+}
+
+// ---- the question after the other removed a subset names it ----
+
+TEST_F(TwoProgramDialogs, TheQuestionAfterTheOthersRemovalNamesTheSubsetItRemoved) {
+  ASSERT_NO_FATAL_FAILURE(openIn("removal", SV::Brushing, [](CubeRecord& c) { addRegionSubset(c, "rate < 100"); }));
+  const int16_t id = gCube.Subsets(2).Id;
+  othersStore([](CubeRecord& c) {
+    c.Subsets.ReDimPreserve(1, 1);
+    c.SubsetNames.ReDimPreserve(1, 1);
+    c.SubsetValueStrings.ReDimPreserve(1, 1);
+    c.Header.SubsetCount = 1;
+  });
+  // A brush subset of this program's own: the lists were laid out anew on both sides.
+  ModalDriver::answerMsgBox(vbNo);
+  form<Form060>().CreateButton_Click();
+  form<Form090>().ApplyButton_Click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ModalDriver::messages().size(), 1u);
+  const std::string prompt = ModalDriver::messages().front().Prompt;
+  EXPECT_NE(prompt.find("the subsets went from 2 to 1: X-" + std::to_string(id) + " \"rate < 100\" removed"),
+            std::string::npos)
+      << prompt;
+  EXPECT_EQ(fileCube(path).Header.SubsetCount, 1);
+  m001Shutdown();
+}
+
+// ---- every dialog that stores: the other's store between its opening and its store ----
+
+struct StoringDialog {
+  const char* name;
+  SV sv;
+  void (*ready)();  // what the user does in the SV before the dialog opens
+  // Opens the dialog, calls `others` once it is open and the user's change is begun, then makes
+  // the dialog's store and checks what the dialog shows afterwards.
+  void (*store)(const std::function<void()>& others);
+  bool (*mineKept)(const CubeRecord&);
+  void (*before)(CubeRecord&) = nullptr;  // stored by the other before this program opens the cube
+};
+
+void nothingBefore() {}
+
+// Two subsets of the other's, stored before this program opens the cube: the operands of a Boolean
+// subset.
+void twoEarlierSubsets(CubeRecord& c) {
+  addRegionSubset(c, "Earlier 1");
+  addRegionSubset(c, "Earlier 2");
+}
+
+// The Functions SV with a measure defined ("M3", a copy of C), ready for W106's Add.
+void measureDefined() {
+  form<Form106>().Text1->setText("M3");
+  form<Form106>().VerifyButton->click();
+  QCoreApplication::processEvents();
+}
+
+// The Partition Dimensions SV with two parts of the first dimension's values, ready for W195's Add.
+void twoPartsAssigned() {
+  for (const std::string part : {"P1", "P2"}) {
+    Form199& parts = form<Form199>();
+    parts.Text1->setText(part);
+    int key = KeyCode::Return;
+    parts.Text1_KeyDown(key, 0);
+    Form197& values = form<Form197>();
+    ASSERT_GE(values.List1->ListCount(), 2);
+    for (int row = 0; row < values.List1->ListCount(); ++row)
+      values.List1->setSelected(row, part == "P1" ? row == 0 : row > 0);
+    values.List1_Click();
+    values.AssignButton->click();
+  }
+  QCoreApplication::processEvents();
+}
+
+void slidesWindow(std::function<void(Form103&)> inside) {
+  ModalDriver::script<Form103>(103, std::move(inside));
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+}
+
+// W202 opened by W195's or W116's Add: the name typed and confirmed, the other's store, Add; W202
+// stays open saying so.
+void addInW202(const std::function<void()>& others) {
+  ModalDriver::script<Form202>(202, [others](Form202& w) {
+    w.Text1->setText("Parted");
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+    others();
+    w.AddButton->click();
+    ASSERT_TRUE(w.isLoaded()) << "W202 closed with its Add";
+    EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
+    EXPECT_EQ(w.List1->ListIndex(), dimensionCount() - 1);
+    w.CloseButton->click();
+  });
+}
+
+bool lastDimensionParted(const CubeRecord& c) { return Trim(c.DimensionNames(c.Header.DimensionCount)) == "Parted"; }
+
+// The subset W153 and W48 name and select after this program's new subset was stored: the last,
+// after the other's, under the identifier it has there.
+void expectSubsetAddedNamed(const char* kind) {
+  const int16_t added = gCube.Header.SubsetCount;
+  ASSERT_GE(added, 3);
+  EXPECT_EQ(gCube.SubsetNames(added - 1), kOthersSubset) << "the other's subset keeps its number";
+  EXPECT_EQ(selectedSubset(), added);
+  Form153& w153 = form<Form153>();
+  EXPECT_EQ(w153.List1->ListIndex(), added - 1);
+  const std::string id = "S-" + std::to_string(gCube.Subsets(added).Id);
+  const std::string bar = w153.MessageBar->Caption();
+  EXPECT_EQ(bar.rfind(" " + std::string(kind) + " Subset " + id, 0), 0u) << bar;
+  EXPECT_EQ(bar.find("Universal"), std::string::npos) << bar;
+  if (Form* w48 = FormRegistry::find(48)) {
+    const std::string listed = dynamic_cast<Form048&>(*w48).StatusBar->Caption();
+    EXPECT_NE(listed.find(id), std::string::npos) << listed;
+  }
+}
+
+// The atomic subset "Kind = K1" made through W152's Add, W154, W155 and W156, the other's store
+// between W156's opening and its Create: W153 and W48 then name and select the subset added.
+void atomicSubsetInW156(const std::function<void()>& others) {
+  ModalDriver::script<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+  ModalDriver::script<Form155>(155, [](Form155& w) {
+    w.FTypeX[0]->setValue(true);
+    w.List1->setListIndex(0);
+  });
+  ModalDriver::script<Form156>(156, [others](Form156& w) {
+    w.List1->setSelected(0, true);
+    w.VerifyButton->click();
+    others();
+    w.VerifyButton->click();
+  });
+  form<Form152>().AddButton->click();
+  QCoreApplication::processEvents();
+  expectSubsetAddedNamed("Atomic");
+}
+
+// The Boolean subset of the other's two earlier subsets, made through W152's Add, W154 and W43,
+// the other's store between W43's opening and its Create.
+void booleanSubsetInW43(const std::function<void()>& others) {
+  ModalDriver::script<Form154>(154, [](Form154& w) { w.BooleanButton->click(); });
+  ModalDriver::script<Form043>(43, [others](Form043& w) {
+    w.List1->setSelected(1, true);
+    w.List1->setSelected(2, true);
+    others();
+    w.CreateButton->click();
+  });
+  form<Form152>().AddButton->click();
+  QCoreApplication::processEvents();
+  expectSubsetAddedNamed("Boolean");
+}
+
+const StoringDialog kStoringDialogs[] = {
+    {"W103 Add", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         others();
+         w.AddButton->click();
+         ASSERT_TRUE(w.isLoaded());
+         EXPECT_EQ(w.List1->ListCount(), 1);
+         EXPECT_EQ(w.Text1->Text(), kNewSlideDescription);
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 1; }},
+    {"W103 description", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         w.AddButton->click();
+         w.Text1->setText("Described");
+         others();
+         pressReturn(*w.Text1);
+         ASSERT_TRUE(w.isLoaded());
+         EXPECT_EQ(Trim(w.List1->CellText(0, 3)), "Described");
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 1 && Trim(c.Slides(1).Head.Description) == "Described"; }},
+    {"W103 Delete", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         w.AddButton->click();
+         others();
+         w.DeleteButton->click();
+         ASSERT_TRUE(w.isLoaded());
+         EXPECT_EQ(w.List1->ListCount(), 0);
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 0 && c.Header.LastSlideId == 1; }},
+    {"W202 from W195", SV::PartitionDimensions, &twoPartsAssigned,
+     [](const std::function<void()>& others) {
+       addInW202(others);
+       form<Form195>().AddButton->click();
+       QCoreApplication::processEvents();
+     },
+     &lastDimensionParted},
+    {"W202 from W116", SV::PartitionMeasures, &nothingBefore,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form116>(116, [others](Form116& w) {
+         addInW202(others);
+         w.AddButton->click();
+       });
+       form<Form201>().AddButton->click();
+       QCoreApplication::processEvents();
+     },
+     &lastDimensionParted},
+    // W116's Add opens W202, whose Add stores the parts as a dimension, the name typed in W116 its
+    // first value's.
+    {"W116 a part renamed, then Add", SV::PartitionMeasures, &nothingBefore,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form116>(116, [others](Form116& w) {
+         w.List1->setListIndex(0);
+         w.Text1->setText("Lowest");
+         int key = KeyCode::Return;
+         w.Text1_KeyDown(key, 0);
+         others();
+         addInW202([] {});
+         w.AddButton->click();
+       });
+       form<Form201>().AddButton->click();
+       QCoreApplication::processEvents();
+     },
+     [](const CubeRecord& c) {
+       const int32_t d = c.Header.DimensionCount;
+       if (!lastDimensionParted(c)) return false;
+       for (int32_t v = 1; v <= c.DimensionValueCounts(d); ++v)
+         if (Trim(c.ValueLabels(v, d)) == "Lowest") return true;
+       return false;
+     }},
+    {"W145 Add", SV::Functions, &measureDefined,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form145>(145, [others](Form145& f) {
+         f.Text1->setText("Z1");
+         f.Text_KeyDown(0, 13);
+         others();
+         f.AddButton->click();
+       });
+       form<Form106>().AddButton->click();
+       QCoreApplication::processEvents();
+       EXPECT_FALSE(FormRegistry::isLoaded(145)) << "W145 stayed open";
+       ASSERT_TRUE(FormRegistry::isLoaded(105));
+       EXPECT_EQ(form<Form105>().StatusBar->Caption(), " Measure \"Z1\" added to Cube");
+       EXPECT_EQ(form<Form105>().List1->ListIndex(), measureCount() - 1);
+     },
+     [](const CubeRecord& c) { return c.MeasureNames(c.Header.MeasureCount) == "Z1"; }},
+    {"W146 a logarithmic scale", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form146>(146, [others](Form146& w) {
+         others();
+         w.BaseCheckLogarithmic->userClicked();
+         ASSERT_TRUE(w.isLoaded());
+         EXPECT_TRUE(w.BaseCheckLogarithmic->Value());
+         w.CloseButton->click();
+       });
+       form<Form024>().ScalesButton_Click();
+       QCoreApplication::processEvents();
+     },
+     [](const CubeRecord& c) { return c.MeasureScaleSpecs(1) != "0" || c.MeasureScaleSpecs(2) != "0"; }},
+    {"W153 an atomic subset", SV::Subsets, &nothingBefore, &atomicSubsetInW156,
+     [](const CubeRecord& c) { return c.Subsets(c.Header.SubsetCount).Kind == 1; }},
+    {"W153 a Boolean subset", SV::Subsets, &nothingBefore, &booleanSubsetInW43,
+     [](const CubeRecord& c) { return c.Subsets(c.Header.SubsetCount).Kind == 2; }, &twoEarlierSubsets},
+    {"W57 a unit", SV::SelectCube, &nothingBefore,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form057>(57, [others](Form057& u) {
+         u.List1->setListIndex(0);
+         u.Text1->setText("kg");
+         others();
+         pressReturn(*u.Text1);
+         u.ApplyButton->click();
+       });
+       form<Form008>().UnitsButton->click();
+       QCoreApplication::processEvents();
+     },
+     [](const CubeRecord& c) { return Trim(c.MeasureUnits(1)) == "kg"; }},
+    {"W8 a measure renamed", SV::SelectCube, &nothingBefore,
+     [](const std::function<void()>& others) {
+       Form008& w = form<Form008>();
+       w.List1->setListIndex(0);
+       w.Text1->setText("X_B");
+       others();
+       pressReturn(*w.Text1);
+       QCoreApplication::processEvents();
+       ASSERT_TRUE(FormRegistry::isLoaded(8));
+       EXPECT_NE(listRow(*form<Form008>().List1, 0).find("X_B"), std::string::npos);
+     },
+     [](const CubeRecord& c) { return c.MeasureNames(1) == "X_B"; }},
+    {"W9 a dimension renamed", SV::SelectCube, &nothingBefore,
+     [](const std::function<void()>& others) {
+       Form009& w = form<Form009>();
+       w.List1->setListIndex(0);
+       w.List1_Click();
+       w.Text1->setText("Sort");
+       others();
+       pressReturn(*w.Text1);
+       QCoreApplication::processEvents();
+       ASSERT_TRUE(FormRegistry::isLoaded(9));
+       EXPECT_NE(listRow(*form<Form009>().List1, 0).find("Sort"), std::string::npos);
+     },
+     [](const CubeRecord& c) { return Trim(c.DimensionNames(1)) == "Sort"; }},
+    {"W16 the cube's notes", SV::SelectCube, &nothingBefore,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form016>(16, [others](Form016& w) {
+         w.Text1->setText("Kept by both");
+         others();
+         w.ApplyButton->click();
+         ASSERT_TRUE(w.isLoaded());
+         w.CloseButton->click();
+       });
+       form<Form079>().NotesButton->click();
+       QCoreApplication::processEvents();
+     },
+     [](const CubeRecord& c) { return c.Notes == "Kept by both"; }},
+};
+
+// One row: the cube opened in the row's SV, the dialog's store with the other's between its
+// opening and its store.
+void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
+  for (const char* wanted : names) {
+    const StoringDialog* row = nullptr;
+    for (const StoringDialog& d : kStoringDialogs)
+      if (std::string(d.name) == wanted) row = &d;
+    if (!row) {
+      ADD_FAILURE() << "no row \"" << wanted << "\"";
+      continue;
+    }
+    SCOPED_TRACE(row->name);
+    ASSERT_NO_FATAL_FAILURE(openIn("dialog", row->sv, row->before));
+    ASSERT_NO_FATAL_FAILURE(row->ready());
+    ModalDriver::clear();
+    int stores = 0;
+    row->store([&] {
+      ++stores;
+      othersStore();
+    });
+    EXPECT_EQ(stores, 1) << "the other's store was not made while the dialog was open";
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    ASSERT_NO_FATAL_FAILURE(expectBothStored(row->sv));
+    EXPECT_TRUE(row->mineKept(fileCube(path))) << "this program's change is not in the file";
+    m001Shutdown();
+  }
+}
+
+// The rows in parts, so that each runs beside the rest of the suite.
+TEST_F(TwoProgramDialogs, SlidesDialogsStoreAtOnceAfterTheOthersStore) {
+  dialogRows({"W103 Add", "W103 description", "W103 Delete"});
+}
+
+TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
+  dialogRows({"W202 from W195", "W202 from W116", "W116 a part renamed, then Add"});
+}
+
+TEST_F(TwoProgramDialogs, MeasureScaleAndSubsetDialogsStoreAtOnceAfterTheOthersStore) {
+  dialogRows({"W145 Add", "W146 a logarithmic scale", "W153 an atomic subset", "W153 a Boolean subset"});
+}
+
+TEST_F(TwoProgramDialogs, CubeWindowsStoreAtOnceAfterTheOthersStore) {
+  dialogRows({"W57 a unit", "W8 a measure renamed", "W9 a dimension renamed", "W16 the cube's notes"});
+}
+
+}  // namespace dialog_stores
