@@ -935,12 +935,41 @@ bool numbersOverRecords(const std::string_view* lines, size_t count, char delimi
   return numbersNameColumns(numberNames, below);
 }
 
-// Line `at` is numbers naming the columns below it, under comments or counts none of which names
-// them itself: numpy's "# c0,c1,c2" over "1.5,2.5,3.5" is the names, "# Source: CDC, boys, 2000"
-// over "5,25,50" no names.
+// The numbers at lines[0] are written otherwise than the records below them: one over a column
+// of no numbers ("5" over "Brest"), or a whole one over a column of decimals ("5" over "100.2").
+bool numbersWrittenOtherwise(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  JoinedRecords records;
+  joinRecords(lines, count, delimiter, escape, records);
+  if (records.texts.size() < 2) return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(records.texts.front(), delimiter, escape, prepared, fields);
+  const std::vector<std::string> names(fields.begin(), fields.end());
+  std::vector<size_t> numbers(names.size(), 0);
+  std::vector<size_t> withPoint(names.size(), 0);
+  for (size_t r = 1; r < records.texts.size(); ++r) {
+    if (trimBlanks(records.texts[r]).empty()) continue;
+    splitBare(records.texts[r], delimiter, escape, prepared, fields);
+    for (size_t k = 0; k < fields.size() && k < names.size(); ++k) {
+      if (!isImportNumber(fields[k])) continue;
+      ++numbers[k];
+      if (fields[k].find('.') != std::string_view::npos) ++withPoint[k];
+    }
+  }
+  for (size_t k = 0; k < names.size(); ++k) {
+    if (!isImportNumber(names[k])) continue;
+    if (numbers[k] == 0 || (names[k].find('.') == std::string::npos && withPoint[k] == numbers[k])) return true;
+  }
+  return false;
+}
+
+// Line `at` is numbers naming the columns below it, under comments or counts: numpy's
+// "# c0,c1,c2" over "1.5,2.5,3.5" is the names, a note over "5,25,50" ("# Source: CDC, boys,
+// 2000") is none, and so is a note of words over numbers written otherwise than the records.
 bool numberNamesBelowComments(const std::string_view* lines, size_t at, size_t count, char delimiter,
                               QuoteEscape escape) {
   if (!numbersOverRecords(lines + at, count - at, delimiter, escape)) return false;
+  if (numbersWrittenOtherwise(lines + at, count - at, delimiter, escape)) return true;
   std::vector<std::string_view> judged(lines + at, lines + count);
   for (size_t i = 0; i < at; ++i) {
     if (trimBlanks(lines[i]).empty() || !mayBeCommentLine(lines[i], delimiter)) continue;
