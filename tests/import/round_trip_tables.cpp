@@ -157,7 +157,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   int rows = int(rnd.between(16, 31));
   if (kind == ColumnKind::RisingRows) {
     t.names = {"Site", "From", "Then", "To"};
-    t.kinds = {ColumnKind::Texts, ColumnKind::Whole, ColumnKind::Whole, ColumnKind::Whole};
+    t.kinds = {ColumnKind::Texts, kind, kind, kind};
     for (int r = 0; r < rows; ++r)
       t.rows.push_back({textCell("s" + std::to_string(r)), numberCell(r, 0), numberCell(r + 1, 0), numberCell(r + 2, 0)});
     return t;
