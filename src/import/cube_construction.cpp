@@ -253,6 +253,11 @@ struct FileStamp {
 // Every whole number up to 2^24 is a single of its own; past it a single skips some.
 constexpr double kSingleWholeNumbers = 16777216.0;
 
+// The label a bare NA of a text dimension is numbered under until its whole column is known
+// (settleBareNa): a unit separator, which no field holds (the byte makes a file no text), keeps
+// it apart from a quoted "NA".
+constexpr std::string_view kBareNaLabel = "\x1F" "NA";
+
 struct MeasureRange {
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
@@ -339,6 +344,12 @@ struct alignas(64) Conversion {
   std::string line;                                    // a line that needs the general path, copied
   std::string decoded;
   std::vector<std::string_view> fields;
+  // Per field of a line that holds a quote, 1 where it is written in quotes; empty for a line of
+  // none, whose fields are all bare.
+  std::vector<uint8_t> quotedFields;
+  // Per dimension, 1 once a text of it (NA aside) is met written in quotes, or without them.
+  std::vector<uint8_t> quotedTexts;
+  std::vector<uint8_t> bareTexts;
   std::vector<std::string> dateTexts;  // the yyyymmdd texts, one per date column
   std::string ungrouped;               // a Numeric dimension's text without its grouping marks
 
@@ -352,6 +363,8 @@ struct alignas(64) Conversion {
     measureValues = &measures;
     valueNumbers->open(plan.dimensions.size(), expected);
     measureValues->open(plan.measures.size(), expected);
+    quotedTexts.assign(plan.dimensions.size(), 0);
+    bareTexts.assign(plan.dimensions.size(), 0);
     dateTexts.resize(plan.dateColumns.size());
     notes = &buildNotes;
     if (plan.gatherLaterLines) openLater(plan);
@@ -366,6 +379,8 @@ struct alignas(64) Conversion {
     measureValues = build.measureValues;
     firstRecord = first;
     known = &build.values;
+    quotedTexts.assign(plan.dimensions.size(), 0);
+    bareTexts.assign(plan.dimensions.size(), 0);
     dateTexts.resize(plan.dateColumns.size());
     partNotes = ImportReadNotes{};
     partNotes.dates.resize(plan.dateColumns.size());
@@ -592,11 +607,26 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
             countValue(notes.values.zerosBeforeDigits, d.column, line, t);
         } else if (t == d.missingMark) {
           countValue(notes.values.missingMarks, d.column, line, t);
-        } else {
+        } else if (isMissingNumberText(t) || isInfinityText(t) || (parsed && *parsed == double(kInvalidValue))) {
           number = -1;
           noteInvalidValue(notes, d.column, line, t, plan, d.marks);
+        } else {
+          // A code among numbers ("c168" beside "117" and "1008") is a value of the dimension
+          // as written, as a Character column keeps it; a measure of the column counts it
+          // invalid, and says so.
+          refuseOverlongLabel(plan, t, line, d.column);
+          number = c.numberOf(k, t, keyOf(t));
         }
+      } else if (size_t(d.column) <= c.quotedFields.size() && c.quotedFields[size_t(d.column - 1)]) {
+        c.quotedTexts[k] = 1;
+        refuseOverlongLabel(plan, t, line, d.column);
+        number = c.numberOf(k, t, keys[k]);
+      } else if (t == "NA") [[unlikely]] {
+        // A label of its own until the whole column is known (settleBareNa).
+        countValue(notes.values.bareNa, d.column, line, t);
+        number = c.numberOf(k, kBareNaLabel, keyOf(kBareNaLabel));
       } else {
+        c.bareTexts[k] = 1;
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
       }
@@ -711,6 +741,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   ImportReadNotes& notes = *c.notes;
   // Most lines are plain bytes, split where they lie; another is copied, cleaned and decoded.
   bool tabs = false;
+  c.quotedFields.clear();
   if (!splitPlainLine(raw, plan.plain, c.fields)) {
     tabs = plan.textDimensions && std::memchr(raw.data(), '\t', raw.size()) != nullptr;
     c.line.assign(raw);
@@ -726,7 +757,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
     bool afterQuote = false;
-    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote) &&
+    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote, &c.quotedFields) &&
         notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
     if (afterQuote) [[unlikely]]
@@ -839,6 +870,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
+  addValueCounts(v.bareNa, l.bareNa);
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
     auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
@@ -880,6 +912,10 @@ void addPart(Conversion& all, Conversion& part) {
     }
     if (later.maximum > range.maximum) range.maximum = later.maximum, range.maximumText = std::move(later.maximumText);
   }
+  for (size_t k = 0; k < part.quotedTexts.size() && k < all.quotedTexts.size(); ++k) {
+    all.quotedTexts[k] |= part.quotedTexts[k];
+    all.bareTexts[k] |= part.bareTexts[k];
+  }
   all.records += part.records;
   addLineNotes(*all.notes, *part.notes);
   if (all.later && part.later) addLaterLines(*all.later, *part.later);
@@ -920,6 +956,45 @@ void noteTextsMadeOne(const BuildWork& w, int32_t records) {
     if (std::optional<TextsMadeOne> one = textsMadeOneOf(counted, column)) made.push_back(std::move(*one));
   }
   std::sort(made.begin(), made.end(), [](const TextsMadeOne& a, const TextsMadeOne& b) { return a.column < b.column; });
+}
+
+// R's write.csv quotes every text and writes a missing one as a bare NA; a logical column it
+// writes TRUE, FALSE and a bare NA. Where a text dimension's other texts are all quoted, or are
+// all TRUE and FALSE, its bare NA are missing values, said; elsewhere (a plain file's "NA", the
+// code of Namibia) it is the value "NA", one with a quoted "NA", unsaid. Decided once every field
+// of the column is numbered, for a bare NA may come before the first quoted text. The labels
+// after the one set aside move down by one.
+void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
+  const size_t k = size_t(d - 1);
+  const ValueNumbering& values = w.all.values[k];
+  const int32_t bare = values.find(kBareNaLabel, keyOf(kBareNaLabel));
+  if (bare == 0) return;
+  const int16_t column = w.plan.dimensions[k].column;
+  ValueNotes& notes = buildReadNotes.values;
+  const auto counted = std::find_if(notes.bareNa.begin(), notes.bareNa.end(),
+                                    [&](const ValueCount& v) { return v.column == column; });
+  bool logicals = labels.size() > 1;
+  for (size_t n = 0; n < labels.size() && logicals; ++n)
+    logicals = int32_t(n + 1) == bare || labels[n] == "TRUE" || labels[n] == "FALSE" || labels[n] == "True" ||
+               labels[n] == "False" || labels[n] == "true" || labels[n] == "false";
+  const bool besideQuoted = w.all.quotedTexts[k] != 0 && w.all.bareTexts[k] == 0;
+  int32_t* const numbers = gImportRecordValueNumbers.column(d);
+  if (logicals || besideQuoted) {
+    if (counted != notes.bareNa.end())
+      (logicals ? notes.bareNaBesideLogicals : notes.bareNaBesideQuotedTexts).push_back(*counted);
+    for (int32_t r = 0; r < records; ++r)
+      if (numbers[r] == bare) numbers[r] = 0;
+      else if (numbers[r] > bare) --numbers[r];
+    labels.erase(labels.begin() + (bare - 1));
+  } else if (const int32_t written = values.find("NA", keyOf("NA")); written > 0) {
+    for (int32_t r = 0; r < records; ++r)
+      if (numbers[r] == bare) numbers[r] = written > bare ? written - 1 : written;
+      else if (numbers[r] > bare) --numbers[r];
+    labels.erase(labels.begin() + (bare - 1));
+  } else {
+    labels[size_t(bare - 1)] = "NA";
+  }
+  if (counted != notes.bareNa.end()) notes.bareNa.erase(counted);
 }
 
 // Line breaks inside quoted fields, read as blanks: counted, the first with its line and field.
@@ -1104,7 +1179,7 @@ std::string namedDelimiterSummary(int16_t named, bool names, int32_t headerLine)
 }
 
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names,
-                                 bool namesBelow, bool counts) {
+                                 bool namesBelow, bool counts, bool numbers) {
   const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   // A long comment (a source's address) is cut: the line number finds it.
   constexpr int32_t kShownCharacters = 60;
@@ -1116,8 +1191,10 @@ std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std
                                          : "Lines " + line(from) + " to " + line(headerLine - 1) + " are " + many +
                                                " above the names (first: \"" + shown + "\")";
   // Skipped for the line below them, which names the columns, though one splits as it does.
-  const std::string why = namesBelow ? ", line " + line(headerLine) +
-                                           " naming the columns below it (a word over each column of numbers or dates)"
+  const std::string why = namesBelow ? ", line " + line(headerLine) + " naming the columns below it (" +
+                                           (numbers ? "numbers heading them, as said below"
+                                                    : "a word over each column of numbers or dates") +
+                                           ")"
                                      : ", not split by the delimiter as the data lines are";
   return what + why + ": skipped, " +
          (names ? "the names read from line " + line(headerLine) : "line " + line(headerLine) + " being the first record");
@@ -1179,7 +1256,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.commentLines > 0)
     lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
                                          !firstLineIsRecord(notes.firstLine.kind), notes.commentsAboveNames,
-                                         notes.countsAboveNames));
+                                         notes.countsAboveNames, firstLineNumbersAsNames(notes.firstLine.kind)));
   if (!notes.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
@@ -1216,9 +1293,11 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
     lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);
   for (const ImportReadNotes::MarkedNumbers& days : notes.daysAsNumbers) lines.push_back(days.reason);
+  // A file without a line of names has its first record's fields to count by.
   const std::string header =
-      (rowNames ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
-                : " than the header's " + vbFormat(variables, "##,##0")) +
+      (rowNames                                 ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
+       : firstLineIsRecord(notes.firstLine.kind) ? " than the first record's " + vbFormat(variables, "##,##0")
+                                                 : " than the header's " + vbFormat(variables, "##,##0")) +
       " (first: line ";
   if (notes.shortLines > 0)
     lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" + header +
@@ -1362,7 +1441,8 @@ std::vector<std::string> readingRefusalLines() {
                                            reading.headerLine));
   if (reading.commentLines > 0)
     lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames,
-                                         reading.commentsAboveNames, reading.countsAboveNames));
+                                         reading.commentsAboveNames, reading.countsAboveNames,
+                                         firstLineNumbersAsNames(reading.firstLine.kind)));
   if (!reading.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
   if (!reading.otherDelimiters.empty())
@@ -1532,7 +1612,7 @@ void noteTheFileReading(const LinePlan& plan) {
           {v, gVariableNames(v), daysAsNumbersReason(column, variableNameQuoted(v), v), daysAsNumbersPart(column)});
     if (guess.typedAfterSample)
       notes.typedAfterSample.push_back(
-          {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleLineCount - 1, 0)), guess.firstValueLine});
+          {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleRecordCount - 1, 0)), guess.firstValueLine});
   }
 }
 }  // namespace
@@ -1806,8 +1886,9 @@ void m006BuildCube(int16_t& status, std::string& message) {
   noteTextsMadeOne(w, N);
   for (int16_t d = 1; d <= D; ++d) {
     ValueNumbering& values = w.all.values[size_t(d - 1)];
-    gImportValueCounts(d) = values.count();
     std::vector<std::string> labels = values.labels();
+    settleBareNa(w, d, labels, N);
+    gImportValueCounts(d) = int32_t(labels.size());
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
     values = ValueNumbering{};
   }

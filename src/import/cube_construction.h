@@ -104,6 +104,7 @@ struct ImportReadNotes {
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
   FirstLineReading firstLine;  // line 1 judged: a record (no line of names), or names that may be one
+
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
   // from the lines before it. 0: the reading read the whole file.
   int32_t guessesStoppedAt = 0;
@@ -205,9 +206,10 @@ std::string namedDelimiterSummary(int16_t named, bool names = true, int32_t head
 // (" 1 comment line skipped: names on line 2"); `names`: the line below them is the names, not
 // the first record.
 // `namesBelow`: skipped for the line of names below them (LinesAboveNames), though one may split
-// as it does; `counts`: a line of counts among them (" 1 line of counts skipped: names on line 2").
+// as it does; `counts`: a line of counts among them (" 1 line of counts skipped: names on line 2");
+// `numbers`: those names are numbers that head the columns (firstLineNumbersAsNames).
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true,
-                                 bool namesBelow = false, bool counts = false);
+                                 bool namesBelow = false, bool counts = false, bool numbers = false);
 std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true, bool counts = false);
 // A line of names numpy's savetxt wrote, "# c0,c1,c2": the "#" and blanks before the first name
 // left out of it (commentMarkBeforeName), said with the name read.

@@ -1098,8 +1098,10 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
   if (!reading.headerFields.empty())
     if (const size_t mark = commentMarkBeforeName(reading.headerFields.front()); mark > 0)
       reading.nameAfterCommentMark = reading.headerFields.front().substr(mark);
-  // A header of one field fewer than the lines heads R's row names: names, whatever they hold.
-  if (reading.headerFields.size() != evidence.columns.size() || evidence.header.size() != evidence.columns.size())
+  // A header of one field fewer than the lines heads R's row names: names, whatever they hold;
+  // so is numpy's "# 2,5,6", which no record writes.
+  if (reading.headerFields.size() != evidence.columns.size() || evidence.header.size() != evidence.columns.size() ||
+      !reading.nameAfterCommentMark.empty())
     return;
   std::vector<FirstLineColumn> columns;
   for (const ColumnReading& c : reading.columns)
@@ -1112,6 +1114,10 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
   std::vector<ColumnEvidence> all = evidence.header;
   for (size_t k = 0; k < all.size(); ++k) addEvidence(all[k], evidence.columns[k]);
   decideColumns(reading, all);
+  // Line 1 is a record: the commas of a file of decimal commas are its numbers' marks, no
+  // delimiter it might have meant.
+  if (reading.decimal == ',')
+    std::erase(reading.otherDelimiters, int16_t(0));
 }
 }  // namespace
 

@@ -139,9 +139,16 @@ const char* delimiterNameOfChoice(int16_t choice) {
 
 int16_t delimiterNamedByLine(std::string_view line) {
   if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-  if (line.size() != 5 || !line.starts_with("sep=")) return -1;
+  // Blanks around it, "SEP=" in capitals, and the mark repeated as a spreadsheet pads the line to
+  // the columns below ("sep=;;;") name it alike: no such line names columns.
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  if (line.size() < 5 || (line.substr(0, 4) != "sep=" && line.substr(0, 4) != "SEP=" && line.substr(0, 4) != "Sep="))
+    return -1;
+  const std::string_view marks = line.substr(4);
+  if (marks.find_first_not_of(marks.front()) != std::string_view::npos) return -1;
   for (int16_t choice = 0; choice < 4; ++choice)
-    if (line[4] == delimiterOfChoice(choice)) return choice;
+    if (marks.front() == delimiterOfChoice(choice)) return choice;
   return -1;
 }
 
@@ -548,8 +555,9 @@ bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vec
 }
 
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
-                        std::vector<std::string_view>& fields, bool* textAfterQuote) {
+                        std::vector<std::string_view>& fields, bool* textAfterQuote, std::vector<uint8_t>* quoted) {
   fields.clear();
+  if (quoted) quoted->clear();
   if (line.empty()) return false;
   // Every list of the program separates its cells by tabs, and so does the cube's text export: a
   // text read from a file never holds one. Outside a tab file a tab is white space in a field, and
@@ -559,6 +567,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
   // Most lines hold no double quote and are cut where they lie.
   if (!std::memchr(line.data(), '"', line.size())) {
     splitUnquotedLine(line, delimiter, fields);
+    if (quoted) quoted->assign(fields.size(), 0);
     return false;
   }
   // A quoted line is rewritten in place: a field never grows (quotes only go, "" becomes one),
@@ -583,7 +592,8 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
     while (s < n && data[s] == ' ') ++s;
     bool emptyInQuotes = false;
     bool closed = false;
-    if (s < n && data[s] == '"') {
+    const bool opensQuoted = s < n && data[s] == '"';
+    if (opensQuoted) {
       while (r < s) data[w++] = data[r++];
       if (!removeQuotes) data[w++] = '"';
       ++r;
@@ -620,6 +630,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
     // "" alone is an empty field whether or not the quotes go: pandas writes a missing value so.
     if (emptyInQuotes && !removeQuotes && trimBlanks(std::string_view(data + after, w - after)).empty()) w = start;
     fields.emplace_back(data + start, w - start);
+    if (quoted) quoted->push_back(opensQuoted ? 1 : 0);
     if (r == n) break;
     ++r;
   }
@@ -896,6 +907,79 @@ bool namesOverRecords(const std::string_view* lines, size_t count, char delimite
   }
   return word;
 }
+
+// The record at lines[0] is numbers that head the columns of the records below it, as line 1's
+// rule reads them (pandas' "0,1,2,3"; percentiles "5,25,50"), written as names are: no exponent,
+// few places (numpy's "1.000000000000000000e+00" is a record).
+bool numbersOverRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  JoinedRecords records;
+  joinRecords(lines, count, delimiter, escape, records);
+  if (records.texts.size() < 2) return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(records.texts.front(), delimiter, escape, prepared, fields);
+  const std::vector<std::string_view> names = fields;
+  std::string preparedRecord;
+  const bool writtenAsNames = std::all_of(names.begin(), names.end(), [](std::string_view n) {
+    const size_t point = n.find('.');
+    return n.find_first_of("eE") == std::string_view::npos && (point == std::string_view::npos || n.size() - point <= 4);
+  });
+  const std::vector<std::string> numberNames(names.begin(), names.end());
+  LineOneEvidence below = lineOneEvidenceOf(numberNames, false);
+  if (!writtenAsNames || below.shape != LineOneEvidence::Shape::Rising) return false;
+  for (size_t r = 1; r < records.texts.size(); ++r) {
+    if (trimBlanks(records.texts[r]).empty()) continue;
+    splitBare(records.texts[r], delimiter, escape, preparedRecord, fields);
+    below.note(fields.data(), fields.size());
+  }
+  return numbersNameColumns(numberNames, below);
+}
+
+// The numbers at lines[0] are written otherwise than the records below them: one over a column
+// of no numbers ("5" over "Brest"), or a whole one over a column of decimals ("5" over "100.2").
+bool numbersWrittenOtherwise(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  JoinedRecords records;
+  joinRecords(lines, count, delimiter, escape, records);
+  if (records.texts.size() < 2) return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(records.texts.front(), delimiter, escape, prepared, fields);
+  const std::vector<std::string> names(fields.begin(), fields.end());
+  std::vector<size_t> numbers(names.size(), 0);
+  std::vector<size_t> withPoint(names.size(), 0);
+  for (size_t r = 1; r < records.texts.size(); ++r) {
+    if (trimBlanks(records.texts[r]).empty()) continue;
+    splitBare(records.texts[r], delimiter, escape, prepared, fields);
+    for (size_t k = 0; k < fields.size() && k < names.size(); ++k) {
+      if (!isImportNumber(fields[k])) continue;
+      ++numbers[k];
+      if (fields[k].find('.') != std::string_view::npos) ++withPoint[k];
+    }
+  }
+  for (size_t k = 0; k < names.size(); ++k) {
+    if (!isImportNumber(names[k])) continue;
+    if (numbers[k] == 0 || (names[k].find('.') == std::string::npos && withPoint[k] == numbers[k])) return true;
+  }
+  return false;
+}
+
+// Line `at` is numbers naming the columns below it, under comments or counts: numpy's
+// "# c0,c1,c2" over "1.5,2.5,3.5" is the names, a note over "5,25,50" ("# Source: CDC, boys,
+// 2000") is none, and so is a note of words over numbers written otherwise than the records.
+bool numberNamesBelowComments(const std::string_view* lines, size_t at, size_t count, char delimiter,
+                              QuoteEscape escape) {
+  if (!numbersOverRecords(lines + at, count - at, delimiter, escape)) return false;
+  if (numbersWrittenOtherwise(lines + at, count - at, delimiter, escape)) return true;
+  std::vector<std::string_view> judged(lines + at, lines + count);
+  for (size_t i = 0; i < at; ++i) {
+    if (trimBlanks(lines[i]).empty() || !mayBeCommentLine(lines[i], delimiter)) continue;
+    judged.insert(judged.begin(), lines[i]);
+    const bool names = namesOverRecords(judged.data(), judged.size(), delimiter, escape);
+    judged.erase(judged.begin());
+    if (names) return false;
+  }
+  return true;
+}
 }  // namespace
 
 bool mayBeCountLine(std::string_view line, char delimiter) {
@@ -939,6 +1023,20 @@ size_t commentLinesSplitOtherwise(const std::string_view* lines, size_t count, c
 }
 }  // namespace
 
+namespace {
+// numpy's savetxt header of names that are numbers, "# 2,5,6": the names, never a comment.
+bool numbersAfterCommentMark(std::string_view line, char delimiter, QuoteEscape escape) {
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(line, delimiter, escape, prepared, fields);
+  if (fields.size() < 2) return false;
+  const size_t mark = commentMarkBeforeName(fields.front());
+  if (mark == 0) return false;
+  fields.front().remove_prefix(mark);
+  return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return isImportNumber(f); });
+}
+}  // namespace
+
 LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   bool splitAlike = false;
   const size_t comments = commentLinesSplitOtherwise(lines, count, delimiter, escape, splitAlike);
@@ -952,11 +1050,14 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
     const std::string_view text = lines[top];
     if (trimBlanks(text).empty()) {
       ++top;
-    } else if (mayBeCommentLine(text, delimiter)) {
+    } else if (mayBeCommentLine(text, delimiter) && !numbersAfterCommentMark(text, delimiter, escape)) {
       marked = true;
       ++top;
     } else if (recordSpan(lines + top, count - top, delimiter, escape, false).lines == 1 &&
-               countsOfLine(text, delimiter, escape) > 0) {
+               countsOfLine(text, delimiter, escape) > 0 &&
+               !(marked && numberNamesBelowComments(lines, top, count, delimiter, escape))) {
+      // Numbers below a comment or counts that name the columns (percentiles "5,25,50", pandas'
+      // "0,1,2,3") are the names, no counts.
       // A line of counts is a record of one line: a quoted text over lines is none.
       counts = marked = true;
       ++top;
@@ -964,7 +1065,9 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
       break;
     }
   }
-  if (marked && top > comments && top < count && namesOverRecords(lines + top, count - top, delimiter, escape)) {
+  if (marked && top > comments && top < count &&
+      (namesOverRecords(lines + top, count - top, delimiter, escape) ||
+       numberNamesBelowComments(lines, top, count, delimiter, escape))) {
     // A line of counts gives fewer numbers than the columns it counts.
     std::string prepared;
     std::vector<std::string_view> fields;

@@ -163,9 +163,12 @@ bool sampleDelimiterSplitsARecord();
 // field. Returns true when the line ends inside a quoted field: that field then ends with the
 // line (a quoted field never spans lines).
 // `textAfterQuote`, where given, is set when a field goes on after its closing quote
-// (fieldsWithTextAfterQuote tells which).
+// (fieldsWithTextAfterQuote tells which). `quoted`, where given, gets one flag a field, 1 where the
+// field is written in double quotes: once the quotes go, R's quoted "NA" (a text) and its bare NA
+// (a missing one) are told apart by it alone.
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
-                        std::vector<std::string_view>& fields, bool* textAfterQuote = nullptr);
+                        std::vector<std::string_view>& fields, bool* textAfterQuote = nullptr,
+                        std::vector<uint8_t>* quoted = nullptr);
 
 // Whether a file's quoted fields write a quote inside them as \" and never as "": decided once for
 // the file from all its lines (BackslashQuotesEvidence, gathered as the lines are read), each

@@ -663,6 +663,7 @@ void LineOneEvidence::note(const std::string_view* fields, size_t count) {
       ++empties[k];
   bool all = true;
   bool rises = true;
+  bool alike = true;
   double last = 0;
   for (size_t k = 0; k < columns.size(); ++k) {
     const size_t at = size_t(columns[k]);
@@ -678,9 +679,14 @@ void LineOneEvidence::note(const std::string_view* fields, size_t count) {
     c.whole = c.whole && *value == std::floor(*value);
     if (c.whole) c.sum += *value;
     if (k > 0 && !(*value > last)) rises = false;
+    if (k > 0) {
+      const double step = heads[k] - heads[k - 1];
+      alike = alike && std::fabs(*value - last - step) <= 1e-9 * std::max(std::fabs(*value), std::fabs(step));
+    }
     last = *value;
   }
   if (all && columns.size() > 1) ++(rises ? rising : notRising);
+  if (all && columns.size() > 1 && rises && alike) ++steppingAlike;
 }
 
 LineOneEvidence LineOneEvidence::noneNoted() const {
@@ -710,6 +716,7 @@ void LineOneEvidence::add(const LineOneEvidence& later) {
   records += later.records;
   rising += later.rising;
   notRising += later.notRising;
+  steppingAlike += later.steppingAlike;
 }
 
 namespace {
@@ -722,6 +729,8 @@ namespace {
 bool risingNumbersAreNames(const LineOneEvidence& below, FirstLineReading& first) {
   const int32_t compared = below.rising + below.notRising;
   first.recordsRise = compared > 0 && below.rising * 10 >= compared * 9;
+  first.recordsCompared = compared;
+  first.recordsRising = below.rising;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
   for (const LineOneEvidence::Column& c : below.noted)
@@ -773,6 +782,30 @@ bool fieldsCountUp(const std::vector<std::string>& fields) {
   for (size_t k = 2; k < values.size(); ++k)
     if (std::fabs(values[k] - values[k - 1] - step) > 1e-9 * std::max(std::fabs(values[k]), step)) return false;
   return true;
+}
+
+namespace {
+// Numbers counting up by one step over records that rise so too, line 1 among their values
+// (`s0,0,1,2` over `s1,1,2,3`): a record, as the records below it are.
+// An empty first field heads pandas' index: names.
+bool countsUpAsTheRecords(const std::vector<std::string>& fields, const LineOneEvidence* below) {
+  if (!below || below->shape != LineOneEvidence::Shape::Rising || fields.empty() ||
+      bareVariableName(fields.front()).empty())
+    return false;
+  FirstLineReading judged;
+  judged.fields = fields;
+  const bool names = risingNumbersAreNames(*below, judged);
+  const int32_t compared = below->rising + below->notRising;
+  return judged.recordsRise && !names && below->steppingAlike * 10 >= compared * 9;
+}
+}  // namespace
+
+bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvidence& below) {
+  if (below.shape != LineOneEvidence::Shape::Rising) return false;
+  if (fieldsCountUp(fields)) return !countsUpAsTheRecords(fields, &below);
+  FirstLineReading judged;
+  judged.fields = fields;
+  return risingNumbersAreNames(below, judged);
 }
 
 FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns,
@@ -864,9 +897,11 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   first.fields = fields;
   if (values == 0) {
     first.kind = FirstLineKind::Record;
-  } else if (numbers > 0 && years == numbers && !first.dates) {
+  } else if (numbers > 0 && years == numbers && !first.dates && (missing == 0 || words > 0)) {
+    // Years beside missing values alone (`1945,NA`) are a series' first record: a header of years
+    // writes no missing value, and a name beside them would say so.
     first.kind = FirstLineKind::Years;
-  } else if (fieldsCountUp(fields)) {
+  } else if (fieldsCountUp(fields) && !countsUpAsTheRecords(fields, below)) {
     first.kind = FirstLineKind::CountingUp;
   } else if (below && below->shape == LineOneEvidence::Shape::Rising && risingNumbersAreNames(*below, first)) {
     first.kind = FirstLineKind::Rising;
@@ -882,7 +917,9 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     first.missing.clear(), first.missingStored = false, first.missingType = 0;
   if (first.kind != FirstLineKind::Record && first.kind != FirstLineKind::NamesBesideValues) first.word.clear();
   if (first.kind != FirstLineKind::NamesBesideValues) first.value.clear();
-  if (first.kind != FirstLineKind::Rising) first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false;
+  if (first.kind != FirstLineKind::Rising)
+    first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false, first.recordsCompared = 0,
+        first.recordsRising = 0;
   return first;
 }
 
@@ -903,6 +940,17 @@ std::string firstFieldsQuoted(const std::vector<std::string>& fields) {
   for (size_t k = 0; k < fields.size() && k < 3; ++k) text += (k == 0 ? "" : ", ") + textInQuotes(fields[k]);
   if (fields.size() > 3) text += ", ...";
   return text;
+}
+}  // namespace
+
+namespace {
+// How the records below a line 1 of rising numbers read as names rise, as many as were compared.
+std::string recordsNotRising(const FirstLineReading& first) {
+  const int32_t n = first.recordsCompared;
+  if (n == 0) return " and no record below holding a number under each of them";
+  if (n == 1) return " and the one record below not rising so";
+  if (first.recordsRising == 0) return " and the records below not rising so";
+  return " and only " + lineText(first.recordsRising) + " of the " + lineText(n) + " records below rising so";
 }
 }  // namespace
 
@@ -939,7 +987,7 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
              "columns, " +
              (first.recordsRise ? std::string("every one of them outside the values below them, whose records rise too")
                                 : textInQuotes(first.outside) + " lying outside the values of column " +
-                                      lineText(first.outsideColumn) + " and the records below not rising so") +
+                                      lineText(first.outsideColumn) + recordsNotRising(first)) +
              orRecord;
     case FirstLineKind::UnnamedFrame:
       return line + " (" + fields +
@@ -1065,6 +1113,13 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
   for (const ValueCount& v : notes.missingDates)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as missing");
+  for (const ValueCount& v : notes.bareNaBesideQuotedTexts)
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
+                    " NA written without quotes in a column whose texts are all quoted, as R writes a missing text " +
+                    place(v) + ": stored as missing; a quoted \"NA\" stays a value");
+  for (const ValueCount& v : notes.bareNaBesideLogicals)
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
+                    " NA in a column of TRUE and FALSE, as R writes a missing logical " + place(v) + ": stored as missing");
   for (const ValueCount& v : notes.missingMarks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " " + textInQuotes(v.first) + ", the column's one mark beside its numbers, read as its mark for a missing number " +
@@ -1159,6 +1214,9 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   if (notes.emptyRecords > 0) words(countText(notes.emptyRecords, " record", " records") + " without values");
   if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
     words(countText(n, " NA text", " NA texts"));
+  for (const std::vector<ValueCount>* bare : {&notes.bareNaBesideQuotedTexts, &notes.bareNaBesideLogicals})
+    for (const ValueCount& v : *bare)
+      parts.push_back({" " + countText(v.count, " NA of ", " NAs of "), quoted(v.column), " missing"});
   for (const ValueCount& v : notes.missingMarks)
     parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", textInQuotes(v.first),
                      v.count == 1 ? " mark missing" : " marks missing"});

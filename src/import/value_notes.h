@@ -209,6 +209,13 @@ struct ValueNotes {
   // Text dimensions' fields that held a tab, read as a blank (the program's lists part their cells
   // by tabs): "a<tab>b" and "a b" become one value.
   std::vector<ValueCount> tabsAsBlanks;
+  // Text dimensions' fields NA written without quotes (R's missing text and logical), counted as
+  // read; once every field is numbered, those of a column whose other texts are all quoted, or of
+  // a column of TRUE and FALSE, are stored as missing and said (a quoted "NA" stays a value), and
+  // the others stay the value "NA", unsaid.
+  std::vector<ValueCount> bareNa;
+  std::vector<ValueCount> bareNaBesideQuotedTexts;
+  std::vector<ValueCount> bareNaBesideLogicals;
   // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in
   // a file that writes "" too): read on to the delimiter with that text, the first as written.
   std::vector<ValueCount> textAfterQuotes;
@@ -282,6 +289,9 @@ struct LineOneEvidence {
   int32_t records = 0;        // the lines noted
   int32_t rising = 0;         // records whose numbers under the columns rise strictly, as line 1's do
   int32_t notRising = 0;      // records with a number under each column that do not
+  // Of the rising ones, those that step as line 1 steps from one column to the next (s1,1,2,3
+  // under s0,0,1,2): records made alike, which line 1 is one of.
+  int32_t steppingAlike = 0;
   bool active() const { return shape != Shape::None || !emptyColumns.empty(); }
   // Column `column` (0-based) is empty on a line below line 1.
   bool emptyBelow(size_t column) const;
@@ -347,10 +357,19 @@ struct FirstLineReading {
   bool missingStored = false;
   int16_t missingType = 0;
   bool recordsRise = false;         // Rising: the records rise across those columns too
+  // Rising: the records below with a number under each of line 1's numbers, and of them those
+  // that rise across them, as the note counts them.
+  int32_t recordsCompared = 0;
+  int32_t recordsRising = 0;
   std::string outside;              // Rising: the first of line 1's numbers outside its column's values
   int16_t outsideColumn = 0;        // and its column, 1-based
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
 };
+// A first line of that kind is names that are numbers, read so by the rule above.
+inline bool firstLineNumbersAsNames(FirstLineKind kind) {
+  return kind == FirstLineKind::Years || kind == FirstLineKind::CountingUp || kind == FirstLineKind::Rising ||
+         kind == FirstLineKind::UnnamedFrame;
+}
 // A first line of that kind is the file's first record.
 inline bool firstLineIsRecord(FirstLineKind kind) {
   return kind == FirstLineKind::NumbersAlone || kind == FirstLineKind::Record;
@@ -375,6 +394,11 @@ FirstLineReading sampleFirstLineReading();
 // that is empty or no number ("", "0", "1", "2"; "400", "410", "420"). Two numbers are no count:
 // "Lyon,0,1" is as often a record.
 bool fieldsCountUp(const std::vector<std::string>& fields);
+// Whether a line of numbers (`fields`, with `below` noted from the records under it) names the
+// columns as line 1's rule reads them: numbers counting up, unless the records rise so too and
+// line 1 lies among their values, or numbers rising that the records prove names. The judgement
+// of a line under comment or count lines, which would else be taken as the names.
+bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvidence& below);
 // The note of a first line read as a record, or read as names that may be one ("" for names
 // without a doubt), and its few words for a bar (" Line 1, a record: no line of names").
 std::string firstLineNoteLine(const FirstLineReading& first);

@@ -328,7 +328,9 @@ void m002BuildVariableTypeArray() {
     gVariableTypes(j) = column.type;
     // A series that begins after the sample is typed as any other column, and said.
     bool inSample = false;
-    for (int16_t i = 2; i <= gSampleLineCount && !inSample; ++i) inSample = countsForTheGuess(gSampleFields(j, i));
+    // The sample's records below its names (made ones too: line 1 is then record 2), not its lines,
+    // which count comment lines and a line "sep=;".
+    for (int16_t i = 2; i <= gSampleRecordCount && !inSample; ++i) inSample = countsForTheGuess(gSampleFields(j, i));
     if (!inSample) {
       g.typedAfterSample = true;
       g.firstValueLine = column.firstValueLine;

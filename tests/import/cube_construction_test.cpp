@@ -61,7 +61,8 @@ TEST_F(Construction, ValueNumbersAndMarkersOfAMixedFile) {
 
   const std::vector<int32_t> name{1, 2, 1, 0, 3};
   const std::vector<int32_t> when{1, 2, 3, 0, 4};  // a text that is no date is missing, never invalid
-  const std::vector<int32_t> code{1, 1, -1, 0, 1};
+  // "x" among Code's numbers is a value of the dimension as written; the measure counts it invalid.
+  const std::vector<int32_t> code{1, 1, 2, 0, 1};
   for (int32_t r = 1; r <= 5; ++r) {
     EXPECT_EQ(gCube.RecordValueNumbers(r, 1), name[size_t(r - 1)]) << r;
     EXPECT_EQ(gCube.RecordValueNumbers(r, 2), when[size_t(r - 1)]) << r;
@@ -70,7 +71,8 @@ TEST_F(Construction, ValueNumbersAndMarkersOfAMixedFile) {
   EXPECT_EQ(gCube.ValueLabels(3, 1), "gamma");
   EXPECT_EQ(gCube.ValueLabels(3, 2), "20240107");
   EXPECT_EQ(gCube.ValueLabels(1, 3), "1.5");
-  EXPECT_EQ(gCube.DimensionValueCounts(3), 1);
+  EXPECT_EQ(gCube.ValueLabels(2, 3), "x");
+  EXPECT_EQ(gCube.DimensionValueCounts(3), 2);
 
   EXPECT_EQ(gCube.MeasureValues(1, 1), 1.0f);
   EXPECT_EQ(bitsOf(gCube.MeasureValues(3, 1)), 0x7F7FC99Eu);  // invalid

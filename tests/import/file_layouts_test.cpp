@@ -43,6 +43,17 @@ const std::vector<std::string> kRTable{R"x("w","f","pig")x", R"x("1",26.5,NA,460
 const std::string kRowNamesSaid =
     R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x";
 
+// A series that begins below 450 lines without it, under 600 comment lines: the sample's 1,001
+// lines hold 400 of the data lines.
+std::vector<std::string> aLateSeriesBelowComments() {
+  std::vector<std::string> lines;
+  for (int k = 0; k < 600; ++k) lines.push_back("# note " + std::to_string(k));
+  lines.push_back("Town,Late");
+  lines.insert(lines.end(), 450, "A,");
+  for (int k = 1; k <= 50; ++k) lines.push_back("B," + std::to_string(k));
+  return lines;
+}
+
 // A series that begins after the sample's 1,000 data lines: 1,100 lines without it, then 400.
 std::vector<std::string> aLateSeries() {
   std::vector<std::string> lines{"Town,Late"};
@@ -479,6 +490,113 @@ const LayoutCase kLayoutCases[] = {
      {R"x(Column 2 ("Price") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x",
       R"x(Column 3 ("Big") writes its numbers with "," between groups of three digits: "1,234,567" read as 1234567)x"},
      R"x( "1.234,5" read as 1234.5, ...)x"},
+    // R's write.csv quotes every text and writes a missing one as a bare NA, a logical column
+    // TRUE, FALSE and a bare NA: missing values, said; its quoted "NA" and a plain file's NA are
+    // the value "NA".
+    {"RsBareNABesideQuotedTexts",
+     {R"x("town","rain")x", R"x("Lyon",0.5)x", "NA,1.5", R"x("NA",2.5)x", R"x("Paris",3.5)x"},
+     true,
+     {},
+     {"town", "rain"},
+     {"dimension town: Lyon NA Paris", "measure rain: 0.5..3.5"},
+     {R"x(1 value of "town" is NA written without quotes in a column whose texts are all quoted, as R writes a missing text (first: line 3, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 1 NA of "town" missing)x"},
+    {"RsBareNAInALogicalColumn",
+     {R"x("ok","rain")x", "TRUE,0.5", "NA,1.5", "FALSE,2.5"},
+     true,
+     {},
+     {"ok", "rain"},
+     {"dimension ok: TRUE FALSE", "measure rain: 0.5..2.5"},
+     {R"x(1 value of "ok" is NA in a column of TRUE and FALSE, as R writes a missing logical (first: line 3, column 1, "NA"): stored as missing)x"},
+     R"x( 1 NA of "ok" missing)x"},
+    {"NAAValueOfAPlainTextColumn", {"code,pop", "NA,2.5", "FR,67"}, false, {}, {"code", "pop"},
+     {"dimension code: NA FR", "measure pop: 2.5..67"}, {}, ""},
+    // A code among the numbers of a column made a dimension is a value as written; the measure of
+    // the column counts it invalid.
+    {"ACodeAmongNumbersOfADimension",
+     {R"x("station","dist")x", R"x("117",12.5)x", R"x("1008",15)x", R"x("c168",9)x"},
+     true,
+     {"station"},
+     {"station", "dist"},
+     {"dimension station: 117 1008 c168", "measure station: 117..1008", "measure dist: 9..15"},
+     {R"x(1 value of "station" is no number a cube can hold (first: line 4, column 1, "c168"): stored as invalid)x"},
+     R"x( 1 invalid number "c168" on line 4)x"},
+    // Notes that say only what was read: a series beginning with NA is no header of years; a file
+    // of one record has a value in its first data line; the lines below many comments are fewer
+    // than 1,000; a file without names has no header to count fields by; one record below rising
+    // numbers, or two of three rising; the commas of a file of decimal commas are no delimiter.
+    {"ASeriesBeginningWithNA", {"1945,NA", "1946,12.5", "1947,13"}, false, {"Column 1"}, {"Column 1", "Column 2"},
+     {"dimension Column 1: 1945 1946 1947", "measure Column 1: 1945..1947", "measure Column 2: 12.5..13"},
+     {R"x(Line 1 ("1945", "NA") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+      R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+    {"ARecordAlone", {"a,1.5,2.5"}, false, {}, {"Column 1", "Column 2", "Column 3"},
+     {"dimension Column 1: a", "measure Column 2: 1.5..1.5", "measure Column 3: 2.5..2.5"},
+     {R"x(Line 1 ("a", "1.5", "2.5") reads as a record, its fields over the Numeric columns being numbers, and "a" a value of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    {"ALateSeriesBelowManyComments", aLateSeriesBelowComments(), false, {}, {"Town", "Late"},
+     {"dimension Town: A B", "measure Late: 1..50"},
+     {R"x(Lines 1 to 600 are comments above the names (first: "# note 0"), not split by the delimiter as the data lines are: skipped, the names read from line 601)x",
+      R"x(Column 2 ("Late") has no value in the first 400 data lines: its type, Numeric, was guessed from line 1,052 on, where its values begin)x"},
+     R"x( 600 comment lines skipped: names on line 601; Empty in the sample, typed from later lines: "Late")x"},
+    {"AShortLineWithoutNames", {"a,1.5,7.5,3.5", "b,2.5,3.5,4.5", "c,3.5"}, false, {}, {"Column 1", "Column 2", "Column 3", "Column 4"},
+     {"dimension Column 1: a b c", "measure Column 2: 1.5..3.5", "measure Column 3: 3.5..7.5", "measure Column 4: 3.5..4.5"},
+     {R"x(Line 1 ("a", "1.5", "7.5", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x",
+      "1 line has fewer fields than the first record's 4 (first: line 3): the missing fields are read as empty"},
+     R"x( Line 1, a record: no line of names; 1 short line)x"},
+    {"RisingNumbersOverOneRecord", {"id,125,250,500", "P01,10,15,5"}, false, {}, {"id", "125", "250", "500"},
+     {"dimension id: P01", "measure 125: 10..10", "measure 250: 15..15", "measure 500: 5..5"},
+     {R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the one record below not rising so; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"RisingNumbersOverTwoOfThreeRising", {"id,125,250,500", "P01,10,15,20", "P02,5,10,15", "P03,30,20,10"}, false, {},
+     {"id", "125", "250", "500"},
+     {"dimension id: P01 P02 P03", "measure 125: 5..30", "measure 250: 10..20", "measure 500: 10..20"},
+     {R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and only 2 of the 3 records below rising so; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"DecimalCommasWithoutNames", {"A;1,5;2,25", "B;2,5;3,75", "C;3,5;4,125"}, false, {}, {"Column 1", "Column 2", "Column 3"},
+     {"dimension Column 1: A B C", "measure Column 2: 1.5..3.5", "measure Column 3: 2.25..4.125"},
+     {R"x(Line 1 ("A", "1,5", "2,25") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
+      R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
+      R"x(Column 3 ("Column 3") writes its numbers with "," as the decimal mark: "2,25" read as 2.25)x"},
+     R"x( Line 1, a record: no line of names; "1,5" read as 1.5, ...)x"},
+    // "sep=;" in capitals, or padded with its mark to the columns, names the delimiter too.
+    {"ASepLineInCapitals", {"SEP=;", "Town;Rain", "A;1,5", "B;2,5"}, false, {}, {"Town", "Rain"},
+     {"dimension Town: A B", "measure Rain: 1.5..2.5"},
+     {R"x(Line 1, "sep=;", names the delimiter ";" (Semicolon) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x",
+      R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
+     R"x( Line 1 "sep=;": names on line 2; "1,5" read as 1.5)x"},
+    {"ASepLinePaddedWithItsMark", {"sep=;;", "Town;Rain", "A;1,5", "B;2,5"}, false, {}, {"Town", "Rain"},
+     {"dimension Town: A B", "measure Rain: 1.5..2.5"},
+     {R"x(Line 1, "sep=;", names the delimiter ";" (Semicolon) for spreadsheets: it is no header, the names are read from line 2, and the fields split at it)x",
+      R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x"},
+     R"x( Line 1 "sep=;": names on line 2; "1,5" read as 1.5)x"},
+    // Names that are numbers below counts or a note of the source, and numpy's header of numbers:
+    // the names; rows that count up as line 1 does: records.
+    {"CountsOverNumberedColumns", {"3,4,,", "0,1,2,3", "5.1,3.5,1.4,0.2", "4.9,3,1.4,0.2", "6.2,2.9,4.3,1.3"}, false,
+     {"0"}, {"0", "1", "2", "3"},
+     {"dimension 0: 5.1 4.9 6.2", "measure 0: 4.9..6.2", "measure 1: 2.9..3.5", "measure 2: 1.4..4.3", "measure 3: 0.2..1.3"},
+     {R"x(Line 1, "3,4,,", is a line of counts above the names, line 2 naming the columns below it (numbers heading them, as said below): skipped, the names read from line 2)x",
+      R"x(Line 2 ("0", "1", "2", ...) was read as the column names, its numbers counting up by one step, as the columns of a table without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, the file needs a header line)x"},
+     R"x( 1 line of counts skipped: names on line 2; Line 2, numbers counting up, read as names)x"},
+    {"ASourceNoteOverPercentiles",
+     {"# Source: CDC, boys, 2000", "5,25,50", "100.2,104.5,108.1", "110.3,114.2,118.9", "120.5,125.1,129.8"}, false,
+     {"5"}, {"5", "25", "50"},
+     {"dimension 5: 100.2 110.3 120.5", "measure 5: 100.2..120.5", "measure 25: 104.5..125.1", "measure 50: 108.1..129.8"},
+     {R"x(Line 1, "# Source: CDC, boys, 2000", is a comment above the names, line 2 naming the columns below it (numbers heading them, as said below): skipped, the names read from line 2)x",
+      R"x(Line 2 ("5", "25", "50") was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, every one of them outside the values below them, whose records rise too; if it is a record, the file needs a header line)x"},
+     R"x( 1 comment line skipped: names on line 2; Line 2, numbers rising, read as names)x"},
+    {"NumpysHeaderOfNumbers",
+     {"# 2,5,6", "1.000000000000000000e+00,2.500000000000000000e+00,3.000000000000000000e+00",
+      "4.000000000000000000e+00,5.500000000000000000e+00,6.000000000000000000e+00"},
+     false, {"2"}, {"2", "5", "6"},
+     {"dimension 2: 1 4", "measure 2: 1..4", "measure 5: 2.5..5.5", "measure 6: 3..6"},
+     {R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "2")x"},
+     R"x( "# " left out of the name "2")x"},
+    {"RowsCountingUpAsLine1", {"s0,0,1,2", "s1,1,2,3", "s2,2,3,4", "s3,3,4,5"}, false, {},
+     {"Column 1", "Column 2", "Column 3", "Column 4"},
+     {"dimension Column 1: s0 s1 s2 s3", "measure Column 2: 0..3", "measure Column 3: 1..4", "measure Column 4: 2..5"},
+     {R"x(Line 1 ("s0", "0", "1", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+     R"x( Line 1, a record: no line of names)x"},
 };
 
 // Dates as real files write them. Each date is checked through its label, the date as the cube
@@ -877,8 +995,8 @@ const LayoutCase kValueCases[] = {
      {},
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: Lyon Paris Nice)x", R"x(measure Column 2: 0.5..2.5)x", R"x(measure Column 3: 3..5)x"},
-     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x", R"x(Line 1 ("Lyon", "0,5", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "0,5" read as 0.5)x"},
-     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "0,5" read as 0.5)x"},
+     {R"x(Line 1 ("Lyon", "0,5", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "0,5" read as 0.5)x"},
+     R"x( Line 1, a record: no line of names; "0,5" read as 0.5)x"},
     {"AFirstRecordWithAnEmptyFieldAndADot",
      {R"x(Paris,,.,3)x", R"x(Lyon,1.5,2,4)x", R"x(Nice,0.5,.,5)x"},
      false,
@@ -929,16 +1047,16 @@ const LayoutCase kValueCases[] = {
      {},
      {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 2.5..1234.5)x"},
-     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x", R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
-     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "1.234,5" read as 1234.5)x"},
+     {R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
+     R"x( Line 1, a record: no line of names; "1.234,5" read as 1234.5)x"},
     {"AFirstRecordGroupedInTheFilesMarks",
      {R"x(a;1.234,5;0,5)x", R"x(b;7;1,5)x", R"x(c;12;2,5)x"},
      false,
      {},
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 7..1234.5)x", R"x(measure Column 3: 0.5..2.5)x"},
-     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x", R"x(Line 1 ("a", "1.234,5", "0,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x", R"x(Column 3 ("Column 3") writes its numbers with "," as the decimal mark: "0,5" read as 0.5)x"},
-     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "1.234,5" read as 1234.5, ...)x"},
+     {R"x(Line 1 ("a", "1.234,5", "0,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x", R"x(Column 3 ("Column 3") writes its numbers with "," as the decimal mark: "0,5" read as 0.5)x"},
+     R"x( Line 1, a record: no line of names; "1.234,5" read as 1234.5, ...)x"},
     // pandas quotes its na_rep where it quotes every field that is no number: "?" in quotes is
     // the column's mark as well.
     {"AFirstRecordWithAQuotedMissingMark",
@@ -992,8 +1110,8 @@ const LayoutCase kValueCases[] = {
      {},
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 2.5..3.5)x", R"x(measure Column 3: 1.5..3.5)x"},
-     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x", R"x(Line 1 ("a", "n.a.", "1,5") reads as a record, its fields over the Numeric columns being numbers, and "n.a." a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x", R"x(Column 3 ("Column 3") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "n.a."): stored as invalid)x"},
-     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "2,5" read as 2.5, ...; 1 invalid number "n.a." on line 1)x"},
+     {R"x(Line 1 ("a", "n.a.", "1,5") reads as a record, its fields over the Numeric columns being numbers, and "n.a." a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x", R"x(Column 3 ("Column 3") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "n.a."): stored as invalid)x"},
+     R"x( Line 1, a record: no line of names; "2,5" read as 2.5, ...; 1 invalid number "n.a." on line 1)x"},
     {"AFirstRecordWithANegativeInParentheses",
      {"a\t(1234)\t1", "b\t56\t2", "c\t7.5\t3"},
      false,
@@ -1008,8 +1126,8 @@ const LayoutCase kValueCases[] = {
      {},
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: a b c)x", R"x(measure Column 2: 3.75..12.5)x", R"x(measure Column 3: 1..3)x"},
-     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x", R"x(Line 1 ("a", "1.234,50-", "1") reads as a record, its fields over the Numeric columns being numbers, and "1.234,50-" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "12,50" read as 12.5)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "1.234,50-"): stored as invalid; it is a number with its minus sign after it, which is not read)x"},
-     R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names; "12,50" read as 12.5; 1 invalid number "1.234,50-" on line 1)x"},
+     {R"x(Line 1 ("a", "1.234,50-", "1") reads as a record, its fields over the Numeric columns being numbers, and "1.234,50-" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "12,50" read as 12.5)x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "1.234,50-"): stored as invalid; it is a number with its minus sign after it, which is not read)x"},
+     R"x( Line 1, a record: no line of names; "12,50" read as 12.5; 1 invalid number "1.234,50-" on line 1)x"},
     {"AFirstRecordWithAMissingDate",
      {"?,1.5", "2019-03-01,2.5", "2019-03-02,3.5"},
      false,
@@ -1640,7 +1758,13 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   EXPECT_EQ(w4, build) << "W4's tips";
   // W4 says of the first line what the build says, from the same rule.
   const std::string firstLine = firstLineNoteLine(sampleFirstLineReading());
-  const auto saidOfLine1 = std::find_if(c.said.begin(), c.said.end(), [](const std::string& line) { return line.starts_with("Line 1 "); });
+  // The note of the line judged: "Line N (" and its fields, N being 1, or the line of names below
+  // a line "sep=;" or comments.
+  const auto saidOfLine1 = std::find_if(c.said.begin(), c.said.end(), [](const std::string& line) {
+    if (line.starts_with("Line 1 ")) return line.find(" writes \"#\" and a blank ") == std::string::npos;
+    const size_t after = line.starts_with("Line ") ? line.find_first_not_of("0123456789,", 5) : std::string::npos;
+    return after != std::string::npos && after > 5 && line.compare(after, 2, " (") == 0;
+  });
   EXPECT_EQ(firstLine, saidOfLine1 == c.said.end() ? std::string() : *saidOfLine1) << "W4's first line";
   // W4 says the marks of each Numeric column as the build says them, the first value with what
   // it became.
@@ -2334,8 +2458,7 @@ const FileBytesCase kFileBytesCases[] = {
     {"SpreadsheetGroupedFirstLine",
      "a;1.234,50\r\nb;2,50\r\nc;3,75\r\n",
      {"dimension Column 1: a b c", "measure Column 2: 2.5..1234.5"},
-     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
-      R"x(Line 1 ("a", "1.234,50") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+     {R"x(Line 1 ("a", "1.234,50") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
       R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,50" read as 1234.5)x"}},
     {"AMissingMarkOnlyAfterTheSample",
      aMissingMarkAfterTheSample(),
@@ -2564,8 +2687,7 @@ const FileBytesCase kFileBytesCases[] = {
     {"AFirstFieldOverTwoLinesWithoutNames",
      "\"two\nlines\";1,5\nplain;2,25\n\"three\nmore\";3,5\n"s,
      {"dimension Column 1: \"two lines\" plain \"three more\"", "measure Column 2: 1.5..3.5"},
-     {R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x",
-      R"x(Line 1 ("two lines", "1,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+     {R"x(Line 1 ("two lines", "1,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
       R"x(Column 2 ("Column 2") writes its numbers with "," as the decimal mark: "1,5" read as 1.5)x",
       R"x(2 line breaks inside quoted fields were read as blanks (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x"}},
     // The same split at tabs, and at "|".

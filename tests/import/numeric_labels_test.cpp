@@ -38,7 +38,7 @@ constexpr NumberLine kNumberLines[] = {
     {"1234567890123456788", "1234567890123456788"},
     {"12345678901234567", "12345678901234567"},          // a 17-digit id, not in exponent form
     {"1.2345678901234568E+16", "12345678901234568"},    // a whole number, whatever its writing
-    {"x", ""},                      // no number: invalid, no value
+    {"x", "x"},                     // no number: a value as written, as a code among numbers
 };
 
 enum class Road { CreateCubeSV, MakeCubeTool };
@@ -65,8 +65,8 @@ protected:
     const std::string cube = (m_folder / "ids.CUBE").string();
     const ToolRun run = runMakeCube(m_folder, {"--dimension", "id", textPath, cube});
     EXPECT_EQ(run.status, 0);
-    // The one field that is no number is said, and the long ids that the measure of the column
-    // rounds; nothing else is.
+    // The one field that is no number is said (the measure's, the dimension keeping it), and the
+    // long ids that the measure of the column rounds; nothing else is.
     EXPECT_EQ(run.said, (std::vector<std::string>{
                             "morvane-make-cube: 1 value of \"id\" is no number a cube can hold (first: line 18, column "
                             "1, \"x\"): stored as invalid",
@@ -89,7 +89,7 @@ TEST_P(NumericLabels, NumbersThatDifferAreValuesOfTheirOwn) {
   EXPECT_EQ(labels, (std::vector<std::string>{"100000001", "100000002", "100000003", "0.49838599", "0.49838601",
                                                "1.5", "0", "1E+20", "1.00000000000000000001E+20",
                                                "1234567890123456789", "1234567890123456788", "12345678901234567",
-                                               "12345678901234568"}));
+                                               "12345678901234568", "x"}));
   for (int32_t r = 1; r <= cube.Header.RecordCount; ++r) {
     const NumberLine& line = kNumberLines[size_t(r - 1)];
     SCOPED_TRACE(line.field);

@@ -131,6 +131,9 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::NoneFirstRow: return "NoneFirstRow";
     case ColumnKind::MidnightDateTimes: return "MidnightDateTimes";
     case ColumnKind::MidnightBasicDateTimes: return "MidnightBasicDateTimes";
+    case ColumnKind::MissingTexts: return "MissingTexts";
+    case ColumnKind::Logicals: return "Logicals";
+    case ColumnKind::RisingRows: return "RisingRows";
   }
   return "?";
 }
@@ -147,10 +150,18 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   const char* const kindNames[] = {"Count", "Price", "Change", "Issued", "Sold", "Born",  "Month", "Opened",
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
-                                   "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at"};
+                                   "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
+                                   "Station", "Passed", "From"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
+  if (kind == ColumnKind::RisingRows) {
+    t.names = {"Site", "From", "Then", "To"};
+    t.kinds = {ColumnKind::Texts, kind, kind, kind};
+    for (int r = 0; r < rows; ++r)
+      t.rows.push_back({textCell("s" + std::to_string(r)), numberCell(r, 0), numberCell(r + 1, 0), numberCell(r + 2, 0)});
+    return t;
+  }
   // Days as many as the other numbers: an even count of rows.
   if (kind == ColumnKind::DaysAndNumbers) rows -= rows % 2;
   if (kind == ColumnKind::LateQuotes) rows = 1500;
@@ -321,6 +332,16 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::MidnightBasicDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         break;
+      case ColumnKind::MissingTexts:
+        // Missing on the first row too, where a file without names begins with it.
+        row.push_back(r == 0 || rnd.chance(20) ? missingCell()
+                      : rnd.chance(15)         ? textCell("NA")
+                                               : textCell(kKeys[rnd.below(std::size(kKeys))]));
+        break;
+      case ColumnKind::Logicals:
+        row.push_back(r == 1 || rnd.chance(20) ? missingCell() : textCell(rnd.chance(50) ? "TRUE" : "FALSE"));
+        break;
+      case ColumnKind::RisingRows: break;  // made above
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
         row.push_back(numberCell(r % 2 == 0   ? int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28))
@@ -430,6 +451,15 @@ const TableWriter kTableWriters[] = {
     // ",0,1" over rows numbered 0, 1, 2, ...
     {"PandasTwoNumberedColumnsIndex", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
      false, false, "", 1, "", true, false, "", false, 0, false, true},
+    // Names that are numbers below what would else be taken for them: sklearn's counts over a
+    // frame's numbered columns (3,2, over 0,1,2), a note of the source split as the names over
+    // percentiles, and numpy's savetxt(header="5,50,95"), "# 5,50,95".
+    {"CountsOverNumberedColumnsCsv", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
+     false, false, "", 1, nullptr, true, false, "\n", false, 1},
+    {"CommentOverPercentilesCsv", ',', '.', "",  false, false, false, 0, "", false, '/', false, false, false, false, "inf",
+     false, false, "", 6, nullptr, true, false, "", true},
+    {"NumpySavetxtPercentilesHeader", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
+     false, false, "", 6, nullptr, true, false, "\n", false, 0, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -680,7 +710,9 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
         case CellMeaning::Text: {
           bool lost = false;
           const std::string held = w.windows1252 ? utf8AsAnsiHolds(cell.text, lost) : cell.text;
-          text = held.empty() ? std::string() : field(held, true);
+          // R writes a logical bare, as it writes a number.
+          const bool logical = table.kinds[c] == ColumnKind::Logicals && w.shortest;
+          text = held.empty() ? std::string() : field(held, !logical);
           break;
         }
         case CellMeaning::Missing:

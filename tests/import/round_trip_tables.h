@@ -83,8 +83,16 @@ enum class ColumnKind : uint8_t {
   // (2014-12-10 00:00:00), and in ISO 8601's basic form (20141013T000000): nothing is dropped.
   MidnightDateTimes,
   MidnightBasicDateTimes,
+  // Texts with missing ones among them, the text "NA" too: R quotes every text and writes a
+  // missing one as a bare NA beside its quoted "NA".
+  MissingTexts,
+  // TRUE and FALSE with missing ones among them, as R writes a logical column: bare, NA missing.
+  Logicals,
+  // Three whole numbers after the key that count up on every row, from 0, 1, 2 on the first
+  // (s0,0,1,2 over s1,1,2,3): a file without a header line whose records rise as line 1 does.
+  RisingRows,
 };
-constexpr int kColumnKindCount = 33;
+constexpr int kColumnKindCount = 36;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -280,7 +280,8 @@ protected:
     });
     if (!header && size_t(records) + 1 == rows) {
       first = 1;
-      if (!yearsSaid)
+      // Rows counting up as line 1 does are records, whatever is said of it.
+      if (!yearsSaid || table.kinds[1] == ColumnKind::RisingRows)
         faults.push_back("record lost: line 1 (" + written.lines[0] + ") was read as the names, though no years say why");
     } else if (size_t(records) != rows) {
       faults.push_back(std::to_string(rows) + " records written, " + std::to_string(records) + " read");
@@ -390,7 +391,14 @@ protected:
           const int32_t n = gCube.RecordValueNumbers(record, d);
           const std::string label = n > 0 ? gCube.ValueLabels(n, d) : n == 0 ? "" : "(invalid)";
           read = n > 0 ? "\"" + label + "\"" : n == 0 ? "no value" : "invalid";
-          if (cell.meaning == CellMeaning::Missing)
+          // R's bare NA beside quoted texts or among TRUE and FALSE, and an empty field, are
+          // missing texts: never the value "NA", said or not; a quoted "NA" is that value.
+          const bool missingText =
+              table.kinds[c] == ColumnKind::MissingTexts || table.kinds[c] == ColumnKind::Logicals;
+          if (missingText && (cell.meaning == CellMeaning::Text || text == "NA" || text.empty())) excusable = false;
+          if (cell.meaning == CellMeaning::Missing && missingText && (text == "NA" || text.empty()))
+            equal = n == 0;
+          else if (cell.meaning == CellMeaning::Missing)
             equal = n == 0 ||
                     (!emptyInQuotes && type == kCharacterType && label == (w.removeQuotes ? unquoted(text) : text));
           else if (cell.meaning == CellMeaning::Date && type == kDateType) {

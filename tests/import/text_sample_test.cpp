@@ -193,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, DelimiterOfLines, testing::ValuesIn(kLinesGuessC
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The line 1 that names a delimiter for spreadsheets: exactly "sep=" and one of the four marks,
-// after a byte-order mark where the file has one; any other line is the header.
+// after a byte-order mark where the file has one, in capitals, blanks around it or its mark repeated
+// as a spreadsheet pads it; any other line is the header.
 struct NamedDelimiterCase {
   const char* name;
   std::string line;
@@ -212,9 +213,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, NamedDelimiter,
                                            NamedDelimiterCase{"Tab", "sep=\t", 2},
                                            NamedDelimiterCase{"Pipe", "sep=|", 3},
                                            NamedDelimiterCase{"AfterAByteOrderMark", "\xEF\xBB\xBFsep=;", 1},
-                                           NamedDelimiterCase{"CapitalLetters", "SEP=;", -1},
+                                           NamedDelimiterCase{"CapitalLetters", "SEP=;", 1},
                                            NamedDelimiterCase{"ABlankBeforeTheMark", "sep= ;", -1},
-                                           NamedDelimiterCase{"TwoMarks", "sep=;;", -1},
+                                           NamedDelimiterCase{"ABlankAfterTheMark", "sep=; ", 1},
+                                           NamedDelimiterCase{"TwoMarks", "sep=;;", 1},
+                                           NamedDelimiterCase{"TwoMarksApart", "sep=;,", -1},
                                            NamedDelimiterCase{"AnotherMark", "sep=:", -1},
                                            NamedDelimiterCase{"NoMark", "sep=", -1},
                                            NamedDelimiterCase{"AHeaderThatBeginsSo", "sep=;x;y", -1},

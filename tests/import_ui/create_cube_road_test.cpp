@@ -811,9 +811,8 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        3,
        " Line 1, a record: no line of names",
        R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
-       R"x( Split at Semicolon, not Comma; Line 1, a record: no line of names)x",
-       R"x(Fields split at ";" (Semicolon); the lines hold "," (Comma) too, not taken as the delimiter)x"
-       "\n" R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
+       R"x( Line 1, a record: no line of names)x",
+       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
        "\n" R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
       // A mark the column writes on line 1 alone is a value of record 1, said as on any line;
       // numbers counting up head the columns of a table without names, and stay its names.

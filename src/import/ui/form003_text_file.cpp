@@ -76,7 +76,8 @@ void showCommentLines(Form003& w) {
   }
   showWarning(*w.MessageBar, commentLinesSummary(comments, header, names, above.counts));
   w.MessageBar->setToolTipText(commentLinesNoteLine(comments, header, std::string(trimBlanks(gSampleLines(0))), names,
-                                                    above.namesBelow, above.counts));
+                                                    above.namesBelow, above.counts,
+                                                    firstLineNumbersAsNames(sampleFirstLineReading().kind)));
 }
 }  // namespace
 

@@ -265,7 +265,8 @@ void m002InitForm004() {
                 commentLinesSummary(reading.commentLines, reading.headerLine, !reading.noNames, reading.countsAboveNames));
     w.MessageBar->setToolTipText(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText,
                                                       !reading.noNames, reading.commentsAboveNames,
-                                                      reading.countsAboveNames));
+                                                      reading.countsAboveNames,
+                                                      firstLineNumbersAsNames(reading.firstLine.kind)));
   } else if (!reading.nameAfterCommentMark.empty()) {
     showWarning(*w.MessageBar, commentMarkPart(reading.nameAfterCommentMark).text());
     w.MessageBar->setToolTipText(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
