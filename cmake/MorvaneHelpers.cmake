@@ -104,7 +104,7 @@ function(morvane_test name)
   # function that the program calls out of line (a string's assign, a fill of an array of
   # strings) is compiled into the tests as well, unoptimised, and the linker keeps the first copy
   # it meets: the test's, whose objects come first. Given first, the program's libraries give
-  # theirs: the import's tests ran three times faster so.
+  # theirs: the import's tests ran four times faster so.
   morvane_program_libraries(program_libraries ${ARG_DEPENDS})
   if(program_libraries)
     set(first "-Wl,--whole-archive")
