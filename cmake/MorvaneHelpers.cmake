@@ -55,6 +55,34 @@ function(morvane_window_library name)
   set_property(GLOBAL APPEND PROPERTY MORVANE_WINDOW_LIBS ${name})
 endfunction()
 
+# The program's own static libraries that a target links, directly or through others.
+function(morvane_program_libraries out)
+  set(found "")
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(NOT TARGET ${lib} OR lib IN_LIST found)
+      continue()
+    endif()
+    get_target_property(type ${lib} TYPE)
+    get_target_property(dir ${lib} SOURCE_DIR)
+    if(type STREQUAL "STATIC_LIBRARY" AND dir MATCHES "^${PROJECT_SOURCE_DIR}/src(/|$)")
+      list(APPEND found ${lib})
+    endif()
+    get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(own ${lib} LINK_LIBRARIES)
+      if(own)
+        list(APPEND links ${own})
+      endif()
+    endif()
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # One test executable for the *.cpp files of the calling folder, run by CTest as one test: one
 # process runs all its cases, as a developer runs it, instead of a process per case (starting a
 # window test's process costs more than most of its cases). A failure prints GoogleTest's report
@@ -62,35 +90,75 @@ endfunction()
 # SPLIT names GoogleTest cases ("Suite.Case") that take long enough to be worth a process of
 # their own: each runs as the test <name>_<Case>, the rest as <name>, so that CTest can run them
 # side by side.
+# SHARDS n runs the rest (every case, without SPLIT) as n tests <name>_1 ... <name>_n instead of
+# one, each a process that runs every n-th case (GoogleTest's own sharding): an executable of many
+# cases is shared among the processors with no list to keep, a new case falling into a shard by
+# itself. A shard names its cases in its output; `<name> --gtest_filter=...` runs one alone.
 function(morvane_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPENDS;SPLIT" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "SHARDS" "DEPENDS;SPLIT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
-  set(tests ${name})
-  if(ARG_SPLIT)
-    set(rest "")
-    foreach(case IN LISTS ARG_SPLIT)
-      string(REGEX REPLACE "^.*\\." "" short "${case}")
-      add_test(NAME ${name}_${short} COMMAND ${name} --gtest_filter=${case})
-      # Started first, since a fresh build has no record of how long each test takes.
-      set_tests_properties(${name}_${short} PROPERTIES COST 1000)
-      list(APPEND tests ${name}_${short})
-      string(APPEND rest ":${case}")
+  # The code under test runs as optimised as in the program. A template function or inline
+  # function that the program calls out of line (a string's assign, a fill of an array of
+  # strings) is compiled into the tests as well, unoptimised, and the linker keeps the first copy
+  # it meets: the test's, whose objects come first. Given first, the program's libraries give
+  # theirs: the import's tests ran four times faster so.
+  morvane_program_libraries(program_libraries ${ARG_DEPENDS})
+  if(program_libraries)
+    set(first "-Wl,--whole-archive")
+    foreach(lib IN LISTS program_libraries)
+      list(APPEND first "$<TARGET_FILE:${lib}>")
     endforeach()
+    list(APPEND first "-Wl,--no-whole-archive")
+    target_link_options(${name} PRIVATE ${first})
+  endif()
+  set(environment "")
+  if(ARG_QT)
+    set(environment "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
+  endif()
+  set(rest "")
+  foreach(case IN LISTS ARG_SPLIT)
+    string(REGEX REPLACE "^.*\\." "" short "${case}")
+    add_test(NAME ${name}_${short} COMMAND ${name} --gtest_filter=${case})
+    # Started first, since a fresh build has no record of how long each test takes.
+    set_tests_properties(${name}_${short} PROPERTIES COST 1000)
+    if(environment)
+      set_tests_properties(${name}_${short} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
+    string(APPEND rest ":${case}")
+  endforeach()
+  set(filter "")
+  if(rest)
     string(SUBSTRING "${rest}" 1 -1 rest)
-    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${rest})
-    # The rest of an executable that needed splitting is the longest of its tests: started before
-    # its parts, it does not end alone on one processor after every other test.
-    set_tests_properties(${name} PROPERTIES COST 2000)
+    set(filter --gtest_filter=-${rest})
+  endif()
+  if(ARG_SHARDS)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      math(EXPR number "${shard} + 1")
+      add_test(NAME ${name}_${number} COMMAND ${name} ${filter})
+      set(shard_environment ${environment} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+      # The shards of a long executable are the longest tests: started before the others, they do
+      # not end alone on one processor after every other test.
+      set_tests_properties(${name}_${number} PROPERTIES COST 2000
+        ENVIRONMENT "${shard_environment}")
+    endforeach()
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${filter})
+    if(ARG_SPLIT)
+      # The rest of an executable that needed splitting is the longest of its tests: started
+      # before its parts, it does not end alone on one processor after every other test.
+      set_tests_properties(${name} PROPERTIES COST 2000)
+    endif()
+    if(environment)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
   endif()
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE morvane_test_qt_main)
     morvane_use_qt_pch(${name} TEST)
-    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     morvane_pch_target(morvane_test_pch test_pch.h TEST LIBS GTest::gtest)

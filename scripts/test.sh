@@ -8,7 +8,8 @@ t=$(date +%s)
 "$root/scripts/setup.sh"
 stage "set-up" "$t"
 t=$(date +%s)
-"$root/scripts/build.sh" -DMORVANE_WERROR=ON -DMORVANE_TESTS=ON
+# The benchmark programs are no part of the tests: left out, they cost the cold build nothing.
+"$root/scripts/build.sh" -DMORVANE_WERROR=ON -DMORVANE_TESTS=ON -DMORVANE_BENCH=OFF
 stage "build" "$t"
 t=$(date +%s)
 cd "$build"

@@ -1,6 +1,7 @@
 // The palette library windows on W54 and a small library made in code: the fill, picks, Undo,
 // Add and Delete with what they store in the cube and the palettes file, the kind a W54 opened
 // from another display window works for, the scrolled list, and a picture of the window.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -70,7 +71,7 @@ protected:
     m001InitColourTable();
     m001SetDefaultPalettes();
     m_folder = fs::temp_directory_path() /
-               ("palette_windows_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("palette_windows_" + std::to_string(::getpid()) + "-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
     gPaletteWindowTestPath = (m_folder / "PalettesFile.QDX").string();

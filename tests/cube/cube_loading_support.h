@@ -2,6 +2,7 @@
 // A scratch folder for the loading tests: it stands in for the user's data folder (so that
 // temporary copies land in it), holds the cube files the tests write, and is emptied afterwards.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,7 @@ class CubeLoadingTest : public ::testing::Test {
 protected:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() /
-           ("cube-loading-" +
+           ("cube-loading-" + std::to_string(::getpid()) + "-" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");

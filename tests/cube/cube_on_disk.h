@@ -2,6 +2,7 @@
 // gCube on disk for the tests that read back what a change stored: written to a file of the
 // test's own and opened as the open cube, read back from it, and the open cube forgotten after.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +17,7 @@
 // A cube file in the temporary folder named `prefix` and the running test's name.
 inline std::string perTestCubePath(const std::string& prefix) {
   return (std::filesystem::temp_directory_path() /
-          (prefix + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".cub"))
+          (prefix + std::to_string(::getpid()) + "-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".cub"))
       .string();
 }
 

@@ -1,4 +1,5 @@
 // The metafile object checked on its own records, parsed back.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -410,7 +411,7 @@ TEST_F(MetafileTest, FileThatCannotBeCreatedRaisesErrorOne) {
 }
 
 TEST_F(MetafileTest, FileMetafileIsCompleteOnDisk) {
-  const auto path = std::filesystem::temp_directory_path() / "morvane_gdi_test.emf";
+  const auto path = std::filesystem::temp_directory_path() / ("morvane_gdi_test-" + std::to_string(::getpid()) + ".emf");
   ClassMetafile m;
   m.CreateMetafile(0, 0, 3000, 3000, true, path.string());
   EXPECT_FALSE(m.mbMemory);

@@ -1,4 +1,5 @@
 // Closing the main window keeps its placement for the next start, and a look at the window.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,7 +67,7 @@ TEST_F(MainWindowTest, Screenshot) {
   w.Move(0, 0, 15000, 11400);
   w.Show();
   const std::string path =
-      (std::filesystem::temp_directory_path() / "morvane_main_window.png").string();
+      (std::filesystem::temp_directory_path() / ("morvane_main_window-" + std::to_string(::getpid()) + ".png")).string();
   EXPECT_TRUE(saveMainFrameScreenshot(path));
 }
 

@@ -2031,16 +2031,17 @@ TEST_F(WholeFile, TheToolTakesTheDelimiterNamed) {
 // after them decides nothing.
 TEST_F(WholeFile, AStoppedReadingDecidesOnTheLinesRead) {
   std::vector<std::string> lines{"date,v"};
-  lines.insert(lines.end(), 120000, "1/2/2000,1");
+  // The reading may stop between batches, the first after the sample's thousand lines.
+  lines.insert(lines.end(), 1100, "1/2/2000,1");
   lines.push_back("13/2/2011,2");
   const std::string path = writeFile("stopped.csv", lines);
   const FileReading whole = readWholeFile(path, 0, false, 2);
   EXPECT_FALSE(whole.stopped);
-  EXPECT_EQ(whole.lines, 120002);
+  EXPECT_EQ(whole.lines, 1102);
   EXPECT_EQ(whole.column(1).dateOrder, DateOrder::DayFirst);
   const FileReading stopped = readWholeFile(path, 0, false, 2, [](uint64_t, uint64_t) { return true; });
   EXPECT_TRUE(stopped.stopped);
-  EXPECT_LT(stopped.lines, 120002);
+  EXPECT_LT(stopped.lines, 1102);
   EXPECT_EQ(stopped.column(1).dateOrder, DateOrder::MonthFirst);
   EXPECT_TRUE(stopped.column(1).everyDateEitherWay);
 }

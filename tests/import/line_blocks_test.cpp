@@ -303,12 +303,12 @@ TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) 
 // However many blocks a batch holds and however large they are, every count of every note is the
 // file's: a record whose quoted field spans lines is counted once where a block's end cuts it,
 // whether the block after it was split before or after the cut was known. The file: R's
-// write.table of comments over two lines (LF and CR LF), its first \" far past the sample, and
+// write.table of comments over two lines (LF and CR LF), its first \" past the sample, and
 // a field that goes on after its quote beside \" (no "" anywhere, so \" is a quote).
 TEST_F(LineBlocks, EveryCountIsTheFilesWhateverTheBlocks) {
   std::string bytes = "\"Note\",\"Group\",\"Value\"\n";
-  for (int k = 1; k <= 3000; ++k) {
-    const std::string note = k == 2401   ? "size 12\\\" screen"
+  for (int k = 1; k <= 1200; ++k) {
+    const std::string note = k == 1102   ? "size 12\\\" screen"
                              : k % 3 == 0 ? "first part " + std::to_string(k) + (k % 2 ? "\n" : "\r\n") + "second part"
                                           : "plain " + std::to_string(k % 17);
     bytes += "\"" + note + "\",\"g" + std::to_string(k % 4) + "\"," + std::to_string(k % 23) + ".5\n";
@@ -318,11 +318,13 @@ TEST_F(LineBlocks, EveryCountIsTheFilesWhateverTheBlocks) {
   setLineBlockBytes(kLineBlockBytes);
   const std::string one = everythingBuiltFrom(path, Road::MakeCube);
   const std::string notes = one.substr(one.size() > 1500 ? one.size() - 1500 : 0);
-  EXPECT_NE(one.find("1,000 line breaks inside quoted fields were read as blanks (first: line 4, column 1)"), std::string::npos)
+  EXPECT_NE(one.find("400 line breaks inside quoted fields were read as blanks (first: line 4, column 1)"), std::string::npos)
       << notes;
-  EXPECT_NE(one.find("(first: line 3,202, \"size 12\\\" screen\")"), std::string::npos) << notes;
+  EXPECT_NE(one.find("(first: line 1,470, \"size 12\\\" screen\")"), std::string::npos) << notes;
   for (const size_t blocks : {size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(6)})
     for (const size_t size : {size_t(64), size_t(1000), size_t(4096), kLineBlockBytes}) {
+      // The whole file is one block of a megabyte, however many a batch may hold.
+      if (size == kLineBlockBytes && blocks != 1 && blocks != 6) continue;
       setLineBlocksSideBySide(blocks);
       setLineBlockBytes(size);
       for (const Road road : {Road::MakeCube, Road::Windows})

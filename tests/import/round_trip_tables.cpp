@@ -164,7 +164,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   }
   // Days as many as the other numbers: an even count of rows.
   if (kind == ColumnKind::DaysAndNumbers) rows -= rows % 2;
-  if (kind == ColumnKind::LateQuotes) rows = 1500;
+  if (kind == ColumnKind::LateQuotes) rows = 1100;
   // Decimals beside the row's number have three places and no value of 1,000 or more: "0,500"
   // and "123,456", which a reading by groups of three would take a thousand times too large.
   const int places = kind != ColumnKind::Decimals ? int(rnd.below(5)) : companionDecimals ? int(rnd.below(7)) : 3;
@@ -312,8 +312,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         break;
       }
       case ColumnKind::LateQuotes:
-        row.push_back(textCell(r == 1199   ? "size 12\" screen, said \"red, blue\" now"
-                               : r == 1299 ? "\"quoted\" at its start"
+        row.push_back(textCell(r == 1039   ? "size 12\" screen, said \"red, blue\" now"
+                               : r == 1069 ? "\"quoted\" at its start"
                                            : "item " + std::to_string(r % 40)));
         break;
       case ColumnKind::MissingFirstRow:

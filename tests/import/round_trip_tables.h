@@ -70,8 +70,8 @@ enum class ColumnKind : uint8_t {
   // Days and times in ISO 8601's basic form (20141013T000000), as a house-sales table writes
   // them, every fourth at another time than midnight.
   BasicDateTimes,
-  // 1,500 rows of words, a quote in a text first on row 1,200 (size 12" screen, said "red, blue"
-  // now), far past the first thousand lines: R's write.table writes its first \" there.
+  // 1,100 rows of words, a quote in a text first on row 1,040 (size 12" screen, said "red, blue"
+  // now), past the first thousand lines: R's write.table writes its first \" there.
   LateQuotes,
   // Decimals whose first row holds missing values alone, the companion's too, each written as the
   // writer writes a missing value (NA, "", "."), the column missing on a later row as well: a

@@ -625,7 +625,7 @@ const SeedTable kSeedTables[] = {
     {"NumpySavetxtHeader", ColumnKind::Negatives, true, 0},
     {"NumpySavetxtNoteAndHeader", ColumnKind::Decimals, true, 1},
     {"NumpySavetxtNoCommentMark", ColumnKind::Decimals, true, 0},
-    // R's write.table whose first \" comes far past the first thousand lines, tab and comma.
+    // R's write.table whose first \" comes past the first thousand lines, tab and comma.
     {"RWriteTableTabEscapes", ColumnKind::LateQuotes, true, 0},
     {"RWriteTableEscapes", ColumnKind::LateQuotes, false, 1},
     {"CrOnlySpreadsheetCsv", ColumnKind::LateQuotes, true, 1},

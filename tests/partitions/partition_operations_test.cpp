@@ -1,6 +1,7 @@
 // The dimension partition: display order, part operations, storing and reopening, the partition
 // as a new dimension, and the partition after a dimension removal.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,7 +73,7 @@ protected:
     startEmptyPartition(1);
     m044SortDimensionValues();
     path = (std::filesystem::temp_directory_path() /
-            ("partition-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            ("partition-" + std::to_string(::getpid()) + "-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
              ".cub"))
                .string();
   }

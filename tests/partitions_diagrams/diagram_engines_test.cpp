@@ -2,6 +2,7 @@
 // the geometry edits and their bounds, the header block after a save and a reload, the drawing
 // of the records by part, the grab test and the centre moves.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -622,7 +623,7 @@ protected:
     f.measures = {ImportFixture::Measure{"X", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
                   ImportFixture::Measure{"Y", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
     buildCube(f);
-    path = (std::filesystem::temp_directory_path() / "diagram-store.cub").string();
+    path = (std::filesystem::temp_directory_path() / ("diagram-store-" + std::to_string(::getpid()) + ".cub")).string();
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);

@@ -1,6 +1,7 @@
 // The sunflower settings windows on a cube written to a file: W80's colour roles, grid, symbols
 // and scale mode, W77's glyph colours and edge switch, and W85's bin size and brushed display,
 // each choice checked in the file's bytes and in the redraws of the current SV.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -60,7 +61,7 @@ protected:
     gCube.Header.Choices.FixedMeasure = 2;
     gCube.Header.Choices.BaseVertical = 0;
     path = (std::filesystem::temp_directory_path() /
-            ("sunflower-display-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            ("sunflower-display-" + std::to_string(::getpid()) + "-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
              ".cub"))
                .string();
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });

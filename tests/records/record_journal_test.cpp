@@ -46,7 +46,8 @@ void writeBytesTo(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 // A scratch folder holding the file `kName` and its journal's place, emptied afterwards.
 struct JournalFolder {
-  explicit JournalFolder(const char* name) : folder(std::filesystem::temp_directory_path() / name) {
+  explicit JournalFolder(const char* name)
+      : folder(std::filesystem::temp_directory_path() / (name + ("-" + std::to_string(::getpid())))) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

@@ -1,5 +1,6 @@
 #include "shell/locator.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,7 +18,7 @@ class LocatorTest : public ::testing::Test {
 protected:
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("locator-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("locator-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root);
     base = root.string() + "/";

@@ -1,6 +1,7 @@
 // Storing subsets: add and change with their evaluation and the whole-cube write, the texts of the
 // definition windows, the active and brush rules and the layout of the definition picture.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,7 @@ protected:
   void SetUp() override {
     installSixRecordCube();
     path = (std::filesystem::temp_directory_path() /
-            ("subset-storage-" +
+            ("subset-storage-" + std::to_string(::getpid()) + "-" +
              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".cub"))
                .string();
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });

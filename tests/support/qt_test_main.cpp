@@ -7,6 +7,21 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 
+namespace {
+
+// A run that is one shard of several (GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX, as CTest runs a
+// long executable) has chosen its cases once its program starts. A test that runs itself again
+// in a process of its own names its one case there, which that process must run, whatever shard
+// its parent was.
+class ShardChosen : public testing::EmptyTestEventListener {
+  void OnTestProgramStart(const testing::UnitTest&) override {
+    qunsetenv("GTEST_TOTAL_SHARDS");
+    qunsetenv("GTEST_SHARD_INDEX");
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A test that needs a screen of a desktop's size runs itself again on an offscreen screen of
   // its own ("offscreen:configfile=..."); every other run gets the plain offscreen screen.
@@ -15,6 +30,7 @@ int main(int argc, char** argv) {
   pinFonts();
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new ShardChosen);
   ModalDriver::setUnderTest(true);
   ModalDriver::setFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
   const int result = RUN_ALL_TESTS();
