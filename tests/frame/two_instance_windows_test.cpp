@@ -20,6 +20,7 @@
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form090_scatter_plot.h"
 #include "other_program.h"
+#include "partition_parts.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
@@ -805,23 +806,6 @@ void addInW103(const OtherChange& other) {
   EXPECT_TRUE(shown) << "W103 closed with its Add";
 }
 
-// The Partition Dimensions SV with two parts of the first dimension's values, ready for W195's Add.
-void partInPartitionDimensionsSV() {
-  for (const std::string part : {"P1", "P2"}) {
-    Form199& parts = form<Form199>();
-    parts.Text1->setText(part);
-    int key = KeyCode::Return;
-    parts.Text1_KeyDown(key, 0);
-    Form197& values = form<Form197>();
-    ASSERT_GE(values.List1->ListCount(), 2);
-    for (int row = 0; row < values.List1->ListCount(); ++row)
-      values.List1->setSelected(row, part == "P1" ? row == 0 : row > 0);
-    values.List1_Click();
-    values.AssignButton->click();
-  }
-  QCoreApplication::processEvents();
-}
-
 // W202's Add: W202 stays open saying so, and the windows behind it (W141 and W142 among them)
 // show the cube as the file holds it, the main window naming the other's change.
 void addInW202(const OtherChange& other) {
@@ -865,7 +849,7 @@ struct DialogCase {
 const DialogCase kDialogs[] = {
     {"W145 Add Measure", SV::Functions, &defineInFunctionsSV, &addInW145},
     {"W103 Cube Slides", SV::SingleScatterPlot, [] {}, &addInW103},
-    {"W202 Add Dimension", SV::PartitionDimensions, &partInPartitionDimensionsSV, &addInW202, false},
+    {"W202 Add Dimension", SV::PartitionDimensions, &assignTwoPartsInPartitionDimensionsSV, &addInW202, false},
 };
 
 // A dialog's Add whose store takes in what another program stored shows its change as the same

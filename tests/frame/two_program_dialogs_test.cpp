@@ -28,6 +28,7 @@
 #include "measures/ui/form106_define_function.h"
 #include "measures/ui/form145_add_measure.h"
 #include "other_program.h"
+#include "partition_parts.h"
 #include "partitions/ui/form116_name_regions.h"
 #include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
@@ -288,23 +289,6 @@ void measureDefined() {
   QCoreApplication::processEvents();
 }
 
-// The Partition Dimensions SV with two parts of the first dimension's values, ready for W195's Add.
-void twoPartsAssigned() {
-  for (const std::string part : {"P1", "P2"}) {
-    Form199& parts = form<Form199>();
-    parts.Text1->setText(part);
-    int key = KeyCode::Return;
-    parts.Text1_KeyDown(key, 0);
-    Form197& values = form<Form197>();
-    ASSERT_GE(values.List1->ListCount(), 2);
-    for (int row = 0; row < values.List1->ListCount(); ++row)
-      values.List1->setSelected(row, part == "P1" ? row == 0 : row > 0);
-    values.List1_Click();
-    values.AssignButton->click();
-  }
-  QCoreApplication::processEvents();
-}
-
 void slidesWindow(std::function<void(Form103&)> inside) {
   ModalDriver::script<Form103>(103, std::move(inside));
   form<MDIForm1>().SlidesButton->click();
@@ -420,7 +404,7 @@ const StoringDialog kStoringDialogs[] = {
        });
      },
      [](const CubeRecord& c) { return c.Header.SlideCount == 0 && c.Header.LastSlideId == 1; }},
-    {"W202 from W195", SV::PartitionDimensions, &twoPartsAssigned,
+    {"W202 from W195", SV::PartitionDimensions, &assignTwoPartsInPartitionDimensionsSV,
      [](const std::function<void()>& others) {
        addInW202(others);
        form<Form195>().AddButton->click();
