@@ -958,12 +958,9 @@ void noteTextsMadeOne(const BuildWork& w, int32_t records) {
   std::sort(made.begin(), made.end(), [](const TextsMadeOne& a, const TextsMadeOne& b) { return a.column < b.column; });
 }
 
-// R's write.csv quotes every text and writes a missing one as a bare NA; a logical column it
-// writes TRUE, FALSE and a bare NA. Where a text dimension's other texts are all quoted, or are
-// all TRUE and FALSE, its bare NA are missing values, said; elsewhere (a plain file's "NA", the
-// code of Namibia) it is the value "NA", one with a quoted "NA", unsaid. Decided once every field
-// of the column is numbered, for a bare NA may come before the first quoted text. The labels
-// after the one set aside move down by one.
+// A text dimension's bare NA read by bareNaReading: missing, said, or the value "NA", one with a
+// quoted "NA", unsaid. Decided once every field of the column is numbered, for a bare NA may come
+// before the first quoted text. The labels after the one set aside move down by one.
 void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
   const size_t k = size_t(d - 1);
   const ValueNumbering& values = w.all.values[k];
@@ -973,15 +970,17 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
   ValueNotes& notes = buildReadNotes.values;
   const auto counted = std::find_if(notes.bareNa.begin(), notes.bareNa.end(),
                                     [&](const ValueCount& v) { return v.column == column; });
-  bool logicals = labels.size() > 1;
-  for (size_t n = 0; n < labels.size() && logicals; ++n)
-    logicals = int32_t(n + 1) == bare || labels[n] == "TRUE" || labels[n] == "FALSE" || labels[n] == "True" ||
-               labels[n] == "False" || labels[n] == "true" || labels[n] == "false";
-  const bool besideQuoted = w.all.quotedTexts[k] != 0 && w.all.bareTexts[k] == 0;
+  BareNaWriting writing;
+  writing.quotedTexts = w.all.quotedTexts[k] != 0;
+  writing.bareTexts = w.all.bareTexts[k] != 0;
+  for (size_t n = 0; n < labels.size(); ++n)
+    if (int32_t(n + 1) != bare) (isLogicalText(labels[n]) ? writing.logicals : writing.otherTexts) = true;
+  const BareNaReading reading = bareNaReading(writing);
   int32_t* const numbers = gImportRecordValueNumbers.column(d);
-  if (logicals || besideQuoted) {
+  if (reading != BareNaReading::Value) {
     if (counted != notes.bareNa.end())
-      (logicals ? notes.bareNaBesideLogicals : notes.bareNaBesideQuotedTexts).push_back(*counted);
+      (reading == BareNaReading::MissingBesideLogicals ? notes.bareNaBesideLogicals : notes.bareNaBesideQuotedTexts)
+          .push_back(*counted);
     for (int32_t r = 0; r < records; ++r)
       if (numbers[r] == bare) numbers[r] = 0;
       else if (numbers[r] > bare) --numbers[r];

@@ -229,6 +229,11 @@ struct ColumnEvidence {
   // it where a text without blanks comes after one with them (only those labels are looked up,
   // so that the read of a column with no blank at a text's end costs nothing more).
   TrimmedTexts trimmed;
+  // Its fields NA written without quotes (R's missing text and logical), the first one's line,
+  // and how its other texts are written: what the build makes of those NA (bareNaReading).
+  int32_t bareNa = 0;
+  int32_t firstBareNaLine = 0;
+  BareNaWriting naWriting;
 };
 
 namespace {
@@ -653,6 +658,31 @@ constexpr size_t kMostTrimmedLabels = 65536;
   if (e.trimmed.labels.size() < kMostTrimmedLabels || e.trimmed.labels.contains(t)) e.trimmed.note(t, field, line);
 }
 
+// A field noted for what a bare NA of its column is, `quoted` where the file writes it in quotes.
+void noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32_t line) {
+  // Bare texts other than TRUE and FALSE make every bare NA of the column the value "NA", whatever
+  // follows: most columns are so after a field or two, and cost one test a field from then on.
+  const BareNaWriting& writing = e.naWriting;
+  if (writing.bareTexts && writing.otherTexts) [[likely]]
+    return;
+  // A quoted text tells no more once one is met beside a text that is no TRUE or FALSE.
+  if (quoted && writing.quotedTexts && writing.otherTexts) return;
+  const std::string_view t = trimBlanks(field);
+  if (t.empty()) return;
+  if (!quoted && t == "NA") {
+    if (e.bareNa++ == 0) e.firstBareNaLine = line;
+    return;
+  }
+  e.naWriting.note(t, quoted);
+}
+
+// A line's fields noted so; `quoted`, one flag a field, empty for a line without quotes.
+void noteNaWritings(std::vector<ColumnEvidence>& evidence, const std::vector<std::string_view>& fields,
+                    const std::vector<uint8_t>& quoted, int32_t line) {
+  const size_t n = std::min(fields.size(), evidence.size());
+  for (size_t k = 0; k < n; ++k) noteNaWriting(evidence[k], fields[k], k < quoted.size() && quoted[k] != 0, line);
+}
+
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line, const ColumnEvidence* before = nullptr) {
   const std::string_view t = trimBlanks(field);
   if (!t.empty()) [[likely]] {
@@ -837,6 +867,9 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   }
   to.otherMarks += later.otherMarks;
   if (!later.trimmed.labels.empty()) to.trimmed.add(later.trimmed);
+  if (to.bareNa == 0) to.firstBareNaLine = later.firstBareNaLine;
+  to.bareNa += later.bareNa;
+  to.naWriting.add(later.naWriting);
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -889,12 +922,13 @@ bool lineOneDecimalComma(int16_t delimiterChoice) { return delimiterChoice == 1 
 
 void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
               LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
-              std::string& scratch, std::vector<std::string_view>& fields) {
+              std::string& scratch, std::vector<std::string_view>& fields, std::vector<uint8_t>& quoted) {
   if (line.empty()) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
   LineDecoding how;
   std::string decoded;
+  quoted.clear();
   if (!splitPlainLine(line, splitting.plain, fields)) {
     scratch.assign(line);
     noteZeroBytes(evidence, scratch, number, splitting);
@@ -906,10 +940,11 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
       decoded = textOfFileLine(scratch, splitting.encoding, how);
       text = &decoded;
     }
-    splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields);
+    splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields, nullptr, &quoted);
   }
   const size_t n = std::min(fields.size(), evidence.size());
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
+  noteNaWritings(evidence, fields, quoted, number);
   if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
   if (lineOne.active()) [[unlikely]] lineOne.note(fields.data(), fields.size());
 }
@@ -1193,6 +1228,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     FileSystem::TextFileReader reader(path);
     std::string decoded;
     std::vector<std::string_view> fields;
+    std::vector<uint8_t> quoted;  // per field of a line, 1 where written in quotes
     const LineSplitting splitting{delimiter, removeQuotes, escape, {delimiter, delimiter != '\t'}, encoding};
     uint64_t done = 0;
     int32_t line = 0;
@@ -1333,16 +1369,18 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         // Its fields as the sample reads them, noted apart: the file's first record where they
         // read so.
         std::string header = *text;
-        splitDelimitedLine(header, delimiter, removeQuotes, escape, fields);
+        splitDelimitedLine(header, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
         lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice));
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
+        noteNaWritings(headerEvidence, fields, quoted, number);
         continue;
       }
-      splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields);
+      splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
       const size_t n = std::min(fields.size(), evidence.size());
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
+      noteNaWritings(evidence, fields, quoted, number);
       if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
       if (lineOne.active()) lineOne.note(fields.data(), fields.size());
     }
@@ -1370,10 +1408,11 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         partLineOnes[k] = lineOne.noneNoted();
         std::string scratch;
         std::vector<std::string_view> partFields;
+        std::vector<uint8_t> partQuoted;
         const LineBlock& block = blocks[k];
         for (size_t i = 0; i < block.lines.size(); ++i)
           noteLine(parts[k], evidence, partTallies[k], partLineOnes[k], block.lines[i], block.lineNumber(i), splitting,
-                   scratch, partFields);
+                   scratch, partFields, partQuoted);
       });
       for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
@@ -1512,6 +1551,9 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstZeroByteLine = e.firstZeroByteLine;
     c.codedTexts = e.codedTexts;
     c.textsMadeOne = textsMadeOneOf(e.trimmed, int16_t(k + 1));
+    c.bareNa = e.bareNa;
+    c.firstBareNaLine = e.firstBareNaLine;
+    c.bareNaAs = bareNaReading(e.naWriting);
     c.firstCodedText = e.firstCodedText.text;
     c.firstCodedLine = e.firstCodedText.line;
     // Numbers of eight digits that are days made most of the column's texts: read as dates, said.

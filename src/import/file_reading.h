@@ -133,6 +133,12 @@ struct ColumnReading {
   // blanks are cut): what W4 says of a Character column, as the build says it of a dimension.
   std::optional<TextsMadeOne> textsMadeOne;
 
+  // Its fields NA written without quotes and the first one's line, and what the build makes of
+  // them (bareNaReading): what W4 says of a Character column, as the build says it of a dimension.
+  int32_t bareNa = 0;
+  int32_t firstBareNaLine = 0;
+  BareNaReading bareNaAs = BareNaReading::Value;
+
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 
   // A short mark of punctuation alone ("?", "*") that the column writes more than once and no

@@ -1095,6 +1095,43 @@ MessagePart textsMadeOnePart(const TextsMadeOne& made, const std::string& quoted
           " made one by blanks cut"};
 }
 
+bool isLogicalText(std::string_view text) {
+  return text == "TRUE" || text == "FALSE" || text == "True" || text == "False" || text == "true" || text == "false";
+}
+
+void BareNaWriting::note(std::string_view text, bool quoted) {
+  (quoted ? quotedTexts : bareTexts) = true;
+  (isLogicalText(text) ? logicals : otherTexts) = true;
+}
+
+void BareNaWriting::add(const BareNaWriting& later) {
+  quotedTexts = quotedTexts || later.quotedTexts;
+  bareTexts = bareTexts || later.bareTexts;
+  logicals = logicals || later.logicals;
+  otherTexts = otherTexts || later.otherTexts;
+}
+
+BareNaReading bareNaReading(const BareNaWriting& writing) {
+  if (writing.logicals && !writing.otherTexts) return BareNaReading::MissingBesideLogicals;
+  if (writing.quotedTexts && !writing.bareTexts) return BareNaReading::MissingBesideQuotedTexts;
+  return BareNaReading::Value;
+}
+
+std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const std::string& quotedName) {
+  const std::string place = "(first: line " + lineText(bare.firstLine) + ", column " + vbFormat(bare.column, "##,##0") +
+                            ", \"" + bare.first + "\")";
+  const std::string what =
+      reading == BareNaReading::MissingBesideLogicals
+          ? " NA in a column of TRUE and FALSE, as R writes a missing logical " + place + ": stored as missing"
+          : " NA written without quotes in a column whose texts are all quoted, as R writes a missing text " + place +
+                ": stored as missing; a quoted \"NA\" stays a value";
+  return countText(bare.count, " value", " values") + " of " + quotedName + (bare.count == 1 ? " is" : " are") + what;
+}
+
+MessagePart bareNaPart(int32_t count, const std::string& quotedName) {
+  return {" " + countText(count, " NA of ", " NAs of "), quotedName, " missing"};
+}
+
 std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column)) {
   std::vector<std::string> lines;
   for (const int16_t column : notes.brokenUtf16Names)
@@ -1114,12 +1151,9 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as missing");
   for (const ValueCount& v : notes.bareNaBesideQuotedTexts)
-    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
-                    " NA written without quotes in a column whose texts are all quoted, as R writes a missing text " +
-                    place(v) + ": stored as missing; a quoted \"NA\" stays a value");
+    lines.push_back(bareNaNoteLine(v, BareNaReading::MissingBesideQuotedTexts, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNaBesideLogicals)
-    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
-                    " NA in a column of TRUE and FALSE, as R writes a missing logical " + place(v) + ": stored as missing");
+    lines.push_back(bareNaNoteLine(v, BareNaReading::MissingBesideLogicals, nameOf(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " " + textInQuotes(v.first) + ", the column's one mark beside its numbers, read as its mark for a missing number " +
@@ -1216,7 +1250,7 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
     words(countText(n, " NA text", " NA texts"));
   for (const std::vector<ValueCount>* bare : {&notes.bareNaBesideQuotedTexts, &notes.bareNaBesideLogicals})
     for (const ValueCount& v : *bare)
-      parts.push_back({" " + countText(v.count, " NA of ", " NAs of "), quoted(v.column), " missing"});
+      parts.push_back(bareNaPart(v.count, quoted(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", textInQuotes(v.first),
                      v.count == 1 ? " mark missing" : " marks missing"});

@@ -140,6 +140,28 @@ void fieldsWithTabsAsBlanks(std::string_view line, char delimiter, std::vector<i
 // codes"): every field counted, over the whole file.
 std::string codedTextsNoteLine(const ValueCount& texts, const std::string& quotedName);
 MessagePart codedTextsPart(int32_t count, const std::string& quotedName);
+// How a text column writes a bare NA beside its other texts, gathered field by field (W4's
+// reading of the whole file) or from its labels (the build): R's write.csv quotes every text and
+// writes a missing one as a bare NA, and writes a logical column TRUE, FALSE and a bare NA.
+struct BareNaWriting {
+  bool quotedTexts = false;  // a text written in double quotes (a quoted "NA" too)
+  bool bareTexts = false;    // a text written without them, bare NA aside
+  bool logicals = false;     // a text TRUE or FALSE (True, true ...), bare NA aside
+  bool otherTexts = false;   // a text that is none of those, bare NA aside
+  // Notes one trimmed text, not empty, that is not a bare NA.
+  void note(std::string_view text, bool quoted);
+  void add(const BareNaWriting& later);
+};
+bool isLogicalText(std::string_view text);
+// What a bare NA of such a column is: missing, said, beside texts that are all quoted or in a
+// column of TRUE and FALSE; elsewhere (a plain file's "NA", the code of Namibia) the value "NA",
+// one with a quoted "NA", unsaid. The one rule of the build and of what W4 says of a column.
+enum class BareNaReading { Value, MissingBesideQuotedTexts, MissingBesideLogicals };
+BareNaReading bareNaReading(const BareNaWriting& writing);
+// The note of a column's bare NA read as missing (`reading` not Value), as the build and W4 say
+// it, and its few words for a bar (" 1 NA of "town" missing").
+std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const std::string& quotedName);
+MessagePart bareNaPart(int32_t count, const std::string& quotedName);
 // The note of a column's fields that hold a zero byte, as the build and a refused build say it.
 std::string zeroBytesNoteLine(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine);
 // Counts a value of `column` in `line` into `counts` (one entry per column, in the order met).

@@ -598,6 +598,16 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       if (check.message.empty()) check.message = part.text(), check.parts = {part};
       check.tip += (check.tip.empty() ? "" : "\n") + textsMadeOneNoteLine(*column.textsMadeOne, name);
     }
+  // Its bare NA that the build stores as missing (R's missing texts and logicals), said as it will.
+  if (variable >= 1 && variable <= gVariableCount && !gTextFilePath.empty() && reading.path == gTextFilePath)
+    if (const ColumnReading& column = reading.column(variable);
+        column.bareNa > 0 && column.bareNaAs != BareNaReading::Value) {
+      const std::string name = textInQuotes(gVariableNames(variable));
+      const MessagePart part = bareNaPart(column.bareNa, name);
+      if (check.message.empty()) check.message = part.text(), check.parts = {part};
+      const ValueCount bare{variable, column.bareNa, column.firstBareNaLine, 0, "NA"};
+      check.tip += (check.tip.empty() ? "" : "\n") + bareNaNoteLine(bare, column.bareNaAs, name);
+    }
   return check;
 }
 

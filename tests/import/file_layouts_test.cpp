@@ -1734,14 +1734,19 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   // W4 says of each Character column what the build says: numbers or dates read as text, with
   // the same first text and line.
   // Its texts with characters kept as codes are counted over the whole file, field by field, as
-  // the build counts them.
+  // the build counts them, and so are its bare NA read as missing (R's missing texts and logicals).
+  const auto saysBareNa = [](const std::string& line) {
+    return line.find(" NA written without quotes in a column whose texts are all quoted") != std::string::npos ||
+           line.find(" NA in a column of TRUE and FALSE") != std::string::npos;
+  };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
     if (gVariableTypes(v) != kCharacterType) continue;
     std::istringstream tip(checkSampleCharacter(v).tip);
     for (std::string line; std::getline(tip, line);)
       w4.push_back(line.find(" characters a cube has no byte for ") != std::string::npos ||
-                           line.find(" became one with a text written otherwise ") != std::string::npos
+                           line.find(" became one with a text written otherwise ") != std::string::npos ||
+                           saysBareNa(line)
                        ? line
                        : " (column " + std::to_string(v) + "): " + line);
   }
@@ -1751,7 +1756,7 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
         line.find("looks like a date but is read as text") != std::string::npos)
       build.push_back(line.substr(line.find(" (column ")));
     else if (line.find(" characters a cube has no byte for ") != std::string::npos ||
-             line.find(" became one with a text written otherwise ") != std::string::npos)
+             line.find(" became one with a text written otherwise ") != std::string::npos || saysBareNa(line))
       build.push_back(line);
   std::sort(w4.begin(), w4.end());
   std::sort(build.begin(), build.end());

@@ -1065,8 +1065,8 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
 // W4 says of a column what the build will say of it, as soon as it opens: the first column's
 // note without a click, NA apart from texts that are no number or no date, each counted over the
 // whole file with its first line (past the sample's 1,000 data lines too), a date typed month
-// first among day-first ones wherever it stands, and the delimiter taken where the lines hold
-// another.
+// first among day-first ones wherever it stands, the delimiter taken where the lines hold
+// another, and R's bare NA of a text or logical column read as missing.
 TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
   form<MDIForm1>();
   m001FillSVList();
@@ -1120,6 +1120,20 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        {"name,P>|z|,x", "A|B,1,2", "C,3,4"},
        " Split at Comma, not Pipe",
        R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
+      // R quotes every text and writes a missing one as a bare NA, a logical TRUE, FALSE and a
+      // bare NA: missing, as the build stores and says it; a plain file's NA is a value, unsaid.
+      {"R's bare NA beside quoted texts",
+       {R"x("town","rain")x", R"x("Oslo",1.5)x", "NA,2.5"},
+       R"x( 1 NA of "town" missing)x",
+       R"x(1 value of "town" is NA written without quotes in a column whose texts are all quoted, as R writes a missing text (first: line 3, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+      {"R's bare NA among TRUE and FALSE",
+       {R"x("wet","rain")x", "TRUE,1.5", "NA,2.5", "FALSE,0"},
+       R"x( 1 NA of "wet" missing)x",
+       R"x(1 value of "wet" is NA in a column of TRUE and FALSE, as R writes a missing logical (first: line 3, column 1, "NA"): stored as missing)x"},
+      {"a plain file's NA beside texts",
+       {"town,rain", "Oslo,1.5", "NA,2.5"},
+       "",
+       ""},
       // The line is said by W56 and W3's buttons; W4 opens on the first column's note.
       {"a line naming the delimiter above the header",
        {"sep=;", "rain;town", "1,5;A", "2;B"},

@@ -334,6 +334,8 @@ const ImportBarRow kRows[] = {
        texts.push_back(inParts({backslashQuotesPart({kMany, "\"5\\\" screen\""})}));
        texts.push_back(inParts({backslashQuotesPart({kMany, "\"say \\\"red\\\" " + kWordsName + "\""})}));
        texts.push_back(inParts({textsMadeOnePart(TextsMadeOne{1, kMany, 2, " lead", "lead", "lead"}, "\"pressure_hpa\"")}));
+       texts.push_back(inParts({bareNaPart(kMany, "\"town\"")}));
+       texts.push_back(inParts({bareNaPart(kMany, "\"" + kOneWordName + "\"")}));
        return texts;
      }},
     {"W56Refusals", 56, BAR(Form056),
