@@ -875,29 +875,53 @@ size_t countsOfLine(std::string_view line, char delimiter, QuoteEscape escape) {
   return numbers;
 }
 
+// Lines[0..count) joined into records, the first split into its fields: what both judgements of
+// a line over the records below it start from.
+struct LineOverRecords {
+  JoinedRecords records;
+  std::string prepared;                 // the first record's text as split
+  std::vector<std::string_view> names;  // its fields, into `prepared`
+  char delimiter = ',';
+  QuoteEscape escape = QuoteEscape::Doubled;
+  // Calls each(fields) for every record below the first that holds more than blanks.
+  template <class Each>
+  void forEachBelow(Each each) const {
+    std::string preparedRecord;
+    std::vector<std::string_view> fields;
+    for (size_t r = 1; r < records.texts.size(); ++r) {
+      if (trimBlanks(records.texts[r]).empty()) continue;
+      splitBare(records.texts[r], delimiter, escape, preparedRecord, fields);
+      each(fields);
+    }
+  }
+};
+
+// False where the lines make no record below the first.
+bool lineOverRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape, LineOverRecords& out) {
+  joinRecords(lines, count, delimiter, escape, out.records);
+  if (out.records.texts.size() < 2) return false;
+  out.delimiter = delimiter;
+  out.escape = escape;
+  splitBare(out.records.texts.front(), delimiter, escape, out.prepared, out.names);
+  return true;
+}
+
 // The record at lines[0] names the columns the records below it make: over each column most of
 // whose values are numbers or dates it writes a word or nothing (an index's column, as pandas
 // heads it), and a word over one at least; a number or a date over such a column is a value.
 bool namesOverRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
-  JoinedRecords records;
-  joinRecords(lines, count, delimiter, escape, records);
-  if (records.texts.size() < 2) return false;
-  std::string prepared;
-  std::vector<std::string_view> fields;
-  splitBare(records.texts.front(), delimiter, escape, prepared, fields);
-  const std::vector<std::string_view> names = fields;
+  LineOverRecords top;
+  if (!lineOverRecords(lines, count, delimiter, escape, top)) return false;
+  const std::vector<std::string_view>& names = top.names;
   std::vector<size_t> values(names.size(), 0);
   std::vector<size_t> counted(names.size(), 0);
-  std::string preparedRecord;
-  for (size_t r = 1; r < records.texts.size(); ++r) {
-    if (trimBlanks(records.texts[r]).empty()) continue;
-    splitBare(records.texts[r], delimiter, escape, preparedRecord, fields);
+  top.forEachBelow([&](const std::vector<std::string_view>& fields) {
     for (size_t k = 0; k < fields.size() && k < names.size(); ++k) {
       if (fields[k].empty() || countsNeitherWay(fields[k])) continue;
       ++counted[k];
       if (isValueText(fields[k])) ++values[k];
     }
-  }
+  });
   bool word = false;
   for (size_t k = 0; k < names.size(); ++k) {
     if (values[k] * 2 <= counted[k] || counted[k] == 0) continue;
@@ -912,14 +936,9 @@ bool namesOverRecords(const std::string_view* lines, size_t count, char delimite
 // rule reads them (pandas' "0,1,2,3"; percentiles "5,25,50"), written as names are: no exponent,
 // few places (numpy's "1.000000000000000000e+00" is a record).
 bool numbersOverRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
-  JoinedRecords records;
-  joinRecords(lines, count, delimiter, escape, records);
-  if (records.texts.size() < 2) return false;
-  std::string prepared;
-  std::vector<std::string_view> fields;
-  splitBare(records.texts.front(), delimiter, escape, prepared, fields);
-  const std::vector<std::string_view> names = fields;
-  std::string preparedRecord;
+  LineOverRecords top;
+  if (!lineOverRecords(lines, count, delimiter, escape, top)) return false;
+  const std::vector<std::string_view>& names = top.names;
   const bool writtenAsNames = std::all_of(names.begin(), names.end(), [](std::string_view n) {
     const size_t point = n.find('.');
     return n.find_first_of("eE") == std::string_view::npos && (point == std::string_view::npos || n.size() - point <= 4);
@@ -927,11 +946,7 @@ bool numbersOverRecords(const std::string_view* lines, size_t count, char delimi
   const std::vector<std::string> numberNames(names.begin(), names.end());
   LineOneEvidence below = lineOneEvidenceOf(numberNames, false);
   if (!writtenAsNames || below.shape != LineOneEvidence::Shape::Rising) return false;
-  for (size_t r = 1; r < records.texts.size(); ++r) {
-    if (trimBlanks(records.texts[r]).empty()) continue;
-    splitBare(records.texts[r], delimiter, escape, preparedRecord, fields);
-    below.note(fields.data(), fields.size());
-  }
+  top.forEachBelow([&](const std::vector<std::string_view>& fields) { below.note(fields.data(), fields.size()); });
   return numbersNameColumns(numberNames, below);
 }
 
