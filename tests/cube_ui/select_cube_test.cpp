@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -180,13 +181,22 @@ TEST_F(SelectCubeTest, ALinkLeftOutOfTheListIsNamedInTheMessageBar) {
 
 // W13's list follows its folder when it is shown again: a cube moved out of the folder by another
 // program goes from the list, and a link whose cube came back is listed again, whether the user
-// comes back to W13 from another window of the program or to the program from another.
+// comes back to W13 from another window of the program, to the program from another, or to the
+// Select Cube SV from another SV.
 TEST_F(SelectCubeTest, TheListFollowsItsFolderWhenShownAgain) {
   struct Way {
     const char* name;
-    void (*showAgain)();
+    std::function<void()> showAgain;
+    bool startsAnew = false;  // the windows made again, their message bars empty
   };
   const Way kWays[] = {
+      {"Select Cube left for another SV and started again", [this] {
+         for (const int n : {58, 13, 79})
+           if (Form* w = FormRegistry::find(n)) w->Unload();
+         QCoreApplication::processEvents();
+         startSelectCube();
+       },
+       true},
       {"W13 activated after W58", [] {
          form<Form058>().SetFocus();
          form<Form013>().SetFocus();
@@ -224,7 +234,9 @@ TEST_F(SelectCubeTest, TheListFollowsItsFolderWhenShownAgain) {
     form<Form013>().showMessage(" Said before", gNoticeBackColour, gNoticeForeColour);
     way.showAgain();
     EXPECT_EQ(listed(), "Back.CUBE, Kept.CUBE");
-    EXPECT_EQ(message(), " Said before");
+    if (!way.startsAnew) {
+      EXPECT_EQ(message(), " Said before");
+    }
 
     for (const std::string& gone : {cubes + "Kept.CUBE", cubes + "Back.CUBE", elsewhere + "Moved.CUBE",
                                     elsewhere + "Back.CUBE"})
