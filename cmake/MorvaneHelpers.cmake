@@ -83,10 +83,10 @@ function(morvane_program_libraries out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# One test executable for the *.cpp files of the calling folder, run by CTest as one test: one
-# process runs all its cases, as a developer runs it, instead of a process per case (starting a
-# window test's process costs more than most of its cases). A failure prints GoogleTest's report
-# of the executable, which names each failed case. Window tests run offscreen.
+# The tests of an executable as CTest runs them: as one test, one process running all its cases,
+# as a developer runs it, instead of a process per case (starting a window test's process costs
+# more than most of its cases). A failure prints GoogleTest's report of the executable, which names
+# each failed case. Window tests (QT) run offscreen.
 # SPLIT names GoogleTest cases ("Suite.Case") that take long enough to be worth a process of
 # their own: each runs as the test <name>_<Case>, the rest as <name>, so that CTest can run them
 # side by side.
@@ -94,34 +94,17 @@ endfunction()
 # one, each a process that runs every n-th case (GoogleTest's own sharding): an executable of many
 # cases is shared among the processors with no list to keep, a new case falling into a shard by
 # itself. A shard names its cases in its output; `<name> --gtest_filter=...` runs one alone.
-function(morvane_test name)
-  cmake_parse_arguments(ARG "QT" "SHARDS" "DEPENDS;SPLIT" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE -O0)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
-  # The code under test runs as optimised as in the program. A template function or inline
-  # function that the program calls out of line (a string's assign, a fill of an array of
-  # strings) is compiled into the tests as well, unoptimised, and the linker keeps the first copy
-  # it meets: the test's, whose objects come first. Given first, the program's libraries give
-  # theirs: the import's tests ran four times faster so.
-  morvane_program_libraries(program_libraries ${ARG_DEPENDS})
-  if(program_libraries)
-    set(first "-Wl,--whole-archive")
-    foreach(lib IN LISTS program_libraries)
-      list(APPEND first "$<TARGET_FILE:${lib}>")
-    endforeach()
-    list(APPEND first "-Wl,--no-whole-archive")
-    target_link_options(${name} PRIVATE ${first})
-  endif()
-  set(environment "")
+# ENVIRONMENT adds variables to every test's own.
+function(morvane_add_tests name executable)
+  cmake_parse_arguments(ARG "QT" "SHARDS" "SPLIT;ENVIRONMENT" ${ARGN})
+  set(environment ${ARG_ENVIRONMENT})
   if(ARG_QT)
-    set(environment "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
+    list(APPEND environment QT_QPA_PLATFORM=offscreen MORVANE_TEST=1)
   endif()
   set(rest "")
   foreach(case IN LISTS ARG_SPLIT)
     string(REGEX REPLACE "^.*\\." "" short "${case}")
-    add_test(NAME ${name}_${short} COMMAND ${name} --gtest_filter=${case})
+    add_test(NAME ${name}_${short} COMMAND ${executable} --gtest_filter=${case})
     # Started first, since a fresh build has no record of how long each test takes.
     set_tests_properties(${name}_${short} PROPERTIES COST 1000)
     if(environment)
@@ -138,7 +121,7 @@ function(morvane_test name)
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})
       math(EXPR number "${shard} + 1")
-      add_test(NAME ${name}_${number} COMMAND ${name} ${filter})
+      add_test(NAME ${name}_${number} COMMAND ${executable} ${filter})
       set(shard_environment ${environment} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
       # The shards of a long executable are the longest tests: started before the others, they do
       # not end alone on one processor after every other test.
@@ -146,7 +129,7 @@ function(morvane_test name)
         ENVIRONMENT "${shard_environment}")
     endforeach()
   else()
-    add_test(NAME ${name} COMMAND ${name} ${filter})
+    add_test(NAME ${name} COMMAND ${executable} ${filter})
     if(ARG_SPLIT)
       # The rest of an executable that needed splitting is the longest of its tests: started
       # before its parts, it does not end alone on one processor after every other test.
@@ -156,12 +139,85 @@ function(morvane_test name)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
     endif()
   endif()
+endfunction()
+
+# A test executable of the given sources; QT for window tests, DEPENDS the libraries it tests.
+function(morvane_test_executable name)
+  cmake_parse_arguments(ARG "QT" "" "DEPENDS;SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -O0)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
+  # The code under test runs as optimised as in the program. A template function or inline
+  # function that the program calls out of line (a string's assign, a fill of an array of
+  # strings) is compiled into the tests as well, unoptimised, and the linker keeps the first copy
+  # it meets: the test's, whose objects come first. Given first, the program's libraries give
+  # theirs: the import's tests ran four times faster so.
+  morvane_program_libraries(program_libraries ${ARG_DEPENDS})
+  if(program_libraries)
+    set(first "-Wl,--whole-archive")
+    foreach(lib IN LISTS program_libraries)
+      list(APPEND first "$<TARGET_FILE:${lib}>")
+    endforeach()
+    list(APPEND first "-Wl,--no-whole-archive")
+    target_link_options(${name} PRIVATE ${first})
+  endif()
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE morvane_test_qt_main)
     morvane_use_qt_pch(${name} TEST)
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE morvane_test_main)
     morvane_pch_target(morvane_test_pch test_pch.h TEST LIBS GTest::gtest)
     target_precompile_headers(${name} REUSE_FROM morvane_test_pch)
   endif()
+endfunction()
+
+# One test executable for the *.cpp files of the calling folder, run as its tests (QT, DEPENDS,
+# SHARDS and SPLIT as above).
+function(morvane_test name)
+  cmake_parse_arguments(ARG "QT" "SHARDS" "DEPENDS;SPLIT" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(qt "")
+  if(ARG_QT)
+    set(qt QT)
+  endif()
+  morvane_test_executable(${name} ${qt} DEPENDS ${ARG_DEPENDS} SOURCES ${sources})
+  morvane_add_tests(${name} ${name} ${qt} SHARDS ${ARG_SHARDS} SPLIT ${ARG_SPLIT})
+endfunction()
+
+# One test executable for the files of several folders, each of which adds its own with
+# morvane_test_folder (QT and DEPENDS as above). Compiling test code has a large cost for each
+# unity batch whatever its length (the precompiled header loaded, the headers of the program
+# parsed, every inline function of Qt, GoogleTest and the standard library that the batch uses
+# generated once more): forty-odd executables of one short batch each cost twice the compile time
+# of the same files in batches of thirty-two. Folders whose tests run in the same environment share
+# an executable; a folder's own files then share their unity batches with the folders beside them,
+# so file-local names must be unique across the group, not only within the folder. The tests still
+# run folder by folder, each folder's in processes of their own (morvane_test_folder), so that no
+# test meets what another folder's tests left behind.
+function(morvane_test_group name)
+  cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
+  set(qt "")
+  if(ARG_QT)
+    set(qt QT)
+  endif()
+  morvane_test_executable(${name} ${qt} DEPENDS ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES MORVANE_TEST_QT "${ARG_QT}")
+  target_compile_definitions(${name} PRIVATE MORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds the *.cpp files of the calling folder to the test group ${group} and runs them as the tests
+# <folder>_tests (SHARDS and SPLIT as above): the group's executable runs only the cases written in
+# this folder's files when MORVANE_TEST_FOLDER names it (tests/support/test_folder.h).
+function(morvane_test_folder group)
+  cmake_parse_arguments(ARG "" "SHARDS" "SPLIT" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  target_sources(${group} PRIVATE ${sources})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  get_target_property(qt ${group} MORVANE_TEST_QT)
+  set(qt_flag "")
+  if(qt)
+    set(qt_flag QT)
+  endif()
+  morvane_add_tests(${folder}_tests ${group} ${qt_flag} SHARDS ${ARG_SHARDS} SPLIT ${ARG_SPLIT}
+    ENVIRONMENT MORVANE_TEST_FOLDER=${folder})
 endfunction()

@@ -4,10 +4,9 @@
 #include "brushing/default_palettes.h"
 #include "platform/runtime/errors.h"
 #include "shell/colour_table.h"
+#include "../support/test_bytes.h"
 
 namespace {
-
-int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 class ColourCodes : public ::testing::Test {
 protected:
@@ -22,17 +21,17 @@ TEST_F(ColourCodes, LookupAndClamp) {
     int32_t colour;
   };
   const LookupCase cases[] = {
-      {"101 black", 101, 101, rgb(0, 0, 0)},
-      {"107 white", 107, 107, rgb(255, 255, 255)},
-      {"602 dark red", 602, 602, rgb(192, 0, 0)},
+      {"101 black", 101, 101, colourValue(0, 0, 0)},
+      {"107 white", 107, 107, colourValue(255, 255, 255)},
+      {"602 dark red", 602, 602, colourValue(192, 0, 0)},
       {"807", 807, 807, 255 + 256 * 255 + 65536 * 192},
-      {"1008 dark green", 1008, 1008, rgb(0, 83, 0)},
-      {"305 is row 3 column 5", 305, 305, rgb(126, 125, 160)},
-      {"0 clamped to 101", 0, 101, rgb(0, 0, 0)},
-      {"100 clamped to 101", 100, 101, rgb(0, 0, 0)},
-      {"negative clamped to 101", -5, 101, rgb(0, 0, 0)},
-      {"1009 clamped to 1008", 1009, 1008, rgb(0, 83, 0)},
-      {"large clamped to 1008", 32000, 1008, rgb(0, 83, 0)},
+      {"1008 dark green", 1008, 1008, colourValue(0, 83, 0)},
+      {"305 is row 3 column 5", 305, 305, colourValue(126, 125, 160)},
+      {"0 clamped to 101", 0, 101, colourValue(0, 0, 0)},
+      {"100 clamped to 101", 100, 101, colourValue(0, 0, 0)},
+      {"negative clamped to 101", -5, 101, colourValue(0, 0, 0)},
+      {"1009 clamped to 1008", 1009, 1008, colourValue(0, 83, 0)},
+      {"large clamped to 1008", 32000, 1008, colourValue(0, 83, 0)},
   };
   for (const LookupCase& c : cases) {
     int16_t code = c.code;
@@ -83,7 +82,7 @@ TEST_F(ColourCodes, DefaultPalettes) {
       EXPECT_EQ(c.state.DefaultColours(s), m018GetPaletteColour(code)) << c.name << " slot " << s;
     }
   }
-  EXPECT_EQ(gBrushSymbolPalettes.DefaultColours(2), rgb(255, 255, 0));
+  EXPECT_EQ(gBrushSymbolPalettes.DefaultColours(2), colourValue(255, 255, 0));
 }
 
 TEST(PaletteKind, FromTheSV) {

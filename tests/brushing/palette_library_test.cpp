@@ -18,6 +18,7 @@
 #include "platform/runtime/errors.h"
 #include "records/record_file.h"
 #include "shell/colour_table.h"
+#include "../support/test_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,6 @@ std::string paletteTestPath() { return gPaletteTestPath; }
 std::vector<uint8_t> paletteFileBytes() {
   std::ifstream in(gPaletteTestPath, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-int16_t i16At(const std::vector<uint8_t>& bytes, size_t offset) {
-  int16_t v = 0;
-  std::memcpy(&v, bytes.data() + offset, sizeof v);
-  return v;
 }
 
 void setCurrentCodes(PaletteKind kind, std::initializer_list<int16_t> codes) {

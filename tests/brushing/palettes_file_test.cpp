@@ -13,6 +13,7 @@
 #include "records/record_writer.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
+#include "../support/test_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -21,16 +22,6 @@ namespace {
 std::string gTestPalettesPath;
 std::string testPalettesPath() { return gTestPalettesPath; }
 std::string unreachablePath() { return "/proc/no/such/folder/PalettesFile.QDX"; }
-
-std::vector<uint8_t> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 template <typename T>
 T at(const std::vector<uint8_t>& bytes, size_t offset) {

@@ -22,6 +22,7 @@
 #include "cube_loading_support.h"
 #include "cube_on_disk.h"
 #include "in_place_kill.h"
+#include "../support/test_bytes.h"
 
 namespace {
 
@@ -297,11 +298,6 @@ std::string leftoverOfAWriteKilledAt(const std::string& path, SaveOptions::InPla
   const std::string leftover = leftoverPathOf(path);
   std::filesystem::rename(journalPathOf(path), leftover);
   return leftover;
-}
-
-void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // A complete journal of the cube `name`, of the length of the file at `path`, whose one place holds

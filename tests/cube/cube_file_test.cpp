@@ -15,16 +15,12 @@
 #include "shell/error_report_text.h"
 #include "shell/processing_progress.h"
 #include "subsets/record_list_state.h"
+#include "../support/cube_bytes.h"
+#include "../support/test_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> cubeBytes(const CubeRecord& cube) {
-  RecordWriter w;
-  writeCubeRecord(w, cube);
-  return w.takeBytes();
-}
 
 CubeRecord readBytes(const std::vector<uint8_t>& bytes) {
   RecordReader r(bytes, "test.CUBE");
@@ -33,11 +29,6 @@ CubeRecord readBytes(const std::vector<uint8_t>& bytes) {
   return cube;
 }
 
-int16_t i16At(const std::vector<uint8_t>& b, size_t offset) {
-  int16_t v;
-  std::memcpy(&v, b.data() + offset, 2);
-  return v;
-}
 int32_t i32At(const std::vector<uint8_t>& b, size_t offset) {
   int32_t v;
   std::memcpy(&v, b.data() + offset, 4);

@@ -378,12 +378,12 @@ const BehindTheBackCase kBehindTheBack[] = {
      }},
 };
 
-struct ClickCase {
+struct JournalClickCase {
   const char* name;
   void (*click)();
 };
 
-const ClickCase kClicks[] = {
+const JournalClickCase kClicks[] = {
     {"Active (the header alone)",
      [] {
        gCube.Header.SampleChoice = 4;
@@ -399,7 +399,7 @@ const ClickCase kClicks[] = {
 
 TEST_F(CubeLoadingTest, AFileChangedBehindTheProgramsBackGetsTheWholeCubeUnderItsName) {
   for (const BehindTheBackCase& b : kBehindTheBack) {
-    for (const ClickCase& k : kClicks) {
+    for (const JournalClickCase& k : kClicks) {
       SCOPED_TRACE(std::string(b.name) + ", " + k.name);
       const std::string path = openFreshCube("open.CUBE");
       b.change(path, folder);
@@ -488,7 +488,7 @@ const StaleCase kStale[] = {
 };
 
 // The second instance's click; none: the first instance's own, a change equal to the one cut off.
-const ClickCase kSecondClicks[] = {
+const JournalClickCase kSecondClicks[] = {
     {"the change cut off, made again", nullptr},
     {"a rename of another length",
      [] {
@@ -505,7 +505,7 @@ const ClickCase kSecondClicks[] = {
 TEST_F(CubeLoadingTest, AWriteThatFindsTheJournalOfACutOffWriteDealsWithItFirst) {
   InPlaceOptionsGuard guard;
   for (const StaleCase& k : kStale) {
-    for (const ClickCase& c : kSecondClicks) {
+    for (const JournalClickCase& c : kSecondClicks) {
       SCOPED_TRACE(std::string(k.name) + "; then " + c.name);
       const std::string path = openFreshCube("shared.CUBE");
       std::string message;

@@ -222,6 +222,16 @@ TEST(OldReleaseLayouts, FieldsLieAtTheirOffsets) {
 // ---- the steps ----
 
 TEST(ReleaseConversion, Step21To22) {
+  // The conversion takes the current palettes' colours. The test sets its own and puts the
+  // program's back when it ends, however it ends: a later test builds new cubes with them.
+  struct PalettesKept {
+    decltype(gDataAreaColourCodes) dataArea = gDataAreaColourCodes;
+    decltype(gSeparationPaletteCodes) separation = gSeparationPaletteCodes;
+    ~PalettesKept() {
+      gDataAreaColourCodes = dataArea;
+      gSeparationPaletteCodes = separation;
+    }
+  } kept;
   gDataAreaColourCodes.items = {101, 102, 107, 108, 103, 104};
   gSeparationPaletteCodes.items = {101, 403, 905, 601, 704, 201, 505, 608, 104};
   const CubeRecord22 c = to22(cube21());

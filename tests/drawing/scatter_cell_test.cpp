@@ -73,7 +73,8 @@ protected:
 TEST_F(ScatterCell, MatchesTheGoldenPicture) {
   picture->Cls();
   drawCell(*picture);
-  EXPECT_TRUE(matchesGoldenPicture(picture->image(), MORVANE_TEST_SOURCE_DIR "/golden/scatter_cell.png"));
+  EXPECT_TRUE(matchesGoldenPicture(picture->image(),
+                                   MORVANE_SOURCE_DIR "/tests/drawing/golden/scatter_cell.png"));
 }
 
 TEST_F(ScatterCell, MetafileShowsTheSamePicture) {

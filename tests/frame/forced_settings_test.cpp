@@ -49,6 +49,7 @@
 #include "plots/sunflower/sunflower_settings.h"
 #include "plots/zspace/zspace_settings.h"
 #include "workspaces/current_sv.h"
+#include "../support/test_bytes.h"
 
 namespace {
 
@@ -61,14 +62,9 @@ protected:
   }
 };
 
-std::vector<char> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 CubeRecord storedCube(const std::string& path) {
-  const std::vector<char> bytes = fileBytes(path);
-  RecordReader reader(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
+  const std::vector<uint8_t> bytes = fileBytes(path);
+  RecordReader reader(bytes, path);
   CubeRecord cube;
   readCubeRecord(reader, cube);
   return cube;
@@ -187,7 +183,7 @@ TEST_F(WholeProgramTest, ForcedOptionsAreShownAndDrawnWithButTheUsersChoiceStays
   for (const ForcedOptionRow& row : rows) {
     SCOPED_TRACE(row.name);
     ASSERT_NO_FATAL_FAILURE(chooseSV(row.sv));
-    const std::vector<char> before = fileBytes(path);
+    const std::vector<uint8_t> before = fileBytes(path);
     bool ran = false;
     ModalDriver::script(row.window, [&](Form& f) {
       ran = true;

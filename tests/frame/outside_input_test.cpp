@@ -71,9 +71,9 @@ protected:
 };
 
 // The make-cube tool on `text`: its exit status and what it said.
-std::pair<int, std::string> runMakeCube(const std::string& text, const std::string& cube) {
+std::pair<int, std::string> makeCubeWithTool(const std::string& text, const std::string& cube) {
   QProcess tool;
-  tool.start(MORVANE_MAKE_CUBE, {QString::fromStdString(text), QString::fromStdString(cube)});
+  tool.start(MORVANE_MAKE_CUBE_TOOL, {QString::fromStdString(text), QString::fromStdString(cube)});
   if (!tool.waitForFinished(20000)) {
     tool.kill();
     tool.waitForFinished();
@@ -96,7 +96,7 @@ TEST_F(OutsideInputTest, EveryReaderEndsWithinItsBoundsAndSaysWhy) {
     EXPECT_EQ(gSampleLineCount, 0);
   };
   auto toolSays = [&](const std::string& said) {
-    const auto [status, err] = runMakeCube(textPath, folder + "/out.CUBE");
+    const auto [status, err] = makeCubeWithTool(textPath, folder + "/out.CUBE");
     EXPECT_EQ(status, 1) << err;
     EXPECT_NE(err.find(said), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(folder + "/out.CUBE"));

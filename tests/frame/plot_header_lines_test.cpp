@@ -43,13 +43,13 @@ std::string longNamesCubeText() {
   return text;
 }
 
-struct PlacedText {
+struct HeaderText {
   std::string text;
   float left = 0, right = 0, top = 0;  // twips
 };
 
 // The texts of a window's plot exported at the size of its picture.
-std::vector<PlacedText> exportedTexts(Form& f, int16_t number, const MetafilePlot& row) {
+std::vector<HeaderText> exportedTexts(Form& f, int16_t number, const MetafilePlot& row) {
   float width = float(f.ScaleWidth()), height = float(f.ScaleHeight());
   if (row.PictureWidth && row.PictureHeight) {
     width = *row.PictureWidth;
@@ -60,7 +60,7 @@ std::vector<PlacedText> exportedTexts(Form& f, int16_t number, const MetafilePlo
   }
   const std::vector<char> bytes = saveMetafileBytes(number, width, height, width, height);
   EXPECT_EQ(gMetafileExportFailure, "") << "W" << number;
-  std::vector<PlacedText> texts;
+  std::vector<HeaderText> texts;
   // The reference point at 36 and the text cell's bounds at 8, in pixels of 15 twips.
   for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW))
     texts.push_back({utf8TextOf(r), float(r.i(36)) * 15, float(r.i(16)) * 15, float(r.i(40)) * 15});
@@ -144,14 +144,14 @@ TEST_F(PlotHeaderLines, ALongNameIsCutWithAMarkBeforeWhatStandsBesideIt) {
       const int16_t number = int16_t(f->Number() == 194 ? 188 : f->Number());
       const MetafilePlot* plot = metafilePlot(number);
       if (!plot || !m019MetafileExportRefusal(number).empty()) continue;
-      const std::vector<PlacedText> texts = exportedTexts(*f, number, *plot);
-      for (const PlacedText& line : texts) {
+      const std::vector<HeaderText> texts = exportedTexts(*f, number, *plot);
+      for (const HeaderText& line : texts) {
         if (!isHeaderLine(line.text) || !namesALongName(line.text)) continue;
         SCOPED_TRACE("W" + std::to_string(number) + " \"" + line.text + "\"");
         lineSeen = true;
         dimensionSeen |= line.text.starts_with(" Dimension ");
         EXPECT_TRUE(line.text.ends_with("\u2026")) << "a long name without the mark";
-        for (const PlacedText& beside : texts) {
+        for (const HeaderText& beside : texts) {
           if (beside.top == line.top && beside.left > line.left) {
             EXPECT_LE(line.right, beside.left) << "runs under \"" << beside.text << "\"";
           }

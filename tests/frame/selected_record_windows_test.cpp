@@ -46,7 +46,7 @@ bool clickAPlottedPoint() {
   return false;
 }
 
-struct SelectedRecordRow {
+struct SelectedRecordWindowRow {
   const char* name;
   SV sv;
   bool (*openRecord)();
@@ -54,7 +54,7 @@ struct SelectedRecordRow {
 
 // Every road to the Selected Record window: each plot that answers a click on a point with its
 // record, and the Subsets SV's record list.
-constexpr SelectedRecordRow kSelectedRecordRows[] = {
+constexpr SelectedRecordWindowRow kSelectedRecordRows[] = {
     {"SingleScatterPlot_W24", SV::SingleScatterPlot, &clickAPlottedPoint<Form024>},
     {"DoubleScatterPlot_W25", SV::DoubleScatterPlot, &clickAPlottedPoint<Form025>},
     {"Separation_W66", SV::Separation, &clickAPlottedPoint<Form066>},
@@ -99,7 +99,7 @@ TEST_F(SelectedRecordWindows, TheWindowGoesWithTheSVThatOpenedIt) {
     startAfresh(next);
     const std::set<int> nextAlone = shownWindowNumbers();
     ASSERT_FALSE(nextAlone.contains(35)) << svKeyText(next);
-    for (const SelectedRecordRow& row : kSelectedRecordRows) {
+    for (const SelectedRecordWindowRow& row : kSelectedRecordRows) {
       if (row.sv == next) continue;
       SCOPED_TRACE(std::string(row.name) + " then " + std::string(svKeyText(next)));
       startAfresh(row.sv);

@@ -935,7 +935,7 @@ TEST_F(StartupTest, TheMakeCubeToolRecordsInTheProgramsList) {
   const std::string text = writeFile("rain.csv", "Town,Rain\nBern,3.5\nChur,12\n");
   const std::string cube = writeFile("rain.CUBE", "an older cube");
   QProcess tool;
-  tool.start(MORVANE_MAKE_CUBE, {QString::fromStdString(text), QString::fromStdString(cube)});
+  tool.start(MORVANE_MAKE_CUBE_TOOL, {QString::fromStdString(text), QString::fromStdString(cube)});
   ASSERT_TRUE(tool.waitForFinished(30000));
   ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
   EXPECT_TRUE(std::filesystem::is_regular_file(list)) << "nothing recorded in " << list;

@@ -14,10 +14,10 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "records/record_file.h"
+#include "../support/test_bytes.h"
 
 namespace {
 
-uint32_t bitsOf(float v) { return std::bit_cast<uint32_t>(v); }
 
 class Construction : public ImportFolder {
 protected:

@@ -11,7 +11,7 @@
 
 namespace {
 std::string gDataFolder;
-std::string dataFolder() { return gDataFolder; }
+std::string savedLocationsDataFolder() { return gDataFolder; }
 
 class SavedLocationsFile : public ::testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
     std::filesystem::remove_all(gDataFolder);
     std::filesystem::create_directories(gDataFolder);
     m_saved = gSpecialFolderFinders;
-    gSpecialFolderFinders.localAppData = &dataFolder;
+    gSpecialFolderFinders.localAppData = &savedLocationsDataFolder;
   }
   void TearDown() override {
     gSpecialFolderFinders = m_saved;

@@ -68,7 +68,7 @@ struct ImportBarRow {
   std::function<std::vector<BarMessage>()> messages;
 };
 
-#define BAR(F) [] { return form<F>().MessageBar.get(); }
+#define IMPORT_BAR(F) [] { return form<F>().MessageBar.get(); }
 
 // The columns of the file the notes name: every one long.
 void nameColumns() {
@@ -261,8 +261,8 @@ std::vector<BarMessage> noTextRefusals() {
   return messages;
 }
 
-const ImportBarRow kRows[] = {
-    {"W3Refusals", 3, BAR(Form003),
+const ImportBarRow kImportBarRows[] = {
+    {"W3Refusals", 3, IMPORT_BAR(Form003),
      [] {
        std::vector<BarMessage> texts;
        for (const char* t : {kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected", " No text file specified",
@@ -272,17 +272,17 @@ const ImportBarRow kRows[] = {
          texts.push_back(words(t));
        return texts;
      }},
-    {"W3RefusalsNamingTheFile", 3, BAR(Form003),
+    {"W3RefusalsNamingTheFile", 3, IMPORT_BAR(Form003),
      [] {
        return textFileRefusals((std::filesystem::temp_directory_path() /
                                 ("morvane-bar-fit-" + std::to_string(::getpid())) / longName("Quarterly exports 2026 "))
                                    .string());
      }},
-    {"W3SavedReadOnlyCube", 3, BAR(Form003),
+    {"W3SavedReadOnlyCube", 3, IMPORT_BAR(Form003),
      [] {
        return std::vector<BarMessage>{{{}, "", " Changes to read-only cube saved to ", "/home/user/Documents/" + kWordsName + "/" + kOneWordName + ".CUBE"}};
      }},
-    {"W4Refusals", 4, BAR(Form004),
+    {"W4Refusals", 4, IMPORT_BAR(Form004),
      [] {
        std::vector<BarMessage> texts;
        for (const std::string& t : {std::string(" No text file specified"), tooManyFieldsMessage(24001),
@@ -300,9 +300,9 @@ const ImportBarRow kRows[] = {
        texts.push_back(words(unreadNumbersMessage(unreadText(true))));
        return texts;
      }},
-    {"W4RefusalsOfAFileThatIsNoText", 4, BAR(Form004), [] { return noTextRefusals(); }},
-    {"W56RefusalsOfAFileThatIsNoText", 56, BAR(Form056), [] { return noTextRefusals(); }},
-    {"W4ColumnChecks", 4, BAR(Form004),
+    {"W4RefusalsOfAFileThatIsNoText", 4, IMPORT_BAR(Form004), [] { return noTextRefusals(); }},
+    {"W56RefusalsOfAFileThatIsNoText", 56, IMPORT_BAR(Form056), [] { return noTextRefusals(); }},
+    {"W4ColumnChecks", 4, IMPORT_BAR(Form004),
      [] {
        std::vector<BarMessage> texts;
        texts.push_back(inParts(numericCheckParts(kMany, 0, "")));
@@ -338,7 +338,7 @@ const ImportBarRow kRows[] = {
        texts.push_back(inParts({bareNaPart(kMany, "\"" + kOneWordName + "\"")}));
        return texts;
      }},
-    {"W56Refusals", 56, BAR(Form056),
+    {"W56Refusals", 56, IMPORT_BAR(Form056),
      [] {
        std::vector<BarMessage> texts;
        for (const std::string& t : {std::string(kCsvFileNotFoundMessage), std::string(kNoMeasuresMessage),
@@ -349,7 +349,7 @@ const ImportBarRow kRows[] = {
          texts.push_back(words(t));
        return texts;
      }},
-    {"W56EachReadNote", 56, BAR(Form056),
+    {"W56EachReadNote", 56, IMPORT_BAR(Form056),
      [] {
        nameColumns();
        std::vector<BarMessage> texts;
@@ -358,7 +358,7 @@ const ImportBarRow kRows[] = {
      }},
     // A file's mark for its missing numbers beside other notes, for one column and two, with
     // counts of every length: the mark stays whole, and the notes after it give way.
-    {"W56ShortValuesStayWhole", 56, BAR(Form056),
+    {"W56ShortValuesStayWhole", 56, IMPORT_BAR(Form056),
      [] {
        nameColumns();
        std::vector<BarMessage> texts;
@@ -378,7 +378,7 @@ const ImportBarRow kRows[] = {
      }},
     // The links a folder's list leaves out, in W13 Select Cube File (as in W1): names as long as a
     // file's may be, targets of long paths, several links.
-    {"W13LinksLeftOut", 13, BAR(Form013),
+    {"W13LinksLeftOut", 13, IMPORT_BAR(Form013),
      [] {
        const std::filesystem::path folder =
            std::filesystem::temp_directory_path() / ("morvane-bar-fit-" + std::to_string(::getpid())) / "links";
@@ -405,7 +405,7 @@ const ImportBarRow kRows[] = {
        linksOf({{longCube, longCube}});
        return texts;
      }},
-    {"W56EveryReadNoteAtOnce", 56, BAR(Form056),
+    {"W56EveryReadNoteAtOnce", 56, IMPORT_BAR(Form056),
      [] {
        nameColumns();
        return std::vector<BarMessage>{inParts(importReadNotesParts(everyNote()))};
@@ -524,7 +524,7 @@ TEST_P(ImportBarFit, EveryMessageReadsWholeOrKeepsItsPoint) {
   for (const std::string& c : cut.texts) ADD_FAILURE() << c;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, ImportBarFit, testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Bars, ImportBarFit, testing::ValuesIn(kImportBarRows),
                          [](const testing::TestParamInfo<ImportBarRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

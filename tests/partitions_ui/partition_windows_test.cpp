@@ -45,6 +45,7 @@
 #include "platform/runtime/colour_names.h"
 #include "shell/screen_metrics.h"
 #include "../support/empty_subset.h"
+#include "../support/test_bytes.h"
 
 namespace {
 
@@ -239,10 +240,6 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   EXPECT_FALSE(w.AddButton->Enabled());
 }
 
-std::vector<uint8_t> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Parts added as a dimension (W202) and that dimension removed again (W196, W149) give back the
 // cube file as it was before the partition was made, byte for byte: no stored partition of the

@@ -438,7 +438,8 @@ TEST_F(SeparationArrayWindows, TwoByTwoArrayWithTwoSeparatedValuesMatchesTheGold
   m033SeparateValue(3);
   m018PutSeparationData(separationDimensionInUse());
   m033InitForm162();
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w162_two_separated.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_arrays_ui/golden/w162_two_separated.png"));
 }
 
 // W41 opened where Show Solo and Show Others are forced (the Separation Array, whose cells each

@@ -56,28 +56,28 @@ TEST(MagnifyBoxToRange, RangeBoxIsTheMiddleEightyPercent) {
   EXPECT_FLOAT_EQ(b.Bottom, 4600);
 }
 
-struct SpanCase {
+struct MagnifySpanCase {
   const char* name;
   SelectionBox box;
   bool width, height;
 };
 
 TEST(MagnifyBoxToRange, TwoPixelRuleLeavesAnAxisAlone) {
-  const SpanCase cases[] = {
+  const MagnifySpanCase cases[] = {
       {"x 1015 to 5015 spans the width", boxAt(1015, 1400, 4000, 3200), true, false},
       {"x 1030 to 5030 does not", boxAt(1030, 1400, 4000, 3200), false, false},
       {"right edge two pixels short", boxAt(1000, 1400, 3985, 3200), false, false},
       {"the whole area spans both", boxAt(1000, 1000, 4015, 4015), true, true},
       {"y 1015 to 5015 spans the height", boxAt(1400, 1015, 3200, 4000), false, true},
   };
-  for (const SpanCase& c : cases) {
+  for (const MagnifySpanCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(magnifyBoxSpansWidth(c.box, kMagnifyArea, kMagnifyPixel), c.width);
     EXPECT_EQ(magnifyBoxSpansHeight(c.box, kMagnifyArea, kMagnifyPixel), c.height);
   }
 }
 
-struct GrabCase {
+struct MagnifyGrabCase {
   const char* name;
   float x, y;
   int16_t mode;
@@ -86,7 +86,7 @@ struct GrabCase {
 
 TEST(MagnifyBoxGrab, ZonesOfTheRangeBox) {
   const SelectionBox box = boxAt(1400, 1400, 3200, 3200);
-  const GrabCase cases[] = {
+  const MagnifyGrabCase cases[] = {
       {"30 twips left of the left edge", 1370, 2000, 4, 0, 0},
       {"31 twips left of it: nothing", 1369, 2000, 0, 0, 0},
       {"near the top-left corner", 1420, 1420, 8, 0, 0},
@@ -95,7 +95,7 @@ TEST(MagnifyBoxGrab, ZonesOfTheRangeBox) {
       {"bottom-right corner", 4590, 4590, 6, 0, 0},
       {"top edge from above", 3000, 1371, 1, 0, 0},
   };
-  for (const GrabCase& c : cases) {
+  for (const MagnifyGrabCase& c : cases) {
     SCOPED_TRACE(c.name);
     gBoxDragMode = -1;
     EXPECT_EQ(grabSelectionBox(box, c.x, c.y), c.mode);

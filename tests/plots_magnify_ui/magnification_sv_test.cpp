@@ -453,7 +453,8 @@ TEST_F(MagnificationSV, PlotWithTheBox) {
   startSV();
   form<Form100>().RangeButton_Click();
   Form101& w = form<Form101>();
-  EXPECT_TRUE(matchesGoldenPicture(grabWidget(w.Pic1->widget()), MORVANE_TEST_SOURCE_DIR "/golden/w101_box.png"));
+  EXPECT_TRUE(matchesGoldenPicture(grabWidget(w.Pic1->widget()),
+                                   MORVANE_SOURCE_DIR "/tests/plots_magnify_ui/golden/w101_box.png"));
   EXPECT_TRUE(saveScreenshot(w, QDir::temp().filePath("morvane_w101.png").toStdString()));
 }
 

@@ -147,7 +147,8 @@ TEST_F(ScatterArrayWindows, ThreeBasedCellsMatchTheGoldenPicture) {
   EXPECT_NEAR(w.RedFrameBox->Left(), gPlotArrayCellLefts(2) - 15, 15);
   EXPECT_TRUE(w.BlueBox->Visible());
   EXPECT_NEAR(w.BlueBox->Top(), gPlotArrayCellTops(3) - 15, 15);
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w137_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_matrix_ui/golden/w137_weather.png"));
 
   w.DirX[1]->setValue(true);
   EXPECT_EQ(gPlotArrayOrderDown, 1);

@@ -89,7 +89,8 @@ TEST_F(ScatterMatrixWindows, W38WithCorrelationsMatchesTheGoldenPicture) {
   EXPECT_EQ(gScatterMatrixDrawnSubset, 1);
   EXPECT_EQ(gMatrixCellGap, 120);
   EXPECT_EQ(gMatrixCellInset, 60);
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w38_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_matrix_ui/golden/w38_weather.png"));
 }
 
 // Clicks at the centre of a cell's data area.

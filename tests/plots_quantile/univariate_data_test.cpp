@@ -11,6 +11,7 @@
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "univariate_fixture.h"
+#include "../support/test_bytes.h"
 
 namespace {
 
@@ -271,11 +272,6 @@ const SelectedMedianRow kSelectedMedianRows[] = {
 
 class SelectedMedian : public testing::TestWithParam<SelectedMedianRow> {};
 
-uint32_t bitsOf(float v) {
-  uint32_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
-}
 
 // The order of the long sort, for any count: by the bits, negatives turned round, so -0 sorts
 // below +0 and NaN has a place (a comparison sort of a few values leaves both undecided).

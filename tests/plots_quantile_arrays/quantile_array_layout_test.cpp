@@ -17,7 +17,7 @@
 
 namespace {
 
-struct LayoutCase {
+struct QuantileArrayLayoutCase {
   const char* name;
   bool inside;
   bool picture;
@@ -29,7 +29,7 @@ struct LayoutCase {
   float grownPicWidth, grownPicHeight;  // 0: the window must not grow
 };
 
-const LayoutCase kLayoutCases[] = {
+const QuantileArrayLayoutCase kQuantileArrayLayoutCases[] = {
     {"FiveCellsInside", true, true, 2, 3, 6720, 6720, 660, 6525, 5955, 2115, 2932.5f, 75, 8, 9, 0, 0},
     {"FiveCellsOutside", false, true, 2, 3, 6720, 6720, 90, 6525, 6525, 2115, 3217.5f, 75, 8, 9, 0, 0},
     {"ThirtySixGrowToMinimum", true, true, 6, 6, 6720, 6720, 660, 7650, 7650, 1200, 1200, 30, 5, 6, 7845, 8415},
@@ -38,10 +38,10 @@ const LayoutCase kLayoutCases[] = {
     {"OneCellFillsArea", true, true, 1, 1, 6720, 6720, 660, 6525, 5955, 6525, 5955, 75, 8, 9, 0, 0},
 };
 
-class QuantileArrayLayout : public ::testing::TestWithParam<LayoutCase> {};
+class QuantileArrayLayout : public ::testing::TestWithParam<QuantileArrayLayoutCase> {};
 
 TEST_P(QuantileArrayLayout, AreaCellsAndScaledSizes) {
-  const LayoutCase& c = GetParam();
+  const QuantileArrayLayoutCase& c = GetParam();
   gTwipsPerPixel = 15;
   gArrayFormExtraWidth = 240;
   gArrayFormExtraHeight = 1200;
@@ -78,7 +78,7 @@ TEST_P(QuantileArrayLayout, AreaCellsAndScaledSizes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuantileArrayLayout, ::testing::ValuesIn(kLayoutCases),
+INSTANTIATE_TEST_SUITE_P(Cases, QuantileArrayLayout, ::testing::ValuesIn(kQuantileArrayLayoutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuantileArrayLayout, HistogramCellWidensToWholeBars) {

@@ -50,7 +50,8 @@ TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
   m015ResizeForm174();
   m015InitForm174();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w174_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_quantile_arrays_ui/golden/w174_weather.png"));
 }
 
 TEST_F(QuantileArrayPictures, W181HistogramsOfThreeMeasures) {
@@ -65,7 +66,8 @@ TEST_F(QuantileArrayPictures, W181HistogramsOfThreeMeasures) {
   m015ResizeForm181();
   m015InitForm181();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w181_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_quantile_arrays_ui/golden/w181_weather.png"));
 }
 
 }  // namespace

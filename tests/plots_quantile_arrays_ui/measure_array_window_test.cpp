@@ -34,6 +34,7 @@
 #include "../support/list_clicks.h"
 #include "../support/saved_metafile.h"
 #include "../drawing/emf_records.h"
+#include "../support/test_bytes.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ std::string measures(int m, int n) {
     text += ",7\n";
   }
   return text;
-}
-
-std::string fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class MeasureArrayTest : public QuantileCubeTest {
@@ -210,7 +206,7 @@ TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {
   m015PutUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   m015InitForm017();
   EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 6 cells . . .");
-  const std::string before = fileBytes(cube);
+  const std::vector<uint8_t> before = fileBytes(cube);
   m.List1->setListIndex(uniArrayInUse().LayoutChoice - 1);
   m.List1_Click();
   EXPECT_EQ(fileBytes(cube), before);

@@ -231,7 +231,8 @@ TEST_F(QuantileScatterWindows, W194MatchesTheGoldenPictureAndPlacesItsButtons) {
   // The SE panel is drawn last and leaves its data area behind.
   EXPECT_FLOAT_EQ(gDataAreaLeft, 4222.5f);
   EXPECT_FLOAT_EQ(gDataAreaWidth, 2617.5f);
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w194_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_quantile_scatter_ui/golden/w194_weather.png"));
 }
 
 TEST_F(QuantileScatterWindows, TheDesignPictureGivesTheDataAreasAndGridOfThePanels) {
@@ -315,16 +316,16 @@ TEST_F(QuantileScatterWindows, QuantilePlotLabelsOnlyWhereTheDataAreaIsOver900) 
   }
 }
 
-struct BarRow {
+struct QuantileScatterBarRow {
   const char* name;
   int16_t option;
   int16_t nwBars, seBars;
 };
-const BarRow kBarRows[] = {{"8 pixels", 1, 21, 19}, {"24 pixels", 5, 7, 6}};
+const QuantileScatterBarRow kBarRows[] = {{"8 pixels", 1, 21, 19}, {"24 pixels", 5, 7, 6}};
 
 TEST_F(QuantileScatterWindows, HistogramBarsFollowTheBarWidth) {
   gUnivariatePlotKind = 1;
-  for (const BarRow& row : kBarRows) {
+  for (const QuantileScatterBarRow& row : kBarRows) {
     gCube.Header.Quantile.BarWidthOption = row.option;
     gBarWidthPixels = m014BarWidthPixels(row.option);
     const std::vector<std::string> texts = drawnTexts();

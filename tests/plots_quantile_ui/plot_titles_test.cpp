@@ -31,16 +31,16 @@ std::string numberText(float v) {
   return text;
 }
 
-struct TitleRow {
+struct PlotTitleRow {
   const char* name;
   std::string measure;
   bool cut;  // the name does not fit between the end labels
 };
 
-class QuantilePlotTitles : public QuantileCubeTest, public testing::WithParamInterface<TitleRow> {};
+class QuantilePlotTitles : public QuantileCubeTest, public testing::WithParamInterface<PlotTitleRow> {};
 
 TEST_P(QuantilePlotTitles, W68StandsBetweenTheEndLabelsAndIsCutWithAMark) {
-  const TitleRow& row = GetParam();
+  const PlotTitleRow& row = GetParam();
   openCube(row.measure + ",Site\n121000000,a\n6042324000,b\n3000000000,c\n");
   ASSERT_NO_FATAL_FAILURE(startSV());
   const std::string least = numberText(gUnivariateMin), greatest = numberText(gUnivariateMax);
@@ -90,7 +90,7 @@ TEST_P(QuantilePlotTitles, W68StandsBetweenTheEndLabelsAndIsCutWithAMark) {
 
 // W67 writes its title under the data: a long name is cut with "…" within the data's width.
 TEST_P(QuantilePlotTitles, W67KeepsItsTitleOverTheData) {
-  const TitleRow& row = GetParam();
+  const PlotTitleRow& row = GetParam();
   openCube(row.measure + ",Site\n121000000,a\n6042324000,b\n3000000000,c\n");
   ASSERT_NO_FATAL_FAILURE(startSV());
   ClassMetafile m;
@@ -122,12 +122,12 @@ TEST_P(QuantilePlotTitles, W67KeepsItsTitleOverTheData) {
   EXPECT_LE(left + width, gUnivariateDataRight + 15) << title;
 }
 
-const TitleRow kTitleRows[] = {
+const PlotTitleRow kPlotTitleRows[] = {
     {"ShortNameWhole", "Rain", false},
     {"LongNameCut", "Precipitation at the northern stations of the upper valley in millimetres", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(SingleQuantilePlot, QuantilePlotTitles, testing::ValuesIn(kTitleRows),
-                         [](const testing::TestParamInfo<TitleRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SingleQuantilePlot, QuantilePlotTitles, testing::ValuesIn(kPlotTitleRows),
+                         [](const testing::TestParamInfo<PlotTitleRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

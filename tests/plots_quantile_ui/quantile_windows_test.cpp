@@ -70,8 +70,10 @@ TEST_F(QuantileCubeTest, SampleCubeMatchesTheGoldenPictures) {
   EXPECT_EQ(gActiveRecordCount, 2440);
   EXPECT_GT(gUnivariateValueCount, 2000);
   EXPECT_EQ(gHistogramCounted, 1);
-  EXPECT_TRUE(matchesGoldenPicture(form<Form067>().Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w67_weather.png"));
-  EXPECT_TRUE(matchesGoldenPicture(form<Form068>().Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w68_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(form<Form067>().Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_quantile_ui/golden/w67_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(form<Form068>().Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_quantile_ui/golden/w68_weather.png"));
 }
 
 TEST_F(QuantileCubeTest, W68IsFittedToWholeBars) {

@@ -202,7 +202,8 @@ TEST_F(ScatterScatterWindows, W193MatchesTheGoldenPictureAndPlacesItsButtons) {
   EXPECT_NEAR(w.RefreshButton->Left(), 3727.5, 15);
   EXPECT_NEAR(w.HelpButton->Left(), 4222.5, 15);
   EXPECT_NEAR(w.RefreshButton->Top(), 90, 15);
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w193_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_scatter_scatter_ui/golden/w193_weather.png"));
 }
 
 TEST_F(ScatterScatterWindows, TheStatusBlockNamesSubsetMeasuresAndDimension) {

@@ -429,7 +429,8 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
     ASSERT_EQ(gErrorOccurred, 0) << c.name << gErrorDescription << " in " << gCurrentProcName;
     EXPECT_GT(gLeftPlotHits.Count, 2000) << c.name;
     EXPECT_EQ(gLegendEntryCount, c.separatedStations == 0 ? 0 : c.separatedStations + 1) << c.name;
-    EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), QString(MORVANE_TEST_SOURCE_DIR) + c.file)) << c.name;
+    EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                     QString(MORVANE_SOURCE_DIR "/tests/plots_scatter_ui") + c.file)) << c.name;
   }
 }
 

@@ -39,7 +39,8 @@ TEST_F(SampleCubePlot, W24MatchesTheGoldenPicture) {
   EXPECT_EQ(gActiveRecordCount, 2440);
   EXPECT_GT(gPlotPointCount, 2000);  // the records with both measures
 
-  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w24_weather.png"));
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_scatter_ui/golden/w24_weather.png"));
 }
 
 }  // namespace

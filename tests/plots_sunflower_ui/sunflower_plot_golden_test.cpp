@@ -43,7 +43,8 @@ TEST_F(SunflowerPlotGolden, W84MatchesTheGoldenPicture) {
   const char* legend[] = {"", "Petal = 1 Obs.", "Petal = 6 Obs.", "Petal = 50 Obs.", "Petal = 300 Obs.",
                           "Petal = 1200 Obs."};
   for (int k = 1; k <= gSunflowerMaxDegree; ++k) EXPECT_EQ(gLegendEntryTexts(k), legend[k]) << k;
-  EXPECT_TRUE(matchesGoldenPicture(form<Form084>().Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w84_curve.png"));
+  EXPECT_TRUE(matchesGoldenPicture(form<Form084>().Pic1->image(),
+                                   MORVANE_SOURCE_DIR "/tests/plots_sunflower_ui/golden/w84_curve.png"));
 }
 
 TEST_F(SunflowerPlotGolden, AnEmfFileReadsBackAsTheScaledPlot) {

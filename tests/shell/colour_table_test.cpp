@@ -3,10 +3,9 @@
 #include <set>
 
 #include "shell/colour_table.h"
+#include "../support/test_bytes.h"
 
 namespace {
-
-int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 TEST(ColourTable, CellsOfKnownCodes) {
   m001InitColourTable();
@@ -15,13 +14,13 @@ TEST(ColourTable, CellsOfKnownCodes) {
     int32_t row, column, colour;
   };
   const CellCase cases[] = {
-      {"101 black", 1, 1, rgb(0, 0, 0)},
-      {"107 white", 1, 7, rgb(255, 255, 255)},
-      {"108 light blue", 1, 8, rgb(171, 197, 255)},
-      {"602 dark red", 6, 2, rgb(192, 0, 0)},
+      {"101 black", 1, 1, colourValue(0, 0, 0)},
+      {"107 white", 1, 7, colourValue(255, 255, 255)},
+      {"108 light blue", 1, 8, colourValue(171, 197, 255)},
+      {"602 dark red", 6, 2, colourValue(192, 0, 0)},
       {"807 light yellow", 8, 7, 255 + 256 * 255 + 65536 * 192},
-      {"403 blue", 4, 3, rgb(0, 0, 255)},
-      {"1008 dark green", 10, 8, rgb(0, 83, 0)},
+      {"403 blue", 4, 3, colourValue(0, 0, 255)},
+      {"1008 dark green", 10, 8, colourValue(0, 83, 0)},
   };
   for (const CellCase& c : cases) EXPECT_EQ(gPaletteColours(c.row, c.column), c.colour) << c.name;
 }

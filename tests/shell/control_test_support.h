@@ -16,6 +16,7 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
+#include "../support/test_bytes.h"
 
 namespace control_test {
 
@@ -74,11 +75,6 @@ private:
 };
 
 // Little-endian numbers and fixed texts at a byte offset of a record.
-inline int16_t i16At(const std::vector<uint8_t>& b, size_t offset) {
-  int16_t v;
-  std::memcpy(&v, b.data() + offset, sizeof v);
-  return v;
-}
 inline float f32At(const std::vector<uint8_t>& b, size_t offset) {
   float v;
   std::memcpy(&v, b.data() + offset, sizeof v);

@@ -19,6 +19,7 @@
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
+#include "../support/cube_bytes.h"
 
 namespace {
 
@@ -233,12 +234,6 @@ TEST_F(IndexSetCreation, DeletingTheOnlySetLeavesBothCountsZeroAndTheCubeReopens
 
 }  // namespace
 namespace {
-
-std::vector<uint8_t> cubeBytes(const CubeRecord& c) {
-  RecordWriter w;
-  writeCubeRecord(w, c);
-  return w.takeBytes();
-}
 
 // An index set made and deleted again leaves the cube's bytes as they were, but for the
 // identifier counter, which never goes back: no empty list of the deleted set stays behind.

@@ -6,6 +6,7 @@
 #include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   pinFonts();
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  runOnlyTheNamedTestFolder();
   testing::UnitTest::GetInstance()->listeners().Append(new ShardChosen);
   ModalDriver::setUnderTest(true);
   ModalDriver::setFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });

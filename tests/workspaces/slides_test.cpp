@@ -12,6 +12,7 @@
 #include "platform/runtime/text.h"
 #include "subsets/subset_references.h"
 #include "slides_fixture.h"
+#include "../support/test_bytes.h"
 
 namespace {
 
@@ -369,10 +370,6 @@ TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesNoSlideInTheFile) {
   EXPECT_EQ(disk.Header.LastSlideId, 3);
 }
 
-std::vector<uint8_t> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<size_t> differingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
   std::vector<size_t> at;

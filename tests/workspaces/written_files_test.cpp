@@ -40,7 +40,7 @@ constexpr const char* kWrittenFilesCsv =
     "Ridge Top,Highlands,20220315,0,-1.5,44.7\n";
 
 std::string writtenFilesGoldenPath(const std::string& name) {
-  return std::string(MORVANE_TEST_SOURCE_DIR) + "/golden/" + name;
+  return std::string(MORVANE_SOURCE_DIR "/tests/workspaces") + "/golden/" + name;
 }
 
 class WrittenFiles : public control_test::TemporaryAccount {

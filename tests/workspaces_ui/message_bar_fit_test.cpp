@@ -93,78 +93,78 @@ struct BarRow {
   std::function<std::vector<std::string>()> texts;
 };
 
-#define BAR(F, member) [] { return form<F>().member.get(); }
+#define MESSAGE_BAR(F, member) [] { return form<F>().member.get(); }
 
 // The texts each bar gives where the user must act. Where the program makes a text by a function
 // or keeps it in a constant, the row takes it from there; the others are the windows' own words.
-const BarRow kRows[] = {
-    {"W3TextFile", 3, BAR(Form003, MessageBar), [] { return std::vector<std::string>{kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected"}; }},
-    {"W4Variables", 4, BAR(Form004, MessageBar),
+const BarRow kMessageBarRows[] = {
+    {"W3TextFile", 3, MESSAGE_BAR(Form003, MessageBar), [] { return std::vector<std::string>{kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected"}; }},
+    {"W4Variables", 4, MESSAGE_BAR(Form004, MessageBar),
      [] {
        return std::vector<std::string>{" No text file specified", unstorableLabelsMessage(1234567),
                                        " Stopped: types guessed from 1,234,567,890 lines", kNoDelimiterMessage, kHeaderSplitAloneMessage,
                                        " NO measures: a cube cannot be created"};
      }},
-    {"W5SelectVariables", 5, BAR(Form005, StatusBar), [] { return std::vector<std::string>{" Select at least one variable"}; }},
-    {"W7DimensionsAndMeasures", 7, BAR(Form007, MessageBar),
+    {"W5SelectVariables", 5, MESSAGE_BAR(Form005, StatusBar), [] { return std::vector<std::string>{" Select at least one variable"}; }},
+    {"W7DimensionsAndMeasures", 7, MESSAGE_BAR(Form007, MessageBar),
      [] {
        return std::vector<std::string>{kNoDimensionChosenMessage,
                                        " Can be NO only if Meas = YES  (for Numeric data)",
                                        " Can be NO only if Dimen = YES  (for Numeric data)",
                                        " Dimen cannot be NO for Character data", " Meas cannot be YES for Character data"};
      }},
-    {"W8Measures", 8, BAR(Form008, MessageBar),
+    {"W8Measures", 8, MESSAGE_BAR(Form008, MessageBar),
      [] {
        return with(with(storedTextRefusals(kNameText), storedTextRefusals(kDescriptionText)),
                    {" This name is already being used", " You must input a name", " No Cube currently selected"});
      }},
-    {"W9Dimensions", 9, BAR(Form009, MessageBar),
+    {"W9Dimensions", 9, MESSAGE_BAR(Form009, MessageBar),
      [] {
        return with(with(storedTextRefusals(kNameText), storedTextRefusals(kDescriptionText)),
                    {" This name is already being used", " You must input a name", " No Cube currently selected"});
      }},
-    {"W16CubeNotes", 16, BAR(Form016, MessageBar), [] { return storedTextRefusals(kCubeNotesText); }},
-    {"W37CreateMetafile", 37, BAR(Form037, MessageBar), [] { return std::vector<std::string>{" A file name cannot contain \"/\""}; }},
-    {"W43DefineBooleanSubset", 43, BAR(Form043, MessageBar), [] { return std::vector<std::string>{" You must select exactly two subsets"}; }},
-    {"W51ProcessingStep", 51, BAR(Form051, StatusBar1), [] { return std::vector<std::string>{kWaitingForWriterText}; }},
-    {"W51ProcessingCount", 51, BAR(Form051, StatusBar2), [] { return std::vector<std::string>{kWaitingForWriterText2}; }},
-    {"W55SelectSubsetsForImport", 55, BAR(Form055, MessageBar), [] { return storedTextRefusals(kSubsetNameText); }},
-    {"W56BuildCube", 56, BAR(Form056, MessageBar), [] { return std::vector<std::string>{kCsvFileNotFoundMessage, kNoMeasuresMessage}; }},
-    {"W56BuildCubeRefusals", 56, BAR(Form056, MessageBar),
+    {"W16CubeNotes", 16, MESSAGE_BAR(Form016, MessageBar), [] { return storedTextRefusals(kCubeNotesText); }},
+    {"W37CreateMetafile", 37, MESSAGE_BAR(Form037, MessageBar), [] { return std::vector<std::string>{" A file name cannot contain \"/\""}; }},
+    {"W43DefineBooleanSubset", 43, MESSAGE_BAR(Form043, MessageBar), [] { return std::vector<std::string>{" You must select exactly two subsets"}; }},
+    {"W51ProcessingStep", 51, MESSAGE_BAR(Form051, StatusBar1), [] { return std::vector<std::string>{kWaitingForWriterText}; }},
+    {"W51ProcessingCount", 51, MESSAGE_BAR(Form051, StatusBar2), [] { return std::vector<std::string>{kWaitingForWriterText2}; }},
+    {"W55SelectSubsetsForImport", 55, MESSAGE_BAR(Form055, MessageBar), [] { return storedTextRefusals(kSubsetNameText); }},
+    {"W56BuildCube", 56, MESSAGE_BAR(Form056, MessageBar), [] { return std::vector<std::string>{kCsvFileNotFoundMessage, kNoMeasuresMessage}; }},
+    {"W56BuildCubeRefusals", 56, MESSAGE_BAR(Form056, MessageBar),
      [] {
        return std::vector<std::string>{" NO data records: a cube cannot be built",
                                        " All dimension values invalid or missing ... cube cannot be created",
                                        " The new cube could not be opened"};
      }},
-    {"W57Units", 57, BAR(Form057, MessageBar), [] { return storedTextRefusals(kUnitText); }},
-    {"W60BrushSubsets", 60, BAR(Form060, MessageBar),
+    {"W57Units", 57, MESSAGE_BAR(Form057, MessageBar), [] { return storedTextRefusals(kUnitText); }},
+    {"W60BrushSubsets", 60, MESSAGE_BAR(Form060, MessageBar),
      [] {
        return std::vector<std::string>{" The cube holds 32,767 subsets: no Brush Subset can be created",
                                        " Subset ID 32,767 has been used: no Brush Subset can be created",
                                        " Select a Brush Subset . . .",
                                        " Brush Subset INDEX-32767 is the Active Subset: it cannot be the Brush Subset"};
      }},
-    {"W64SliceArray", 64, BAR(Form064, StatusBar),
+    {"W64SliceArray", 64, MESSAGE_BAR(Form064, StatusBar),
      [] { return std::vector<std::string>{" This subset has NO records", " No record of this subset has a Z value"}; }},
-    {"W67QuantilePlot", 67, BAR(Form067, MessageBar),
+    {"W67QuantilePlot", 67, MESSAGE_BAR(Form067, MessageBar),
      [] {
        return std::vector<std::string>{" No data values: nothing to magnify",
                                        " Set a maximum above the minimum",
                                        " No data values: the range cannot be set"};
      }},
-    {"W83SaveReadOnlyCube", 83, BAR(Form083, MessageBar), [] { return std::vector<std::string>{" A file name cannot contain \"/\""}; }},
-    {"W103CubeSlides", 103, BAR(Form103, StatusBar), [] { return storedTextRefusals(kSlideDescriptionText); }},
-    {"W103CubeSlidesAdd", 103, BAR(Form103, StatusBar),
+    {"W83SaveReadOnlyCube", 83, MESSAGE_BAR(Form083, MessageBar), [] { return std::vector<std::string>{" A file name cannot contain \"/\""}; }},
+    {"W103CubeSlides", 103, MESSAGE_BAR(Form103, StatusBar), [] { return storedTextRefusals(kSlideDescriptionText); }},
+    {"W103CubeSlidesAdd", 103, MESSAGE_BAR(Form103, StatusBar),
      [] {
        return std::vector<std::string>{" The cube holds 32,767 slides: delete one first",
                                        " All 32,767 slide IDs are used: no slide can be added"};
      }},
-    {"W104UnivariateRange", 104, BAR(Form104, MessageBar),
+    {"W104UnivariateRange", 104, MESSAGE_BAR(Form104, MessageBar),
      [] {
        return std::vector<std::string>{" No value lies between the bounds", " No data values: nothing to magnify",
                                        " Set a maximum above the minimum"};
      }},
-    {"W106DefineFunction", 106, BAR(Form106, MessageBar),
+    {"W106DefineFunction", 106, MESSAGE_BAR(Form106, MessageBar),
      [] {
        return std::vector<std::string>{" There is no input", " Stopped by Esc: no values were generated",
                                        " The Definition is longer than 32,767 characters",
@@ -173,42 +173,42 @@ const BarRow kRows[] = {
                                        " There are more than 50 pairs of parentheses", " No matching Left parenthesis",
                                        " Invalid Expression", " Invalid Token", " No such Measure"};
      }},
-    {"W116NameRegions", 116, BAR(Form116, MessageBar),
+    {"W116NameRegions", 116, MESSAGE_BAR(Form116, MessageBar),
      [] { return with(storedTextRefusals(kValueText), {" Enter name of part", " This name already in use"}); }},
-    {"W121SunflowerPetals", 121, BAR(Form121, MessageBar),
+    {"W121SunflowerPetals", 121, MESSAGE_BAR(Form121, MessageBar),
      [] {
        std::string message;
        sunflowerRangedBox("x", 6, 12, message);
        return std::vector<std::string>{message};
      }},
-    {"W128SlideNotes", 128, BAR(Form128, MessageBar), [] { return storedTextRefusals(kSlideNotesText); }},
-    {"W145AddMeasure", 145, BAR(Form145, MessageBar),
+    {"W128SlideNotes", 128, MESSAGE_BAR(Form128, MessageBar), [] { return storedTextRefusals(kSlideNotesText); }},
+    {"W145AddMeasure", 145, MESSAGE_BAR(Form145, MessageBar),
      [] {
        return with(with(with(storedTextRefusals(kNameText), storedTextRefusals(kUnitText)), storedTextRefusals(kDescriptionText)),
                    {" You must enter new measure name", " This is the name of an existing measure"});
      }},
-    {"W153CubeSubsets", 153, BAR(Form153, MessageBar), [] { return storedTextRefusals(kSubsetNameText); }},
-    {"W156DefineDimensionPredicate", 156, BAR(Form156, MessageBar),
+    {"W153CubeSubsets", 153, MESSAGE_BAR(Form153, MessageBar), [] { return storedTextRefusals(kSubsetNameText); }},
+    {"W156DefineDimensionPredicate", 156, MESSAGE_BAR(Form156, MessageBar),
      [] { return std::vector<std::string>{dimensionChoiceRefusal(0, 0), dimensionChoiceRefusal(1, 3), dimensionChoiceRefusal(2, 3)}; }},
-    {"W157DefineMeasurePredicate", 157, BAR(Form157, MessageBar),
+    {"W157DefineMeasurePredicate", 157, MESSAGE_BAR(Form157, MessageBar),
      [] {
        return std::vector<std::string>{" Enter a numeric value", boundOrderRefusal(), measureChoiceRefusal(1, 1, 0, 0, 0),
                                        measureChoiceRefusal(1, 1, 1, 2, 1), measureChoiceRefusal(2, 0, 0, 0, 0)};
      }},
-    {"W182CreateIndexSet", 182, BAR(Form182, MessageBar),
+    {"W182CreateIndexSet", 182, MESSAGE_BAR(Form182, MessageBar),
      [] {
        return std::vector<std::string>{" No Records: no bins were selected", " No more subsets: the cube holds 32,767",
                                        " No more subset IDs: all 32,767 given out"};
      }},
-    {"W186Acknowledge", 186, BAR(Form186, Ack), [] { return std::vector<std::string>{plotArrayAddedText(false)}; }},
-    {"W199BuildParts", 199, BAR(Form199, MessageBar),
+    {"W186Acknowledge", 186, MESSAGE_BAR(Form186, Ack), [] { return std::vector<std::string>{plotArrayAddedText(false)}; }},
+    {"W199BuildParts", 199, MESSAGE_BAR(Form199, MessageBar),
      [] { return with(storedTextRefusals(kPartNameText), {" Enter name of part", " This part name is already used"}); }},
-    {"W202AddDimension", 202, BAR(Form202, MessageBar),
+    {"W202AddDimension", 202, MESSAGE_BAR(Form202, MessageBar),
      [] {
        return with(storedTextRefusals(kNameText),
                    {" This name is already being used", kNoPartsComputedMessage});
      }},
-    {"W214SavedLocations", 214, BAR(Form214, MessageBar), [] { return std::vector<std::string>{"The saved locations could not be written."}; }},
+    {"W214SavedLocations", 214, MESSAGE_BAR(Form214, MessageBar), [] { return std::vector<std::string>{"The saved locations could not be written."}; }},
 };
 
 class MessageBarFit : public bar_fit::WindowsOfAnAccount, public testing::WithParamInterface<BarRow> {};
@@ -228,7 +228,7 @@ TEST_P(MessageBarFit, EveryMessageReadsWholeInTheBar) {
   for (const std::string& c : cut.texts) ADD_FAILURE() << c;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, MessageBarFit, testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Bars, MessageBarFit, testing::ValuesIn(kMessageBarRows),
                          [](const testing::TestParamInfo<BarRow>& i) { return std::string(i.param.name); });
 
 }  // namespace
