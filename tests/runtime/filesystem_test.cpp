@@ -215,6 +215,11 @@ TEST(FileSystemTest, ListingGivesFoldersAndFilesWithSizes) {
   for (const FolderEntry& f : listing.files) {
     EXPECT_EQ(f.size, f.name == "a.CUBE" ? 5u : 0u) << f.name;
     EXPECT_GT(f.modified.time_since_epoch().count(), 0) << f.name;
+    // The time the listing gives is the file's last write to the nanosecond, as the standard
+    // library reads it.
+    EXPECT_EQ(f.modified, std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                              std::chrono::file_clock::to_sys(fs::last_write_time(dir / f.name))))
+        << f.name;
   }
 
   FolderListing withHidden = listFolder(dir.path() + "/", true);

@@ -35,11 +35,6 @@ std::error_code errorOf(std::errc e) { return std::make_error_code(e); }
   raiseFileError(ec, path, path, role);
 }
 
-std::chrono::system_clock::time_point toSystemTime(fs::file_time_type t) {
-  return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-      std::chrono::file_clock::to_sys(t));
-}
-
 }  // namespace
 
 std::string buildPath(const std::string& folder, const std::string& name) {
@@ -172,21 +167,22 @@ FolderListing listFolder(const std::string& path, bool includeHidden) {
     const fs::directory_entry& entry = *it;
     std::string name = entry.path().filename().string();
     if (!includeHidden && !name.empty() && name[0] == '.') continue;
-    std::error_code entryError;
-    fs::file_status status = entry.status(entryError);  // follows links
-    if (entryError) {                                  // a broken link, or no right to look
+    // One look at the entry, following links, gives its kind, time and size: asked for one by
+    // one they cost three, and the folders of a cube's path are listed level by level at every
+    // start of Select Cube, the user's home folder and the temporary folder among them.
+    struct stat info {};
+    if (::stat(entry.path().c_str(), &info) != 0) {  // a broken link, or no right to look
       if (brokenLinkAt(entry.path().string())) listing.brokenLinks.push_back(std::move(name));
       continue;
     }
     FolderEntry item;
     item.name = std::move(name);
-    auto written = entry.last_write_time(entryError);
-    if (!entryError) item.modified = toSystemTime(written);
-    if (fs::is_directory(status)) {
+    item.modified = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+    if (S_ISDIR(info.st_mode)) {
       listing.folders.push_back(std::move(item));
-    } else if (fs::is_regular_file(status)) {
-      uint64_t size = entry.file_size(entryError);
-      item.size = entryError ? 0 : size;
+    } else if (S_ISREG(info.st_mode)) {
+      item.size = uint64_t(info.st_size);
       listing.files.push_back(std::move(item));
     }
   }
