@@ -64,8 +64,10 @@ private:
 template <class F>
 F& form() {
   if (F* loaded = FormRegistry::findType<F>()) return *loaded;
-  auto made = std::make_unique<F>();
-  F& f = *made;
+  // Held as a Form from the start: a std::unique_ptr<F> for each of the two hundred form types,
+  // made in every file that names one, cost the build more than the rest of this function.
+  std::unique_ptr<Form> made(new F());
+  F& f = static_cast<F&>(*made);
   FormRegistry::adopt(std::move(made));
   f.Load();
   return f;
