@@ -69,6 +69,9 @@ TEST_F(MainWindowTest, Screenshot) {
   const std::string path =
       (std::filesystem::temp_directory_path() / ("morvane_main_window-" + std::to_string(::getpid()) + ".png")).string();
   EXPECT_TRUE(saveMainFrameScreenshot(path));
+  EXPECT_GT(std::filesystem::file_size(path), 0u);
+  // Named by the process, so that runs side by side do not share it: each takes its own away.
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,9 +19,11 @@
 class ImportFolder : public ::testing::Test {
 protected:
   void SetUp() override {
-    m_folder = std::filesystem::temp_directory_path() /
-               ("morvane-import-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A case of a table is named "Case/Row": one folder for it, not a folder in a folder that
+    // the end of the case would leave behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    m_folder = std::filesystem::temp_directory_path() / ("morvane-import-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(m_folder);
     std::filesystem::create_directories(m_folder);
     gBuildProgressHook = nullptr;
