@@ -671,15 +671,7 @@ void zSliceSubsetOfTheOther(CubeRecord& c) {
   c.Header.ZSpace.ZMeasure = 3;
   c.Header.LastSVName = "ZSpaceSliceArray";
   c.Header.LastSVName.resize(50, ' ');
-  addRegionSubset(c, "XYZ of the other");
-  SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
-  s.RegionType = 3;
-  s.RegionYMeasure = 2;
-  s.RegionYLow = 0;
-  s.RegionYHigh = 12;
-  s.RegionZMeasure = 3;
-  s.RegionZLow = 1;
-  s.RegionZHigh = 20;
+  addZSliceSubset(c, "XYZ of the other", 12, 1, 20);
 }
 
 // The records of the other's active subset (measure A up to 50) counted per value of every

@@ -65,17 +65,7 @@ constexpr const char* kOthersSubset = "Made by the other";
 void othersSubset(CubeRecord& c) { addRegionSubset(c, kOthersSubset); }
 
 // A Z-slice subset, as the other's Z space makes one: the records in a box of three measures.
-void othersZSliceSubset(CubeRecord& c) {
-  addRegionSubset(c, kOthersSubset);
-  SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
-  s.RegionType = 3;
-  s.RegionYMeasure = 2;
-  s.RegionYLow = 0;
-  s.RegionYHigh = 10;
-  s.RegionZMeasure = 3;
-  s.RegionZLow = 0;
-  s.RegionZHigh = 40;
-}
+void othersZSliceSubset(CubeRecord& c) { addZSliceSubset(c, kOthersSubset, 10, 0, 40); }
 
 // The other made its second subset the active one.
 void othersActiveSubset(CubeRecord& c) {

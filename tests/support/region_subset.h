@@ -24,3 +24,18 @@ inline void addRegionSubset(CubeRecord& c, const std::string& name) {
   c.Header.SubsetCount = s;
   c.Header.LastSubsetId = added.Id;
 }
+
+// A Z-slice subset added the same way, as a Z space makes one: the records in a box of the first
+// three measures, the first from 0 to 50, the second from 0 to `yHigh`, the third from `zLow` to
+// `zHigh`.
+inline void addZSliceSubset(CubeRecord& c, const std::string& name, float yHigh, float zLow, float zHigh) {
+  addRegionSubset(c, name);
+  SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
+  s.RegionType = 3;
+  s.RegionYMeasure = 2;
+  s.RegionYLow = 0;
+  s.RegionYHigh = yHigh;
+  s.RegionZMeasure = 3;
+  s.RegionZLow = zLow;
+  s.RegionZHigh = zHigh;
+}
