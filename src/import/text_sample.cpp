@@ -48,6 +48,11 @@ FileEncoding gSampleEncoding = FileEncoding::Utf8;
 bool gSampleMadeNames = false;
 // The escape the parsed sample was split by.
 QuoteEscape gSampleSplitBy = QuoteEscape::Doubled;
+// The corner of gSampleFields the last parse wrote (its fields, its records). The block holds
+// 300 x 300 texts: a parse clears only this corner of it, as sweeping all of them took longer than
+// the parse itself, and the sample is parsed again at each choice of delimiter or quotes.
+int16_t gSampleFieldsWrittenColumns = 0;
+int16_t gSampleFieldsWrittenRecords = 0;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
@@ -1363,8 +1368,26 @@ int32_t sampleOpenQuoteLine(int32_t& field) {
 
 bool sampleHasMadeNames() { return gSampleMadeNames; }
 
+namespace {
+// Empties gSampleFields, every field of every record "" (a record with fewer fields reads "" in
+// the rest).
+void clearSampleFields() {
+  const bool sized = gSampleFields.IsAllocated() && gSampleFields.LBound(1) == 1 &&
+                     gSampleFields.UBound(1) == kMaxSampleFields && gSampleFields.LBound(2) == 1 &&
+                     gSampleFields.UBound(2) == kMaxSampleLines;
+  if (!sized) {
+    gSampleFields.ReDim(1, kMaxSampleFields, 1, kMaxSampleLines);
+  } else {
+    for (int16_t i = 1; i <= gSampleFieldsWrittenRecords; ++i)
+      for (int16_t l = 1; l <= gSampleFieldsWrittenColumns; ++l) gSampleFields(l, i).clear();
+  }
+  gSampleFieldsWrittenColumns = 0;
+  gSampleFieldsWrittenRecords = 0;
+}
+}  // namespace
+
 void m002ParseSample() {
-  gSampleFields.ReDim(1, kMaxSampleFields, 1, kMaxSampleLines);
+  clearSampleFields();
   gSampleFieldCounts.ReDim(1, kMaxSampleLines);
   gSampleRecordLines.ReDim(1, kMaxSampleLines);
   gSampleColumnCount = 0;
@@ -1384,6 +1407,9 @@ void m002ParseSample() {
   const int16_t made = gSampleMadeNames ? 1 : 0;
   if (gSampleMadeNames && records.size() >= size_t(kMaxSampleLines)) records.resize(size_t(kMaxSampleLines - 1));
   gSampleRecordCount = int16_t(records.size() + size_t(made));
+  // Until the parse ends, any field of these records may have been written.
+  gSampleFieldsWrittenColumns = kMaxSampleFields;
+  gSampleFieldsWrittenRecords = gSampleRecordCount;
   for (int16_t i = 1 + made; i <= gSampleRecordCount; ++i) {
     std::string& prepared = records[size_t(i - 1 - made)].first;
     gSampleRecordLines(i) = sampleFileLine(records[size_t(i - 1 - made)].second);
@@ -1406,6 +1432,8 @@ void m002ParseSample() {
     gSampleRecordLines(1) = 0;
     for (int16_t l = 1; l <= count; ++l) gSampleFields(l, 1) = "Column " + std::to_string(l);
   }
+  gSampleFieldsWrittenColumns = gSampleColumnCount;
+  gSampleFieldsWrittenRecords = gSampleRecordCount;
   countUnstorableSampleTexts(delimiter, escape);
 }
 

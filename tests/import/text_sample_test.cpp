@@ -424,6 +424,29 @@ TEST_F(Sample, AQuotedFieldSpanningLinesIsOneRow) {
   EXPECT_EQ(sampleHeaderRecord(), "id,\"long name\",x");
 }
 
+// A parse empties what the one before it filled: a field a record no longer has reads "", after
+// a choice of delimiter that splits the lines less and after a file of fewer and shorter lines.
+TEST_F(Sample, AParseLeavesNoFieldOfTheOneBefore) {
+  int16_t status = -1;
+  std::string message;
+  gTextFilePath = writeFile("wide.csv", {"a;b,c;d", "1;2,3;4", "5;6,7;8"});
+  m002ReadTextRecords(gTextFilePath, status, message);
+  gDelimiter = ";";
+  m002ParseSample();
+  ASSERT_EQ(gSampleFields(3, 3), "8");
+  gDelimiter = ",";
+  m002ParseSample();
+  EXPECT_EQ(gSampleColumnCount, 2);
+  EXPECT_EQ(gSampleFields(2, 3), "7;8");
+  EXPECT_EQ(gSampleFields(3, 3), "");
+  gTextFilePath = writeFile("narrow.csv", {"x"});
+  m002ReadTextRecords(gTextFilePath, status, message);
+  m002ParseSample();
+  EXPECT_EQ(gSampleRecordCount, 1);
+  for (int16_t i = 1; i <= 3; ++i)
+    for (int16_t l = 1; l <= 3; ++l) EXPECT_EQ(gSampleFields(l, i), i == 1 && l == 1 ? "x" : "") << l << "," << i;
+}
+
 TEST_F(Sample, HoldsAtMost1001LinesAsTheyRead) {
   std::vector<std::string> lines{"a\tb"};
   for (int i = 1; i < 5000; ++i) lines.push_back(std::to_string(i) + "\tx");
