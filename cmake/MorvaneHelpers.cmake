@@ -30,9 +30,45 @@ function(morvane_use_qt_pch name)
   endif()
 endfunction()
 
+# A folder's library. Its sources are compiled with those of the other folders of its kind, in
+# unity batches that cross folders (morvane_folder_archive): a batch pays a large cost of its own
+# (every inline function of the standard library, and of Qt, that it uses is generated once more),
+# and most folders hold too little code to fill one. The folder's name stays a target of its own
+# that links the archive, so that whatever names the folder links what it needs. File-local names
+# must therefore be unique among all folders of a kind, since any two of them may meet in a batch.
+# DEPENDS names the libraries the folder's code calls; those of other kinds are the archive's.
+function(morvane_folder_library name kind)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE morvane_${kind}_code)
+  set_property(GLOBAL APPEND PROPERTY MORVANE_${kind}_SOURCES ${sources})
+  set_property(GLOBAL APPEND PROPERTY MORVANE_${kind}_DEPENDS ${ARG_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY MORVANE_${kind}_FOLDERS ${name})
+endfunction()
+
+# The archive of one kind of folder (core or window), made once every folder of that kind has
+# added its sources: it links what its folders depend on, but for the folders themselves.
+function(morvane_folder_archive kind)
+  get_property(sources GLOBAL PROPERTY MORVANE_${kind}_SOURCES)
+  get_property(depends GLOBAL PROPERTY MORVANE_${kind}_DEPENDS)
+  get_property(folders GLOBAL PROPERTY MORVANE_${kind}_FOLDERS)
+  list(REMOVE_DUPLICATES depends)
+  list(REMOVE_ITEM depends ${folders})
+  add_library(morvane_${kind}_code STATIC ${sources})
+  target_include_directories(morvane_${kind}_code PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(morvane_${kind}_code PUBLIC ${depends})
+endfunction()
+
 # A Qt-free library: computation that links only the runtime, the record files and the
 # standard library. A Qt include in such a folder fails to compile.
 function(morvane_core_library name)
+  morvane_folder_library(${name} core ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MORVANE_CORE_LIBS ${name})
+endfunction()
+
+# The record files: a library of its own, since their tests link nothing above them.
+function(morvane_records_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
@@ -42,16 +78,12 @@ function(morvane_core_library name)
 endfunction()
 
 # The windows of a subsystem (its ui/ folder): forms and the module procedures that drive their
-# controls. A window folder uses the window folders of lower layers only, so each is a library of
-# its own; the program and the window tests link all of them from the top down (morvane_windows in
-# src/CMakeLists.txt).
+# controls. A window folder uses the window folders of lower layers only (the layer check holds
+# the includes to that); the program and the window tests link them from the top down
+# (morvane_windows in src/CMakeLists.txt).
 function(morvane_window_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC morvane_platform ${ARG_DEPENDS})
-  morvane_use_qt_pch(${name})
+  morvane_folder_library(${name} window ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MORVANE_window_DEPENDS morvane_platform)
   set_property(GLOBAL APPEND PROPERTY MORVANE_WINDOW_LIBS ${name})
 endfunction()
 

@@ -177,7 +177,6 @@ void tell(std::vector<std::string>& lines, size_t& untold, std::string line) {
   }
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string elementName(Label label, int32_t i) {
   std::string name = label.what;
@@ -868,7 +867,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     if (theirsChangedIt) {
       const std::string kind = std::string(label.what) + " of " + label.of;
       if constexpr (kIsText<E>) {
-        tellTheirs(c, kind, name + " became " + quoted(tv(t)));
+        tellTheirs(c, kind, name + " became " + doubleQuoted(tv(t)));
       } else {
         tellTheirs(c, kind, name + " changed");
       }
@@ -914,7 +913,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     if (theirsChangedIt && mineChangedIt && !(theirsMerged == mineMerged)) {
       if constexpr (kIsText<E>) {
         tell(c.merge.conflicts, c.untoldConflicts,
-             name + ": " + quoted(tv(t)) + " in the file, " + quoted(mv(m)) + " in this program");
+             name + ": " + doubleQuoted(tv(t)) + " in the file, " + doubleQuoted(mv(m)) + " in this program");
       } else {
         tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
       }
@@ -1027,7 +1026,7 @@ void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, 
 std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
   const auto named = [](std::string words, const std::string& name) {
     const std::string trimmed = Trim(name);
-    return trimmed.empty() ? words : words + " " + quoted(trimmed);
+    return trimmed.empty() ? words : words + " " + doubleQuoted(trimmed);
   };
   switch (kind) {
     case kSubset:
@@ -1038,13 +1037,13 @@ std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
       if (!holdsElement(base.Slides, i)) break;
       return named("slide " + std::to_string(base.Slides(i).Head.Id), base.Slides(i).Head.Description);
     case kMeasure:
-      if (holdsElement(base.MeasureNames, i)) return quoted(Trim(base.MeasureNames(i)));
+      if (holdsElement(base.MeasureNames, i)) return doubleQuoted(Trim(base.MeasureNames(i)));
       break;
     case kDimension:
-      if (holdsElement(base.DimensionNames, i)) return quoted(Trim(base.DimensionNames(i)));
+      if (holdsElement(base.DimensionNames, i)) return doubleQuoted(Trim(base.DimensionNames(i)));
       break;
     case kIndexSet:
-      if (holdsElement(base.IndexSets, i)) return quoted(Trim(base.IndexSets(i).Name));
+      if (holdsElement(base.IndexSets, i)) return doubleQuoted(Trim(base.IndexSets(i).Name));
       break;
   }
   return std::string(kKindWords[kind]) + " " + std::to_string(i);

@@ -4,7 +4,7 @@
 #include "platform/runtime/colour_names.h"
 
 namespace {
-constexpr int32_t kDarkRed = 0x0000C0;  // the flag columns, each in its own colour
+constexpr int32_t kFlagRed = 0x0000C0;  // the flag columns, each in its own colour
 constexpr int32_t kMeasureListGreen = 0x00C000;
 constexpr int kFlagColumnWidth = 180;  // twips; one bold letter
 }  // namespace
@@ -18,7 +18,7 @@ ContentList measureChoiceContentList(const CubeRecord& cube) {
   list.labelColumns = {1};
   list.numberSample = vbFormat(M, "##0");
   list.fixedWidths = {0, 0, kFlagColumnWidth, kFlagColumnWidth, kFlagColumnWidth};
-  list.columnColours = {-1, -1, kDarkRed, kMeasureListGreen, kBlue};
+  list.columnColours = {-1, -1, kFlagRed, kMeasureListGreen, kBlue};
   for (int16_t m = 1; m <= M; ++m) {
     std::string row = vbFormat(m, "##0");
     row += '\t' + cube.MeasureNames(m);

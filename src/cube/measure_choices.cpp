@@ -6,12 +6,12 @@
 
 namespace {
 
-int16_t separationInUse = 0;
-int16_t scaleInUse = 0;
+int16_t usedSeparationDimension = 0;
+int16_t usedScaleMode = 0;
 
-MeasureChoiceBlock& stored() { return gCube.Header.Choices; }
+MeasureChoiceBlock& storedChoices() { return gCube.Header.Choices; }
 
-void store(int16_t& field, int16_t value) {
+void storeChoice(int16_t& field, int16_t value) {
   field = value;
   saveCubeHeader();
 }
@@ -20,40 +20,40 @@ void store(int16_t& field, int16_t value) {
 
 const MeasureChoiceBlock& measureChoices() { return gCube.Header.Choices; }
 
-int16_t freeMode() { return stored().FreeMode != 0 ? int16_t(1) : int16_t(0); }
+int16_t freeMode() { return storedChoices().FreeMode != 0 ? int16_t(1) : int16_t(0); }
 
-void setBaseMeasure(int16_t measure) { store(stored().BaseMeasure, measure); }
-void setFixedMeasure(int16_t measure) { store(stored().FixedMeasure, measure); }
-void setRunningMeasure(int16_t measure) { store(stored().RunningMeasure, measure); }
-void setBaseVertical(int16_t vertical) { store(stored().BaseVertical, vertical); }
-void setFreeMode(int16_t mode) { store(stored().FreeMode, mode); }
+void setBaseMeasure(int16_t measure) { storeChoice(storedChoices().BaseMeasure, measure); }
+void setFixedMeasure(int16_t measure) { storeChoice(storedChoices().FixedMeasure, measure); }
+void setRunningMeasure(int16_t measure) { storeChoice(storedChoices().RunningMeasure, measure); }
+void setBaseVertical(int16_t vertical) { storeChoice(storedChoices().BaseVertical, vertical); }
+void setFreeMode(int16_t mode) { storeChoice(storedChoices().FreeMode, mode); }
 
 void setSeparationDimension(int16_t dimension) {
-  separationInUse = dimension;
-  store(stored().SeparationDimension, dimension);
+  usedSeparationDimension = dimension;
+  storeChoice(storedChoices().SeparationDimension, dimension);
 }
 
 void setScaleMode(int16_t mode) {
-  scaleInUse = mode;
-  store(stored().ScaleMode, mode);
+  usedScaleMode = mode;
+  storeChoice(storedChoices().ScaleMode, mode);
 }
 
-void changeMeasureChoices(const MeasureChoiceBlock& choices) { stored() = choices; }
+void changeMeasureChoices(const MeasureChoiceBlock& choices) { storedChoices() = choices; }
 void storeMeasureChoices() { saveCubeHeader(); }
 
 void changeSeparationDimension(int16_t dimension) {
-  separationInUse = dimension;
-  stored().SeparationDimension = dimension;
+  usedSeparationDimension = dimension;
+  storedChoices().SeparationDimension = dimension;
 }
 
-int16_t separationDimensionInUse() { return separationInUse; }
-int16_t scaleModeInUse() { return scaleInUse; }
-void useSeparationDimension(int16_t dimension) { separationInUse = dimension; }
-void useScaleMode(int16_t mode) { scaleInUse = mode; }
+int16_t separationDimensionInUse() { return usedSeparationDimension; }
+int16_t scaleModeInUse() { return usedScaleMode; }
+void useSeparationDimension(int16_t dimension) { usedSeparationDimension = dimension; }
+void useScaleMode(int16_t mode) { usedScaleMode = mode; }
 
 void takeStoredMeasureChoices() {
-  separationInUse = stored().SeparationDimension;
-  scaleInUse = stored().ScaleMode;
+  usedSeparationDimension = storedChoices().SeparationDimension;
+  usedScaleMode = storedChoices().ScaleMode;
 }
 
 void renumberMeasureChoices(MeasureChoiceBlock& choices, const MeasureRenumbering& r) {

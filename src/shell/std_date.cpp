@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string_view trimBlanks(std::string_view t) {
+std::string_view trimSpaces(std::string_view t) {
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   return t;
@@ -149,7 +149,7 @@ std::optional<ImportDate> basicDateTime(std::string_view t) {
 }  // namespace
 
 std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order) {
-  const std::string_view t = trimBlanks(text);
+  const std::string_view t = trimSpaces(text);
   // yyyy-mm-dd and its kin, exactly ten characters, as most date columns of a large file write
   // them: read without the general walk (the order of day and month plays no part).
   if (t.size() == 10 && (t[4] == '-' || t[4] == '/' || t[4] == '.') && t[7] == t[4]) {

@@ -11,6 +11,9 @@ FixedArray<int16_t, 1, kSVWindowListCapacity> gSVWindowNumbers;
 FixedArray<std::string, 1, kSVWindowListCapacity> gSVWindowCaptions;
 
 namespace {
+// Named, so that the rows do not meet the default layouts' tables of the same SVs where files are
+// compiled together.
+namespace sv_windows {
 
 // W11 "Record Keys" and W40 "Subset Definition" have no window behind them; their rows stay so
 // that the lists read as users know them, and choosing them brings nothing forward.
@@ -146,6 +149,8 @@ const std::array<SVWindowTable, kSVCatalogueCount> kCatalogue = {{
     {"SunflowerPlotMatrix", "Sunflower Plot Matrix", kSunflowerPlotMatrix, none, none, none},
 }};
 
+}  // namespace sv_windows
+using sv_windows::kCatalogue;
 }  // namespace
 
 std::span<const SVWindowTable> svCatalogue() { return kCatalogue; }

@@ -9,9 +9,9 @@
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
+#include "platform/runtime/text.h"
 
 namespace {
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string negated(const std::string& text, int16_t notFlag) {
   return notFlag == 1 ? " NOT (" + text + " )" : text;
@@ -38,9 +38,9 @@ SubsetListRow subsetListRow(int16_t i) {
 std::string quotedSubsetLabel(int16_t subset) {
   const SubsetRecord& s = gCube.Subsets.at(subset);
   const std::string& name = gCube.SubsetNames.at(subset);
-  if (!name.empty()) return quoted(name) + " (" + subsetIdText(s) + ")";
-  if (subset == 1) return quoted("Universal Subset");
-  return quoted(subsetIdText(s));
+  if (!name.empty()) return doubleQuoted(name) + " (" + subsetIdText(s) + ")";
+  if (subset == 1) return doubleQuoted("Universal Subset");
+  return doubleQuoted(subsetIdText(s));
 }
 
 std::string dimensionChoiceRefusal(int16_t op, int32_t n) {
@@ -66,14 +66,14 @@ std::string measureChoiceRefusal(int16_t op, int16_t hasA, int16_t hasB, float a
   return hasA == 1 ? "" : " You must enter ONE numeric value";
 }
 
-std::string boundOrderRefusal() { return " " + quoted("A") + " cannot be greater than " + quoted("B"); }
+std::string boundOrderRefusal() { return " " + doubleQuoted("A") + " cannot be greater than " + doubleQuoted("B"); }
 
 std::string dimensionPredicateText() {
   static const char* const kWords[] = {" IS IN", " IS BETWEEN", " IS LESS THAN", " IS GREATER THAN"};
   const int16_t op = std::clamp<int16_t>(gPredicateOperator, 0, 3);
-  std::string text = " Dimension " + quoted(gCube.DimensionNames.at(gPredicateDimension)) + kWords[op];
+  std::string text = " Dimension " + doubleQuoted(gCube.DimensionNames.at(gPredicateDimension)) + kWords[op];
   const int32_t n = gSubsetValueCount;
-  auto value = [](int32_t i) { return quoted(gSubsetValues.at(i)); };
+  auto value = [](int32_t i) { return doubleQuoted(gSubsetValues.at(i)); };
   if (n >= 1) {
     if (op == 0) {
       text += " " + value(1);
@@ -91,7 +91,7 @@ std::string dimensionPredicateText() {
 std::string measurePredicateText() {
   static const char* const kWords[] = {" IN", " BETWEEN", " LESS THAN", " GREATER THAN"};
   const int16_t op = std::clamp<int16_t>(gPredicateOperator, 0, 3);
-  std::string text = " Measure " + quoted(gCube.MeasureNames.at(gPredicateMeasure)) + kWords[op] + " ";
+  std::string text = " Measure " + doubleQuoted(gCube.MeasureNames.at(gPredicateMeasure)) + kWords[op] + " ";
   if (gPredicateHasA == 1) text += singleToText(gPredicateBoundA);
   if (op == 1) {
     text += " AND ";
@@ -110,13 +110,13 @@ std::string booleanDefinitionLine(bool pairChosen) {
     return subsetIdText(gCube.Subsets.at(n));
   };
   const std::string word = gBooleanOperator == 0 ? "AND" : "OR";
-  const std::string line = " " + quoted(operand(gNewBooleanLeft)) + " " + word + " " +
-                           quoted(operand(gNewBooleanRight));
+  const std::string line = " " + doubleQuoted(operand(gNewBooleanLeft)) + " " + word + " " +
+                           doubleQuoted(operand(gNewBooleanRight));
   return negated(line, gBooleanNot);
 }
 
 std::string measureRangeText(int16_t measure, const std::string& rangeWord) {
-  return " " + quoted(gCube.MeasureNames.at(measure)) + rangeWord +
+  return " " + doubleQuoted(gCube.MeasureNames.at(measure)) + rangeWord +
          singleToText(gCube.MeasureMinimums.at(measure)) + "  TO  " +
          singleToText(gCube.MeasureMaximums.at(measure));
 }

@@ -6,6 +6,9 @@
 #include "shell/error_state.h"
 
 namespace {
+// Named, so that the tables do not meet the SV catalogue's tables of the same SVs where files are
+// compiled together.
+namespace default_slots {
 
 // Rows per SV, in the order each layout writes them. Window names with "-M" are modal dialogs;
 // "(role)" marks a role slot, whose window is named.
@@ -402,6 +405,9 @@ constexpr std::array<DefaultLayout, 26> kDefaultLayouts = {{
     {SV::QuantileScatterPlot, "m003DefaultLayoutQuantileScatterPlotSV", kQuantileScatterPlot, 0},
     {SV::ScatterScatterPlot, "m003DefaultLayoutScatterScatterPlotSV", kScatterScatterPlot, 0},
 }};
+
+}  // namespace default_slots
+using default_slots::kDefaultLayouts;
 
 static_assert(hasOneRowPerSV(kDefaultLayouts));
 

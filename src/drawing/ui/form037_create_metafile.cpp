@@ -32,8 +32,8 @@
 namespace {
 constexpr int kMinWidth = 5520;   // twips
 constexpr int kMinHeight = 4665;
-constexpr const char* kActionWord = "Create";
-constexpr const char* kExtension = ".emf";
+constexpr const char* kMetafileActionWord = "Create";
+constexpr const char* kMetafileExtension = ".emf";
 // Every file of a folder is listed, whatever its extension.
 constexpr int16_t kAllFiles = 2;
 }  // namespace
@@ -132,7 +132,7 @@ void Form037::showLocator(std::string& homePath) {
 }
 
 void Form037::refreshVerifyButton(const std::string& folder) {
-  m002RefreshVerifyButton(*this, *CreateButton, kActionWord, folder);
+  m002RefreshVerifyButton(*this, *CreateButton, kMetafileActionWord, folder);
 }
 
 void Form037::driveListShown() {
@@ -205,7 +205,7 @@ void Form037::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form037::CreateButton_Click() {
-  if (CreateButton->Caption() == kActionWord)
+  if (CreateButton->Caption() == kMetafileActionWord)
     create();
   else
     verify();
@@ -213,7 +213,7 @@ void Form037::CreateButton_Click() {
 
 void Form037::verify() {
   ClearMessageBar();
-  m002VerifyFileName(*this, *CreateButton, kExtension, kActionWord, kRestoredActionColour);
+  m002VerifyFileName(*this, *CreateButton, kMetafileExtension, kMetafileActionWord, kRestoredActionColour);
 }
 
 void Form037::backToVerify(const std::string& message) {

@@ -24,7 +24,7 @@
 #include "shell/ui/window_parts.h"
 
 namespace {
-constexpr int16_t kCubeFilter = 1;
+constexpr int16_t kCubeFilterIndex = 1;
 }  // namespace
 
 Form006::Form006()
@@ -101,7 +101,7 @@ void Form006::afterMove() {
 }
 
 void Form006::openFolder(const std::string& folder) {
-  locatorOpenFolder(locator(), folder, kCubeFilter, gCubeFolder);
+  locatorOpenFolder(locator(), folder, kCubeFilterIndex, gCubeFolder);
   afterMove();
 }
 
@@ -119,7 +119,7 @@ void Form006::BackButton_Click() {
   runHandler(this, "Back Button", [&] {
     DummyButton->SetFocus();
     ClearMessageBar();
-    locatorBack(locator(), kCubeFilter, gCubeFolder);
+    locatorBack(locator(), kCubeFilterIndex, gCubeFolder);
     if (gLocatorDepth < 1) {
       CreateButton->setEnabled(false);
       Text1->setEnabled(false);
@@ -136,7 +136,7 @@ void Form006::ResetButton_Click() {
       Text1->setEnabled(true);
       return;
     }
-    gLocatorFileFilter = kCubeFilter;
+    gLocatorFileFilter = kCubeFilterIndex;
     m004BuildNameStack(gCubeFolder);
     m004InitLocator02(locator(), gCubeFolder);
     Text1->setEnabled(true);
@@ -214,7 +214,7 @@ void m002InitForm006() {
   w.BackButton->setEnabled(true);
   w.ClearMessageBar();
   w.StatusBar2->setCaption("");
-  gLocatorFileFilter = kCubeFilter;
+  gLocatorFileFilter = kCubeFilterIndex;
   gNewFileFolder.clear();
   gNewFileName.clear();
   gCubeFilePath = std::string(trimBlanks(gControl.CubeFilePath));

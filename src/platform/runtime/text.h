@@ -32,6 +32,9 @@ constexpr bool isControlNotText(uint32_t c) {
 // The text with &, <, > and " written as entities, for an HTML or XML file.
 std::string htmlEscape(std::string_view text);
 
+// The text between double quotes, as messages name a file, a subset or a value.
+inline std::string doubleQuoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 int32_t Len(std::string_view text);
 
 std::string Left(std::string_view text, int32_t length);

@@ -16,7 +16,7 @@
 #include "subsets/plot_data_arrays.h"
 
 namespace {
-constexpr int32_t kDarkRed = 0x80;
+constexpr int32_t kMaroon = 0x80;
 constexpr int16_t kDefaultForeCode = 101;
 
 std::string formatted(float value) {
@@ -76,14 +76,14 @@ void horizontalRoom() {
 }
 
 void verticalRangeLabel(DrawingTarget& target) {
-  m009SetForeColor(target, kDarkRed);
+  m009SetForeColor(target, kMaroon);
   m009DrawText(target, gCellFrameLeft, gCellFrameBottom - gCellTextHeight - gTwipsPerPixel,
                logAxisRangeLabel(gPlotYMin, gPlotYMax, gPlotYReversed == 1), 1);
   m009SetForeColor(target, kBlack);
 }
 
 void horizontalRangeLabel(DrawingTarget& target) {
-  m009SetForeColor(target, kDarkRed);
+  m009SetForeColor(target, kMaroon);
   m009DrawText(target, gCellFrameLeft + gCellTextHeight, gCellFrameBottom - gCellTextHeight + gTwipsPerPixel,
                logAxisRangeLabel(gPlotXMin, gPlotXMax, gPlotXReversed == 1), 0);
   m009SetForeColor(target, kBlack);

@@ -18,6 +18,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
+#include "platform/runtime/text.h"
 
 namespace {
 constexpr float kRow = 225;
@@ -38,7 +39,6 @@ void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colou
   box(t, x1, y1, x2, y2, colour, std::move(text), x2);
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string nameAt(const VbArray<std::string>& names, int16_t i) {
   return names.inRange(i) ? names(i) : std::string();
@@ -55,7 +55,7 @@ void m030FormatSubsetLabel(int16_t subsetIndex, bool quoteFlag, std::string& tex
     return;
   }
   const std::string r = m031GetSubsetPrefix(subset) + vbFormat(subset.Id, "###0");
-  text = (quoteFlag ? quoted(name) : name) + " (" + r + ")";
+  text = (quoteFlag ? doubleQuoted(name) : name) + " (" + r + ")";
 }
 
 void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension, float targetWidth) {
@@ -91,11 +91,11 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
 
   const float y1 = y0 + kRow;
   box(t, x0, y1, x0 + half, y1 + kRow, kGrey,
-      dimension > 0 ? " Dimension " + quoted(nameAt(gCube.DimensionNames, dimension)) : std::string());
+      dimension > 0 ? " Dimension " + doubleQuoted(nameAt(gCube.DimensionNames, dimension)) : std::string());
   std::string right;
   if (gPlotView == PlotView::QuantileSeparationArray) {
     m009SetForeColor(t, kYellow);
-    right = " Measure " + quoted(nameAt(gCube.MeasureNames, quantileMeasureInUse()));
+    right = " Measure " + doubleQuoted(nameAt(gCube.MeasureNames, quantileMeasureInUse()));
   } else if (brushSubset() != 0) {
     std::string brush;
     m030FormatSubsetLabel(brushSubset(), true, brush);
@@ -117,7 +117,7 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
     const float y2 = y1 + kRow;
     m009SetForeColor(t, kWhite);
     const int16_t zMeasure = gCube.Header.ZSpace.ZMeasure;
-    box(t, x0, y2, x0 + half, y2 + kRow, kBlack, " Z Measure " + quoted(nameAt(gCube.MeasureNames, zMeasure)));
+    box(t, x0, y2, x0 + half, y2 + kRow, kBlack, " Z Measure " + doubleQuoted(nameAt(gCube.MeasureNames, zMeasure)));
     std::string low, high;
     const int16_t slice = currentZSliceInUse() >= 1 && currentZSliceInUse() <= 100 ? currentZSliceInUse() : int16_t(1);
     m001FormatNumber(gZSliceLowerBounds(slice), low);

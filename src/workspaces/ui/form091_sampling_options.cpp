@@ -18,12 +18,12 @@
 #include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
-constexpr int kClientWidth = 2652;  // twips
-constexpr int kClientHeight = 4140;
+constexpr int kOptionsClientWidth = 2652;  // twips
+constexpr int kOptionsClientHeight = 4140;
 constexpr int kOptionsTop = 870;
 constexpr int kOptionStep = 300;
 constexpr int kOptionHeight = 255;
-static_assert(kOptionsTop + (kSampleChoiceCount - 1) * kOptionStep + kOptionHeight <= kClientHeight,
+static_assert(kOptionsTop + (kSampleChoiceCount - 1) * kOptionStep + kOptionHeight <= kOptionsClientHeight,
               "the last sampling option lies inside the window");
 }  // namespace
 
@@ -33,17 +33,17 @@ Form091::Form091()
       CX(client(), "CX") {
   setCaption(" W91-M  Sampling Options");
   // The eleven options 300 twips apart end just above the bottom of the client area.
-  setDesignedSize(kClientWidth, kClientHeight);
+  setDesignedSize(kOptionsClientWidth, kOptionsClientHeight);
 
   CloseButton = newButton(client(), "CloseButton", "&Close", 120, 60, 975);
   CloseButton->Click = [this] { CloseButton_Click(); };
 
-  HelpButton = newButton(client(), "HelpButton", "?", kClientWidth - 120 - 375, 60, 375);
+  HelpButton = newButton(client(), "HelpButton", "?", kOptionsClientWidth - 120 - 375, 60, 375);
   HelpButton->Click = [this] { HelpButton_Click(); };
 
   StatusBar1 = std::make_unique<Panel3D>(client());
   StatusBar1->Name = "StatusBar1";
-  StatusBar1->Move(120, 495, kClientWidth - 240, 300);
+  StatusBar1->Move(120, 495, kOptionsClientWidth - 240, 300);
   StatusBar1->setAlignment(1);
   StatusBar1->setBackColor(0);
   StatusBar1->setForeColor(0xFFFFFF);
