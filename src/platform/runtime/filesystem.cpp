@@ -190,6 +190,14 @@ FolderListing listFolder(const std::string& path, bool includeHidden) {
   return listing;
 }
 
+bool folderReadsWhole(const std::string& path) {
+  std::error_code ec;
+  fs::directory_iterator it(path.empty() ? fs::path() : fs::path(path), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  }
+  return !ec;
+}
+
 uint64_t fileLength(const std::string& path) {
   std::error_code ec;
   uint64_t size = fs::file_size(path, ec);
