@@ -49,7 +49,9 @@ const uint8_t* RecordReader::take(size_t n, std::string_view what) {
 // source ever gets here: a span reader has every byte at hand.
 void RecordReader::refill(size_t n) {
   const size_t have = size_t(m_end - m_cur);
-  const size_t capacity = std::max(m_blockSize, n);
+  // No larger than the bytes left: most records are far smaller than a block, and a block of a
+  // megabyte, cleared and dropped at every read of a small file, cost more than its reading.
+  const size_t capacity = std::max(size_t(std::min<uint64_t>(m_blockSize, m_left)), n);
   if (m_block.size() < capacity) {
     std::vector<uint8_t> bigger(capacity);
     std::copy(m_cur, m_end, bigger.begin());

@@ -73,11 +73,17 @@ void m004BuildNameStack(const std::string& path) {
     if (path[size_t(p - 1)] == '/') separators.push_back(p);
   if (separators.size() > size_t(kLocatorMaxDepth)) raiseRuntimeError(ErrorNumber::SubscriptOutOfRange, "m004BuildNameStack");
   gLocatorDepth = 0;
-  for (int32_t p : separators) {
-    std::string prefix = path.substr(0, size_t(p));
-    int16_t status = 0;
-    std::string message;
-    m004ScanFolder(prefix, status, message);
+  for (size_t k = 0; k < separators.size(); ++k) {
+    std::string prefix = path.substr(0, size_t(separators[k]));
+    // Each level's lists are replaced by the next level's, so a level above the last is only
+    // read through; listing it would look at every entry (the temporary folder or a home folder
+    // holds thousands). A level that fails is listed after all, to give the lists and the status
+    // or error its listing gives.
+    if (k + 1 == separators.size() || !FileSystem::folderReadsWhole(prefix)) {
+      int16_t status = 0;
+      std::string message;
+      m004ScanFolder(prefix, status, message);
+    }
     ++gLocatorDepth;
     gLocatorPaths(gLocatorDepth) = prefix;
   }

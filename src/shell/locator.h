@@ -44,8 +44,9 @@ struct LocatorDrive {
 };
 extern std::vector<LocatorDrive> (*gLocatorDriveFinder)();
 
-// Builds the folder stack from a path, listing every level in turn (so the lists end with the
-// deepest level). A path with more than 100 separators raises error 9.
+// Builds the folder stack from a path and lists its deepest level. A level above it that cannot
+// be read is listed as well, and raises what its listing raises. A path with more than 100
+// separators raises error 9.
 void m004BuildNameStack(const std::string& path);
 // Lists one folder into the folder and file lists. `path` gains a final "/" when it lacks one.
 // Status 0, or 7..11 with a message for the file errors of m004FileErrorText; any other failure

@@ -226,14 +226,18 @@ TEST(RecordRoundTrip, EveryKindOfFieldComesBack) {
   EXPECT_EQ(spanReader.bytesLeft(), 0u);
   expectSame(fromSpan, original, "from a span");
 
-  // Tiny blocks make every field cross a block edge somewhere.
-  for (size_t block : {16u, 17u, 23u, 64u}) {
+  // Tiny blocks make every field cross a block edge somewhere; a block larger than the record
+  // takes it in one read.
+  for (size_t block : {size_t(16), size_t(17), size_t(23), size_t(64), RecordReader::kDefaultBlockSize}) {
     MemorySource source(bytes);
     RecordReader streamReader(source, bytes.size(), "sample.rec", block);
     SampleRecord fromStream;
     fromStream.read(streamReader);
     EXPECT_EQ(streamReader.bytesLeft(), 0u);
     expectSame(fromStream, original, ("from a source in blocks of " + std::to_string(block)).c_str());
+    if (block > bytes.size()) {
+      EXPECT_EQ(source.calls, 1) << "blocks of " << block;
+    }
   }
 }
 

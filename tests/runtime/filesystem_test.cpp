@@ -228,6 +228,35 @@ TEST(FileSystemTest, ListingGivesFoldersAndFilesWithSizes) {
   EXPECT_EQ(namesOf(withHidden.files), (std::vector<std::string>{".hidden", "a.CUBE", "b.txt"}));
 }
 
+TEST(FileSystemTest, AFolderReadsWholeWhereItsListingFindsNoError) {
+  TempFolder dir;
+  fs::create_directory(dir / "full");
+  writeBytes(dir / "full/a.CUBE", "12345");
+  fs::create_symlink(dir / "gone", dir / "full/broken-link");
+  ASSERT_EQ(mkfifo((dir / "full/pipe").c_str(), 0600), 0);
+  fs::create_directory(dir / "empty");
+  writeBytes(dir / "file.txt", "x");
+  fs::create_directory(dir / "closed");
+  const bool root = geteuid() == 0;
+  if (!root) fs::permissions(dir / "closed", fs::perms::none);
+  struct Row {
+    const char* name;
+    std::string path;
+    bool readsWhole;
+  } rows[] = {{"folder with links and a pipe", dir / "full", true},
+              {"the same with a final separator", dir / "full" + "/", true},
+              {"empty folder", dir / "empty", true},
+              {"missing folder", dir / "missing", false},
+              {"a file", dir / "file.txt", false},
+              {"a folder under a file", dir / "file.txt" + "/sub", false},
+              {"folder without rights", dir / "closed", root}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(folderReadsWhole(row.path), row.readsWhole) << row.name;
+    EXPECT_EQ(listFolder(row.path).errorNumber == 0, row.readsWhole) << row.name;
+  }
+  fs::permissions(dir / "closed", fs::perms::owner_all);
+}
+
 TEST(FileSystemTest, ListingAMissingFolderReportsPathNotFound) {
   TempFolder dir;
   FolderListing listing = listFolder(dir / "missing");

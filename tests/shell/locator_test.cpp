@@ -104,6 +104,34 @@ TEST_F(LocatorTest, NameStackListsEveryLevelAndEndsWithTheDeepest) {
   EXPECT_EQ(view.selectedRow, -1);
 }
 
+TEST_F(LocatorTest, NameStackListsOnlyWhatItsDeepestLevelHolds) {
+  // The levels above hold folders and cubes of their own: none of them may stay in the lists.
+  fs::create_directories(root / "one" / "two");
+  fs::create_directory(root / "one" / "sub");
+  touch("top.CUBE");
+  touch("one/a.CUBE");
+  touch("one/two/x.CUBE");
+  struct Row {
+    const char* name;
+    const char* path;  // under the test's folder
+    int32_t folders;
+    std::vector<std::string> files;  // under the test's folder
+  } rows[] = {{"deepest level listed", "one/two/x.CUBE", 0, {"one/two/x.CUBE"}},
+              {"a level above listed", "one/", 2, {"one/a.CUBE"}},
+              {"deepest level missing", "one/gone/x.CUBE", 0, {}},
+              {"a file on the way", "one/a.CUBE/x.CUBE", 0, {}}};
+  const int16_t rootDepth = int16_t(std::count(base.begin(), base.end(), '/'));
+  for (const Row& row : rows) {
+    m004BuildNameStack(base + row.path);
+    const std::string path = row.path;
+    EXPECT_EQ(gLocatorDepth, rootDepth + std::count(path.begin(), path.end(), '/')) << row.name;
+    EXPECT_EQ(gLocatorFolderCount, row.folders) << row.name;
+    std::vector<std::string> files;
+    for (int32_t i = 1; i <= gLocatorFileCount; ++i) files.push_back(gLocatorFileNames(i).substr(base.size()));
+    EXPECT_EQ(files, row.files) << row.name;
+  }
+}
+
 TEST_F(LocatorTest, MissingShownFolderFallsBackToTheDriveList) {
   gLocatorDriveFinder = [] {
     return std::vector<LocatorDrive>{{"/", 3}, {"/media/usb", 2}, {"/net", 4}, {"/media/cd", 5}};

@@ -168,8 +168,8 @@ FolderListing listFolder(const std::string& path, bool includeHidden) {
     std::string name = entry.path().filename().string();
     if (!includeHidden && !name.empty() && name[0] == '.') continue;
     // One look at the entry, following links, gives its kind, time and size: asked for one by
-    // one they cost three, and the folders of a cube's path are listed level by level at every
-    // start of Select Cube, the user's home folder and the temporary folder among them.
+    // one they cost three, and the folder of the chosen cube is listed at every start of Select
+    // Cube, the user's home folder or the temporary folder among them.
     struct stat info {};
     if (::stat(entry.path().c_str(), &info) != 0) {  // a broken link, or no right to look
       if (brokenLinkAt(entry.path().string())) listing.brokenLinks.push_back(std::move(name));
@@ -188,6 +188,14 @@ FolderListing listFolder(const std::string& path, bool includeHidden) {
   }
   if (ec) fail(ec);
   return listing;
+}
+
+bool folderReadsWhole(const std::string& path) {
+  std::error_code ec;
+  fs::directory_iterator it(path.empty() ? fs::path() : fs::path(path), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  }
+  return !ec;
 }
 
 uint64_t fileLength(const std::string& path) {

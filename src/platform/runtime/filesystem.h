@@ -95,6 +95,10 @@ struct FolderListing {
 // entries of this platform and are left out unless asked for. A folder that cannot be read gives
 // its error number and whatever was gathered before the error; the listing never raises.
 FolderListing listFolder(const std::string& path, bool includeHidden = false);
+// Whether listFolder would read the folder to its end without an error, found without looking
+// at the entries one by one as a listing must: where only the last of several folders is shown,
+// the folders above it are only checked.
+bool folderReadsWhole(const std::string& path);
 
 // ---- Files -------------------------------------------------------------------------------
 
