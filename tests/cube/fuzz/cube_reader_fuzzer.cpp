@@ -23,6 +23,8 @@
 
 #include "../../drawing/cell_fixture.h"
 #include "cube/cube_file.h"
+#include "records/byte_stream.h"
+#include "records/record_reader.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "plots/cell/scatter_cell.h"
@@ -111,14 +113,54 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  RecordReader reader(std::span<const uint8_t>(data, size), "fuzz.CUBE");
+// The bytes as a file gives them: a reader over a source takes them block by block, and each
+// length the file states decides how much of a block it asks for.
+class FuzzSource : public ByteSource {
+public:
+  explicit FuzzSource(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+  void read(uint8_t* data, size_t n) override {
+    if (n > m_bytes.size() - m_at) std::abort();  // a reader asked for more than the file holds
+    std::copy_n(m_bytes.begin() + std::ptrdiff_t(m_at), n, data);
+    m_at += n;
+  }
+
+private:
+  std::span<const uint8_t> m_bytes;
+  size_t m_at = 0;
+};
+
+// Reads the cube over a source in blocks of `block` bytes: it must refuse what the span reader
+// refused, and read what it read to the same byte (the values may be NaN, which no comparison of
+// records holds equal, so the two readings are held to the bytes they took and the counts).
+void readThroughASource(std::span<const uint8_t> bytes, size_t block, bool refused, uint64_t left,
+                        const CubeRecord& read) {
+  FuzzSource source(bytes);
+  RecordReader reader(source, bytes.size(), "fuzz.CUBE", block);
   CubeRecord cube;
   try {
     readCubeRecord(reader, cube);
   } catch (const RuntimeError&) {
-    return 0;
+    if (!refused) std::abort();
+    return;
   }
+  if (refused || reader.bytesLeft() != left || cube.Header.RecordCount != read.Header.RecordCount ||
+      cube.Header.MeasureCount != read.Header.MeasureCount || cube.Header.DimensionCount != read.Header.DimensionCount)
+    std::abort();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::span<const uint8_t> bytes(data, size);
+  RecordReader reader(bytes, "fuzz.CUBE");
+  CubeRecord cube;
+  bool refused = false;
+  try {
+    readCubeRecord(reader, cube);
+  } catch (const RuntimeError&) {
+    refused = true;
+  }
+  for (size_t block : {size_t(7), RecordReader::kDefaultBlockSize})
+    readThroughASource(bytes, block, refused, reader.bytesLeft(), cube);
+  if (refused) return 0;
   try {
     drawWhatWasLoaded(cube);
   } catch (const RuntimeError&) {
