@@ -244,6 +244,30 @@ TEST_F(SelectCubeTest, TheListFollowsItsFolderWhenShownAgain) {
   }
 }
 
+// Select Cube started again in another folder, deeper on the same path, lists that folder's cubes
+// alone: nothing of the folder it showed before, nor of the levels above either.
+TEST_F(SelectCubeTest, StartedAgainInADeeperFolderListsThatFolderAlone) {
+  const auto listed = [] {
+    std::string names;
+    const ListGrid& list = *form<Form013>().List1;
+    for (int r = 0; r < list.ListCount(); ++r) names += (names.empty() ? "" : ", ") + list.CellText(r, 1);
+    return names;
+  };
+  std::filesystem::create_directories(cubes + "deeper");
+  writeCube("Upper.CUBE");
+  writeCube("deeper/Lower.CUBE");
+  std::filesystem::copy_file(cubes + "Upper.CUBE", folder + "/Top.CUBE");
+  startSelectCube();
+  ASSERT_EQ(listed(), "deeper, Upper.CUBE");
+
+  gControl.CubeFolder = fixedLengthText(cubes + "deeper/", kControlPathLength);
+  for (const int n : {58, 13, 79})
+    if (Form* w = FormRegistry::find(n)) w->Unload();
+  QCoreApplication::processEvents();
+  startSelectCube();
+  EXPECT_EQ(listed(), "Lower.CUBE");
+}
+
 // A file under the journal's name that is not the cube's journal is left where it is, and W13's
 // message bar names it, for a cube opened as it is and for one opened through its copy.
 struct LeftJournalCase {
