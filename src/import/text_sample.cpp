@@ -49,7 +49,7 @@ bool gSampleMadeNames = false;
 // The escape the parsed sample was split by.
 QuoteEscape gSampleSplitBy = QuoteEscape::Doubled;
 // The corner of gSampleFields the last parse wrote (its fields, its records). The block holds
-// 300 x 300 texts: a parse clears only this corner of it, as sweeping all of them took longer than
+// 300 x 1,001 texts: a parse clears only this corner of it, as sweeping all of them took longer than
 // the parse itself, and the sample is parsed again at each choice of delimiter or quotes.
 int16_t gSampleFieldsWrittenColumns = 0;
 int16_t gSampleFieldsWrittenRecords = 0;
