@@ -13,5 +13,7 @@ t=$(date +%s)
 stage "build" "$t"
 t=$(date +%s)
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+# Twice as many tests at once as processors: the window and cube tests wait on timers, locks and
+# the other program for a good part of their time, which a test beside them then uses.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(( $(nproc) * 2 ))" --timeout 300
 stage "tests" "$t"
