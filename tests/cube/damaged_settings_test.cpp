@@ -33,8 +33,8 @@ namespace {
 
 struct DamagedSettingCase {
   const char* name;
-  std::function<void(CubeHeaderRecord&)> damage;
-  std::function<void(const CubeHeaderRecord&)> expect;
+  void (*damage)(CubeHeaderRecord&);
+  void (*expect)(const CubeHeaderRecord&);
 };
 
 const DamagedSettingCase kDamagedSettingCases[] = {

@@ -23,11 +23,11 @@ namespace {
 struct SavedLocationsOpener {
   const char* name;
   // Shows the file window at `folder` with its side panel, as the SV's start does.
-  std::function<void(const std::string& folder)> start;
-  std::function<void()> clickSavedLocations;
-  std::function<void()> clickDrives;          // the file window's Drives button
-  std::function<std::string()> shownFolder;   // the file window's status bar, trimmed
-  std::function<std::string()> storedFolder;  // the control record's start folder, trimmed
+  void (*start)(const std::string& folder);
+  void (*clickSavedLocations)();
+  void (*clickDrives)();          // the file window's Drives button
+  std::string (*shownFolder)();   // the file window's status bar, trimmed
+  std::string (*storedFolder)();  // the control record's start folder, trimmed
 };
 
 const std::vector<SavedLocationsOpener>& savedLocationsOpeners() {

@@ -106,11 +106,11 @@ struct ForcedOptionRow {
   const char* name;
   SV sv;
   int window;
-  std::function<void()> open;          // the SV manager's Display button
-  std::function<void(Form&)> click;    // what the user does in the window first, or nothing
-  std::function<ShownGroup(Form&)> shown;
-  std::function<int16_t()> drawnWith;  // the value the SV's plots take
-  std::function<int16_t(const CubeHeaderRecord&)> stored;
+  void (*open)();          // the SV manager's Display button
+  void (*click)(Form&);    // what the user does in the window first, or nothing
+  ShownGroup (*shown)(Form&);
+  int16_t (*drawnWith)();  // the value the SV's plots take
+  int16_t (*stored)(const CubeHeaderRecord&);
   int expectedShown;
   int16_t expectedStored;
   bool forced;

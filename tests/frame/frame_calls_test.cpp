@@ -26,8 +26,8 @@ namespace {
 
 struct FrameCallCase {
   const char* name;
-  std::function<void()> call;                 // the kit's call, as a window below makes it
-  std::function<bool(MDIForm1&)> reachedMain;  // the part of the main window it changes
+  void (*call)();                  // the kit's call, as a window below makes it
+  bool (*reachedMain)(MDIForm1&);  // the part of the main window it changes
 };
 
 const FrameCallCase kFrameCallCases[] = {

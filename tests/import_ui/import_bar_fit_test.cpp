@@ -64,8 +64,8 @@ BarMessage inParts(std::vector<MessagePart> parts) { return {std::move(parts), "
 struct ImportBarRow {
   const char* name;
   int window;
-  std::function<Panel3D*()> bar;
-  std::function<std::vector<BarMessage>()> messages;
+  Panel3D* (*bar)();
+  std::vector<BarMessage> (*messages)();
 };
 
 #define IMPORT_BAR(F) [] { return form<F>().MessageBar.get(); }

@@ -341,9 +341,9 @@ TEST_F(DiagramWindows, EveryDiagramWindowsOptionsAndDefaultActOnItsKind) {
 TEST_F(DiagramWindows, SizeRegionPadsTurnAndMoveTheDiagram) {
   struct PadCase {
     const char* name;
-    std::function<void()> open;
-    std::function<void(int pad, int event, int button, float x, float y)> pad;
-    std::function<void()> close;
+    void (*open)();
+    void (*pad)(int pad, int event, int button, float x, float y);
+    void (*close)();
     float& rotation;
     float& centreX;
     float& centreY;
@@ -397,9 +397,9 @@ TEST_F(DiagramWindows, SizeRegionPadsTurnAndMoveTheDiagram) {
 TEST_F(DiagramWindows, DiagramWindowRotatePadsTurnTheDiagram) {
   struct RotateCase {
     const char* name;
-    std::function<void()> open;
-    std::function<void(int event, int button, float x)> rotatePad;
-    std::function<TextBox&()> angleBox;
+    void (*open)();
+    void (*rotatePad)(int event, int button, float x);
+    TextBox& (*angleBox)();
     float& rotation;
     int16_t& newParts;
   } cases[] = {
@@ -448,7 +448,7 @@ TEST_F(DiagramWindows, EverySizeRegionWindowListsTheCountsOfItsOwnChange) {
     TextBox& (*entry)();
     void (*enterKey)(int&);
     const char* typed;
-    int sizePad;  // the pad that sizes the region
+    int sizePad;        // the pad that sizes the region
   };
   const SizeCase cases[] = {
       {"W211 rings", 3, 1, 3, [] { m045NewRingCount(4); diagramSelectedRegion(3) = 3; m045InitForm211(); },

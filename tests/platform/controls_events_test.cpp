@@ -31,7 +31,7 @@ struct CodeSetRow {
   // Makes the control in `c`, counts its event in `fired`, sets the value twice (the second
   // time to the same value) and returns what a guarded handler would have seen under
   // suppression in `guarded`.
-  std::function<void(QWidget& c, int& fired)> run;
+  void (*run)(QWidget& c, int& fired);
 };
 
 const CodeSetRow kCodeSetRows[] = {

@@ -38,8 +38,8 @@ void click(QWidget* w, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
 TEST(ListGridSelection, CodeChangesFireClickOnce) {
   struct Case {
     const char* name;
-    std::function<void(ListGrid&)> prepare;  // events not counted
-    std::function<void(ListGrid&)> act;
+    void (*prepare)(ListGrid&);  // events not counted
+    void (*act)(ListGrid&);
     int clicks;
     int listIndex;
   };

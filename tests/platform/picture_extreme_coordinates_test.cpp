@@ -62,7 +62,7 @@ TEST(PixelLength, SaturatesAndNeverGoesNegative) {
 // One drawing call at a far-off place; the picture must come out as it went in.
 struct FarCase {
   const char* name;
-  std::function<void(PictureBox&, float, float)> draw;
+  void (*draw)(PictureBox&, float, float);
 };
 void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
 

@@ -88,7 +88,7 @@ TEST(SystemSingleInstanceTest, ALockFileWithoutALiveHolderIsTakenOver) {
 TEST(SystemSingleInstanceTest, ALockThatCannotBeMadeSaysWhy) {
   struct Row {
     const char* name;
-    std::function<void(const std::string& path)> make;
+    void (*make)(const std::string& path);
     const char* reason;
   };
   const Row rows[] = {

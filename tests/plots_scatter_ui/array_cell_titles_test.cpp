@@ -44,10 +44,10 @@ struct CellTitleRow {
   const char* name;
   SV sv;
   ArrayGridGeometry* geometry;
-  std::function<void()> prepare;             // the array's working values, the cube loaded
-  std::function<void(DrawingTarget&)> draw;  // the whole array, as its export draws it
-  const char* titleStart;                    // how each cell's title begins
-  bool bold;                                 // the titles' font
+  void (*prepare)();             // the array's working values, the cube loaded
+  void (*draw)(DrawingTarget&);  // the whole array, as its export draws it
+  const char* titleStart;        // how each cell's title begins
+  bool bold;                     // the titles' font
 };
 
 // Two dimensions whose names and values are long, and three measures.

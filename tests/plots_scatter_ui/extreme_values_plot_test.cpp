@@ -33,7 +33,7 @@ struct ExtremeCase {
   const char* name;
   const char* csv;
   // Applied to the built cube before it is written: values no import writes.
-  std::function<void(CubeRecord&)> damage;
+  void (*damage)(CubeRecord&);
   int32_t points;  // drawn in W24
 };
 void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }

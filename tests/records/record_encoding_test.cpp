@@ -34,7 +34,7 @@ void readPair(RecordReader& r, PairRecord& p) {
 
 struct EncodingCase {
   const char* name;
-  std::function<void(RecordWriter&)> write;
+  void (*write)(RecordWriter&);
   const char* expected;
 };
 

@@ -68,9 +68,9 @@ TEST(RecordHostile, TruncatedAtEveryByteIsRefused) {
 
 struct HostileCase {
   const char* name;
-  const char* bytes;                               // a descriptor and what follows it
-  std::function<void(RecordReader&)> read;
-  const char* message;                             // part of the refusal's text
+  const char* bytes;    // a descriptor and what follows it
+  void (*read)(RecordReader&);
+  const char* message;  // part of the refusal's text
 };
 
 void read1(RecordReader& r) {

@@ -87,7 +87,7 @@ TEST(VbArray2, ReDimPreserveGrowsTheLastDimension) {
 TEST(VbArray, RefusesWhatTheOriginalRuntimeRefused) {
   struct Case {
     const char* name;
-    std::function<void()> action;
+    void (*action)();
   };
   const Case cases[] = {
       {"LBound of an array without bounds", [] { VbArray<int32_t>().LBound(); }},

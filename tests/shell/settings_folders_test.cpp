@@ -66,7 +66,7 @@ TEST_F(SettingsFoldersTest, FileInTheWayRaisesTheFileSystemsError) {
 struct UnlocatedCase {
   const char* name;
   std::string* folder;  // the finder's answer that is emptied
-  std::function<void()> call;
+  void (*call)();
   const char* source;
   const char* description;
 };

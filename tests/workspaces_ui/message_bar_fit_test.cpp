@@ -89,8 +89,8 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 struct BarRow {
   const char* name;
   int window;
-  std::function<Panel3D*()> bar;
-  std::function<std::vector<std::string>()> texts;
+  Panel3D* (*bar)();
+  std::vector<std::string> (*texts)();
 };
 
 #define MESSAGE_BAR(F, member) [] { return form<F>().member.get(); }

@@ -15,7 +15,7 @@ namespace {
 
 struct NoticeRow {
   const char* name;
-  std::function<std::pair<Form*, Panel3D*>()> show;
+  std::pair<Form*, Panel3D*> (*show)();
 };
 
 template <class Notice>

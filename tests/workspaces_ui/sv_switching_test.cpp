@@ -98,7 +98,7 @@ TEST_F(SVWindowsTest, AnSVLeftHandsBackItsPlotSizedArrays) {
   const int32_t n = 1000;
   struct Row {
     const char* name;
-    std::function<bool()> held;
+    bool (*held)();
   };
   gPlotRecordNumbers.ReDim(1, n);
   gPlotPointXs.ReDim(1, n);
