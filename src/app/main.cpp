@@ -12,6 +12,7 @@
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
 #include "platform/core/fonts.h"
+#include "platform/core/standard_icons.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
@@ -59,6 +60,7 @@ private:
 int main(int argc, char** argv) {
   pinFonts();
   QApplication app(argc, argv);
+  keepStandardIcons();
   // The whole argument text is one path, blanks included, taken as the bytes it came as (Qt has
   // removed its own options from argv): a file name that is not valid UTF-8 still names its file,
   // where QCoreApplication::arguments() would have replaced those bytes.

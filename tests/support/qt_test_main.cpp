@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/fonts.h"
+#include "platform/core/standard_icons.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "test_folder.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   qputenv("MORVANE_TEST", "1");
   pinFonts();
   QApplication app(argc, argv);
+  keepStandardIcons();
   testing::InitGoogleTest(&argc, argv);
   runOnlyTheNamedTestFolder();
   testing::UnitTest::GetInstance()->listeners().Append(new ShardChosen);
