@@ -25,14 +25,28 @@ namespace {
 
 using namespace std::string_literals;
 
+// Texts of a table's row. A braced list of literals put straight into a std::vector<std::string>
+// made and unmade each of its strings in the start-up code itself (half a megabyte of code for
+// these tables, half of this file's compile time); a list of literals is made by one function here.
+struct Texts : std::vector<std::string> {
+  Texts() = default;
+  Texts(std::initializer_list<const char*> literals);
+  // A list with texts the row makes (a note joined to a name), and lines a function returns.
+  Texts(std::initializer_list<std::string> texts) : std::vector<std::string>(texts) {}
+  Texts(std::vector<std::string> texts) : std::vector<std::string>(std::move(texts)) {}
+};
+
+Texts::Texts(std::initializer_list<const char*> literals)
+    : std::vector<std::string>(literals.begin(), literals.end()) {}
+
 struct LayoutCase {
   const char* name;
-  std::vector<std::string> lines;
+  Texts lines;
   bool removeQuotes;
-  std::vector<std::string> dimensions;  // named as the tool's --dimension does
-  std::vector<std::string> variables;   // their names, one per column of the data lines
-  std::vector<std::string> cube;        // as cubeOf describes it
-  std::vector<std::string> said;        // the notes of the build, and of the tool
+  Texts dimensions;  // named as the tool's --dimension does
+  Texts variables;   // their names, one per column of the data lines
+  Texts cube;        // as cubeOf describes it
+  Texts said;        // the notes of the build, and of the tool
   std::string summary;                  // W56's bar
 };
 
@@ -1898,7 +1912,7 @@ TEST_F(LateSeries, IsMissingUntilItsValuesBegin) {
 // build says of it.
 struct WholeFileCase {
   const char* name;
-  std::vector<std::string> lines;
+  Texts lines;
   int32_t record;     // whose date is checked
   std::string label;  // the date as the cube holds it
   std::string said;   // one of the notes, on both roads
@@ -2071,9 +2085,9 @@ TEST_F(WholeFile, ADelimiterReadBeforeIsNotReadAgain) {
 // is refused for its want of a delimiter alone: the columns chosen are its lines, none a column.
 struct NoMeasuresCase {
   const char* name;
-  std::vector<std::string> lines;
-  std::vector<std::string> said;  // after " NO measures: a cube cannot be built"
-  std::vector<std::string> dimensions = {};  // named as the tool's --dimension does
+  Texts lines;
+  Texts said;             // after " NO measures: a cube cannot be built"
+  Texts dimensions = {};  // named as the tool's --dimension does
 };
 
 // A title line above a table split by "|", as an econometrics program writes its results: the
