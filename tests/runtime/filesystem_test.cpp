@@ -456,6 +456,57 @@ TEST(FileSystemTest, ReaderAtEndAndReopen) {
   EXPECT_EQ(line, "");
 }
 
+// The import cuts a file of plain bytes into blocks read at their places: the reader's place is
+// the file's offset of the next byte it gives, whichever way the bytes before it were read.
+TEST(FileSystemTest, ThePlaceOfAPlainReaderIsItsNextByte) {
+  TempFolder dir;
+  const std::string line = std::string(97, 'x') + "\n";  // 98 bytes: no block of lines ends on a round size
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += line;
+  writeBytes(dir / "lines.txt", bytes);
+  TextFileReader reader(dir / "lines.txt");
+  EXPECT_EQ(reader.plainPlace(), 0u);
+  std::string text;
+  ASSERT_TRUE(reader.readLine(text));
+  EXPECT_EQ(reader.plainPlace(), 98u);
+  // A block larger than the buffer is read straight and gives back the bytes after its last line end.
+  text.clear();
+  ASSERT_EQ(reader.readLines(text, 300000, SIZE_MAX), TextFileReader::LinesRead::Lines);
+  ASSERT_EQ(text.size() % 98, 0u);
+  const size_t block = text.size();
+  EXPECT_EQ(reader.plainPlace(), 98 + block);
+  ASSERT_TRUE(reader.readLine(text));
+  EXPECT_EQ(reader.plainPlace(), 98 + block + 98);
+  reader.moveTo(98 * 10);
+  EXPECT_EQ(reader.plainPlace(), 980u);
+  ASSERT_TRUE(reader.readLine(text));
+  EXPECT_EQ(reader.plainPlace(), 1078u);
+  while (reader.readLine(text)) {
+  }
+  EXPECT_EQ(reader.plainPlace(), bytes.size());
+
+  // A last byte 0x1A ends the text before it; the place stops there.
+  writeBytes(dir / "marked.txt", "ab\ncd\x1A");
+  TextFileReader marked(dir / "marked.txt");
+  ASSERT_TRUE(marked.readLine(text));
+  EXPECT_EQ(marked.plainPlace(), 3u);
+  ASSERT_TRUE(marked.readLine(text));
+  EXPECT_EQ(text, "cd");
+  EXPECT_TRUE(marked.atEnd());
+  EXPECT_EQ(marked.plainPlace(), 5u);
+
+  // Opened again, the reader starts from the start.
+  marked.open(dir / "lines.txt");
+  ASSERT_TRUE(marked.readLine(text));
+  EXPECT_EQ(marked.plainPlace(), 98u);
+
+  // UTF-16 read as UTF-8 has no place of plain bytes.
+  writeBytes(dir / "wide.txt", utf16Bytes(u"a\r\nb\r\n", Utf16Order::LittleEndian));
+  TextFileReader wide(dir / "wide.txt");
+  ASSERT_TRUE(wide.readLine(text));
+  EXPECT_EQ(wide.plainPlace(), std::nullopt);
+}
+
 TEST(FileSystemTest, FailuresCarryTheRuntimeErrorNumbers) {
   TempFolder dir;
   writeBytes(dir / "f.txt", "abc");

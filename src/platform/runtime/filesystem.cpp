@@ -314,8 +314,11 @@ void TextFileReader::open(const std::string& path) {
   m_textEnd = UINT64_MAX;
   if (unsigned char last = 0; st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last == 0x1A)
     m_textEnd = uint64_t(st.st_size - 1);
-  if (!m_buffer) m_buffer = std::make_unique<char[]>(kReadBufferSize);
+  // Not cleared: only the bytes read are ever looked at, and clearing a quarter megabyte costs a
+  // small file's whole read.
+  if (!m_buffer) m_buffer = std::make_unique_for_overwrite<char[]>(kReadBufferSize);
   m_pos = m_end = 0;
+  m_read = 0;
   // The first two bytes say whether the file is UTF-16; otherwise they are its first bytes.
   m_encoding = Encoding::Bytes;
   m_utf16Held = 0;
@@ -328,7 +331,7 @@ void TextFileReader::open(const std::string& path) {
     m_encoding = byte(0) == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
     // UTF-16 text has no byte end mark: its units are read to the file's end.
     m_textEnd = UINT64_MAX;
-    if (!m_utf16) m_utf16 = std::make_unique<char[]>(kUtf16ReadSize);
+    if (!m_utf16) m_utf16 = std::make_unique_for_overwrite<char[]>(kUtf16ReadSize);
     std::memcpy(m_buffer.get(), "\xEF\xBB\xBF", 3);
     m_end = 3;
   }
@@ -343,13 +346,11 @@ void TextFileReader::close() {
 }
 
 size_t TextFileReader::readBytes(char* to, size_t count) {
-  if (m_textEnd != UINT64_MAX) {
-    const off_t at = ::ftello(m_file);
-    if (at >= 0) count = size_t(std::min<uint64_t>(count, m_textEnd > uint64_t(at) ? m_textEnd - uint64_t(at) : 0));
-  }
+  if (m_textEnd != UINT64_MAX) count = size_t(std::min<uint64_t>(count, m_textEnd > m_read ? m_textEnd - m_read : 0));
   const size_t got = std::fread(to, 1, count, m_file);
   if (got == 0 && std::ferror(m_file))
     raiseFor(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
+  m_read += got;
   return got;
 }
 
@@ -414,9 +415,8 @@ bool TextFileReader::atEnd() {
 std::optional<uint64_t> TextFileReader::plainPlace() {
   if (!m_file || m_encoding != Encoding::Bytes) return std::nullopt;
   // The bytes held are the file's as they stand: the next of them is the place.
-  const off_t read = ::ftello(m_file);
-  if (read < 0 || uint64_t(read) < m_end - m_pos) return std::nullopt;
-  return uint64_t(read) - (m_end - m_pos);
+  if (m_read < m_end - m_pos) return std::nullopt;
+  return m_read - (m_end - m_pos);
 }
 
 size_t TextFileReader::readAt(char* to, size_t count, uint64_t offset) const {
@@ -438,6 +438,7 @@ size_t TextFileReader::readAt(char* to, size_t count, uint64_t offset) const {
 void TextFileReader::moveTo(uint64_t offset) {
   if (::fseeko(m_file, off_t(offset), SEEK_SET) != 0) raiseFor(std::error_code(errno, std::generic_category()), m_path);
   m_pos = m_end = 0;
+  m_read = offset;
 }
 
 bool TextFileReader::readLine(std::string& line) {
@@ -531,8 +532,10 @@ TextFileReader::LinesRead TextFileReader::readLines(std::string& text, size_t by
         taken = last ? size_t(last - chunk) + 1 : 0;
       }
       text.resize(old + taken);
-      if (taken < got && ::fseeko(m_file, -off_t(got - taken), SEEK_CUR) != 0)
-        raiseFor(std::error_code(errno, std::generic_category()), m_path);
+      if (taken < got) {
+        if (::fseeko(m_file, -off_t(got - taken), SEEK_CUR) != 0) raiseFor(std::error_code(errno, std::generic_category()), m_path);
+        m_read -= got - taken;
+      }
       if (taken > 0 || got == 0) return text.size() > start ? LinesRead::Lines : LinesRead::End;
       // No line ends in the whole block: the line is read by the buffer, as readLine reads it.
     }

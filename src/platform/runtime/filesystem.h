@@ -203,6 +203,9 @@ private:
   std::optional<Utf16Fault> m_utf16NotText;
   std::optional<uint64_t> m_utf16OddEnd;
   std::FILE* m_file = nullptr;
+  // The offset in the file after the last byte read from it (kept here: asking the file costs a
+  // system call, and the import asks at every line it reads by itself).
+  uint64_t m_read = 0;
   // The file's length without its end mark, where its last byte is one; UINT64_MAX otherwise.
   uint64_t m_textEnd = UINT64_MAX;
   std::string m_path;
