@@ -1,6 +1,7 @@
 // Window tests run without a display and never block: the offscreen platform, one application,
 // and a modal window that nobody scripted fails the test instead of waiting for a user.
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include "platform/core/fonts.h"
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
   pinFonts();
   QApplication app(argc, argv);
   keepStandardIcons();
+  // Qt's raster engine hands each fill of more than a few dozen lines (a scroll bar's gradient) to
+  // its pool's threads, one per processor, and waits for them: with several tests at once on few
+  // cores the hand-overs and waits cost more than the fills. With one helper a shard of the frame
+  // tests took about 8 % less processor time on two cores; what is drawn is the same.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   testing::InitGoogleTest(&argc, argv);
   runOnlyTheNamedTestFolder();
   testing::UnitTest::GetInstance()->listeners().Append(new ShardChosen);
