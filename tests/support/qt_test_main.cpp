@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   // Qt's raster engine hands each fill of more than a few dozen lines (a scroll bar's gradient) to
   // its pool's threads, one per processor, and waits for them: with several tests at once on few
   // cores the hand-overs and waits cost more than the fills. With one helper a shard of the frame
-  // tests took about 8 % less processor time on two cores; what is drawn is the same.
+  // tests took an eighth less processor time on two cores; what is drawn is the same.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   testing::InitGoogleTest(&argc, argv);
   runOnlyTheNamedTestFolder();
