@@ -43,11 +43,11 @@ struct LayoutCase {
   const char* name;
   Texts lines;
   bool removeQuotes;
-  Texts dimensions;  // named as the tool's --dimension does
-  Texts variables;   // their names, one per column of the data lines
-  Texts cube;        // as cubeOf describes it
-  Texts said;        // the notes of the build, and of the tool
-  std::string summary;                  // W56's bar
+  Texts dimensions;     // named as the tool's --dimension does
+  Texts variables;      // their names, one per column of the data lines
+  Texts cube;           // as cubeOf describes it
+  Texts said;           // the notes of the build, and of the tool
+  std::string summary;  // W56's bar
 };
 
 // R's write.table(df, sep=","): the header names the columns of data, the lines begin with the
