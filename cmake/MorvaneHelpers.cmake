@@ -1,6 +1,13 @@
 # One helper per kind of target, so that every folder's CMakeLists stays a few lines.
 # Sources are gathered per folder: adding a file to a folder adds it to that folder's target.
 
+# The tests' own code is compiled by the compiler MORVANE_TEST_LAUNCHER names, if any (CMakeLists.txt).
+function(morvane_test_compiler target)
+  if(MORVANE_TEST_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${MORVANE_TEST_LAUNCHER}")
+  endif()
+endfunction()
+
 # The precompiled headers, each built once (by a target of its own) and reused by all that need it:
 # one precompiled header per target cost 24 s and 300 MB each. Test code is compiled without
 # optimisation (a third less compile time; the code under test is optimised as the program is),
@@ -15,6 +22,7 @@ function(morvane_pch_target pch header)
     target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
     if(ARG_TEST)
       target_compile_options(${pch} PRIVATE -O0)
+      morvane_test_compiler(${pch})
     endif()
   endif()
 endfunction()
@@ -188,6 +196,7 @@ function(morvane_test_executable name)
   endif()
   add_executable(${name} ${main} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -O0)
+  morvane_test_compiler(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   # The code under test runs as optimised as in the program. A template function or inline
   # function that the program calls out of line (a string's assign, a fill of an array of

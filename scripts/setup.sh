@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running Morvane need, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libuemf-dev fonts-liberation libgtest-dev libgmock-dev
-          libbenchmark-dev lld)
+          libbenchmark-dev lld clang)
 # One query for all of them: the run script asks at every start.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
             awk '/ install ok installed$/ { print $1 }') || true

@@ -80,7 +80,7 @@ const char* const kTexts[] = {"Lyon",    "M\u00FCnchen", "Z\u00FCrich",        "
 const char* const kNaKin[] = {"NA", "NaN", "N/A", "NULL", "#N/A", ".", "-", ""};
 const char* const kWesternTexts[] = {"K\u00F6ln",    "Caf\u00E9",       "Z\u00FCrich",          "Se\u00F1or",
                                      "Gen\u00E8ve",  "M\u00E1laga",     "\u00C5lesund",          "Besan\u00E7on",
-                                     "Stra\u00DF" "e", "Cr\u00E8me br\u00FBl\u00E9e", "Lyon"};
+                                     "Stra\u00DFe", "Cr\u00E8me br\u00FBl\u00E9e", "Lyon"};
 // Written in Windows-1252, each of these is UTF-8 too: an accented capital or "ß" before a sign or
 // a no-break space (C9 AE, C9 99, DF 93, C9 A0), and text already read once as Windows-1252 by
 // mistake (C3 A9).
