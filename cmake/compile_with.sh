@@ -9,4 +9,14 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
   shift
 done
 shift 2
+# CMake builds a precompiled header for GCC from a file that includes the header, and clang,
+# finding the header's earlier build beside it, would build the new one on top of the old one and
+# then refuse it as out of date: the old one goes first.
+previous=""
+for arg in "$@"; do
+  if [ "$previous" = "-o" ] && [[ "$arg" == *.gch ]]; then
+    rm -f -- "$arg"
+  fi
+  previous=$arg
+done
 exec "${use[@]}" "$@"
