@@ -8,16 +8,6 @@ function(morvane_test_compiler target)
   endif()
 endfunction()
 
-# A precompiled header of the tests' compiler. Clang writes the times of the headers into it by
-# default: built again from unchanged headers, it differed, and a compiler cache then found none
-# of the tests' compiles it held (14 of 14 missed; without the times all 14 hit). Ninja rebuilds
-# the header when one of its headers changes all the same.
-function(morvane_test_pch_options pch)
-  if(MORVANE_TEST_LAUNCHER)
-    target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-  endif()
-endfunction()
-
 # The precompiled headers, each built once (by a target of its own) and reused by all that need it:
 # one precompiled header per target cost 24 s and 300 MB each. Test code is compiled without
 # optimisation (a third less compile time; the code under test is optimised as the program is),
@@ -33,7 +23,6 @@ function(morvane_pch_target pch header)
     if(ARG_TEST)
       target_compile_options(${pch} PRIVATE -O0)
       morvane_test_compiler(${pch})
-      morvane_test_pch_options(${pch})
     endif()
   endif()
 endfunction()
