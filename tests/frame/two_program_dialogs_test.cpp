@@ -261,7 +261,30 @@ struct StoringDialog {
   void (*store)(const std::function<void()>& others);
   bool (*mineKept)(const CubeRecord&);
   void (*before)(CubeRecord&) = nullptr;  // stored by the other before this program opens the cube
+  void (*othersChange)(CubeRecord&) = &othersSubset;  // stored by the other while the dialog is open
+  bool (*othersKept)(const CubeRecord&) = &holdsOthersSubset;
 };
+
+// A slide of the other's, added at the end as its Slides window adds one.
+constexpr const char* kOthersSlide = "Slide of the other";
+
+void othersSlide(CubeRecord& c) {
+  SlideRecord slide;
+  slide.Head.Id = ++c.Header.LastSlideId;
+  slide.Head.Description = kOthersSlide;
+  slide.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = c.Header;
+  const int16_t n = ++c.Header.SlideCount;
+  c.Slides.ReDimPreserve(1, n);
+  c.Slides(n) = slide;
+}
+
+bool holdsOthersSlide(const CubeRecord& c) {
+  for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+    if (Trim(c.Slides(s).Head.Description) == kOthersSlide) return true;
+  return false;
+}
 
 void nothingBefore() {}
 
@@ -518,6 +541,21 @@ const StoringDialog kStoringDialogs[] = {
        QCoreApplication::processEvents();
      },
      [](const CubeRecord& c) { return c.Notes == "Kept by both"; }},
+    // This program's slide deleted after the other added one: both kept, the list showing the
+    // other's.
+    {"W103 Delete beside the other's slide", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         w.AddButton->click();
+         others();
+         w.DeleteButton->click();
+         ASSERT_TRUE(w.isLoaded());
+         EXPECT_EQ(w.List1->ListCount(), 1);
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 1 && c.Header.LastSlideId == 2; }, nullptr,
+     &othersSlide, &holdsOthersSlide},
 };
 
 // One row: the cube opened in the row's SV, the dialog's store with the other's between its
@@ -538,11 +576,11 @@ void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
     int stores = 0;
     row->store([&] {
       ++stores;
-      othersStore();
+      othersStore(row->othersChange);
     });
     EXPECT_EQ(stores, 1) << "the other's store was not made while the dialog was open";
     EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
-    ASSERT_NO_FATAL_FAILURE(expectBothStored(row->sv));
+    ASSERT_NO_FATAL_FAILURE(expectBothStored(row->sv, row->othersKept));
     EXPECT_TRUE(row->mineKept(fileCube(path))) << "this program's change is not in the file";
     m001Shutdown();
   }
@@ -550,7 +588,7 @@ void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
 
 // The rows in parts, so that each runs beside the rest of the suite.
 TEST_F(TwoProgramDialogs, SlidesDialogsStoreAtOnceAfterTheOthersStore) {
-  dialogRows({"W103 Add", "W103 description", "W103 Delete"});
+  dialogRows({"W103 Add", "W103 description", "W103 Delete", "W103 Delete beside the other's slide"});
 }
 
 TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
