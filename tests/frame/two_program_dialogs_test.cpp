@@ -47,6 +47,7 @@
 #include "shell/error_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
@@ -556,6 +557,25 @@ const StoringDialog kStoringDialogs[] = {
      },
      [](const CubeRecord& c) { return c.Header.SlideCount == 1 && c.Header.LastSlideId == 2; }, nullptr,
      &othersSlide, &holdsOthersSlide},
+    // This program's subset deleted through W152 and W44 after the other added one: both kept, W153
+    // listing the other's after the rest.
+    {"W152 Delete beside the other's subset", SV::Subsets, &nothingBefore,
+     [](const std::function<void()>& others) {
+       Form153& list = form<Form153>();
+       list.List1->setListIndex(1);
+       list.List1_Click();
+       ModalDriver::script<Form044>(44, [others](Form044& w) {
+         others();
+         w.DeleteButton->click();
+       });
+       form<Form152>().DeleteButton->click();
+       QCoreApplication::processEvents();
+       EXPECT_EQ(form<Form153>().List1->ListCount(), 3);
+     },
+     [](const CubeRecord& c) {
+       return c.Header.SubsetCount == 3 && c.SubsetNames(2) == "Earlier 2" && c.SubsetNames(3) == kOthersSubset;
+     },
+     &twoEarlierSubsets},
 };
 
 // One row: the cube opened in the row's SV, the dialog's store with the other's between its
@@ -596,7 +616,8 @@ TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
 }
 
 TEST_F(TwoProgramDialogs, MeasureScaleAndSubsetDialogsStoreAtOnceAfterTheOthersStore) {
-  dialogRows({"W145 Add", "W146 a logarithmic scale", "W153 an atomic subset", "W153 a Boolean subset"});
+  dialogRows({"W145 Add", "W146 a logarithmic scale", "W153 an atomic subset", "W153 a Boolean subset",
+              "W152 Delete beside the other's subset"});
 }
 
 TEST_F(TwoProgramDialogs, CubeWindowsStoreAtOnceAfterTheOthersStore) {
