@@ -470,6 +470,8 @@ enum class Change {
   AddBooleanOnSubset2,         // a Boolean subset of the second subset and the Universal Subset
   AddSlideDescribingSlide0,    // a slide added and the slide the cube starts with described anew
   AddMeasureAndSubsetOnD3,     // a measure added and a subset on D3, in one write
+  AddMeasureShownInASlide,     // a measure added, and a slide based on it, in one write
+  AddDimensionShownInASlide,   // a dimension of parts, then a slide separating by it
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -665,6 +667,22 @@ void runChange(Change change, char who, const std::string& path) {
       appendMeasureInMemory(gCube, "Z_" + by, 40.0f);
       addSubsetOn("D3", "S_" + by);
       break;
+    case Change::AddMeasureShownInASlide: {
+      // The cube's own view back on the measure it was based on, so that only the slide shows
+      // the new one.
+      const int16_t based = gCube.Header.Choices.BaseMeasure;
+      appendMeasureInMemory(gCube, "Z_" + by, 40.0f);
+      gCube.Header.Choices.BaseMeasure = gCube.Header.MeasureCount;
+      runChange(Change::AddSlide, who, path);
+      gCube.Header.Choices.BaseMeasure = based;
+      saveCubeHeader();
+      break;
+    }
+    case Change::AddDimensionShownInASlide:
+      runChange(Change::AddDimensionOfParts, who, path);
+      gCube.Header.Choices.SeparationDimension = gCube.Header.DimensionCount;
+      runChange(Change::AddSlide, who, path);
+      break;
     case Change::AnotherCube: {
       // The same data built again later: another cube, however alike.
       buildCube(addedElementsImport());
@@ -806,6 +824,12 @@ const RemovalCase kRemovals[] = {
     {"the other adds a measure; this one removes a measure", Change::AddMeasure, Change::RemoveMeasureD3, ""},
     {"the other makes a dimension of parts; this one removes a dimension", Change::AddDimensionOfParts,
      Change::RemoveDimensionP3, ""},
+    {"the other adds a measure and a slide based on it; this one removes a measure", Change::AddMeasureShownInASlide,
+     Change::RemoveMeasureD3, ""},
+    {"the other makes a dimension and a slide separated by it; this one removes a dimension",
+     Change::AddDimensionShownInASlide, Change::RemoveDimensionP3, ""},
+    {"the other adds a measure and a slide based on it; this one deletes a slide", Change::AddMeasureShownInASlide,
+     Change::DeleteSlide0, ""},
     // The removal of what the other's addition names, or of what the other changed: still asked.
     {"the other adds a Boolean subset on a subset; this one removes it", Change::AddBooleanOnSubset2,
      Change::RemoveSubset2, "the definition of subset 4: added in the file, but it names subset 2, which your change removed"},
@@ -1067,6 +1091,18 @@ bool holdsTheOthers(Change other, const CubeRecord& c) {
       for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
         if (c.MeasureNames(m) == "D3") return false;
       return true;
+    case Change::AddDimensionOfParts:
+    case Change::AddDimensionShownInASlide:
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) {
+        if (c.DimensionNames(d) != "Parts_A") continue;
+        if (c.ValueLabels(c.RecordValueNumbers(2, d), d) != "high") return false;
+        if (other == Change::AddDimensionOfParts) return true;
+        // The slide separates by the new dimension under its number here.
+        for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+          if (c.Slides(s).Head.Description.rfind("slide A", 0) == 0)
+            return c.Slides(s).Header.Choices.SeparationDimension == d;
+      }
+      return false;
     case Change::RemoveIndexSubset:
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
         if (c.Subsets(s).Kind == 4) return false;
@@ -1172,6 +1208,11 @@ const AdditionCase kAdditions[] = {
      Addition::PartitionPart, false},
     {"the other removes an index subset; this one removes a part of the partition", Change::RemoveIndexSubset,
      Addition::PartitionPartRemoved, false},
+    // This program's removal of an element of a list the other added to.
+    {"the other makes a dimension of parts; this one removes a dimension", Change::AddDimensionOfParts,
+     Addition::DimensionRemoved, false},
+    {"the other makes a dimension and a slide separated by it; this one removes a dimension",
+     Change::AddDimensionShownInASlide, Addition::DimensionRemoved, false},
 };
 
 // A store that took in the other's change has stored: the cube in memory is the file's, holding
