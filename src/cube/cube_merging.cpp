@@ -1574,6 +1574,369 @@ bool mergeAfterTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeRe
   }
 }
 
+// ---- this program removed elements of a kind that the other added to ----
+
+// One kind of element of which this program removed some while the other appended new ones, each
+// keeping the rest where they were: the merged cube holds this program's list (base's elements
+// but those it removed, in their order), then the file's new elements, which name the others as
+// this program's removal renumbered them.
+struct RemovalBeside {
+  int32_t base = 0, theirs = 0, mine = 0;  // the counts
+  std::vector<int32_t> mineAt;             // this program's number of base element i, 0 where removed
+  bool applies() const { return theirs > base && mine < base; }
+  int32_t count() const { return mine + theirs - base; }
+  // This program's number (in the merged cube) of the file's element n: 0 where it went.
+  int32_t of(int32_t n) const {
+    if (n <= 0) return n;
+    if (n > base) return mine + n - base;
+    return size_t(n) <= mineAt.size() ? mineAt[size_t(n) - 1] : 0;
+  }
+};
+using RemovalsBeside = std::array<RemovalBeside, kKindCount>;
+
+// Where a side holds base's elements (`p`), true where it only removed some: the rest in their
+// order, nothing added; `at` then holds each one's number.
+bool onlyRemoved(const KindPlaces& p, std::vector<int32_t>& at) {
+  if (!p.known) return false;
+  at.assign(size_t(p.baseCount), 0);
+  int32_t kept = 0;
+  for (int32_t i = 1; i <= p.baseCount; ++i) {
+    const int32_t j = p.of(i);
+    if (j < 0) return false;
+    if (j == 0) continue;
+    if (j != ++kept) return false;
+    at[size_t(i) - 1] = j;
+  }
+  return kept == p.count && kept < p.baseCount;
+}
+
+// The index sets this program kept hold the records they held in the file, and the sets the file
+// added keep their records after those of base's sets.
+bool indexEntriesBeside(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
+                        const RemovalBeside& x) {
+  const int32_t entries = base.Header.IndexSetEntryCount;
+  for (int32_t i = 1; i <= x.base; ++i) {
+    const IndexSetRecord& was = base.IndexSets(i);
+    if (!(theirs.IndexSets(i) == was)) return false;
+    const int32_t j = x.mineAt[size_t(i) - 1];
+    if (j == 0 || was.EntryCount <= 0) continue;
+    const IndexSetRecord& kept = mine.IndexSets(j);
+    if (kept.EntryCount != was.EntryCount) return false;
+    for (int32_t e = 0; e < was.EntryCount; ++e)
+      if (!holdsElement(mine.IndexSetRecordNumbers, kept.FirstEntry + e) ||
+          !holdsElement(theirs.IndexSetRecordNumbers, was.FirstEntry + e) ||
+          mine.IndexSetRecordNumbers(kept.FirstEntry + e) != theirs.IndexSetRecordNumbers(was.FirstEntry + e))
+        return false;
+  }
+  for (int32_t j = x.base + 1; j <= x.theirs; ++j) {
+    const IndexSetRecord& added = theirs.IndexSets(j);
+    if (added.EntryCount > 0 && (added.FirstEntry <= entries ||
+                                 added.FirstEntry + added.EntryCount - 1 > theirs.Header.IndexSetEntryCount))
+      return false;
+  }
+  return mine.Header.IndexSetEntryCount <= entries && theirs.Header.IndexSetEntryCount >= entries;
+}
+
+// The kinds of which this program removed elements while the other appended some (`r`), with how
+// the file's numbers of every kind go to those of the merged cube (`into`): a kind that this
+// program alone renumbered as it did, one both laid out as above, the rest as they are. False
+// where no kind was so, where both laid out a kind otherwise, or where the other renumbered a
+// kind (its new elements would then name its own numbers of it, which nothing here follows).
+bool removedBesideTheirAdditions(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
+                                 RemovalsBeside& r, Numbering& into) {
+  const Numbering tp = numberingOf(base, theirs, mine), mp = numberingOf(base, mine, theirs);
+  bool any = false;
+  for (int k = 0; k < kKindCount; ++k) {
+    RemovalBeside& e = r[size_t(k)];
+    e = {countOf(base.Header, k), countOf(theirs.Header, k), countOf(mine.Header, k), {}};
+    KindPlaces& to = into[size_t(k)];
+    const bool theirsLaidOut = tp[size_t(k)].layoutChanged(), mineLaidOut = mp[size_t(k)].layoutChanged();
+    if (!(theirsLaidOut && mineLaidOut)) {
+      if (theirsLaidOut && !tp[size_t(k)].keepsNumbers()) return false;
+      if (mineLaidOut && !mp[size_t(k)].known) return false;
+      if (mineLaidOut) {
+        to = mp[size_t(k)];
+      } else {
+        to = {e.theirs, e.theirs, true, {}};
+      }
+      continue;
+    }
+    if (!e.applies() || k == kPartitionPart || k == kPartitionValue) return false;
+    KindPlaces mine2{e.base, e.mine, true, {}};
+    bool appended = false;
+    switch (k) {
+      case kSubset: {
+        const auto id = [](const SubsetRecord& s) { return int32_t(s.Id); };
+        appended = appendedByIdentifier(base.Subsets, theirs.Subsets, e.base, e.theirs, id) &&
+                   placeByIdentifier(base.Subsets, mine.Subsets, e.base, e.mine, id, mine2);
+        break;
+      }
+      case kSlide: {
+        const auto id = [](const SlideRecord& s) { return int32_t(s.Head.Id); };
+        appended = appendedByIdentifier(base.Slides, theirs.Slides, e.base, e.theirs, id) &&
+                   placeByIdentifier(base.Slides, mine.Slides, e.base, e.mine, id, mine2);
+        break;
+      }
+      case kIndexSet: {
+        const auto name = [](const IndexSetRecord& s) { return s.Name; };
+        appended = appendedByIdentifier(base.IndexSets, theirs.IndexSets, e.base, e.theirs, name) &&
+                   placeByIdentifier(base.IndexSets, mine.IndexSets, e.base, e.mine, name, mine2);
+        break;
+      }
+      default:
+        // The file's first measures (dimensions) are base's, as the other appended to them: what
+        // each holds for the records tells which this program kept.
+        placeByRecords(base, theirs, mine, k, mine2);
+        appended = true;
+        break;
+    }
+    if (!appended || !onlyRemoved(mine2, e.mineAt)) return false;
+    if (k == kIndexSet && !indexEntriesBeside(base, theirs, mine, e)) return false;
+    if (k == kDimension)
+      for (int32_t i = 1; i <= e.base; ++i)
+        if (const int32_t j = e.mineAt[size_t(i) - 1];
+            j > 0 && (!holdsElement(theirs.DimensionValueCounts, i) || !holdsElement(mine.DimensionValueCounts, j) ||
+                      theirs.DimensionValueCounts(i) != mine.DimensionValueCounts(j)))
+          return false;
+    if (e.count() > INT16_MAX) return false;
+    to = {e.theirs, e.count(), true, {}};
+    for (int32_t n = 1; n <= e.theirs; ++n) to.at.push_back(e.of(n));
+    any = true;
+  }
+  return any;
+}
+
+// A list of a kind laid out as the merged cube lays it out: this program's elements, then the
+// file's new ones.
+template <typename L>
+void putTheirsAfterMine(L& mine, const L& theirs, const RemovalBeside& a) {
+  L out(1, std::max(a.count(), 1));
+  for (int32_t i = 1; i <= a.mine; ++i)
+    if (holdsElement(mine, i)) out(i) = std::move(mine(i));
+  for (int32_t j = a.base + 1; j <= a.theirs; ++j)
+    if (holdsElement(theirs, j)) out(a.mine + j - a.base) = theirs(j);
+  mine = std::move(out);
+}
+
+// The same for a table with a column per element, `rows` long: this program's columns, then the
+// file's new ones.
+template <typename T>
+VbArray2<T> columnsOfTheirsAfterMine(const VbArray2<T>& mine, const VbArray2<T>& theirs, const RemovalBeside& a,
+                                     int32_t rows) {
+  VbArray2<T> out(1, std::max(rows, 1), 1, std::max(a.count(), 1));
+  const auto copy = [&](const VbArray2<T>& source, int32_t column, int32_t into) {
+    if (!source.IsAllocated() || column < source.LBound(2) || column > source.UBound(2)) return;
+    const T* in = source.column(column);
+    std::copy(in, in + std::min<int32_t>(rows, int32_t(source.Count(1))), out.column(into));
+  };
+  for (int32_t j = 1; j <= a.mine; ++j) copy(mine, j, j);
+  for (int32_t j = a.base + 1; j <= a.theirs; ++j) copy(theirs, j, a.mine + j - a.base);
+  return out;
+}
+
+// The active, brush and selected subset that the other program chose among what it added (a
+// subset it makes is made the brush subset): where this program left them as its removal left
+// them, taken as if this program had read them, under the numbers its removal gives them, so that
+// the merge sees this program's removal alone. Where the other chose a subset this program
+// removed, they stay the other's change, which the merge refuses.
+void takeTheirSubsetChoices(const CubeHeaderRecord& th, const RemovalBeside& s, CubeHeaderRecord& bh,
+                            CubeHeaderRecord& mh) {
+  const auto leftByRemoval = [&](int16_t was, int16_t now, int16_t none) {
+    if (now == was) return true;
+    int32_t below = 0;
+    for (int32_t i = 1; i < was && size_t(i) <= s.mineAt.size(); ++i) below += s.mineAt[size_t(i) - 1] == 0 ? 1 : 0;
+    const int32_t followed = was >= 1 && was <= s.base ? (s.of(was) == 0 ? none : s.of(was)) : was - below;
+    return now == followed || now == was - below;
+  };
+  struct Choice {
+    int16_t CubeHeaderRecord::*number;
+    int16_t CubeHeaderRecord::*id;  // nullptr: none kept
+    int16_t none;
+  };
+  for (const Choice& c : {Choice{&CubeHeaderRecord::ActiveSubset, &CubeHeaderRecord::ActiveSubsetId, 1},
+                          Choice{&CubeHeaderRecord::BrushSubset, &CubeHeaderRecord::BrushSubsetId, 0},
+                          Choice{&CubeHeaderRecord::SelectedSubset, nullptr, 1}}) {
+    const int16_t chosen = th.*c.number;
+    if (chosen == bh.*c.number || !leftByRemoval(bh.*c.number, mh.*c.number, c.none)) continue;
+    const int32_t to = chosen >= 1 && chosen <= s.theirs ? s.of(chosen) : chosen;
+    if (chosen >= 1 && to <= 0) continue;
+    bh.*c.number = chosen;
+    mh.*c.number = int16_t(to);
+    if (c.id && th.*c.id != bh.*c.id) bh.*c.id = mh.*c.id = th.*c.id;
+  }
+}
+
+// The cube `base` and this program's `mine` with the file's new elements of each kind this
+// program removed elements of put in: `base` then holds them as if this program had read them,
+// and `mine` after its own, naming the others by this program's numbers, so that the merge sees
+// this program's removal alone. False where that cannot be done (identifiers given out since, a
+// new element naming one removed, told in `conflicts`).
+bool putTheirsAfterMine(const RemovalsBeside& a, const Numbering& into, const CubeRecord& theirs, CubeRecord& base,
+                        CubeRecord& mine, const RecordData& read, std::vector<std::string>& conflicts) {
+  CubeHeaderRecord& bh = base.Header;
+  CubeHeaderRecord& mh = mine.Header;
+  const CubeHeaderRecord& th = theirs.Header;
+  if ((a[kSubset].applies() && mh.LastSubsetId != bh.LastSubsetId) ||
+      (a[kSlide].applies() && mh.LastSlideId != bh.LastSlideId))
+    return false;
+  // The file's new elements, named by this program's numbers.
+  const Renumbering r = towards(into);
+  Renumbering forSlides = r;
+  // A slide's copy of the header names the index sets only by their count.
+  forSlides.by[kIndexSet] = nullptr;
+  // The file's settings (not its per-record data), with its new elements named by this
+  // program's numbers.
+  CubeRecord added;
+  forEachSettingsMember(added, theirs, theirs, [](CubePart, Label, auto& into2, const auto& from, const auto&) { into2 = from; });
+  std::string gone;
+  const auto refuse = [&](int kind, int32_t n) {
+    conflicts.push_back(std::string(kind == kSubset ? "the definition of subset " : "the settings of slide ") +
+                        std::to_string(n) + ": added in the file, but it names " + gone + ", which your change removed");
+    return false;
+  };
+  if (a[kSubset].applies())
+    for (int32_t j = bh.SubsetCount + 1; j <= th.SubsetCount && holdsElement(added.Subsets, j); ++j)
+      if (!renumber(added.Subsets(j), r, gone)) return refuse(kSubset, j);
+  if (a[kSlide].applies())
+    for (int32_t j = bh.SlideCount + 1; j <= th.SlideCount && holdsElement(added.Slides, j); ++j)
+      if (!renumber(added.Slides(j), forSlides, gone)) return refuse(kSlide, j);
+  if (const RemovalBeside& x = a[kIndexSet]; x.applies())
+    for (int32_t j = x.base + 1; j <= x.theirs; ++j)
+      if (added.IndexSets(j).EntryCount > 0)
+        added.IndexSets(j).FirstEntry += mh.IndexSetEntryCount - bh.IndexSetEntryCount;
+  if (a[kSubset].applies()) takeTheirSubsetChoices(th, a[kSubset], bh, mh);
+
+  // `base` takes the file's new elements as the file holds them, `mine` as renumbered.
+  forEachSettingsMember(base, theirs, theirs, [&](CubePart, Label label, auto& b, const auto& t, const auto&) {
+    using T = std::remove_cvref_t<decltype(b)>;
+    if constexpr (IsList<T>::value) {
+      const int kind = kindOf(label);
+      if (kind < 0 || !a[size_t(kind)].applies()) return;
+      const RemovalBeside& e = a[size_t(kind)];
+      putAfterTheirs(b, t, Appended{e.base, e.theirs, e.base}, e.base);
+    }
+  });
+  forEachSettingsMember(mine, added, added, [&](CubePart, Label label, auto& m, const auto& t, const auto&) {
+    using T = std::remove_cvref_t<decltype(m)>;
+    if constexpr (IsList<T>::value) {
+      const int kind = kindOf(label);
+      if (kind < 0 || !a[size_t(kind)].applies()) return;
+      putTheirsAfterMine(m, t, a[size_t(kind)]);
+    }
+  });
+  if (const RemovalBeside& d = a[kDimension]; d.applies()) {
+    int32_t values = 0;
+    for (int32_t j = 1; j <= d.count(); ++j) values = std::max(values, mine.DimensionValueCounts(j));
+    const Appended asRead{d.base, d.theirs, d.base};
+    base.ValueLabels = columnsAfterTheirs(base.ValueLabels, theirs.ValueLabels, asRead, d.base);
+    base.DimenActiveRecordCounts = columnsAfterTheirs(base.DimenActiveRecordCounts, theirs.DimenActiveRecordCounts, asRead, d.base);
+    mine.ValueLabels = columnsOfTheirsAfterMine(mine.ValueLabels, theirs.ValueLabels, d, values);
+    mine.DimenActiveRecordCounts = columnsOfTheirsAfterMine(mine.DimenActiveRecordCounts, theirs.DimenActiveRecordCounts, d, values);
+    mine.RecordValueNumbers = columnsOfTheirsAfterMine(read.valueNumbers, theirs.RecordValueNumbers, d, th.RecordCount);
+    mine.DimenRecordCounts = columnsOfTheirsAfterMine(read.recordCounts, theirs.DimenRecordCounts, d, values);
+    bh.DimensionCount = th.DimensionCount;
+    bh.MaxValueCount = th.MaxValueCount;
+    mh.DimensionCount = int16_t(d.count());
+    mh.MaxValueCount = values;
+  }
+  if (const RemovalBeside& m = a[kMeasure]; m.applies()) {
+    mine.MeasureValues = columnsOfTheirsAfterMine(read.measureValues, theirs.MeasureValues, m, th.RecordCount);
+    bh.MeasureCount = th.MeasureCount;
+    mh.MeasureCount = int16_t(m.count());
+  }
+  if (const RemovalBeside& s = a[kSubset]; s.applies()) {
+    bh.SubsetCount = th.SubsetCount;
+    bh.LastSubsetId = mh.LastSubsetId = th.LastSubsetId;
+    mh.SubsetCount = int16_t(s.count());
+  }
+  if (const RemovalBeside& s = a[kSlide]; s.applies()) {
+    bh.SlideCount = th.SlideCount;
+    bh.LastSlideId = mh.LastSlideId = th.LastSlideId;
+    mh.SlideCount = int16_t(s.count());
+  }
+  if (const RemovalBeside& x = a[kIndexSet]; x.applies()) {
+    const int32_t entries = bh.IndexSetEntryCount, theirEntries = th.IndexSetEntryCount;
+    const int32_t mineEntries = mh.IndexSetEntryCount, theirAdded = theirEntries - entries;
+    VbArray<int32_t> records(1, std::max(mineEntries + theirAdded, 1));
+    const auto& t = theirs.IndexSetRecordNumbers;
+    const auto& m = read.indexRecords;
+    if (mineEntries > 0) std::copy(&m(1), &m(1) + mineEntries, &records(1));
+    if (theirAdded > 0) std::copy(&t(entries + 1), &t(entries + 1) + theirAdded, &records(mineEntries + 1));
+    mine.IndexSetRecordNumbers = std::move(records);
+    bh.IndexSetCount = th.IndexSetCount;
+    bh.IndexSetEntryCount = theirEntries;
+    mh.IndexSetCount = int16_t(x.count());
+    mh.IndexSetEntryCount = mineEntries + theirAdded;
+  }
+  return true;
+}
+
+// This program removed elements of a kind that the other added to, each keeping the rest where
+// they were: the merge goes on with the file's new elements after this program's, as if this
+// program had read them before its removal. What the other changed is told as the plain
+// comparison told it (`merge`); the conflicts are those left once the file's new elements are
+// renumbered, or a new element that names one removed. False where this cannot be told, and the
+// merge is refused as before.
+bool mergeBesideTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, CubeMerge& merge) {
+  RemovalsBeside a;
+  Numbering into;
+  if (!removedBesideTheirAdditions(base, theirs, mine, a, into)) return false;
+  // This program's per-record data is lent to the copy, as for additions by both.
+  RecordData lent = RecordData::takenFrom(mine);
+  CubeRecord base2 = base, mine2 = mine;
+  bool lentToCopy = false;
+  const auto giveBack = [&] {
+    if (lentToCopy) {
+      if (!a[kMeasure].applies()) lent.measureValues = std::move(mine2.MeasureValues);
+      if (!a[kDimension].applies()) {
+        lent.valueNumbers = std::move(mine2.RecordValueNumbers);
+        lent.recordCounts = std::move(mine2.DimenRecordCounts);
+      }
+      if (!a[kIndexSet].applies()) lent.indexRecords = std::move(mine2.IndexSetRecordNumbers);
+    }
+    lent.giveTo(mine);
+  };
+  try {
+    std::vector<std::string> named;
+    if (!putTheirsAfterMine(a, into, theirs, base2, mine2, lent, named)) {
+      giveBack();
+      if (named.empty()) return false;
+      merge.conflicts = std::move(named);
+      merge.outcome = CubeMerge::Outcome::Refused;
+      return true;
+    }
+    lentToCopy = true;
+    if (!a[kMeasure].applies()) mine2.MeasureValues = std::move(lent.measureValues);
+    if (!a[kDimension].applies()) {
+      mine2.RecordValueNumbers = std::move(lent.valueNumbers);
+      mine2.DimenRecordCounts = std::move(lent.recordCounts);
+    }
+    if (!a[kIndexSet].applies()) mine2.IndexSetRecordNumbers = std::move(lent.indexRecords);
+    Comparison c = compare(base2, theirs, mine2, false);
+    merge.conflicts = std::move(c.merge.conflicts);
+    for (auto [from, to] : {std::pair{&c.merge.theirChanges, &merge.theirChanges},
+                            std::pair{&c.merge.theirKinds, &merge.theirKinds}})
+      for (std::string& line : *from)
+        if (std::find(to->begin(), to->end(), line) == to->end()) to->push_back(std::move(line));
+    if (!merge.conflicts.empty() || c.bothLaidOut || c.theirs.anotherCube || c.mine.anotherCube) {
+      merge.outcome = CubeMerge::Outcome::Refused;
+      giveBack();
+      return true;
+    }
+    merge.outcome = CubeMerge::Outcome::Merged;
+    if (c.theirs.changed) {
+      putMineOnTop(base2, mine2, theirs);
+      mine = std::move(theirs);
+    } else {
+      mine = std::move(mine2);
+    }
+    return true;
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+}
+
 }  // namespace
 
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
@@ -1587,6 +1950,10 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
   } else if (c.bothLaidOut && !c.merge.anotherCube && !c.mine.anotherCube &&
              mergeAfterTheirAdditions(base, theirs, mine, merge)) {
     // Both added elements of one kind: settled with this program's new elements after the file's.
+  } else if (c.bothLaidOut && !c.merge.anotherCube && !c.mine.anotherCube &&
+             mergeBesideTheirAdditions(base, theirs, mine, merge)) {
+    // This program removed elements of a kind the other added to: settled with the file's new
+    // elements after this program's.
   } else if (merge.conflicts.empty() && !c.bothLaidOut && !c.theirs.anotherCube && !c.mine.anotherCube) {
     // Each added or removed elements of other kinds, or neither did: the file's cube takes this
     // program's change, each element's under its number there.

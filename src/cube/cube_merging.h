@@ -71,12 +71,15 @@ struct CubeMerge {
 // (a view setting) changed here is this program's; a list element (a measure's name, a subset, a
 // slide) or a text or table taken whole changed by one alone is that one's, and where both changed
 // it to different values they conflict. Each kind of element (dimensions, measures, subsets,
-// slides, ...) is numbered as the side that added or removed some numbers it; the two never both
-// do. A removal's side tells where each element went: subsets and slides by their identifiers,
-// measures and dimensions by what they hold for the records. The other's change goes to its
-// element's new number, and the numbers a subset or a slide holds follow; a change of an element
-// that the other removed, one that names it, and a view setting that names elements of a kind
-// the other renumbered conflict. Neither may have put another cube in the file's place. Where the
+// slides, ...) is numbered as the side that added or removed some numbers it; where both added
+// elements of one kind, the other's keep the numbers it gave them and this program's follow them,
+// and where this program removed elements of a kind the other added to, the other's new elements
+// follow this program's list, naming the rest as the removal renumbered them (one that names an
+// element removed conflicts). A removal's side tells where each element went: subsets and slides
+// by their identifiers, measures and dimensions by what they hold for the records. The other's
+// change goes to its element's new number, and the numbers a subset or a slide holds follow; a
+// change of an element that the other removed, one that names it, and a view setting that names
+// elements of a kind the other renumbered conflict. Neither may have put another cube in the file's place. Where the
 // merge succeeds `mine` becomes the merged cube, with the per-record data of each kind from the
 // side that added or removed elements of it (`theirs` is then left empty).
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine);

@@ -17,6 +17,7 @@
 #include "cube/cube_saving.h"
 #include "cube/measure_choices.h"
 #include "cube/open_cube.h"
+#include "cube/slide_buffer.h"
 #include "measures/defined_measure.h"
 #include "measures/measure_adding.h"
 #include "measures/measure_removal.h"
@@ -27,6 +28,7 @@
 #include "plots/zspace/z_intervals.h"
 #include "subsets/brush_subsets.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/text.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
@@ -457,6 +459,19 @@ enum class Change {
   AnotherCube,                                         // a cube built anew put in the file's place
   ZSliceSubsetInZSpace,  // the Z space's measures chosen on a first visit, then a Z-slice subset
   ActivateIndexSubset,   // the index subset made the active one, its record counts counted anew
+  // This program's removals beside the other's additions, each by its window's road.
+  DeleteSlide0,                // W103's Delete of the slide the cube starts with
+  DeleteSubset2,               // W44's Delete of the second subset
+  AddMeasure,                  // W145's Add of a defined measure
+  AddDimensionOfParts,         // a partition's parts made a dimension
+  AddIndexSubset,              // the sunflower bins kept as an index subset (and made the brush subset)
+  AddBrushSubset,              // a brush box kept as a subset (and made the brush subset)
+  // Additions that name or change what this program removes.
+  AddBooleanOnSubset2,         // a Boolean subset of the second subset and the Universal Subset
+  AddSlideDescribingSlide0,    // a slide added and the slide the cube starts with described anew
+  AddMeasureAndSubsetOnD3,     // a measure added and a subset on D3, in one write
+  AddMeasureShownInASlide,     // a measure added, and a slide based on it, in one write
+  AddDimensionShownInASlide,   // a dimension of parts, then a slide separating by it
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -522,7 +537,8 @@ void runChange(Change change, char who, const std::string& path) {
       addSubsetOn("D4", "S_" + by);
       break;
     case Change::RemoveIndexSubset:
-      for (int16_t k = 1; k <= gCube.Header.SubsetCount; ++k)
+      // The one the cube starts with, the first, whatever the other added after it.
+      for (int16_t k = gCube.Header.SubsetCount; k >= 1; --k)
         if (gCube.Subsets(k).Kind == 4) setSelectedSubset(k);
       m012DeleteSubset();
       saveWholeCube();
@@ -590,6 +606,83 @@ void runChange(Change change, char who, const std::string& path) {
         m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
       }
       break;
+    case Change::DeleteSlide0:
+      for (int16_t k = 1; k <= gCube.Header.SlideCount; ++k) {
+        if (gCube.Slides(k).Head.Description.rfind("slide 0", 0) != 0) continue;
+        // Picked in the window, with the view it shows as the cube's.
+        gCurrentSlide = k;
+        gSlideBuffer = gCube.Slides(k);
+        gSlideBuffer.Header = gCube.Header;
+        m022DeleteCurrentSlide();
+        break;
+      }
+      break;
+    case Change::DeleteSubset2:
+      setSelectedSubset(2);
+      m012DeleteSubset();
+      saveWholeCube();
+      break;
+    case Change::AddMeasure:
+      gGeneratedValues.ReDim(1, recordCount());
+      for (int32_t r = 1; r <= recordCount(); ++r) gGeneratedValues(r) = float(40 + r);
+      gDefinedMeasureMinimum = 41;
+      gDefinedMeasureMaximum = float(40 + recordCount());
+      gDefinedMeasureUnit.clear();
+      gDefinedMeasureDescription.clear();
+      gDefinedMeasureName = "Z_" + by;
+      m023LockedAddFMeasure();
+      break;
+    case Change::AddDimensionOfParts: {
+      const LowHighParts p;
+      m044AddPartitionDimension(2, p.names, p.parts, p.counts, "Parts_" + by);
+      break;
+    }
+    case Change::AddIndexSubset:
+      gNewIndexSetCount = 1;
+      gNewIndexSetRecords.ReDim(1, 1);
+      gNewIndexSetRecords(1) = 2;
+      m037AddIndexSetSubset();
+      break;
+    case Change::AddBrushSubset:
+      m018StoreNewBrushSubset(measureNamed("Weight"), 0, 15, measureNamed("Depth"), 0, 10);
+      break;
+    case Change::AddBooleanOnSubset2: {
+      SubsetRecord both;
+      both.Kind = 2;
+      both.BooleanLeft = 2;
+      both.BooleanRight = 1;
+      both.Id = int16_t(gCube.Header.LastSubsetId + 1);
+      gCube.SubsetNames(appendCubeSubset(both, "")) = "S_" + by;
+      saveWholeCube();
+      break;
+    }
+    case Change::AddSlideDescribingSlide0:
+      for (int16_t k = 1; k <= gCube.Header.SlideCount; ++k)
+        if (gCube.Slides(k).Head.Description.rfind("slide 0", 0) == 0)
+          gCube.Slides(k).Head.Description = std::string("slide 0 described by " + by)
+                                                 .append(SlideHeadRecord::kDescriptionBytes - 22, ' ');
+      runChange(Change::AddSlide, who, path);
+      break;
+    case Change::AddMeasureAndSubsetOnD3:
+      appendMeasureInMemory(gCube, "Z_" + by, 40.0f);
+      addSubsetOn("D3", "S_" + by);
+      break;
+    case Change::AddMeasureShownInASlide: {
+      // The cube's own view back on the measure it was based on, so that only the slide shows
+      // the new one.
+      const int16_t based = gCube.Header.Choices.BaseMeasure;
+      appendMeasureInMemory(gCube, "Z_" + by, 40.0f);
+      gCube.Header.Choices.BaseMeasure = gCube.Header.MeasureCount;
+      runChange(Change::AddSlide, who, path);
+      gCube.Header.Choices.BaseMeasure = based;
+      saveCubeHeader();
+      break;
+    }
+    case Change::AddDimensionShownInASlide:
+      runChange(Change::AddDimensionOfParts, who, path);
+      gCube.Header.Choices.SeparationDimension = gCube.Header.DimensionCount;
+      runChange(Change::AddSlide, who, path);
+      break;
     case Change::AnotherCube: {
       // The same data built again later: another cube, however alike.
       buildCube(addedElementsImport());
@@ -613,18 +706,37 @@ std::string settingsOf(const CubeRecord& c) {
             c.MeasureScaleSpecs(m);
   text += "\nsubsets:";
   for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
-    text += " " + c.SubsetNames(s) + (c.Subsets(s).Kind == 3 ? " on " + std::to_string(c.Subsets(s).RegionXMeasure) : "");
+    text += " " + c.SubsetNames(s) + (c.Subsets(s).Kind == 3 ? " on " + std::to_string(c.Subsets(s).RegionXMeasure) : "") +
+            (c.Subsets(s).Kind == 2 ? " of " + std::to_string(c.Subsets(s).BooleanLeft) + "," +
+                                          std::to_string(c.Subsets(s).BooleanRight)
+                                    : "");
+  text += "\nactive subset " + std::to_string(c.Header.ActiveSubset) + ", brush subset " +
+          std::to_string(c.Header.BrushSubset) + " (" + std::to_string(c.Header.BrushSubsetId) + ")";
   text += "\nindex sets:";
-  for (int16_t i = 1; i <= c.Header.IndexSetCount; ++i)
-    text += " " + c.IndexSets(i).Name + std::to_string(c.IndexSets(i).EntryCount);
+  for (int16_t i = 1; i <= c.Header.IndexSetCount; ++i) {
+    text += " " + c.IndexSets(i).Name + std::to_string(c.IndexSets(i).EntryCount) + " of";
+    for (int32_t e = 0; e < c.IndexSets(i).EntryCount; ++e)
+      text += " " + std::to_string(c.IndexSetRecordNumbers(c.IndexSets(i).FirstEntry + e));
+  }
   text += "\nslides:";
   for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
     text += " " + std::to_string(c.Slides(s).Head.Id) + " separating " +
             std::to_string(c.Slides(s).Header.Choices.SeparationDimension) + " based on " +
-            std::to_string(c.Slides(s).Header.Choices.BaseMeasure);
+            std::to_string(c.Slides(s).Header.Choices.BaseMeasure) + " brushing " +
+            std::to_string(c.Slides(s).Header.BrushSubset) + " " + Trim(c.Slides(s).Head.Description);
   text += "\nview: based on " + std::to_string(c.Header.Choices.BaseMeasure) + ", separating " +
           std::to_string(c.Header.Choices.SeparationDimension) + ", 3D colour " +
           std::to_string(c.Header.ZSpace.ThreeDDataColour);
+  // What the measures and dimensions hold for the records, each under its name.
+  text += "\nvalues:";
+  for (int16_t m = 1; m <= c.Header.MeasureCount; ++m) {
+    text += " " + c.MeasureNames(m);
+    for (int32_t r = 1; r <= c.Header.RecordCount; ++r) text += " " + singleToText(c.MeasureValues(r, m));
+  }
+  for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) {
+    text += " " + c.DimensionNames(d);
+    for (int32_t r = 1; r <= c.Header.RecordCount; ++r) text += " " + c.ValueLabels(c.RecordValueNumbers(r, d), d);
+  }
   return text + "\nrecords of the measures: " + std::to_string(c.MeasureValues.Count()) +
          ", of the dimensions: " + std::to_string(c.RecordValueNumbers.Count());
 }
@@ -698,6 +810,33 @@ const RemovalCase kRemovals[] = {
      Change::AddSlideShowingD3, "the settings of slide 2: added in this program, but it names measure 4"},
     {"the other puts another cube in the file's place; this one renames a measure", Change::AnotherCube,
      Change::RenameMeasureD4, "another cube put in its place"},
+    // This program removes an element of a list the other added to: both kept without a question,
+    // the file's new elements after this program's, and everything that names them renumbered.
+    {"the other adds a slide; this one deletes a slide", Change::AddSlide, Change::DeleteSlide0, ""},
+    {"the other adds a subset; this one removes a subset", Change::AddSubsetOnD4, Change::RemoveSubset2, ""},
+    {"the other adds a subset; this one deletes a subset", Change::AddSubsetOnD4, Change::DeleteSubset2, ""},
+    {"the other adds a brush subset; this one deletes a subset", Change::AddBrushSubset, Change::DeleteSubset2, ""},
+    {"the other adds a subset; this one deletes the index subset", Change::AddSubsetOnD4, Change::RemoveIndexSubset,
+     ""},
+    {"the other adds an index subset; this one deletes the index subset", Change::AddIndexSubset,
+     Change::RemoveIndexSubset, ""},
+    {"the other adds an index subset; this one deletes a subset", Change::AddIndexSubset, Change::DeleteSubset2, ""},
+    {"the other adds a measure; this one removes a measure", Change::AddMeasure, Change::RemoveMeasureD3, ""},
+    {"the other makes a dimension of parts; this one removes a dimension", Change::AddDimensionOfParts,
+     Change::RemoveDimensionP3, ""},
+    {"the other adds a measure and a slide based on it; this one removes a measure", Change::AddMeasureShownInASlide,
+     Change::RemoveMeasureD3, ""},
+    {"the other makes a dimension and a slide separated by it; this one removes a dimension",
+     Change::AddDimensionShownInASlide, Change::RemoveDimensionP3, ""},
+    {"the other adds a measure and a slide based on it; this one deletes a slide", Change::AddMeasureShownInASlide,
+     Change::DeleteSlide0, ""},
+    // The removal of what the other's addition names, or of what the other changed: still asked.
+    {"the other adds a Boolean subset on a subset; this one removes it", Change::AddBooleanOnSubset2,
+     Change::RemoveSubset2, "the definition of subset 4: added in the file, but it names subset 2, which your change removed"},
+    {"the other adds a slide and describes another; this one deletes that one", Change::AddSlideDescribingSlide0,
+     Change::DeleteSlide0, "the settings of slide 1: changed in the file, but your change removed slide 1"},
+    {"the other adds a measure and a subset on another; this one removes that one", Change::AddMeasureAndSubsetOnD3,
+     Change::RemoveMeasureD3, "the definition of subset 4: added in the file, but it names measure 4"},
 };
 
 std::string TwoInstancesTest::openCubeWithAddedElements() {
@@ -952,6 +1091,18 @@ bool holdsTheOthers(Change other, const CubeRecord& c) {
       for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
         if (c.MeasureNames(m) == "D3") return false;
       return true;
+    case Change::AddDimensionOfParts:
+    case Change::AddDimensionShownInASlide:
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) {
+        if (c.DimensionNames(d) != "Parts_A") continue;
+        if (c.ValueLabels(c.RecordValueNumbers(2, d), d) != "high") return false;
+        if (other == Change::AddDimensionOfParts) return true;
+        // The slide separates by the new dimension under its number here.
+        for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+          if (c.Slides(s).Head.Description.rfind("slide A", 0) == 0)
+            return c.Slides(s).Header.Choices.SeparationDimension == d;
+      }
+      return false;
     case Change::RemoveIndexSubset:
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
         if (c.Subsets(s).Kind == 4) return false;
@@ -1057,6 +1208,11 @@ const AdditionCase kAdditions[] = {
      Addition::PartitionPart, false},
     {"the other removes an index subset; this one removes a part of the partition", Change::RemoveIndexSubset,
      Addition::PartitionPartRemoved, false},
+    // This program's removal of an element of a list the other added to.
+    {"the other makes a dimension of parts; this one removes a dimension", Change::AddDimensionOfParts,
+     Addition::DimensionRemoved, false},
+    {"the other makes a dimension and a slide separated by it; this one removes a dimension",
+     Change::AddDimensionShownInASlide, Addition::DimensionRemoved, false},
 };
 
 // A store that took in the other's change has stored: the cube in memory is the file's, holding

@@ -47,6 +47,7 @@
 #include "shell/error_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
@@ -261,7 +262,30 @@ struct StoringDialog {
   void (*store)(const std::function<void()>& others);
   bool (*mineKept)(const CubeRecord&);
   void (*before)(CubeRecord&) = nullptr;  // stored by the other before this program opens the cube
+  void (*othersChange)(CubeRecord&) = &othersSubset;  // stored by the other while the dialog is open
+  bool (*othersKept)(const CubeRecord&) = &holdsOthersSubset;
 };
+
+// A slide of the other's, added at the end as its Slides window adds one.
+constexpr const char* kOthersSlide = "Slide of the other";
+
+void othersSlide(CubeRecord& c) {
+  SlideRecord slide;
+  slide.Head.Id = ++c.Header.LastSlideId;
+  slide.Head.Description = kOthersSlide;
+  slide.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = c.Header;
+  const int16_t n = ++c.Header.SlideCount;
+  c.Slides.ReDimPreserve(1, n);
+  c.Slides(n) = slide;
+}
+
+bool holdsOthersSlide(const CubeRecord& c) {
+  for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+    if (Trim(c.Slides(s).Head.Description) == kOthersSlide) return true;
+  return false;
+}
 
 void nothingBefore() {}
 
@@ -518,6 +542,40 @@ const StoringDialog kStoringDialogs[] = {
        QCoreApplication::processEvents();
      },
      [](const CubeRecord& c) { return c.Notes == "Kept by both"; }},
+    // This program's slide deleted after the other added one: both kept, the list showing the
+    // other's.
+    {"W103 Delete beside the other's slide", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         w.AddButton->click();
+         others();
+         w.DeleteButton->click();
+         ASSERT_TRUE(w.isLoaded());
+         EXPECT_EQ(w.List1->ListCount(), 1);
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 1 && c.Header.LastSlideId == 2; }, nullptr,
+     &othersSlide, &holdsOthersSlide},
+    // This program's subset deleted through W152 and W44 after the other added one: both kept, W153
+    // listing the other's after the rest.
+    {"W152 Delete beside the other's subset", SV::Subsets, &nothingBefore,
+     [](const std::function<void()>& others) {
+       Form153& list = form<Form153>();
+       list.List1->setListIndex(1);
+       list.List1_Click();
+       ModalDriver::script<Form044>(44, [others](Form044& w) {
+         others();
+         w.DeleteButton->click();
+       });
+       form<Form152>().DeleteButton->click();
+       QCoreApplication::processEvents();
+       EXPECT_EQ(form<Form153>().List1->ListCount(), 3);
+     },
+     [](const CubeRecord& c) {
+       return c.Header.SubsetCount == 3 && c.SubsetNames(2) == "Earlier 2" && c.SubsetNames(3) == kOthersSubset;
+     },
+     &twoEarlierSubsets},
 };
 
 // One row: the cube opened in the row's SV, the dialog's store with the other's between its
@@ -538,11 +596,11 @@ void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
     int stores = 0;
     row->store([&] {
       ++stores;
-      othersStore();
+      othersStore(row->othersChange);
     });
     EXPECT_EQ(stores, 1) << "the other's store was not made while the dialog was open";
     EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
-    ASSERT_NO_FATAL_FAILURE(expectBothStored(row->sv));
+    ASSERT_NO_FATAL_FAILURE(expectBothStored(row->sv, row->othersKept));
     EXPECT_TRUE(row->mineKept(fileCube(path))) << "this program's change is not in the file";
     m001Shutdown();
   }
@@ -550,7 +608,7 @@ void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
 
 // The rows in parts, so that each runs beside the rest of the suite.
 TEST_F(TwoProgramDialogs, SlidesDialogsStoreAtOnceAfterTheOthersStore) {
-  dialogRows({"W103 Add", "W103 description", "W103 Delete"});
+  dialogRows({"W103 Add", "W103 description", "W103 Delete", "W103 Delete beside the other's slide"});
 }
 
 TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
@@ -558,7 +616,8 @@ TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
 }
 
 TEST_F(TwoProgramDialogs, MeasureScaleAndSubsetDialogsStoreAtOnceAfterTheOthersStore) {
-  dialogRows({"W145 Add", "W146 a logarithmic scale", "W153 an atomic subset", "W153 a Boolean subset"});
+  dialogRows({"W145 Add", "W146 a logarithmic scale", "W153 an atomic subset", "W153 a Boolean subset",
+              "W152 Delete beside the other's subset"});
 }
 
 TEST_F(TwoProgramDialogs, CubeWindowsStoreAtOnceAfterTheOthersStore) {
