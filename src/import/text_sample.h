@@ -139,6 +139,11 @@ bool sampleHeaderSplitAlone();
 // build and the tool read no column of such a file and refuse it with noDelimiterNoteLine.
 bool sampleHasNoDelimiter();
 extern const char* const kNoDelimiterMessage;  // " No delimiter: blank-aligned columns are not read"
+// Columns aligned by blanks whose fields are apart by one blank each, the header's names in
+// quotes: R's write.table as it writes by default, with texts quoted and a blank between fields.
+bool sampleFieldsSplitByOneBlank();
+extern const char* const kFieldsSplitByOneBlankMessage;  // " No delimiter: fields split by one blank are not read"
+extern const char* const kFieldsSplitByOneBlankNoteLine;
 extern const char* const kHeaderSplitAloneMessage;  // " No delimiter splits the header and its lines"
 // The bar's word for a sample that has no delimiter: one of the two above.
 const char* noDelimiterMessage();
