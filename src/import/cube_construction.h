@@ -103,6 +103,9 @@ struct ImportReadNotes {
   // The columns of the cube named by nameVariables; the row names' column is here whether it
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
+  // Lines of one field more than the header whose first field repeats, so no row names: its
+  // first text repeated and the two file lines (0 for none).
+  RepeatedFirstField longerLinesFirstField;
   FirstLineReading firstLine;  // line 1 judged: a record (no line of names), or names that may be one
 
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
@@ -193,6 +196,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes);
 
 // The delimiter taken when the lines hold others too, said by the build and by W4: the sentence,
 // and the few words of a bar (" Split at Comma, not Pipe").
+// Lines one field longer than the header whose first field repeats (so no row names): the
+// sentence of the build and of a refusal.
+std::string longerLinesNoteLine(const RepeatedFirstField& first, int16_t headerFields);
 std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);
 std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
 // A line 1 "sep=;" that names the delimiter, said by the build, W4 and the tool: the sentence,
