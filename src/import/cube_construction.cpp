@@ -1327,6 +1327,9 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   // repeats: a text that holds the delimiter unquoted, as write.csv(quote = FALSE) writes it.
   if (notes.longLines > 0 && notes.longerLinesFirstField.first > 0)
     lines.push_back(longerLinesNoteLine(notes.longerLinesFirstField, variables));
+  // The header's quote is never closed by the data lines' count: they are not read as one record.
+  if (notes.headerOpenQuoteField > 0 && !firstLineIsRecord(notes.firstLine.kind))
+    lines.push_back(openQuoteNoteLine(notes.headerLine, notes.headerOpenQuoteField));
   if (notes.quotedBreaks > 0)
     lines.push_back(count(notes.quotedBreaks, " line break", " line breaks") + " inside quoted fields " +
                     (notes.quotedBreaks == 1 ? "was" : "were") + " read as " + (notes.quotedBreaks == 1 ? "a blank" : "blanks") +
@@ -1522,8 +1525,7 @@ std::vector<std::string> noMeasuresNoteLines() {
   // line holds line breaks, and leaves none open).
   int32_t field = 0;
   if (const int32_t line = sampleOpenQuoteLine(field); line != 0)
-    lines.push_back("Line " + vbFormat(line, "#,###,##0") + " ends inside a quote opened there, in field " +
-                    vbFormat(field, "##,##0") + ": the rest of the line was read as that one field");
+    lines.push_back(openQuoteNoteLine(line, field));
   return lines;
 }
 
@@ -1606,6 +1608,7 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.nameAfterCommentMark = reading.path == gTextFilePath ? reading.nameAfterCommentMark : std::string();
   notes.headerLine = plan.headerLine;
   notes.longerLinesFirstField = sampleRepeatedFirstField();
+  notes.headerOpenQuoteField = sampleHeaderOpenQuoteField();
   notes.backslashQuotes = reading.path == gTextFilePath ? reading.backslashQuotes : BackslashQuotes{};
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;

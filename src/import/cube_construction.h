@@ -106,6 +106,9 @@ struct ImportReadNotes {
   // Lines of one field more than the header whose first field repeats, so no row names: its
   // first text repeated and the two file lines (0 for none).
   RepeatedFirstField longerLinesFirstField;
+  // The field of the header that a quote opens and none closes (0 for none): the rest of the
+  // line is that one name, and its data lines are longer.
+  int32_t headerOpenQuoteField = 0;
   FirstLineReading firstLine;  // line 1 judged: a record (no line of names), or names that may be one
 
   // The line the reading of the file was stopped at (Esc in its window): every guess was made

@@ -1421,6 +1421,19 @@ int32_t sampleOpenQuoteLine(int32_t& field) {
   return 0;
 }
 
+int32_t sampleHeaderOpenQuoteField() {
+  std::vector<std::string_view> fields;
+  std::string header = sampleHeaderRecord();
+  return splitDelimitedLine(header, currentDelimiter(), gRemoveQuotes == 1, sampleBackslashQuotes().escape(), fields)
+             ? int32_t(fields.size())
+             : 0;
+}
+
+std::string openQuoteNoteLine(int32_t line, int32_t field) {
+  return "Line " + vbFormat(line, "#,###,##0") + " ends inside a quote opened there, in field " +
+         vbFormat(field, "##,##0") + ": the rest of the line was read as that one field";
+}
+
 bool sampleHasMadeNames() { return gSampleMadeNames; }
 
 namespace {

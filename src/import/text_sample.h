@@ -45,6 +45,11 @@ std::string sampleHeaderRecord();
 // The file line of the first record of the sample that ends inside a quote it opened, and the
 // field (1-based) that quote opened; 0 for none.
 int32_t sampleOpenQuoteLine(int32_t& field);
+// The field (1-based) of the header's record that a quote opens and none closes, so that the
+// rest of the line is that one field; 0 for none.
+int32_t sampleHeaderOpenQuoteField();
+// The sentence for such a record: "Line 1 ends inside a quote opened there, in field 1: ...".
+std::string openQuoteNoteLine(int32_t line, int32_t field);
 extern int16_t gSampleColumnCount;           // most fields of any non-empty sample line
 extern int16_t gSelectedVariable;            // the variable selected in W4, 1-based
 // Sample texts (header names and values, each counted once) with characters a cube cannot hold;

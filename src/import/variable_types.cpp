@@ -283,12 +283,15 @@ std::vector<SampleLineShape> sampleLineShapes() {
 }  // namespace
 
 VariableNaming sampleVariableNaming() {
-  return nameVariables(sampleHeaderFields(), linesHoldRowNamesBeforeTheHeader(sampleLineShapes()));
+  // A header that ends inside a quote it opened holds the rest of its line as one name: its data
+  // lines are longer for that, not for row names.
+  return nameVariables(sampleHeaderFields(),
+                       linesHoldRowNamesBeforeTheHeader(sampleLineShapes()) && sampleHeaderOpenQuoteField() == 0);
 }
 
 RepeatedFirstField sampleRepeatedFirstField() {
   RepeatedFirstField found = repeatedFirstFieldOfLongerLines(sampleLineShapes());
-  if (found.first == 0) return {};
+  if (found.first == 0 || sampleHeaderOpenQuoteField() > 0) return {};
   found.first = gSampleRecordLines(int16_t(found.first));
   found.again = gSampleRecordLines(int16_t(found.again));
   return found;
