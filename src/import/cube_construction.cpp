@@ -1235,8 +1235,14 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
-  return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") + ", " +
-         textInQuotes(quotes.field) + "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
+  const std::string first = "Quoted fields write a quote inside them as \\\" (first: line " +
+                            vbFormat(quotes.line, "#,###,###,##0") + ", " + textInQuotes(quotes.field) +
+                            "), as R's write.table does";
+  // A file may write both ways (a table joined from two writers): each is then one quote.
+  if (quotes.doubledLine > 0)
+    return first + ", and as \"\" too (first: line " + vbFormat(quotes.doubledLine, "#,###,###,##0") +
+           "): each \\\" and each \"\" was read as a quote";
+  return first + ", and never as \"\": each \\\" was read as a quote";
 }
 
 MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {
@@ -1647,9 +1653,14 @@ void noteTheFileReading(const LinePlan& plan) {
     if (const ColumnReading& column = reading.column(v); gVariableTypes(v) == kNumericType && column.daysAsManyAsNumbers > 0)
       notes.daysAsNumbers.push_back(
           {v, gVariableNames(v), daysAsNumbersReason(column, variableNameQuoted(v), v), daysAsNumbersPart(column)});
-    if (guess.typedAfterSample)
-      notes.typedAfterSample.push_back(
-          {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleRecordCount - 1, 0)), guess.firstValueLine});
+    if (!guess.typedAfterSample) continue;
+    // A sample of comment lines above the names holds no data line: the lines before a column's
+    // first value are then counted from the names, and a column whose values begin below them
+    // is no late one.
+    int32_t before = int32_t(std::max<int16_t>(gSampleRecordCount - 1, 0));
+    if (before == 0 && guess.firstValueLine > 0) before = guess.firstValueLine - plan.headerLine - 1;
+    if (before > 0 || guess.firstValueLine == 0)
+      notes.typedAfterSample.push_back({v, gVariableNames(v), gVariableTypes(v), before, guess.firstValueLine});
   }
 }
 }  // namespace

@@ -775,8 +775,27 @@ size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape) 
 }
 }  // namespace
 
+namespace {
+// Whether a quoted field of `line` writes a quote inside it as "": an empty field "" is none,
+// and neither is a \" before the closing quote ("say \"red\"").
+bool writesDoubledQuote(std::string_view line, char delimiter) {
+  for (size_t at = line.find("\"\""); at != std::string_view::npos; at = line.find("\"\"", at + 1)) {
+    if (at > 0 && line[at - 1] == '\\') continue;
+    size_t before = at;
+    while (before > 0 && line[before - 1] == ' ') --before;
+    size_t after = at + 2;
+    while (after < line.size() && line[after] == ' ') ++after;
+    if ((before > 0 && line[before - 1] != delimiter) || (after < line.size() && line[after] != delimiter)) return true;
+    ++at;
+  }
+  return false;
+}
+}  // namespace
+
 void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, char delimiter) {
   if (otherWayLine > 0 && otherWayLine <= number) return;
+  if (std::memchr(line.data(), '"', line.size()) == nullptr) return;
+  if ((doubledLine == 0 || number < doubledLine) && writesDoubledQuote(line, delimiter)) doubledLine = number;
   if (line.find("\\\"") == std::string_view::npos) return;
   // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
@@ -815,6 +834,7 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
 void BackslashQuotesEvidence::add(const BackslashQuotesEvidence& other) {
   if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line)) first = other.first;
   if (other.otherWayLine > 0 && (otherWayLine == 0 || other.otherWayLine < otherWayLine)) otherWayLine = other.otherWayLine;
+  if (other.doubledLine > 0 && (doubledLine == 0 || other.doubledLine < doubledLine)) doubledLine = other.doubledLine;
 }
 
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter) {

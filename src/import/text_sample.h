@@ -195,6 +195,9 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
 struct BackslashQuotes {
   int32_t line = 0;
   std::string field;
+  // With `line`: the first line whose quoted field writes a quote as "" too (0 for none), which
+  // that reading reads as one quote as well.
+  int32_t doubledLine = 0;
   QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
   bool operator==(const BackslashQuotes&) const = default;
 };
@@ -204,10 +207,16 @@ struct BackslashQuotes {
 struct BackslashQuotesEvidence {
   BackslashQuotes first;     // the field as the file writes it (bytes)
   int32_t otherWayLine = 0;  // 0: none
+  int32_t doubledLine = 0;   // the first line whose quoted field writes "" inside it; 0: none
   // File line `number`, its line end and a byte-order mark taken off.
   void noteLine(std::string_view line, int32_t number, char delimiter);
   void add(const BackslashQuotesEvidence& other);
-  BackslashQuotes decision() const { return otherWayLine > 0 ? BackslashQuotes{} : first; }
+  BackslashQuotes decision() const {
+    if (otherWayLine > 0 || first.line == 0) return {};
+    BackslashQuotes found = first;
+    found.doubledLine = doubledLine;
+    return found;
+  }
 };
 // The decision of `lines`, the first being file line `firstLine`.
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter);
