@@ -1333,7 +1333,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   // repeats: a text that holds the delimiter unquoted, as write.csv(quote = FALSE) writes it.
   if (notes.longLines > 0 && notes.longerLinesFirstField.first > 0)
     lines.push_back(longerLinesNoteLine(notes.longerLinesFirstField, variables));
-  // The header's quote is never closed by the data lines' count: they are not read as one record.
+  // A header that ends inside a quote it opened made its data lines the longer ones: said with
+  // them, as the refusal says it.
   if (notes.headerOpenQuoteField > 0 && !firstLineIsRecord(notes.firstLine.kind))
     lines.push_back(openQuoteNoteLine(notes.headerLine, notes.headerOpenQuoteField));
   if (notes.quotedBreaks > 0)

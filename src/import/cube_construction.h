@@ -197,11 +197,11 @@ std::string importReadNotesSummary(const ImportReadNotes& notes);
 // The same as parts, which a narrow bar fits: a name in them shortened, the last parts left to the tip.
 std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes);
 
-// The delimiter taken when the lines hold others too, said by the build and by W4: the sentence,
-// and the few words of a bar (" Split at Comma, not Pipe").
 // Lines one field longer than the header whose first field repeats (so no row names): the
 // sentence of the build and of a refusal.
 std::string longerLinesNoteLine(const RepeatedFirstField& first, int16_t headerFields);
+// The delimiter taken when the lines hold others too, said by the build and by W4: the sentence,
+// and the few words of a bar (" Split at Comma, not Pipe").
 std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);
 std::string otherDelimitersSummary(int16_t delimiterChoice, const std::vector<int16_t>& others);
 // A line 1 "sep=;" that names the delimiter, said by the build, W4 and the tool: the sentence,
