@@ -1,6 +1,7 @@
 #include "import/cube_construction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -252,6 +253,23 @@ struct FileStamp {
 
 // Every whole number up to 2^24 is a single of its own; past it a single skips some.
 constexpr double kSingleWholeNumbers = 16777216.0;
+// Past 2^53 a double skips whole numbers too, and may round a number onto a single of its own:
+// BIGINT's greatest, 9223372036854775807, onto 2^63.
+constexpr double kDoubleWholeNumbers = 9007199254740992.0;
+
+// Whether the number text `t` writes (read with `marks`, `parsed` by a double) is other than the
+// single `value`: the double decides, unless it rounds the number itself, where the text's own
+// digits are set beside the single's exact ones.
+bool roundedBySingle(std::string_view t, const NumberMarks& marks, double parsed, float value) {
+  if (double(value) != parsed) return true;
+  if (std::fabs(parsed) < kDoubleWholeNumbers) return false;
+  std::string ungrouped;
+  if (marks.grouping != 0) ungroupedNumberText(t, marks.grouping, ungrouped), t = ungrouped;
+  char exact[64];
+  const auto written = std::to_chars(exact, exact + sizeof exact, double(value), std::chars_format::fixed, 0);
+  const std::string asWritten = numberLabelOfText(t, marks.decimal);
+  return !asWritten.empty() && asWritten != numberLabelOfText(std::string_view(exact, size_t(written.ptr - exact)));
+}
 
 // The label a bare NA of a text dimension is numbered under until its whole column is known
 // (settleBareNa): a unit separator, which no field holds (the byte makes a file no text), keeps
@@ -558,7 +576,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           countValue(notes.values.tinyNumbers, m.column, line, t);
         // Beyond 2^24 a single skips whole numbers: a number it does not hold exactly may share its
         // value with another the file writes apart.
-        else if (m.type == kNumericType && std::fabs(*parsed) > kSingleWholeNumbers && double(value) != *parsed)
+        else if (m.type == kNumericType && std::fabs(*parsed) > kSingleWholeNumbers &&
+                 roundedBySingle(t, m.marks, *parsed, value))
           countValue(notes.values.roundedNumbers, m.column, line, t);
         if (value < range.minimum) {
           range.minimum = value;
@@ -1216,8 +1235,14 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
-  return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") + ", " +
-         textInQuotes(quotes.field) + "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
+  const std::string first = "Quoted fields write a quote inside them as \\\" (first: line " +
+                            vbFormat(quotes.line, "#,###,###,##0") + ", " + textInQuotes(quotes.field) +
+                            "), as R's write.table does";
+  // A file may write both ways (a table joined from two writers): each is then one quote.
+  if (quotes.doubledLine > 0)
+    return first + ", and as \"\" too (first: line " + vbFormat(quotes.doubledLine, "#,###,###,##0") +
+           "): each \\\" and each \"\" was read as a quote";
+  return first + ", and never as \"\": each \\\" was read as a quote";
 }
 
 MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {
@@ -1304,6 +1329,14 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.longLines > 0)
     lines.push_back(count(notes.longLines, " line has", " lines have") + " more fields" + header +
                     line(notes.firstLongLine) + "): the extra fields are ignored");
+  // Lines one field longer than the header, as R's row names make them, whose first field
+  // repeats: a text that holds the delimiter unquoted, as write.csv(quote = FALSE) writes it.
+  if (notes.longLines > 0 && notes.longerLinesFirstField.first > 0)
+    lines.push_back(longerLinesNoteLine(notes.longerLinesFirstField, variables));
+  // A header that ends inside a quote it opened made its data lines the longer ones: said with
+  // them, as the refusal says it.
+  if (notes.headerOpenQuoteField > 0 && !firstLineIsRecord(notes.firstLine.kind))
+    lines.push_back(openQuoteNoteLine(notes.headerLine, notes.headerOpenQuoteField));
   if (notes.quotedBreaks > 0)
     lines.push_back(count(notes.quotedBreaks, " line break", " line breaks") + " inside quoted fields " +
                     (notes.quotedBreaks == 1 ? "was" : "were") + " read as " + (notes.quotedBreaks == 1 ? "a blank" : "blanks") +
@@ -1462,6 +1495,14 @@ std::string everyFieldQuotedNoteLine() {
          "number or date is read: tick Remove Quotes (--remove-quotes) to read the fields without them";
 }
 
+std::string longerLinesNoteLine(const RepeatedFirstField& first, int16_t headerFields) {
+  const auto line = [](int32_t n) { return vbFormat(n, "#,###,##0"); };
+  return "The data lines have one field more than the header's " + vbFormat(headerFields, "##,##0") +
+         ", and their first field is no row names, since its values repeat (" + textInQuotes(first.text) +
+         " on lines " + line(first.first) + " and " + line(first.again) +
+         "): a text holding the delimiter, written without quotes? save the file with its texts in quotes";
+}
+
 std::vector<std::string> noMeasuresNoteLines() {
   // Lines that no delimiter splits hold no columns: the columns chosen are the lines themselves,
   // or the fields of a header a delimiter splits alone, none of them a column of the file.
@@ -1483,13 +1524,15 @@ std::vector<std::string> noMeasuresNoteLines() {
   // Columns of numbers in a notation not read (all in quotes, say) are why there is no measure.
   for (std::string& line : unreadNumbersRefusalLines()) lines.push_back(std::move(line));
   if (std::string line = everyFieldQuotedNoteLine(); !line.empty()) lines.push_back(std::move(line));
+  // Fields taken one column on by a text that holds the delimiter may be why no column is numbers.
+  if (const RepeatedFirstField first = sampleRepeatedFirstField(); first.first > 0)
+    lines.push_back(longerLinesNoteLine(first, gVariableCount));
   // A quote left open makes the rest of its line one field, which may turn a column of numbers
   // into texts: the first record of the sample that does so is named (a quote closed on a later
   // line holds line breaks, and leaves none open).
   int32_t field = 0;
   if (const int32_t line = sampleOpenQuoteLine(field); line != 0)
-    lines.push_back("Line " + vbFormat(line, "#,###,##0") + " ends inside a quote opened there, in field " +
-                    vbFormat(field, "##,##0") + ": the rest of the line was read as that one field");
+    lines.push_back(openQuoteNoteLine(line, field));
   return lines;
 }
 
@@ -1571,6 +1614,8 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.countsAboveNames = reading.path == gTextFilePath && reading.countsAboveNames;
   notes.nameAfterCommentMark = reading.path == gTextFilePath ? reading.nameAfterCommentMark : std::string();
   notes.headerLine = plan.headerLine;
+  notes.longerLinesFirstField = sampleRepeatedFirstField();
+  notes.headerOpenQuoteField = sampleHeaderOpenQuoteField();
   notes.backslashQuotes = reading.path == gTextFilePath ? reading.backslashQuotes : BackslashQuotes{};
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
@@ -1609,9 +1654,14 @@ void noteTheFileReading(const LinePlan& plan) {
     if (const ColumnReading& column = reading.column(v); gVariableTypes(v) == kNumericType && column.daysAsManyAsNumbers > 0)
       notes.daysAsNumbers.push_back(
           {v, gVariableNames(v), daysAsNumbersReason(column, variableNameQuoted(v), v), daysAsNumbersPart(column)});
-    if (guess.typedAfterSample)
-      notes.typedAfterSample.push_back(
-          {v, gVariableNames(v), gVariableTypes(v), int32_t(std::max<int16_t>(gSampleRecordCount - 1, 0)), guess.firstValueLine});
+    if (!guess.typedAfterSample) continue;
+    // A sample of comment lines above the names holds no data line: the lines before a column's
+    // first value are then counted from the names, and a column whose values begin below them
+    // is no late one.
+    int32_t before = int32_t(std::max<int16_t>(gSampleRecordCount - 1, 0));
+    if (before == 0 && guess.firstValueLine > 0) before = guess.firstValueLine - plan.headerLine - 1;
+    if (before > 0 || guess.firstValueLine == 0)
+      notes.typedAfterSample.push_back({v, gVariableNames(v), gVariableTypes(v), before, guess.firstValueLine});
   }
 }
 }  // namespace

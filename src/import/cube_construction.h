@@ -103,6 +103,12 @@ struct ImportReadNotes {
   // The columns of the cube named by nameVariables; the row names' column is here whether it
   // is read or not, since it says why each header name heads the column after it.
   std::vector<MadeVariableName> named;
+  // Lines of one field more than the header whose first field repeats, so no row names: its
+  // first text repeated and the two file lines (0 for none).
+  RepeatedFirstField longerLinesFirstField;
+  // The field of the header that a quote opens and none closes (0 for none): the rest of the
+  // line is that one name, and its data lines are longer.
+  int32_t headerOpenQuoteField = 0;
   FirstLineReading firstLine;  // line 1 judged: a record (no line of names), or names that may be one
 
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
@@ -191,6 +197,9 @@ std::string importReadNotesSummary(const ImportReadNotes& notes);
 // The same as parts, which a narrow bar fits: a name in them shortened, the last parts left to the tip.
 std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes);
 
+// Lines one field longer than the header whose first field repeats (so no row names): the
+// sentence of the build and of a refusal.
+std::string longerLinesNoteLine(const RepeatedFirstField& first, int16_t headerFields);
 // The delimiter taken when the lines hold others too, said by the build and by W4: the sentence,
 // and the few words of a bar (" Split at Comma, not Pipe").
 std::string otherDelimitersNoteLine(int16_t delimiterChoice, const std::vector<int16_t>& others);

@@ -1050,6 +1050,26 @@ size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape es
   return fields;
 }
 
+namespace {
+// Whether the first line holds no tab and every other line that is not blank splits at its tabs
+// into exactly two fields, two lines at least (records at the tab, quoted texts over lines one).
+bool oneNameOverRowNamesByTab(const std::vector<std::string_view>& lines) {
+  JoinedRecords records;
+  const QuoteEscape escape = backslashQuotesOfLines(lines, 1, '\t').escape();
+  joinRecords(lines.data(), lines.size(), '\t', escape, records);
+  if (records.texts.empty() || trimBlanks(records.texts.front()).empty() ||
+      fieldsOutsideQuotes(records.texts.front(), '\t', escape) != 1)
+    return false;
+  int32_t pairs = 0;
+  for (size_t i = 1; i < records.texts.size(); ++i) {
+    if (trimBlanks(records.texts[i]).empty()) continue;
+    if (fieldsOutsideQuotes(records.texts[i], '\t', escape) != 2) return false;
+    ++pairs;
+  }
+  return pairs >= 2;
+}
+}  // namespace
+
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   DelimiterGuess guess;
   if (lines.empty()) return guess;
@@ -1087,6 +1107,10 @@ DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
     if (dataLines > 0 && split * 2 <= dataLines) continue;
     if (alike > bestScore) best = choice, bestScore = alike;
   }
+  // A header of one name that no mark splits, over lines that a tab splits into two fields each:
+  // R's write.table(sep = "\t") of one column with its row names (a named vector, a gene list),
+  // which the row names' reading takes apart as R's read.delim does.
+  if (best < 0 && headerSplitter < 0 && oneNameOverRowNamesByTab(views)) best = 2;
   guess.choice = best >= 0 ? best : headerSplitter >= 0 ? headerSplitter : 0;
   guess.present = std::move(present);
   return guess;

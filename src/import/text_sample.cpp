@@ -312,6 +312,59 @@ bool sampleColumnsAlignedByBlanks() {
 }
 
 namespace {
+// The fields of a line apart by one blank each, double quotes holding blanks (a quote inside
+// them written \" or ""); 0 where the line is not so: a blank at either end, two blanks together
+// outside quotes, a quote that opens inside a field, closes before other text, or never closes.
+size_t fieldsApartByOneBlank(std::string_view line) {
+  if (line.empty() || line.front() == ' ' || line.back() == ' ') return 0;
+  size_t fields = 1;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == ' ') {
+      if (line[i + 1] == ' ') return 0;
+      ++fields;
+      continue;
+    }
+    if (line[i] != '"') continue;
+    if (i > 0 && line[i - 1] != ' ') return 0;
+    for (++i;; ++i) {
+      if (i >= line.size()) return 0;
+      if (line[i] == '\\') ++i;
+      else if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') ++i;
+      else if (line[i] == '"') break;
+    }
+    if (i + 1 < line.size() && line[i + 1] != ' ') return 0;
+  }
+  return fields;
+}
+}  // namespace
+
+bool sampleFieldsSplitByOneBlank() {
+  if (!sampleColumnsAlignedByBlanks()) return false;
+  SampleRecordViews views;
+  sampleRecordViews(firstDelimitedLine(), views);
+  const auto& records = views.records;
+  if (records.size() < 2) return false;
+  const std::string_view header = records.front().first;
+  const size_t names = fieldsApartByOneBlank(header);
+  // R quotes every name of the header, and nothing else writes a quote before each.
+  if (names == 0 || std::count(header.begin(), header.end(), '"') < std::ptrdiff_t(2 * names) || header.front() != '"')
+    return false;
+  bool split = names > 1;
+  for (size_t k = 1; k < records.size(); ++k) {
+    const size_t fields = fieldsApartByOneBlank(records[k].first);
+    if (fields != names && fields != names + 1) return false;
+    split = split || fields > 1;
+  }
+  return split;
+}
+
+const char* const kFieldsSplitByOneBlankMessage = " No delimiter: fields split by one blank are not read";
+const char* const kFieldsSplitByOneBlankNoteLine =
+    "No delimiter (comma, semicolon, tab or \"|\"): the fields are split by one blank, the texts in double "
+    "quotes, as R's write.table writes by default; a blank is not read as a delimiter, as texts hold blanks "
+    "too: save the file with a delimiter between its fields (R's write.csv, or write.table with sep = \"\\t\")";
+
+namespace {
 
 // What splits a header alone: the first of the marks that split the header (none of them
 // splitting a data line), and the other mark that splits most data lines, with how many of them
@@ -383,6 +436,7 @@ bool sampleHeaderSplitAlone() { return headerSplitAlone().header != 0; }
 bool sampleHasNoDelimiter() { return sampleColumnsAlignedByBlanks() || sampleHeaderSplitAlone(); }
 
 const char* noDelimiterMessage() {
+  if (sampleFieldsSplitByOneBlank()) return kFieldsSplitByOneBlankMessage;
   return sampleColumnsAlignedByBlanks() ? kNoDelimiterMessage : kHeaderSplitAloneMessage;
 }
 
@@ -394,6 +448,7 @@ bool sampleDelimiterSplitsARecord() {
 }
 
 std::string noDelimiterNoteLine() {
+  if (sampleFieldsSplitByOneBlank()) return kFieldsSplitByOneBlankNoteLine;
   if (!sampleColumnsAlignedByBlanks()) {
     if (const HeaderAlone alone = headerSplitAlone(); alone.header != 0) {
       const auto number = [](int32_t n) { return vbFormat(n, "#,###,##0"); };
@@ -720,8 +775,27 @@ size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape) 
 }
 }  // namespace
 
+namespace {
+// Whether a quoted field of `line` writes a quote inside it as "": an empty field "" is none,
+// and neither is a \" before the closing quote ("say \"red\"").
+bool writesDoubledQuote(std::string_view line, char delimiter) {
+  for (size_t at = line.find("\"\""); at != std::string_view::npos; at = line.find("\"\"", at + 1)) {
+    if (at > 0 && line[at - 1] == '\\') continue;
+    size_t before = at;
+    while (before > 0 && line[before - 1] == ' ') --before;
+    size_t after = at + 2;
+    while (after < line.size() && line[after] == ' ') ++after;
+    if ((before > 0 && line[before - 1] != delimiter) || (after < line.size() && line[after] != delimiter)) return true;
+    ++at;
+  }
+  return false;
+}
+}  // namespace
+
 void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, char delimiter) {
   if (otherWayLine > 0 && otherWayLine <= number) return;
+  if (std::memchr(line.data(), '"', line.size()) == nullptr) return;
+  if ((doubledLine == 0 || number < doubledLine) && writesDoubledQuote(line, delimiter)) doubledLine = number;
   if (line.find("\\\"") == std::string_view::npos) return;
   // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
@@ -760,6 +834,7 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
 void BackslashQuotesEvidence::add(const BackslashQuotesEvidence& other) {
   if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line)) first = other.first;
   if (other.otherWayLine > 0 && (otherWayLine == 0 || other.otherWayLine < otherWayLine)) otherWayLine = other.otherWayLine;
+  if (other.doubledLine > 0 && (doubledLine == 0 || other.doubledLine < doubledLine)) doubledLine = other.doubledLine;
 }
 
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter) {
@@ -1364,6 +1439,19 @@ int32_t sampleOpenQuoteLine(int32_t& field) {
     return sampleFileLine(first);
   }
   return 0;
+}
+
+int32_t sampleHeaderOpenQuoteField() {
+  std::vector<std::string_view> fields;
+  std::string header = sampleHeaderRecord();
+  return splitDelimitedLine(header, currentDelimiter(), gRemoveQuotes == 1, sampleBackslashQuotes().escape(), fields)
+             ? int32_t(fields.size())
+             : 0;
+}
+
+std::string openQuoteNoteLine(int32_t line, int32_t field) {
+  return "Line " + vbFormat(line, "#,###,##0") + " ends inside a quote opened there, in field " +
+         vbFormat(field, "##,##0") + ": the rest of the line was read as that one field";
 }
 
 bool sampleHasMadeNames() { return gSampleMadeNames; }

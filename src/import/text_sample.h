@@ -45,6 +45,11 @@ std::string sampleHeaderRecord();
 // The file line of the first record of the sample that ends inside a quote it opened, and the
 // field (1-based) that quote opened; 0 for none.
 int32_t sampleOpenQuoteLine(int32_t& field);
+// The field (1-based) of the header's record that a quote opens and none closes, so that the
+// rest of the line is that one field; 0 for none.
+int32_t sampleHeaderOpenQuoteField();
+// The sentence for such a record: "Line 1 ends inside a quote opened there, in field 1: ...".
+std::string openQuoteNoteLine(int32_t line, int32_t field);
 extern int16_t gSampleColumnCount;           // most fields of any non-empty sample line
 extern int16_t gSelectedVariable;            // the variable selected in W4, 1-based
 // Sample texts (header names and values, each counted once) with characters a cube cannot hold;
@@ -139,6 +144,11 @@ bool sampleHeaderSplitAlone();
 // build and the tool read no column of such a file and refuse it with noDelimiterNoteLine.
 bool sampleHasNoDelimiter();
 extern const char* const kNoDelimiterMessage;  // " No delimiter: blank-aligned columns are not read"
+// Columns aligned by blanks whose fields are apart by one blank each, the header's names in
+// quotes: R's write.table as it writes by default, with texts quoted and a blank between fields.
+bool sampleFieldsSplitByOneBlank();
+extern const char* const kFieldsSplitByOneBlankMessage;  // " No delimiter: fields split by one blank are not read"
+extern const char* const kFieldsSplitByOneBlankNoteLine;
 extern const char* const kHeaderSplitAloneMessage;  // " No delimiter splits the header and its lines"
 // The bar's word for a sample that has no delimiter: one of the two above.
 const char* noDelimiterMessage();
@@ -185,6 +195,9 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
 struct BackslashQuotes {
   int32_t line = 0;
   std::string field;
+  // With `line`: the first line whose quoted field writes a quote as "" too (0 for none), which
+  // that reading reads as one quote as well.
+  int32_t doubledLine = 0;
   QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
   bool operator==(const BackslashQuotes&) const = default;
 };
@@ -194,10 +207,16 @@ struct BackslashQuotes {
 struct BackslashQuotesEvidence {
   BackslashQuotes first;     // the field as the file writes it (bytes)
   int32_t otherWayLine = 0;  // 0: none
+  int32_t doubledLine = 0;   // the first line whose quoted field writes "" inside it; 0: none
   // File line `number`, its line end and a byte-order mark taken off.
   void noteLine(std::string_view line, int32_t number, char delimiter);
   void add(const BackslashQuotesEvidence& other);
-  BackslashQuotes decision() const { return otherWayLine > 0 ? BackslashQuotes{} : first; }
+  BackslashQuotes decision() const {
+    if (otherWayLine > 0 || first.line == 0) return {};
+    BackslashQuotes found = first;
+    found.doubledLine = doubledLine;
+    return found;
+  }
 };
 // The decision of `lines`, the first being file line `firstLine`.
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter);

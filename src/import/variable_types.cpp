@@ -231,7 +231,9 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
   return naming;
 }
 
-bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines) {
+namespace {
+// Every line not shorter than the header has one field more, one of them a last field.
+bool linesHoldOneFieldMoreThanTheHeader(const std::vector<SampleLineShape>& lines) {
   if (lines.empty() || lines.front().fields == 0) return false;
   const int16_t header = lines.front().fields;
   bool lastFieldHeld = false;
@@ -243,6 +245,22 @@ bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines)
   }
   return lastFieldHeld;
 }
+}  // namespace
+
+RepeatedFirstField repeatedFirstFieldOfLongerLines(const std::vector<SampleLineShape>& lines) {
+  if (!linesHoldOneFieldMoreThanTheHeader(lines)) return {};
+  std::unordered_map<std::string_view, size_t> seen;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].fields != lines.front().fields + 1) continue;
+    if (const auto [at, added] = seen.emplace(lines[i].first, i); !added)
+      return {std::string(lines[i].first), int32_t(at->second + 1), int32_t(i + 1)};
+  }
+  return {};
+}
+
+bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines) {
+  return linesHoldOneFieldMoreThanTheHeader(lines) && repeatedFirstFieldOfLongerLines(lines).first == 0;
+}
 
 std::vector<std::string> sampleHeaderFields() {
   std::vector<std::string> header;
@@ -251,14 +269,32 @@ std::vector<std::string> sampleHeaderFields() {
   return header;
 }
 
-VariableNaming sampleVariableNaming() {
+namespace {
+std::vector<SampleLineShape> sampleLineShapes() {
   std::vector<SampleLineShape> lines;
   if (gSampleFieldCounts.IsAllocated())
     for (int16_t i = 1; i <= gSampleRecordCount; ++i) {
       const int16_t fields = gSampleFieldCounts(i);
-      lines.push_back({fields, fields == 0 || gSampleFields(fields, i).empty()});
+      lines.push_back({fields, fields == 0 || gSampleFields(fields, i).empty(),
+                       fields == 0 ? std::string_view() : std::string_view(gSampleFields(1, i))});
     }
-  return nameVariables(sampleHeaderFields(), linesHoldRowNamesBeforeTheHeader(lines));
+  return lines;
+}
+}  // namespace
+
+VariableNaming sampleVariableNaming() {
+  // A header that ends inside a quote it opened holds the rest of its line as one name: its data
+  // lines are longer for that, not for row names.
+  return nameVariables(sampleHeaderFields(),
+                       linesHoldRowNamesBeforeTheHeader(sampleLineShapes()) && sampleHeaderOpenQuoteField() == 0);
+}
+
+RepeatedFirstField sampleRepeatedFirstField() {
+  RepeatedFirstField found = repeatedFirstFieldOfLongerLines(sampleLineShapes());
+  if (found.first == 0 || sampleHeaderOpenQuoteField() > 0) return {};
+  found.first = gSampleRecordLines(int16_t(found.first));
+  found.again = gSampleRecordLines(int16_t(found.again));
+  return found;
 }
 
 void m002BuildVariableNameArray() {

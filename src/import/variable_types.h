@@ -190,13 +190,27 @@ VariableNaming nameVariables(const std::vector<std::string>& headerFields, bool 
 // name. Read as the header stands, every name would head the column before its own and the last
 // column would go. True when every data line of the sample that is not shorter than the header
 // (a short line is said apart) has exactly one field more than it, and one such line exists whose
-// last field is not empty: a line that only ends with a delimiter more has no row name.
+// last field is not empty: a line that only ends with a delimiter more has no row name. R's row
+// names are unique: where the first field of two such lines is one text, the lines are no row
+// names but texts holding the delimiter written without quotes (write.csv(quote = FALSE)).
 struct SampleLineShape {
   int16_t fields = 0;      // 0 for an empty line
   bool lastEmpty = false;  // its last field is empty or blank
+  std::string_view first;  // its first field, trimmed
 };
 // `lines` are the sample's, the header's first.
 bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines);
+// Lines of one field more than the header, as row names are, whose first field repeats: that
+// first field, as the sample holds it, and the sample lines (1-based, the header's 1) of its
+// first two; 0 lines where the lines are not so.
+struct RepeatedFirstField {
+  std::string text;
+  int32_t first = 0;
+  int32_t again = 0;
+};
+RepeatedFirstField repeatedFirstFieldOfLongerLines(const std::vector<SampleLineShape>& lines);
+// The same of the parsed sample, with the file lines of the two.
+RepeatedFirstField sampleRepeatedFirstField();
 // The variables' names of the parsed sample (gSampleFields, gSampleFieldCounts), row names
 // included: what m002BuildVariableNameArray names the variables and W3 heads its columns with.
 VariableNaming sampleVariableNaming();

@@ -1780,7 +1780,9 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   // The note of the line judged: "Line N (" and its fields, N being 1, or the line of names below
   // a line "sep=;" or comments.
   const auto saidOfLine1 = std::find_if(c.said.begin(), c.said.end(), [](const std::string& line) {
-    if (line.starts_with("Line 1 ")) return line.find(" writes \"#\" and a blank ") == std::string::npos;
+    if (line.starts_with("Line 1 "))
+      return line.find(" writes \"#\" and a blank ") == std::string::npos &&
+             line.find(" ends inside a quote opened there") == std::string::npos;
     const size_t after = line.starts_with("Line ") ? line.find_first_not_of("0123456789,", 5) : std::string::npos;
     return after != std::string::npos && after > 5 && line.compare(after, 2, " (") == 0;
   });
@@ -1880,6 +1882,100 @@ INSTANTIATE_TEST_SUITE_P(Dates, FileLayouts, testing::ValuesIn(kDateCases),
 INSTANTIATE_TEST_SUITE_P(Values, FileLayouts, testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Marks, FileLayouts, testing::ValuesIn(kMarksCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files as writers leave them that were misread or missaid: each read as its writer meant, or
+// its reading said as it is.
+
+// Comment lines that fill the sample: its 1,001 lines hold no data line, and the columns' values
+// begin on the first line below the names, where nothing begins late.
+std::vector<std::string> namesBelowASampleOfComments() {
+  std::vector<std::string> lines;
+  for (int k = 0; k < 1000; ++k) lines.push_back("# note " + std::to_string(k));
+  lines.push_back("town,rain");
+  for (int k = 0; k < 20; ++k) lines.push_back("T" + std::to_string(k % 3) + "," + std::to_string(k) + ".5");
+  return lines;
+}
+
+// A table whose quoted texts write a quote as "" on line 2 and as \" on line 1,503, as a table
+// joined from two writers' files does.
+std::vector<std::string> quotesDoubledEarlyAndEscapedLate() {
+  std::vector<std::string> lines{"id,name,v", R"x(1,"say ""hi""",1.5)x"};
+  for (int k = 2; k <= 1501; ++k) lines.push_back(std::to_string(k) + ",a,2.5");
+  lines.push_back(R"x(1502,"say \"yo\"",3.5)x");
+  return lines;
+}
+
+const LayoutCase kLayoutsAsWrittenCases[] = {
+    // R's write.table(sep = "\t") of one column with its row names (a named vector, a gene
+    // list): one name over two fields a line, read as R's read.delim reads it.
+    {"OneColumnWithRowNamesSplitByTabs",
+     {"score", "A1BG\t1.5", "A2M\t2.5", "NAT1\t3.5"},
+     false,
+     {},
+     {"Column 1", "score"},
+     {"dimension Column 1: A1BG A2M NAT1", "measure score: 1.5..3.5"},
+     {R"x(Column 1 is not in the header line: the data lines have one field more than its 1, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"},
+     R"x( Row names read as "Column 1")x"},
+    {"OneQuotedColumnWithRowNamesSplitByTabs",
+     {R"x("score")x", "\"A1BG\"\t1.5", "\"A2M\"\t2.5", "\"NAT1\"\t3.5"},
+     true,
+     {},
+     {"Column 1", "score"},
+     {"dimension Column 1: A1BG A2M NAT1", "measure score: 1.5..3.5"},
+     {R"x(Column 1 is not in the header line: the data lines have one field more than its 1, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"},
+     R"x( Row names read as "Column 1")x"},
+    // Numbers a double rounds onto a single: BIGINT's greatest, as databases write it for "none",
+    // and 2^64 - 1, each counted with the numbers only a single rounds, the first of them named.
+    {"LongIdsThatADoubleRoundsOntoASingle",
+     {"id,v", "1,0.5", "2,9223372036854775807", "3,18446744073709551615", "4,16777217", "5,-9223372036854775808"},
+     false,
+     {"id"},
+     {"id", "v"},
+     {"dimension id: 1 2 3 4 5", "measure id: 1..5", "measure v: -9.223372E+18..1.844674E+19"},
+     {R"x(3 values of "v" have more digits than single precision holds (first: line 3, column 2, "9223372036854775807"): stored rounded in the measure, where numbers that differ only in those digits (long ids) become one value; a dimension of the column keeps each number as written)x"},
+     " 3 numbers rounded to single precision"},
+    // write.csv(quote = FALSE) of a text holding a comma: every data line one field longer than
+    // the header, its first field repeating, so no row names; the lines are long lines.
+    {"TextsHoldingTheDelimiterWrittenWithoutQuotes",
+     {"species,mass,note", "Adelie,3750,big, calm", "Adelie,3800,small, shy", "Gentoo,4500,big, loud"},
+     false,
+     {},
+     {"species", "mass", "note"},
+     {"dimension species: Adelie Gentoo", "dimension note: big small", "measure mass: 3750..4500"},
+     {"3 lines have more fields than the header's 3 (first: line 2): the extra fields are ignored",
+      R"x(The data lines have one field more than the header's 3, and their first field is no row names, since its values repeat ("Adelie" on lines 2 and 3): a text holding the delimiter, written without quotes? save the file with its texts in quotes)x"},
+     " 3 long lines"},
+    // A quote on line 1 that nothing closes takes the rest of the line into one name: its lines
+    // are long lines, not lines of row names, and the quote is named.
+    {"AQuoteOnLine1NeverClosed",
+     {R"x(id,"name,v)x", "1,a,2.5", "2,b,3.5"},
+     false,
+     {"id"},
+     {"id", R"x("name,v)x"},
+     {"dimension id: 1 2", R"x(dimension "name,v: a b)x", "measure id: 1..2"},
+     {"2 lines have more fields than the header's 2 (first: line 2): the extra fields are ignored",
+      "Line 1 ends inside a quote opened there, in field 2: the rest of the line was read as that one field"},
+     " 2 long lines"},
+    {"NamesBelowASampleOfComments",
+     namesBelowASampleOfComments(),
+     false,
+     {},
+     {"town", "rain"},
+     {"dimension town: T0 T1 T2", "measure rain: 0.5..19.5"},
+     {R"x(Lines 1 to 1,000 are comments above the names (first: "# note 0"), not split by the delimiter as the data lines are: skipped, the names read from line 1,001)x"},
+     " 1,000 comment lines skipped: names on line 1,001"},
+    {"QuotesDoubledEarlyAndEscapedLate",
+     quotesDoubledEarlyAndEscapedLate(),
+     false,
+     {},
+     {"id", "name", "v"},
+     {R"x(dimension name: "say "hi"" a "say "yo"")x", "measure id: 1..1502", "measure v: 1.5..3.5"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,503, "say \"yo\""), as R's write.table does, and as "" too (first: line 2): each \" and each "" was read as a quote)x"},
+     R"x( \" read as a quote: "say \"yo\"")x"},
+};
+
+INSTANTIATE_TEST_SUITE_P(AsWritten, FileLayouts, testing::ValuesIn(kLayoutsAsWrittenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A series that begins after the sample is missing on every record before its first value, and
@@ -2286,6 +2382,32 @@ TEST_P(NoMeasures, TheRefusalSaysWhatTheColumnsWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NoMeasures, testing::ValuesIn(kNoMeasuresCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Refusals of files as writers leave them, each said as it is.
+const NoMeasuresCase kNoMeasuresAsWrittenCases[] = {
+    // R's write.table as it writes by default: fields apart by one blank, texts and names in
+    // quotes, row names before the header's first: no columns aligned by blanks.
+    {"RsWriteTableSplitByOneBlank",
+     {R"x("town" "rain" "note")x", R"x("1" "A" 1.5 "dry spell")x", R"x("2" "B" 2.25 "say \"wet\"")x"},
+     {kFieldsSplitByOneBlankNoteLine}},
+    {"RsWriteTableOfNumbersSplitByOneBlank",
+     {R"x("x" "y")x", "1 2.5", "3 4.5"},
+     {kFieldsSplitByOneBlankNoteLine}},
+    // A quote on line 1 that nothing closes: the rest of the line is one name, and the data lines
+    // one field longer are no row names.
+    {"AQuoteOnLine1NeverClosed",
+     {R"x("Town,Rain)x", "A,1.5", "B,2.5", "C,3"},
+     {R"x(Columns chosen: 1 Character (""Town,Rain"); a measure needs a Numeric or Date column)x",
+      "Line 1 ends inside a quote opened there, in field 1: the rest of the line was read as that one field"}},
+    // write.csv(quote = FALSE) of texts holding commas: the numbers move a column on.
+    {"TextsHoldingTheDelimiterWrittenWithoutQuotes",
+     {"species,place,mass", "Adelie,Torgersen, Norway,3750", "Adelie,Biscoe, Chile,3800", "Gentoo,Dream, Chile,4500"},
+     {R"x(Columns chosen: 3 Character ("species", "place", "mass"); a measure needs a Numeric or Date column)x",
+      R"x(The data lines have one field more than the header's 3, and their first field is no row names, since its values repeat ("Adelie" on lines 2 and 3): a text holding the delimiter, written without quotes? save the file with its texts in quotes)x"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AsWritten, NoMeasures, testing::ValuesIn(kNoMeasuresAsWrittenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whichever delimiter W3's buttons or --delimiter choose, a file that none splits is refused, and

@@ -318,7 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
         BackslashQuotesCase{"TheFirstFarDown", linesThen({R"("size 12\" screen",7.5)"}), ',',
                             {1502, R"("size 12\" screen")"}},
         BackslashQuotesCase{"DoubledFarBelowTheFirst", linesThen({R"("size 12\" screen",7.5)", R"("a \""b\"" c",1)"}), ',',
-                            {}}),
+                            {}},
+        // A file writing "" on one line and \" on another reads each as a quote, and says both: an
+        // empty field "" and a \" before the closing quote write no "".
+        BackslashQuotesCase{"DoubledOnOneLineEscapedOnAnother",
+                            {"N,A,Note", R"(1,"","say \"red\"")", R"(2, "" ,"say ""hi""")"}, ',',
+                            {2, R"("say \"red\"")", 3}},
+        BackslashQuotesCase{"DoubledFarAboveTheFirst", linesThen({R"("a ""b"" c",1)", R"("size 12\" screen",7.5)"}), ',',
+                            {1503, R"("size 12\" screen")", 1502}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What lines show, added up block by block in any cut and with blocks that overlap the lines
@@ -328,6 +335,7 @@ TEST(BackslashQuotesEvidence, AddsUpToTheLinesDecisionWhereverTheyAreCut) {
       linesThen({R"("size 12\" screen",7.5)", R"("\"x\" y",2)"}),
       linesThen({R"("size 12\" screen",7.5)", R"("a \""b\"" c",1)", R"("\"x\" y",2)"}),
       {R"("a \""b\"" c",1)", R"("size 12\" screen",7.5)"},
+      linesThen({R"("a ""b"" c",1)", R"("size 12\" screen",7.5)", R"("c ""d""",3)"}),
   };
   for (const std::vector<std::string_view>& lines : files) {
     const BackslashQuotes whole = backslashQuotesOfLines(lines, 1, ',');

@@ -1446,6 +1446,50 @@ TEST_F(CreateCubeRoad, W3SaysWhenEveryFieldIsQuoted) {
   EXPECT_EQ(everyFieldQuotedNoteLine(), "");
 }
 
+// A double-click on a file in W1 is two clicks on its row, the second reading the file again:
+// what W3's bar says of the file stays said; only where it says nothing does it say the refresh.
+TEST_F(CreateCubeRoad, W3SaysWhatItSaysOfAFileAfterADoubleClickOnIt) {
+  form<MDIForm1>();
+  m001FillSVList();
+  struct Row {
+    const char* name;
+    const char* bytes;
+    std::string bar;
+  };
+  const Row rows[] = {
+      {"every field in quotes", "\"town\",\"rain\"\n\"A\",\"1.5\"\n\"B\",\"2.25\"\n", kEveryFieldQuotedMessage},
+      {"columns aligned by blanks", "year   value\n1990    12.5\n1991     3\n", kNoDelimiterMessage},
+      {"fields split by one blank", "\"town\" \"rain\"\n\"1\" \"A\" 1.5\n\"2\" \"B\" 2.25\n",
+       kFieldsSplitByOneBlankMessage},
+      {"a comment above the names", "# rain by town\ntown,rain\nA,1.5\nB,2.25\n",
+       " 1 comment line skipped: names on line 2"},
+      {"nothing to say", "town,rain\nA,1.5\nB,2.25\n", " Text File Refreshed"},
+  };
+  int file = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/twice" + std::to_string(++file) + ".csv";
+    std::ofstream(path, std::ios::binary) << row.bytes;
+    storeControlPath(gControl.TextFilePath, "");
+    storeControlPath(gControl.TextFolder, folder + "/");
+    m002StartUpForm001();
+    Form001& w1 = form<Form001>();
+    int at = -1;
+    for (int i = 0; i < w1.List1->ListCount(); ++i)
+      if (w1.List1->CellText(i, 1) == std::filesystem::path(path).filename().string()) at = i;
+    ASSERT_GE(at, 0);
+    clickListRow(*w1.List1, at);
+    ASSERT_EQ(gTextFilePath, path);
+    clickListRow(*w1.List1, at);
+    const QPointF inRow(5, w1.List1->view()->viewport()->height() / 2.0);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, inRow, w1.List1->view()->viewport()->mapToGlobal(inRow),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w1.List1->view()->viewport(), &twice);
+    EXPECT_EQ(gTextFilePath, path);
+    EXPECT_EQ(form<Form003>().MessageBar->Caption(), row.bar);
+  }
+}
+
 // W3's status line names the file and the delimiter whole at every width: a path too long for
 // the bar loses letters from its middle, never the file's name or the delimiter.
 TEST_F(CreateCubeRoad, W3StatusLineShortensALongPathInItsMiddle) {

@@ -268,7 +268,7 @@ const ImportBarRow kImportBarRows[] = {
        for (const char* t : {kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected", " No text file specified",
                              " File not found: is correct removable drive inserted?", " File not found: is correct CD inserted?",
                              " This file could not be read", " No text data records",
-                             " Changes to the read-only cube have not been saved."})
+                             " Changes to the read-only cube have not been saved.", kFieldsSplitByOneBlankMessage})
          texts.push_back(words(t));
        return texts;
      }},
@@ -288,7 +288,7 @@ const ImportBarRow kImportBarRows[] = {
        for (const std::string& t : {std::string(" No text file specified"), tooManyFieldsMessage(24001),
                                     unstorableLabelsMessage(kMany), std::string(" Stopped: types guessed from 1,234,567,890 lines"),
                                     std::string(kNoDelimiterMessage), std::string(kHeaderSplitAloneMessage), std::string(" NO measures: a cube cannot be created"),
-                                    std::string(" 300 missing text fields")})
+                                    std::string(" 300 missing text fields"), std::string(kFieldsSplitByOneBlankMessage)})
          texts.push_back(words(t));
        for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
                                         FirstLineKind::CountingUp})

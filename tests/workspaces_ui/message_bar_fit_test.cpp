@@ -98,12 +98,16 @@ struct BarRow {
 // The texts each bar gives where the user must act. Where the program makes a text by a function
 // or keeps it in a constant, the row takes it from there; the others are the windows' own words.
 const BarRow kMessageBarRows[] = {
-    {"W3TextFile", 3, MESSAGE_BAR(Form003, MessageBar), [] { return std::vector<std::string>{kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected"}; }},
+    {"W3TextFile", 3, MESSAGE_BAR(Form003, MessageBar),
+     [] {
+       return std::vector<std::string>{kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected",
+                                       kFieldsSplitByOneBlankMessage};
+     }},
     {"W4Variables", 4, MESSAGE_BAR(Form004, MessageBar),
      [] {
        return std::vector<std::string>{" No text file specified", unstorableLabelsMessage(1234567),
                                        " Stopped: types guessed from 1,234,567,890 lines", kNoDelimiterMessage, kHeaderSplitAloneMessage,
-                                       " NO measures: a cube cannot be created"};
+                                       " NO measures: a cube cannot be created", kFieldsSplitByOneBlankMessage};
      }},
     {"W5SelectVariables", 5, MESSAGE_BAR(Form005, StatusBar), [] { return std::vector<std::string>{" Select at least one variable"}; }},
     {"W7DimensionsAndMeasures", 7, MESSAGE_BAR(Form007, MessageBar),

@@ -150,8 +150,11 @@ void chooseTextFile(const std::string& path) {
   m002BuildVariableNameArray();
   m002BuildVariableTypeArray();
   m002InitForm004();
+  // The second click of a double-click reads the file again: what W3's bar says of it (every
+  // field in quotes, comment lines, no delimiter) outweighs the refresh, which is said only alone.
   if (refresh)
-    if (Form003* w3 = FormRegistry::findType<Form003>()) w3->MessageBar->setCaption(" Text File Refreshed");
+    if (Form003* w3 = FormRegistry::findType<Form003>(); w3 && w3->MessageBar->Caption().empty())
+      w3->MessageBar->setCaption(" Text File Refreshed");
 }
 
 void showFolderInForm001(const std::string& folder) {
