@@ -711,6 +711,17 @@ const LayoutCase kLayoutCases[] = {
      {R"x(dimension Column 1: 6.5 5.6 4.3 4.9 4.4 5.2)x", R"x(measure Column 1: 4.3..6.5)x", R"x(measure Column 2: 4.7..7.2)x", R"x(measure Column 3: 5..7.6)x", R"x(measure Column 4: 5.2..8.1)x", R"x(measure Column 5: 5.7..8.8)x"},
      {R"x(Line 1 holds numbers alone ("6.5", "7.2", "7.6", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 5")x"},
      R"x( Line 1, a record: no line of names)x"},
+    // A line of counts over a wide table's names: the id columns' names are words, the numbers
+    // after them names as on line 1.
+    {"ALineOfCountsOverAWideTable",
+     {"31,5,,,,", "Plant,Type,95,175,250,350", "Qn1,Quebec,16,30.4,34.8,33.3", "Mc2,Mississippi,10,17.5,43.8,40",
+      "Qn3,Quebec,13.7,23.9,24.9,18.8"},
+     false, {}, {"Plant", "Type", "95", "175", "250", "350"},
+     {"dimension Plant: Qn1 Mc2 Qn3", "dimension Type: Quebec Mississippi", "measure 95: 10..16", "measure 175: 17.5..30.4",
+      "measure 250: 24.9..43.8", "measure 350: 18.8..40"},
+     {R"x(Line 1, "31,5,,,,", is a line of counts above the names, line 2 naming the columns below it (numbers heading them, as said below): skipped, the names read from line 2)x",
+      R"x(Line 2 ("Plant", "Type", "95", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "95" lying outside the values of column 3 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x( 1 line of counts skipped: names on line 2; Line 2, numbers rising, read as names)x"},
     // The signs weigh the whole file: a text written again after the sample, numbers quoted there.
     {"AnIdTextWrittenAgainAfterTheSample", anIdTextWrittenAgainAfterTheSample(), false, {},
      {"Column 1", "Column 2", "Column 3", "Column 4", "Column 5", "Column 6"},

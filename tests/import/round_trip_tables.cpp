@@ -135,6 +135,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::Logicals: return "Logicals";
     case ColumnKind::RisingRows: return "RisingRows";
     case ColumnKind::QuantileRows: return "QuantileRows";
+    case ColumnKind::WideTable: return "WideTable";
   }
   return "?";
 }
@@ -152,7 +153,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
-                                   "Station", "Passed", "From", "Min"};
+                                   "Station", "Passed", "From", "Min", "Type"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -176,6 +177,21 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       }
       std::vector<TableCell> row{textCell(kKeys[rnd.below(std::size(kKeys))])};
       for (const int64_t v : q) row.push_back(numberCell(v, 1));
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+  if (kind == ColumnKind::WideTable) {
+    t.names = {"Plant", "Type", "95", "175", "250", "350"};
+    t.kinds = {ColumnKind::Texts, ColumnKind::Texts, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Tenths, 7.0 to 45.0; the first row falls at its end, as a record without names may.
+      std::vector<int64_t> uptake{160, 304, 348, 333};
+      if (r > 0)
+        for (int64_t& v : uptake) v = rnd.between(70, 450);
+      std::vector<TableCell> row{textCell((r % 2 == 0 ? "Qn" : "Mc") + std::to_string(r + 1)),
+                                 textCell(r % 2 == 0 ? "Quebec" : "Mississippi")};
+      for (const int64_t v : uptake) row.push_back(numberCell(v, 1));
       t.rows.push_back(std::move(row));
     }
     return t;
@@ -360,7 +376,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         row.push_back(r == 1 || rnd.chance(20) ? missingCell() : textCell(rnd.chance(50) ? "TRUE" : "FALSE"));
         break;
       case ColumnKind::RisingRows:
-      case ColumnKind::QuantileRows: break;  // made above
+      case ColumnKind::QuantileRows:
+      case ColumnKind::WideTable: break;  // made above
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
         row.push_back(numberCell(r % 2 == 0   ? int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28))
@@ -483,6 +500,10 @@ const TableWriter kTableWriters[] = {
 const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  // A comment split as the names, words over each column of numbers, heads a wide table's columns
+  // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
+  // is taken for the names, a case of the lines above the names left out here.
+  if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
   if (!writer.numbersOnly) return true;
   switch (kind) {
     case ColumnKind::Whole:

@@ -95,8 +95,12 @@ enum class ColumnKind : uint8_t {
   // from row 1 on with a tie (Min = Q1), the first row's Min above every other row's: a file
   // without a header line whose records rise as line 1 does, ties and all.
   QuantileRows,
+  // A wide table as R's dcast and pivot_wider make it: two id columns (a plant's code, its type
+  // repeated) before measures headed by the concentrations they were taken at (95, 175, 250,
+  // 350), their values not rising so across a row.
+  WideTable,
 };
-constexpr int kColumnKindCount = 37;
+constexpr int kColumnKindCount = 38;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
