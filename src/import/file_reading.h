@@ -291,9 +291,10 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& li
 // may head them (LineOneEvidence).
 LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
-// normalised), line `line`, with one flag a field where written in double quotes (splitDelimitedLine's
-// `quoted`, empty for a line without a quote): those of `columns` (0-based). The build notes the others' texts
-// itself as it reads them (noteLaterText, noteLaterYearFirstDate, noteLaterPlainDecimal).
+// normalised), line `line`, with one flag a field where written in double quotes
+// (splitDelimitedLine's `quoted`, empty for a line without a quote): those of `columns`
+// (0-based). The build notes the others' texts itself as it reads them (noteLaterText,
+// noteLaterYearFirstDate, noteLaterPlainDecimal).
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
                    const std::vector<uint8_t>& quoted, const std::vector<int16_t>& columns, int32_t line);
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);

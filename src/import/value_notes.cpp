@@ -706,7 +706,8 @@ void LineOneEvidence::note(const std::string_view* fields, size_t count, const s
     if (const size_t at = size_t(emptyColumns[k]); at < count && bareVariableName(trimBlanks(fields[at])).empty())
       ++empties[k];
   for (size_t k = 0; k < quotedColumns.size(); ++k)
-    if (const size_t at = size_t(quotedColumns[k]); at < count && writtenInQuotes(fields[at], quoted, at)) ++quotedBelow[k];
+    if (const size_t at = size_t(quotedColumns[k]); at < count && writtenInQuotes(fields[at], quoted, at))
+      ++quotedBelow[k];
   for (TextColumn& t : textColumns) {
     const std::string_view text = size_t(t.column) < count ? bareVariableName(fields[t.column]) : std::string_view();
     if (text.empty()) continue;
@@ -790,7 +791,8 @@ void LineOneEvidence::add(const LineOneEvidence& later) {
     c.sum += l.sum;
   }
   for (size_t k = 0; k < empties.size() && k < later.empties.size(); ++k) empties[k] += later.empties[k];
-  for (size_t k = 0; k < quotedBelow.size() && k < later.quotedBelow.size(); ++k) quotedBelow[k] += later.quotedBelow[k];
+  for (size_t k = 0; k < quotedBelow.size() && k < later.quotedBelow.size(); ++k)
+    quotedBelow[k] += later.quotedBelow[k];
   for (size_t k = 0; k < textColumns.size() && k < later.textColumns.size(); ++k)
     textColumns[k].below = textColumns[k].below || later.textColumns[k].below;
   records += later.records;

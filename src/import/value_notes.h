@@ -295,9 +295,8 @@ struct ValueNotes {
 // columns under its numbers in double quotes, and how many of their fields below are quoted (R's
 // write.csv quotes every name and never a number); and beside rising numbers, the columns under
 // its texts, whether a field below writes the same text and whether the first 1,000 records
-// repeat their texts. Noted
-// on every line of the file alike, on every road: the sample's, its blocks read side by side, and
-// the build's lines after the sample.
+// repeat their texts. Noted on every line of the file alike, on every road: the sample's, its
+// blocks read side by side, and the build's lines after the sample.
 struct LineOneEvidence {
   enum class Shape : uint8_t { None, Rising, UnnamedFrame };
   Shape shape = Shape::None;
@@ -316,7 +315,7 @@ struct LineOneEvidence {
   std::vector<int32_t> empties;       // per one of them, its empty fields below
   std::vector<int16_t> quotedColumns;  // 0-based: those under line 1's numbers in double quotes
   std::vector<int32_t> quotedBelow;    // per one of them, its fields below in double quotes
-  // A column under a text of line 1 (line 1 holding a number): whether a field below writes that
+  // A column under a text of line 1 beside its rising numbers: whether a field below writes that
   // text, and the distinct texts of its first records, up to half of them (more are not
   // repeated enough to tell).
   struct TextColumn {
@@ -391,8 +390,8 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
 // columns over records that do not rise so, one of those columns a Character one whose texts
 // repeat and never write line 1's ("Type" over Quebec and Mississippi): files with names are far
 // more common than files without, and where such a sign stands beside values, line 1 is the
-// names, said. Else words as many as the values or more are the names,
-// said ("when,2" over a date and a number); more values than words make a record, its words
+// names, said. Else words as many as the values or more are the names, said ("when,2" over a
+// date and a number); more values than words make a record, its words
 // values that are no number, as on line 3. A record is the file's first: it has no line of names
 // (FileReading::noNames), on every road alike.
 enum class FirstLineKind : uint8_t {
@@ -405,7 +404,8 @@ enum class FirstLineKind : uint8_t {
   UnnamedFrame,  // pandas' ",0,1" over its index
   NamesBesideValues,  // words over Numeric or Date columns as many as the values beside them or more
   QuotedNumbers,      // numbers in quotes over columns whose numbers are written without them
-  TextNotBelow,       // rising numbers beside a text over a Character column whose texts repeat and never write it
+  // rising numbers beside a text over a Character column whose texts repeat and never write it
+  TextNotBelow,
 };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
