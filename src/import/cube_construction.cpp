@@ -839,7 +839,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   fetchLabelsAhead(plan, c);
   // The reading notes the other fields while the labels' slots come (a date column's texts and a
   // measure's are noted as they are read).
-  if (noteLater) noteLaterLine(*c.later, c.fields, plan.notedWithTheLine, number);
+  if (noteLater) noteLaterLine(*c.later, c.fields, c.quotedFields, plan.notedWithTheLine, number);
   ++c.records;
   // The build's columns grow as its lines come one by one; a part's room was made before.
   if (!c.known) {

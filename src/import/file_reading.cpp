@@ -946,7 +946,7 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
   noteNaWritings(evidence, fields, quoted, number);
   if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
-  if (lineOne.active()) [[unlikely]] lineOne.note(fields.data(), fields.size());
+  if (lineOne.active()) [[unlikely]] lineOne.note(fields.data(), fields.size(), &quoted);
 }
 
 // The sample's lines looked at once more for the texts without blanks at their ends that a
@@ -1395,7 +1395,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::string header = *text;
         splitDelimitedLine(header, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
-        lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice));
+        reading.headerQuoted = quoted;
+        lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice), reading.headerQuoted);
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
         noteNaWritings(headerEvidence, fields, quoted, number);
@@ -1406,7 +1407,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
       noteNaWritings(evidence, fields, quoted, number);
       if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
-      if (lineOne.active()) lineOne.note(fields.data(), fields.size());
+      if (lineOne.active()) lineOne.note(fields.data(), fields.size(), &quoted);
     }
     // The rest in batches of blocks, side by side; the progress is told and the read may be
     // stopped between batches (every few megabytes, however long the lines).
@@ -1683,17 +1684,17 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& li
 }
 
 LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading) {
-  return lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(reading.delimiterChoice));
+  return lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(reading.delimiterChoice), reading.headerQuoted);
 }
 
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
-                   const std::vector<int16_t>& columns, int32_t line) {
+                   const std::vector<uint8_t>& quoted, const std::vector<int16_t>& columns, int32_t line) {
   const size_t n = std::min(fields.size(), evidence.columns.size());
   ColumnEvidence* const noted = evidence.columns.data();
   const std::string_view* const texts = fields.data();
   for (const int16_t column : columns)
     if (size_t(column) < n) noteTrimmedText(noted[column], texts[column], line);
-  if (evidence.lineOne.active()) [[unlikely]] evidence.lineOne.note(fields.data(), fields.size());
+  if (evidence.lineOne.active()) [[unlikely]] evidence.lineOne.note(fields.data(), fields.size(), &quoted);
 }
 
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line) {

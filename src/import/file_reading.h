@@ -215,6 +215,7 @@ struct FileReading {
   // that line is its first record, counted in every column's reading, and its columns are named
   // "Column 1" on, on every road alike.
   std::vector<std::string> headerFields;
+  std::vector<uint8_t> headerQuoted;  // one flag a header field, 1 where written in double quotes
   FirstLineReading firstLine;
   bool noNames = false;
   std::vector<ColumnReading> columns;    // one per variable, column 1 first
@@ -290,10 +291,12 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& li
 // may head them (LineOneEvidence).
 LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
-// normalised), line `line`: those of `columns` (0-based). The build notes the others' texts
-// itself as it reads them (noteLaterText, noteLaterYearFirstDate, noteLaterPlainDecimal).
+// normalised), line `line`, with one flag a field where written in double quotes
+// (splitDelimitedLine's `quoted`, empty for a line without a quote): those of `columns`
+// (0-based). The build notes the others' texts itself as it reads them (noteLaterText,
+// noteLaterYearFirstDate, noteLaterPlainDecimal).
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,
-                   const std::vector<int16_t>& columns, int32_t line);
+                   const std::vector<uint8_t>& quoted, const std::vector<int16_t>& columns, int32_t line);
 void noteLaterText(ReadingEvidence& evidence, size_t column, std::string_view text, int32_t line);
 // What a batch's block of later lines shows of how the file writes a quote (LineBlock).
 void noteLaterBackslashQuotes(ReadingEvidence& evidence, const BackslashQuotesEvidence& lines);

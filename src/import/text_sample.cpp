@@ -1020,6 +1020,8 @@ bool numbersOverRecords(const std::string_view* lines, size_t count, char delimi
   if (!lineOverRecords(lines, count, delimiter, escape, top)) return false;
   const std::vector<std::string_view>& names = top.names;
   const bool writtenAsNames = std::all_of(names.begin(), names.end(), [](std::string_view n) {
+    // The names of the id columns before the numbers ("gene", "Type") are words.
+    if (!isImportNumber(n)) return true;
     const size_t point = n.find('.');
     return n.find_first_of("eE") == std::string_view::npos && (point == std::string_view::npos || n.size() - point <= 4);
   });

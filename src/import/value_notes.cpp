@@ -619,7 +619,24 @@ bool isMissingMark(std::string_view t) {
 }
 }  // namespace
 
-LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool decimalComma) {
+namespace {
+// A field written in double quotes: by its flag, or by the quotes it keeps.
+bool writtenInQuotes(std::string_view field, const std::vector<uint8_t>* quoted, size_t k) {
+  if (quoted && k < quoted->size() && (*quoted)[k] != 0) return true;
+  const std::string_view t = trimBlanks(field);
+  return t.size() >= 2 && t.front() == '"' && t.back() == '"';
+}
+
+// The first records whose texts are counted under a text of line 1, and the most distinct texts
+// among them that still repeat (each written twice on the mean).
+constexpr int32_t kRecordsCountedForRepeats = 1000;
+constexpr size_t kMostDistinctRepeating = size_t(kRecordsCountedForRepeats / 2);
+// Fewer records than this show no repeats: "blue" twice beside a line 1 "red" is as often a record.
+constexpr int32_t kFewestRecordsForRepeats = 4;
+}  // namespace
+
+LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool decimalComma,
+                                  const std::vector<uint8_t>& quoted) {
   LineOneEvidence below;
   below.decimalComma = decimalComma;
   // pandas' header of a frame of one or two columns it numbered, over its unnamed index.
@@ -629,8 +646,9 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
     below.columns = {0};
     below.heads = {0};
   } else {
+    // The id columns before the numbers: texts or empty fields ("Plant,Type,Treatment,95,175").
     size_t from = 0;
-    if (!fields.empty() && !plainNumberOf(fields.front(), decimalComma)) from = 1;
+    while (from < fields.size() && !plainNumberOf(fields[from], decimalComma)) ++from;
     bool rising = fields.size() >= from + 3;
     for (size_t k = from; k < fields.size() && rising; ++k) {
       const std::optional<double> value = plainNumberOf(fields[k], decimalComma);
@@ -646,7 +664,33 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
   for (size_t k = 0; k < fields.size(); ++k)
     if (bareVariableName(fields[k]).empty()) below.emptyColumns.push_back(int16_t(k));
   below.empties.assign(below.emptyColumns.size(), 0);
+  // A line of names holds no number most often: only a line 1 with one may be a record, and only
+  // then are its numbers' quotes looked at below; its texts' columns beside rising numbers alone.
+  for (size_t k = 0; k < fields.size() && k < size_t(INT16_MAX); ++k) {
+    const std::string_view bare = bareVariableName(fields[k]);
+    if (plainNumberOf(fields[k], decimalComma)) {
+      if (writtenInQuotes(fields[k], &quoted, k)) below.quotedColumns.push_back(int16_t(k));
+    } else if (!bare.empty() && below.shape == LineOneEvidence::Shape::Rising) {
+      LineOneEvidence::TextColumn text;
+      text.column = int16_t(k);
+      text.text.assign(bare);
+      below.textColumns.push_back(std::move(text));
+    }
+  }
+  below.quotedBelow.assign(below.quotedColumns.size(), 0);
   return below;
+}
+
+bool LineOneEvidence::quotedOverBare(size_t column) const {
+  for (size_t k = 0; k < quotedColumns.size(); ++k)
+    if (size_t(quotedColumns[k]) == column) return quotedBelow[k] == 0;
+  return false;
+}
+
+bool LineOneEvidence::textForeignToRepeats(size_t column) const {
+  for (const TextColumn& t : textColumns)
+    if (size_t(t.column) == column) return !t.below && t.repeated;
+  return false;
 }
 
 bool LineOneEvidence::emptyBelow(size_t column) const {
@@ -655,14 +699,33 @@ bool LineOneEvidence::emptyBelow(size_t column) const {
   return false;
 }
 
-void LineOneEvidence::note(const std::string_view* fields, size_t count) {
+void LineOneEvidence::note(const std::string_view* fields, size_t count, const std::vector<uint8_t>* quoted) {
   ++records;
   // pandas writes a missing value as "", which it reads as an empty field.
   for (size_t k = 0; k < emptyColumns.size(); ++k)
     if (const size_t at = size_t(emptyColumns[k]); at < count && bareVariableName(trimBlanks(fields[at])).empty())
       ++empties[k];
+  for (size_t k = 0; k < quotedColumns.size(); ++k)
+    if (const size_t at = size_t(quotedColumns[k]); at < count && writtenInQuotes(fields[at], quoted, at))
+      ++quotedBelow[k];
+  for (TextColumn& t : textColumns) {
+    const std::string_view text = size_t(t.column) < count ? bareVariableName(fields[t.column]) : std::string_view();
+    if (text.empty()) continue;
+    t.below = t.below || text == t.text;
+    if (!t.counting) continue;
+    if (std::find(t.distinct.begin(), t.distinct.end(), text) == t.distinct.end()) t.distinct.emplace_back(text);
+    ++t.counted;
+    t.repeated = t.counted >= kFewestRecordsForRepeats && t.distinct.size() * 2 <= size_t(t.counted);
+    // Enough records counted, or texts too many to repeat enough: the count is done.
+    if (t.counted >= kRecordsCountedForRepeats || t.distinct.size() > kMostDistinctRepeating) {
+      t.counting = false;
+      t.distinct = {};
+    }
+  }
   bool all = true;
   bool rises = true;
+  bool risesOrTies = true;
+  bool stepsUp = false;  // one step up at least: a record of one value all along rises not
   bool alike = true;
   double last = 0;
   for (size_t k = 0; k < columns.size(); ++k) {
@@ -679,6 +742,10 @@ void LineOneEvidence::note(const std::string_view* fields, size_t count) {
     c.whole = c.whole && *value == std::floor(*value);
     if (c.whole) c.sum += *value;
     if (k > 0 && !(*value > last)) rises = false;
+    // A tie rises too for the judgement (a quantile row whose minimum is its first quartile); a
+    // fall does not.
+    if (k > 0 && !(*value >= last)) risesOrTies = false;
+    if (k > 0 && *value > last) stepsUp = true;
     if (k > 0) {
       const double step = heads[k] - heads[k - 1];
       alike = alike && std::fabs(*value - last - step) <= 1e-9 * std::max(std::fabs(*value), std::fabs(step));
@@ -686,6 +753,7 @@ void LineOneEvidence::note(const std::string_view* fields, size_t count) {
     last = *value;
   }
   if (all && columns.size() > 1) ++(rises ? rising : notRising);
+  if (all && columns.size() > 1 && !rises && risesOrTies && stepsUp) ++risingWithTies;
   if (all && columns.size() > 1 && rises && alike) ++steppingAlike;
 }
 
@@ -698,6 +766,16 @@ LineOneEvidence LineOneEvidence::noneNoted() const {
   fresh.noted.assign(noted.size(), {});
   fresh.emptyColumns = emptyColumns;
   fresh.empties.assign(empties.size(), 0);
+  fresh.quotedColumns = quotedColumns;
+  fresh.quotedBelow.assign(quotedBelow.size(), 0);
+  // Lines after the first records: whether they write line 1's text alone counts there.
+  for (const TextColumn& t : textColumns) {
+    TextColumn later;
+    later.column = t.column;
+    later.text = t.text;
+    later.counting = false;
+    fresh.textColumns.push_back(std::move(later));
+  }
   return fresh;
 }
 
@@ -713,13 +791,25 @@ void LineOneEvidence::add(const LineOneEvidence& later) {
     c.sum += l.sum;
   }
   for (size_t k = 0; k < empties.size() && k < later.empties.size(); ++k) empties[k] += later.empties[k];
+  for (size_t k = 0; k < quotedBelow.size() && k < later.quotedBelow.size(); ++k)
+    quotedBelow[k] += later.quotedBelow[k];
+  for (size_t k = 0; k < textColumns.size() && k < later.textColumns.size(); ++k)
+    textColumns[k].below = textColumns[k].below || later.textColumns[k].below;
   records += later.records;
   rising += later.rising;
   notRising += later.notRising;
+  risingWithTies += later.risingWithTies;
   steppingAlike += later.steppingAlike;
 }
 
 namespace {
+// The records below rise across line 1's rising numbers as it does, nine in ten of those with a
+// number under each (a tie rising too).
+bool recordsRiseAsLine1(const LineOneEvidence& below) {
+  const int32_t compared = below.rising + below.notRising;
+  return compared > 0 && (below.rising + below.risingWithTies) * 10 >= compared * 9;
+}
+
 // Line 1's rising numbers are the names where the lines below prove it: their records do not
 // rise so and one of those numbers lies outside its column's values, by more than the mean step
 // between them (a frequency of 8000 over thresholds of hearing, an hour 0 over expression
@@ -728,7 +818,7 @@ namespace {
 // columns' values, keeps line 1 as its record.
 bool risingNumbersAreNames(const LineOneEvidence& below, FirstLineReading& first) {
   const int32_t compared = below.rising + below.notRising;
-  first.recordsRise = compared > 0 && below.rising * 10 >= compared * 9;
+  first.recordsRise = recordsRiseAsLine1(below);
   first.recordsCompared = compared;
   first.recordsRising = below.rising;
   double lowest = HUGE_VAL;
@@ -800,6 +890,22 @@ bool countsUpAsTheRecords(const std::vector<std::string>& fields, const LineOneE
 }
 }  // namespace
 
+namespace {
+// What firstLineReading weighs its signs by: the line, the lines below it, and the counts of its
+// fields over Numeric and Date columns.
+struct LineOneSigns {
+  const std::vector<std::string>& fields;
+  const LineOneEvidence* below;
+  int32_t numbers;
+  int32_t years;
+  int32_t words;
+  int32_t missing;
+  int32_t values;          // numbers and dates
+  int32_t quotedOverBare;  // numbers in quotes over columns whose numbers are written without
+  bool allNumbers;
+};
+}  // namespace
+
 bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvidence& below) {
   if (below.shape != LineOneEvidence::Shape::Rising) return false;
   if (fieldsCountUp(fields)) return !countsUpAsTheRecords(fields, &below);
@@ -816,6 +922,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   int32_t words = 0;
   int32_t missing = 0;
   int32_t dates = 0;
+  int32_t quotedOverBare = 0;  // numbers in quotes over columns whose numbers are written without
   bool missingNoted = false;  // an empty field may be the first
   bool allNumbers = !fields.empty();
   for (size_t k = 0; k < fields.size(); ++k) {
@@ -844,7 +951,11 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       }
       continue;
     }
-    if (type != kNumericType && type != kDateType) continue;
+    if (type != kNumericType && type != kDateType) {
+      if (below && first.foreign.empty() && !countsNeitherWay(field) && below->textForeignToRepeats(k))
+        first.foreign.assign(field), first.foreignColumn = int16_t(k + 1);
+      continue;
+    }
     // How the file writes a missing value, on line 1 as on line 3: no name.
     const bool columnsMark = !column.missingMark.empty() && field == bareVariableName(column.missingMark);
     if (columnsMark || isMissingValueSpelling(field) || isMissingMark(field) || isDottedAbbreviation(field)) {
@@ -882,6 +993,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     if (first.value.empty()) first.value.assign(field);
     if (type == kNumericType) {
       ++numbers;
+      if (below && below->quotedOverBare(k)) ++quotedOverBare;
       const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isDigitChar) &&
                         (field.front() == '1' || field.front() == '2');
       if (year) ++years;
@@ -895,23 +1007,57 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   if ((values == 0 && missing == 0) || (values == 0 && words > 0)) return {};
   first.numbers = numbers > 0;
   first.fields = fields;
-  if (values == 0) {
-    first.kind = FirstLineKind::Record;
-  } else if (numbers > 0 && years == numbers && !first.dates && (missing == 0 || words > 0)) {
-    // Years beside missing values alone (`1945,NA`) are a series' first record: a header of years
-    // writes no missing value, and a name beside them would say so.
-    first.kind = FirstLineKind::Years;
-  } else if (fieldsCountUp(fields) && !countsUpAsTheRecords(fields, below)) {
-    first.kind = FirstLineKind::CountingUp;
-  } else if (below && below->shape == LineOneEvidence::Shape::Rising && risingNumbersAreNames(*below, first)) {
-    first.kind = FirstLineKind::Rising;
-  } else if (below && below->shape == LineOneEvidence::Shape::UnnamedFrame && countsFromZero(*below)) {
-    first.kind = FirstLineKind::UnnamedFrame;
-  } else if (words >= values) {
-    first.kind = FirstLineKind::NamesBesideValues;
-  } else {
-    first.kind = allNumbers ? FirstLineKind::NumbersAlone : FirstLineKind::Record;
-  }
+  // The signs of a line that holds values, weighed in this order: the first the line shows
+  // decides. Those after the missing values alone are names, said, save the last two: a file with
+  // names is far more common than one without, so that a sign of names beside the values wins.
+  const LineOneSigns line{fields, below, numbers, years, words, missing, values, quotedOverBare, allNumbers};
+  struct Sign {
+    FirstLineKind kind;
+    bool (*shows)(const LineOneSigns& line, FirstLineReading& first);
+  };
+  static constexpr Sign kSigns[] = {
+      // Missing values alone (`North,NA`): the first value of a two-column export missing.
+      {FirstLineKind::Record, [](const LineOneSigns& l, FirstLineReading&) { return l.values == 0; }},
+      // Years beside missing values alone (`1945,NA`) are a series' first record: a header of
+      // years writes no missing value, and a name beside them would say so.
+      {FirstLineKind::Years,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return l.numbers > 0 && l.years == l.numbers && !f.dates && (l.missing == 0 || l.words > 0);
+       }},
+      {FirstLineKind::CountingUp,
+       [](const LineOneSigns& l, FirstLineReading&) {
+         return fieldsCountUp(l.fields) && !countsUpAsTheRecords(l.fields, l.below);
+       }},
+      {FirstLineKind::Rising,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return l.below && l.below->shape == LineOneEvidence::Shape::Rising && risingNumbersAreNames(*l.below, f);
+       }},
+      {FirstLineKind::UnnamedFrame,
+       [](const LineOneSigns& l, FirstLineReading&) {
+         return l.below && l.below->shape == LineOneEvidence::Shape::UnnamedFrame && countsFromZero(*l.below);
+       }},
+      // R's write.csv quotes every name and never a number: every number of the line so.
+      {FirstLineKind::QuotedNumbers,
+       [](const LineOneSigns& l, FirstLineReading&) { return l.numbers > 0 && l.quotedOverBare == l.numbers; }},
+      // Numbers rising after id columns over records that do not rise so, one of those columns
+      // under a text its repeated texts never write ("Type" over Quebec and Mississippi): a
+      // record's text would be written again below. Beside other values a text once in its
+      // column is as often a record's.
+      {FirstLineKind::TextNotBelow,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return !f.foreign.empty() && l.below && l.below->shape == LineOneEvidence::Shape::Rising &&
+                !recordsRiseAsLine1(*l.below);
+       }},
+      {FirstLineKind::NamesBesideValues,
+       [](const LineOneSigns& l, FirstLineReading&) { return l.words >= l.values; }},
+      {FirstLineKind::NumbersAlone, [](const LineOneSigns& l, FirstLineReading&) { return l.allNumbers; }},
+      {FirstLineKind::Record, [](const LineOneSigns&, FirstLineReading&) { return true; }},
+  };
+  for (const Sign& sign : kSigns)
+    if (sign.shows(line, first)) {
+      first.kind = sign.kind;
+      break;
+    }
   if (!firstLineIsRecord(first.kind)) first.stray.clear();
   if (first.kind != FirstLineKind::Record || values > 0)
     first.missing.clear(), first.missingStored = false, first.missingType = 0;
@@ -920,6 +1066,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   if (first.kind != FirstLineKind::Rising)
     first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false, first.recordsCompared = 0,
         first.recordsRising = 0;
+  if (first.kind != FirstLineKind::TextNotBelow) first.foreign.clear(), first.foreignColumn = 0;
   return first;
 }
 
@@ -993,6 +1140,18 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
       return line + " (" + fields +
              ") was read as the column names, as pandas heads the numbered columns of a frame without names over "
              "its index, column 1 counting 0, 1, 2, ..." + orRecord;
+    case FirstLineKind::QuotedNumbers:
+      return line + " (" + fields +
+             ") was read as the column names, its numbers being in double quotes over columns whose numbers are "
+             "written without them, as R's write.csv quotes every name and never a number" + orRecord;
+    case FirstLineKind::TextNotBelow:
+      return line + " (" + fields + ") was read as the column names, " + textInQuotes(first.foreign) +
+             " lying over column " + lineText(first.foreignColumn) +
+             ", whose texts repeat and never write it, though its fields over the " +
+             (!first.dates ? "Numeric columns read as numbers"
+              : first.numbers ? "Numeric and Date columns read as numbers and dates"
+                              : "Date columns read as dates") +
+             orRecord;
     case FirstLineKind::NamesBesideValues:
       return line + " (" + fields + ") was read as the column names, its words over the Numeric and Date columns (" +
              textInQuotes(first.word) + ") being as many as the values beside them (" + textInQuotes(first.value) +
@@ -1024,6 +1183,8 @@ std::string firstLineNoteShort(const FirstLineReading& first) {
     case FirstLineKind::Rising: return line + ", numbers rising, read as names";
     case FirstLineKind::UnnamedFrame: return line + ", a frame's numbered columns, read as names";
     case FirstLineKind::NamesBesideValues: return line + ", words beside values, read as names";
+    case FirstLineKind::QuotedNumbers: return line + ", numbers in quotes, read as names";
+    case FirstLineKind::TextNotBelow: return line + ", a text its column never writes, read as names";
   }
   return "";
 }

@@ -283,15 +283,20 @@ struct ValueNotes {
 // ---- The first line: names or a record -----------------------------------------------------
 
 // What the lines below a line 1 of numbers that may head their columns write under them: a
-// line whose numbers rise strictly across three columns or more beside a text or an empty first
-// field (or across the whole line), or pandas' header of a frame of one or two unnamed columns
-// over its index (",0" or ",0,1"). Each column's least and greatest number, how many records
-// rise across the columns as line 1 does, and (for the index) whether the first column counts
-// 0, 1, 2, ... And the columns under line 1's empty fields: whether they are empty on other lines
-// too, which makes an empty field how the file writes a missing value there (a column of an
-// export without names whose first value is missing) and not a column left unnamed (pandas'
-// index). Noted on every line of the file alike, on every road: the sample's, its blocks read
-// side by side, and the build's lines after the sample.
+// line whose numbers rise strictly across three columns or more after texts or empty fields
+// (the id columns of a wide table: "Chick,Diet,0,2,4") or across the whole line, or pandas'
+// header of a frame of one or two unnamed columns over its index (",0" or ",0,1"). Each
+// column's least and greatest number, how many records rise across the columns as line 1 does
+// (a tie among them rising too: a quantile row whose minimum is its first quartile), and (for
+// the index) whether the first column counts 0, 1, 2, ... And the columns under line 1's empty
+// fields: whether they are empty on other lines too, which makes an empty field how the file
+// writes a missing value there (a column of an export without names whose first value is
+// missing) and not a column left unnamed (pandas' index). Where line 1 holds a number: the
+// columns under its numbers in double quotes, and how many of their fields below are quoted (R's
+// write.csv quotes every name and never a number); and beside rising numbers, the columns under
+// its texts, whether a field below writes the same text and whether the first 1,000 records
+// repeat their texts. Noted on every line of the file alike, on every road: the sample's, its
+// blocks read side by side, and the build's lines after the sample.
 struct LineOneEvidence {
   enum class Shape : uint8_t { None, Rising, UnnamedFrame };
   Shape shape = Shape::None;
@@ -308,25 +313,53 @@ struct LineOneEvidence {
   std::vector<Column> noted;  // one per column
   std::vector<int16_t> emptyColumns;  // 0-based: those under line 1's empty fields
   std::vector<int32_t> empties;       // per one of them, its empty fields below
+  std::vector<int16_t> quotedColumns;  // 0-based: those under line 1's numbers in double quotes
+  std::vector<int32_t> quotedBelow;    // per one of them, its fields below in double quotes
+  // A column under a text of line 1 beside its rising numbers: whether a field below writes that
+  // text, and the distinct texts of its first records, up to half of them (more are not
+  // repeated enough to tell).
+  struct TextColumn {
+    int16_t column = 0;  // 0-based
+    std::string text;    // line 1's, its quotes and blanks aside
+    bool below = false;  // a field below writes it
+    bool counting = true;   // its first records' texts are still being counted
+    bool repeated = false;  // they came to half their number or fewer
+    int32_t counted = 0;    // records counted, each with a text there
+    std::vector<std::string> distinct;
+  };
+  std::vector<TextColumn> textColumns;
   int32_t records = 0;        // the lines noted
   int32_t rising = 0;         // records whose numbers under the columns rise strictly, as line 1's do
   int32_t notRising = 0;      // records with a number under each column that do not
+  // Of those that do not, records that rise but for a tie or more: rising too, where the
+  // judgement asks whether the records rise as line 1 does.
+  int32_t risingWithTies = 0;
   // Of the rising ones, those that step as line 1 steps from one column to the next (s1,1,2,3
   // under s0,0,1,2): records made alike, which line 1 is one of.
   int32_t steppingAlike = 0;
-  bool active() const { return shape != Shape::None || !emptyColumns.empty(); }
+  bool active() const {
+    return shape != Shape::None || !emptyColumns.empty() || !quotedColumns.empty() || !textColumns.empty();
+  }
   // Column `column` (0-based) is empty on a line below line 1.
   bool emptyBelow(size_t column) const;
-  // A record's fields, trimmed or not.
-  void note(const std::string_view* fields, size_t count);
+  // Column `column` (0-based) is under a number of line 1 in double quotes, and no field below it is.
+  bool quotedOverBare(size_t column) const;
+  // Column `column` (0-based) is under a text of line 1 that no field below writes, and its texts
+  // repeat.
+  bool textForeignToRepeats(size_t column) const;
+  // A record's fields, trimmed or not; `quoted` one flag a field, 1 where it is written in double
+  // quotes (null or shorter: a field keeps its quotes where they are not removed).
+  void note(const std::string_view* fields, size_t count, const std::vector<uint8_t>* quoted = nullptr);
   // The notes of the lines after those noted here.
   void add(const LineOneEvidence& later);
   // The same columns, no line noted: for a part of the lines read apart.
   LineOneEvidence noneNoted() const;
 };
 // The columns to note for line 1's fields (its names or its record, as read); Shape::None for a
-// line of numbers of another kind.
-LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool decimalComma);
+// line of numbers of another kind. `quoted`: one flag a field, 1 where written in double quotes
+// (a field that keeps its quotes is seen so without it).
+LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool decimalComma,
+                                  const std::vector<uint8_t>& quoted = {});
 
 // A file without a header line has a record for its first line, which read as the names would be
 // lost. One rule over its fields as the file writes them (not the names made of them, so a
@@ -348,11 +381,17 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
 // columns), numbers counting up by one step beside an empty or a text first field (the labels of
 // an unnamed table's columns, "0,1,2" or ",0,1,2", or a spectrum's wavelengths, "400,410,420"),
 // numbers rising strictly (an audiogram's frequencies, a time course's hours, doses,
-// percentiles) where the records below do not rise so and one of those numbers lies outside its
-// column's values, or where the records rise so too and every one of those numbers lies outside
-// all their values (percentiles over the values they head), and pandas' ",0" or ",0,1" over a
-// first column counting 0, 1, 2, ... Else words as many as the values or more are the names,
-// said ("when,2" over a date and a number); more values than words make a record, its words
+// percentiles) after one id column or several, where the records below do not rise so and one
+// of those numbers lies outside its column's values, or where the records rise so too (a tie
+// rising too) and every one of those numbers lies outside all their values (percentiles over the
+// values they head), and pandas' ",0" or ",0,1" over a first column counting 0, 1, 2, ... So are
+// numbers in double quotes over columns whose numbers are written without them, every number of
+// the line so (R's write.csv quotes every name and never a number), and numbers rising after id
+// columns over records that do not rise so, one of those columns a Character one whose texts
+// repeat and never write line 1's ("Type" over Quebec and Mississippi): files with names are far
+// more common than files without, and where such a sign stands beside values, line 1 is the
+// names, said. Else words as many as the values or more are the names, said ("when,2" over a
+// date and a number); more values than words make a record, its words
 // values that are no number, as on line 3. A record is the file's first: it has no line of names
 // (FileReading::noNames), on every road alike.
 enum class FirstLineKind : uint8_t {
@@ -364,6 +403,9 @@ enum class FirstLineKind : uint8_t {
   Rising,        // numbers rising that the lines below prove to be names
   UnnamedFrame,  // pandas' ",0,1" over its index
   NamesBesideValues,  // words over Numeric or Date columns as many as the values beside them or more
+  QuotedNumbers,      // numbers in quotes over columns whose numbers are written without them
+  // rising numbers beside a text over a Character column whose texts repeat and never write it
+  TextNotBelow,
 };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
@@ -385,12 +427,15 @@ struct FirstLineReading {
   int32_t recordsRising = 0;
   std::string outside;              // Rising: the first of line 1's numbers outside its column's values
   int16_t outsideColumn = 0;        // and its column, 1-based
+  std::string foreign;              // TextNotBelow: the first such text
+  int16_t foreignColumn = 0;        // and its column, 1-based
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
 };
 // A first line of that kind is names that are numbers, read so by the rule above.
 inline bool firstLineNumbersAsNames(FirstLineKind kind) {
   return kind == FirstLineKind::Years || kind == FirstLineKind::CountingUp || kind == FirstLineKind::Rising ||
-         kind == FirstLineKind::UnnamedFrame;
+         kind == FirstLineKind::UnnamedFrame || kind == FirstLineKind::QuotedNumbers ||
+         kind == FirstLineKind::TextNotBelow;
 }
 // A first line of that kind is the file's first record.
 inline bool firstLineIsRecord(FirstLineKind kind) {

@@ -85,6 +85,27 @@ std::vector<std::string> aRisingLine1AmongLaterValues() {
   return lines;
 }
 
+// A line 1 of a text and rising numbers among the values below, the text none of the sample's
+// repeated texts of its column, but written again after the sample: a record, as the whole
+// file shows.
+std::vector<std::string> anIdTextWrittenAgainAfterTheSample() {
+  std::vector<std::string> lines{"Ontario,chilled,5,10,20,40"};
+  const char* const records[] = {"Quebec,nonchilled,2,30,22,41", "Mississippi,chilled,14,25,31,18",
+                                 "Quebec,chilled,8,9,11,50"};
+  for (int k = 0; k < 1100; ++k) lines.push_back(records[k % 3]);
+  lines.push_back("Ontario,nonchilled,6,12,15,30");
+  return lines;
+}
+
+// Numbers in quotes on line 1 over columns whose numbers are bare in the sample and quoted once
+// after it: no sign of names, the whole file read.
+std::vector<std::string> numbersQuotedAgainAfterTheSample() {
+  std::vector<std::string> lines{R"x("x","5","7")x"};
+  for (int k = 0; k < 1100; ++k) lines.push_back(k % 2 == 0 ? R"x("a",1,9)x" : R"x("b",8,2)x");
+  lines.push_back(R"x("c","3","4")x");
+  return lines;
+}
+
 // A tab in a field past the 65,536th of a line, where no column lies: no column holds it.
 std::vector<std::string> aTabFarPastTheColumns() {
   std::string far = "c,d,2";
@@ -610,6 +631,107 @@ const LayoutCase kLayoutCases[] = {
      {"Column 1", "Column 2", "Column 3", "Column 4"},
      {"dimension Column 1: s0 s1 s2 s3", "measure Column 2: 0..3", "measure Column 3: 1..4", "measure Column 4: 2..5"},
      {R"x(Line 1 ("s0", "0", "1", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    // Wide tables and cross tables head their columns with numbers (times, concentrations,
+    // levels), as R's write.csv, data.table's fwrite and a table of counts write them: the names,
+    // said. R's write.csv quotes every name and never a number; id columns, one or several,
+    // stand before the rising numbers; a text of line 1 that its column's repeated texts never
+    // write is a name. A quantile table without names whose row holds a tie (min = Q1) stays
+    // records.
+    {"RsWriteCsvOfAWideTableOfCO2",
+     {R"x("Plant","Type","Treatment","95","175","250","350","500","675","1000")x",
+      R"x("Qn1","Quebec","nonchilled",16,30.4,34.8,37.2,35.3,39.2,39.7)x",
+      R"x("Qn2","Quebec","nonchilled",13.6,27.3,37.1,41.8,40.6,41.4,44.3)x",
+      R"x("Qc1","Quebec","chilled",14.2,24.1,30.3,34.6,32.5,35.4,38.7)x",
+      R"x("Mn3","Mississippi","nonchilled",11.3,19.4,25.8,27.9,28.5,28.1,27.8)x",
+      R"x("Mc2","Mississippi","chilled",7.7,11.4,12.3,13,12.5,13.7,14.4)x",
+      R"x("Mc3","Mississippi","chilled",10.6,18,17.9,17.9,17.9,18.9,19.9)x"},
+     false, {},
+     {R"x("Plant")x", R"x("Type")x", R"x("Treatment")x", R"x("95")x", R"x("175")x", R"x("250")x", R"x("350")x", R"x("500")x", R"x("675")x", R"x("1000")x"},
+     {R"x(dimension "Plant": "Qn1" "Qn2" "Qc1" "Mn3" "Mc2" "Mc3")x", R"x(dimension "Type": "Quebec" "Mississippi")x", R"x(dimension "Treatment": "nonchilled" "chilled")x", R"x(measure "95": 7.7..16)x", R"x(measure "175": 11.4..30.4)x", R"x(measure "250": 12.3..37.1)x", R"x(measure "350": 13..41.8)x", R"x(measure "500": 12.5..40.6)x", R"x(measure "675": 13.7..41.4)x", R"x(measure "1000": 14.4..44.3)x"},
+     {R"x(Line 1 ("Plant", "Type", "Treatment", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "95" lying outside the values of column 4 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"RsWriteCsvOfAWideTableWithRowNames",
+     {R"x("","Tree","118","484","664","1004","1231","1372","1582")x", R"x("1","3",30,51,75,108,115,139,140)x",
+      R"x("2","1",30,58,87,115,120,142,145)x", R"x("3","5",30,49,81,125,142,174,177)x",
+      R"x("4","2",33,69,111,156,172,203,203)x", R"x("5","4",32,62,112,167,179,209,214)x"},
+     false, {},
+     {R"x(Column 1)x", R"x("Tree")x", R"x("118")x", R"x("484")x", R"x("664")x", R"x("1004")x", R"x("1231")x", R"x("1372")x", R"x("1582")x"},
+     {R"x(dimension Column 1: "1" "2" "3" "4" "5")x", R"x(dimension "Tree": "3" "1" "5" "2" "4")x", R"x(measure "118": 30..33)x", R"x(measure "484": 49..69)x", R"x(measure "664": 75..112)x", R"x(measure "1004": 108..167)x", R"x(measure "1231": 115..179)x", R"x(measure "1372": 139..209)x", R"x(measure "1582": 140..214)x"},
+     {R"x(Line 1 ("", "Tree", "118", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, the file needs a header line)x", R"x(Column 1 has no name in the header line: named "Column 1")x", R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x", R"x("Tree" (column 2): "3" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
+     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1"; "Column 1" read as text, not numbers; "Tree" read as text, not numbers)x"},
+    {"RsWriteCsvOfAWideTableWithRowNamesQuotesRemoved",
+     {R"x("","Tree","118","484","664","1004","1231","1372","1582")x", R"x("1","3",30,51,75,108,115,139,140)x",
+      R"x("2","1",30,58,87,115,120,142,145)x", R"x("3","5",30,49,81,125,142,174,177)x",
+      R"x("4","2",33,69,111,156,172,203,203)x", R"x("5","4",32,62,112,167,179,209,214)x"},
+     true, {"Tree"},
+     {R"x(Column 1)x", R"x(Tree)x", R"x(118)x", R"x(484)x", R"x(664)x", R"x(1004)x", R"x(1231)x", R"x(1372)x", R"x(1582)x"},
+     {R"x(dimension Tree: 3 1 5 2 4)x", R"x(measure Column 1: 1..5)x", R"x(measure Tree: 1..5)x", R"x(measure 118: 30..33)x", R"x(measure 484: 49..69)x", R"x(measure 664: 75..112)x", R"x(measure 1004: 108..167)x", R"x(measure 1231: 115..179)x", R"x(measure 1372: 139..209)x", R"x(measure 1582: 140..214)x"},
+     {R"x(Line 1 ("", "Tree", "118", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, the file needs a header line)x", R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1")x"},
+    {"RsWriteCsvOfACrossTable",
+     {R"x("","3","4","5","6","8","rotary")x", R"x("Compact",0,15,0,1,0,0)x", R"x("Large",0,0,0,7,4,0)x",
+      R"x("Midsize",0,4,1,17,0,0)x", R"x("Small",3,18,0,0,0,0)x", R"x("Sporty",0,8,0,4,1,1)x", R"x("Van",0,1,0,8,0,0)x"},
+     false, {},
+     {R"x(Column 1)x", R"x("3")x", R"x("4")x", R"x("5")x", R"x("6")x", R"x("8")x", R"x("rotary")x"},
+     {R"x(dimension Column 1: "Compact" "Large" "Midsize" "Small" "Sporty" "Van")x", R"x(measure "3": 0..3)x", R"x(measure "4": 0..18)x", R"x(measure "5": 0..1)x", R"x(measure "6": 0..17)x", R"x(measure "8": 0..4)x", R"x(measure "rotary": 0..1)x"},
+     {R"x(Line 1 ("", "3", "4", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, the file needs a header line)x", R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1")x"},
+    {"RsWriteCsvOfACrossTableQuotesRemoved",
+     {R"x("","3","4","5","6","8","rotary")x", R"x("Compact",0,15,0,1,0,0)x", R"x("Large",0,0,0,7,4,0)x",
+      R"x("Midsize",0,4,1,17,0,0)x", R"x("Small",3,18,0,0,0,0)x", R"x("Sporty",0,8,0,4,1,1)x", R"x("Van",0,1,0,8,0,0)x"},
+     true, {},
+     {R"x(Column 1)x", R"x(3)x", R"x(4)x", R"x(5)x", R"x(6)x", R"x(8)x", R"x(rotary)x"},
+     {R"x(dimension Column 1: Compact Large Midsize Small Sporty Van)x", R"x(measure 3: 0..3)x", R"x(measure 4: 0..18)x", R"x(measure 5: 0..1)x", R"x(measure 6: 0..17)x", R"x(measure 8: 0..4)x", R"x(measure rotary: 0..1)x"},
+     {R"x(Line 1 ("", "3", "4", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, the file needs a header line)x", R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1")x"},
+    {"FwriteOfAWideTableOfChickWeight",
+     {"Chick,Diet,0,2,4,6,8,10,12,14,16,18,20,21", "18,1,39,35,,,,,,,,,,", "16,1,41,45,49,51,57,51,54,,,,,",
+      "15,1,41,49,56,64,68,68,67,68,,,,", "13,1,41,48,53,60,65,67,71,70,71,81,91,96",
+      "9,1,42,51,59,68,85,96,90,92,93,100,100,98", "20,1,41,47,54,58,65,73,77,89,98,107,115,117"},
+     false, {"Chick"},
+     {R"x(Chick)x", R"x(Diet)x", R"x(0)x", R"x(2)x", R"x(4)x", R"x(6)x", R"x(8)x", R"x(10)x", R"x(12)x", R"x(14)x", R"x(16)x", R"x(18)x", R"x(20)x", R"x(21)x"},
+     {R"x(dimension Chick: 18 16 15 13 9 20)x", R"x(measure Chick: 9..20)x", R"x(measure Diet: 1..1)x", R"x(measure 0: 39..42)x", R"x(measure 2: 35..51)x", R"x(measure 4: 49..59)x", R"x(measure 6: 51..68)x", R"x(measure 8: 57..85)x", R"x(measure 10: 51..96)x", R"x(measure 12: 54..90)x", R"x(measure 14: 68..92)x", R"x(measure 16: 71..98)x", R"x(measure 18: 81..107)x", R"x(measure 20: 91..115)x", R"x(measure 21: 96..117)x"},
+     {R"x(Line 1 ("Chick", "Diet", "0", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0" lying outside the values of column 3 and only 1 of the 3 records below rising so; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, numbers rising, read as names)x"},
+    {"CountsUnderIdColumnsWhoseTextsRepeat",
+     {"Type,Treatment,5,10,20,40", "Quebec,nonchilled,12,30,22,41", "Quebec,chilled,8,25,31,18",
+      "Mississippi,nonchilled,14,9,27,35", "Mississippi,chilled,6,19,11,24", "Quebec,nonchilled,10,28,24,38",
+      "Mississippi,chilled,7,16,13,21"},
+     false, {},
+     {R"x(Type)x", R"x(Treatment)x", R"x(5)x", R"x(10)x", R"x(20)x", R"x(40)x"},
+     {R"x(dimension Type: Quebec Mississippi)x", R"x(dimension Treatment: nonchilled chilled)x", R"x(measure 5: 6..14)x", R"x(measure 10: 9..30)x", R"x(measure 20: 11..31)x", R"x(measure 40: 18..41)x"},
+     {R"x(Line 1 ("Type", "Treatment", "5", ...) was read as the column names, "Type" lying over column 1, whose texts repeat and never write it, though its fields over the Numeric columns read as numbers; if it is a record, the file needs a header line)x"},
+     R"x( Line 1, a text its column never writes, read as names)x"},
+    {"QuantilesWithoutNamesATieInARow",
+     {"6.5,7.2,7.6,8.1,8.8", "5.6,5.6,5.7,6,6.4", "4.3,4.8,5,5.2,5.8", "4.9,5.6,5.9,6.3,7", "4.9,6.225,6.5,6.9,7.9",
+      "4.4,4.7,5.1,5.3,5.7", "5.2,5.8,6.1,6.5,7.2"},
+     false, {"Column 1"},
+     {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x", R"x(Column 5)x"},
+     {R"x(dimension Column 1: 6.5 5.6 4.3 4.9 4.4 5.2)x", R"x(measure Column 1: 4.3..6.5)x", R"x(measure Column 2: 4.7..7.2)x", R"x(measure Column 3: 5..7.6)x", R"x(measure Column 4: 5.2..8.1)x", R"x(measure Column 5: 5.7..8.8)x"},
+     {R"x(Line 1 holds numbers alone ("6.5", "7.2", "7.6", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 5")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    // A line of counts over a wide table's names: the id columns' names are words, the numbers
+    // after them names as on line 1.
+    {"ALineOfCountsOverAWideTable",
+     {"31,5,,,,", "Plant,Type,95,175,250,350", "Qn1,Quebec,16,30.4,34.8,33.3", "Mc2,Mississippi,10,17.5,43.8,40",
+      "Qn3,Quebec,13.7,23.9,24.9,18.8"},
+     false, {}, {"Plant", "Type", "95", "175", "250", "350"},
+     {"dimension Plant: Qn1 Mc2 Qn3", "dimension Type: Quebec Mississippi", "measure 95: 10..16", "measure 175: 17.5..30.4",
+      "measure 250: 24.9..43.8", "measure 350: 18.8..40"},
+     {R"x(Line 1, "31,5,,,,", is a line of counts above the names, line 2 naming the columns below it (numbers heading them, as said below): skipped, the names read from line 2)x",
+      R"x(Line 2 ("Plant", "Type", "95", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "95" lying outside the values of column 3 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x( 1 line of counts skipped: names on line 2; Line 2, numbers rising, read as names)x"},
+    // The signs weigh the whole file: a text written again after the sample, numbers quoted there.
+    {"AnIdTextWrittenAgainAfterTheSample", anIdTextWrittenAgainAfterTheSample(), false, {},
+     {"Column 1", "Column 2", "Column 3", "Column 4", "Column 5", "Column 6"},
+     {"dimension Column 1: Ontario Quebec Mississippi", "dimension Column 2: chilled nonchilled", "measure Column 3: 2..14",
+      "measure Column 4: 9..30", "measure Column 5: 11..31", "measure Column 6: 18..50"},
+     {R"x(Line 1 ("Ontario", "chilled", "5", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 6")x"},
+     R"x( Line 1, a record: no line of names)x"},
+    {"NumbersQuotedAgainAfterTheSample", numbersQuotedAgainAfterTheSample(), true, {}, {"Column 1", "Column 2", "Column 3"},
+     {"dimension Column 1: x a b c", "measure Column 2: 1..8", "measure Column 3: 2..9"},
+     {R"x(Line 1 ("x", "5", "7") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
      R"x( Line 1, a record: no line of names)x"},
 };
 

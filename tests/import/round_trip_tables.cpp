@@ -134,6 +134,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::MissingTexts: return "MissingTexts";
     case ColumnKind::Logicals: return "Logicals";
     case ColumnKind::RisingRows: return "RisingRows";
+    case ColumnKind::QuantileRows: return "QuantileRows";
+    case ColumnKind::WideTable: return "WideTable";
   }
   return "?";
 }
@@ -151,7 +153,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
-                                   "Station", "Passed", "From"};
+                                   "Station", "Passed", "From", "Min", "Type"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -160,6 +162,38 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     t.kinds = {ColumnKind::Texts, kind, kind, kind};
     for (int r = 0; r < rows; ++r)
       t.rows.push_back({textCell("s" + std::to_string(r)), numberCell(r, 0), numberCell(r + 1, 0), numberCell(r + 2, 0)});
+    return t;
+  }
+  if (kind == ColumnKind::QuantileRows) {
+    t.names = {"Site", "Min", "Q1", "Median", "Q3", "Max"};
+    t.kinds = {ColumnKind::Texts, kind, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Tenths: the first row's Min (60.0) lies above every other row's (10.0 to 30.0) but
+      // among their values, which rise to 130.0.
+      std::vector<int64_t> q{600, 725, 810, 955, 1180};
+      if (r > 0) {
+        q[0] = rnd.between(100, 300);
+        for (size_t k = 1; k < q.size(); ++k) q[k] = q[k - 1] + (k == 1 && r % 4 == 1 ? 0 : rnd.between(10, 250));
+      }
+      std::vector<TableCell> row{textCell(kKeys[rnd.below(std::size(kKeys))])};
+      for (const int64_t v : q) row.push_back(numberCell(v, 1));
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+  if (kind == ColumnKind::WideTable) {
+    t.names = {"Plant", "Type", "95", "175", "250", "350"};
+    t.kinds = {ColumnKind::Texts, ColumnKind::Texts, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Tenths, 7.0 to 45.0; the first row falls at its end, as a record without names may.
+      std::vector<int64_t> uptake{160, 304, 348, 333};
+      if (r > 0)
+        for (int64_t& v : uptake) v = rnd.between(70, 450);
+      std::vector<TableCell> row{textCell((r % 2 == 0 ? "Qn" : "Mc") + std::to_string(r + 1)),
+                                 textCell(r % 2 == 0 ? "Quebec" : "Mississippi")};
+      for (const int64_t v : uptake) row.push_back(numberCell(v, 1));
+      t.rows.push_back(std::move(row));
+    }
     return t;
   }
   // Days as many as the other numbers: an even count of rows.
@@ -341,7 +375,9 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::Logicals:
         row.push_back(r == 1 || rnd.chance(20) ? missingCell() : textCell(rnd.chance(50) ? "TRUE" : "FALSE"));
         break;
-      case ColumnKind::RisingRows: break;  // made above
+      case ColumnKind::RisingRows:
+      case ColumnKind::QuantileRows:
+      case ColumnKind::WideTable: break;  // made above
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
         row.push_back(numberCell(r % 2 == 0   ? int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28))
@@ -464,6 +500,10 @@ const TableWriter kTableWriters[] = {
 const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  // A comment split as the names, words over each column of numbers, heads a wide table's columns
+  // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
+  // is taken for the names, a case of the lines above the names left out here.
+  if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
   if (!writer.numbersOnly) return true;
   switch (kind) {
     case ColumnKind::Whole:

@@ -91,8 +91,16 @@ enum class ColumnKind : uint8_t {
   // Three whole numbers after the key that count up on every row, from 0, 1, 2 on the first
   // (s0,0,1,2 over s1,1,2,3): a file without a header line whose records rise as line 1 does.
   RisingRows,
+  // A quantile table (Min, Q1, Median, Q3, Max after the key), each row rising, every fourth one
+  // from row 1 on with a tie (Min = Q1), the first row's Min above every other row's: a file
+  // without a header line whose records rise as line 1 does, ties and all.
+  QuantileRows,
+  // A wide table as R's dcast and pivot_wider make it: two id columns (a plant's code, its type
+  // repeated) before measures headed by the concentrations they were taken at (95, 175, 250,
+  // 350), their values not rising so across a row.
+  WideTable,
 };
-constexpr int kColumnKindCount = 36;
+constexpr int kColumnKindCount = 38;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -280,8 +280,9 @@ protected:
     });
     if (!header && size_t(records) + 1 == rows) {
       first = 1;
-      // Rows counting up as line 1 does are records, whatever is said of it.
-      if (!yearsSaid || table.kinds[1] == ColumnKind::RisingRows)
+      // Rows counting up as line 1 does are records, whatever is said of it, and so are rows
+      // rising as line 1 does, ties among them.
+      if (!yearsSaid || table.kinds[1] == ColumnKind::RisingRows || table.kinds[1] == ColumnKind::QuantileRows)
         faults.push_back("record lost: line 1 (" + written.lines[0] + ") was read as the names, though no years say why");
     } else if (size_t(records) != rows) {
       faults.push_back(std::to_string(rows) + " records written, " + std::to_string(records) + " read");
