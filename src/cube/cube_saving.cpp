@@ -24,6 +24,7 @@ SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
 bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where) = nullptr;
 void (*gCubeChangeStored)() = nullptr;
+void (*gCubeStoredWithoutExchange)(const std::string& notice) = nullptr;
 
 namespace {
 
@@ -341,6 +342,9 @@ struct PendingWrite {
   CubeMerge merge;
   int catchUps = 0;  // how often the store caught up with the file
   SeenAtPath seen;   // what the last of them left at the path
+  // The whole write's new file took the cube's name by a plain rename (a file system that cannot
+  // exchange two names), after a last look that leaves the moment before the rename unseen.
+  bool namesNotExchanged = false;
 };
 PendingWrite gPendingWrite;
 
@@ -407,6 +411,24 @@ std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
          ": the windows show it as the file holds it" + (caught == CatchUp::Followed ? ", with your change" : "");
 }
 
+// The cube whose user was told that its file system cannot exchange two names in one step: once a
+// run is enough, the store's words being the same each time.
+std::string gToldOfNamesNotExchangedFor;
+
+// Tells the user, once for the cube, that a store's whole write took the cube's name by a plain
+// rename after its last look: what another program puts at the name in the moment between the two
+// is replaced unseen. False where nothing was said (told already, or nobody to tell).
+bool toldOfNamesNotExchanged() {
+  const std::string& path = openCubeFile().path();
+  if (!gCubeStoredWithoutExchange || gToldOfNamesNotExchangedFor == path) return false;
+  gToldOfNamesNotExchangedFor = path;
+  gCubeStoredWithoutExchange(" Stored, but the cube " + cubeNameOf(gCubeFilePath.empty() ? path : gCubeFilePath) +
+                             " lies on a file system that cannot exchange two files' names in one step: a file "
+                             "another program puts at its name in the instant a store of the whole cube takes it "
+                             "is replaced unseen");
+  return true;
+}
+
 // After a store that found another program's change at the cube's path: the cube in memory is the
 // file's now, with this program's change where it was stored, and what is drawn from the cube
 // before is out of date (runShownChangedHooks). Where this program's change was stored on top of
@@ -421,12 +443,14 @@ std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
 // and the windows are made again from the cube at once. A cube gone from its place, where the user
 // wanted no new one, is closed first, so that the refused change is never stored later. A change
 // stored without a word takes away the main window's notice of an earlier store (`changeCarried`:
-// the store had a change of this program's).
-void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
+// the store had a change of this program's); one whose whole write could only rename its new file
+// over the cube (`namesNotExchanged`) says so instead, the first time for the cube.
+void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried, bool namesNotExchanged = false) {
   switch (caught) {
     case CatchUp::Nothing:
       return;
     case CatchUp::Write:
+      if (namesNotExchanged && toldOfNamesNotExchanged()) return;
       if (changeCarried && gCubeChangeStored) gCubeChangeStored();
       return;
     case CatchUp::Abandoned: {
@@ -505,7 +529,7 @@ void storeOnce(StoreKind kind, const std::vector<CubePart>& parts, bool kept = f
   }
   const PendingWrite ended = runStoreOperation(std::move(write));
   turn.release();
-  afterCatchUp(ended.caught, ended.merge, changeCarried);
+  afterCatchUp(ended.caught, ended.merge, changeCarried, ended.namesNotExchanged);
 }
 
 // A store asked for while a store of this program is under way: from a handler that the store's
@@ -568,9 +592,11 @@ void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
 }
 
 // Writes the cube whole, its new file taking the cube's name only where the path still holds what
-// the store saw there (`seen`): false, with nothing written, where it does not.
+// the store saw there (`seen`): false, with nothing written, where it does not. `namesNotExchanged`
+// is set where the new file could only be renamed over the cube.
 bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
-                              const std::function<void()>& idle, WriteTurn* turn, const SeenAtPath& seen) {
+                              const std::function<void()>& idle, WriteTurn* turn, const SeenAtPath& seen,
+                              bool* namesNotExchanged = nullptr) {
   if (!openCubeFile().isOpen()) return true;
   const uint64_t total = cubePartsLength(gCube, CubePart::Header, CubePart::End);
   SaveOptions options = gWholeCubeSaveOptions;
@@ -578,6 +604,7 @@ bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_
   options.idle = idle;
   options.turn = turn;
   options.targetAsSeen = [&seen] { return pathAsSeen(seen); };
+  if (namesNotExchanged) options.namesNotExchanged = [namesNotExchanged] { *namesNotExchanged = true; };
   if (!writeWholeCube(openCubeFile(), gCube, options)) return false;
   rememberWholeWrite();
   return true;
@@ -649,7 +676,7 @@ void lockedWriteWholeCube() {
     // deleted, another file put there, the file written by a program that takes no turn), nothing
     // is written, and the store catches up with the file again, as at its start: it follows the
     // other's change, merges with it or asks.
-    while (!writeWholeCubeTakingTurn(progress, idle, turn, gPendingWrite.seen)) {
+    while (!writeWholeCubeTakingTurn(progress, idle, turn, gPendingWrite.seen, &gPendingWrite.namesNotExchanged)) {
       shown = UINT64_MAX;
       if (catchUpAndStoreInPlace(gPendingWrite, *turn)) break;
     }

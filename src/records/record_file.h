@@ -52,8 +52,17 @@ struct SaveOptions {
   // plain rename), once the file there was opened and found as looked at, so that a test can write
   // that file in place in the last moment.
   std::function<void()> pathTakenNext = nullptr;
-  // Tests: a whole write as on a file system that cannot exchange two names in one step.
+  // Tests: a whole write as on a file system that cannot exchange two names in one step: the
+  // exchange fails with EINVAL, as it does there.
   bool noExchange = false;
+  // Tests: called where the exchange of names was refused (noExchange, or a file system that
+  // cannot), before the last look at the path that precedes the plain rename, so that a test can
+  // change what the path holds in that moment.
+  std::function<void()> exchangeRefused = nullptr;
+  // Called where a whole write's new file took the path by a plain rename after its last look, the
+  // file system having refused the exchange of names: a file another program put at the path in
+  // the moment between that look and the rename was replaced unseen.
+  std::function<void()> namesNotExchanged = nullptr;
   // Tests: called once a whole write's new file and the file it replaces have exchanged names,
   // before the replaced one, under the new file's hidden name, is removed.
   std::function<void()> namesExchanged = nullptr;

@@ -833,7 +833,12 @@ TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesN
 // bytes written over the cube (dd conv=notrunc) in any of those moments leave a file that no longer
 // reads as a cube: the store says so and asks before it writes the cube over it, and No leaves it.
 enum class MidWriteFile { None, MeasureRenamed, MeasureDescribed, AnotherCube };
-enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn, Poked };
+// SyncedOver: put in place as a sync tool does, a new file given the cube's modification time and
+// renamed over it. WrittenInKeepingTimes: written into it, its modification time then set back
+// (rsync --inplace --times, touch -r): only the change time tells.
+enum class MidWriteAct {
+  MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn, Poked, SyncedOver, WrittenInKeepingTimes
+};
 enum class MidWriteLeft { Mine, Merged, TheOther, Nothing, Poked };
 enum class MidWriteRaised { Nothing, NotStored };
 
@@ -860,6 +865,9 @@ struct MidWriteCase {
   bool asTheNameIsTaken = false;
   // The change makes the cube shorter (a description shortened), so that its write ends with a cut.
   bool shortens = false;
+  // A whole write where the names cannot be exchanged (noExchange): the other acts once the
+  // exchange was refused, before the last look that precedes the plain rename.
+  bool asTheExchangeIsRefused = false;
 };
 
 constexpr const char* kNoCube = "it no longer reads as a cube";
@@ -953,6 +961,42 @@ const MidWriteCase kMidWrites[] = {
     {"400 bytes written over its start (dd) as the new file takes the name, No", MidWriteAct::Poked,
      MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, false,
      SaveOptions::InPlaceStep::JournalMade, true},
+    // A file system that cannot exchange two names (vfat, some network shares): the whole write's
+    // last look comes after the refused exchange, just before its plain rename.
+    {"moved out of its folder as the exchange is refused, No", MidWriteAct::MovedAway, MidWriteFile::None, false, true,
+     false, 1, 0, "", MidWriteRaised::NotStored, MidWriteLeft::Nothing, false, SaveOptions::InPlaceStep::JournalMade,
+     false, false, true},
+    {"deleted as the exchange is refused, Yes", MidWriteAct::Deleted, MidWriteFile::None, false, true, true, 1, 0, "",
+     MidWriteRaised::Nothing, MidWriteLeft::Mine, false, SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name moved over it (cp, mv) as the exchange is refused", MidWriteAct::MovedOver,
+     MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name put over it by a sync tool as the exchange is refused", MidWriteAct::SyncedOver,
+     MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name written into it (cp) as the exchange is refused", MidWriteAct::WrittenIn,
+     MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name written into it, its times set back, as the exchange is refused",
+     MidWriteAct::WrittenInKeepingTimes, MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "",
+     MidWriteRaised::Nothing, MidWriteLeft::Merged, false, SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"another cube written into it (cp) as the exchange is refused, No", MidWriteAct::WrittenIn,
+     MidWriteFile::AnotherCube, false, true, false, 0, 1, "another cube of 4 records was put in its place",
+     MidWriteRaised::NotStored, MidWriteLeft::TheOther, false, SaveOptions::InPlaceStep::JournalMade, false, false,
+     true},
+    {"400 bytes written over its start (dd) as the exchange is refused, No", MidWriteAct::Poked, MidWriteFile::None,
+     false, true, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name written into it, its times set back, as the new file takes the name, names "
+     "not exchangeable",
+     MidWriteAct::WrittenInKeepingTimes, MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "",
+     MidWriteRaised::Nothing, MidWriteLeft::Merged, false, SaveOptions::InPlaceStep::JournalMade, true},
+    {"400 bytes written over its start (dd) as the new file takes the name, names not exchangeable, No",
+     MidWriteAct::Poked, MidWriteFile::None, false, true, false, 0, 1, kNoCube, MidWriteRaised::NotStored,
+     MidWriteLeft::Poked, false, SaveOptions::InPlaceStep::JournalMade, true},
+    {"another cube moved over it as the new file takes the name, names not exchangeable, No", MidWriteAct::MovedOver,
+     MidWriteFile::AnotherCube, false, true, false, 0, 1, "another cube of 4 records was put in its place",
+     MidWriteRaised::NotStored, MidWriteLeft::TheOther, false, SaveOptions::InPlaceStep::JournalMade, true},
 };
 
 // 400 bytes of another program's written over the start of the file, leaving the rest as it was.
@@ -1040,6 +1084,23 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
           break;
         case MidWriteAct::WrittenIn: putFileBytes(path, otherBytes); break;
         case MidWriteAct::Poked: pokeStartOf(path); break;
+        case MidWriteAct::SyncedOver: {
+          struct stat cube {};
+          ::stat(path.c_str(), &cube);
+          putFileBytes(path + ".sync", otherBytes);
+          const struct timespec times[2] = {cube.st_atim, cube.st_mtim};
+          ::utimensat(AT_FDCWD, (path + ".sync").c_str(), times, 0);
+          std::filesystem::rename(path + ".sync", path);
+          break;
+        }
+        case MidWriteAct::WrittenInKeepingTimes: {
+          struct stat cube {};
+          ::stat(path.c_str(), &cube);
+          putFileBytes(path, otherBytes);
+          const struct timespec times[2] = {cube.st_atim, cube.st_mtim};
+          ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+          break;
+        }
       }
     };
     gWholeCubeSaveOptions = SaveOptions{};
@@ -1058,6 +1119,8 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
         openCubeFile().settledChangeStamp();
         act();
       };
+    } else if (c.asTheExchangeIsRefused) {
+      gWholeCubeSaveOptions.exchangeRefused = act;
     } else if (c.asTheNameIsTaken) {
       gWholeCubeSaveOptions.pathTakenNext = act;
     } else {
