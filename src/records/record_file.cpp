@@ -1698,6 +1698,9 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   std::vector<WrittenBlock> done;
   // The other's write was found by the bytes alone, after this write's last stat took it in.
   bool foundByBytes = false;
+  // This write wrote the file since its look (the room of a longer file, a block, the cut): the
+  // stat that took the other's write in was taken after one of these.
+  bool wroteSinceTheLook = false;
   const auto giveBackOwnBlocks = [&] {
     if (foundByBytes && !done.empty()) done.pop_back();
     for (auto b = done.rbegin(); b != done.rend(); ++b) {
@@ -1714,6 +1717,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     if (!theirs && newSize > oldSize) {
       const int err = ::posix_fallocate(m_fd, off_t(oldSize), off_t(newSize - oldSize));
       if (err != 0) raiseOsError(err, m_path);
+      wroteSinceTheLook = true;
       noteOwnWrite();
     }
     // Blocks end at multiples of the block size in the file, as the pieces of the journal do.
@@ -1737,6 +1741,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
         step(SaveOptions::InPlaceStep::BlockChecked);
         if (options.failOnWrite > 0 && ++calls == options.failOnWrite) raiseOsError(options.failErrno, m_path);
         writeAt(m_fd, m_path, at, c.bytes.data() + (at - c.offset), size_t(next - at));
+        wroteSinceTheLook = true;
         done.push_back({i, at, next});
         noteOwnWrite();
         step(SaveOptions::InPlaceStep::BlockWritten);
@@ -1748,7 +1753,11 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
       // lose its end. It is looked at first, as a block is.
       step(SaveOptions::InPlaceStep::Truncating);
       theirs = !unwrittenByOthers();
-      if (!theirs && ::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
+      if (!theirs) {
+        step(SaveOptions::InPlaceStep::CutChecked);
+        if (::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
+        wroteSinceTheLook = true;
+      }
     }
     if (!theirs) {
       syncData(m_fd, m_path);
@@ -1778,6 +1787,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   }
   if (theirs) giveBackOwnBlocks();
   removeMadeJournal(journalPath, made.made);
+  if (foundByBytes && wroteSinceTheLook && options.wroteIntoAnothersWrite) options.wroteIntoAnothersWrite();
   return !theirs;
 }
 

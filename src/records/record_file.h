@@ -30,9 +30,16 @@ struct SaveOptions {
   // process at a chosen moment of it, or write the file as another program would: the journal
   // made; the file looked at (targetAsSeen), before its first byte; a block written; the last
   // byte synced, before the journal goes; a block's look made, just before its bytes go; just
-  // before the look that precedes the cut of a file made shorter.
-  enum class InPlaceStep { JournalMade, Checked, BlockWritten, FileSynced, BlockChecked, Truncating };
+  // before the look that precedes the cut of a file made shorter; that look made, just before the
+  // cut.
+  enum class InPlaceStep { JournalMade, Checked, BlockWritten, FileSynced, BlockChecked, Truncating, CutChecked };
   std::function<void(InPlaceStep)> inPlaceStep = nullptr;
+  // Called where an in-place write found another program's write of the file only by its bytes,
+  // the other having written after the look that preceded one of this write's own writes (a
+  // block, the cut of a file made shorter, the room taken for a longer one): that write went into
+  // the other's file, where it lies over bytes of the other's that nobody can give back, or took
+  // its end. The file is then neither the other's as it wrote it nor this write's.
+  std::function<void()> wroteIntoAnothersWrite = nullptr;
   // Tests: called when a whole write's new file has a hidden name beside the file, complete, just
   // before it takes the file's place, so that a test can end the process there.
   std::function<void()> temporaryNamed = nullptr;
