@@ -1136,8 +1136,13 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
         openCubeFile().settledChangeStamp();
         act();
       };
-    } else if (c.asTheExchangeIsRefused) {
-      gWholeCubeSaveOptions.exchangeRefused = act;
+    } else if (c.asTheExchangeIsRefused || (c.asTheNameIsTaken && c.noExchange)) {
+      // Once the clock that stamps files has moved past the write's mark on the cube, as a program
+      // acting later lands; in the mark's own tick the change time would not tell.
+      (c.asTheExchangeIsRefused ? gWholeCubeSaveOptions.exchangeRefused : gWholeCubeSaveOptions.pathTakenNext) = [&] {
+        openCubeFile().settledChangeStamp();
+        act();
+      };
     } else if (c.asTheNameIsTaken) {
       gWholeCubeSaveOptions.pathTakenNext = act;
     } else {

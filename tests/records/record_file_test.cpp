@@ -585,11 +585,17 @@ TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
         ++looks;
         return pathStateOf(path) == seen;
       };
-      if (c.act) {
-        (c.asTheExchangeIsRefused ? options.exchangeRefused
-         : c.asTheNameIsTaken     ? options.pathTakenNext
-         : c.afterTheLook         ? options.targetChecked
-                                  : options.temporaryNamed) = [&] { c.act(path); };
+      if (c.act && c.asTheExchangeIsRefused) {
+        // Once the clock that stamps files has moved past the write's mark on the file, as a
+        // program acting later lands; in the mark's own tick the change time would not tell.
+        options.exchangeRefused = [&] {
+          file.settledChangeStamp();
+          c.act(path);
+        };
+      } else if (c.act) {
+        (c.asTheNameIsTaken ? options.pathTakenNext
+         : c.afterTheLook   ? options.targetChecked
+                            : options.temporaryNamed) = [&] { c.act(path); };
       }
       const bool placed =
           file.replaceAtomically([](RecordWriter& w) { w.writeBytes(kWritten.data(), kWritten.size()); }, options);
