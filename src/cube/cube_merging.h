@@ -63,6 +63,11 @@ struct CubeMerge {
   // this one wrote it in place, a few bytes written over it, the file cut short or emptied). Its
   // one change named is that; nothing of it can be merged.
   bool noCube = false;
+  // This program's store was writing the file in place when the other program wrote it, and went
+  // on into what the other wrote (a block of this program's change, or the cut of a shorter cube):
+  // the file is damaged by this program's write, not by the other's, and is asked about whether it
+  // reads as a cube or not.
+  bool damagedByThisWrite = false;
 };
 
 // Puts this program's change (`mine`, the cube in memory, which differs from `base` only by what

@@ -24,6 +24,7 @@ SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
 bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where) = nullptr;
 void (*gCubeChangeStored)() = nullptr;
+void (*gCubeStoredWithoutExchange)(const std::string& notice) = nullptr;
 
 namespace {
 
@@ -159,7 +160,14 @@ void joinMerges(const CubeMerge& earlier, CubeMerge& later) {
   }
   later.theirLayoutChanged = later.theirLayoutChanged || earlier.theirLayoutChanged;
   later.anotherCube = later.anotherCube || earlier.anotherCube;
+  later.damagedByThisWrite = later.damagedByThisWrite || earlier.damagedByThisWrite;
 }
+
+// What the question says of a file that this program's in-place write went on into after another
+// program wrote it: the damage is this program's, not the other's.
+constexpr const char* kDamagedByThisWrite =
+    "another program wrote it while this one stored your change in it, and it was damaged by this program's "
+    "write, which went on into what the other wrote";
 
 // Brings the cube in memory up to the file at the cube's path before a store, under the writer's
 // turn: what another writer stored there since this program read or wrote the file is kept, and
@@ -171,8 +179,11 @@ void joinMerges(const CubeMerge& earlier, CubeMerge& later) {
 // cannot be put together (both changed one field, or a layout changed), the user is asked, with
 // what the other changed; No keeps the file, which then becomes the cube in memory. Without a
 // change to store (`storing` false) nobody is asked: the file is what the cube now is, and a cube
-// gone from its place stays as held (Nothing).
-CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
+// gone from its place stays as held (Nothing). A file that this program's in-place write went on
+// into after another program wrote it (`damagedByThisWrite`) holds neither's cube as written: it is
+// asked about as damaged by this program's write, whether it still reads as a cube or not, and
+// nothing of it is merged.
+CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedByThisWrite = false) {
   RecordFile& file = openCubeFile();
   if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   const std::string path = file.path();
@@ -207,7 +218,9 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
     merge = {};
     merge.outcome = CubeMerge::Outcome::Refused;
     merge.noCube = true;
-    merge.theirChanges = {"it no longer reads as a cube"};
+    merge.damagedByThisWrite = damagedByThisWrite;
+    merge.theirChanges = {damagedByThisWrite ? std::string(kDamagedByThisWrite) + ": it no longer reads as a cube"
+                                             : std::string("it no longer reads as a cube")};
     merge.theirKinds = merge.theirChanges;
     return gAskWriteOverChangedCube(path, merge) ? CatchUp::Write : CatchUp::Spoiled;
   }
@@ -218,7 +231,13 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true) {
   rememberCubeSettingsOnDisk(now, theirs);
   merge = {};
   merge.outcome = CubeMerge::Outcome::Refused;
-  if (baseKnown) merge = mergeCubeChanges(base, theirs, gCube);
+  if (damagedByThisWrite) {
+    merge.damagedByThisWrite = true;
+    merge.theirChanges = {std::string(kDamagedByThisWrite) + " (a part of your change, or the cut of its end)"};
+    merge.theirKinds = merge.theirChanges;
+  } else if (baseKnown) {
+    merge = mergeCubeChanges(base, theirs, gCube);
+  }
   switch (merge.outcome) {
     case CubeMerge::Outcome::MineKept:
       // The file holds the settings read (a program that wrote the same bytes again): it takes
@@ -277,10 +296,13 @@ bool storeCarriesAChange() { return !cubeSettingsAsOnDisk(gCube); }
 
 // Writes the header (and the planned parts) in place as one step; false where the whole record must
 // be written instead.
-bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const std::vector<CubePart>& parts) {
+// `wroteIntoAnothers`: set where the write went on into another program's write of the file.
+bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const std::vector<CubePart>& parts,
+                    bool& wroteIntoAnothers) {
   writes.insert(writes.begin(), InPlaceWrite{0, cubeHeaderBytes(gCube.Header)});
   SaveOptions options = gCubeInPlaceSaveOptions;
   options.targetAsSeen = [] { return fileIsAsLastReadOrWritten(openCubeFile()); };
+  options.wroteIntoAnothersWrite = [&wroteIntoAnothers] { wroteIntoAnothers = true; };
   if (!openCubeFile().rewriteInPlace(writes, newSize, options)) return false;
   gCubeHeaderDigestOnDisk = recordDigest(writes.front().bytes);
   gCubeFileLengthOnDisk = newSize;
@@ -289,11 +311,11 @@ bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const st
   return true;
 }
 
-bool storeInPlace(StoreKind kind, const std::vector<CubePart>& parts) {
+bool storeInPlace(StoreKind kind, const std::vector<CubePart>& parts, bool& wroteIntoAnothers) {
   if (kind == StoreKind::Whole || !inPlaceTargetIsTheFileWritten()) return false;
-  if (kind == StoreKind::Header) return rewriteInPlace({}, openCubeFile().size(), {});
+  if (kind == StoreKind::Header) return rewriteInPlace({}, openCubeFile().size(), {}, wroteIntoAnothers);
   std::optional<CubeRewrite> plan = planCubeParts(openCubeFile(), gCube, parts, gCubeMeasureValuesOffsetOnDisk);
-  return plan && rewriteInPlace(std::move(plan->writes), plan->newSize, parts);
+  return plan && rewriteInPlace(std::move(plan->writes), plan->newSize, parts, wroteIntoAnothers);
 }
 
 void rememberWholeWrite() {
@@ -341,6 +363,12 @@ struct PendingWrite {
   CubeMerge merge;
   int catchUps = 0;  // how often the store caught up with the file
   SeenAtPath seen;   // what the last of them left at the path
+  // The last in-place write went on into another program's write of the file, which the next
+  // catch-up finds damaged by it.
+  bool wroteIntoAnothers = false;
+  // The whole write's new file took the cube's name by a plain rename (a file system that cannot
+  // exchange two names), after a last look that leaves the moment before the rename unseen.
+  bool namesNotExchanged = false;
 };
 PendingWrite gPendingWrite;
 
@@ -358,7 +386,7 @@ void catchUp(PendingWrite& write) {
                    "\" was changed by another program each time this one was about to write it: the change was not stored",
                "saveCube");
   CubeMerge merge;
-  const CatchUp caught = catchUpWithTheFile(merge);
+  const CatchUp caught = catchUpWithTheFile(merge, true, std::exchange(write.wroteIntoAnothers, false));
   if (write.catchUps > 1) {
     if (caught == CatchUp::Write) return;
     joinMerges(write.merge, merge);
@@ -378,7 +406,7 @@ bool catchUpAndStoreInPlace(PendingWrite& write, WriteTurn& turn) {
     catchUp(write);
     if (!writesAfter(write.caught)) return true;
     write.seen = lookAtThePath();
-    if (storeInPlace(write.kind, write.parts)) return true;
+    if (storeInPlace(write.kind, write.parts, write.wroteIntoAnothers)) return true;
     if (pathAsSeen(write.seen)) return false;
   }
 }
@@ -400,11 +428,33 @@ void handOutSettingsOfTheFile() {
 // What the windows say of the cube taken from the file, named as the user chose it (a link).
 std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
   const std::string name = cubeNameOf(gCubeFilePath.empty() ? openCubeFile().path() : gCubeFilePath);
+  if (caught == CatchUp::Declined && merge.damagedByThisWrite)
+    return " Your change was not stored: the cube " + name +
+           " keeps what another program wrote while this one stored your change in it, damaged by this program's "
+           "write, and the windows show it as the file holds it";
   if (caught == CatchUp::Declined)
     return " Your change was not stored: the cube " + name +
            " keeps what the other program stored, and the windows show it as the file holds it";
   return " Another program changed the cube " + name + otherChangeText(merge) +
          ": the windows show it as the file holds it" + (caught == CatchUp::Followed ? ", with your change" : "");
+}
+
+// The cube whose user was told that its file system cannot exchange two names in one step: once a
+// run is enough, the store's words being the same each time.
+std::string gToldOfNamesNotExchangedFor;
+
+// Tells the user, once for the cube, that a store's whole write took the cube's name by a plain
+// rename after its last look: what another program puts at the name in the moment between the two
+// is replaced unseen. False where nothing was said (told already, or nobody to tell).
+bool toldOfNamesNotExchanged() {
+  const std::string& path = openCubeFile().path();
+  if (!gCubeStoredWithoutExchange || gToldOfNamesNotExchangedFor == path) return false;
+  gToldOfNamesNotExchangedFor = path;
+  gCubeStoredWithoutExchange(" Stored, but the cube " + cubeNameOf(gCubeFilePath.empty() ? path : gCubeFilePath) +
+                             " lies on a file system that cannot exchange two files' names in one step: a file "
+                             "another program puts at its name in the instant a store of the whole cube takes it "
+                             "is replaced unseen");
+  return true;
 }
 
 // After a store that found another program's change at the cube's path: the cube in memory is the
@@ -421,12 +471,14 @@ std::string takenFromFileText(CatchUp caught, const CubeMerge& merge) {
 // and the windows are made again from the cube at once. A cube gone from its place, where the user
 // wanted no new one, is closed first, so that the refused change is never stored later. A change
 // stored without a word takes away the main window's notice of an earlier store (`changeCarried`:
-// the store had a change of this program's).
-void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
+// the store had a change of this program's); one whose whole write could only rename its new file
+// over the cube (`namesNotExchanged`) says so instead, the first time for the cube.
+void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried, bool namesNotExchanged = false) {
   switch (caught) {
     case CatchUp::Nothing:
       return;
     case CatchUp::Write:
+      if (namesNotExchanged && toldOfNamesNotExchanged()) return;
       if (changeCarried && gCubeChangeStored) gCubeChangeStored();
       return;
     case CatchUp::Abandoned: {
@@ -442,6 +494,10 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried) {
     case CatchUp::Spoiled: {
       const std::string name = cubeNameOf(openCubeFile().path());
       m007CloseCube();
+      if (merge.damagedByThisWrite)
+        throw CubeTakenFromFile(" Your change was not stored: the cube " + name +
+                                ", which another program wrote while this one stored your change in it, was damaged "
+                                "by this program's write and no longer reads as a cube, and it was closed");
       throw CubeTakenFromFile(" Your change was not stored: another program changed the cube " + name +
                               ", which no longer reads as a cube, and it was closed");
     }
@@ -491,7 +547,7 @@ void storeOnce(StoreKind kind, const std::vector<CubePart>& parts, bool kept = f
   if (turn.tryTake(openCubeFile().path()) != WriteTurn::Taken::Busy) {
     catchUp(write);
     write.seen = lookAtThePath();
-    if (!writesAfter(write.caught) || storeInPlace(kind, parts)) {
+    if (!writesAfter(write.caught) || storeInPlace(kind, parts, write.wroteIntoAnothers)) {
       turn.release();
       return afterCatchUp(write.caught, write.merge, changeCarried);
     }
@@ -505,7 +561,7 @@ void storeOnce(StoreKind kind, const std::vector<CubePart>& parts, bool kept = f
   }
   const PendingWrite ended = runStoreOperation(std::move(write));
   turn.release();
-  afterCatchUp(ended.caught, ended.merge, changeCarried);
+  afterCatchUp(ended.caught, ended.merge, changeCarried, ended.namesNotExchanged);
 }
 
 // A store asked for while a store of this program is under way: from a handler that the store's
@@ -568,9 +624,11 @@ void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
 }
 
 // Writes the cube whole, its new file taking the cube's name only where the path still holds what
-// the store saw there (`seen`): false, with nothing written, where it does not.
+// the store saw there (`seen`): false, with nothing written, where it does not. `namesNotExchanged`
+// is set where the new file could only be renamed over the cube.
 bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_t total)>& progress,
-                              const std::function<void()>& idle, WriteTurn* turn, const SeenAtPath& seen) {
+                              const std::function<void()>& idle, WriteTurn* turn, const SeenAtPath& seen,
+                              bool* namesNotExchanged = nullptr) {
   if (!openCubeFile().isOpen()) return true;
   const uint64_t total = cubePartsLength(gCube, CubePart::Header, CubePart::End);
   SaveOptions options = gWholeCubeSaveOptions;
@@ -578,6 +636,7 @@ bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_
   options.idle = idle;
   options.turn = turn;
   options.targetAsSeen = [&seen] { return pathAsSeen(seen); };
+  if (namesNotExchanged) options.namesNotExchanged = [namesNotExchanged] { *namesNotExchanged = true; };
   if (!writeWholeCube(openCubeFile(), gCube, options)) return false;
   rememberWholeWrite();
   return true;
@@ -649,7 +708,7 @@ void lockedWriteWholeCube() {
     // deleted, another file put there, the file written by a program that takes no turn), nothing
     // is written, and the store catches up with the file again, as at its start: it follows the
     // other's change, merges with it or asks.
-    while (!writeWholeCubeTakingTurn(progress, idle, turn, gPendingWrite.seen)) {
+    while (!writeWholeCubeTakingTurn(progress, idle, turn, gPendingWrite.seen, &gPendingWrite.namesNotExchanged)) {
       shown = UINT64_MAX;
       if (catchUpAndStoreInPlace(gPendingWrite, *turn)) break;
     }

@@ -52,6 +52,12 @@ extern void (*gCubeFollowedFile)(const std::string& notice);
 // question, no change of another program's taken), so that a notice of an earlier store that the
 // main window still shows goes. Unset, nothing.
 extern void (*gCubeChangeStored)();
+// Called in its place after the first store of a cube, in a run, whose whole write's new file took
+// the cube's name by a plain rename, with the words for the user: the file system cannot exchange
+// two names in one step (vfat, some network shares), so that the store looked at the name last just
+// before the rename, and a file another program put there in that moment was replaced unseen.
+// Unset, nothing is said.
+extern void (*gCubeStoredWithoutExchange)(const std::string& notice);
 // Raised by a store after which the cube in memory is the one the file holds, which another
 // program changed, and this program's change is not in it: the other changed the layout
 // (measures, subsets, slides added or removed) under a store that had nothing to add, or changed

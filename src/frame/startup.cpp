@@ -288,6 +288,7 @@ void installErrorRestart() {
     showMainMessageAboutAStore(notice);
   });
   gCubeChangeStored = &forgetMainMessageOfAnEarlierStore;
+  gCubeStoredWithoutExchange = &showMainMessageAboutAStore;
 }
 
 void installWindows() {

@@ -460,9 +460,12 @@ bool exchangeRefused(int err) { return err == EINVAL || err == ENOSYS || err == 
 // one replaces, or no file. Where the file system can, the two names are exchanged in one step,
 // and the file that came out must be the one the path held when asked, unwritten since: another
 // that took the name in the moment between, or the file written in place meanwhile (cp over it),
-// goes back under it, over the new file. Elsewhere the path is looked at once more just before a
-// plain rename, which leaves that moment open. False, with the new file dropped and the path
-// holding what it holds, where it no longer holds what was seen.
+// goes back under it, over the new file. Elsewhere (vfat, some network and FUSE file systems) the
+// path is looked at once more just before a plain rename, as closely as the exchange looks at what
+// came out: the file opened, unwritten since the look, its change time the one this write's own
+// mark left (so that a writer that sets the times back is seen too); only the moment between that
+// look and the rename stays open, which options.namesNotExchanged is told of. False, with the new
+// file dropped and the path holding what it holds, where it no longer holds what was seen.
 // The file that comes out of the exchange lies under the hidden name until it is removed: it
 // carries the mark of a new file for the target meanwhile, so that after a kill there the next
 // open of the target removes it, and the program's list of its temporary files, which removes
@@ -508,6 +511,10 @@ bool placeOverWhatWasSeen(TemporaryFile& temporary, const std::string& path, con
     return false;
   }
   if (replaced >= 0) markTemporary(replaced, path);
+  // The file as this write's mark left it: without the exchange, the last look compares the file at
+  // the path with it, its change time too, which nobody but this write has moved since the look.
+  struct stat marked = seen;
+  if (replaced >= 0 && ::fstat(replaced, &marked) != 0) marked = opened;
   const auto unmarkReplaced = [&] {
     if (replaced < 0) return;
     unmarkTemporary(replaced);
@@ -526,14 +533,39 @@ bool placeOverWhatWasSeen(TemporaryFile& temporary, const std::string& path, con
     }
   }
   if (err != 0) {
-    unmarkReplaced();
-    struct stat now;
-    if (err != ENOENT && !exchangeRefused(err)) fail(err);
-    if (err == ENOENT || ::lstat(path.c_str(), &now) != 0 || !unwrittenSince(seen, now)) {
+    if (err != ENOENT && !exchangeRefused(err)) {
+      unmarkReplaced();
+      fail(err);
+    }
+    if (err == ENOENT) {
+      unmarkReplaced();
       temporary.discard();
       return false;
     }
-    if (::rename(hidden.c_str(), path.c_str()) != 0) fail(errno);
+    // The new file keeps its hidden name until the rename: the list of temporary files names it
+    // again, for a file system without the mark.
+    noteTemporaryFile(hidden, true);
+    if (options.exchangeRefused) options.exchangeRefused();
+    // The last look, as close as the exchange's look at what came out: the path names the file
+    // looked at, of its length and modification time, and of the change time this write's mark
+    // left, which any other write since moves (one that sets the times back too). The file keeps
+    // the mark until the rename has taken the name from it, so that nothing of ours moves that
+    // time in between.
+    struct stat now;
+    if (::lstat(path.c_str(), &now) != 0 || !unwrittenSince(seen, now) || !asLookedAt(marked, now)) {
+      unmarkReplaced();
+      temporary.discard();
+      return false;
+    }
+    if (::rename(hidden.c_str(), path.c_str()) != 0) {
+      const int renameErr = errno;
+      unmarkReplaced();
+      fail(renameErr);
+    }
+    noteTemporaryFile(hidden, false);
+    // Another link of the file replaced (a backup made by ln) would keep the mark.
+    unmarkReplaced();
+    if (options.namesNotExchanged) options.namesNotExchanged();
     return true;
   }
   if (options.namesExchanged) options.namesExchanged();
@@ -1666,6 +1698,9 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   std::vector<WrittenBlock> done;
   // The other's write was found by the bytes alone, after this write's last stat took it in.
   bool foundByBytes = false;
+  // This write wrote the file since its look (the room of a longer file, a block, the cut): the
+  // stat that took the other's write in was taken after one of these.
+  bool wroteSinceTheLook = false;
   const auto giveBackOwnBlocks = [&] {
     if (foundByBytes && !done.empty()) done.pop_back();
     for (auto b = done.rbegin(); b != done.rend(); ++b) {
@@ -1682,6 +1717,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
     if (!theirs && newSize > oldSize) {
       const int err = ::posix_fallocate(m_fd, off_t(oldSize), off_t(newSize - oldSize));
       if (err != 0) raiseOsError(err, m_path);
+      wroteSinceTheLook = true;
       noteOwnWrite();
     }
     // Blocks end at multiples of the block size in the file, as the pieces of the journal do.
@@ -1705,6 +1741,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
         step(SaveOptions::InPlaceStep::BlockChecked);
         if (options.failOnWrite > 0 && ++calls == options.failOnWrite) raiseOsError(options.failErrno, m_path);
         writeAt(m_fd, m_path, at, c.bytes.data() + (at - c.offset), size_t(next - at));
+        wroteSinceTheLook = true;
         done.push_back({i, at, next});
         noteOwnWrite();
         step(SaveOptions::InPlaceStep::BlockWritten);
@@ -1716,7 +1753,11 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
       // lose its end. It is looked at first, as a block is.
       step(SaveOptions::InPlaceStep::Truncating);
       theirs = !unwrittenByOthers();
-      if (!theirs && ::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
+      if (!theirs) {
+        step(SaveOptions::InPlaceStep::CutChecked);
+        if (::ftruncate(m_fd, off_t(newSize)) != 0) raiseOsError(errno, m_path);
+        wroteSinceTheLook = true;
+      }
     }
     if (!theirs) {
       syncData(m_fd, m_path);
@@ -1746,6 +1787,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   }
   if (theirs) giveBackOwnBlocks();
   removeMadeJournal(journalPath, made.made);
+  if (foundByBytes && wroteSinceTheLook && options.wroteIntoAnothersWrite) options.wroteIntoAnothersWrite();
   return !theirs;
 }
 

@@ -30,9 +30,16 @@ struct SaveOptions {
   // process at a chosen moment of it, or write the file as another program would: the journal
   // made; the file looked at (targetAsSeen), before its first byte; a block written; the last
   // byte synced, before the journal goes; a block's look made, just before its bytes go; just
-  // before the look that precedes the cut of a file made shorter.
-  enum class InPlaceStep { JournalMade, Checked, BlockWritten, FileSynced, BlockChecked, Truncating };
+  // before the look that precedes the cut of a file made shorter; that look made, just before the
+  // cut.
+  enum class InPlaceStep { JournalMade, Checked, BlockWritten, FileSynced, BlockChecked, Truncating, CutChecked };
   std::function<void(InPlaceStep)> inPlaceStep = nullptr;
+  // Called where an in-place write found another program's write of the file only by its bytes,
+  // the other having written after the look that preceded one of this write's own writes (a
+  // block, the cut of a file made shorter, the room taken for a longer one): that write went into
+  // the other's file, where it lies over bytes of the other's that nobody can give back, or took
+  // its end. The file is then neither the other's as it wrote it nor this write's.
+  std::function<void()> wroteIntoAnothersWrite = nullptr;
   // Tests: called when a whole write's new file has a hidden name beside the file, complete, just
   // before it takes the file's place, so that a test can end the process there.
   std::function<void()> temporaryNamed = nullptr;
@@ -52,8 +59,17 @@ struct SaveOptions {
   // plain rename), once the file there was opened and found as looked at, so that a test can write
   // that file in place in the last moment.
   std::function<void()> pathTakenNext = nullptr;
-  // Tests: a whole write as on a file system that cannot exchange two names in one step.
+  // Tests: a whole write as on a file system that cannot exchange two names in one step: the
+  // exchange fails with EINVAL, as it does there.
   bool noExchange = false;
+  // Tests: called where the exchange of names was refused (noExchange, or a file system that
+  // cannot), before the last look at the path that precedes the plain rename, so that a test can
+  // change what the path holds in that moment.
+  std::function<void()> exchangeRefused = nullptr;
+  // Called where a whole write's new file took the path by a plain rename after its last look, the
+  // file system having refused the exchange of names: a file another program put at the path in
+  // the moment between that look and the rename was replaced unseen.
+  std::function<void()> namesNotExchanged = nullptr;
   // Tests: called once a whole write's new file and the file it replaces have exchanged names,
   // before the replaced one, under the new file's hidden name, is removed.
   std::function<void()> namesExchanged = nullptr;

@@ -833,8 +833,15 @@ TEST_F(CubeLoadingTest, AStoreOfNothingAfterTheCubeWentAwayAsksNothingAndWritesN
 // bytes written over the cube (dd conv=notrunc) in any of those moments leave a file that no longer
 // reads as a cube: the store says so and asks before it writes the cube over it, and No leaves it.
 enum class MidWriteFile { None, MeasureRenamed, MeasureDescribed, AnotherCube };
-enum class MidWriteAct { MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn, Poked };
-enum class MidWriteLeft { Mine, Merged, TheOther, Nothing, Poked };
+// SyncedOver: put in place as a sync tool does, a new file given the cube's modification time and
+// renamed over it. WrittenInKeepingTimes: written into it, its modification time then set back
+// (rsync --inplace --times, touch -r): only the change time tells.
+enum class MidWriteAct {
+  MovedAway, RenamedInItsFolder, Deleted, MovedOver, WrittenIn, Poked, SyncedOver, WrittenInKeepingTimes
+};
+// Damaged: the other's bytes but where this program's write went on into them (one block of it, or
+// the cut of a shorter cube).
+enum class MidWriteLeft { Mine, Merged, TheOther, Nothing, Poked, Damaged };
 enum class MidWriteRaised { Nothing, NotStored };
 
 struct MidWriteCase {
@@ -860,9 +867,13 @@ struct MidWriteCase {
   bool asTheNameIsTaken = false;
   // The change makes the cube shorter (a description shortened), so that its write ends with a cut.
   bool shortens = false;
+  // A whole write where the names cannot be exchanged (noExchange): the other acts once the
+  // exchange was refused, before the last look that precedes the plain rename.
+  bool asTheExchangeIsRefused = false;
 };
 
 constexpr const char* kNoCube = "it no longer reads as a cube";
+constexpr const char* kDamaged = "damaged by this program's write";
 
 const MidWriteCase kMidWrites[] = {
     {"moved out of its folder, No", MidWriteAct::MovedAway, MidWriteFile::None, false, false, false, 1, 0, "", MidWriteRaised::NotStored,
@@ -953,6 +964,56 @@ const MidWriteCase kMidWrites[] = {
     {"400 bytes written over its start (dd) as the new file takes the name, No", MidWriteAct::Poked,
      MidWriteFile::None, false, false, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, false,
      SaveOptions::InPlaceStep::JournalMade, true},
+    // A file system that cannot exchange two names (vfat, some network shares): the whole write's
+    // last look comes after the refused exchange, just before its plain rename.
+    {"moved out of its folder as the exchange is refused, No", MidWriteAct::MovedAway, MidWriteFile::None, false, true,
+     false, 1, 0, "", MidWriteRaised::NotStored, MidWriteLeft::Nothing, false, SaveOptions::InPlaceStep::JournalMade,
+     false, false, true},
+    {"deleted as the exchange is refused, Yes", MidWriteAct::Deleted, MidWriteFile::None, false, true, true, 1, 0, "",
+     MidWriteRaised::Nothing, MidWriteLeft::Mine, false, SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name moved over it (cp, mv) as the exchange is refused", MidWriteAct::MovedOver,
+     MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name put over it by a sync tool as the exchange is refused", MidWriteAct::SyncedOver,
+     MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name written into it (cp) as the exchange is refused", MidWriteAct::WrittenIn,
+     MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "", MidWriteRaised::Nothing, MidWriteLeft::Merged, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name written into it, its times set back, as the exchange is refused",
+     MidWriteAct::WrittenInKeepingTimes, MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "",
+     MidWriteRaised::Nothing, MidWriteLeft::Merged, false, SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"another cube written into it (cp) as the exchange is refused, No", MidWriteAct::WrittenIn,
+     MidWriteFile::AnotherCube, false, true, false, 0, 1, "another cube of 4 records was put in its place",
+     MidWriteRaised::NotStored, MidWriteLeft::TheOther, false, SaveOptions::InPlaceStep::JournalMade, false, false,
+     true},
+    {"400 bytes written over its start (dd) as the exchange is refused, No", MidWriteAct::Poked, MidWriteFile::None,
+     false, true, false, 0, 1, kNoCube, MidWriteRaised::NotStored, MidWriteLeft::Poked, false,
+     SaveOptions::InPlaceStep::JournalMade, false, false, true},
+    {"a copy with another measure name written into it, its times set back, as the new file takes the name, names "
+     "not exchangeable",
+     MidWriteAct::WrittenInKeepingTimes, MidWriteFile::MeasureRenamed, false, true, false, 0, 0, "",
+     MidWriteRaised::Nothing, MidWriteLeft::Merged, false, SaveOptions::InPlaceStep::JournalMade, true},
+    {"400 bytes written over its start (dd) as the new file takes the name, names not exchangeable, No",
+     MidWriteAct::Poked, MidWriteFile::None, false, true, false, 0, 1, kNoCube, MidWriteRaised::NotStored,
+     MidWriteLeft::Poked, false, SaveOptions::InPlaceStep::JournalMade, true},
+    {"another cube moved over it as the new file takes the name, names not exchangeable, No", MidWriteAct::MovedOver,
+     MidWriteFile::AnotherCube, false, true, false, 0, 1, "another cube of 4 records was put in its place",
+     MidWriteRaised::NotStored, MidWriteLeft::TheOther, false, SaveOptions::InPlaceStep::JournalMade, true},
+    // A copy landed between a block's look and its write, or between the look and the cut of a
+    // shorter cube: this program's write went on into it, and the damage is named as its own.
+    {"in place: another cube written into it (cp) at the first block's look, No", MidWriteAct::WrittenIn,
+     MidWriteFile::AnotherCube, false, false, false, 0, 1, kDamaged, MidWriteRaised::NotStored, MidWriteLeft::Damaged,
+     true, SaveOptions::InPlaceStep::BlockChecked},
+    {"in place: another cube written into it (cp) at the first block's look, Yes", MidWriteAct::WrittenIn,
+     MidWriteFile::AnotherCube, false, false, true, 0, 1, kDamaged, MidWriteRaised::Nothing, MidWriteLeft::Mine, true,
+     SaveOptions::InPlaceStep::BlockChecked},
+    {"in place: a copy whose change is this one's field written into it (cp) at the first block's look, No",
+     MidWriteAct::WrittenIn, MidWriteFile::MeasureDescribed, false, false, false, 0, 1, kDamaged,
+     MidWriteRaised::NotStored, MidWriteLeft::Damaged, true, SaveOptions::InPlaceStep::BlockChecked},
+    {"in place: another cube written into it (cp) between the look and the cut of a shorter cube, No",
+     MidWriteAct::WrittenIn, MidWriteFile::AnotherCube, false, false, false, 0, 1, kDamaged, MidWriteRaised::NotStored,
+     MidWriteLeft::Damaged, true, SaveOptions::InPlaceStep::CutChecked, false, true},
 };
 
 // 400 bytes of another program's written over the start of the file, leaving the rest as it was.
@@ -1040,6 +1101,23 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
           break;
         case MidWriteAct::WrittenIn: putFileBytes(path, otherBytes); break;
         case MidWriteAct::Poked: pokeStartOf(path); break;
+        case MidWriteAct::SyncedOver: {
+          struct stat cube {};
+          ::stat(path.c_str(), &cube);
+          putFileBytes(path + ".sync", otherBytes);
+          const struct timespec times[2] = {cube.st_atim, cube.st_mtim};
+          ::utimensat(AT_FDCWD, (path + ".sync").c_str(), times, 0);
+          std::filesystem::rename(path + ".sync", path);
+          break;
+        }
+        case MidWriteAct::WrittenInKeepingTimes: {
+          struct stat cube {};
+          ::stat(path.c_str(), &cube);
+          putFileBytes(path, otherBytes);
+          const struct timespec times[2] = {cube.st_atim, cube.st_mtim};
+          ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+          break;
+        }
       }
     };
     gWholeCubeSaveOptions = SaveOptions{};
@@ -1058,6 +1136,13 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
         openCubeFile().settledChangeStamp();
         act();
       };
+    } else if (c.asTheExchangeIsRefused || (c.asTheNameIsTaken && c.noExchange)) {
+      // Once the clock that stamps files has moved past the write's mark on the cube, as a program
+      // acting later lands; in the mark's own tick the change time would not tell.
+      (c.asTheExchangeIsRefused ? gWholeCubeSaveOptions.exchangeRefused : gWholeCubeSaveOptions.pathTakenNext) = [&] {
+        openCubeFile().settledChangeStamp();
+        act();
+      };
     } else if (c.asTheNameIsTaken) {
       gWholeCubeSaveOptions.pathTakenNext = act;
     } else {
@@ -1066,14 +1151,16 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     gCubeFollowedFile = [](const std::string&) {};
     gCube.MeasureDescriptions(1) = "mine";
     MidWriteRaised raised = MidWriteRaised::Nothing;
+    std::string notStored;
     try {
       if (c.inPlace) {
         saveCubeParts({CubePart::MeasureDescriptions});
       } else {
         saveWholeCube();
       }
-    } catch (const CubeTakenFromFile&) {
+    } catch (const CubeTakenFromFile& e) {
       raised = MidWriteRaised::NotStored;
+      notStored = e.Description;
     } catch (const RuntimeError& e) {
       ADD_FAILURE() << "the store failed: " << e.Description;
     }
@@ -1082,8 +1169,8 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     // The store writes again where it goes on after its look: with the copy taken in, or where the
     // user wanted a new cube at the old place.
     const bool writesAgain = c.left == MidWriteLeft::Mine || c.left == MidWriteLeft::Merged;
-    // A file that reads as no cube is written whole, not in place.
-    const bool inPlaceAgain = writesAgain && !(c.inPlace && c.how == MidWriteAct::Poked);
+    // A file that reads as no cube is written whole, not in place; so is one written over once asked.
+    const bool inPlaceAgain = writesAgain && !(c.inPlace && (c.how == MidWriteAct::Poked || c.changedAsked > 0));
     EXPECT_EQ(attempts, inPlaceAgain ? 2 : 1);
     EXPECT_EQ(gMidWrite.moved, c.movedAsked);
     EXPECT_EQ(gMidWrite.changed, c.changedAsked);
@@ -1091,6 +1178,9 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
       EXPECT_NE(gMidWrite.lines.find(c.questionHas), std::string::npos) << gMidWrite.lines;
     }
     EXPECT_EQ(int(raised), int(c.raised));
+    if (c.questionHas == kDamaged && raised == MidWriteRaised::NotStored) {
+      EXPECT_NE(notStored.find(kDamaged), std::string::npos) << notStored;
+    }
     if (std::filesystem::exists(away)) {
       EXPECT_EQ(bytesOf(away) == before, true) << "the cube moved away was changed";
     }
@@ -1110,6 +1200,19 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
             << "the bytes the other program wrote were written over";
         EXPECT_THROW(readCubeOnDisk(path), RuntimeError) << "a cube was written over the file";
         EXPECT_FALSE(openCubeFile().isOpen()) << "the cube whose file holds none stayed open";
+        break;
+      }
+      case MidWriteLeft::Damaged: {
+        // No longer than the other's file, and its bytes but within one block of 64.
+        const std::vector<uint8_t> now = bytesOf(path);
+        EXPECT_LE(now.size(), otherBytes.size()) << "the other's file was lengthened";
+        size_t first = now.size(), last = 0;
+        for (size_t i = 0; i < std::min(now.size(), otherBytes.size()); ++i) {
+          if (now[i] == otherBytes[i]) continue;
+          first = std::min(first, i);
+          last = i;
+        }
+        EXPECT_TRUE(first == now.size() || last - first < 64) << "more of the other's file was written over";
         break;
       }
       case MidWriteLeft::Mine: {
@@ -1138,6 +1241,76 @@ TEST_F(CubeLoadingTest, AWholeWriteLooksAtTheCubesNameJustBeforeItsFileTakesIt) 
     forgetOpenCube();
   }
   gAskStoreMovedAwayCube = nullptr;
+  gAskWriteOverChangedCube = nullptr;
+  gCubeFollowedFile = nullptr;
+}
+
+// A copy that lands between the look of an in-place write's block and the block's write gets that
+// block; a later block's look finds the copy by its bytes. Where the copy still reads as a cube
+// with this program's block in it (a header field here, the copy's own change a measure's name
+// further on), it is neither the other's cube as written nor this program's: the store asks,
+// naming the damage as its own write's, and merges nothing. No keeps the file as it is; Yes writes
+// the cube in memory over it.
+TEST_F(CubeLoadingTest, ACopyThatAnInPlaceWriteWentOnIntoIsAskedAboutAsDamagedByThatWrite) {
+  struct Answer {
+    const char* name;
+    bool yes;
+  };
+  const Answer answers[] = {{"No", false}, {"Yes", true}};
+  ImportFixture twoMeasures = threeRecordImport();
+  twoMeasures.measures.push_back({"Height", 0, {10.0f, 20.0f, 30.0f}});
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.name);
+    const std::string path = openFreshCube("damaged.CUBE", twoMeasures);
+    CubeRecord copy = readCubeOnDisk(path);
+    copy.MeasureNames(2)[0] = 'Z';
+    const std::vector<uint8_t> copyBytes = bytesOfCube(copy);
+    static std::string lines;
+    static int asked;
+    static bool yes;
+    lines.clear();
+    asked = 0;
+    yes = a.yes;
+    gAskWriteOverChangedCube = [](const std::string&, const CubeMerge& merge) {
+      ++asked;
+      for (const std::string& line : merge.theirChanges) lines += line + "\n";
+      EXPECT_TRUE(merge.damagedByThisWrite);
+      EXPECT_FALSE(merge.noCube);
+      return yes;
+    };
+    gCubeFollowedFile = [](const std::string&) {};
+    InPlaceOptionsGuard guard;
+    gCubeInPlaceSaveOptions.blockSize = 64;
+    gCubeInPlaceSaveOptions.inPlaceStep = [&, blocks = 0](SaveOptions::InPlaceStep step) mutable {
+      if (step != SaveOptions::InPlaceStep::BlockChecked || ++blocks > 1) return;
+      openCubeFile().settledChangeStamp();
+      putFileBytes(path, copyBytes);
+    };
+    gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+    gCube.MeasureNames(1)[0] = gCube.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q';
+    const CubeRecord mine = gCube;
+    std::string notStored;
+    try {
+      saveCubeParts({CubePart::MeasureNames});
+    } catch (const CubeTakenFromFile& e) {
+      notStored = e.Description;
+    }
+    gCubeInPlaceSaveOptions = SaveOptions{};
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(lines.find(kDamaged), std::string::npos) << lines;
+    CubeRecord onDisk;
+    ASSERT_TRUE(opens(path, onDisk));
+    if (a.yes) {
+      EXPECT_TRUE(notStored.empty()) << notStored;
+      EXPECT_TRUE(onDisk == mine) << "the cube in memory was not written over the damaged copy";
+    } else {
+      EXPECT_NE(notStored.find(kDamaged), std::string::npos) << notStored;
+      // The copy as the write left it, which the windows show.
+      EXPECT_EQ(onDisk.MeasureNames(2), copy.MeasureNames(2)) << "the copy's change was lost";
+      EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
+    }
+    forgetOpenCube();
+  }
   gAskWriteOverChangedCube = nullptr;
   gCubeFollowedFile = nullptr;
 }

@@ -366,6 +366,47 @@ TEST_F(CubeLoadingTest, TheChoicesInUseAreNeverStored) {
   EXPECT_EQ(separationDimensionInUse(), stored.SeparationDimension);
 }
 
+// Where the cube's file system cannot exchange two names in one step, a whole write's new file takes
+// the cube's name by a plain rename after a last look, and a file another program puts there in the
+// moment between is replaced unseen: the first such store of the cube says so, naming the cube, in
+// place of the word that takes an earlier store's notice away; the stores after it say nothing.
+// Where the names are exchanged, nothing is said.
+TEST_F(CubeLoadingTest, AWholeWriteWithoutTheExchangeSaysOnceThatItsLastMomentIsUnseen) {
+  struct Mode {
+    const char* name;
+    bool noExchange;
+  };
+  const Mode modes[] = {{"names exchanged", false}, {"a file system that cannot exchange names", true}};
+  static std::vector<std::string> notices;
+  static int forgotten;
+  gCubeStoredWithoutExchange = [](const std::string& notice) { notices.push_back(notice); };
+  gCubeChangeStored = [] { ++forgotten; };
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    const std::string path = writeCube(mode.noExchange ? "stick.CUBE" : "disk.CUBE");
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    notices.clear();
+    forgotten = 0;
+    gWholeCubeSaveOptions.noExchange = mode.noExchange;
+    for (const int16_t sample : {2, 3, 2}) {
+      gCube.Header.SampleChoice = sample;
+      saveWholeCube();
+      EXPECT_EQ(reread(path).Header.SampleChoice, sample);
+    }
+    gWholeCubeSaveOptions = SaveOptions{};
+    ASSERT_EQ(notices.size(), mode.noExchange ? 1u : 0u);
+    EXPECT_EQ(forgotten, mode.noExchange ? 2 : 3);
+    if (mode.noExchange) {
+      EXPECT_NE(notices[0].find("\"stick.CUBE\""), std::string::npos) << notices[0];
+      EXPECT_NE(notices[0].find("replaced unseen"), std::string::npos) << notices[0];
+    }
+    forgetOpenCube();
+  }
+  gCubeStoredWithoutExchange = nullptr;
+  gCubeChangeStored = nullptr;
+}
+
 // A matrix click changes the choice first and stores it as its last step.
 TEST_F(CubeLoadingTest, AChangedChoiceReachesTheFileWithItsStore) {
   const std::string path = writeCube("changed.CUBE");

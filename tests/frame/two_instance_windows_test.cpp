@@ -23,7 +23,9 @@
 #include "partition_parts.h"
 #include "whole_program_fixture.h"
 #include "cube/cube_file.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/open_cube.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
 #include "cube/ui/form079_select_cube_sv_manager.h"
@@ -634,6 +636,45 @@ TEST_F(TwoInstanceWindows, AFileThatNoLongerReadsAsACubeIsWrittenOverOnlyWhenThe
     }
     m001Shutdown();
   }
+}
+
+// The other program writes over the cube's start in the moment between the look of a block of this
+// program's in-place store and the block's write: the store's write goes on into what the other
+// wrote, and the question and the main window name the damage as this program's write's, not as
+// another program's change alone. No leaves the file as it is and closes the cube.
+TEST_F(TwoInstanceWindows, AFileThatThisProgramsStoreWentOnIntoIsNamedAsDamagedByIt) {
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("poked", path));
+  ASSERT_NO_FATAL_FAILURE(showSelectCube());
+  gCubeInPlaceSaveOptions.blockSize = 64;
+  gCubeInPlaceSaveOptions.inPlaceStep = [&path, blocks = 0](SaveOptions::InPlaceStep step) mutable {
+    if (step != SaveOptions::InPlaceStep::BlockChecked || ++blocks > 1) return;
+    openCubeFile().settledChangeStamp();
+    pokeStartInAnotherProcess(path);
+  };
+  ModalDriver::clear();
+  ModalDriver::answerMsgBox(vbNo);
+  unitInW57("lb");
+  QCoreApplication::processEvents();
+  gCubeInPlaceSaveOptions = SaveOptions{};
+  int questions = 0;
+  for (const ModalDriver::ShownMessage& m : ModalDriver::messages()) {
+    if (m.Prompt.find("damaged by this program's write") == std::string::npos) continue;
+    ++questions;
+    EXPECT_NE(m.Prompt.find("\"" + path + "\" was written by another program while this one stored your change in it"),
+              std::string::npos)
+        << m.Prompt;
+    EXPECT_NE(m.Prompt.find("it no longer reads as a cube"), std::string::npos) << m.Prompt;
+  }
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the error window was shown";
+  EXPECT_EQ(gNoCubeOpen, 1) << "the cube whose file holds none stayed open";
+  EXPECT_EQ(mainMessageText().rfind(" Your change was not stored: the cube \"poked.CUBE\", which another program wrote "
+                                    "while this one stored your change in it, was damaged by this program's write",
+                                    0),
+            0u)
+      << mainMessageText();
+  m001Shutdown();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "cube/ui/form111_save_read_only_copy.h"
+#include "frame/main_window.h"
 #include "frame/startup.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal_driver.h"
@@ -126,6 +127,32 @@ TEST_F(WholeWriteEvents, ANewBrushBoxIsWrittenWhileTheProcessingWindowCountsItsM
   EXPECT_FALSE(FormRegistry::isLoaded(51));
   EXPECT_EQ(gCancelRequested, 0) << "an Esc pressed during the write would stop the next plot";
 
+  EXPECT_EQ(writtenBytesOf(gOpenCubeFilePath) == wholeWriteBytes(), true) << "the file differs from a whole write of the cube";
+  m001Shutdown();
+}
+
+// On a file system that cannot exchange two names in one step (vfat, some network shares), the
+// first whole write of the cube says on the main window that a file another program puts at the
+// cube's name in the last instant of a whole store is replaced unseen; the next store of a change
+// takes the words away, and a later whole write does not say them again.
+TEST_F(WholeWriteEvents, AWholeWriteWithoutTheExchangeOfNamesSaysOnceWhatItCannotSee) {
+  ASSERT_NO_FATAL_FAILURE(startOnBigCube());
+  gWholeCubeSaveOptions.noExchange = true;
+  gCube.Notes = "Notes written whole";
+  saveWholeCube();
+  EXPECT_EQ(mainMessageText().rfind(" Stored, but the cube \"big.CUBE\" lies on a file system that cannot exchange "
+                                    "two files' names in one step",
+                                    0),
+            0u)
+      << mainMessageText();
+  gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+  saveCubeHeader();
+  EXPECT_EQ(mainMessageText(), "") << "the words outlasted the next change stored";
+  gCube.Notes = "Notes written whole again";
+  saveWholeCube();
+  gWholeCubeSaveOptions = {};
+  EXPECT_EQ(mainMessageText(), "") << "the words were said again";
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_EQ(writtenBytesOf(gOpenCubeFilePath) == wholeWriteBytes(), true) << "the file differs from a whole write of the cube";
   m001Shutdown();
 }

@@ -481,6 +481,9 @@ struct PlaceOverSeenCase {
   // In the last moment: the file at the path opened and found as seen, just before the new file
   // takes the name.
   bool asTheNameIsTaken = false;
+  // Where the names cannot be exchanged: once the exchange was refused, before the plain rename
+  // (a row of that mode alone).
+  bool asTheExchangeIsRefused = false;
 };
 
 const std::vector<uint8_t> kOldFile = {1, 2, 3, 4};
@@ -497,6 +500,28 @@ void putOtherOver(const std::string& path) {
 void writeOtherIn(const std::string& path) {
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(kOtherFile.data()), std::streamsize(kOtherFile.size()));
+}
+
+// As a sync tool puts a file in place: a new file of the other bytes, given the old file's
+// modification time, renamed over it.
+void replaceKeepingTimes(const std::string& path) {
+  struct stat old {};
+  ::stat(path.c_str(), &old);
+  std::ofstream(path + ".sync", std::ios::binary)
+      .write(reinterpret_cast<const char*>(kOtherFile.data()), std::streamsize(kOtherFile.size()));
+  const struct timespec times[2] = {old.st_atim, old.st_mtim};
+  ::utimensat(AT_FDCWD, (path + ".sync").c_str(), times, 0);
+  fs::rename(path + ".sync", path);
+}
+// Written in place, the modification time then set back (rsync --inplace --times from a copy that
+// carries the same time, touch -r): the same inode, length and modification time; only the change
+// time tells.
+void writeOtherInKeepingTimes(const std::string& path) {
+  struct stat old {};
+  ::stat(path.c_str(), &old);
+  writeOtherIn(path);
+  const struct timespec times[2] = {old.st_atim, old.st_mtim};
+  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
 const PlaceOverSeenCase kPlaceOverSeen[] = {
@@ -517,6 +542,18 @@ const PlaceOverSeenCase kPlaceOverSeen[] = {
      AtThePath::Other, true},
     {"another file moved over it as the new file takes the name", false, &putOtherOver, false, false,
      AtThePath::Other, true},
+    // Where the file system refuses the exchange, the moment between the refusal and the rename.
+    {"moved away as the exchange is refused", false, &moveAway, false, false, AtThePath::Nothing, false, true},
+    {"deleted as the exchange is refused", false, [](const std::string& path) { fs::remove(path); }, false, false,
+     AtThePath::Nothing, false, true},
+    {"another file moved over it as the exchange is refused", false, &putOtherOver, false, false, AtThePath::Other,
+     false, true},
+    {"another file with its times put over it (a sync tool) as the exchange is refused", false,
+     &replaceKeepingTimes, false, false, AtThePath::Other, false, true},
+    {"written anew in place (cp) as the exchange is refused", false, &writeOtherIn, false, false, AtThePath::Other,
+     false, true},
+    {"written anew in place (cp), its times set back, as the exchange is refused", false,
+     &writeOtherInKeepingTimes, false, false, AtThePath::Other, false, true},
 };
 
 TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
@@ -531,6 +568,7 @@ TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
   };
   for (const Mode& mode : modes) {
     for (const PlaceOverSeenCase& c : kPlaceOverSeen) {
+      if (c.asTheExchangeIsRefused && !mode.options.noExchange) continue;
       SCOPED_TRACE(std::string(mode.name) + "; " + c.name);
       fs::remove_all(m_folder);
       fs::create_directories(m_folder);
@@ -547,7 +585,14 @@ TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
         ++looks;
         return pathStateOf(path) == seen;
       };
-      if (c.act) {
+      if (c.act && c.asTheExchangeIsRefused) {
+        // Once the clock that stamps files has moved past the write's mark on the file, as a
+        // program acting later lands; in the mark's own tick the change time would not tell.
+        options.exchangeRefused = [&] {
+          file.settledChangeStamp();
+          c.act(path);
+        };
+      } else if (c.act) {
         (c.asTheNameIsTaken ? options.pathTakenNext
          : c.afterTheLook   ? options.targetChecked
                             : options.temporaryNamed) = [&] { c.act(path); };
@@ -569,10 +614,51 @@ TEST_F(RecordFileTest, AWholeWriteTakesTheNameOnlyWhereThePathHoldsWhatItSaw) {
       EXPECT_EQ(filesInFolder(), expectedFiles) << "a file was left beside it";
       // The open file is the new one where it took the name, else still the one read (as the
       // other program left it, where it wrote it in place).
-      const bool writtenInPlace = c.act == &writeOtherIn && !c.goneBefore;
+      const bool writtenInPlace = (c.act == &writeOtherIn || c.act == &writeOtherInKeepingTimes) && !c.goneBefore;
       EXPECT_EQ(file.readAll(), placed ? kWritten : writtenInPlace ? kOtherFile : kOldFile);
     }
   }
+}
+
+// Where the names cannot be exchanged, the new file keeps its hidden name until the plain rename:
+// the list of temporary files names it again once the exchange was refused (a file system without
+// the mark has no other way to find it after a kill there), and the write tells that it took the
+// name by a rename, with the moment before it unseen; one that exchanged the names tells nothing.
+TEST_F(RecordFileTest, AWholeWriteWithoutTheExchangeKeepsItsNewFileListedAndSaysSo) {
+  struct Mode {
+    const char* name;
+    bool noExchange;
+  };
+  const Mode modes[] = {{"names exchanged", false}, {"a file system that cannot exchange names", true}};
+  setTemporaryFileNote([](const std::string& file, bool made) {
+    gTemporaryFileNotes.push_back({file, made, fs::exists(fs::symlink_status(file))});
+  });
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    const std::string path = pathOf("listed.CUBE");
+    putFile(path, kOldFile);
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    gTemporaryFileNotes.clear();
+    int told = 0;
+    bool listedAtTheRefusal = false;
+    SaveOptions options;
+    options.noExchange = mode.noExchange;
+    options.targetAsSeen = [] { return true; };
+    options.namesNotExchanged = [&] { ++told; };
+    options.exchangeRefused = [&] {
+      ASSERT_FALSE(gTemporaryFileNotes.empty());
+      const TemporaryFileNoteEvent& last = gTemporaryFileNotes.back();
+      listedAtTheRefusal = last.made && fs::exists(last.path);
+    };
+    EXPECT_TRUE(file.replaceAtomically([](RecordWriter& w) { w.writeBytes(kWritten.data(), kWritten.size()); }, options));
+    EXPECT_EQ(fileBytes(path), kWritten);
+    EXPECT_EQ(listedAtTheRefusal, mode.noExchange) << "the new file under its hidden name was not listed";
+    EXPECT_EQ(told, mode.noExchange ? 1 : 0);
+    ASSERT_FALSE(gTemporaryFileNotes.empty());
+    EXPECT_FALSE(gTemporaryFileNotes.back().made) << "a name that no longer holds the new file is still listed";
+    EXPECT_EQ(filesInFolder(), 1u) << "a file was left beside it";
+  }
+  setTemporaryFileNote(nullptr);
 }
 
 TEST_F(RecordFileTest, AtomicSaveCreatesANewFile) {

@@ -76,6 +76,17 @@ namespace {
 // what the other program changed, and where both changed one field, each one's value. Yes loses
 // the other program's work, so an Enter still held from the typing answers No.
 bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
+  // The damage is this program's: its write went on into what another program wrote meanwhile.
+  if (merge.damagedByThisWrite)
+    return MsgBox(" The cube \"" + path +
+                      "\" was written by another program while this one stored your change in it, and it was damaged "
+                      "by this program's write, which went on into what the other wrote (a part of your change, or "
+                      "the cut of its end)" +
+                      (merge.noCube ? std::string(": it no longer reads as a cube.") : std::string(".")) +
+                      "\n\nWrite the cube as this program holds it over the file, losing what the other program "
+                      "wrote? No leaves the file as it is, without your change, and " +
+                      (merge.noCube ? "closes the cube." : "the windows then show the cube as the file holds it."),
+                  vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
   if (merge.noCube)
     return MsgBox(" The cube \"" + path +
                       "\" was changed by another program after this one read it, and it no longer reads as a cube "
