@@ -50,6 +50,11 @@ void remakeWindowsShowingCube(const std::string& notice);
 // Called when an operation of the Processing window has ended: the windows asked for by a store
 // within it are made now.
 void remakeWindowsAskedDuringOperation();
+// A window that its SV's start leaves closed and the user opens (W150 Defined Brush, which W60's
+// Create shows): where it is shown when the windows are made again after a store whose handler
+// goes on (remakeWindowsShowingCube), `reopen` fills and shows it again once the SV has started,
+// at the place it stood, as a plain store leaves it open. Each window folder adds its own.
+void reopenWhenWindowsAreMadeAgain(int window, void (*reopen)());
 // Held while an SV starts: the windows asked for by a store of the start are made once every
 // handler has ended, never within the start.
 struct SVStartUnderWay {
