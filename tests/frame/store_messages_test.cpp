@@ -14,6 +14,13 @@
 #include "brushing/ui/form150_defined_brush.h"
 #include "cube/cube_state.h"
 #include "frame/startup.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form201_partition_measures_svm.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form204_divider_diagrams.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
+#include "platform/runtime/text.h"
 #include "other_program.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -172,6 +179,64 @@ TEST_F(StoreMessages, EveryWindowSaysWhatItStoredAfterAStoreThatTookInTheOthersC
       }
       m001Shutdown();
     }
+}
+
+// ---- W204 beside W116 ----
+
+// The name W204's list shows for part 1 of the current diagram.
+std::string w204FirstPart() {
+  if (!FormRegistry::isLoaded(204)) return "W204 closed";
+  const ListGrid& list = *form<Form204>().List1;
+  return list.ListCount() > 0 ? list.List(0) : "";
+}
+
+// W204 lists the parts of the current diagram; a part renamed in W116 (Name Regions, open over it
+// from W201's Add) is listed so at once, and so it stays after a store made while W116 is open (a
+// dimension added from the parts through W202, which takes in another program's change), until
+// W116 closes and the names go back to their defaults.
+TEST_F(StoreMessages, W204ListsAPartRenamedInW116WhileW116IsOpen) {
+  for (const OtherStore& other : kOtherStores) {
+    SCOPED_TRACE(other.name);
+    const std::string path = folder + "/parts.CUBE";
+    std::filesystem::remove(path);
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/parts.csv", sixtyRecordCubeText(), path));
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::PartitionMeasures);
+    ASSERT_EQ(gCurrentSV, SV::PartitionMeasures);
+    const std::string before = w204FirstPart();
+    ASSERT_EQ(before.find("Lowest"), std::string::npos) << before;
+    ModalDriver::clear();
+    std::string renamed, stored;
+    ModalDriver::script<Form116>(116, [&](Form116& w) {
+      w.List1->setListIndex(0);
+      w.Text1->setText("Lowest");
+      int key = KeyCode::Return;
+      w.Text1_KeyDown(key, 0);
+      renamed = w204FirstPart();
+      storeInAnotherProcess(path, other.change);
+      ModalDriver::script<Form202>(202, [&](Form202& add) {
+        add.Text1->setText("Parted");
+        int enter = KeyCode::Return;
+        add.Text1_KeyDown(enter, 0);
+        add.AddButton->click();
+        stored = w204FirstPart();
+        add.CloseButton->click();
+      });
+      w.AddButton->click();
+    });
+    form<Form201>().AddButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_NE(renamed.find("Lowest"), std::string::npos) << "W204 after the rename: " << renamed;
+    EXPECT_NE(stored.find("Lowest"), std::string::npos) << "W204 after the store: " << stored;
+    const std::string closed = w204FirstPart();
+    EXPECT_EQ(closed.find("Lowest"), std::string::npos) << "W204 once W116 closed: " << closed;
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    EXPECT_EQ(Trim(onDisk.ValueLabels(1, onDisk.Header.DimensionCount)), "Lowest");
+    m001Shutdown();
+  }
 }
 
 }  // namespace store_messages
