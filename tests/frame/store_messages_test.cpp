@@ -177,6 +177,11 @@ TEST_F(StoreMessages, EveryWindowSaysWhatItStoredAfterAStoreThatTookInTheOthersC
       if (window.staysOpen != 0) {
         EXPECT_TRUE(FormRegistry::isVisible(window.staysOpen)) << "W" << window.staysOpen << " closed";
       }
+      // W150 shows the bounds of the box stored, as a plain store leaves it.
+      if (window.staysOpen == 150 && FormRegistry::isLoaded(150)) {
+        const std::string bounds = form<Form150>().BaseMinBar->Caption();
+        EXPECT_EQ(bounds.rfind(" MIN = ", 0), 0u) << bounds;
+      }
       m001Shutdown();
     }
 }

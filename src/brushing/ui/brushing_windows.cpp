@@ -81,11 +81,7 @@ void installBrushingSVWindows() {
   registerSVRedraw(SV::Brushing, [] { m018InitForm090(); });
   installSVProcedure(SVProc::m018InitForm150, [] { m018InitForm150(); });
   // W150 stays open from W60's Create until its Restart: the SV's start does not open it.
-  reopenWhenWindowsAreMadeAgain(150, [] {
-    Form150& defined = form<Form150>();
-    m018InitForm150();
-    defined.Show();
-  });
+  reopenWhenWindowsAreMadeAgain(150, &keepForm150Open);
   installSVProcedure(SVProc::m018DisableForm090Apply, [] { m018DisableForm090Apply(); });
   installSVProcedure(SVProc::m018UnlockBrushingLists, [] { m018UnlockBrushingLists(); });
   installSVProcedure(SVProc::m018InitForm031, [] { m018InitForm031(); });

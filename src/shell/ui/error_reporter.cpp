@@ -56,14 +56,14 @@ void unloadEveryWindowBehindTheDialogs() {
 }
 
 // The windows opened again when the windows are made again, by their number.
-std::vector<std::pair<int, void (*)()>> gReopenedWindows;
+std::vector<std::pair<int, std::function<void()> (*)(Form&)>> gReopenedWindows;
 
 // What the windows the user sees show beyond what the SV's start makes of the cube: the notices
 // of what they did, and the windows opened on demand, with their places.
 struct WindowsShown {
   std::vector<ShownNotice> notices;
   struct Reopened {
-    void (*reopen)();
+    std::function<void()> reopen;
     int window, left, top;
   };
   std::vector<Reopened> reopened;
@@ -72,9 +72,9 @@ struct WindowsShown {
 WindowsShown whatTheWindowsShow() {
   WindowsShown shown;
   shown.notices = noticesShown();
-  for (const auto& [number, reopen] : gReopenedWindows)
+  for (const auto& [number, keep] : gReopenedWindows)
     if (Form* w = FormRegistry::find(number); w && w->isLoaded() && w->Visible())
-      shown.reopened.push_back({reopen, number, w->Left(), w->Top()});
+      shown.reopened.push_back({keep(*w), number, w->Left(), w->Top()});
   return shown;
 }
 
@@ -180,9 +180,9 @@ void remakeWindowsAskedDuringOperation() {
   remakeWhereTheStoreRan();
 }
 
-void reopenWhenWindowsAreMadeAgain(int window, void (*reopen)()) {
+void reopenWhenWindowsAreMadeAgain(int window, std::function<void()> (*keep)(Form& shown)) {
   std::erase_if(gReopenedWindows, [window](const auto& row) { return row.first == window; });
-  gReopenedWindows.emplace_back(window, reopen);
+  gReopenedWindows.emplace_back(window, keep);
 }
 
 SVStartUnderWay::SVStartUnderWay() { ++gSVStartsUnderWay; }
