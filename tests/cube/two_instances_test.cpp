@@ -903,6 +903,11 @@ int additionsIn(Addition addition, const CubeRecord& c) {
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s) count(c.Subsets(s).Kind == 4);
       --found;
       EXPECT_EQ(c.Header.IndexSetCount, found + 1) << "an index set without its subset";
+      // The subset added is the brush subset under the number the store gave it, after the
+      // other's subsets.
+      if (found > 0 && c.Subsets.inRange(c.Header.BrushSubset)) {
+        EXPECT_EQ(c.Subsets(c.Header.BrushSubset).Kind, 4) << "the brush subset is not this program's index subset";
+      }
       break;
     case Addition::Slide:
       for (int16_t s = 1; s <= c.Header.SlideCount; ++s) count(c.Slides(s).Head.Description.rfind("mine ", 0) == 0);
