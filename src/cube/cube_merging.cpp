@@ -15,6 +15,7 @@
 #include "platform/runtime/text.h"
 
 CubeRecord gCubeSettingsOnDisk;
+std::string (*gSubsetDefinitionText)(const CubeRecord& cube, int16_t subset) = nullptr;
 
 namespace {
 std::string gCubeSettingsPath;  // the file gCubeSettingsOnDisk was taken from
@@ -1021,18 +1022,21 @@ void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, 
   *merged = std::move(out);
 }
 
-// Element `i` of `kind` in `base` as the user knows it: a subset by its identifier and name, a
-// slide by its identifier and description, a measure, dimension or index set by its name.
+// Element `i` of `kind` in `base` as the user knows it: a subset by its identifier and name (its
+// definition where it has none, as the subset lists show it), a slide by its identifier and
+// description, a measure, dimension or index set by its name.
 std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
   const auto named = [](std::string words, const std::string& name) {
     const std::string trimmed = Trim(name);
     return trimmed.empty() ? words : words + " " + doubleQuoted(trimmed);
   };
   switch (kind) {
-    case kSubset:
+    case kSubset: {
       if (!holdsElement(base.Subsets, i)) break;
-      return named(subsetIdPrefix(base.Subsets(i)) + std::to_string(base.Subsets(i).Id),
-                   holdsElement(base.SubsetNames, i) ? base.SubsetNames(i) : "");
+      std::string text = holdsElement(base.SubsetNames, i) ? Trim(base.SubsetNames(i)) : std::string();
+      if (text.empty() && gSubsetDefinitionText) text = gSubsetDefinitionText(base, int16_t(i));
+      return named(subsetIdPrefix(base.Subsets(i)) + std::to_string(base.Subsets(i).Id), text);
+    }
     case kSlide:
       if (!holdsElement(base.Slides, i)) break;
       return named("slide " + std::to_string(base.Slides(i).Head.Id), base.Slides(i).Head.Description);
@@ -1049,10 +1053,23 @@ std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
   return std::string(kKindWords[kind]) + " " + std::to_string(i);
 }
 
-// The elements the other removed, named after its count went down ("the subsets went from 7 to 6:
-// S-7 "rate < 100" removed"), as its renames are named: the first three, then how many more.
-// Nothing where the count is not one of a kind of elements, or what went cannot be told.
-std::string removedText(const CubeRecord& base, const char* countName, const Numbering& theirPlaces) {
+// The first three of `words`, then how many more ("A, B and 2 more").
+std::string firstWords(const std::vector<std::string>& words, int32_t more) {
+  std::string text;
+  for (size_t j = 0; j < words.size(); ++j)
+    text += (j == 0 ? "" : j + 1 == words.size() && more == 0 ? " and " : ", ") + words[j];
+  if (more > 0) text += " and " + std::to_string(more) + " more";
+  return text;
+}
+
+// The elements the other removed, named after its count ("the subsets went from 7 to 6: S-7
+// "rate < 100" removed"), as its renames are named: the first three, then how many more. Where it
+// also added elements of the kind (a copy of the cube put back in its place took out a slide and
+// brought another, the count staying), those are named after them ("slide 6 "B" removed, slide 5
+// "A" added"). Nothing where the count is not one of a kind of elements, nothing went, or what
+// went cannot be told.
+std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const char* countName,
+                        const Numbering& theirPlaces) {
   static constexpr std::pair<const char*, int> kKindOfCount[] = {
       {"DimensionCount", kDimension}, {"MeasureCount", kMeasure}, {"SubsetCount", kSubset},
       {"IndexSetCount", kIndexSet},   {"SlideCount", kSlide},
@@ -1075,11 +1092,22 @@ std::string removedText(const CubeRecord& base, const char* countName, const Num
     }
   }
   if (gone.empty()) return {};
-  std::string text = ": ";
-  for (size_t j = 0; j < gone.size(); ++j)
-    text += (j == 0 ? "" : j + 1 == gone.size() && more == 0 ? " and " : ", ") + gone[j];
-  if (more > 0) text += " and " + std::to_string(more) + " more";
-  return text + " removed";
+  std::string text = ": " + firstWords(gone, more) + " removed";
+  std::vector<bool> fromBase(size_t(std::max(places.count, 0)) + 1, false);
+  for (int32_t i = 1; i <= places.baseCount; ++i)
+    if (const int32_t at = places.of(i); at > 0 && at <= places.count) fromBase[size_t(at)] = true;
+  std::vector<std::string> added;
+  int32_t moreAdded = 0;
+  for (int32_t j = 1; j <= places.count; ++j) {
+    if (fromBase[size_t(j)]) continue;
+    if (added.size() < 3) {
+      added.push_back(elementWords(theirs, kind, j));
+    } else {
+      ++moreAdded;
+    }
+  }
+  if (!added.empty()) text += ", " + firstWords(added, moreAdded) + " added";
+  return text;
 }
 
 Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
@@ -1110,11 +1138,20 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
                       count->things);
       }
     }
-    if (sameField(t.fields[i], b.fields[i])) continue;
+    if (sameField(t.fields[i], b.fields[i])) {
+      // The count stayed, but the other took elements out and brought as many others (a copy of
+      // the cube put back in its place): that is said as a change of the count would be.
+      if (count)
+        if (const std::string replaced = removedText(base, theirs, name, c.theirPlaces); !replaced.empty())
+          tellTheirs(c, count->field,
+                     std::string("the ") + count->things + " went from " + std::to_string(before) + " to " +
+                         std::to_string(before) + replaced);
+      continue;
+    }
     if (count) {
       tellTheirs(c, count->field,
                  std::string("the ") + count->things + " went from " + std::to_string(fieldNumber(b.fields[i])) + " to " +
-                     std::to_string(fieldNumber(t.fields[i])) + removedText(base, name, c.theirPlaces));
+                     std::to_string(fieldNumber(t.fields[i])) + removedText(base, theirs, name, c.theirPlaces));
     } else if (const char* words = headerFieldWords(name).words;
                words && std::find(settingsChanged.begin(), settingsChanged.end(), words) == settingsChanged.end()) {
       settingsChanged.push_back(words);

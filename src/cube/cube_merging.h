@@ -7,6 +7,7 @@
 // program's changes from the other's.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cube/cube_file.h"
@@ -17,6 +18,10 @@
 // index set records) and the record counts per value. Never read as a setting; only compared with.
 // Empty (Magic 0) where it is not known.
 extern CubeRecord gCubeSettingsOnDisk;
+// What a subset without a name is shown as in the subset lists (its definition, "Ypct > 50"), for
+// the words that name a subset the other program removed; the subsets subsystem installs it
+// (none: the subset goes by its identifier alone).
+extern std::string (*gSubsetDefinitionText)(const CubeRecord& cube, int16_t subset);
 // `file` holds `cube` as it was read or written whole.
 void rememberCubeSettingsOnDisk(const RecordFile& file, const CubeRecord& cube);
 // After an in-place write: the header and `parts` are in `file` as `cube` holds them.

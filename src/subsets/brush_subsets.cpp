@@ -84,8 +84,8 @@ int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16
   gNewRegionSubset = gCube.Subsets(n);
   placeBrushSubset(n);
   saveWholeCube();
-  setSelectedSubset(n);
-  return n;
+  setSelectedSubset(subsetAddedAndStored());
+  return subsetAddedAndStored();
 }
 
 void m018StoreBrushSubsetBounds(int16_t subset, int16_t xMeasure, float xLow, float xHigh,

@@ -73,7 +73,7 @@ std::string m037AddIndexSetSubset() {
   gNewRegionSubset.Kind = 4;
   gNewRegionSubset.RecordCount = count;
 
-  const int16_t n = appendCubeSubset(gNewRegionSubset, "");
+  appendCubeSubset(gNewRegionSubset, "");
   gPackedValueString.clear();
 
   h.IndexSetCount = int16_t(h.IndexSetCount + 1);
@@ -90,6 +90,6 @@ std::string m037AddIndexSetSubset() {
             &gCube.IndexSetRecordNumbers(first));
   saveWholeCube();
 
-  setBrushSubset(n);
-  return name;
+  setBrushSubset(subsetAddedAndStored());
+  return subsetAddedAndStoredLabel();
 }

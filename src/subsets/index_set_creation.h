@@ -35,6 +35,7 @@ std::string indexSetCountText(int32_t count);
 std::string indexSetSubsetRefusal();
 // Appends subset "INDEX-" + the next identifier (kind 4, the collected count, no name) and its
 // run of gNewIndexSetRecords, writes the whole cube, and makes the subset the brush subset (the
-// header written again). selectedSubset() becomes the new subset. Returns the name. Error 6 when
+// header written again). selectedSubset() becomes the new subset. Returns its label under the
+// identifier the store gave it ("INDEX-7"). Error 6 when
 // indexSetSubsetRefusal() is not empty, before anything changes.
 std::string m037AddIndexSetSubset();

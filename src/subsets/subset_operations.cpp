@@ -6,10 +6,13 @@
 
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
+#include "cube/cube_merging.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/text.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/progress.h"
@@ -309,6 +312,29 @@ void m012DeleteSubset() {
   setSelectedSubset(s);
   if (gSubsetDeletedProcedure) gSubsetDeletedProcedure();
 }
+
+std::string subsetDefinitionText(const CubeRecord& cube, int16_t subset) {
+  if (!cube.Subsets.inRange(subset) || !cube.SubsetValueStrings.inRange(subset)) return {};
+  // The description unpacks the values through the working buffers, which a definition window
+  // may hold as the user's pending choice: they are put back as they were.
+  const std::string packed = gPackedValueString, procedure = gCurrentProcName;
+  const int32_t count = gSubsetValueCount;
+  const VbArray<std::string> values = gSubsetValues;
+  std::string text;
+  gPackedValueString = cube.SubsetValueStrings(subset);
+  try {
+    m012BuildSubsetDesc(cube, cube.Subsets(subset), text);
+  } catch (const RuntimeError&) {
+    text.clear();
+  }
+  gPackedValueString = packed;
+  gCurrentProcName = procedure;
+  gSubsetValueCount = count;
+  gSubsetValues = values;
+  return Trim(text);
+}
+
+void installSubsetDefinitionTexts() { gSubsetDefinitionText = &subsetDefinitionText; }
 
 void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std::string& text) {
   gCurrentProcName = "m012BuildSubsetDesc";

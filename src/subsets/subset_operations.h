@@ -63,4 +63,9 @@ void lowerSubsetNumbersAbove(int16_t deleted);
 void removeCubeSubsets(const std::vector<bool>& dropped);
 
 void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std::string& text);
+// Subset `subset` of `cube` described as the subset lists describe it, the working value buffers
+// left as they were; "" where its record names what `cube` does not hold. Start-up hands it to the
+// cube store (gSubsetDefinitionText), which names a removed subset by it.
+std::string subsetDefinitionText(const CubeRecord& cube, int16_t subset);
+void installSubsetDefinitionTexts();
 void m012BuildBooleanDescription(const SubsetRecord& subset, std::string& text);

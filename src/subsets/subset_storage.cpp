@@ -88,12 +88,17 @@ void takeBackSubsetAppend(int16_t n, int16_t lastId, int16_t selected) {
 }
 
 
+int16_t subsetAddedAndStored() { return gCube.Header.SubsetCount; }
+
+std::string subsetAddedAndStoredLabel() {
+  const SubsetRecord& s = gCube.Subsets.at(subsetAddedAndStored());
+  return subsetIdPrefix(s) + vbFormat(s.Id, "###0");
+}
+
 namespace {
-// The subset this program just added and stored is the last one, also where the store put
-// another program's new subsets before it (and gave it the next number and identifier after
-// theirs): the windows name and select it there. The store's taking in of the other's subsets
-// made the working selection the cube's stored one again.
-void selectSubsetAdded() { setSelectedSubset(gCube.Header.SubsetCount); }
+// The windows name and select the subset added where the store put it. The store's taking in of
+// the other's subsets made the working selection the cube's stored one again.
+void selectSubsetAdded() { setSelectedSubset(subsetAddedAndStored()); }
 }  // namespace
 
 std::string m031AssignSubsetId() {

@@ -52,6 +52,11 @@ int16_t appendCubeSubset(const SubsetRecord& subset, const std::string& values);
 // after a store that took in another program's change, which stored the subset
 // (takingBackOnFailure).
 void takeBackSubsetAppend(int16_t n, int16_t lastId, int16_t selected);
+// The subset this program added and stored a moment ago: the last one, also where the store put
+// another program's new subsets before it and gave this one the next number and identifier after
+// theirs. What the windows say of it names it so ("XY-7"), never by the number it had before.
+int16_t subsetAddedAndStored();
+std::string subsetAddedAndStoredLabel();
 
 // gAssignedSubsetId := LastSubsetId + 1 and its ID text ("S-8"); error 6 at 32,767.
 std::string m031AssignSubsetId();

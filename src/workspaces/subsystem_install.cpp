@@ -14,6 +14,7 @@
 #include "plots/zspace/zspace_state.h"
 #include "shell/control_file.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_operations.h"
 #include "workspaces/default_layouts.h"
 
 void installSubsystems() {
@@ -29,6 +30,7 @@ void installSubsystems() {
   installPartitions();
   installZSpace();
   installRecordLists();
+  installSubsetDefinitionTexts();
   installDoublePlots();
   installQuantilePlots();
   installReleaseConversion();

@@ -1042,6 +1042,11 @@ int additionsIn(Addition addition, const CubeRecord& c) {
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s) count(c.Subsets(s).Kind == 4);
       --found;
       EXPECT_EQ(c.Header.IndexSetCount, found + 1) << "an index set without its subset";
+      // The subset added is the brush subset under the number the store gave it, after the
+      // other's subsets.
+      if (found > 0 && c.Subsets.inRange(c.Header.BrushSubset)) {
+        EXPECT_EQ(c.Subsets(c.Header.BrushSubset).Kind, 4) << "the brush subset is not this program's index subset";
+      }
       break;
     case Addition::Slide:
       for (int16_t s = 1; s <= c.Header.SlideCount; ++s) count(c.Slides(s).Head.Description.rfind("mine ", 0) == 0);
@@ -1262,7 +1267,65 @@ struct FollowCase {
   const char* measure1;  // gCube's afterwards ("" as built)
   int16_t subsets;
   const char* notice = "";  // the words for the user in full ("": only who changed the cube)
+  // What this program stores first (its own slides, its own subset); with `copiedBack`, a copy
+  // of the cube it took meanwhile (`path` + ".backup") is put back in its place by `cp` after the
+  // other's step.
+  void (*mine)(const std::string& path) = nullptr;
+  bool copiedBack = false;
 };
+
+// This program's slide, described `description`, added as the Slides window adds one and stored.
+void addSlideHere(const std::string& description) {
+  SlideRecord slide;
+  slide.Head.Id = ++gCube.Header.LastSlideId;
+  slide.Head.Description = description;
+  slide.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = gCube.Header;
+  const int16_t n = ++gCube.Header.SlideCount;
+  gCube.Slides.ReDimPreserve(1, n);
+  gCube.Slides(n) = slide;
+  saveWholeCube();
+}
+
+// Five slides; a copy of the cube taken (the backup); then the last slide deleted and another one
+// added, slide 6, which the copy does not hold.
+void slidesAfterACopy(const std::string& path) {
+  for (const char* description : {"first", "second", "third", "fourth", "fifth"}) addSlideHere(description);
+  std::filesystem::copy_file(path, path + ".backup", std::filesystem::copy_options::overwrite_existing);
+  const int16_t kept = int16_t(gCube.Header.SlideCount - 1);
+  gCube.Slides.ReDimPreserve(1, kept);
+  gCube.Header.SlideCount = kept;
+  saveWholeCube();
+  addSlideHere("sixth");
+}
+
+// A subset without a name, of the records whose Height is greater than 15, as the predicate
+// windows add one: the subset lists show it by its definition.
+void heightSubsetHere(const std::string&) {
+  SubsetRecord s;
+  s.Id = int16_t(gCube.Header.LastSubsetId + 1);
+  s.Kind = 1;
+  s.AtomicClass = 2;
+  s.AtomicMeasure = gCube.Header.MeasureCount;
+  s.AtomicOperator = 3;
+  s.AtomicValueCount = 1;
+  appendCubeSubset(s, "000215");
+  saveWholeCube();
+}
+
+// `cp copy path`, a process of its own that takes no writers' turn, as a user restores a backup.
+void copyBackInAnotherProcess(const std::string& copy, const std::string& path) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::execlp("cp", "cp", copy.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "cp failed";
+}
 
 const FollowCase kFollows[] = {
     {"the other only opened", Step::OpenOnly, false, false, "", 1},
@@ -1275,6 +1338,16 @@ const FollowCase kFollows[] = {
     {"the other built the cube anew from a file of more records", Step::BuildAnotherCube, false, true, "", 1,
      " Another program changed the cube \"follow.CUBE\" (another cube of 4 records was put in its place): the "
      "windows show it as the file holds it"},
+    // The copy holds slide 5, which this program deleted after it was taken, and lacks slide 6,
+    // this program's own: the count is the same, what it counts is not.
+    {"a copy put back took out this program's slide and brought another", Step::OpenOnly, false, true, "", 1,
+     " Another program changed the cube \"follow.CUBE\" (the slides went from 5 to 5: slide 6 \"sixth\" removed, "
+     "slide 5 \"fifth\" added): the windows show it as the file holds it",
+     &slidesAfterACopy, true},
+    {"the other removed this program's subset, which has no name", Step::RemoveSubset2, false, true, "", 1,
+     " Another program changed the cube \"follow.CUBE\" (the subsets went from 2 to 1: S-2 \"Height > 15\" "
+     "removed): the windows show it as the file holds it",
+     &heightSubsetHere},
 };
 
 TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWriting) {
@@ -1282,8 +1355,10 @@ TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWrit
     SCOPED_TRACE(c.name);
     const std::string path = openFreshCube("follow.CUBE", sharedCubeImport());
     const std::string measure1 = gCube.MeasureNames(1);
+    if (c.mine) c.mine(path);
     ::usleep(20000);
     otherInstance(path, c.other);
+    if (c.copiedBack) ASSERT_NO_FATAL_FAILURE(copyBackInAnotherProcess(path + ".backup", path));
     if (c.movedAway) std::filesystem::rename(path, path + ".moved");
     const std::string watched = c.movedAway ? path + ".moved" : path;
     const FileTimes afterOther = timesOf(watched);

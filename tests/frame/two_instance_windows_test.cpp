@@ -245,10 +245,10 @@ void removeLastSubset(CubeRecord& c);
 
 const BrushCase kBrushCases[] = {
     {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2, 2},
-    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, "",
+    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, " Brush Subset XY-2 has been created",
      " Another program changed the cube \"brushed.CUBE\" (the name of measure 2 became \"Y_A\")", 2, 2},
     // Both kept: the other's subset keeps its number, this program's follows it as the brush subset.
-    {"the other added a subset", &addBrushBoxSubset, 0, "",
+    {"the other added a subset", &addBrushBoxSubset, 0, " Brush Subset XY-3 has been created",
      " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2)", 3, 3},
     {"the other removed a subset, No", &removeLastSubset, vbNo, "", " Your change was not stored", 1, 0,
      &addBrushBoxSubset},
@@ -266,9 +266,9 @@ TEST_F(TwoInstanceWindows, ABrushSubsetIsStoredUnaskedBesideTheOthersNewSubsetAn
     ModalDriver::clear();
     storeInAnotherProcess(path, c.other);
     if (c.answer != 0) ModalDriver::answerMsgBox(c.answer);
-    form<Form060>().CreateButton_Click();
+    form<Form060>().CreateButton->click();
     ASSERT_EQ(gBrushBoxMode, 1);
-    form<Form090>().ApplyButton_Click();
+    form<Form090>().ApplyButton->click();
     QCoreApplication::processEvents();
 
     int questions = 0;

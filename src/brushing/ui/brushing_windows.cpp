@@ -20,6 +20,7 @@
 #include "brushing/ui/separation_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/processing_codes.h"
+#include "shell/ui/error_reporter.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
@@ -79,6 +80,8 @@ void installBrushingSVWindows() {
   installSVProcedure(SVProc::m018InitForm090, [] { m018InitForm090(); });
   registerSVRedraw(SV::Brushing, [] { m018InitForm090(); });
   installSVProcedure(SVProc::m018InitForm150, [] { m018InitForm150(); });
+  // W150 stays open from W60's Create until its Restart: the SV's start does not open it.
+  reopenWhenWindowsAreMadeAgain(150, &keepForm150Open);
   installSVProcedure(SVProc::m018DisableForm090Apply, [] { m018DisableForm090Apply(); });
   installSVProcedure(SVProc::m018UnlockBrushingLists, [] { m018UnlockBrushingLists(); });
   installSVProcedure(SVProc::m018InitForm031, [] { m018InitForm031(); });

@@ -2,6 +2,8 @@
 // W150 Defined Brush: the measures of the Brushing SV's plot and, while the box is shown, its
 // bounds in their units.
 
+#include <functional>
+
 #include "shell/ui/defined_range_window.h"
 
 class Form150 : public DefinedRangeWindow {
@@ -13,3 +15,7 @@ public:
 constexpr const char* kForm150Caption = " W150  Defined Brush";
 
 void m018InitForm150();
+// What opens W150 again as `shown` stands, once the windows were made again after a store: the
+// measures named from the cube, and the bounds it showed where the box it showed them for is
+// hidden now (a Create or an Update hides it and leaves the bounds), as a plain store leaves it.
+std::function<void()> keepForm150Open(Form& shown);

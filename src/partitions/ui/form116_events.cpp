@@ -63,6 +63,8 @@ void Form116::Text1_KeyDown(int& keyCode, int) {
     }
     Text1->setBackColor(0xFFFFFF);
     m043InitForm116();
+    // W204 beside W109 lists the parts too: it shows the new name while this window is open.
+    m043ShowPartsList();
     MessageBar->setCaption(message);
     Text1->setSelStart(0);
     Text1->setSelLength(int(Text1->Text().size()));

@@ -307,7 +307,13 @@ void m043ChooseFirstDiagram() {
 }
 
 void m043BuildAllPartsLists() {
-  for (int16_t kind = 1; kind <= 4; ++kind) diagramBuildPartsList(kind);
+  // The names typed in W116 live until it closes: where the SV starts again behind it (the windows
+  // made again after a store that took in another program's change), the current kind keeps them.
+  const int16_t kind = diagramEdits().CurrentDiagram;
+  const bool naming = FormRegistry::isLoaded(116) && knownDiagramKind(kind);
+  const DiagramPartNames typed = naming ? diagramPartNames(kind) : DiagramPartNames{};
+  for (int16_t k = 1; k <= 4; ++k) diagramBuildPartsList(k);
+  if (naming) diagramPartNames(kind) = typed;
 }
 
 // ---- W116 ----

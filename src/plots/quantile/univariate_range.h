@@ -45,5 +45,6 @@ std::string m014MagnifyRefusal();
 void m014MagnifyQuantileMeasure();
 void m014ClearQuantileMeasureRange();
 // Appends the "X-" region subset over the stored reduced range of the quantile measure and
-// evaluates it; the record list is the active subset's again afterwards. Returns its label.
+// evaluates it; the record list is the active subset's again afterwards. Returns its label before
+// any store (the store may number it anew: subsetAddedAndStoredLabel() names it once stored).
 std::string m014AppendRangeSubset();

@@ -401,5 +401,5 @@ std::string m036AddSliceSubset() {
   gPackedValueString.clear();
   // What the file does not hold must not stay in memory either.
   takingBackOnFailure([] { saveWholeCube(); }, [&] { takeBackSubsetAppend(n, lastId, selected); });
-  return "XYZ-" + vbFormat(double(id), "###0");
+  return subsetAddedAndStoredLabel();
 }

@@ -89,6 +89,7 @@ void zCommitPendingCells();
 
 // The XYZ subset of the current slice: X and Y over their (reduced) ranges, Z over the slice's
 // bounds. Appended with the next ID, counted over all records (sampling aside, the record list
-// untouched) and written with the whole cube. Returns its label "XYZ-n". The cube is left as it
+// untouched) and written with the whole cube. Returns its label "XYZ-n", n the identifier the
+// store gave it (after the other program's subsets it took in). The cube is left as it
 // was when the count or the write fails.
 std::string m036AddSliceSubset();

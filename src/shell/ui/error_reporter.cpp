@@ -1,5 +1,8 @@
 #include "shell/ui/error_reporter.h"
 
+#include <utility>
+#include <vector>
+
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
@@ -13,6 +16,7 @@
 #include "shell/modal_stack.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/frame_calls.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/evaluation_memory.h"
 #include "subsets/record_list.h"
 
@@ -51,6 +55,41 @@ void unloadEveryWindowBehindTheDialogs() {
   }
 }
 
+// The windows opened again when the windows are made again, by their number.
+std::vector<std::pair<int, std::function<void()> (*)(Form&)>> gReopenedWindows;
+
+// What the windows the user sees show beyond what the SV's start makes of the cube: the notices
+// of what they did, and the windows opened on demand, with their places.
+struct WindowsShown {
+  std::vector<ShownNotice> notices;
+  struct Reopened {
+    std::function<void()> reopen;
+    int window, left, top;
+  };
+  std::vector<Reopened> reopened;
+};
+
+WindowsShown whatTheWindowsShow() {
+  WindowsShown shown;
+  shown.notices = noticesShown();
+  for (const auto& [number, keep] : gReopenedWindows)
+    if (Form* w = FormRegistry::find(number); w && w->isLoaded() && w->Visible())
+      shown.reopened.push_back({keep(*w), number, w->Left(), w->Top()});
+  return shown;
+}
+
+// After the SV started again from the cube: the windows it left closed are opened where they
+// stood, and every window says again what it said.
+void showAgain(const WindowsShown& shown) {
+  if (gNoCubeOpen == 1) return;
+  for (const WindowsShown::Reopened& r : shown.reopened) {
+    if (FormRegistry::isVisible(r.window)) continue;
+    r.reopen();
+    if (Form* w = FormRegistry::find(r.window)) w->Move(r.left, r.top);
+  }
+  showNoticesAgain(shown.notices);
+}
+
 // The notice of the last store that took in another program's change, and whether the windows
 // are still to be made again for it: once every handler has ended (`afterEvents`), or once the
 // operation in whose step the store ran has ended (`afterOperation`).
@@ -67,8 +106,10 @@ void remakeAfterEvents() {
     // The cube closed meanwhile (a failure reset the program): nothing of it is shown.
     if (gNoCubeOpen == 1 || !gCubeShowingRestart) return;
     showEscapeNotices(false);
+    const WindowsShown shown = whatTheWindowsShow();
     unloadEveryWindow();
     gCubeShowingRestart(gLatestStoreNotice);
+    showAgain(shown);
   });
 }
 
@@ -79,8 +120,10 @@ void remakeAfterEvents() {
 void remakeBehindTheDialogs() {
   gRemakeAfterEvents = false;
   if (gNoCubeOpen == 1 || !gCubeShowingRestart) return;
+  const WindowsShown shown = whatTheWindowsShow();
   unloadEveryWindowBehindTheDialogs();
   gCubeShowingRestart(gLatestStoreNotice);
+  showAgain(shown);
 }
 
 int gSVStartsUnderWay = 0;
@@ -135,6 +178,11 @@ void remakeWindowsAskedDuringOperation() {
   if (!gRemakeAfterOperation || LongOperation::running()) return;
   gRemakeAfterOperation = false;
   remakeWhereTheStoreRan();
+}
+
+void reopenWhenWindowsAreMadeAgain(int window, std::function<void()> (*keep)(Form& shown)) {
+  std::erase_if(gReopenedWindows, [window](const auto& row) { return row.first == window; });
+  gReopenedWindows.emplace_back(window, keep);
 }
 
 SVStartUnderWay::SVStartUnderWay() { ++gSVStartsUnderWay; }

@@ -6,6 +6,7 @@
 // restart run (the Select Cube SV started; see setRestartAfterErrorHook). The procedures that flag their own failures leave them in the error globals, and
 // their callers call m005ShowForm014 and m005ResetAfterError themselves.
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,12 @@ void remakeWindowsShowingCube(const std::string& notice);
 // Called when an operation of the Processing window has ended: the windows asked for by a store
 // within it are made now.
 void remakeWindowsAskedDuringOperation();
+// A window that its SV's start leaves closed and the user opens (W150 Defined Brush, which W60's
+// Create shows): where it is shown when the windows are made again after a store whose handler
+// goes on (remakeWindowsShowingCube), `keep` is handed the window before it goes and gives back
+// what fills and shows it again, once the SV has started, as a plain store leaves it open; it
+// then stands where it stood. Each window folder adds its own.
+void reopenWhenWindowsAreMadeAgain(int window, std::function<void()> (*keep)(Form& shown));
 // Held while an SV starts: the windows asked for by a store of the start are made once every
 // handler has ended, never within the start.
 struct SVStartUnderWay {

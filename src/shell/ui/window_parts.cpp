@@ -1,12 +1,14 @@
 #include "shell/ui/window_parts.h"
 
 #include <QFontMetrics>
+#include <QPointer>
 #include <algorithm>
 
 #include "platform/controls/caption_fit.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
 
@@ -125,10 +127,59 @@ void showWarning(Panel3D& bar, const std::string& text) {
   bar.setCaption(text);
 }
 
+namespace {
+// The bars that were given a notice, each with the notice: one that still reads so is what its
+// window says. A bar whose widget went (its window was unloaded) is dropped at the next notice.
+struct NoticeGiven {
+  QPointer<QWidget> face;
+  Panel3D* bar = nullptr;
+  std::string text;
+};
+std::vector<NoticeGiven> gNoticesGiven;
+
+Form* loadedWindowHolding(const QWidget* face) {
+  for (Form* f : FormRegistry::loaded())
+    if (f->Number() >= 0 && f->isLoaded() && f->client() && f->client()->isAncestorOf(face)) return f;
+  return nullptr;
+}
+
+// The panel of `window` named `name` (`index` in a control array), none where it has no such one.
+Panel3D* barOf(const Form& window, const std::string& name, int index) {
+  for (QWidget* w : window.client()->findChildren<QWidget*>())
+    if (Panel3D* bar = panel3DOfWidget(w); bar && bar->Name == name && bar->Index == index) return bar;
+  return nullptr;
+}
+}  // namespace
+
 void showNotice(Panel3D& bar, const std::string& text) {
   bar.setBackColor(gNoticeBackColour);
   bar.setForeColor(gNoticeForeColour);
   bar.setCaption(text);
+  std::erase_if(gNoticesGiven, [&](const NoticeGiven& n) { return !n.face || n.bar == &bar; });
+  gNoticesGiven.push_back({bar.widget(), &bar, text});
+}
+
+std::vector<ShownNotice> noticesShown() {
+  std::vector<ShownNotice> shown;
+  for (const NoticeGiven& n : gNoticesGiven) {
+    if (!n.face || n.bar->Caption() != n.text || n.text.empty()) continue;
+    const Form* window = loadedWindowHolding(n.face);
+    if (!window || n.bar->Name.empty()) continue;
+    shown.push_back({window->Number(), n.bar->Name, n.bar->Index, n.text, n.bar->BackColor(), n.bar->ForeColor()});
+  }
+  return shown;
+}
+
+void showNoticesAgain(const std::vector<ShownNotice>& notices) {
+  for (const ShownNotice& n : notices) {
+    Form* window = FormRegistry::find(n.window);
+    if (!window || !window->isLoaded()) continue;
+    Panel3D* bar = barOf(*window, n.bar, n.index);
+    if (!bar) continue;
+    showNotice(*bar, n.text);
+    bar->setBackColor(n.backColour);
+    bar->setForeColor(n.foreColour);
+  }
 }
 
 SizeMargins sizeMargins(const Form& window, int bandWidth, int bandHeight) {

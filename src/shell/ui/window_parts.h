@@ -3,6 +3,7 @@
 // message bar says, and its rectangle kept in a slot of the control record so that it opens where
 // the user left it.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,22 @@ void showNamesCaption(Panel3D& bar, const std::vector<CaptionPiece>& pieces);
 void showWarning(Panel3D& bar, const std::string& text);
 // A confirmation of what was done, in the notice colours.
 void showNotice(Panel3D& bar, const std::string& text);
+
+// A notice a window shows now, by its window and bar: what the window says it did ("Brush Subset
+// XY-5 has been created"). The windows made again from the cube after a store that took in
+// another program's change show them again, as the windows a plain store leaves standing do.
+struct ShownNotice {
+  int window = 0;
+  std::string bar;  // the bar's Name
+  int index = -1;   // its Index in a control array
+  std::string text;
+  int32_t backColour = 0;
+  int32_t foreColour = 0;
+};
+// The bars of loaded windows whose last text was a notice and still reads so.
+std::vector<ShownNotice> noticesShown();
+// Each notice on its bar of the window loaded now, where that window has such a bar.
+void showNoticesAgain(const std::vector<ShownNotice>& notices);
 
 // What of a window's outer size, in twips, its stretching controls (a list, a notes box) never
 // get: the border (outer less inner size) plus the fixed band of controls around them.

@@ -31,6 +31,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "subsets/subset_storage.h"
 #include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "shell/ui/form053_please_confirm_delete.h"
@@ -357,10 +358,10 @@ void Form104::SubsetButton_Click() {
     confirm.ShowModal();
     if (gConfirmResult == 2) return;
     SubsetButton->setEnabled(false);
-    const std::string label = m014AppendRangeSubset();
+    m014AppendRangeSubset();
     saveWholeCube();
     m031InitForm159();
-    showNotice(*MessageBar, " Subset \"" + label + "\" added to Cube.");
+    showNotice(*MessageBar, " Subset \"" + subsetAddedAndStoredLabel() + "\" added to Cube.");
   });
 }
 
