@@ -205,6 +205,7 @@ struct ColumnPlan {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
   NumberMarks marks;  // of a Numeric column's numbers
+  NumberMarks unquotedMarks;  // those of its numbers once Remove Quotes drops their quotes: a note's reason
   std::string missingMark;  // of a Numeric column: its texts so are missing numbers ("?")
   // A measure's plain decimals on the lines after the sample are noted for the reading as they
   // are read (noteLaterPlainDecimal), and its other texts with them.
@@ -448,7 +449,7 @@ void releaseWork() { gWork.reset(); }
 // A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`:
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
 void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text, const LinePlan& plan,
-                      NumberMarks marks) {
+                      const ColumnPlan& read) {
   if (isMissingNumberText(text)) return countValue(notes.values.missingTexts, column, line, text);
   if (isInfinityText(text)) return countValue(notes.values.infinities, column, line, text);
   std::vector<ImportReadNotes::InvalidValues>& invalid = notes.invalid;
@@ -456,7 +457,7 @@ void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std:
   if (it == invalid.end()) {
     // Why the first is none, where its text tells: quotes, or the marks of another column.
     it = invalid.insert(invalid.end(),
-                        {column, 0, line, 0, std::string(text), noNumberReason(text, marks, plan.decimalCommas)});
+                        {column, 0, line, 0, std::string(text), noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks)});
   }
   // A field read both as a dimension and as a measure is one value: count it once.
   if (it->lastLine == line) return;
@@ -551,7 +552,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         countValue(notes.values.missingMarks, m.column, line, t);
       } else if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
-        noteInvalidValue(notes, m.column, line, t, plan, m.marks);
+        noteInvalidValue(notes, m.column, line, t, plan, m);
       } else {
         // Below the least normal single a number keeps fewer digits, or none.
         if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
@@ -609,7 +610,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           countValue(notes.values.missingMarks, d.column, line, t);
         } else if (isMissingNumberText(t) || isInfinityText(t) || (parsed && *parsed == double(kInvalidValue))) {
           number = -1;
-          noteInvalidValue(notes, d.column, line, t, plan, d.marks);
+          noteInvalidValue(notes, d.column, line, t, plan, d);
         } else {
           // A code among numbers ("c168" beside "117" and "1008") is a value of the dimension
           // as written, as a Character column keeps it; a measure of the column counts it
@@ -1652,6 +1653,7 @@ void m006InitCreateCube() {
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
     if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
+    if (dim.type == kNumericType) dim.unquotedMarks = variableUnquotedMarks(dim.column);
     if (dim.type == kNumericType) dim.missingMark = variableMissingMark(dim.column);
     plan.textDimensions = plan.textDimensions || dim.type == kCharacterType;
     if (dim.type == kCharacterType) {
@@ -1664,6 +1666,7 @@ void m006InitCreateCube() {
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
     if (meas.type == kNumericType) meas.marks = variableNumberMarks(meas.column);
+    if (meas.type == kNumericType) meas.unquotedMarks = variableUnquotedMarks(meas.column);
     if (meas.type == kNumericType) meas.missingMark = variableMissingMark(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.

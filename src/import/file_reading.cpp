@@ -197,6 +197,7 @@ struct ColumnEvidence {
   // ticking Remove Quotes would read every one of them.
   int32_t quotedNumbers[kReadingWays] = {0, 0, 0, 0, 0};
   int32_t quotedAny = 0;
+  int32_t quotedBlankWholes = 0;  // of them, grouped by blanks without a decimal comma ("1 234")
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
@@ -460,9 +461,10 @@ void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
 // A number in double quotes: the ways its text without them reads.
 void noteQuotedNumber(ColumnEvidence& e, std::string_view t) {
   const std::string_view inner = trimBlanks(t.substr(1, t.size() - 2));
-  const uint8_t reads = isInfinityText(inner) ? kReadsEveryWay : numberShape(inner).reads;
+  const NumberShape shape = isInfinityText(inner) ? NumberShape{kReadsEveryWay} : numberShape(inner);
   for (int k = 0; k < kReadingWays; ++k)
-    if (reads & (1 << k)) ++e.quotedNumbers[k];
+    if (shape.reads & (1 << k)) ++e.quotedNumbers[k];
+  if (shape.blanks && !shape.comma) ++e.quotedBlankWholes;
   ++e.quotedAny;
 }
 
@@ -712,6 +714,16 @@ SidesOfColumn sidesOfColumn(const ColumnEvidence& e, bool commasAllowed) {
   return sides;
 }
 
+// The column's numbers with those it writes in double quotes (while Remove Quotes keeps them),
+// as if their quotes were gone.
+ColumnEvidence numbersWithQuoted(const ColumnEvidence& e) {
+  ColumnEvidence unquoted;
+  for (int k = 0; k < kReadingWays; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
+  unquoted.blankWholes = e.blankWholes + e.quotedBlankWholes;
+  unquoted.texts = e.texts;
+  return unquoted;
+}
+
 // The way a column's numbers are read: the one that reads most of them, so that one number
 // written otherwise (a "1.5" among decimal commas) is no number of its column and changes
 // nothing else; where ways read as many, the file's (its decimal mark `fileDecimal`) first, and
@@ -736,18 +748,23 @@ int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecima
   return best;
 }
 
-// Whether ticking Remove Quotes reads every number the column writes in quotes: the way that
-// would read most of its numbers, quoted and not, reads them all.
-bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
-  ColumnEvidence unquoted;
-  for (int k = 0; k < kReadingWays; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
+// The way a column's numbers would be read once Remove Quotes drops their quotes: the one that
+// reads most of them, quoted and not.
+int unquotedReadingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
+  ColumnEvidence unquoted = numbersWithQuoted(e);
   unquoted.commaTexts = 1;  // a mark is written: the ways are weighed
   // Without their quotes, the column's numbers may prove the file's decimal mark themselves
   // ("1 234,50" as a French save split by "," quotes it).
   const SidesOfColumn sides = sidesOfColumn(unquoted, commasAllowed);
   const char decimal = sides.comma > sides.point ? ',' : sides.point > sides.comma ? '.' : fileDecimal;
   bool byFile = false;
-  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, decimal, byFile)] == e.quotedAny;
+  return readingOfColumn(unquoted, commasAllowed, decimal, byFile);
+}
+
+// Whether ticking Remove Quotes reads every number the column writes in quotes: the way that
+// would read most of its numbers, quoted and not, reads them all.
+bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
+  return e.quotedNumbers[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] == e.quotedAny;
 }
 
 // `marks`: the texts of the column's missing mark, which count neither way.
@@ -848,6 +865,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.unreadTexts += later.unreadTexts;
   for (int k = 0; k < kReadingWays; ++k) to.quotedNumbers[k] += later.quotedNumbers[k];
   to.quotedAny += later.quotedAny;
+  to.quotedBlankWholes += later.quotedBlankWholes;
   to.quotedTexts += later.quotedTexts;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
@@ -1464,14 +1482,17 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
   // The file's marks are decided once: by the columns of numbers that prove them, where they all
   // prove the same; otherwise by the delimiter, a ";" file writing decimal commas and grouping by
   // points, as the spreadsheets that save so do. A column departs from them only where its own
-  // numbers read more another way.
+  // numbers read more another way. Numbers in double quotes prove them too, though Remove Quotes
+  // keeps the quotes: a spreadsheet split by "," quotes its decimal commas ("39,1") and leaves
+  // its grouped whole numbers bare (3.750), which only the quoted ones tell from 3.75.
   const bool commasAllowed = delimiterAllowsDecimalCommas(delimiterChoice);
   // A column's missing mark: one mark of punctuation written more than once, and no other.
   const auto markCount = [](const ColumnEvidence& e) { return e.marks >= 2 && e.otherMarks == 0 ? e.marks : 0; };
   bool pointProof = false;
   bool commaProof = false;
   for (const ColumnEvidence& e : evidence) {
-    const SidesOfColumn sides = sidesOfColumn(e, commasAllowed);
+    const SidesOfColumn sides =
+        e.quotedAny > 0 ? sidesOfColumn(numbersWithQuoted(e), commasAllowed) : sidesOfColumn(e, commasAllowed);
     // No column of numbers (infinities and a missing mark set aside).
     if (std::max(sides.point, sides.comma) * 2 <= e.texts - e.infinities - markCount(e)) continue;
     pointProof = pointProof || sides.point > sides.comma;
@@ -1488,6 +1509,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     ColumnReading& c = reading.columns[k];
     const int way = readingOfColumn(e, commasAllowed, fileDecimal, c.marksByFile);
     c.marks = kMarksOfReading[way];
+    c.unquotedMarks = e.quotedAny > 0 ? kMarksOfReading[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] : c.marks;
     // Marks other than the plain point are said, and so are marks the file decided.
     if (c.marks != NumberMarks{} || c.marksByFile) {
       // The first text whose mark the marks read otherwise than the plain point: a comma where
@@ -1717,7 +1739,8 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
   for (size_t k = 0; k < a.columns.size(); ++k) {
     const ColumnReading& x = a.columns[k];
     const ColumnReading& y = b.columns[k];
-    if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder || x.missingMark != y.missingMark)
+    if (x.type != y.type || x.marks != y.marks || x.unquotedMarks != y.unquotedMarks || x.dateOrder != y.dateOrder ||
+        x.missingMark != y.missingMark)
       return false;
   }
   return a.noNames == b.noNames && a.backslashQuotes.escape() == b.backslashQuotes.escape();
