@@ -1598,6 +1598,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
                                             commasAllowed);
     if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)
       c.unreadNumbers->removeQuotesReads = removeQuotesReadsEvery(e, commasAllowed, fileDecimal);
+    // A first text in another notation beside numbers in quotes (an account's "(614.499,09)" over
+    // "306,29" and "0,31"): those are what Remove Quotes reads.
+    else if (c.unreadNumbers && !c.unreadNumbers->date && e.quotedAny * 2 > e.texts &&
+             removeQuotesReadsEvery(e, commasAllowed, fileDecimal))
+      c.unreadNumbers->quotedBeside = true;
     // A few date-like texts among names or codes are not a column of dates.
     c.unreadDates.reset();
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)

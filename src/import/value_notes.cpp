@@ -480,6 +480,8 @@ std::string unreadNumbersReason(const UnreadNumberText& unread) {
   else if (unread.notations & kQuotedNotation)
     reason += "; its numbers in quotes write their marks in more than one way, so that Remove Quotes would not "
               "read them all";
+  else if (unread.quotedBeside)
+    reason += "; tick Remove Quotes (--remove-quotes) to read its other numbers, which are in double quotes";
   return reason;
 }
 

@@ -71,6 +71,9 @@ struct UnreadNumberText {
   // With kQuotedNotation: Remove Quotes reads every number of the column in quotes, their marks
   // being of one kind with the column's other numbers; false where some would stay no number.
   bool removeQuotesReads = true;
+  // Not itself a number in quotes ("(1.234,50)", in quotes or not), beside numbers of the column
+  // in double quotes that Remove Quotes reads: the advice is given for those.
+  bool quotedBeside = false;
 };
 // The notations of a text (blanks aside) that means a number or a date but is not read as one,
 // and whether it means a date: nothing for any other text, and for a number read as it stands.
