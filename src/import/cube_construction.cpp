@@ -1217,8 +1217,14 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
-  return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") + ", " +
-         textInQuotes(quotes.field) + "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
+  std::string text = "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") +
+                     ", " + textInQuotes(quotes.field) + "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
+  // R writes a text that ends in a backslash as it stands ("end\"): its \" ends the field.
+  if (quotes.backslashEndLine > 0)
+    text += ", but one that a delimiter or the line's end follows where the field read on would not close there: it "
+            "ends the field, a text ending in a backslash, as R writes one (first: line " +
+            vbFormat(quotes.backslashEndLine, "#,###,###,##0") + ", " + textInQuotes(quotes.backslashEndField) + ")";
+  return text;
 }
 
 MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {

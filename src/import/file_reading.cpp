@@ -1055,10 +1055,13 @@ size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape es
   size_t fields = 1;
   bool quoted = false;
   size_t opened = 0;
+  BackslashQuoteLook look;
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '"') {
-      if (quoted && escape == QuoteEscape::Backslash && line[i - 1] == '\\' && i - 1 > opened) continue;
+      if (quoted && escape == QuoteEscape::Backslash && line[i - 1] == '\\' && i - 1 > opened &&
+          backslashQuoteAt(line, i, delimiter, look) == BackslashQuote::Quote)
+        continue;
       quoted = !quoted;
       opened = i;
     } else if (c == delimiter && !quoted) {
@@ -1175,6 +1178,14 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
 }  // namespace
 
 namespace {
+// The fields that show a file writes \" as a quote, in the program's text, as the notes show the
+// file's texts.
+BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
+  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
+  if (!isAscii(found.backslashEndField)) found.backslashEndField = textOfFileLine(found.backslashEndField, encoding);
+  return found;
+}
+
 // Whether the file's quoted fields write a quote as \", from its first lines as the sample reads
 // them: up to its count of lines, a longer line than it holds passed over (the sample keeps it
 // empty), a line 1 "sep=" left out. A file that cannot be read writes none. The lines are split
@@ -1205,17 +1216,9 @@ BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, F
   int32_t first = 1;
   if (!lines.empty() && delimiterNamedByLine(lines.front()) >= 0) lines.erase(lines.begin()), first = 2;
   const std::vector<std::string_view> views(lines.begin(), lines.end());
-  BackslashQuotes found = backslashQuotesOfLines(views, first, delimiter);
-  // The field as the notes show the file's texts, in the program's text.
-  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
-  return found;
+  return backslashQuotesAsText(backslashQuotesOfLines(views, first, delimiter), encoding);
 }
 
-// The field that shows a file writes \" as a quote, in the program's text.
-BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
-  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
-  return found;
-}
 
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
 // the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).

@@ -591,6 +591,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
     r = stop;
   };
   bool open = false;
+  BackslashQuoteLook look;
   for (;;) {
     const size_t start = w;
     size_t s = r;
@@ -609,8 +610,11 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
           open = true;
           break;
         }
-        // \" is a quote where the file writes it so: its backslash, just moved, becomes the quote.
-        if (escape == QuoteEscape::Backslash && w > inside && data[w - 1] == '\\') {
+        // \" is a quote where the file writes it so: its backslash, just moved, becomes the quote;
+        // but for one that ends a text written with a backslash last ("end\"). The bytes from r on
+        // are still the line's own.
+        if (escape == QuoteEscape::Backslash && w > inside && data[w - 1] == '\\' &&
+            backslashQuoteAt(std::string_view(data, n), r, delimiter, look) == BackslashQuote::Quote) {
           data[w - 1] = '"';
           ++r;
           continue;
@@ -644,6 +648,38 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
   return open;
 }
 
+BackslashQuote backslashQuoteAt(std::string_view line, size_t quote, char delimiter, BackslashQuoteLook& look) {
+  // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  const size_t n = line.size();
+  size_t after = quote + 1;
+  while (after < n && blank(line[after])) ++after;
+  if (after == n) return BackslashQuote::AtLineEnd;
+  if (line[after] != delimiter) return BackslashQuote::Quote;
+  // The field read on, every \" in it a quote and "" one too, to its next lone quote.
+  if (look.from == std::string_view::npos || quote <= look.from || quote >= look.lone) {
+    look = {quote, std::string_view::npos, false};
+    for (size_t i = quote + 1;;) {
+      const size_t q = line.find('"', i);
+      if (q == std::string_view::npos) break;
+      if (line[q - 1] == '\\') {
+        i = q + 1;
+        continue;
+      }
+      if (q + 1 < n && line[q + 1] == '"') {
+        i = q + 2;
+        continue;
+      }
+      size_t b = q + 1;
+      while (b < n && blank(line[b])) ++b;
+      look.lone = q;
+      look.closes = b == n || line[b] == delimiter;
+      break;
+    }
+  }
+  return look.closes ? BackslashQuote::Quote : BackslashQuote::EndsField;
+}
+
 QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field) {
   const char* const data = line.data();
   const size_t n = line.size();
@@ -651,6 +687,7 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
   bool spanning = inside;
   size_t i = 0;
+  BackslashQuoteLook look;
   for (;;) {
     if (!inside) {
       size_t s = i;
@@ -663,7 +700,10 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
         const void* quote = std::memchr(data + i, '"', n - i);
         if (!quote) return {true, field, false};
         i = size_t(static_cast<const char*>(quote) - data) + 1;
-        if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\') continue;
+        // A \" that the line's end follows is a quote here: the record may go on over the next line.
+        if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\' &&
+            backslashQuoteAt(line, i - 1, delimiter, look) != BackslashQuote::EndsField)
+          continue;
         if (i < n && data[i] == '"') {
           ++i;
           continue;
@@ -705,12 +745,21 @@ RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimite
 namespace {
 // Where the quoted field that opens at `open` of `line` closes when read by `escape`: the byte
 // after its closing quote; npos where the line ends inside it.
-size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape) {
+// `endsWithBackslash`, where given, is set where a \" that a delimiter follows ends it (BackslashQuote).
+size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape, char delimiter,
+                        bool* endsWithBackslash = nullptr) {
+  BackslashQuoteLook look;
   for (size_t i = open + 1;;) {
     const size_t quote = line.find('"', i);
     if (quote == std::string_view::npos) return quote;
     i = quote + 1;
-    if (escape == QuoteEscape::Backslash && line[quote - 1] == '\\' && quote - 1 > open) continue;
+    if (escape == QuoteEscape::Backslash && line[quote - 1] == '\\' && quote - 1 > open) {
+      const BackslashQuote at = backslashQuoteAt(line, quote, delimiter, look);
+      if (at == BackslashQuote::Quote) continue;
+      // One the line's end follows may yet be a quote of a text over lines: no example of it.
+      if (endsWithBackslash && at == BackslashQuote::EndsField) *endsWithBackslash = true;
+      return i;
+    }
     if (i < line.size() && line[i] == '"') {
       ++i;
       continue;
@@ -735,8 +784,9 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
     while (s < line.size() && blank(line[s])) ++s;
     size_t next = s;
     if (s < line.size() && line[s] == '"') {
-      const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled);
-      const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash);
+      const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled, delimiter);
+      bool backslashEnd = false;
+      const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash, delimiter, &backslashEnd);
       const bool doubledStray = doubled != std::string_view::npos && !closesCleanly(doubled);
       const bool escapedStray = escaped != std::string_view::npos && !closesCleanly(escaped);
       // The field read whole one way and closed before other text the other.
@@ -746,7 +796,12 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
       }
       if (doubledStray && !escapedStray && (first.line == 0 || number < first.line)) {
         const size_t end = escaped == std::string_view::npos ? line.size() : escaped;
-        first = {number, std::string(line.substr(s, end - s))};
+        first.line = number;
+        first.field.assign(line.substr(s, end - s));
+      }
+      if (backslashEnd && (first.backslashEndLine == 0 || number < first.backslashEndLine)) {
+        first.backslashEndLine = number;
+        first.backslashEndField.assign(line.substr(s, escaped - s));
       }
       next = doubledStray ? escaped : doubled;
       if (next == std::string_view::npos) break;
@@ -758,7 +813,10 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
 }
 
 void BackslashQuotesEvidence::add(const BackslashQuotesEvidence& other) {
-  if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line)) first = other.first;
+  if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line))
+    first.line = other.first.line, first.field = other.first.field;
+  if (other.first.backslashEndLine > 0 && (first.backslashEndLine == 0 || other.first.backslashEndLine < first.backslashEndLine))
+    first.backslashEndLine = other.first.backslashEndLine, first.backslashEndField = other.first.backslashEndField;
   if (other.otherWayLine > 0 && (otherWayLine == 0 || other.otherWayLine < otherWayLine)) otherWayLine = other.otherWayLine;
 }
 
@@ -777,7 +835,7 @@ void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape
     size_t next = s;
     bool closed = false;
     if (s < line.size() && line[s] == '"') {
-      next = afterQuotedField(line, s, escape);
+      next = afterQuotedField(line, s, escape, delimiter);
       if (next == std::string_view::npos) return;
       closed = true;
     }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "import/text_bytes.h"
@@ -18,6 +19,23 @@
 // then one double quote character too. R writes no backslash before a backslash, so "\" is
 // always a quote there. A file is read one way throughout (backslashQuotesOfLines).
 enum class QuoteEscape : uint8_t { Doubled, Backslash };
+// R writes a text that ends in a backslash as it stands, so that "end\" ends with \" too: in a
+// field read with \" as a quote, a \" that a delimiter follows (blanks aside) ends its field where
+// the field read on would not close before a delimiter or the line's end on its line (its next
+// lone quote is followed by other text, or there is none), as in "end\","x" or "end\",3; where it
+// would ("a\",b", R's text a",b), it is a quote. One that the line's end follows ends the field
+// of a record read alone; a record whose quoted text goes on over the next line reads it as a
+// quote (recordSpan).
+enum class BackslashQuote : uint8_t { Quote, EndsField, AtLineEnd };
+// What was found looking on from a \" of a line, kept for the next \" of it: every \" before the
+// lone quote found shares the answer, so that a line of many is looked through once.
+struct BackslashQuoteLook {
+  size_t from = std::string_view::npos;  // the quote of the \" looked on from; npos: none yet
+  size_t lone = std::string_view::npos;  // the lone quote after it; npos: none on the line
+  bool closes = false;                   // a delimiter or the line's end follows it, blanks aside
+};
+// The \" whose quote is at `quote` of `line`, in a quoted field read with \" as a quote.
+BackslashQuote backslashQuoteAt(std::string_view line, size_t quote, char delimiter, BackslashQuoteLook& look);
 
 constexpr int16_t kMaxSampleLines = 1001;       // the header line and 1000 data lines
 constexpr int32_t kMaxSampleLineLength = 24000;  // characters; a longer data line is kept empty
@@ -183,8 +201,14 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
 // quote either way. `line` is 0 where \" is no quote; else the first field that shows it is, as
 // the file writes it, and its line.
 struct BackslashQuotes {
+  BackslashQuotes() = default;
+  BackslashQuotes(int32_t atLine, std::string asWritten) : line(atLine), field(std::move(asWritten)) {}
   int32_t line = 0;
   std::string field;
+  // The first field, as the file writes it, and its line, that a \" a delimiter follows ends, as R
+  // writes a text ending in a backslash ("end\", BackslashQuote); 0 for none.
+  int32_t backslashEndLine = 0;
+  std::string backslashEndField;
   QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
   bool operator==(const BackslashQuotes&) const = default;
 };
@@ -197,7 +221,7 @@ struct BackslashQuotesEvidence {
   // File line `number`, its line end and a byte-order mark taken off.
   void noteLine(std::string_view line, int32_t number, char delimiter);
   void add(const BackslashQuotesEvidence& other);
-  BackslashQuotes decision() const { return otherWayLine > 0 ? BackslashQuotes{} : first; }
+  BackslashQuotes decision() const { return otherWayLine > 0 || first.line == 0 ? BackslashQuotes{} : first; }
 };
 // The decision of `lines`, the first being file line `firstLine`.
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter);
