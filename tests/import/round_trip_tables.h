@@ -91,8 +91,17 @@ enum class ColumnKind : uint8_t {
   // Three whole numbers after the key that count up on every row, from 0, 1, 2 on the first
   // (s0,0,1,2 over s1,1,2,3): a file without a header line whose records rise as line 1 does.
   RisingRows,
+  // Whole numbers of 1,000 to 9,999 (a body mass, an engine's speed, a year): grouped by a
+  // writer that groups, each of one group alone, which no value's marks tell from a decimal.
+  GroupedThousands,
+  // Whole numbers with a half here and there (26, 30, 26.5), as an age or a length is measured:
+  // a column of decimals that mostly write no mark.
+  FewHalves,
+  // 300 labels with quotes inside them (be"ta, say "hi", then), and texts that end in a
+  // backslash (end\), the first early in the key column, as R's write.table writes them ("end\").
+  BackslashEnds,
 };
-constexpr int kColumnKindCount = 36;
+constexpr int kColumnKindCount = 39;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -172,6 +181,9 @@ struct TableWriter {
   bool commentMarkBeforeNames = false;
   // It writes the table without its key column: pandas' frame of two unnamed columns.
   bool withoutKey = false;
+  // A field that holds a comma is quoted whatever the delimiter: Gnumeric's ";" save quotes its
+  // decimal commas ("26,5").
+  bool quotesCommas = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }
