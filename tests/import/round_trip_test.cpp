@@ -357,9 +357,12 @@ protected:
         // A note naming the column is enough.
         // An empty field in quotes is missing in every column, said or not.
         // A Western name, which a cube holds whole in either encoding, must come back as written.
+        // So must every label of a table of quotes and backslashes in texts, as R escapes them.
         bool excusable = cell.meaning == CellMeaning::Number ? !strictNumber
                          : cell.meaning == CellMeaning::Date ? !strictDate
-                                                             : !emptyInQuotes && table.kinds[c] != ColumnKind::WesternTexts;
+                                                             : !emptyInQuotes && table.kinds[c] != ColumnKind::WesternTexts &&
+                                                                   !std::count(table.kinds.begin(), table.kinds.end(),
+                                                                               ColumnKind::BackslashEnds);
         if (type == kNumericType && m > 0) {
           const float value = gCube.MeasureValues(record, m);
           read = floatText(value);
