@@ -677,6 +677,9 @@ BackslashQuote backslashQuoteAt(std::string_view line, size_t quote, char delimi
       break;
     }
   }
+  // With no lone quote on the rest of the line, the field may yet go on over the next line, as a
+  // quote before the line's end may.
+  if (look.lone == std::string_view::npos) return BackslashQuote::AtLineEnd;
   return look.closes ? BackslashQuote::Quote : BackslashQuote::EndsField;
 }
 
@@ -745,9 +748,9 @@ RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimite
 namespace {
 // Where the quoted field that opens at `open` of `line` closes when read by `escape`: the byte
 // after its closing quote; npos where the line ends inside it.
-// `endsWithBackslash`, where given, is set where a \" that a delimiter follows ends it (BackslashQuote).
+// `endedBy`, where given, is set where a \" ends it, to how (BackslashQuote).
 size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape, char delimiter,
-                        bool* endsWithBackslash = nullptr) {
+                        BackslashQuote* endedBy = nullptr) {
   BackslashQuoteLook look;
   for (size_t i = open + 1;;) {
     const size_t quote = line.find('"', i);
@@ -756,8 +759,7 @@ size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape, 
     if (escape == QuoteEscape::Backslash && line[quote - 1] == '\\' && quote - 1 > open) {
       const BackslashQuote at = backslashQuoteAt(line, quote, delimiter, look);
       if (at == BackslashQuote::Quote) continue;
-      // One the line's end follows may yet be a quote of a text over lines: no example of it.
-      if (endsWithBackslash && at == BackslashQuote::EndsField) *endsWithBackslash = true;
+      if (endedBy) *endedBy = at;
       return i;
     }
     if (i < line.size() && line[i] == '"') {
@@ -785,8 +787,8 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
     size_t next = s;
     if (s < line.size() && line[s] == '"') {
       const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled, delimiter);
-      bool backslashEnd = false;
-      const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash, delimiter, &backslashEnd);
+      BackslashQuote endedBy = BackslashQuote::Quote;
+      const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash, delimiter, &endedBy);
       const bool doubledStray = doubled != std::string_view::npos && !closesCleanly(doubled);
       const bool escapedStray = escaped != std::string_view::npos && !closesCleanly(escaped);
       // The field read whole one way and closed before other text the other.
@@ -795,11 +797,13 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
         return;
       }
       if (doubledStray && !escapedStray && (first.line == 0 || number < first.line)) {
-        const size_t end = escaped == std::string_view::npos ? line.size() : escaped;
+        // A field that may go on over the next line is shown to the line's end.
+        const size_t end = escaped == std::string_view::npos || endedBy == BackslashQuote::AtLineEnd ? line.size() : escaped;
         first.line = number;
         first.field.assign(line.substr(s, end - s));
       }
-      if (backslashEnd && (first.backslashEndLine == 0 || number < first.backslashEndLine)) {
+      // One that may yet be a quote of a text over lines is no example.
+      if (endedBy == BackslashQuote::EndsField && (first.backslashEndLine == 0 || number < first.backslashEndLine)) {
         first.backslashEndLine = number;
         first.backslashEndField.assign(line.substr(s, escaped - s));
       }

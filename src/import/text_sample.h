@@ -21,11 +21,12 @@
 enum class QuoteEscape : uint8_t { Doubled, Backslash };
 // R writes a text that ends in a backslash as it stands, so that "end\" ends with \" too: in a
 // field read with \" as a quote, a \" that a delimiter follows (blanks aside) ends its field where
-// the field read on would not close before a delimiter or the line's end on its line (its next
-// lone quote is followed by other text, or there is none), as in "end\","x" or "end\",3; where it
-// would ("a\",b", R's text a",b), it is a quote. One that the line's end follows ends the field
-// of a record read alone; a record whose quoted text goes on over the next line reads it as a
-// quote (recordSpan).
+// the field read on would not close before a delimiter or the line's end on its line: its next
+// lone quote is followed by other text ("end\","x": EndsField), or there is none ("end\",3:
+// AtLineEnd). Where it would close so ("a\",b", R's text a",b), the \" is a quote. One that the
+// line's end follows, or that no lone quote follows on its line, ends the field of a record read
+// alone (AtLineEnd); a record whose quoted text goes on over the next line reads it as a quote
+// (recordSpan), as it reads R's "say \"hi\", then<LF>more".
 enum class BackslashQuote : uint8_t { Quote, EndsField, AtLineEnd };
 // What was found looking on from a \" of a line, kept for the next \" of it: every \" before the
 // lone quote found shares the answer, so that a line of many is looked through once.
