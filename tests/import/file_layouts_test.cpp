@@ -2771,6 +2771,13 @@ const FileBytesCase kFileBytesCases[] = {
      "\"Rain\",\"Note\"\n1,\"end\\\"\n2,\"be\\\"ta\"\n3,\"x\"\n"s,
      {R"x(dimension "Note": "end\" "be"ta" "x")x", "measure \"Rain\": 1..3"},
      {R"x(Quoted fields write a quote inside them as \" (first: line 3, "be\"ta"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+    // A \" before a comma of a text over two lines is a quote: the record goes on over the line.
+    {"RWriteTableQuoteBeforeACommaOfATextOverLines",
+     "\"Note\",\"Rain\"\n\"say \\\"hi\\\", then\nmore\",1\n\"end\\\",2\n\"x\",3\n"s,
+     {R"x(dimension "Note": "say "hi", then more" "end\" "x")x", "measure \"Rain\": 1..3"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 2, ""say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      "1 line break inside quoted fields was read as a blank (first: line 2, column 1), as a label keeps no line break: "
+      "such a field's record is one record, numbered by its first line"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {
