@@ -456,8 +456,8 @@ void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std:
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) {
     // Why the first is none, where its text tells: quotes, or the marks of another column.
-    it = invalid.insert(invalid.end(),
-                        {column, 0, line, 0, std::string(text), noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks)});
+    it = invalid.insert(invalid.end(), {column, 0, line, 0, std::string(text),
+                                        noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks)});
   }
   // A field read both as a dimension and as a measure is one value: count it once.
   if (it->lastLine == line) return;
@@ -1217,8 +1217,9 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
-  std::string text = "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") +
-                     ", " + textInQuotes(quotes.field) + "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
+  std::string text = "Quoted fields write a quote inside them as \\\" (first: line " +
+                     vbFormat(quotes.line, "#,###,###,##0") + ", " + textInQuotes(quotes.field) +
+                     "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
   // R writes a text that ends in a backslash as it stands ("end\"): its \" ends the field.
   if (quotes.backslashEndLine > 0)
     text += ", but one that a delimiter or the line's end follows where the field read on would not close there: it "

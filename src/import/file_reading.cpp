@@ -1219,7 +1219,6 @@ BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, F
   return backslashQuotesAsText(backslashQuotesOfLines(views, first, delimiter), encoding);
 }
 
-
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
 // the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).
 // The lines are split by `knownQuotes` where all the file's lines decided it before, else by what
@@ -1512,7 +1511,8 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     ColumnReading& c = reading.columns[k];
     const int way = readingOfColumn(e, commasAllowed, fileDecimal, c.marksByFile);
     c.marks = kMarksOfReading[way];
-    c.unquotedMarks = e.quotedAny > 0 ? kMarksOfReading[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] : c.marks;
+    c.unquotedMarks =
+        e.quotedAny > 0 ? kMarksOfReading[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] : c.marks;
     // Marks other than the plain point are said, and so are marks the file decided.
     if (c.marks != NumberMarks{} || c.marksByFile) {
       // The first text whose mark the marks read otherwise than the plain point: a comma where

@@ -703,7 +703,8 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
         const void* quote = std::memchr(data + i, '"', n - i);
         if (!quote) return {true, field, false};
         i = size_t(static_cast<const char*>(quote) - data) + 1;
-        // A \" that the line's end follows is a quote here: the record may go on over the next line.
+        // A \" that ends a field only where the record ends with its line (AtLineEnd) is a quote
+        // here: the record may go on over the next line, which recordSpan tells.
         if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\' &&
             backslashQuoteAt(line, i - 1, delimiter, look) != BackslashQuote::EndsField)
           continue;
@@ -798,7 +799,8 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
       }
       if (doubledStray && !escapedStray && (first.line == 0 || number < first.line)) {
         // A field that may go on over the next line is shown to the line's end.
-        const size_t end = escaped == std::string_view::npos || endedBy == BackslashQuote::AtLineEnd ? line.size() : escaped;
+        const size_t end =
+            escaped == std::string_view::npos || endedBy == BackslashQuote::AtLineEnd ? line.size() : escaped;
         first.line = number;
         first.field.assign(line.substr(s, end - s));
       }
@@ -819,7 +821,8 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
 void BackslashQuotesEvidence::add(const BackslashQuotesEvidence& other) {
   if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line))
     first.line = other.first.line, first.field = other.first.field;
-  if (other.first.backslashEndLine > 0 && (first.backslashEndLine == 0 || other.first.backslashEndLine < first.backslashEndLine))
+  if (other.first.backslashEndLine > 0 &&
+      (first.backslashEndLine == 0 || other.first.backslashEndLine < first.backslashEndLine))
     first.backslashEndLine = other.first.backslashEndLine, first.backslashEndField = other.first.backslashEndField;
   if (other.otherWayLine > 0 && (otherWayLine == 0 || other.otherWayLine < otherWayLine)) otherWayLine = other.otherWayLine;
 }

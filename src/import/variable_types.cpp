@@ -467,7 +467,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
       more.push_back(vbFormat(column.strays, "#,###,###,##0") + (column.strays == 1 ? " number" : " numbers") +
                      " of the column, the first " + textInQuotes(column.strayText) + " (line " +
                      vbFormat(column.strayLine, "#,###,###,##0") + "), " + (column.strays == 1 ? "is" : "are") +
-                     " stored as invalid" + noNumberReason(column.strayText, column.marks, commasAllowed, column.unquotedMarks));
+                     " stored as invalid" +
+                     noNumberReason(column.strayText, column.marks, commasAllowed, column.unquotedMarks));
     // A sample's text that is no number for a reason of its own, where the whole file's first
     // had none to give.
     for (const int16_t line : check.lines) {
