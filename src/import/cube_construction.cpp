@@ -735,6 +735,18 @@ void noteTextAfterQuotes(const LinePlan& plan, ImportReadNotes& notes, std::stri
   }
 }
 
+// The fields of a record that a \" ends, R's texts ending in a backslash: counted by column, with
+// the first as the file writes it.
+void noteBackslashEnds(const LinePlan& plan, ImportReadNotes& notes, std::string_view raw, int32_t number) {
+  std::vector<FieldAsWritten> fields;
+  fieldsEndedByBackslash(raw, plan.delimiter, fields);
+  for (const FieldAsWritten& f : fields) {
+    if (f.field >= size_t(plan.variables)) break;
+    const std::string text = isAscii(f.text) ? std::string(f.text) : textOfFileLine(f.text, plan.encoding);
+    countValue(notes.values.backslashEnds, int16_t(f.field + 1), number, text);
+  }
+}
+
 // A data line (file line `number`) converted as the next record of `c`: an empty line is no
 // record; the rest is split, its dates normalised and its fields converted.
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
@@ -758,11 +770,15 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
     bool afterQuote = false;
-    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote, &c.quotedFields) &&
+    bool backslashEnd = false;
+    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote, &c.quotedFields,
+                           &backslashEnd) &&
         notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
     if (afterQuote) [[unlikely]]
       noteTextAfterQuotes(plan, notes, raw, number);
+    if (backslashEnd) [[unlikely]]
+      noteBackslashEnds(plan, notes, raw, number);
   }
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
@@ -871,6 +887,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
+  addValueCounts(v.backslashEnds, l.backslashEnds);
   addValueCounts(v.bareNa, l.bareNa);
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
@@ -1217,15 +1234,8 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
-  std::string text = "Quoted fields write a quote inside them as \\\" (first: line " +
-                     vbFormat(quotes.line, "#,###,###,##0") + ", " + textInQuotes(quotes.field) +
-                     "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
-  // R writes a text that ends in a backslash as it stands ("end\"): its \" ends the field.
-  if (quotes.backslashEndLine > 0)
-    text += ", but one that a delimiter or the line's end follows where the field read on would not close there: it "
-            "ends the field, a text ending in a backslash, as R writes one (first: line " +
-            vbFormat(quotes.backslashEndLine, "#,###,###,##0") + ", " + textInQuotes(quotes.backslashEndField) + ")";
-  return text;
+  return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") + ", " +
+         textInQuotes(quotes.field) + "), as R's write.table does, and never as \"\": each \\\" was read as a quote";
 }
 
 MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {

@@ -1178,11 +1178,10 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
 }  // namespace
 
 namespace {
-// The fields that show a file writes \" as a quote, in the program's text, as the notes show the
+// The field that shows a file writes \" as a quote, in the program's text, as the notes show the
 // file's texts.
 BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
   if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
-  if (!isAscii(found.backslashEndField)) found.backslashEndField = textOfFileLine(found.backslashEndField, encoding);
   return found;
 }
 

@@ -560,7 +560,8 @@ bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vec
 }
 
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
-                        std::vector<std::string_view>& fields, bool* textAfterQuote, std::vector<uint8_t>* quoted) {
+                        std::vector<std::string_view>& fields, bool* textAfterQuote, std::vector<uint8_t>* quoted,
+                        bool* backslashEnd) {
   fields.clear();
   if (quoted) quoted->clear();
   if (line.empty()) return false;
@@ -613,11 +614,13 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
         // \" is a quote where the file writes it so: its backslash, just moved, becomes the quote;
         // but for one that ends a text written with a backslash last ("end\"). The bytes from r on
         // are still the line's own.
-        if (escape == QuoteEscape::Backslash && w > inside && data[w - 1] == '\\' &&
-            backslashQuoteAt(std::string_view(data, n), r, delimiter, look) == BackslashQuote::Quote) {
-          data[w - 1] = '"';
-          ++r;
-          continue;
+        if (escape == QuoteEscape::Backslash && w > inside && data[w - 1] == '\\') {
+          if (backslashQuoteAt(std::string_view(data, n), r, delimiter, look) == BackslashQuote::Quote) {
+            data[w - 1] = '"';
+            ++r;
+            continue;
+          }
+          if (backslashEnd) *backslashEnd = true;
         }
         if (r + 1 < n && data[r + 1] == '"') {
           data[w++] = '"';
@@ -801,13 +804,7 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
         // A field that may go on over the next line is shown to the line's end.
         const size_t end =
             escaped == std::string_view::npos || endedBy == BackslashQuote::AtLineEnd ? line.size() : escaped;
-        first.line = number;
-        first.field.assign(line.substr(s, end - s));
-      }
-      // One that may yet be a quote of a text over lines is no example.
-      if (endedBy == BackslashQuote::EndsField && (first.backslashEndLine == 0 || number < first.backslashEndLine)) {
-        first.backslashEndLine = number;
-        first.backslashEndField.assign(line.substr(s, escaped - s));
+        first = {number, std::string(line.substr(s, end - s))};
       }
       next = doubledStray ? escaped : doubled;
       if (next == std::string_view::npos) break;
@@ -819,11 +816,7 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
 }
 
 void BackslashQuotesEvidence::add(const BackslashQuotesEvidence& other) {
-  if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line))
-    first.line = other.first.line, first.field = other.first.field;
-  if (other.first.backslashEndLine > 0 &&
-      (first.backslashEndLine == 0 || other.first.backslashEndLine < first.backslashEndLine))
-    first.backslashEndLine = other.first.backslashEndLine, first.backslashEndField = other.first.backslashEndField;
+  if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line)) first = other.first;
   if (other.otherWayLine > 0 && (otherWayLine == 0 || other.otherWayLine < otherWayLine)) otherWayLine = other.otherWayLine;
 }
 
@@ -853,6 +846,25 @@ void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape
       while (k < end && blank(line[k])) ++k;
       if (k < end) out.push_back({field, line.substr(s, end - s)});
     }
+    if (cut == std::string_view::npos) return;
+    start = cut + 1;
+  }
+}
+
+void fieldsEndedByBackslash(std::string_view line, char delimiter, std::vector<FieldAsWritten>& out) {
+  out.clear();
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  for (size_t start = 0, field = 0;; ++field) {
+    size_t s = start;
+    while (s < line.size() && blank(line[s])) ++s;
+    size_t next = s;
+    if (s < line.size() && line[s] == '"') {
+      BackslashQuote endedBy = BackslashQuote::Quote;
+      next = afterQuotedField(line, s, QuoteEscape::Backslash, delimiter, &endedBy);
+      if (next == std::string_view::npos) return;
+      if (endedBy != BackslashQuote::Quote) out.push_back({field, line.substr(s, next - s)});
+    }
+    const size_t cut = line.find(delimiter, next);
     if (cut == std::string_view::npos) return;
     start = cut + 1;
   }

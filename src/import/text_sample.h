@@ -8,7 +8,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "import/text_bytes.h"
@@ -185,9 +184,11 @@ bool sampleDelimiterSplitsARecord();
 // (fieldsWithTextAfterQuote tells which). `quoted`, where given, gets one flag a field, 1 where the
 // field is written in double quotes: once the quotes go, R's quoted "NA" (a text) and its bare NA
 // (a missing one) are told apart by it alone.
+// `backslashEnd`, where given, is set when a \" ends a field, its backslash the text's last
+// character (BackslashQuote; fieldsEndedByBackslash tells which).
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
                         std::vector<std::string_view>& fields, bool* textAfterQuote = nullptr,
-                        std::vector<uint8_t>* quoted = nullptr);
+                        std::vector<uint8_t>* quoted = nullptr, bool* backslashEnd = nullptr);
 
 // Whether a file's quoted fields write a quote inside them as \" and never as "": decided once for
 // the file from all its lines (BackslashQuotesEvidence, gathered as the lines are read), each
@@ -202,14 +203,8 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
 // quote either way. `line` is 0 where \" is no quote; else the first field that shows it is, as
 // the file writes it, and its line.
 struct BackslashQuotes {
-  BackslashQuotes() = default;
-  BackslashQuotes(int32_t atLine, std::string asWritten) : line(atLine), field(std::move(asWritten)) {}
   int32_t line = 0;
   std::string field;
-  // The first field, as the file writes it, and its line, that a \" a delimiter follows ends, as R
-  // writes a text ending in a backslash ("end\", BackslashQuote); 0 for none.
-  int32_t backslashEndLine = 0;
-  std::string backslashEndField;
   QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
   bool operator==(const BackslashQuotes&) const = default;
 };
@@ -222,7 +217,7 @@ struct BackslashQuotesEvidence {
   // File line `number`, its line end and a byte-order mark taken off.
   void noteLine(std::string_view line, int32_t number, char delimiter);
   void add(const BackslashQuotesEvidence& other);
-  BackslashQuotes decision() const { return otherWayLine > 0 || first.line == 0 ? BackslashQuotes{} : first; }
+  BackslashQuotes decision() const { return otherWayLine > 0 ? BackslashQuotes{} : first; }
 };
 // The decision of `lines`, the first being file line `firstLine`.
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter);
@@ -242,6 +237,9 @@ struct FieldAsWritten {
   std::string_view text;
 };
 void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape escape, std::vector<FieldAsWritten>& out);
+// The fields of a record read with \" as a quote that a \" ends, R's texts ending in a backslash
+// ("end\"): the field (0-based) and the field as the record writes it, blanks cut.
+void fieldsEndedByBackslash(std::string_view line, char delimiter, std::vector<FieldAsWritten>& out);
 
 // ---- Records that span lines ------------------------------------------------------------
 

@@ -244,6 +244,9 @@ struct ValueNotes {
   // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in
   // a file that writes "" too): read on to the delimiter with that text, the first as written.
   std::vector<ValueCount> textAfterQuotes;
+  // Fields that a \" ends in a file that writes a quote so, R's texts ending in a backslash
+  // ("end\", BackslashQuote): read so, the first as written.
+  std::vector<ValueCount> backslashEnds;
   // Text dimensions' fields with blanks at their ends, by column (noted as read), and where that
   // made two written texts one label (decided once every field is numbered).
   std::vector<std::pair<int16_t, TrimmedTexts>> trimmedTexts;
