@@ -2766,18 +2766,22 @@ const FileBytesCase kFileBytesCases[] = {
     {"RWriteTableTextEndingInABackslash",
      "\"Town\",\"Note\",\"Rain\"\n\"end\\\",\"say \\\"hi\\\", then\",1\n\"be\\\"ta\",\"dir\\\",2\n\"B\",\"x\",3\n"s,
      {R"x(dimension "Town": "end\" "be"ta" "B")x", R"x(dimension "Note": "say "hi", then" "dir\" "x")x", "measure \"Rain\": 1..3"},
-     {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote, but one that a delimiter or the line's end follows where the field read on would not close there: it ends the field, a text ending in a backslash, as R writes one (first: line 2, "end\"))x"}},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      R"x(1 field of "Town" ends in a backslash, as R writes a text that does (first: line 2, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x",
+      R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 3, column 2, written "dir\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
     {"RWriteTableTextEndingInABackslashLast",
      "\"Rain\",\"Note\"\n1,\"end\\\"\n2,\"be\\\"ta\"\n3,\"x\"\n"s,
      {R"x(dimension "Note": "end\" "be"ta" "x")x", "measure \"Rain\": 1..3"},
-     {R"x(Quoted fields write a quote inside them as \" (first: line 3, "be\"ta"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 3, "be\"ta"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 2, column 2, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
     // A \" before a comma of a text over two lines is a quote: the record goes on over the line.
     {"RWriteTableQuoteBeforeACommaOfATextOverLines",
      "\"Note\",\"Rain\"\n\"say \\\"hi\\\", then\nmore\",1\n\"end\\\",2\n\"x\",3\n"s,
      {R"x(dimension "Note": "say "hi", then more" "end\" "x")x", "measure \"Rain\": 1..3"},
      {R"x(Quoted fields write a quote inside them as \" (first: line 2, ""say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote)x",
       "1 line break inside quoted fields was read as a blank (first: line 2, column 1), as a label keeps no line break: "
-      "such a field's record is one record, numbered by its first line"}},
+      "such a field's record is one record, numbered by its first line",
+      R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 4, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

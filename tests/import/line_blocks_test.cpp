@@ -352,7 +352,12 @@ TEST_F(LineBlocks, TextsEndingInABackslashReadAlikeWhateverTheBlocks) {
   setLineBlockBytes(kLineBlockBytes);
   const std::string one = everythingBuiltFrom(path, Road::MakeCube);
   const std::string notes = one.substr(one.size() > 1500 ? one.size() - 1500 : 0);
-  EXPECT_NE(one.find("(first: line 1,301, \"end\\\")"), std::string::npos) << notes;
+  EXPECT_NE(one.find("1 field of \"Note\" ends in a backslash, as R writes a text that does (first: line 1,301, column 1, "
+                     "written \"end\\\")"),
+            std::string::npos)
+      << notes;
+  EXPECT_NE(one.find("1 field of \"Group\" ends in a backslash"), std::string::npos) << notes;
+  EXPECT_NE(one.find("1 field of \"Value\" ends in a backslash"), std::string::npos) << notes;
   EXPECT_NE(one.find(" be\"ta "), std::string::npos) << notes;
   EXPECT_NE(one.find(" end\\\n"), std::string::npos) << notes;  // each dimension's last value, as met
   EXPECT_EQ(one.find("be\\ta"), std::string::npos) << notes;
