@@ -651,6 +651,11 @@ const SeedTable kSeedTables[] = {
     {"DoseSeriesIndex", ColumnKind::Negatives, true, 0},
     {"PercentilesTab", ColumnKind::Decimals, true, 0},
     {"PandasTwoNumberedColumnsIndex", ColumnKind::Decimals, true, 1},
+    // Calc's comma CSV with its decimal commas quoted and its thousands bare, Gnumeric's ";" save
+    // quoting its decimal commas among whole numbers, R's texts ending in a backslash.
+    {"CalcCommaCsvQuotesKept", ColumnKind::GroupedThousands, true, 1},
+    {"GnumericSemicolon", ColumnKind::FewHalves, true, 0},
+    {"RWriteTableEscapes", ColumnKind::BackslashEnds, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
