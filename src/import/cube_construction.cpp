@@ -206,6 +206,7 @@ struct ColumnPlan {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
   NumberMarks marks;  // of a Numeric column's numbers
+  NumberMarks unquotedMarks;  // those of its numbers once Remove Quotes drops their quotes: a note's reason
   std::string missingMark;  // of a Numeric column: its texts so are missing numbers ("?")
   // A measure's plain decimals on the lines after the sample are noted for the reading as they
   // are read (noteLaterPlainDecimal), and its other texts with them.
@@ -466,15 +467,15 @@ void releaseWork() { gWork.reset(); }
 // A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`:
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
 void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text, const LinePlan& plan,
-                      NumberMarks marks) {
+                      const ColumnPlan& read) {
   if (isMissingNumberText(text)) return countValue(notes.values.missingTexts, column, line, text);
   if (isInfinityText(text)) return countValue(notes.values.infinities, column, line, text);
   std::vector<ImportReadNotes::InvalidValues>& invalid = notes.invalid;
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) {
     // Why the first is none, where its text tells: quotes, or the marks of another column.
-    it = invalid.insert(invalid.end(),
-                        {column, 0, line, 0, std::string(text), noNumberReason(text, marks, plan.decimalCommas)});
+    it = invalid.insert(invalid.end(), {column, 0, line, 0, std::string(text),
+                                        noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks)});
   }
   // A field read both as a dimension and as a measure is one value: count it once.
   if (it->lastLine == line) return;
@@ -569,7 +570,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         countValue(notes.values.missingMarks, m.column, line, t);
       } else if (value == kInvalidValue) {
         // A Date field that is no date was emptied before: only Numeric fields get here.
-        noteInvalidValue(notes, m.column, line, t, plan, m.marks);
+        noteInvalidValue(notes, m.column, line, t, plan, m);
       } else {
         // Below the least normal single a number keeps fewer digits, or none.
         if (std::fabs(value) < std::numeric_limits<float>::min() && (value != 0 || writesANonZeroDigit(t)))
@@ -628,7 +629,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           countValue(notes.values.missingMarks, d.column, line, t);
         } else if (isMissingNumberText(t) || isInfinityText(t) || (parsed && *parsed == double(kInvalidValue))) {
           number = -1;
-          noteInvalidValue(notes, d.column, line, t, plan, d.marks);
+          noteInvalidValue(notes, d.column, line, t, plan, d);
         } else {
           // A code among numbers ("c168" beside "117" and "1008") is a value of the dimension
           // as written, as a Character column keeps it; a measure of the column counts it
@@ -753,6 +754,18 @@ void noteTextAfterQuotes(const LinePlan& plan, ImportReadNotes& notes, std::stri
   }
 }
 
+// The fields of a record that a \" ends, R's texts ending in a backslash: counted by column, with
+// the first as the file writes it.
+void noteBackslashEnds(const LinePlan& plan, ImportReadNotes& notes, std::string_view raw, int32_t number) {
+  std::vector<FieldAsWritten> fields;
+  fieldsEndedByBackslash(raw, plan.delimiter, fields);
+  for (const FieldAsWritten& f : fields) {
+    if (f.field >= size_t(plan.variables)) break;
+    const std::string text = isAscii(f.text) ? std::string(f.text) : textOfFileLine(f.text, plan.encoding);
+    countValue(notes.values.backslashEnds, int16_t(f.field + 1), number, text);
+  }
+}
+
 // A data line (file line `number`) converted as the next record of `c`: an empty line is no
 // record; the rest is split, its dates normalised and its fields converted.
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
@@ -776,11 +789,15 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       if (how.coded || how.notUtf8) noteDecoding(plan, notes, c.line, c.decoded, how, number);
     }
     bool afterQuote = false;
-    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote, &c.quotedFields) &&
+    bool backslashEnd = false;
+    if (splitDelimitedLine(*text, plan.delimiter, plan.removeQuotes, plan.escape, c.fields, &afterQuote, &c.quotedFields,
+                           &backslashEnd) &&
         notes.openQuoteLines++ == 0)
       notes.firstOpenQuoteLine = number;
     if (afterQuote) [[unlikely]]
       noteTextAfterQuotes(plan, notes, raw, number);
+    if (backslashEnd) [[unlikely]]
+      noteBackslashEnds(plan, notes, raw, number);
   }
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
@@ -889,6 +906,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
+  addValueCounts(v.backslashEnds, l.backslashEnds);
   addValueCounts(v.bareNa, l.bareNa);
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
@@ -1702,6 +1720,7 @@ void m006InitCreateCube() {
     dim.column = gImportDimensionColumns(d);
     dim.type = gImportDimensionDataTypes(d);
     if (dim.type == kNumericType) dim.marks = variableNumberMarks(dim.column);
+    if (dim.type == kNumericType) dim.unquotedMarks = variableUnquotedMarks(dim.column);
     if (dim.type == kNumericType) dim.missingMark = variableMissingMark(dim.column);
     plan.textDimensions = plan.textDimensions || dim.type == kCharacterType;
     if (dim.type == kCharacterType) {
@@ -1714,6 +1733,7 @@ void m006InitCreateCube() {
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
     if (meas.type == kNumericType) meas.marks = variableNumberMarks(meas.column);
+    if (meas.type == kNumericType) meas.unquotedMarks = variableUnquotedMarks(meas.column);
     if (meas.type == kNumericType) meas.missingMark = variableMissingMark(meas.column);
   }
   // A column is read when it is a dimension or a measure of the cube.

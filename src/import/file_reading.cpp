@@ -197,6 +197,7 @@ struct ColumnEvidence {
   // ticking Remove Quotes would read every one of them.
   int32_t quotedNumbers[kReadingWays] = {0, 0, 0, 0, 0};
   int32_t quotedAny = 0;
+  int32_t quotedBlankWholes = 0;  // of them, grouped by blanks without a decimal comma ("1 234")
   // Texts that look like dates (looksLikeDate), and the first of them no date read.
   int32_t dateLike = 0;
   FirstText firstUnreadDate;
@@ -460,9 +461,10 @@ void noteMark(ColumnEvidence& e, std::string_view t, int32_t line) {
 // A number in double quotes: the ways its text without them reads.
 void noteQuotedNumber(ColumnEvidence& e, std::string_view t) {
   const std::string_view inner = trimBlanks(t.substr(1, t.size() - 2));
-  const uint8_t reads = isInfinityText(inner) ? kReadsEveryWay : numberShape(inner).reads;
+  const NumberShape shape = isInfinityText(inner) ? NumberShape{kReadsEveryWay} : numberShape(inner);
   for (int k = 0; k < kReadingWays; ++k)
-    if (reads & (1 << k)) ++e.quotedNumbers[k];
+    if (shape.reads & (1 << k)) ++e.quotedNumbers[k];
+  if (shape.blanks && !shape.comma) ++e.quotedBlankWholes;
   ++e.quotedAny;
 }
 
@@ -712,6 +714,16 @@ SidesOfColumn sidesOfColumn(const ColumnEvidence& e, bool commasAllowed) {
   return sides;
 }
 
+// The column's numbers with those it writes in double quotes (while Remove Quotes keeps them),
+// as if their quotes were gone.
+ColumnEvidence numbersWithQuoted(const ColumnEvidence& e) {
+  ColumnEvidence unquoted;
+  for (int k = 0; k < kReadingWays; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
+  unquoted.blankWholes = e.blankWholes + e.quotedBlankWholes;
+  unquoted.texts = e.texts;
+  return unquoted;
+}
+
 // The way a column's numbers are read: the one that reads most of them, so that one number
 // written otherwise (a "1.5" among decimal commas) is no number of its column and changes
 // nothing else; where ways read as many, the file's (its decimal mark `fileDecimal`) first, and
@@ -736,18 +748,23 @@ int readingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecima
   return best;
 }
 
-// Whether ticking Remove Quotes reads every number the column writes in quotes: the way that
-// would read most of its numbers, quoted and not, reads them all.
-bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
-  ColumnEvidence unquoted;
-  for (int k = 0; k < kReadingWays; ++k) unquoted.numbers[k] = e.numbers[k] + e.quotedNumbers[k];
+// The way a column's numbers would be read once Remove Quotes drops their quotes: the one that
+// reads most of them, quoted and not.
+int unquotedReadingOfColumn(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
+  ColumnEvidence unquoted = numbersWithQuoted(e);
   unquoted.commaTexts = 1;  // a mark is written: the ways are weighed
   // Without their quotes, the column's numbers may prove the file's decimal mark themselves
   // ("1 234,50" as a French save split by "," quotes it).
   const SidesOfColumn sides = sidesOfColumn(unquoted, commasAllowed);
   const char decimal = sides.comma > sides.point ? ',' : sides.point > sides.comma ? '.' : fileDecimal;
   bool byFile = false;
-  return e.quotedNumbers[readingOfColumn(unquoted, commasAllowed, decimal, byFile)] == e.quotedAny;
+  return readingOfColumn(unquoted, commasAllowed, decimal, byFile);
+}
+
+// Whether ticking Remove Quotes reads every number the column writes in quotes: the way that
+// would read most of its numbers, quoted and not, reads them all.
+bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fileDecimal) {
+  return e.quotedNumbers[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] == e.quotedAny;
 }
 
 // `marks`: the texts of the column's missing mark, which count neither way.
@@ -848,6 +865,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.unreadTexts += later.unreadTexts;
   for (int k = 0; k < kReadingWays; ++k) to.quotedNumbers[k] += later.quotedNumbers[k];
   to.quotedAny += later.quotedAny;
+  to.quotedBlankWholes += later.quotedBlankWholes;
   to.quotedTexts += later.quotedTexts;
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
@@ -1037,10 +1055,13 @@ size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape es
   size_t fields = 1;
   bool quoted = false;
   size_t opened = 0;
+  BackslashQuoteLook look;
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '"') {
-      if (quoted && escape == QuoteEscape::Backslash && line[i - 1] == '\\' && i - 1 > opened) continue;
+      if (quoted && escape == QuoteEscape::Backslash && line[i - 1] == '\\' && i - 1 > opened &&
+          backslashQuoteAt(line, i, delimiter, look) == BackslashQuote::Quote)
+        continue;
       quoted = !quoted;
       opened = i;
     } else if (c == delimiter && !quoted) {
@@ -1181,6 +1202,13 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
 }  // namespace
 
 namespace {
+// The field that shows a file writes \" as a quote, in the program's text, as the notes show the
+// file's texts.
+BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
+  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
+  return found;
+}
+
 // Whether the file's quoted fields write a quote as \", from its first lines as the sample reads
 // them: up to its count of lines, a longer line than it holds passed over (the sample keeps it
 // empty), a line 1 "sep=" left out. A file that cannot be read writes none. The lines are split
@@ -1211,16 +1239,7 @@ BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, F
   int32_t first = 1;
   if (!lines.empty() && delimiterNamedByLine(lines.front()) >= 0) lines.erase(lines.begin()), first = 2;
   const std::vector<std::string_view> views(lines.begin(), lines.end());
-  BackslashQuotes found = backslashQuotesOfLines(views, first, delimiter);
-  // The field as the notes show the file's texts, in the program's text.
-  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
-  return found;
-}
-
-// The field that shows a file writes \" as a quote, in the program's text.
-BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
-  if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
-  return found;
+  return backslashQuotesAsText(backslashQuotesOfLines(views, first, delimiter), encoding);
 }
 
 // The reading of the file's lines, all of them or (`sampleOnly`) the sample's: the evidence of
@@ -1489,14 +1508,17 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
   // The file's marks are decided once: by the columns of numbers that prove them, where they all
   // prove the same; otherwise by the delimiter, a ";" file writing decimal commas and grouping by
   // points, as the spreadsheets that save so do. A column departs from them only where its own
-  // numbers read more another way.
+  // numbers read more another way. Numbers in double quotes prove them too, though Remove Quotes
+  // keeps the quotes: a spreadsheet split by "," quotes its decimal commas ("39,1") and leaves
+  // its grouped whole numbers bare (3.750), which only the quoted ones tell from 3.75.
   const bool commasAllowed = delimiterAllowsDecimalCommas(delimiterChoice);
   // A column's missing mark: one mark of punctuation written more than once, and no other.
   const auto markCount = [](const ColumnEvidence& e) { return e.marks >= 2 && e.otherMarks == 0 ? e.marks : 0; };
   bool pointProof = false;
   bool commaProof = false;
   for (const ColumnEvidence& e : evidence) {
-    const SidesOfColumn sides = sidesOfColumn(e, commasAllowed);
+    const SidesOfColumn sides =
+        e.quotedAny > 0 ? sidesOfColumn(numbersWithQuoted(e), commasAllowed) : sidesOfColumn(e, commasAllowed);
     // No column of numbers (infinities and a missing mark set aside).
     if (std::max(sides.point, sides.comma) * 2 <= e.texts - e.infinities - markCount(e)) continue;
     pointProof = pointProof || sides.point > sides.comma;
@@ -1513,6 +1535,8 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     ColumnReading& c = reading.columns[k];
     const int way = readingOfColumn(e, commasAllowed, fileDecimal, c.marksByFile);
     c.marks = kMarksOfReading[way];
+    c.unquotedMarks =
+        e.quotedAny > 0 ? kMarksOfReading[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] : c.marks;
     // Marks other than the plain point are said, and so are marks the file decided.
     if (c.marks != NumberMarks{} || c.marksByFile) {
       // The first text whose mark the marks read otherwise than the plain point: a comma where
@@ -1601,6 +1625,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
                                             commasAllowed);
     if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)
       c.unreadNumbers->removeQuotesReads = removeQuotesReadsEvery(e, commasAllowed, fileDecimal);
+    // A first text in another notation beside numbers in quotes (an account's "(614.499,09)" over
+    // "306,29" and "0,31"): those are what Remove Quotes reads.
+    else if (c.unreadNumbers && !c.unreadNumbers->date && e.quotedAny * 2 > e.texts &&
+             removeQuotesReadsEvery(e, commasAllowed, fileDecimal))
+      c.unreadNumbers->quotedBeside = true;
     // A few date-like texts among names or codes are not a column of dates.
     c.unreadDates.reset();
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)
@@ -1742,7 +1771,8 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
   for (size_t k = 0; k < a.columns.size(); ++k) {
     const ColumnReading& x = a.columns[k];
     const ColumnReading& y = b.columns[k];
-    if (x.type != y.type || x.marks != y.marks || x.dateOrder != y.dateOrder || x.missingMark != y.missingMark)
+    if (x.type != y.type || x.marks != y.marks || x.unquotedMarks != y.unquotedMarks || x.dateOrder != y.dateOrder ||
+        x.missingMark != y.missingMark)
       return false;
   }
   return a.noNames == b.noNames && a.backslashQuotes.escape() == b.backslashQuotes.escape();

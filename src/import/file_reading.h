@@ -89,6 +89,10 @@ struct ColumnReading {
   // "," as the decimal mark as with "." ("1,000", "1.500" beside "990"). Said then even where
   // the marks are the plain point ("1.500" read as 1.5).
   bool marksByFile = false;
+  // The marks its numbers in double quotes read with once Remove Quotes drops the quotes: the
+  // way that would read most of its numbers, quoted and not ("26,5" among bare whole numbers
+  // reads with ","). Its own marks where it writes no number in quotes.
+  NumberMarks unquotedMarks;
   // Numbers the column's marks do not read (a "1.5" among decimal commas): stored as invalid,
   // said with the first of them and its line.
   int32_t strays = 0;

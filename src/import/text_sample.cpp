@@ -615,7 +615,8 @@ bool splitPlainLine(std::string_view line, const PlainLineBytes& bytes, std::vec
 }
 
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
-                        std::vector<std::string_view>& fields, bool* textAfterQuote, std::vector<uint8_t>* quoted) {
+                        std::vector<std::string_view>& fields, bool* textAfterQuote, std::vector<uint8_t>* quoted,
+                        bool* backslashEnd) {
   fields.clear();
   if (quoted) quoted->clear();
   if (line.empty()) return false;
@@ -646,6 +647,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
     r = stop;
   };
   bool open = false;
+  BackslashQuoteLook look;
   for (;;) {
     const size_t start = w;
     size_t s = r;
@@ -664,11 +666,16 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
           open = true;
           break;
         }
-        // \" is a quote where the file writes it so: its backslash, just moved, becomes the quote.
+        // \" is a quote where the file writes it so: its backslash, just moved, becomes the quote;
+        // but for one that ends a text written with a backslash last ("end\"). The bytes from r on
+        // are still the line's own.
         if (escape == QuoteEscape::Backslash && w > inside && data[w - 1] == '\\') {
-          data[w - 1] = '"';
-          ++r;
-          continue;
+          if (backslashQuoteAt(std::string_view(data, n), r, delimiter, look) == BackslashQuote::Quote) {
+            data[w - 1] = '"';
+            ++r;
+            continue;
+          }
+          if (backslashEnd) *backslashEnd = true;
         }
         if (r + 1 < n && data[r + 1] == '"') {
           data[w++] = '"';
@@ -699,6 +706,41 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
   return open;
 }
 
+BackslashQuote backslashQuoteAt(std::string_view line, size_t quote, char delimiter, BackslashQuoteLook& look) {
+  // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  const size_t n = line.size();
+  size_t after = quote + 1;
+  while (after < n && blank(line[after])) ++after;
+  if (after == n) return BackslashQuote::AtLineEnd;
+  if (line[after] != delimiter) return BackslashQuote::Quote;
+  // The field read on, every \" in it a quote and "" one too, to its next lone quote.
+  if (look.from == std::string_view::npos || quote <= look.from || quote >= look.lone) {
+    look = {quote, std::string_view::npos, false};
+    for (size_t i = quote + 1;;) {
+      const size_t q = line.find('"', i);
+      if (q == std::string_view::npos) break;
+      if (line[q - 1] == '\\') {
+        i = q + 1;
+        continue;
+      }
+      if (q + 1 < n && line[q + 1] == '"') {
+        i = q + 2;
+        continue;
+      }
+      size_t b = q + 1;
+      while (b < n && blank(line[b])) ++b;
+      look.lone = q;
+      look.closes = b == n || line[b] == delimiter;
+      break;
+    }
+  }
+  // With no lone quote on the rest of the line, the field may yet go on over the next line, as a
+  // quote before the line's end may.
+  if (look.lone == std::string_view::npos) return BackslashQuote::AtLineEnd;
+  return look.closes ? BackslashQuote::Quote : BackslashQuote::EndsField;
+}
+
 QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field) {
   const char* const data = line.data();
   const size_t n = line.size();
@@ -706,6 +748,7 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
   bool spanning = inside;
   size_t i = 0;
+  BackslashQuoteLook look;
   for (;;) {
     if (!inside) {
       size_t s = i;
@@ -718,7 +761,11 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
         const void* quote = std::memchr(data + i, '"', n - i);
         if (!quote) return {true, field, false};
         i = size_t(static_cast<const char*>(quote) - data) + 1;
-        if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\') continue;
+        // A \" that ends a field only where the record ends with its line (AtLineEnd) is a quote
+        // here: the record may go on over the next line, which recordSpan tells.
+        if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\' &&
+            backslashQuoteAt(line, i - 1, delimiter, look) != BackslashQuote::EndsField)
+          continue;
         if (i < n && data[i] == '"') {
           ++i;
           continue;
@@ -760,12 +807,20 @@ RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimite
 namespace {
 // Where the quoted field that opens at `open` of `line` closes when read by `escape`: the byte
 // after its closing quote; npos where the line ends inside it.
-size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape) {
+// `endedBy`, where given, is set where a \" ends it, to how (BackslashQuote).
+size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape, char delimiter,
+                        BackslashQuote* endedBy = nullptr) {
+  BackslashQuoteLook look;
   for (size_t i = open + 1;;) {
     const size_t quote = line.find('"', i);
     if (quote == std::string_view::npos) return quote;
     i = quote + 1;
-    if (escape == QuoteEscape::Backslash && line[quote - 1] == '\\' && quote - 1 > open) continue;
+    if (escape == QuoteEscape::Backslash && line[quote - 1] == '\\' && quote - 1 > open) {
+      const BackslashQuote at = backslashQuoteAt(line, quote, delimiter, look);
+      if (at == BackslashQuote::Quote) continue;
+      if (endedBy) *endedBy = at;
+      return i;
+    }
     if (i < line.size() && line[i] == '"') {
       ++i;
       continue;
@@ -809,8 +864,9 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
     while (s < line.size() && blank(line[s])) ++s;
     size_t next = s;
     if (s < line.size() && line[s] == '"') {
-      const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled);
-      const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash);
+      const size_t doubled = afterQuotedField(line, s, QuoteEscape::Doubled, delimiter);
+      BackslashQuote endedBy = BackslashQuote::Quote;
+      const size_t escaped = afterQuotedField(line, s, QuoteEscape::Backslash, delimiter, &endedBy);
       const bool doubledStray = doubled != std::string_view::npos && !closesCleanly(doubled);
       const bool escapedStray = escaped != std::string_view::npos && !closesCleanly(escaped);
       // The field read whole one way and closed before other text the other.
@@ -819,7 +875,9 @@ void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, ch
         return;
       }
       if (doubledStray && !escapedStray && (first.line == 0 || number < first.line)) {
-        const size_t end = escaped == std::string_view::npos ? line.size() : escaped;
+        // A field that may go on over the next line is shown to the line's end.
+        const size_t end =
+            escaped == std::string_view::npos || endedBy == BackslashQuote::AtLineEnd ? line.size() : escaped;
         first = {number, std::string(line.substr(s, end - s))};
       }
       next = doubledStray ? escaped : doubled;
@@ -852,7 +910,7 @@ void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape
     size_t next = s;
     bool closed = false;
     if (s < line.size() && line[s] == '"') {
-      next = afterQuotedField(line, s, escape);
+      next = afterQuotedField(line, s, escape, delimiter);
       if (next == std::string_view::npos) return;
       closed = true;
     }
@@ -863,6 +921,25 @@ void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape
       while (k < end && blank(line[k])) ++k;
       if (k < end) out.push_back({field, line.substr(s, end - s)});
     }
+    if (cut == std::string_view::npos) return;
+    start = cut + 1;
+  }
+}
+
+void fieldsEndedByBackslash(std::string_view line, char delimiter, std::vector<FieldAsWritten>& out) {
+  out.clear();
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  for (size_t start = 0, field = 0;; ++field) {
+    size_t s = start;
+    while (s < line.size() && blank(line[s])) ++s;
+    size_t next = s;
+    if (s < line.size() && line[s] == '"') {
+      BackslashQuote endedBy = BackslashQuote::Quote;
+      next = afterQuotedField(line, s, QuoteEscape::Backslash, delimiter, &endedBy);
+      if (next == std::string_view::npos) return;
+      if (endedBy != BackslashQuote::Quote) out.push_back({field, line.substr(s, next - s)});
+    }
+    const size_t cut = line.find(delimiter, next);
     if (cut == std::string_view::npos) return;
     start = cut + 1;
   }

@@ -18,6 +18,24 @@
 // then one double quote character too. R writes no backslash before a backslash, so "\" is
 // always a quote there. A file is read one way throughout (backslashQuotesOfLines).
 enum class QuoteEscape : uint8_t { Doubled, Backslash };
+// R writes a text that ends in a backslash as it stands, so that "end\" ends with \" too: in a
+// field read with \" as a quote, a \" that a delimiter follows (blanks aside) ends its field where
+// the field read on would not close before a delimiter or the line's end on its line: its next
+// lone quote is followed by other text ("end\","x": EndsField), or there is none ("end\",3:
+// AtLineEnd). Where it would close so ("a\",b", R's text a",b), the \" is a quote. One that the
+// line's end follows, or that no lone quote follows on its line, ends the field of a record read
+// alone (AtLineEnd); a record whose quoted text goes on over the next line reads it as a quote
+// (recordSpan), as it reads R's "say \"hi\", then<LF>more".
+enum class BackslashQuote : uint8_t { Quote, EndsField, AtLineEnd };
+// What was found looking on from a \" of a line, kept for the next \" of it: every \" before the
+// lone quote found shares the answer, so that a line of many is looked through once.
+struct BackslashQuoteLook {
+  size_t from = std::string_view::npos;  // the quote of the \" looked on from; npos: none yet
+  size_t lone = std::string_view::npos;  // the lone quote after it; npos: none on the line
+  bool closes = false;                   // a delimiter or the line's end follows it, blanks aside
+};
+// The \" whose quote is at `quote` of `line`, in a quoted field read with \" as a quote.
+BackslashQuote backslashQuoteAt(std::string_view line, size_t quote, char delimiter, BackslashQuoteLook& look);
 
 constexpr int16_t kMaxSampleLines = 1001;       // the header line and 1000 data lines
 constexpr int32_t kMaxSampleLineLength = 24000;  // characters; a longer data line is kept empty
@@ -176,9 +194,11 @@ bool sampleDelimiterSplitsARecord();
 // (fieldsWithTextAfterQuote tells which). `quoted`, where given, gets one flag a field, 1 where the
 // field is written in double quotes: once the quotes go, R's quoted "NA" (a text) and its bare NA
 // (a missing one) are told apart by it alone.
+// `backslashEnd`, where given, is set when a \" ends a field, its backslash the text's last
+// character (BackslashQuote; fieldsEndedByBackslash tells which).
 bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, QuoteEscape escape,
                         std::vector<std::string_view>& fields, bool* textAfterQuote = nullptr,
-                        std::vector<uint8_t>* quoted = nullptr);
+                        std::vector<uint8_t>* quoted = nullptr, bool* backslashEnd = nullptr);
 
 // Whether a file's quoted fields write a quote inside them as \" and never as "": decided once for
 // the file from all its lines (BackslashQuotesEvidence, gathered as the lines are read), each
@@ -236,6 +256,9 @@ struct FieldAsWritten {
   std::string_view text;
 };
 void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape escape, std::vector<FieldAsWritten>& out);
+// The fields of a record read with \" as a quote that a \" ends, R's texts ending in a backslash
+// ("end\"): the field (0-based) and the field as the record writes it, blanks cut.
+void fieldsEndedByBackslash(std::string_view line, char delimiter, std::vector<FieldAsWritten>& out);
 
 // ---- Records that span lines ------------------------------------------------------------
 

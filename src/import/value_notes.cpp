@@ -480,6 +480,8 @@ std::string unreadNumbersReason(const UnreadNumberText& unread) {
   else if (unread.notations & kQuotedNotation)
     reason += "; its numbers in quotes write their marks in more than one way, so that Remove Quotes would not "
               "read them all";
+  else if (unread.quotedBeside)
+    reason += "; tick Remove Quotes (--remove-quotes) to read its other numbers, which are in double quotes";
   return reason;
 }
 
@@ -1363,6 +1365,12 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     ", column " + vbFormat(v.column, "##,##0") + ", written " + textInQuotes(v.first) +
                     "): read on to the delimiter, the text after the quote kept; a quote inside a quoted text is one where "
                     "it is written \"\", or \\\" in a file that writes no \"\"");
+  for (const ValueCount& v : notes.backslashEnds)
+    lines.push_back(countText(v.count, " field", " fields") + " of " + nameOf(v.column) + (v.count == 1 ? " ends" : " end") +
+                    " in a backslash, as R writes a text that does (first: line " + lineText(v.firstLine) + ", column " +
+                    vbFormat(v.column, "##,##0") + ", written " + textInQuotes(v.first) +
+                    "): the \\\" after it is the closing quote, a delimiter or the line's end following it where the field "
+                    "read on would not close");
   for (const TextsMadeOne& made : notes.textsMadeOne) lines.push_back(textsMadeOneNoteLine(made, nameOf(made.column)));
   if (notes.notUtf8Lines > 0)
     lines.push_back(countText(notes.notUtf8Lines, " line holds", " lines hold") +

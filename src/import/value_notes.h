@@ -71,6 +71,9 @@ struct UnreadNumberText {
   // With kQuotedNotation: Remove Quotes reads every number of the column in quotes, their marks
   // being of one kind with the column's other numbers; false where some would stay no number.
   bool removeQuotesReads = true;
+  // Not itself a number in quotes ("(1.234,50)", in quotes or not), beside numbers of the column
+  // in double quotes that Remove Quotes reads: the advice is given for those.
+  bool quotedBeside = false;
 };
 // The notations of a text (blanks aside) that means a number or a date but is not read as one,
 // and whether it means a date: nothing for any other text, and for a number read as it stands.
@@ -241,6 +244,9 @@ struct ValueNotes {
   // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in
   // a file that writes "" too): read on to the delimiter with that text, the first as written.
   std::vector<ValueCount> textAfterQuotes;
+  // Fields that a \" ends in a file that writes a quote so, R's texts ending in a backslash
+  // ("end\", BackslashQuote): read so, the first as written.
+  std::vector<ValueCount> backslashEnds;
   // Text dimensions' fields with blanks at their ends, by column (noted as read), and where that
   // made two written texts one label (decided once every field is numbered).
   std::vector<std::pair<int16_t, TrimmedTexts>> trimmedTexts;

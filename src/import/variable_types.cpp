@@ -379,6 +379,11 @@ NumberMarks variableNumberMarks(int16_t variable) {
   return currentFileReading().column(variable).marks;
 }
 
+NumberMarks variableUnquotedMarks(int16_t variable) {
+  if (gTextFilePath.empty() || variable < 1 || variable > gVariableCount) return {};
+  return currentFileReading().column(variable).unquotedMarks;
+}
+
 std::string variableMissingMark(int16_t variable) {
   if (gTextFilePath.empty() || variable < 1 || variable > gVariableCount) return {};
   return currentFileReading().column(variable).missingMark;
@@ -454,7 +459,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     if (column.firstNotNumberLine != 0) {
       firstInvalid = " (first: line " + vbFormat(column.firstNotNumberLine, "#,###,###,##0") + ", " +
                      textInQuotes(trimBlanks(column.firstNotNumberText)) + ")";
-      why = noNumberReason(column.firstNotNumberText, column.marks, delimiterAllowsDecimalCommas(reading.delimiterChoice));
+      why = noNumberReason(column.firstNotNumberText, column.marks, delimiterAllowsDecimalCommas(reading.delimiterChoice),
+                           column.unquotedMarks);
     }
     if (column.firstNeitherLine != 0)
       firstNeither = " (first: line " + vbFormat(column.firstNeitherLine, "#,###,###,##0") + ", \"" +
@@ -497,14 +503,16 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
       more.push_back(vbFormat(column.strays, "#,###,###,##0") + (column.strays == 1 ? " number" : " numbers") +
                      " of the column, the first " + textInQuotes(column.strayText) + " (line " +
                      vbFormat(column.strayLine, "#,###,###,##0") + "), " + (column.strays == 1 ? "is" : "are") +
-                     " stored as invalid" + noNumberReason(column.strayText, column.marks, commasAllowed));
+                     " stored as invalid" +
+                     noNumberReason(column.strayText, column.marks, commasAllowed, column.unquotedMarks));
     // A sample's text that is no number for a reason of its own, where the whole file's first
     // had none to give.
     for (const int16_t line : check.lines) {
       if (!why.empty()) break;
       const std::string& value = gSampleFields(variable, line);
       if (value.empty() || (column.strays > 0 && trimBlanks(value) == trimBlanks(column.strayText))) continue;
-      if (const std::string reason = noNumberReason(value, column.marks, commasAllowed); !reason.empty()) {
+      if (const std::string reason = noNumberReason(value, column.marks, commasAllowed, column.unquotedMarks);
+          !reason.empty()) {
         more.push_back(textInQuotes(trimBlanks(value)) + " (line " + vbFormat(int32_t(line), "#,###,##0") +
                        ") is no number of the column" + reason);
         break;
@@ -728,7 +736,7 @@ std::string textInQuotes(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed) {
+std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed, NumberMarks unquotedMarks) {
   const std::string_view t = trimBlanks(text);
   // The ways a number may be written that the file allows: "," as the decimal mark only where
   // ";" or tab splits the fields.
@@ -739,13 +747,21 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
     return false;
   };
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"' && readsSomeWay(t.substr(1, t.size() - 2))) {
-    // Remove Quotes reads it where the column's marks do; a column of decimal points reads a
-    // quoted "1,234" as grouped, but no "1,5".
+    // Remove Quotes reads it where the marks the column's numbers read with once their quotes go
+    // do; a column of decimal points reads a quoted "1,234" as grouped, but no "1,5".
     const std::string_view inner = t.substr(1, t.size() - 2);
-    if (isNumberWithMarks(inner, marks) || (marks.decimal == '.' && isNumberWithMarks(inner, {'.', ','})))
+    const auto readsWith = [&](NumberMarks m) {
+      return isNumberWithMarks(inner, m) || (m.decimal == '.' && isNumberWithMarks(inner, {'.', ','}));
+    };
+    if (!readsWith(unquotedMarks))
+      return "; it is a number in double quotes written with other marks than its column's, which writes its numbers " +
+             marksInWords(unquotedMarks);
+    // Marks that the column's numbers without quotes do not show ("26,5" among whole numbers)
+    // are named: nothing else of the column tells them.
+    if (readsWith(marks) && unquotedMarks.decimal == marks.decimal)
       return "; it is a number in double quotes: tick Remove Quotes (--remove-quotes) to read it";
-    return "; it is a number in double quotes written with other marks than its column's, which writes its numbers " +
-           marksInWords(marks);
+    return "; it is a number in double quotes written " + marksInWords(unquotedMarks) +
+           ": tick Remove Quotes (--remove-quotes) to read it";
   }
   // A number of 3.4E38 or more either side of zero is none a cube holds however it is written:
   // its marks are not why.

@@ -154,6 +154,8 @@ bool textsWriteDecimalCommas(const std::vector<std::string_view>& texts);
 // The marks the build reads a variable's numbers with, from the file's reading (file_reading.h),
 // and its decimal mark alone.
 NumberMarks variableNumberMarks(int16_t variable);
+// Those it reads its numbers in double quotes with once Remove Quotes drops the quotes.
+NumberMarks variableUnquotedMarks(int16_t variable);
 // The mark a variable writes for its missing numbers ("?"), from the file's reading; "" for none.
 std::string variableMissingMark(int16_t variable);
 char variableDecimalMark(int16_t variable);
@@ -320,9 +322,12 @@ std::string marksInWords(NumberMarks marks);
 // A field's text as a note quotes it: in double quotes, or as it stands where the file quotes it.
 std::string textInQuotes(std::string_view text);
 // Why a text of a Numeric column read with `marks` is no number, where the text itself tells:
-// a number in double quotes ("tick Remove Quotes"), or one written with other marks than the
-// column's (a "1.5" among decimal commas). "; ..." to follow the note that names the text, or "".
-std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed);
+// a number in double quotes ("tick Remove Quotes", naming its marks where the column's numbers
+// without quotes do not show them), or one written with other marks than the column's (a "1.5"
+// among decimal commas). `unquotedMarks` are those the column's numbers read with once Remove
+// Quotes drops their quotes (ColumnReading::unquotedMarks). "; ..." to follow the note that names
+// the text, or "".
+std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed, NumberMarks unquotedMarks);
 std::string unreadDatesReason(const UnreadDateText& unread);
 
 // The number of variables that can become a measure (Numeric or Date).

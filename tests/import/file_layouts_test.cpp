@@ -1841,6 +1841,45 @@ const LayoutCase kMarksCases[] = {
       R"x("d" (column 2): "31.12.2019" (line 2) looks like a date but is read as text: )x" + kDatesRead,
       R"x("e" (column 3): "9-Oct-87" (line 2) looks like a date but is read as text: )x" + kDatesRead},
      R"x( 1 column named "Column 1"; "Column 1" read as text, not numbers; "d" read as text, not dates; "e" read as text, not dates)x"},
+    // LibreOffice Calc's comma CSV from a sheet in Spanish or Dutch, Remove Quotes off: its decimal
+    // commas in quotes prove the file's marks, so that its bare grouped whole numbers are
+    // thousands.
+    {"CalcCommaSaveQuotesKept",
+     {"species,bill_length_mm,body_mass_g,year", R"x(Adelie,"39,1",3.750,2.007)x", R"x(Adelie,"39,5",3.800,2.007)x",
+      R"x(Gentoo,"46,1",4.500,2.008)x", "Chinstrap,46,3.500,2.009"},
+     false,
+     {},
+     {"species", "bill_length_mm", "body_mass_g", "year"},
+     {"dimension species: Adelie Gentoo Chinstrap", R"x(dimension bill_length_mm: "39,1" "39,5" "46,1" 46)x",
+      "measure body_mass_g: 3500..4500", "measure year: 2007..2009"},
+     {R"x(Column 3 ("body_mass_g") writes its numbers with "." between groups of three digits and "," as the decimal mark: "3.750" read as 3750, its "." followed by three digits being either mark, read as the file groups)x" +
+          kEitherMark,
+      R"x(Column 4 ("year") writes its numbers with "." between groups of three digits and "," as the decimal mark: "2.007" read as 2007, its "." followed by three digits being either mark, read as the file groups)x" +
+          kEitherMark,
+      readAsText(R"x("bill_length_mm" (column 2))x", R"x("39,1" (line 2))x", "is a number or date in double quotes") +
+          "; tick Remove Quotes (--remove-quotes) to read them"},
+     R"x( "3.750" read as 3750, ...; "bill_length_mm" read as text, not numbers)x"},
+    // Gnumeric's ";" save quotes its decimal commas among bare whole numbers: the note names the
+    // comma, and that Remove Quotes reads them.
+    {"GnumericDecimalCommaInQuotesAmongWholes",
+     {"name;age;n", "a;26;1", R"x(b;"26,5";2)x", "c;30;3", "d;31;4", "e;40;5"},
+     false,
+     {},
+     {"name", "age", "n"},
+     {"dimension name: a b c d e", "measure age: 26..40", "measure n: 1..5"},
+     {R"x(1 value of "age" is)x" + kNoNumber +
+      R"x(3, column 2, "26,5"): stored as invalid; it is a number in double quotes written with "," as the decimal mark: tick Remove Quotes (--remove-quotes) to read it)x"},
+     R"x( 1 invalid number "26,5" on line 3)x"},
+    // A column read as text for its first number's notation (an account's negative number),
+    // its other numbers in quotes: Remove Quotes reads those.
+    {"AccountsNumberFirstAmongQuotedDecimalCommas",
+     {"Site,Level,N", R"x(A,"(614.499,09)",1)x", R"x(B,"306,29",2)x", R"x(C,"0,31",3)x", R"x(D,"12,5",4)x"},
+     false,
+     {},
+     {"Site", "Level", "N"},
+     {"dimension Site: A B C D", R"x(dimension Level: "(614.499,09)" "306,29" "0,31" "12,5")x", "measure N: 1..4"},
+     {R"x("Level" (column 2): "(614.499,09)" (line 2) is a number in parentheses, as accounts write a negative one, which is not read: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read its other numbers, which are in double quotes)x"},
+     R"x( "Level" read as text, not numbers)x"},
 };
 
 // What a cube holds, by name: each dimension's labels, each measure's range.
@@ -2965,6 +3004,28 @@ const FileBytesCase kFileBytesCases[] = {
      {"dimension Column 1: \"two lines\" plain \"three more\"", "measure Column 2: 1.5..3.5"},
      {R"x(Line 1 ("two lines", "1.5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
       R"x(2 line breaks inside quoted fields were read as blanks (first: line 1, column 1), as a label keeps no line break: such a field's record is one record, numbered by its first line)x"}},
+    // R's write.table writes a text that ends in a backslash as it stands: "end\" ends its field,
+    // before a delimiter or the line's end, while the file's other \" are quotes, one before a
+    // comma of its text too.
+    {"RWriteTableTextEndingInABackslash",
+     "\"Town\",\"Note\",\"Rain\"\n\"end\\\",\"say \\\"hi\\\", then\",1\n\"be\\\"ta\",\"dir\\\",2\n\"B\",\"x\",3\n"s,
+     {R"x(dimension "Town": "end\" "be"ta" "B")x", R"x(dimension "Note": "say "hi", then" "dir\" "x")x", "measure \"Rain\": 1..3"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      R"x(1 field of "Town" ends in a backslash, as R writes a text that does (first: line 2, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x",
+      R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 3, column 2, written "dir\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
+    {"RWriteTableTextEndingInABackslashLast",
+     "\"Rain\",\"Note\"\n1,\"end\\\"\n2,\"be\\\"ta\"\n3,\"x\"\n"s,
+     {R"x(dimension "Note": "end\" "be"ta" "x")x", "measure \"Rain\": 1..3"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 3, "be\"ta"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 2, column 2, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
+    // A \" before a comma of a text over two lines is a quote: the record goes on over the line.
+    {"RWriteTableQuoteBeforeACommaOfATextOverLines",
+     "\"Note\",\"Rain\"\n\"say \\\"hi\\\", then\nmore\",1\n\"end\\\",2\n\"x\",3\n"s,
+     {R"x(dimension "Note": "say "hi", then more" "end\" "x")x", "measure \"Rain\": 1..3"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 2, ""say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      "1 line break inside quoted fields was read as a blank (first: line 2, column 1), as a label keeps no line break: "
+      "such a field's record is one record, numbered by its first line",
+      R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 4, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

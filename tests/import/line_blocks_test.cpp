@@ -334,6 +334,45 @@ TEST_F(LineBlocks, EveryCountIsTheFilesWhateverTheBlocks) {
   setLineBlocksSideBySide(0);
 }
 
+// R's write.table of texts that end in a backslash ("end\", written "end\\""), the first past the
+// sample, before a quoted text and before a number, beside texts whose \" are quotes: every label
+// as written, and the first such field named, whatever the blocks.
+TEST_F(LineBlocks, TextsEndingInABackslashReadAlikeWhateverTheBlocks) {
+  std::string bytes = "\"Note\",\"Group\",\"Value\"\n";
+  for (int k = 1; k <= 1400; ++k) {
+    const std::string note = k == 1300    ? "end\\"
+                             : k % 97 == 0  ? "say \\\"hi\\\", then"
+                             : k % 5 == 0 ? "be\\\"ta"
+                                          : "plain " + std::to_string(k % 13);
+    const std::string group = k == 1350 ? "end\\" : "g" + std::to_string(k % 4);
+    bytes += "\"" + note + "\",\"" + group + "\"," + (k == 1320 ? "\"dir\\\"" : std::to_string(k % 23) + ".5") + "\n";
+  }
+  const std::string path = writeBytes("ends.csv", bytes);
+  setLineBlocksSideBySide(1);
+  setLineBlockBytes(kLineBlockBytes);
+  const std::string one = everythingBuiltFrom(path, Road::MakeCube);
+  const std::string notes = one.substr(one.size() > 1500 ? one.size() - 1500 : 0);
+  EXPECT_NE(one.find("1 field of \"Note\" ends in a backslash, as R writes a text that does (first: line 1,301, column 1, "
+                     "written \"end\\\")"),
+            std::string::npos)
+      << notes;
+  EXPECT_NE(one.find("1 field of \"Group\" ends in a backslash"), std::string::npos) << notes;
+  EXPECT_NE(one.find("1 field of \"Value\" ends in a backslash"), std::string::npos) << notes;
+  EXPECT_NE(one.find(" be\"ta "), std::string::npos) << notes;
+  EXPECT_NE(one.find(" end\\\n"), std::string::npos) << notes;  // each dimension's last value, as met
+  EXPECT_EQ(one.find("be\\ta"), std::string::npos) << notes;
+  for (const size_t blocks : {size_t(1), size_t(3), size_t(6)})
+    for (const size_t size : {size_t(64), size_t(1000), kLineBlockBytes}) {
+      if (size == kLineBlockBytes && blocks != 1 && blocks != 6) continue;
+      setLineBlocksSideBySide(blocks);
+      setLineBlockBytes(size);
+      for (const Road road : {Road::MakeCube, Road::Windows})
+        EXPECT_EQ(everythingBuiltFrom(path, road), one)
+            << blocks << " blocks of " << size << " bytes, " << (road == Road::MakeCube ? "make-cube road" : "windows' road");
+    }
+  setLineBlocksSideBySide(0);
+}
+
 // Blocks read at their places leave a last line ended by a CR alone to the next batch (only the
 // byte after a CR tells a CR LF): a batch of fewer blocks than it may hold is then no end of the
 // file, wherever the file's end falls among the blocks.

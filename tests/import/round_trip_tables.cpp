@@ -136,6 +136,9 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::RisingRows: return "RisingRows";
     case ColumnKind::QuantileRows: return "QuantileRows";
     case ColumnKind::WideTable: return "WideTable";
+    case ColumnKind::GroupedThousands: return "GroupedThousands";
+    case ColumnKind::FewHalves: return "FewHalves";
+    case ColumnKind::BackslashEnds: return "BackslashEnds";
   }
   return "?";
 }
@@ -153,7 +156,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
-                                   "Station", "Passed", "From", "Min", "Type"};
+                                   "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -199,6 +202,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
   // Days as many as the other numbers: an even count of rows.
   if (kind == ColumnKind::DaysAndNumbers) rows -= rows % 2;
   if (kind == ColumnKind::LateQuotes) rows = 1100;
+  if (kind == ColumnKind::BackslashEnds) rows = 300;
   // Decimals beside the row's number have three places and no value of 1,000 or more: "0,500"
   // and "123,456", which a reading by groups of three would take a thousand times too large.
   const int places = kind != ColumnKind::Decimals ? int(rnd.below(5)) : companionDecimals ? int(rnd.below(7)) : 3;
@@ -378,6 +382,21 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::RisingRows:
       case ColumnKind::QuantileRows:
       case ColumnKind::WideTable: break;  // made above
+      case ColumnKind::GroupedThousands:
+        row.push_back(gap ? missingCell() : numberCell(rnd.between(1000, 9999), 0));
+        break;
+      case ColumnKind::FewHalves:
+        row.push_back(gap ? missingCell() : numberCell(rnd.between(18, 90) * 10 + (r % 5 == 2 ? 5 : 0), 1));
+        break;
+      case ColumnKind::BackslashEnds: {
+        // A text ending in a backslash early in the key column, before a quoted label, and now
+        // and then in the labels, before the number.
+        static const char* const kLabels[] = {"alpha", "be\"ta", "say \"hi\", then", "gamma", "dir\\", "\"x\"",
+                                              "delta", "a\\b"};
+        if (r == 2) row.front() = textCell("end\\");
+        row.push_back(textCell(kLabels[rnd.below(std::size(kLabels))]));
+        break;
+      }
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
         row.push_back(numberCell(r % 2 == 0   ? int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28))
@@ -496,6 +515,14 @@ const TableWriter kTableWriters[] = {
      false, false, "", 6, nullptr, true, false, "", true},
     {"NumpySavetxtPercentilesHeader", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
      false, false, "", 6, nullptr, true, false, "\n", false, 0, true},
+    // LibreOffice Calc's "CSV" split by "," from a sheet in Spanish, Italian, Portuguese or Dutch,
+    // read with the quotes kept: a number with its decimal comma in quotes ("39,1"), a whole
+    // number grouped by points bare (3.750).
+    {"CalcCommaCsvQuotesKept", ',', ',', ".",  true,  false, false, 0, "",   true,  '/', false, false},
+    // Gnumeric's save split by ";" in such a locale: a number with a decimal comma in quotes
+    // ("26,5"), a whole one bare.
+    {"GnumericSemicolon",  ';', ',', "",       false, false, false, 0, "",   true,  '/', false, false, false, false, "",
+     false, false, "", 0, nullptr, false, false, "", false, 0, false, false, true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -663,7 +690,8 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   };
   // A field that holds the delimiter or a quote is quoted by every writer.
   const auto field = [&](const std::string& s, bool text) {
-    const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos;
+    const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos ||
+                       (w.quotesCommas && s.find(',') != std::string::npos);
     return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s, w.backslashQuotes) : s;
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);

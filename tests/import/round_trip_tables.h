@@ -99,8 +99,17 @@ enum class ColumnKind : uint8_t {
   // repeated) before measures headed by the concentrations they were taken at (95, 175, 250,
   // 350), their values not rising so across a row.
   WideTable,
+  // Whole numbers of 1,000 to 9,999 (a body mass, an engine's speed, a year): grouped by a
+  // writer that groups, each of one group alone, which no value's marks tell from a decimal.
+  GroupedThousands,
+  // Whole numbers with a half here and there (26, 30, 26.5), as an age or a length is measured:
+  // a column of decimals that mostly write no mark.
+  FewHalves,
+  // 300 labels with quotes inside them (be"ta, say "hi", then), and texts that end in a
+  // backslash (end\), the first early in the key column, as R's write.table writes them ("end\").
+  BackslashEnds,
 };
-constexpr int kColumnKindCount = 38;
+constexpr int kColumnKindCount = 41;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -180,6 +189,9 @@ struct TableWriter {
   bool commentMarkBeforeNames = false;
   // It writes the table without its key column: pandas' frame of two unnamed columns.
   bool withoutKey = false;
+  // A field that holds a comma is quoted whatever the delimiter: Gnumeric's ";" save quotes its
+  // decimal commas ("26,5").
+  bool quotesCommas = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

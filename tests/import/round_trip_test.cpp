@@ -70,12 +70,13 @@ std::string breaksAsBlanks(const std::string& s) {
   return out;
 }
 
-// A quoted field without its quotes, each quote inside it as the writer wrote it ("" or \") one.
+// A quoted field without its quotes, each quote inside it as the writer wrote it ("" or \") one;
+// a backslash before the closing quote is the text's last character (R's "end\").
 std::string unquoted(const std::string& s, bool backslashQuotes = false) {
   if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;
   std::string out;
   for (size_t i = 1; i + 1 < s.size(); ++i) {
-    if (backslashQuotes && s[i] == '\\' && s[i + 1] == '"') continue;
+    if (backslashQuotes && s[i] == '\\' && s[i + 1] == '"' && i + 2 < s.size()) continue;
     out += s[i];
     if (s[i] == '"' && s[i + 1] == '"') ++i;
   }
@@ -306,6 +307,12 @@ protected:
 
     // A time of day after a date is said as dropped where it is not midnight, naming the first
     // such value; a midnight loses nothing and is not said.
+    // A file split into fewer columns than the table has: each column missing is a fault.
+    for (size_t c = 0; c < table.names.size(); ++c)
+      if (variableOf(c) > gVariableCount)
+        faults.push_back("column " + std::to_string(variableOf(c)) + " (\"" + table.names[c] + "\") not read: " +
+                         std::to_string(gVariableCount) + " columns");
+    if (variableOf(table.names.size() - 1) > gVariableCount) return faults;
     for (size_t c = 0; c < table.names.size(); ++c) {
       const int16_t v = variableOf(c);
       if (gVariableTypes(v) != kDateType) continue;
@@ -351,9 +358,12 @@ protected:
         // A note naming the column is enough.
         // An empty field in quotes is missing in every column, said or not.
         // A Western name, which a cube holds whole in either encoding, must come back as written.
+        // So must every label of a table of quotes and backslashes in texts, as R escapes them.
         bool excusable = cell.meaning == CellMeaning::Number ? !strictNumber
                          : cell.meaning == CellMeaning::Date ? !strictDate
-                                                             : !emptyInQuotes && table.kinds[c] != ColumnKind::WesternTexts;
+                                                             : !emptyInQuotes && table.kinds[c] != ColumnKind::WesternTexts &&
+                                                                   !std::count(table.kinds.begin(), table.kinds.end(),
+                                                                               ColumnKind::BackslashEnds);
         if (type == kNumericType && m > 0) {
           const float value = gCube.MeasureValues(record, m);
           read = floatText(value);
@@ -642,6 +652,11 @@ const SeedTable kSeedTables[] = {
     {"DoseSeriesIndex", ColumnKind::Negatives, true, 0},
     {"PercentilesTab", ColumnKind::Decimals, true, 0},
     {"PandasTwoNumberedColumnsIndex", ColumnKind::Decimals, true, 1},
+    // Calc's comma CSV with its decimal commas quoted and its thousands bare, Gnumeric's ";" save
+    // quoting its decimal commas among whole numbers, R's texts ending in a backslash.
+    {"CalcCommaCsvQuotesKept", ColumnKind::GroupedThousands, true, 1},
+    {"GnumericSemicolon", ColumnKind::FewHalves, true, 0},
+    {"RWriteTableEscapes", ColumnKind::BackslashEnds, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
