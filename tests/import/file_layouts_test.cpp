@@ -505,8 +505,8 @@ const LayoutCase kLayoutCases[] = {
       R"x(Column 3 ("Big") writes its numbers with "," between groups of three digits: "1,234,567" read as 1234567)x"},
      R"x( "1.234,5" read as 1234.5, ...)x"},
     // R's write.csv quotes every text and writes a missing one as a bare NA, a logical column
-    // TRUE, FALSE and a bare NA: missing values, said; its quoted "NA" and a plain file's NA are
-    // the value "NA".
+    // TRUE, FALSE and a bare NA: missing values, said; its quoted "NA" is the value "NA", and so is
+    // NA among country codes, said.
     {"RsBareNABesideQuotedTexts",
      {R"x("town","rain")x", R"x("Lyon",0.5)x", "NA,1.5", R"x("NA",2.5)x", R"x("Paris",3.5)x"},
      true,
@@ -524,7 +524,9 @@ const LayoutCase kLayoutCases[] = {
      {R"x(1 value of "ok" is NA in a column of TRUE and FALSE, as R writes a missing logical (first: line 3, column 1, "NA"): stored as missing)x"},
      R"x( 1 NA of "ok" missing)x"},
     {"NAAValueOfAPlainTextColumn", {"code,pop", "NA,2.5", "FR,67"}, false, {}, {"code", "pop"},
-     {"dimension code: NA FR", "measure pop: 2.5..67"}, {}, ""},
+     {"dimension code: NA FR", "measure pop: 2.5..67"},
+     {R"x(1 value of "code" is NA in a column whose other texts are all two capital letters, as country codes write Namibia (first: line 2, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
+     R"x( 1 NA of "code" kept as a value)x"},
     // A code among the numbers of a column made a dimension is a value as written; the measure of
     // the column counts it invalid.
     {"ACodeAmongNumbersOfADimension",
@@ -1751,7 +1753,12 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   // the build counts them, and so are its bare NA read as missing (R's missing texts and logicals).
   const auto saysBareNa = [](const std::string& line) {
     return line.find(" NA written without quotes in a column whose texts are all quoted") != std::string::npos ||
-           line.find(" NA in a column of TRUE and FALSE") != std::string::npos;
+           line.find(" NA in a column of TRUE and FALSE") != std::string::npos ||
+           line.find(" NA written without quotes, as R's readr") != std::string::npos ||
+           line.find(" NA in a column whose other texts are all two capital letters") != std::string::npos ||
+           line.find(" NA in a column that writes its missing texts otherwise") != std::string::npos ||
+           line.find(" NULL written without quotes, as a database's") != std::string::npos ||
+           line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos;
   };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
