@@ -1022,7 +1022,12 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
       if (int32_t(n + 1) != na && int32_t(n + 1) != null) writing.note(labels[n], false);
     writing.quotedTexts = w.all.quotedTexts[k] != 0;
     writing.bareTexts = w.all.bareTexts[k] != 0;
-    writing.missingOtherwise = w.all.emptyTexts[k] != 0 || values.find(".", keyOf(".")) > 0;
+    // \N, the column's own mark for a missing text, is one written otherwise than NA.
+    writing.missingOtherwise = w.all.emptyTexts[k] != 0 || values.find(".", keyOf(".")) > 0 ||
+                               std::any_of(notes.backslashN.begin(), notes.backslashN.end(),
+                                           [&](const ValueCount& v) { return v.column == column; });
+    // A quoted "NA" is the label "NA"; a bare one is numbered apart.
+    writing.quotedNa = writtenNa > 0;
     reading = bareNaReading(writing);
     if (bare != notes.bareNa.end())
       (reading == BareNaReading::MissingBesideLogicals      ? notes.bareNaBesideLogicals
@@ -1042,6 +1047,7 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
     if (nulls != notes.bareNull.end()) notes.bareNullMissing.push_back(*nulls);
     settle(null, 0, nullptr);
   } else {
+    if (nulls != notes.bareNull.end()) notes.bareNullKept.push_back(*nulls);
     settle(null, writtenNull, "NULL");
   }
   if (nulls != notes.bareNull.end()) notes.bareNull.erase(nulls);

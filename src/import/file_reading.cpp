@@ -669,7 +669,10 @@ bool noteBareMark(ColumnEvidence& e, std::string_view trimmed, int32_t line) {
     case BareMark::None: return false;
     case BareMark::NA: if (e.bareNa++ == 0) e.firstBareNaLine = line; return true;
     case BareMark::Null: if (e.bareNull++ == 0) e.firstBareNullLine = line; return true;
-    case BareMark::BackslashN: if (e.backslashN++ == 0) e.firstBackslashNLine = line; return true;
+    case BareMark::BackslashN:
+      if (e.backslashN++ == 0) e.firstBackslashNLine = line;
+      e.naWriting.missingOtherwise = true;
+      return true;
   }
   return false;
 }
@@ -686,6 +689,7 @@ void noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32
   }
   if (!quoted && noteBareMark(e, t, line)) return;
   if (t == ".") [[unlikely]] writing.missingOtherwise = true;
+  if (quoted && t == "NA") [[unlikely]] writing.quotedNa = true;
   const bool known = (quoted ? writing.quotedTexts : writing.bareTexts) && writing.otherTexts && writing.nonCodes;
   if (!known) [[unlikely]] writing.note(t, quoted);
 }
@@ -1572,7 +1576,8 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.bareNa = e.bareNa;
     c.firstBareNaLine = e.firstBareNaLine;
     c.bareNaAs = e.bareNa > 0 ? bareNaReading(e.naWriting) : BareNaReading::Value;
-    c.bareNull = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN) ? e.bareNull : 0;
+    c.bareNull = e.bareNull;
+    c.bareNullMissing = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN);
     c.firstBareNullLine = e.firstBareNullLine;
     c.backslashN = e.backslashN;
     c.firstBackslashNLine = e.firstBackslashNLine;

@@ -1112,6 +1112,7 @@ void BareNaWriting::add(const BareNaWriting& later) {
   otherTexts = otherTexts || later.otherTexts;
   nonCodes = nonCodes || later.nonCodes;
   missingOtherwise = missingOtherwise || later.missingOtherwise;
+  quotedNa = quotedNa || later.quotedNa;
 }
 
 BareMark bareMissingMarkOf(std::string_view trimmed) {
@@ -1127,6 +1128,8 @@ BareMark bareMissingMarkOf(std::string_view trimmed) {
 BareNaReading bareNaReading(const BareNaWriting& writing) {
   if (writing.logicals && !writing.otherTexts) return BareNaReading::MissingBesideLogicals;
   if (writing.quotedTexts && !writing.bareTexts) return BareNaReading::MissingBesideQuotedTexts;
+  // A writer that quotes its text NA (readr) writes a missing one bare.
+  if (writing.bareTexts && writing.quotedNa) return BareNaReading::MissingBesideBareTexts;
   // Texts written bare that are all two capital letters are codes, Namibia's among them; any other
   // bare text (a column of NA alone too) makes a bare NA the writer's missing text.
   if (writing.bareTexts && !writing.nonCodes) return BareNaReading::ValueAmongCodes;
@@ -1165,7 +1168,7 @@ std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const 
              ": kept as the value \"NA\"; where it stands for a missing text, write it as an empty field";
       break;
     case BareNaReading::ValueBesideOtherMissing:
-      what = " NA in a column that writes its missing texts otherwise, as empty fields or \".\" " + place +
+      what = " NA in a column that writes its missing texts otherwise, as empty fields, \".\" or \\N " + place +
              ": kept as the value \"NA\"";
       break;
     default:
@@ -1181,14 +1184,17 @@ MessagePart bareNaPart(int32_t count, const std::string& quotedName, BareNaReadi
           bareNaIsMissing(reading) ? " missing" : " kept as a value"};
 }
 
-std::string bareNullNoteLine(const ValueCount& nulls, const std::string& quotedName) {
-  return bareMarkCount(nulls, quotedName) + " NULL written without quotes, as a database's batch output writes a missing "
-         "value " + bareMarkPlace(nulls) + ": stored as missing, the column writing no other mark for a missing text; a "
-         "quoted \"NULL\", and NULL in a column that writes NA or \\N for its missing texts, stay a value";
+std::string bareNullNoteLine(const ValueCount& nulls, bool missing, const std::string& quotedName) {
+  return bareMarkCount(nulls, quotedName) +
+         (missing ? " NULL written without quotes, as a database's batch output writes a missing value " + bareMarkPlace(nulls) +
+                        ": stored as missing, the column writing no NA or \\N for its missing texts; a quoted \"NULL\" "
+                        "stays a value"
+                  : " NULL in a column that writes NA or \\N for its missing texts " + bareMarkPlace(nulls) +
+                        ": kept as the value \"NULL\"");
 }
 
-MessagePart bareNullPart(int32_t count, const std::string& quotedName) {
-  return {" " + countText(count, " NULL of ", " NULLs of "), quotedName, " missing"};
+MessagePart bareNullPart(int32_t count, bool missing, const std::string& quotedName) {
+  return {" " + countText(count, " NULL of ", " NULLs of "), quotedName, missing ? " missing" : " kept as a value"};
 }
 
 std::string backslashNNoteLine(const ValueCount& marks, const std::string& quotedName) {
@@ -1228,7 +1234,8 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(bareNaNoteLine(v, BareNaReading::ValueAmongCodes, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNaBesideOtherMissing)
     lines.push_back(bareNaNoteLine(v, BareNaReading::ValueBesideOtherMissing, nameOf(v.column)));
-  for (const ValueCount& v : notes.bareNullMissing) lines.push_back(bareNullNoteLine(v, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNullMissing) lines.push_back(bareNullNoteLine(v, true, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNullKept) lines.push_back(bareNullNoteLine(v, false, nameOf(v.column)));
   for (const ValueCount& v : notes.backslashN) lines.push_back(backslashNNoteLine(v, nameOf(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
@@ -1331,7 +1338,8 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   for (const std::vector<ValueCount>* kept : {&notes.bareNaAmongCodes, &notes.bareNaBesideOtherMissing})
     for (const ValueCount& v : *kept)
       parts.push_back(bareNaPart(v.count, quoted(v.column), BareNaReading::ValueAmongCodes));
-  for (const ValueCount& v : notes.bareNullMissing) parts.push_back(bareNullPart(v.count, quoted(v.column)));
+  for (const ValueCount& v : notes.bareNullMissing) parts.push_back(bareNullPart(v.count, true, quoted(v.column)));
+  for (const ValueCount& v : notes.bareNullKept) parts.push_back(bareNullPart(v.count, false, quoted(v.column)));
   for (const ValueCount& v : notes.backslashN) parts.push_back(backslashNPart(v.count, quoted(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", textInQuotes(v.first),

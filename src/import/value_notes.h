@@ -154,6 +154,7 @@ struct BareNaWriting {
   // An empty field of the column within its line, in quotes or not, or a lone "." as Stata and
   // SAS write a missing text: the column's missing texts are written otherwise than NA.
   bool missingOtherwise = false;
+  bool quotedNa = false;  // a text "NA" written in quotes, as readr quotes a text that reads as its missing mark
   // Notes one trimmed text, not empty, that is not a bare missing mark (bareMissingMarkOf).
   void note(std::string_view text, bool quoted);
   void add(const BareNaWriting& later);
@@ -190,11 +191,12 @@ MessagePart bareNaPart(int32_t count, const std::string& quotedName,
                        BareNaReading reading = BareNaReading::MissingBesideQuotedTexts);
 // A text column's bare NULL is missing where the column writes no other mark for a missing text
 // (a bare NA read as missing, a \N): there a NULL is a text of its own, as in a file of R's that
-// holds the word. The one rule of the build and of W4.
+// holds the word, kept and said. The one rule of the build and of W4.
 bool bareNullIsMissing(int32_t bareNa, BareNaReading naReading, int32_t backslashN);
-// The notes of a column's bare NULL and \N stored as missing, and their few words for a bar.
-std::string bareNullNoteLine(const ValueCount& nulls, const std::string& quotedName);
-MessagePart bareNullPart(int32_t count, const std::string& quotedName);
+// The notes of a column's bare NULL stored as missing (or kept as the value "NULL") and of its
+// \N stored as missing, and their few words for a bar.
+std::string bareNullNoteLine(const ValueCount& nulls, bool missing, const std::string& quotedName);
+MessagePart bareNullPart(int32_t count, bool missing, const std::string& quotedName);
 std::string backslashNNoteLine(const ValueCount& marks, const std::string& quotedName);
 MessagePart backslashNPart(int32_t count, const std::string& quotedName);
 // The note of a column's fields that hold a zero byte, as the build and a refused build say it.
@@ -282,9 +284,10 @@ struct ValueNotes {
   std::vector<ValueCount> bareNaBesideOtherMissing;
   // Text dimensions' fields NULL written without quotes, counted as read; once the column is
   // known, stored as missing and said where it writes no other missing mark (bareNullIsMissing),
-  // else the value "NULL", one with a quoted "NULL".
+  // else the value "NULL", one with a quoted "NULL", said.
   std::vector<ValueCount> bareNull;
   std::vector<ValueCount> bareNullMissing;
+  std::vector<ValueCount> bareNullKept;
   // Text dimensions' fields \N written without quotes: stored as missing, said.
   std::vector<ValueCount> backslashN;
   // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in

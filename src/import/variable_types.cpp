@@ -615,8 +615,8 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       say(bareNaPart(column.bareNa, name, column.bareNaAs),
           bareNaNoteLine({variable, column.bareNa, column.firstBareNaLine, 0, "NA"}, column.bareNaAs, name));
     if (column.bareNull > 0)
-      say(bareNullPart(column.bareNull, name),
-          bareNullNoteLine({variable, column.bareNull, column.firstBareNullLine, 0, "NULL"}, name));
+      say(bareNullPart(column.bareNull, column.bareNullMissing, name),
+          bareNullNoteLine({variable, column.bareNull, column.firstBareNullLine, 0, "NULL"}, column.bareNullMissing, name));
     if (column.backslashN > 0)
       say(backslashNPart(column.backslashN, name),
           backslashNNoteLine({variable, column.backslashN, column.firstBackslashNLine, 0, "\\N"}, name));
