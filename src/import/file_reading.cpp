@@ -589,7 +589,9 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 
 // A text that begins otherwise than a plain word.
 [[gnu::noinline]] void noteTextBeyondAWord(ColumnEvidence& e, std::string_view t, FirstByte first, int32_t line) {
-  if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber) {
+  // A database's \N begins with a mark.
+  if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber ||
+      (first == FirstByte::Mark && t.front() == '\\')) {
     if (countsNeitherWay(t)) {
       ++e.neither;
       return e.firstNeither.note(t, line);
