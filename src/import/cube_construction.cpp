@@ -1340,11 +1340,21 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                       ", \"" + onlyMissing->first + "\"): read as " + dataTypeName(late.type));
       continue;
     }
+    // A text column's NA kept as a value (among codes) counts for no type, but is stored: where
+    // one comes before the values the type was guessed from (in the sample's lines below the
+    // names, or after them), the column has that value there.
+    const int32_t sampleEnd = notes.headerLine + late.sampleDataLines;
+    bool naInSample = false;
+    bool naBefore = false;
+    for (const std::vector<ValueCount>* kept : {&notes.values.bareNaAmongCodes, &notes.values.bareNaBesideOtherMissing})
+      for (const ValueCount& v : *kept)
+        if (v.column == late.column) naInSample = v.firstLine <= sampleEnd, naBefore = v.firstLine < late.firstValueLine;
     lines.push_back(late.firstValueLine == 0
                         ? column + " has no value in the file: read as " + dataTypeName(late.type)
-                        : column + " has no value in the first " + line(late.sampleDataLines) +
-                              " data lines: its type, " + dataTypeName(late.type) + ", was guessed from line " +
-                              line(late.firstValueLine) + " on, where its values begin");
+                        : column + " has no value" + (naInSample ? " but NA" : "") + " in the first " +
+                              line(late.sampleDataLines) + " data lines: its type, " + dataTypeName(late.type) +
+                              ", was guessed from line " + line(late.firstValueLine) + " on, where its values " +
+                              (naBefore ? "other than NA " : "") + "begin");
   }
   for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
     lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);

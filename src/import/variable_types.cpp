@@ -331,10 +331,7 @@ void m002BuildVariableTypeArray() {
     bool inSample = false;
     // The sample's records below its names (made ones too: line 1 is then record 2), not its lines,
     // which count comment lines and a line "sep=;".
-    // A text column's NA kept as a value is a value of the sample, as the build stores it.
-    const bool naAValue = column.type == kCharacterType && column.bareNa > 0 && !bareNaIsMissing(column.bareNaAs);
-    for (int16_t i = 2; i <= gSampleRecordCount && !inSample; ++i)
-      inSample = countsForTheGuess(gSampleFields(j, i)) || (naAValue && trimBlanks(gSampleFields(j, i)) == "NA");
+    for (int16_t i = 2; i <= gSampleRecordCount && !inSample; ++i) inSample = countsForTheGuess(gSampleFields(j, i));
     if (!inSample) {
       g.typedAfterSample = true;
       g.firstValueLine = column.firstValueLine;
