@@ -1890,6 +1890,21 @@ std::vector<std::string> aLateTextColumnOfNA() {
   return lines;
 }
 
+// A column of country codes whose first 1,100 data lines are NA (Namibia), FR and DE after them;
+// a column empty on its first 1,100 data lines, then NA and yes.
+std::vector<std::string> aLateColumnOfCodesAfterNA() {
+  std::vector<std::string> lines{"iso2,v"};
+  for (int k = 0; k < 1100; ++k) lines.push_back("NA," + std::to_string(k % 7));
+  lines.insert(lines.end(), {"FR,8", "DE,9"});
+  return lines;
+}
+std::vector<std::string> aLateNAAfterEmptyFields() {
+  std::vector<std::string> lines{"town,answer,v"};
+  for (int k = 0; k < 1100; ++k) lines.push_back("A,," + std::to_string(k % 7));
+  lines.insert(lines.end(), {"B,NA,8", "C,yes,9"});
+  return lines;
+}
+
 const std::string kReadrNa =
     " NA written without quotes, as R's readr and write.table and a spreadsheet's save write a missing text (first: ";
 
@@ -1985,6 +2000,25 @@ const LayoutCase kMissingTextCases[] = {
      {R"x(Column 2 ("sex") has no value in the first 1,000 data lines: its type, Character, was guessed from line 1,102 on, where its values begin)x",
       R"x(1,100 values of "sex" are)x" + kReadrNa + R"x(line 2, column 2, "NA"): stored as missing; a quoted "NA" stays a value)x"},
      R"x( Empty in the sample, typed from later lines: "sex"; 1,100 NAs of "sex" missing)x"},
+    // Where NA is kept as a value, the late note says the column holds it before its other values.
+    {"ALateColumnOfCodesAfterNA",
+     aLateColumnOfCodesAfterNA(),
+     false,
+     {},
+     {"iso2", "v"},
+     {"dimension iso2: NA FR DE", "measure v: 0..9"},
+     {R"x(Column 1 ("iso2") has no value but NA in the first 1,000 data lines: its type, Character, was guessed from line 1,102 on, where its values other than NA begin)x",
+      R"x(1,100 values of "iso2" are NA in a column whose other texts are all two capital letters, as country codes write Namibia (first: line 2, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
+     R"x( Empty in the sample, typed from later lines: "iso2"; 1,100 NAs of "iso2" kept as a value)x"},
+    {"ALateNAAfterEmptyFields",
+     aLateNAAfterEmptyFields(),
+     false,
+     {},
+     {"town", "answer", "v"},
+     {"dimension town: A B C", "dimension answer: NA yes", "measure v: 0..9"},
+     {R"x(Column 2 ("answer") has no value in the first 1,000 data lines: its type, Character, was guessed from line 1,103 on, where its values other than NA begin)x",
+      R"x(1 value of "answer" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 1,102, column 2, "NA"): kept as the value "NA")x"},
+     R"x( Empty in the sample, typed from later lines: "answer"; 1 NA of "answer" kept as a value)x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
