@@ -276,6 +276,7 @@ bool roundedBySingle(std::string_view t, const NumberMarks& marks, double parsed
 // (settleBareNa): a unit separator, which no field holds (the byte makes a file no text), keeps
 // it apart from a quoted "NA".
 constexpr std::string_view kBareNaLabel = "\x1F" "NA";
+constexpr std::string_view kBareNullLabel = "\x1F" "NULL";
 
 struct MeasureRange {
   float minimum = kInvalidValue;
@@ -369,6 +370,7 @@ struct alignas(64) Conversion {
   // Per dimension, 1 once a text of it (NA aside) is met written in quotes, or without them.
   std::vector<uint8_t> quotedTexts;
   std::vector<uint8_t> bareTexts;
+  std::vector<uint8_t> emptyTexts;  // per dimension, 1 once a field of it within its line is empty
   std::vector<std::string> dateTexts;  // the yyyymmdd texts, one per date column
   std::string ungrouped;               // a Numeric dimension's text without its grouping marks
 
@@ -384,6 +386,7 @@ struct alignas(64) Conversion {
     measureValues->open(plan.measures.size(), expected);
     quotedTexts.assign(plan.dimensions.size(), 0);
     bareTexts.assign(plan.dimensions.size(), 0);
+    emptyTexts.assign(plan.dimensions.size(), 0);
     dateTexts.resize(plan.dateColumns.size());
     notes = &buildNotes;
     if (plan.gatherLaterLines) openLater(plan);
@@ -400,6 +403,7 @@ struct alignas(64) Conversion {
     known = &build.values;
     quotedTexts.assign(plan.dimensions.size(), 0);
     bareTexts.assign(plan.dimensions.size(), 0);
+    emptyTexts.assign(plan.dimensions.size(), 0);
     dateTexts.resize(plan.dateColumns.size());
     partNotes = ImportReadNotes{};
     partNotes.dates.resize(plan.dateColumns.size());
@@ -641,15 +645,23 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         c.quotedTexts[k] = 1;
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
-      } else if (t == "NA") [[unlikely]] {
-        // A label of its own until the whole column is known (settleBareNa).
-        countValue(notes.values.bareNa, d.column, line, t);
-        number = c.numberOf(k, kBareNaLabel, keyOf(kBareNaLabel));
+      } else if (const BareMark mark = bareMissingMarkOf(t); mark != BareMark::None) [[unlikely]] {
+        // NA and NULL are labels of their own until the whole column is known (settleBareNa); a
+        // \N is missing wherever it stands.
+        if (mark == BareMark::BackslashN) {
+          countValue(notes.values.backslashN, d.column, line, t);
+        } else {
+          const std::string_view held = mark == BareMark::NA ? kBareNaLabel : kBareNullLabel;
+          countValue(mark == BareMark::NA ? notes.values.bareNa : notes.values.bareNull, d.column, line, t);
+          number = c.numberOf(k, held, keyOf(held));
+        }
       } else {
         c.bareTexts[k] = 1;
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
       }
+    } else if (size_t(d.column) <= fieldCount) {
+      c.emptyTexts[k] = 1;
     }
     numbers[k * numberStride] = number;
   }
@@ -908,6 +920,8 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
   addValueCounts(v.backslashEnds, l.backslashEnds);
   addValueCounts(v.bareNa, l.bareNa);
+  addValueCounts(v.bareNull, l.bareNull);
+  addValueCounts(v.backslashN, l.backslashN);
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
     auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
@@ -952,6 +966,7 @@ void addPart(Conversion& all, Conversion& part) {
   for (size_t k = 0; k < part.quotedTexts.size() && k < all.quotedTexts.size(); ++k) {
     all.quotedTexts[k] |= part.quotedTexts[k];
     all.bareTexts[k] |= part.bareTexts[k];
+    all.emptyTexts[k] |= part.emptyTexts[k];
   }
   all.records += part.records;
   addLineNotes(*all.notes, *part.notes);
@@ -995,42 +1010,84 @@ void noteTextsMadeOne(const BuildWork& w, int32_t records) {
   std::sort(made.begin(), made.end(), [](const TextsMadeOne& a, const TextsMadeOne& b) { return a.column < b.column; });
 }
 
+// The records of a text dimension's label `at` (1-based) given the label `into` (0: missing),
+// the labels after it moved down by one.
+void takeLabelAway(int32_t* numbers, int32_t records, std::vector<std::string>& labels, int32_t at, int32_t into) {
+  const int32_t moved = into > at ? into - 1 : into;
+  for (int32_t r = 0; r < records; ++r)
+    if (numbers[r] == at) numbers[r] = moved;
+    else if (numbers[r] > at) --numbers[r];
+  labels.erase(labels.begin() + (at - 1));
+}
+
 // A text dimension's bare NA read by bareNaReading: missing, said, or the value "NA", one with a
-// quoted "NA", unsaid. Decided once every field of the column is numbered, for a bare NA may come
-// before the first quoted text. The labels after the one set aside move down by one.
+// quoted "NA", said among codes; then its bare NULL by bareNullIsMissing: missing, said, or the
+// value "NULL", one with a quoted "NULL". Decided once every field of the column is numbered, for a
+// bare NA may come before the first quoted text, and a column's \N after its NULL.
 void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
   const size_t k = size_t(d - 1);
   const ValueNumbering& values = w.all.values[k];
-  const int32_t bare = values.find(kBareNaLabel, keyOf(kBareNaLabel));
-  if (bare == 0) return;
+  // The labels' numbers as numbered; one taken away moves those after it down.
+  int32_t na = values.find(kBareNaLabel, keyOf(kBareNaLabel));
+  int32_t null = values.find(kBareNullLabel, keyOf(kBareNullLabel));
+  if (na == 0 && null == 0) return;
+  int32_t writtenNa = values.find("NA", keyOf("NA"));
+  int32_t writtenNull = values.find("NULL", keyOf("NULL"));
   const int16_t column = w.plan.dimensions[k].column;
   ValueNotes& notes = buildReadNotes.values;
-  const auto counted = std::find_if(notes.bareNa.begin(), notes.bareNa.end(),
-                                    [&](const ValueCount& v) { return v.column == column; });
-  BareNaWriting writing;
-  writing.quotedTexts = w.all.quotedTexts[k] != 0;
-  writing.bareTexts = w.all.bareTexts[k] != 0;
-  for (size_t n = 0; n < labels.size(); ++n)
-    if (int32_t(n + 1) != bare) (isLogicalText(labels[n]) ? writing.logicals : writing.otherTexts) = true;
-  const BareNaReading reading = bareNaReading(writing);
+  const auto countOf = [&](std::vector<ValueCount>& counts) {
+    return std::find_if(counts.begin(), counts.end(), [&](const ValueCount& v) { return v.column == column; });
+  };
   int32_t* const numbers = gImportRecordValueNumbers.column(d);
-  if (reading != BareNaReading::Value) {
-    if (counted != notes.bareNa.end())
-      (reading == BareNaReading::MissingBesideLogicals ? notes.bareNaBesideLogicals : notes.bareNaBesideQuotedTexts)
-          .push_back(*counted);
-    for (int32_t r = 0; r < records; ++r)
-      if (numbers[r] == bare) numbers[r] = 0;
-      else if (numbers[r] > bare) --numbers[r];
-    labels.erase(labels.begin() + (bare - 1));
-  } else if (const int32_t written = values.find("NA", keyOf("NA")); written > 0) {
-    for (int32_t r = 0; r < records; ++r)
-      if (numbers[r] == bare) numbers[r] = written > bare ? written - 1 : written;
-      else if (numbers[r] > bare) --numbers[r];
-    labels.erase(labels.begin() + (bare - 1));
-  } else {
-    labels[size_t(bare - 1)] = "NA";
+  // The label `at` taken away into `into` (0: missing), or named `text` where no field writes it.
+  const auto settle = [&](int32_t at, int32_t into, const char* text) {
+    if (into == 0 && text != nullptr) {
+      labels[size_t(at - 1)] = text;
+      return;
+    }
+    takeLabelAway(numbers, records, labels, at, into);
+    for (int32_t* later : {&na, &null, &writtenNa, &writtenNull})
+      if (*later > at) --*later;
+  };
+  const auto bare = countOf(notes.bareNa);
+  const int32_t bareNa = bare == notes.bareNa.end() ? 0 : bare->count;
+  BareNaReading reading = BareNaReading::Value;
+  if (na > 0) {
+    // The labels tell what the texts say; the build's flags how they were written.
+    BareNaWriting writing;
+    for (size_t n = 0; n < labels.size(); ++n)
+      if (int32_t(n + 1) != na && int32_t(n + 1) != null) writing.note(labels[n], false);
+    writing.quotedTexts = w.all.quotedTexts[k] != 0;
+    writing.bareTexts = w.all.bareTexts[k] != 0;
+    // \N, the column's own mark for a missing text, is one written otherwise than NA.
+    writing.missingOtherwise = w.all.emptyTexts[k] != 0 || values.find(".", keyOf(".")) > 0 ||
+                               std::any_of(notes.backslashN.begin(), notes.backslashN.end(),
+                                           [&](const ValueCount& v) { return v.column == column; });
+    // A quoted "NA" is the label "NA"; a bare one is numbered apart.
+    writing.quotedNa = writtenNa > 0;
+    reading = bareNaReading(writing);
+    if (bare != notes.bareNa.end())
+      (reading == BareNaReading::MissingBesideLogicals      ? notes.bareNaBesideLogicals
+       : reading == BareNaReading::MissingBesideQuotedTexts ? notes.bareNaBesideQuotedTexts
+       : reading == BareNaReading::ValueAmongCodes          ? notes.bareNaAmongCodes
+       : reading == BareNaReading::ValueBesideOtherMissing   ? notes.bareNaBesideOtherMissing
+                                                            : notes.bareNaBesideBareTexts)
+          .push_back(*bare);
+    if (bareNaIsMissing(reading)) settle(na, 0, nullptr);
+    else settle(na, writtenNa, "NA");
   }
-  if (counted != notes.bareNa.end()) notes.bareNa.erase(counted);
+  if (bare != notes.bareNa.end()) notes.bareNa.erase(bare);
+  if (null == 0) return;
+  const auto nulls = countOf(notes.bareNull);
+  const auto marks = countOf(notes.backslashN);
+  if (bareNullIsMissing(bareNa, reading, marks == notes.backslashN.end() ? 0 : marks->count)) {
+    if (nulls != notes.bareNull.end()) notes.bareNullMissing.push_back(*nulls);
+    settle(null, 0, nullptr);
+  } else {
+    if (nulls != notes.bareNull.end()) notes.bareNullKept.push_back(*nulls);
+    settle(null, writtenNull, "NULL");
+  }
+  if (nulls != notes.bareNull.end()) notes.bareNull.erase(nulls);
 }
 
 // Line breaks inside quoted fields, read as blanks: counted, the first with its line and field.
@@ -1326,11 +1383,21 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                       ", \"" + onlyMissing->first + "\"): read as " + dataTypeName(late.type));
       continue;
     }
+    // A text column's NA kept as a value (among codes) counts for no type, but is stored: where
+    // one comes before the values the type was guessed from (in the sample's lines below the
+    // names, or after them), the column has that value there.
+    const int32_t sampleEnd = notes.headerLine + late.sampleDataLines;
+    bool naInSample = false;
+    bool naBefore = false;
+    for (const std::vector<ValueCount>* kept : {&notes.values.bareNaAmongCodes, &notes.values.bareNaBesideOtherMissing})
+      for (const ValueCount& v : *kept)
+        if (v.column == late.column) naInSample = v.firstLine <= sampleEnd, naBefore = v.firstLine < late.firstValueLine;
     lines.push_back(late.firstValueLine == 0
                         ? column + " has no value in the file: read as " + dataTypeName(late.type)
-                        : column + " has no value in the first " + line(late.sampleDataLines) +
-                              " data lines: its type, " + dataTypeName(late.type) + ", was guessed from line " +
-                              line(late.firstValueLine) + " on, where its values begin");
+                        : column + " has no value" + (naInSample ? " but NA" : "") + " in the first " +
+                              line(late.sampleDataLines) + " data lines: its type, " + dataTypeName(late.type) +
+                              ", was guessed from line " + line(late.firstValueLine) + " on, where its values " +
+                              (naBefore ? "other than NA " : "") + "begin");
   }
   for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
     lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);

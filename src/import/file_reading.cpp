@@ -235,6 +235,11 @@ struct ColumnEvidence {
   int32_t bareNa = 0;
   int32_t firstBareNaLine = 0;
   BareNaWriting naWriting;
+  // Its fields NULL and \N written without quotes, and each first one's line (bareMissingMarkOf).
+  int32_t bareNull = 0;
+  int32_t firstBareNullLine = 0;
+  int32_t backslashN = 0;
+  int32_t firstBackslashNLine = 0;
 };
 
 namespace {
@@ -586,7 +591,9 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
 
 // A text that begins otherwise than a plain word.
 [[gnu::noinline]] void noteTextBeyondAWord(ColumnEvidence& e, std::string_view t, FirstByte first, int32_t line) {
-  if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber) {
+  // A database's \N begins with a mark.
+  if (first == FirstByte::MaybeNeither || first == FirstByte::NeitherAndNumber ||
+      (first == FirstByte::Mark && t.front() == '\\')) {
     if (countsNeitherWay(t)) {
       ++e.neither;
       return e.firstNeither.note(t, line);
@@ -660,22 +667,35 @@ constexpr size_t kMostTrimmedLabels = 65536;
   if (e.trimmed.labels.size() < kMostTrimmedLabels || e.trimmed.labels.contains(t)) e.trimmed.note(t, field, line);
 }
 
+// A bare field counted where it is a mark for a missing text (bareMissingMarkOf).
+bool noteBareMark(ColumnEvidence& e, std::string_view trimmed, int32_t line) {
+  switch (bareMissingMarkOf(trimmed)) {
+    case BareMark::None: return false;
+    case BareMark::NA: if (e.bareNa++ == 0) e.firstBareNaLine = line; return true;
+    case BareMark::Null: if (e.bareNull++ == 0) e.firstBareNullLine = line; return true;
+    case BareMark::BackslashN:
+      if (e.backslashN++ == 0) e.firstBackslashNLine = line;
+      e.naWriting.missingOtherwise = true;
+      return true;
+  }
+  return false;
+}
+
 // A field noted for what a bare NA of its column is, `quoted` where the file writes it in quotes.
 void noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32_t line) {
-  // Bare texts other than TRUE and FALSE make every bare NA of the column the value "NA", whatever
-  // follows: most columns are so after a field or two, and cost one test a field from then on.
-  const BareNaWriting& writing = e.naWriting;
-  if (writing.bareTexts && writing.otherTexts) [[likely]]
-    return;
-  // A quoted text tells no more once one is met beside a text that is no TRUE or FALSE.
-  if (quoted && writing.quotedTexts && writing.otherTexts) return;
+  // Every field is looked at, for a bare NA may stand on any line: most columns tell all the
+  // writing may after a field or two, and from then on cost a few tests a field.
+  BareNaWriting& writing = e.naWriting;
   const std::string_view t = trimBlanks(field);
-  if (t.empty()) return;
-  if (!quoted && t == "NA") {
-    if (e.bareNa++ == 0) e.firstBareNaLine = line;
+  if (t.empty()) {
+    writing.missingOtherwise = true;
     return;
   }
-  e.naWriting.note(t, quoted);
+  if (!quoted && noteBareMark(e, t, line)) return;
+  if (t == ".") [[unlikely]] writing.missingOtherwise = true;
+  if (quoted && t == "NA") [[unlikely]] writing.quotedNa = true;
+  const bool known = (quoted ? writing.quotedTexts : writing.bareTexts) && writing.otherTexts && writing.nonCodes;
+  if (!known) [[unlikely]] writing.note(t, quoted);
 }
 
 // A line's fields noted so; `quoted`, one flag a field, empty for a line without quotes.
@@ -888,6 +908,10 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   if (to.bareNa == 0) to.firstBareNaLine = later.firstBareNaLine;
   to.bareNa += later.bareNa;
   to.naWriting.add(later.naWriting);
+  if (to.bareNull == 0) to.firstBareNullLine = later.firstBareNullLine;
+  to.bareNull += later.bareNull;
+  if (to.backslashN == 0) to.firstBackslashNLine = later.firstBackslashNLine;
+  to.backslashN += later.backslashN;
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -1602,7 +1626,12 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.textsMadeOne = textsMadeOneOf(e.trimmed, int16_t(k + 1));
     c.bareNa = e.bareNa;
     c.firstBareNaLine = e.firstBareNaLine;
-    c.bareNaAs = bareNaReading(e.naWriting);
+    c.bareNaAs = e.bareNa > 0 ? bareNaReading(e.naWriting) : BareNaReading::Value;
+    c.bareNull = e.bareNull;
+    c.bareNullMissing = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN);
+    c.firstBareNullLine = e.firstBareNullLine;
+    c.backslashN = e.backslashN;
+    c.firstBackslashNLine = e.firstBackslashNLine;
     c.firstCodedText = e.firstCodedText.text;
     c.firstCodedLine = e.firstCodedText.line;
     // Numbers of eight digits that are days made most of the column's texts: read as dates, said.

@@ -142,6 +142,14 @@ struct ColumnReading {
   int32_t bareNa = 0;
   int32_t firstBareNaLine = 0;
   BareNaReading bareNaAs = BareNaReading::Value;
+  // Its fields NULL written without quotes, whether the build stores them as missing or keeps them
+  // as the value "NULL" (bareNullIsMissing), and its fields \N so written, each with the first
+  // one's line.
+  int32_t bareNull = 0;
+  int32_t firstBareNullLine = 0;
+  bool bareNullMissing = false;
+  int32_t backslashN = 0;
+  int32_t firstBackslashNLine = 0;
 
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 

@@ -1265,6 +1265,7 @@ bool isLogicalText(std::string_view text) {
 void BareNaWriting::note(std::string_view text, bool quoted) {
   (quoted ? quotedTexts : bareTexts) = true;
   (isLogicalText(text) ? logicals : otherTexts) = true;
+  if (!(text.size() == 2 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'A' && text[1] <= 'Z')) nonCodes = true;
 }
 
 void BareNaWriting::add(const BareNaWriting& later) {
@@ -1272,27 +1273,100 @@ void BareNaWriting::add(const BareNaWriting& later) {
   bareTexts = bareTexts || later.bareTexts;
   logicals = logicals || later.logicals;
   otherTexts = otherTexts || later.otherTexts;
+  nonCodes = nonCodes || later.nonCodes;
+  missingOtherwise = missingOtherwise || later.missingOtherwise;
+  quotedNa = quotedNa || later.quotedNa;
+}
+
+BareMark bareMissingMarkOf(std::string_view trimmed) {
+  // One compare of the length for nearly every text.
+  if (trimmed.size() != 2 && trimmed.size() != 4) [[likely]]
+    return BareMark::None;
+  if (trimmed == "NA") return BareMark::NA;
+  if (trimmed == "\\N") return BareMark::BackslashN;
+  if (trimmed == "NULL") return BareMark::Null;
+  return BareMark::None;
 }
 
 BareNaReading bareNaReading(const BareNaWriting& writing) {
   if (writing.logicals && !writing.otherTexts) return BareNaReading::MissingBesideLogicals;
   if (writing.quotedTexts && !writing.bareTexts) return BareNaReading::MissingBesideQuotedTexts;
-  return BareNaReading::Value;
+  // A writer that quotes its text NA (readr) writes a missing one bare.
+  if (writing.bareTexts && writing.quotedNa) return BareNaReading::MissingBesideBareTexts;
+  // Texts written bare that are all two capital letters are codes, Namibia's among them; any other
+  // bare text (a column of NA alone too) makes a bare NA the writer's missing text.
+  if (writing.bareTexts && !writing.nonCodes) return BareNaReading::ValueAmongCodes;
+  // A column that writes its missing texts otherwise writes NA for a text of its own.
+  if (writing.missingOtherwise) return BareNaReading::ValueBesideOtherMissing;
+  return BareNaReading::MissingBesideBareTexts;
 }
+
+bool bareNullIsMissing(int32_t bareNa, BareNaReading naReading, int32_t backslashN) {
+  return backslashN == 0 && !(bareNa > 0 && bareNaIsMissing(naReading));
+}
+
+namespace {
+std::string bareMarkPlace(const ValueCount& marks) {
+  return "(first: line " + lineText(marks.firstLine) + ", column " + vbFormat(marks.column, "##,##0") + ", \"" +
+         marks.first + "\")";
+}
+std::string bareMarkCount(const ValueCount& marks, const std::string& quotedName) {
+  return countText(marks.count, " value", " values") + " of " + quotedName + (marks.count == 1 ? " is" : " are");
+}
+}  // namespace
 
 std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const std::string& quotedName) {
-  const std::string place = "(first: line " + lineText(bare.firstLine) + ", column " + vbFormat(bare.column, "##,##0") +
-                            ", \"" + bare.first + "\")";
-  const std::string what =
-      reading == BareNaReading::MissingBesideLogicals
-          ? " NA in a column of TRUE and FALSE, as R writes a missing logical " + place + ": stored as missing"
-          : " NA written without quotes in a column whose texts are all quoted, as R writes a missing text " + place +
-                ": stored as missing; a quoted \"NA\" stays a value";
-  return countText(bare.count, " value", " values") + " of " + quotedName + (bare.count == 1 ? " is" : " are") + what;
+  const std::string place = bareMarkPlace(bare);
+  std::string what;
+  switch (reading) {
+    case BareNaReading::MissingBesideLogicals:
+      what = " NA in a column of TRUE and FALSE, as R writes a missing logical " + place + ": stored as missing";
+      break;
+    case BareNaReading::MissingBesideQuotedTexts:
+      what = " NA written without quotes in a column whose texts are all quoted, as R writes a missing text " + place +
+             ": stored as missing; a quoted \"NA\" stays a value";
+      break;
+    case BareNaReading::ValueAmongCodes:
+      what = " NA in a column whose other texts are all two capital letters, as country codes write Namibia " + place +
+             ": kept as the value \"NA\"; where it stands for a missing text, write it as an empty field";
+      break;
+    case BareNaReading::ValueBesideOtherMissing:
+      what = " NA in a column that writes its missing texts otherwise, as empty fields, \".\" or \\N " + place +
+             ": kept as the value \"NA\"";
+      break;
+    default:
+      what = " NA written without quotes, as R's readr and write.table and a spreadsheet's save write a missing text " +
+             place + ": stored as missing; a quoted \"NA\" stays a value";
+      break;
+  }
+  return bareMarkCount(bare, quotedName) + what;
 }
 
-MessagePart bareNaPart(int32_t count, const std::string& quotedName) {
-  return {" " + countText(count, " NA of ", " NAs of "), quotedName, " missing"};
+MessagePart bareNaPart(int32_t count, const std::string& quotedName, BareNaReading reading) {
+  return {" " + countText(count, " NA of ", " NAs of "), quotedName,
+          bareNaIsMissing(reading) ? " missing" : " kept as a value"};
+}
+
+std::string bareNullNoteLine(const ValueCount& nulls, bool missing, const std::string& quotedName) {
+  return bareMarkCount(nulls, quotedName) +
+         (missing ? " NULL written without quotes, as a database's batch output writes a missing value " + bareMarkPlace(nulls) +
+                        ": stored as missing, the column writing no NA or \\N for its missing texts; a quoted \"NULL\" "
+                        "stays a value"
+                  : " NULL in a column that writes NA or \\N for its missing texts " + bareMarkPlace(nulls) +
+                        ": kept as the value \"NULL\"");
+}
+
+MessagePart bareNullPart(int32_t count, bool missing, const std::string& quotedName) {
+  return {" " + countText(count, " NULL of ", " NULLs of "), quotedName, missing ? " missing" : " kept as a value"};
+}
+
+std::string backslashNNoteLine(const ValueCount& marks, const std::string& quotedName) {
+  return bareMarkCount(marks, quotedName) + " \\N, as PostgreSQL's COPY and MariaDB's exports write a missing value " +
+         bareMarkPlace(marks) + ": stored as missing";
+}
+
+MessagePart backslashNPart(int32_t count, const std::string& quotedName) {
+  return {" " + countText(count, " \\N of ", " \\N of "), quotedName, " missing"};
 }
 
 std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*nameOf)(int16_t column)) {
@@ -1317,6 +1391,15 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(bareNaNoteLine(v, BareNaReading::MissingBesideQuotedTexts, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNaBesideLogicals)
     lines.push_back(bareNaNoteLine(v, BareNaReading::MissingBesideLogicals, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNaBesideBareTexts)
+    lines.push_back(bareNaNoteLine(v, BareNaReading::MissingBesideBareTexts, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNaAmongCodes)
+    lines.push_back(bareNaNoteLine(v, BareNaReading::ValueAmongCodes, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNaBesideOtherMissing)
+    lines.push_back(bareNaNoteLine(v, BareNaReading::ValueBesideOtherMissing, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNullMissing) lines.push_back(bareNullNoteLine(v, true, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNullKept) lines.push_back(bareNullNoteLine(v, false, nameOf(v.column)));
+  for (const ValueCount& v : notes.backslashN) lines.push_back(backslashNNoteLine(v, nameOf(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " " + textInQuotes(v.first) + ", the column's one mark beside its numbers, read as its mark for a missing number " +
@@ -1417,9 +1500,16 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   if (notes.emptyRecords > 0) words(countText(notes.emptyRecords, " record", " records") + " without values");
   if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
     words(countText(n, " NA text", " NA texts"));
-  for (const std::vector<ValueCount>* bare : {&notes.bareNaBesideQuotedTexts, &notes.bareNaBesideLogicals})
+  for (const std::vector<ValueCount>* bare :
+       {&notes.bareNaBesideQuotedTexts, &notes.bareNaBesideLogicals, &notes.bareNaBesideBareTexts})
     for (const ValueCount& v : *bare)
       parts.push_back(bareNaPart(v.count, quoted(v.column)));
+  for (const std::vector<ValueCount>* kept : {&notes.bareNaAmongCodes, &notes.bareNaBesideOtherMissing})
+    for (const ValueCount& v : *kept)
+      parts.push_back(bareNaPart(v.count, quoted(v.column), BareNaReading::ValueAmongCodes));
+  for (const ValueCount& v : notes.bareNullMissing) parts.push_back(bareNullPart(v.count, true, quoted(v.column)));
+  for (const ValueCount& v : notes.bareNullKept) parts.push_back(bareNullPart(v.count, false, quoted(v.column)));
+  for (const ValueCount& v : notes.backslashN) parts.push_back(backslashNPart(v.count, quoted(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", textInQuotes(v.first),
                      v.count == 1 ? " mark missing" : " marks missing"});

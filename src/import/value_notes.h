@@ -145,26 +145,63 @@ std::string codedTextsNoteLine(const ValueCount& texts, const std::string& quote
 MessagePart codedTextsPart(int32_t count, const std::string& quotedName);
 // How a text column writes a bare NA beside its other texts, gathered field by field (W4's
 // reading of the whole file) or from its labels (the build): R's write.csv quotes every text and
-// writes a missing one as a bare NA, and writes a logical column TRUE, FALSE and a bare NA.
+// writes a missing one as a bare NA, and writes a logical column TRUE, FALSE and a bare NA; readr,
+// write.table(quote=FALSE) and a spreadsheet's re-save write their texts bare and a missing one
+// as a bare NA too.
 struct BareNaWriting {
   bool quotedTexts = false;  // a text written in double quotes (a quoted "NA" too)
   bool bareTexts = false;    // a text written without them, bare NA aside
   bool logicals = false;     // a text TRUE or FALSE (True, true ...), bare NA aside
   bool otherTexts = false;   // a text that is none of those, bare NA aside
-  // Notes one trimmed text, not empty, that is not a bare NA.
+  bool nonCodes = false;     // a text other than two capital letters (a country's code), bare NA aside
+  // An empty field of the column within its line, in quotes or not, or a lone "." as Stata and
+  // SAS write a missing text: the column's missing texts are written otherwise than NA.
+  bool missingOtherwise = false;
+  bool quotedNa = false;  // a text "NA" written in quotes, as readr quotes a text that reads as its missing mark
+  // Notes one trimmed text, not empty, that is not a bare missing mark (bareMissingMarkOf).
   void note(std::string_view text, bool quoted);
   void add(const BareNaWriting& later);
 };
 bool isLogicalText(std::string_view text);
-// What a bare NA of such a column is: missing, said, beside texts that are all quoted or in a
-// column of TRUE and FALSE; elsewhere (a plain file's "NA", the code of Namibia) the value "NA",
-// one with a quoted "NA", unsaid. The one rule of the build and of what W4 says of a column.
-enum class BareNaReading { Value, MissingBesideQuotedTexts, MissingBesideLogicals };
+// The marks a text column's field written without quotes may be for a missing text: R's NA, the
+// NULL of a database's batch output (mariadb -B), and the \N of PostgreSQL's COPY and MariaDB's
+// exports, which write a text \N as \\N. None for any other text.
+enum class BareMark : uint8_t { None, NA, Null, BackslashN };
+BareMark bareMissingMarkOf(std::string_view trimmed);
+// What a bare NA of such a column is: missing, said, beside texts that are all quoted, in a
+// column of TRUE and FALSE, or beside texts written bare too; the value "NA", one with a quoted
+// "NA", said, where every other text of the column is two capital letters (Namibia among the
+// country codes), or where the column writes its missing texts otherwise (a spreadsheet's "NA",
+// not applicable, beside its blank cells). The one rule of the build and of what W4 says of
+// a column; Value where the column holds no bare NA.
+enum class BareNaReading {
+  Value,
+  MissingBesideQuotedTexts,
+  MissingBesideLogicals,
+  MissingBesideBareTexts,
+  ValueAmongCodes,
+  ValueBesideOtherMissing
+};
 BareNaReading bareNaReading(const BareNaWriting& writing);
-// The note of a column's bare NA read as missing (`reading` not Value), as the build and W4 say
-// it, and its few words for a bar (" 1 NA of "town" missing").
+inline bool bareNaIsMissing(BareNaReading reading) {
+  return reading != BareNaReading::Value && reading != BareNaReading::ValueAmongCodes &&
+         reading != BareNaReading::ValueBesideOtherMissing;
+}
+// The note of a column's bare NA read so (`reading` not Value), as the build and W4 say it, and
+// its few words for a bar (" 1 NA of "town" missing").
 std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const std::string& quotedName);
-MessagePart bareNaPart(int32_t count, const std::string& quotedName);
+MessagePart bareNaPart(int32_t count, const std::string& quotedName,
+                       BareNaReading reading = BareNaReading::MissingBesideQuotedTexts);
+// A text column's bare NULL is missing where the column writes no other mark for a missing text
+// (a bare NA read as missing, a \N): there a NULL is a text of its own, as in a file of R's that
+// holds the word, kept and said. The one rule of the build and of W4.
+bool bareNullIsMissing(int32_t bareNa, BareNaReading naReading, int32_t backslashN);
+// The notes of a column's bare NULL stored as missing (or kept as the value "NULL") and of its
+// \N stored as missing, and their few words for a bar.
+std::string bareNullNoteLine(const ValueCount& nulls, bool missing, const std::string& quotedName);
+MessagePart bareNullPart(int32_t count, bool missing, const std::string& quotedName);
+std::string backslashNNoteLine(const ValueCount& marks, const std::string& quotedName);
+MessagePart backslashNPart(int32_t count, const std::string& quotedName);
 // The note of a column's fields that hold a zero byte, as the build and a refused build say it.
 std::string zeroBytesNoteLine(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine);
 // Counts a value of `column` in `line` into `counts` (one entry per column, in the order met).
@@ -241,6 +278,21 @@ struct ValueNotes {
   std::vector<ValueCount> bareNa;
   std::vector<ValueCount> bareNaBesideQuotedTexts;
   std::vector<ValueCount> bareNaBesideLogicals;
+  // ... beside other texts written bare (readr, write.table(quote=FALSE), a spreadsheet's
+  // re-save): stored as missing, said; and kept as the value "NA" among texts of two capital
+  // letters (country codes, where NA is Namibia), or in a column that writes its missing texts
+  // otherwise (empty fields, "."), said.
+  std::vector<ValueCount> bareNaBesideBareTexts;
+  std::vector<ValueCount> bareNaAmongCodes;
+  std::vector<ValueCount> bareNaBesideOtherMissing;
+  // Text dimensions' fields NULL written without quotes, counted as read; once the column is
+  // known, stored as missing and said where it writes no other missing mark (bareNullIsMissing),
+  // else the value "NULL", one with a quoted "NULL", said.
+  std::vector<ValueCount> bareNull;
+  std::vector<ValueCount> bareNullMissing;
+  std::vector<ValueCount> bareNullKept;
+  // Text dimensions' fields \N written without quotes: stored as missing, said.
+  std::vector<ValueCount> backslashN;
   // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in
   // a file that writes "" too): read on to the delimiter with that text, the first as written.
   std::vector<ValueCount> textAfterQuotes;

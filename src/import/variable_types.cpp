@@ -105,7 +105,8 @@ bool isMissingNumberText(std::string_view text) {
   char upper[4];
   for (size_t k = 0; k < t.size(); ++k) upper[k] = t[k] >= 'a' && t[k] <= 'z' ? char(t[k] - 'a' + 'A') : t[k];
   const std::string_view u(upper, t.size());
-  return u == "NA" || u == "NAN" || u == "N/A" || u == "NULL" || u == "#N/A";
+  // PostgreSQL's COPY and MariaDB's exports write \N, and a text \N as \\N.
+  return u == "NA" || u == "NAN" || u == "N/A" || u == "NULL" || u == "#N/A" || u == "\\N";
 }
 
 bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) {
@@ -642,16 +643,25 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       if (check.message.empty()) check.message = part.text(), check.parts = {part};
       check.tip += (check.tip.empty() ? "" : "\n") + textsMadeOneNoteLine(*column.textsMadeOne, name);
     }
-  // Its bare NA that the build stores as missing (R's missing texts and logicals), said as it will.
-  if (variable >= 1 && variable <= gVariableCount && !gTextFilePath.empty() && reading.path == gTextFilePath)
-    if (const ColumnReading& column = reading.column(variable);
-        column.bareNa > 0 && column.bareNaAs != BareNaReading::Value) {
-      const std::string name = textInQuotes(gVariableNames(variable));
-      const MessagePart part = bareNaPart(column.bareNa, name);
+  // Its bare NA, NULL and \N that the build stores as missing (or its NA kept among codes), said as
+  // it will.
+  if (variable >= 1 && variable <= gVariableCount && !gTextFilePath.empty() && reading.path == gTextFilePath) {
+    const ColumnReading& column = reading.column(variable);
+    const std::string name = textInQuotes(gVariableNames(variable));
+    const auto say = [&](const MessagePart& part, const std::string& line) {
       if (check.message.empty()) check.message = part.text(), check.parts = {part};
-      const ValueCount bare{variable, column.bareNa, column.firstBareNaLine, 0, "NA"};
-      check.tip += (check.tip.empty() ? "" : "\n") + bareNaNoteLine(bare, column.bareNaAs, name);
-    }
+      check.tip += (check.tip.empty() ? "" : "\n") + line;
+    };
+    if (column.bareNa > 0 && column.bareNaAs != BareNaReading::Value)
+      say(bareNaPart(column.bareNa, name, column.bareNaAs),
+          bareNaNoteLine({variable, column.bareNa, column.firstBareNaLine, 0, "NA"}, column.bareNaAs, name));
+    if (column.bareNull > 0)
+      say(bareNullPart(column.bareNull, column.bareNullMissing, name),
+          bareNullNoteLine({variable, column.bareNull, column.firstBareNullLine, 0, "NULL"}, column.bareNullMissing, name));
+    if (column.backslashN > 0)
+      say(backslashNPart(column.backslashN, name),
+          backslashNNoteLine({variable, column.backslashN, column.firstBackslashNLine, 0, "\\N"}, name));
+  }
   return check;
 }
 

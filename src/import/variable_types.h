@@ -116,8 +116,8 @@ inline void countPlainDecimal(PlainDecimalCounts& counts, std::string_view text,
 }
 
 // The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
-// "#N/A", in any letter case, and a lone "." or "-" as Stata, SAS and spreadsheets write it,
-// blanks aside). The type guess passes over them as over an empty
+// "#N/A", in any letter case, a lone "." or "-" as Stata, SAS and spreadsheets write it, and
+// the "\N" of a database's text export, blanks aside). The type guess passes over them as over an empty
 // field, so that a column of numbers with many of them stays a column of numbers; the build
 // stores them as any other text that is no number.
 bool isMissingNumberText(std::string_view text);

@@ -526,8 +526,8 @@ const LayoutCase kLayoutCases[] = {
       R"x(Column 3 ("Big") writes its numbers with "," between groups of three digits: "1,234,567" read as 1234567)x"},
      R"x( "1.234,5" read as 1234.5, ...)x"},
     // R's write.csv quotes every text and writes a missing one as a bare NA, a logical column
-    // TRUE, FALSE and a bare NA: missing values, said; its quoted "NA" and a plain file's NA are
-    // the value "NA".
+    // TRUE, FALSE and a bare NA: missing values, said; its quoted "NA" is the value "NA", and so is
+    // NA among country codes, said.
     {"RsBareNABesideQuotedTexts",
      {R"x("town","rain")x", R"x("Lyon",0.5)x", "NA,1.5", R"x("NA",2.5)x", R"x("Paris",3.5)x"},
      true,
@@ -545,7 +545,9 @@ const LayoutCase kLayoutCases[] = {
      {R"x(1 value of "ok" is NA in a column of TRUE and FALSE, as R writes a missing logical (first: line 3, column 1, "NA"): stored as missing)x"},
      R"x( 1 NA of "ok" missing)x"},
     {"NAAValueOfAPlainTextColumn", {"code,pop", "NA,2.5", "FR,67"}, false, {}, {"code", "pop"},
-     {"dimension code: NA FR", "measure pop: 2.5..67"}, {}, ""},
+     {"dimension code: NA FR", "measure pop: 2.5..67"},
+     {R"x(1 value of "code" is NA in a column whose other texts are all two capital letters, as country codes write Namibia (first: line 2, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
+     R"x( 1 NA of "code" kept as a value)x"},
     // A code among the numbers of a column made a dimension is a value as written; the measure of
     // the column counts it invalid.
     {"ACodeAmongNumbersOfADimension",
@@ -1912,7 +1914,13 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   // the build counts them, and so are its bare NA read as missing (R's missing texts and logicals).
   const auto saysBareNa = [](const std::string& line) {
     return line.find(" NA written without quotes in a column whose texts are all quoted") != std::string::npos ||
-           line.find(" NA in a column of TRUE and FALSE") != std::string::npos;
+           line.find(" NA in a column of TRUE and FALSE") != std::string::npos ||
+           line.find(" NA written without quotes, as R's readr") != std::string::npos ||
+           line.find(" NA in a column whose other texts are all two capital letters") != std::string::npos ||
+           line.find(" NA in a column that writes its missing texts otherwise") != std::string::npos ||
+           line.find(" NULL written without quotes, as a database's") != std::string::npos ||
+           line.find(" NULL in a column that writes NA or \\N for its missing texts") != std::string::npos ||
+           line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos;
   };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
@@ -2036,6 +2044,146 @@ TEST_P(FileLayouts, TheMakeCubeToolReadsThemSoAndSaysSo) {
   EXPECT_EQ(cubeOf(readCubeBack(cube)), c.cube);
 }
 
+// A text column of NA on its first 1,100 data lines, MALE and FEMALE after them, as readr writes a
+// column whose values begin late.
+std::vector<std::string> aLateTextColumnOfNA() {
+  std::vector<std::string> lines{"town,sex,v"};
+  for (int k = 0; k < 1100; ++k) lines.push_back("A,NA," + std::to_string(k % 7));
+  lines.insert(lines.end(), {"B,MALE,8", "C,FEMALE,9"});
+  return lines;
+}
+
+// A column of country codes whose first 1,100 data lines are NA (Namibia), FR and DE after them;
+// a column empty on its first 1,100 data lines, then NA and yes.
+std::vector<std::string> aLateColumnOfCodesAfterNA() {
+  std::vector<std::string> lines{"iso2,v"};
+  for (int k = 0; k < 1100; ++k) lines.push_back("NA," + std::to_string(k % 7));
+  lines.insert(lines.end(), {"FR,8", "DE,9"});
+  return lines;
+}
+std::vector<std::string> aLateNAAfterEmptyFields() {
+  std::vector<std::string> lines{"town,answer,v"};
+  for (int k = 0; k < 1100; ++k) lines.push_back("A,," + std::to_string(k % 7));
+  lines.insert(lines.end(), {"B,NA,8", "C,yes,9"});
+  return lines;
+}
+
+const std::string kReadrNa =
+    " NA written without quotes, as R's readr and write.table and a spreadsheet's save write a missing text (first: ";
+
+// Missing texts as their writers write them: readr, write.table(quote=FALSE) and a spreadsheet's
+// re-save write a bare NA among bare texts, mariadb -B writes NULL, PostgreSQL's COPY and
+// MariaDB's exports \N (in number columns too). Each is stored as missing and said once per
+// column, with how many and the first; a quoted "NA", NA among codes of two capital letters, NA
+// beside a column's other mark for a missing text, and NULL beside NA, are values, said.
+const LayoutCase kMissingTextCases[] = {
+    {"ReadrsBareNABesideBareTexts",
+     {"species,sex,mass", "Adelie,MALE,3750", "Adelie,NA,3800", "Gentoo,FEMALE,4500"},
+     false,
+     {},
+     {"species", "sex", "mass"},
+     {"dimension species: Adelie Gentoo", "dimension sex: MALE FEMALE", "measure mass: 3750..4500"},
+     {R"x(1 value of "sex" is)x" + kReadrNa + R"x(line 3, column 2, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 1 NA of "sex" missing)x"},
+    // write.table(quote=FALSE, sep="\t"): one-letter answers are no codes of two.
+    {"WriteTableUnquotedTabNA",
+     {"town\tvote\tage", "Lyon\tY\t30", "Paris\tNA\t41", "Nice\tN\t25", "Lille\tNA\t52"},
+     false,
+     {},
+     {"town", "vote", "age"},
+     {"dimension town: Lyon Paris Nice Lille", "dimension vote: Y N", "measure age: 25..52"},
+     {R"x(2 values of "vote" are)x" + kReadrNa + R"x(line 3, column 2, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 2 NAs of "vote" missing)x"},
+    // readr quotes a text that reads as its missing mark: "NA" is Namibia, the bare NA missing,
+    // among codes too.
+    {"ReadrQuotesNamibia",
+     {"code,pop", "FR,67", R"x("NA",2.6)x", "NA,1.5"},
+     true,
+     {},
+     {"code", "pop"},
+     {"dimension code: FR NA", "measure pop: 1.5..67"},
+     {R"x(1 value of "code" is)x" + kReadrNa + R"x(line 4, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 1 NA of "code" missing)x"},
+    // A spreadsheet's "NA" (not applicable) beside its blank cells, the column's missing texts.
+    {"NABesideEmptyFieldsKept",
+     {"town,answer,v", "A,,1", "B,NA,2", "C,yes,3"},
+     false,
+     {},
+     {"town", "answer", "v"},
+     {"dimension town: A B C", "dimension answer: NA yes", "measure v: 1..3"},
+     {R"x(1 value of "answer" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 3, column 2, "NA"): kept as the value "NA")x"},
+     R"x( 1 NA of "answer" kept as a value)x"},
+    // mariadb -B: tab-split, nothing quoted, a missing value NULL.
+    {"MariadbBatchNull",
+     {"id\tComments\tmass", "1\tNULL\t3750", "2\tNot enough blood for isotopes.\t3800", "3\tNULL\tNULL"},
+     false,
+     {},
+     {"id", "Comments", "mass"},
+     {"dimension Comments: Not enough blood for isotopes.", "measure id: 1..3", "measure mass: 3750..3800"},
+     {R"x(1 value of "mass" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 4, column 3, "NULL"): stored as invalid)x",
+      R"x(2 values of "Comments" are NULL written without quotes, as a database's batch output writes a missing value (first: line 2, column 2, "NULL"): stored as missing, the column writing no NA or \N for its missing texts; a quoted "NULL" stays a value)x"},
+     R"x( 1 NA text; 2 NULLs of "Comments" missing)x"},
+    // A column that writes NA for its missing texts holds the word NULL as a text.
+    {"NullKeptBesideNA",
+     {"id\tword\tn", "1\tNULL\t1", "2\tNA\t2", "3\tvoid\t3"},
+     false,
+     {},
+     {"id", "word", "n"},
+     {"dimension word: NULL void", "measure id: 1..3", "measure n: 1..3"},
+     {R"x(1 value of "word" is)x" + kReadrNa + R"x(line 3, column 2, "NA"): stored as missing; a quoted "NA" stays a value)x",
+      R"x(1 value of "word" is NULL in a column that writes NA or \N for its missing texts (first: line 2, column 2, "NULL"): kept as the value "NULL")x"},
+     R"x( 1 NA of "word" missing; 1 NULL of "word" kept as a value)x"},
+    // PostgreSQL's COPY text format: \N in a text column and in a number column, NA's kin there.
+    {"PostgresCopyBackslashN",
+     {"id\tname\tmass", "1\tAnna\t\\N", "2\t\\N\t3.5", "3\tBob\t4"},
+     false,
+     {},
+     {"id", "name", "mass"},
+     {"dimension name: Anna Bob", "measure id: 1..3", "measure mass: 3.5..4"},
+     {R"x(1 value of "mass" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 2, column 3, "\N"): stored as invalid)x",
+      R"x(1 value of "name" is \N, as PostgreSQL's COPY and MariaDB's exports write a missing value (first: line 3, column 2, "\N"): stored as missing)x"},
+     R"x( 1 NA text; 1 \N of "name" missing)x"},
+    // Beside \N, the column's mark for a missing text, NA is a text.
+    {"NABesideBackslashNKept",
+     {"id\tcode\tv", "1\tNA\t1", "2\t\\N\t2", "3\tLyon\t3"},
+     false,
+     {},
+     {"id", "code", "v"},
+     {"dimension code: NA Lyon", "measure id: 1..3", "measure v: 1..3"},
+     {R"x(1 value of "code" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 2, column 2, "NA"): kept as the value "NA")x",
+      R"x(1 value of "code" is \N, as PostgreSQL's COPY and MariaDB's exports write a missing value (first: line 3, column 2, "\N"): stored as missing)x"},
+     R"x( 1 NA of "code" kept as a value; 1 \N of "code" missing)x"},
+    // The column has no value in the sample, as it holds no label NA.
+    {"ALateTextColumnOfNA",
+     aLateTextColumnOfNA(),
+     false,
+     {},
+     {"town", "sex", "v"},
+     {"dimension town: A B C", "dimension sex: MALE FEMALE", "measure v: 0..9"},
+     {R"x(Column 2 ("sex") has no value in the first 1,000 data lines: its type, Character, was guessed from line 1,102 on, where its values begin)x",
+      R"x(1,100 values of "sex" are)x" + kReadrNa + R"x(line 2, column 2, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( Empty in the sample, typed from later lines: "sex"; 1,100 NAs of "sex" missing)x"},
+    // Where NA is kept as a value, the late note says the column holds it before its other values.
+    {"ALateColumnOfCodesAfterNA",
+     aLateColumnOfCodesAfterNA(),
+     false,
+     {},
+     {"iso2", "v"},
+     {"dimension iso2: NA FR DE", "measure v: 0..9"},
+     {R"x(Column 1 ("iso2") has no value but NA in the first 1,000 data lines: its type, Character, was guessed from line 1,102 on, where its values other than NA begin)x",
+      R"x(1,100 values of "iso2" are NA in a column whose other texts are all two capital letters, as country codes write Namibia (first: line 2, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
+     R"x( Empty in the sample, typed from later lines: "iso2"; 1,100 NAs of "iso2" kept as a value)x"},
+    {"ALateNAAfterEmptyFields",
+     aLateNAAfterEmptyFields(),
+     false,
+     {},
+     {"town", "answer", "v"},
+     {"dimension town: A B C", "dimension answer: NA yes", "measure v: 0..9"},
+     {R"x(Column 2 ("answer") has no value in the first 1,000 data lines: its type, Character, was guessed from line 1,103 on, where its values other than NA begin)x",
+      R"x(1 value of "answer" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 1,102, column 2, "NA"): kept as the value "NA")x"},
+     R"x( Empty in the sample, typed from later lines: "answer"; 1 NA of "answer" kept as a value)x"},
+};
+
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Dates, FileLayouts, testing::ValuesIn(kDateCases),
@@ -2043,6 +2191,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, FileLayouts, testing::ValuesIn(kDateCases),
 INSTANTIATE_TEST_SUITE_P(Values, FileLayouts, testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Marks, FileLayouts, testing::ValuesIn(kMarksCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MissingTexts, FileLayouts, testing::ValuesIn(kMissingTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Files as writers leave them that were misread or missaid: each read as its writer meant, or

@@ -523,6 +523,26 @@ const TableWriter kTableWriters[] = {
     // ("26,5"), a whole one bare.
     {"GnumericSemicolon",  ';', ',', "",       false, false, false, 0, "",   true,  '/', false, false, false, false, "",
      false, false, "", 0, nullptr, false, false, "", false, 0, false, false, true},
+    // readr's write_csv and write_tsv: texts bare, quoted only where they hold the delimiter, a
+    // quote or a break, or read as NA, which a missing value is written as; R's
+    // write.table(quote=FALSE, sep="\t", row.names=FALSE): nothing quoted, a text "NA" written as
+    // a missing one. mariadb -B: tab-split, nothing quoted, a missing value NULL; PostgreSQL's COPY
+    // text format (MariaDB's SELECT ... INTO OUTFILE alike): a missing value \N.
+    {.name = "ReadrWriteCsv", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = true,
+     .quoteTexts = false, .rowNames = 0, .missing = "NA", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
+     .removeQuotes = true, .infinity = "Inf", .lineEnd = "\n", .missingValuesOnly = true, .quotesTextAsMissing = true},
+    {.name = "ReadrWriteTsv", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = true,
+     .quoteTexts = false, .rowNames = 0, .missing = "NA", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
+     .removeQuotes = false, .infinity = "Inf", .lineEnd = "\n", .missingValuesOnly = true, .quotesTextAsMissing = true},
+    {.name = "RWriteTableUnquoted", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = true,
+     .quoteTexts = false, .rowNames = 0, .missing = "NA", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
+     .removeQuotes = false, .infinity = "Inf", .lineEnd = "\n", .missingValuesOnly = true},
+    {.name = "MariadbBatch", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = false,
+     .quoteTexts = false, .rowNames = 0, .missing = "NULL", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
+     .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
+    {.name = "PostgresCopy", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = false,
+     .quoteTexts = false, .rowNames = 0, .missing = "\\N", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
+     .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -531,6 +551,10 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
   // is taken for the names, a case of the lines above the names left out here.
   if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
+  // R's logicals are TRUE, FALSE and NA; a database writes its own.
+  if (writer.missingValuesOnly)
+    return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||
+           (kind == ColumnKind::Logicals && std::string_view(writer.missing) == "NA");
   if (!writer.numbersOnly) return true;
   switch (kind) {
     case ColumnKind::Whole:
@@ -692,7 +716,8 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
   const auto field = [&](const std::string& s, bool text) {
     const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos ||
                        (w.quotesCommas && s.find(',') != std::string::npos);
-    return (text && w.quoteTexts) || w.quoteNumbers || needs ? quoted(s, w.backslashQuotes) : s;
+    const bool readsAsMissing = text && w.quotesTextAsMissing && s == w.missing;
+    return (text && w.quoteTexts) || w.quoteNumbers || needs || readsAsMissing ? quoted(s, w.backslashQuotes) : s;
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (*w.comment) out.lines.push_back(w.comment);

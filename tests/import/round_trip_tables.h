@@ -4,8 +4,9 @@
 // point), Swiss and French saves, German and French saves split by "," (their numbers with a
 // comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
 // field (a missing value as ""), and Stata, R's write.table split by "," with its quotes escaped by a
-// backslash, and a spreadsheet's save whose lines end with CR alone, each with its header line or
-// without it. Each cell keeps what it means (a number, a date, a text, a
+// backslash, a spreadsheet's save whose lines end with CR alone, readr's write_csv and write_tsv,
+// R's write.table(quote=FALSE), and a database's text exports (mariadb -B, PostgreSQL's COPY),
+// each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
 // have read from every field, and the import fuzzer can be seeded with files as they are found. A
 // text that holds a line break is quoted by every writer, the break written as the text holds it.
@@ -192,6 +193,11 @@ struct TableWriter {
   // A field that holds a comma is quoted whatever the delimiter: Gnumeric's ";" save quotes its
   // decimal commas ("26,5").
   bool quotesCommas = false;
+  // Its tables are only those of numbers and texts with missing values among them: a writer that
+  // quotes nothing, or only a field that needs it, whose other kinds the writers above cover.
+  bool missingValuesOnly = false;
+  // readr quotes a text that reads as its missing mark ("NA"), so that it stays a text.
+  bool quotesTextAsMissing = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

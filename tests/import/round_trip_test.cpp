@@ -374,6 +374,8 @@ protected:
             numbers.push_back({written.meant[r][c], text});
           } else if (cell.meaning == CellMeaning::Missing) {
             equal = value == kMissingValue;
+            // A database's NULL or \N is NA's kin, said as such, never a text that is no number.
+            if (text == "NULL" || text == "\\N") telling = "NA or its kin";
           } else if (cell.meaning == CellMeaning::Infinity) {
             // A cube holds no infinity: stored as invalid and said; a writer that holds none wrote
             // its missing value.
@@ -402,12 +404,22 @@ protected:
           const int32_t n = gCube.RecordValueNumbers(record, d);
           const std::string label = n > 0 ? gCube.ValueLabels(n, d) : n == 0 ? "" : "(invalid)";
           read = n > 0 ? "\"" + label + "\"" : n == 0 ? "no value" : "invalid";
-          // R's bare NA beside quoted texts or among TRUE and FALSE, and an empty field, are
-          // missing texts: never the value "NA", said or not; a quoted "NA" is that value.
+          // R's bare NA beside quoted texts or among TRUE and FALSE, readr's beside its bare texts,
+          // a database's NULL and \N, and an empty field, are missing texts: never the value
+          // written, said or not; a quoted "NA" is that value.
           const bool missingText =
               table.kinds[c] == ColumnKind::MissingTexts || table.kinds[c] == ColumnKind::Logicals;
-          if (missingText && (cell.meaning == CellMeaning::Text || text == "NA" || text.empty())) excusable = false;
-          if (cell.meaning == CellMeaning::Missing && missingText && (text == "NA" || text.empty()))
+          const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty();
+          // A text "NA" written as a missing one (write.table(quote=FALSE)) is read as every
+          // reader reads it, missing.
+          const bool writtenAsMissing = cell.meaning == CellMeaning::Text && !w.quoteTexts && text == w.missing;
+          // mariadb -B writes a text "NA" and a missing NULL alike bare: which is the column's
+          // missing text the file does not tell, and each read the other way is said.
+          bool naAndNull = false;
+          if (std::string_view(w.missing) == "NULL")
+            for (size_t o = first; o < rows && !naAndNull; ++o) naAndNull = written.fields[o][c] == "NA";
+          if (missingText && (cell.meaning == CellMeaning::Text || missingMark)) excusable = false;
+          if ((cell.meaning == CellMeaning::Missing || writtenAsMissing) && missingText && missingMark)
             equal = n == 0;
           else if (cell.meaning == CellMeaning::Missing)
             equal = n == 0 ||
@@ -443,6 +455,10 @@ protected:
             // A number of eight digits read as the day it writes: said as such.
             excusable = true;
             telling = "yyyymmdd";
+          }
+          if (naAndNull && !equal && missingText && (text == "NA" || text == "NULL")) {
+            excusable = true;
+            telling = text == "NA" ? " NA written without quotes" : " NULL in a column that writes NA";
           }
         } else {
           read = "(no dimension or measure in the cube)";
@@ -657,6 +673,15 @@ const SeedTable kSeedTables[] = {
     {"CalcCommaCsvQuotesKept", ColumnKind::GroupedThousands, true, 1},
     {"GnumericSemicolon", ColumnKind::FewHalves, true, 0},
     {"RWriteTableEscapes", ColumnKind::BackslashEnds, true, 0},
+    // Missing texts as readr, write.table(quote=FALSE) and a database's text exports write them,
+    // and a database's missing numbers.
+    {"ReadrWriteCsv", ColumnKind::MissingTexts, true, 0},
+    {"ReadrWriteTsv", ColumnKind::MissingTexts, false, 1},
+    {"RWriteTableUnquoted", ColumnKind::MissingTexts, true, 1},
+    {"MariadbBatch", ColumnKind::MissingTexts, true, 0},
+    {"MariadbBatch", ColumnKind::Decimals, true, 1},
+    {"PostgresCopy", ColumnKind::MissingTexts, true, 0},
+    {"PostgresCopy", ColumnKind::Decimals, true, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -1121,7 +1121,7 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        " Split at Comma, not Pipe",
        R"x(Fields split at "," (Comma); the lines hold "|" (Pipe) too, not taken as the delimiter)x"},
       // R quotes every text and writes a missing one as a bare NA, a logical TRUE, FALSE and a
-      // bare NA: missing, as the build stores and says it; a plain file's NA is a value, unsaid.
+      // bare NA: missing, as the build stores and says it.
       {"R's bare NA beside quoted texts",
        {R"x("town","rain")x", R"x("Oslo",1.5)x", "NA,2.5"},
        R"x( 1 NA of "town" missing)x",
@@ -1130,10 +1130,25 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        {R"x("wet","rain")x", "TRUE,1.5", "NA,2.5", "FALSE,0"},
        R"x( 1 NA of "wet" missing)x",
        R"x(1 value of "wet" is NA in a column of TRUE and FALSE, as R writes a missing logical (first: line 3, column 1, "NA"): stored as missing)x"},
+      // A file of bare texts (readr's, write.table(quote=FALSE)'s) writes a missing text as NA.
       {"a plain file's NA beside texts",
        {"town,rain", "Oslo,1.5", "NA,2.5"},
-       "",
-       ""},
+       R"x( 1 NA of "town" missing)x",
+       R"x(1 value of "town" is NA written without quotes, as R's readr and write.table and a spreadsheet's save write a missing text (first: line 3, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+      // A database's missing texts, and NA among country codes, said at the column as the build
+      // says them.
+      {"mariadb -B's NULL",
+       {"Comments\tmass", "NULL\t3750", "Adult not sampled.\t3800", "NULL\t4500"},
+       R"x( 2 NULLs of "Comments" missing)x",
+       R"x(2 values of "Comments" are NULL written without quotes, as a database's batch output writes a missing value (first: line 2, column 1, "NULL"): stored as missing, the column writing no NA or \N for its missing texts; a quoted "NULL" stays a value)x"},
+      {"PostgreSQL's \\N",
+       {"name\tmass", "Anna\t3.5", "\\N\t4", "Bob\t4.5"},
+       R"x( 1 \N of "name" missing)x",
+       R"x(1 value of "name" is \N, as PostgreSQL's COPY and MariaDB's exports write a missing value (first: line 3, column 1, "\N"): stored as missing)x"},
+      {"NA among country codes",
+       {"iso2,pop", "FR,67", "NA,2.6", "DE,83"},
+       R"x( 1 NA of "iso2" kept as a value)x",
+       R"x(1 value of "iso2" is NA in a column whose other texts are all two capital letters, as country codes write Namibia (first: line 3, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
       // The line is said by W56 and W3's buttons; W4 opens on the first column's note.
       {"a line naming the delimiter above the header",
        {"sep=;", "rain;town", "1,5;A", "2;B"},

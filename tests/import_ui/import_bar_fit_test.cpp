@@ -337,6 +337,10 @@ const ImportBarRow kImportBarRows[] = {
        texts.push_back(inParts({textsMadeOnePart(TextsMadeOne{1, kMany, 2, " lead", "lead", "lead"}, "\"pressure_hpa\"")}));
        texts.push_back(inParts({bareNaPart(kMany, "\"town\"")}));
        texts.push_back(inParts({bareNaPart(kMany, "\"" + kOneWordName + "\"")}));
+       texts.push_back(inParts({bareNaPart(kMany, "\"" + kOneWordName + "\"", BareNaReading::ValueAmongCodes)}));
+       texts.push_back(inParts({bareNullPart(kMany, true, "\"" + kOneWordName + "\"")}));
+       texts.push_back(inParts({bareNullPart(kMany, false, "\"Comments\"")}));
+       texts.push_back(inParts({backslashNPart(kMany, "\"" + kOneWordName + "\"")}));
        return texts;
      }},
     {"W56Refusals", 56, IMPORT_BAR(Form056),
