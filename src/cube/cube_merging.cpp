@@ -1032,7 +1032,8 @@ template <typename T>
 void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T& tv, const T& mv, T* merged) {
   const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
   // A table reshaped (the value labels and active counts of dimensions, after a removal) was
-  // renumbered, not changed in what it names.
+  // renumbered, not changed in what it names; the main window names it only where the other
+  // changed nothing else, as the removal that reshaped it is named.
   if (mineChanged) {
     c.mine.changed = true;
     if (sameShape(bv, mv)) c.mine.names(kindsNamedIn(part), label.what);
@@ -1040,7 +1041,8 @@ void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T&
   if (theirsChanged) {
     c.theirs.changed = true;
     if (sameShape(bv, tv)) c.theirs.names(kindsNamedIn(part), label.what);
-    tellTheirs(c, label.what, std::string(label.what) + " changed", part == CubePart::DimenActiveRecordCounts);
+    tellTheirs(c, label.what, std::string(label.what) + " changed",
+               part == CubePart::DimenActiveRecordCounts || !sameShape(bv, tv));
     if (mineChanged && !(mv == tv))
       tell(c.merge.conflicts, c.untoldConflicts, std::string(label.what) + ": changed in the file and in this program");
   }
