@@ -765,7 +765,11 @@ std::string settingsOf(const CubeRecord& c) {
   }
   for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) {
     text += " " + c.DimensionNames(d);
-    for (int32_t r = 1; r <= c.Header.RecordCount; ++r) text += " " + c.ValueLabels(c.RecordValueNumbers(r, d), d);
+    for (int32_t r = 1; r <= c.Header.RecordCount; ++r) {
+      // Value number 0: the record has no value there (an empty field), which no label names.
+      const int32_t v = c.RecordValueNumbers(r, d);
+      text += " " + (v >= 1 ? c.ValueLabels(v, d) : std::string("(none)"));
+    }
   }
   return text + "\nrecords of the measures: " + std::to_string(c.MeasureValues.Count()) +
          ", of the dimensions: " + std::to_string(c.RecordValueNumbers.Count());
@@ -1155,6 +1159,8 @@ int additionsIn(Addition addition, const CubeRecord& c) {
 // Whether `c` holds the other program's change.
 bool holdsTheOthers(Change other, const CubeRecord& c) {
   switch (other) {
+    case Change::AnotherCube:
+      return c.Header.CreationTime == "101010";
     case Change::AddSubsetOnD4:
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
         if (c.SubsetNames(s) == "S_A") return true;
@@ -1303,6 +1309,8 @@ const AdditionCase kAdditions[] = {
      Addition::BuiltDimensionRemoved, false},
     {"the other makes a dimension of parts; this one removes dimensions built with", Change::AddDimensionOfParts,
      Addition::BuiltDimensionRemoved, false},
+    {"the other puts another cube in the file's place; this one removes dimensions built with, No",
+     Change::AnotherCube, Addition::BuiltDimensionRemoved, true},
 };
 
 // A store that took in the other's change has stored: the cube in memory is the file's, holding
