@@ -816,24 +816,17 @@ int32_t identityPlace(const KindPlaces& p, int32_t i) {
   return at < 0 ? i : at;
 }
 
-// A side lost no more of base's elements than its count went down by: one placed by its records
-// that lost more holds other records (another cube in the file's place).
-bool lostNoMoreThanRemoved(const KindPlaces& p) {
-  if (!p.known) return true;
-  int32_t gone = 0;
-  for (int32_t i = 1; i <= p.baseCount; ++i) gone += p.of(i) == 0 ? 1 : 0;
-  return gone <= std::max(p.baseCount - p.count, 0);
-}
-
-// A side's counts of dimensions and measures built with: base's, or fewer by those of them it
-// removed (a removal that takes one of them out counts it out).
+// A side's counts of dimensions and measures built with are base's, fewer by those of them it no
+// longer holds: a removal that takes one of them out counts it out, and a side placed by its
+// records that lost more of them than it counted out holds other records (another cube in the
+// file's place).
 bool builtWithAsBase(const CubeHeaderRecord& base, const CubeHeaderRecord& side,
                      const std::array<KindPlaces, 2>& places) {
   for (int k : {kDimension, kMeasure}) {
-    const int32_t built = builtWith(base, k), now = builtWith(side, k);
+    const int32_t built = builtWith(base, k);
     int32_t removed = 0;
     for (int32_t i = 1; i <= built; ++i) removed += identityPlace(places[size_t(k)], i) == 0 ? 1 : 0;
-    if (now != built && now != built - removed) return false;
+    if (builtWith(side, k) != built - removed) return false;
   }
   return true;
 }
@@ -861,12 +854,13 @@ bool sameColumns(const A& a, const A& b, int32_t columns) {
 bool sameCube(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine, const IdentityPlaces& at) {
   const CubeHeaderRecord& h = base.Header;
   if (!madeAsOne(h, theirs.Header) || !builtWithAsBase(h, theirs.Header, at.theirs)) return false;
-  // The cube in memory holds the records as read.
+  // The cube in memory holds the records as read: placed by them against the file's, it lost no
+  // more of those built with than its removal counted out.
   const bool mineAsRead = madeAsOne(h, mine.Header);
+  if (mineAsRead && !builtWithAsBase(h, mine.Header, at.mine)) return false;
   for (int k : {kDimension, kMeasure}) {
     const KindPlaces& t = at.theirs[size_t(k)];
     const KindPlaces& m = at.mine[size_t(k)];
-    if (!lostNoMoreThanRemoved(t) || (mineAsRead && !lostNoMoreThanRemoved(m))) return false;
     for (int32_t i = 1; i <= builtWith(h, k); ++i) {
       const int32_t ti = identityPlace(t, i), mi = identityPlace(m, i);
       if (ti == 0) continue;
