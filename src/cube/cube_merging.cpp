@@ -770,35 +770,111 @@ void followRemovalsInHeaders(Comparison& c, const CubeRecord& base, const CubeRe
 
 // Two copies of one cube made at one time, of the same records: the file is the cube this
 // program read, however its settings, added measures and dimensions changed since. Only the
-// creation stamp, the record count, the numbers of measures and dimensions built with and what
-// these hold for every record are beyond any change the program makes to a cube.
+// creation stamp, the record count and what the measures and dimensions built with hold for every
+// record are beyond any change the program makes to a cube (`sameCube`); a removal takes some of
+// those out, and the count of them with them.
 bool madeAsOne(const CubeHeaderRecord& a, const CubeHeaderRecord& b) {
   return a.Magic == b.Magic && a.CreationDate == b.CreationDate && a.CreationTime == b.CreationTime &&
-         a.RecordCount == b.RecordCount && a.OriginalDimensionCount == b.OriginalDimensionCount &&
-         a.OriginalMeasureCount == b.OriginalMeasureCount;
+         a.RecordCount == b.RecordCount;
+}
+
+int32_t builtWith(const CubeHeaderRecord& h, int kind) {
+  return kind == kMeasure ? h.OriginalMeasureCount : h.OriginalDimensionCount;
+}
+
+// Where each side holds the dimensions and measures of `base` (indexed by kind), for telling
+// whether the file still holds the cube this program read.
+struct IdentityPlaces {
+  std::array<KindPlaces, 2> theirs, mine;
+};
+static_assert(kDimension == 0 && kMeasure == 1);
+
+// The comparison's places of a side (`own`); where those cannot be told (it removed some while the
+// other side added some), what it holds for the records placed against the other side, whose
+// first ones are then base's.
+KindPlaces placesForIdentity(const CubeRecord& base, const CubeRecord& side, const CubeRecord& other,
+                             const KindPlaces& own, const KindPlaces& others, int kind) {
+  if (own.known || !others.keepsNumbers()) return own;
+  KindPlaces p{own.baseCount, own.count, true, {}};
+  placeByRecords(base, other, side, kind, p);
+  return p;
+}
+
+IdentityPlaces identityPlaces(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
+                              const Numbering& theirPlaces, const Numbering& minePlaces) {
+  IdentityPlaces at;
+  for (int k : {kDimension, kMeasure}) {
+    at.theirs[size_t(k)] = placesForIdentity(base, theirs, mine, theirPlaces[size_t(k)], minePlaces[size_t(k)], k);
+    at.mine[size_t(k)] = placesForIdentity(base, mine, theirs, minePlaces[size_t(k)], theirPlaces[size_t(k)], k);
+  }
+  return at;
+}
+
+// Base's element `i` where a side holds it: where its places cannot be told, under its own number.
+int32_t identityPlace(const KindPlaces& p, int32_t i) {
+  const int32_t at = p.known ? p.of(i) : -1;
+  return at < 0 ? i : at;
+}
+
+// A side's counts of dimensions and measures built with are base's, fewer by those of them it no
+// longer holds: a removal that takes one of them out counts it out, and a side placed by its
+// records that lost more of them than it counted out holds other records (another cube in the
+// file's place).
+bool builtWithAsBase(const CubeHeaderRecord& base, const CubeHeaderRecord& side,
+                     const std::array<KindPlaces, 2>& places) {
+  for (int k : {kDimension, kMeasure}) {
+    const int32_t built = builtWith(base, k);
+    int32_t removed = 0;
+    for (int32_t i = 1; i <= built; ++i) removed += identityPlace(places[size_t(k)], i) == 0 ? 1 : 0;
+    if (builtWith(side, k) != built - removed) return false;
+  }
+  return true;
+}
+
+// Column `ja` of `a` and column `jb` of `b` hold the same, bit for bit: a value is the same value
+// only in the same bits.
+template <typename A>
+bool sameColumn(const A& a, const A& b, int32_t ja, int32_t jb) {
+  if (!a.IsAllocated() || !b.IsAllocated()) return a.IsAllocated() == b.IsAllocated();
+  if (a.Count(1) != b.Count(1) || ja < a.LBound(2) || ja > a.UBound(2) || jb < b.LBound(2) || jb > b.UBound(2))
+    return false;
+  return std::memcmp(a.column(ja), b.column(jb), a.Count(1) * sizeof(*a.column(ja))) == 0;
 }
 
 template <typename A>
 bool sameColumns(const A& a, const A& b, int32_t columns) {
   if (!a.IsAllocated() || !b.IsAllocated()) return a.IsAllocated() == b.IsAllocated();
-  if (a.Count(1) != b.Count(1) || columns > a.UBound(2) || columns > b.UBound(2)) return false;
-  // Bit for bit: a value is the same value only in the same bits.
   for (int32_t j = 1; j <= columns; ++j)
-    if (std::memcmp(a.column(j), b.column(j), a.Count(1) * sizeof(*a.column(j))) != 0) return false;
-  return true;
+    if (!sameColumn(a, b, j, j)) return false;
+  return a.Count(1) == b.Count(1);
 }
 
-bool sameCube(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine) {
+// Each dimension and measure built with that both sides still hold holds the same for the records
+// on both, wherever a removal of either side (of one built with too) has put it.
+bool sameCube(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine, const IdentityPlaces& at) {
   const CubeHeaderRecord& h = base.Header;
-  if (!madeAsOne(h, theirs.Header)) return false;
-  for (int32_t d = 1; d <= h.OriginalDimensionCount; ++d)
-    if (!holdsElement(theirs.DimensionValueCounts, d) || !holdsElement(base.DimensionValueCounts, d) ||
-        theirs.DimensionValueCounts(d) != base.DimensionValueCounts(d))
-      return false;
-  // The cube in memory holds the records as read.
-  if (!madeAsOne(h, mine.Header)) return true;
-  return sameColumns(theirs.MeasureValues, mine.MeasureValues, h.OriginalMeasureCount) &&
-         sameColumns(theirs.RecordValueNumbers, mine.RecordValueNumbers, h.OriginalDimensionCount);
+  if (!madeAsOne(h, theirs.Header) || !builtWithAsBase(h, theirs.Header, at.theirs)) return false;
+  // The cube in memory holds the records as read: placed by them against the file's, it lost no
+  // more of those built with than its removal counted out.
+  const bool mineAsRead = madeAsOne(h, mine.Header);
+  if (mineAsRead && !builtWithAsBase(h, mine.Header, at.mine)) return false;
+  for (int k : {kDimension, kMeasure}) {
+    const KindPlaces& t = at.theirs[size_t(k)];
+    const KindPlaces& m = at.mine[size_t(k)];
+    for (int32_t i = 1; i <= builtWith(h, k); ++i) {
+      const int32_t ti = identityPlace(t, i), mi = identityPlace(m, i);
+      if (ti == 0) continue;
+      if (k == kDimension && (!holdsElement(theirs.DimensionValueCounts, ti) ||
+                              !holdsElement(base.DimensionValueCounts, i) ||
+                              theirs.DimensionValueCounts(ti) != base.DimensionValueCounts(i)))
+        return false;
+      if (!mineAsRead || mi == 0) continue;
+      if (k == kMeasure ? !sameColumn(theirs.MeasureValues, mine.MeasureValues, ti, mi)
+                        : !sameColumn(theirs.RecordValueNumbers, mine.RecordValueNumbers, ti, mi))
+        return false;
+    }
+  }
+  return true;
 }
 
 // Compares one list of `base` with the two sides, element by element through each side's places
@@ -950,7 +1026,8 @@ template <typename T>
 void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T& tv, const T& mv, T* merged) {
   const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
   // A table reshaped (the value labels and active counts of dimensions, after a removal) was
-  // renumbered, not changed in what it names.
+  // renumbered, not changed in what it names; the main window names it only where the other
+  // changed nothing else, as the removal that reshaped it is named.
   if (mineChanged) {
     c.mine.changed = true;
     if (sameShape(bv, mv)) c.mine.names(kindsNamedIn(part), label.what);
@@ -958,7 +1035,8 @@ void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T&
   if (theirsChanged) {
     c.theirs.changed = true;
     if (sameShape(bv, tv)) c.theirs.names(kindsNamedIn(part), label.what);
-    tellTheirs(c, label.what, std::string(label.what) + " changed", part == CubePart::DimenActiveRecordCounts);
+    tellTheirs(c, label.what, std::string(label.what) + " changed",
+               part == CubePart::DimenActiveRecordCounts || !sameShape(bv, tv));
     if (mineChanged && !(mv == tv))
       tell(c.merge.conflicts, c.untoldConflicts, std::string(label.what) + ": changed in the file and in this program");
   }
@@ -1181,7 +1259,8 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;
   c.merge.mineLayoutChanged = !c.mine.layoutAsBase;
-  c.merge.anotherCube = !sameCube(base, theirs, mine);
+  const IdentityPlaces identity = identityPlaces(base, theirs, mine, c.theirPlaces, c.minePlaces);
+  c.merge.anotherCube = !sameCube(base, theirs, mine, identity);
   c.merge.theirKinds = kindsText(c.theirKinds);
   if (c.merge.anotherCube) {
     // What differs between two cubes is no change of anybody's: the user is told what lies there.
@@ -1191,7 +1270,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
     c.merge.theirKinds = c.merge.theirChanges;
   }
   c.theirs.anotherCube = c.merge.anotherCube;
-  c.mine.anotherCube = !madeAsOne(base.Header, mine.Header);
+  c.mine.anotherCube = !madeAsOne(base.Header, mine.Header) || !builtWithAsBase(base.Header, mine.Header, identity.mine);
   return c;
 }
 

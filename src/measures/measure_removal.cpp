@@ -241,6 +241,8 @@ void m023LockedRemoveFMeasure() {
   }
   c.MeasureValues.ReDimPreserve(1, n, 1, std::max<int16_t>(k, 1));
   c.Header.MeasureCount = k;
+  // The measures above the ones built with stay defined measures (tinted in the lists, removable).
+  if (m <= c.Header.OriginalMeasureCount) --c.Header.OriginalMeasureCount;
   // The working copies of the renumbered header fields follow the header.
   runCopySettingsHooks(c.Header);
   m001SetProcessingStep(" Write Cube . . .");

@@ -115,6 +115,8 @@ void removeDimensionInMemory(int16_t d) {
   }
 
   h.DimensionCount = int16_t(D - 1);
+  // The dimensions above the ones built with stay added ones (tinted in the lists, removable).
+  if (d <= h.OriginalDimensionCount) --h.OriginalDimensionCount;
   if (gSelectedDimension > h.DimensionCount) gSelectedDimension = h.DimensionCount;
   h.MaxValueCount = newMax;
   // The separation and quantile-separation dimensions the user chose stay chosen under their new

@@ -98,6 +98,7 @@ enum class Step {
   SampleSize3,      // a view setting that names no subset
   AddSubsetRenamingMeasure1,  // a subset added and measure 1 renamed, stored in one write
   BuildAnotherCube,           // the cube built anew from a file of one record more, as the tool does
+  RemoveDimension2,           // the second of the dimensions the cube was built with removed
 };
 
 void runStep(Step step, char who) {
@@ -142,6 +143,10 @@ void runStep(Step step, char who) {
     case Step::AddSubsetRenamingMeasure1:
       gCube.MeasureNames(1) = "X_" + by;
       addSubsetNamed("S_" + by);
+      break;
+    case Step::RemoveDimension2:
+      gDimensionToRemove = 2;
+      m025RemoveDimension();
       break;
     case Step::BuildAnotherCube: {
       const std::string path = openCubeFile().path();
@@ -472,6 +477,12 @@ enum class Change {
   AddMeasureAndSubsetOnD3,     // a measure added and a subset on D3, in one write
   AddMeasureShownInASlide,     // a measure added, and a slide based on it, in one write
   AddDimensionShownInASlide,   // a dimension of parts, then a slide separating by it
+  // Removals of what the cube was built with, which every record holds from its import on.
+  RemoveDimensionSize,         // the second dimension built with
+  RemoveMeasureDepth,          // the third measure built with
+  // The same data built again at the same second, of one measure's values changed: another cube
+  // of as many records, dimensions and measures, under the same creation stamp.
+  AnotherCubeOfOtherValues,
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -501,8 +512,13 @@ void runChange(Change change, char who, const std::string& path) {
       gDimensionToRemove = dimensionNamed("P3");
       m025RemoveDimension();
       break;
+    case Change::RemoveDimensionSize:
+      gDimensionToRemove = dimensionNamed("Size");
+      m025RemoveDimension();
+      break;
     case Change::RemoveMeasureD3:
-      gFunctionsSelectedMeasure = measureNamed("D3");
+    case Change::RemoveMeasureDepth:
+      gFunctionsSelectedMeasure = measureNamed(change == Change::RemoveMeasureD3 ? "D3" : "Depth");
       m023BuildDependencyList();
       m023RemoveMeasureDependents();
       m023LockedRemoveFMeasure();
@@ -692,6 +708,18 @@ void runChange(Change change, char who, const std::string& path) {
       std::filesystem::rename(made, path);
       break;
     }
+    case Change::AnotherCubeOfOtherValues: {
+      ImportFixture other = addedElementsImport();
+      for (auto& m : other.measures)
+        if (m.name == "Weight") m.values = {6.0f, 7.0f, 8.0f};
+      buildCube(other);
+      gCube.Header.OriginalDimensionCount = 2;
+      gCube.Header.OriginalMeasureCount = 3;
+      const std::string made = path + ".new";
+      saveFileAtomic(made, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+      std::filesystem::rename(made, path);
+      break;
+    }
   }
 }
 
@@ -724,6 +752,8 @@ std::string settingsOf(const CubeRecord& c) {
             std::to_string(c.Slides(s).Header.Choices.SeparationDimension) + " based on " +
             std::to_string(c.Slides(s).Header.Choices.BaseMeasure) + " brushing " +
             std::to_string(c.Slides(s).Header.BrushSubset) + " " + Trim(c.Slides(s).Head.Description);
+  text += "\nbuilt with " + std::to_string(c.Header.OriginalDimensionCount) + " dimensions, " +
+          std::to_string(c.Header.OriginalMeasureCount) + " measures";
   text += "\nview: based on " + std::to_string(c.Header.Choices.BaseMeasure) + ", separating " +
           std::to_string(c.Header.Choices.SeparationDimension) + ", 3D colour " +
           std::to_string(c.Header.ZSpace.ThreeDDataColour);
@@ -735,7 +765,11 @@ std::string settingsOf(const CubeRecord& c) {
   }
   for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) {
     text += " " + c.DimensionNames(d);
-    for (int32_t r = 1; r <= c.Header.RecordCount; ++r) text += " " + c.ValueLabels(c.RecordValueNumbers(r, d), d);
+    for (int32_t r = 1; r <= c.Header.RecordCount; ++r) {
+      // Value number 0: the record has no value there (an empty field), which no label names.
+      const int32_t v = c.RecordValueNumbers(r, d);
+      text += " " + (v >= 1 ? c.ValueLabels(v, d) : std::string("(none)"));
+    }
   }
   return text + "\nrecords of the measures: " + std::to_string(c.MeasureValues.Count()) +
          ", of the dimensions: " + std::to_string(c.RecordValueNumbers.Count());
@@ -837,6 +871,40 @@ const RemovalCase kRemovals[] = {
      Change::DeleteSlide0, "the settings of slide 1: changed in the file, but your change removed slide 1"},
     {"the other adds a measure and a subset on another; this one removes that one", Change::AddMeasureAndSubsetOnD3,
      Change::RemoveMeasureD3, "the definition of subset 4: added in the file, but it names measure 4"},
+    // A dimension or a measure the cube was built with, removed here: the records the file holds
+    // are still the ones this program read, through the removal's renumbering.
+    {"the other renames a measure; this one removes a dimension built with", Change::RenameMeasureD4,
+     Change::RemoveDimensionSize, ""},
+    {"the other adds a subset; this one removes a dimension built with", Change::AddSubsetOnD4,
+     Change::RemoveDimensionSize, ""},
+    {"the other adds a slide; this one removes a dimension built with", Change::AddSlide, Change::RemoveDimensionSize,
+     ""},
+    {"the other adds a measure; this one removes a dimension built with", Change::AddMeasure,
+     Change::RemoveDimensionSize, ""},
+    {"the other makes a dimension of parts; this one removes a dimension built with", Change::AddDimensionOfParts,
+     Change::RemoveDimensionSize, ""},
+    {"the other renames a measure; this one removes a measure built with", Change::RenameMeasureD4,
+     Change::RemoveMeasureDepth, ""},
+    {"the other adds a subset; this one removes a measure built with", Change::AddSubsetOnD4,
+     Change::RemoveMeasureDepth, ""},
+    // The plots show the measures built with from the start, and so does the other's new slide.
+    {"the other adds a slide; this one removes a measure built with that the slide shows", Change::AddSlide,
+     Change::RemoveMeasureDepth, "the settings of slide 2: added in the file, but it names measure 3, which your change removed"},
+    {"the other adds a measure; this one removes a measure built with", Change::AddMeasure,
+     Change::RemoveMeasureDepth, ""},
+    {"the other removes a dimension built with; this one renames a measure", Change::RemoveDimensionSize,
+     Change::RenameMeasureD4, ""},
+    {"the other removes a measure built with; this one adds a subset", Change::RemoveMeasureDepth,
+     Change::AddSubsetOnD4, ""},
+    // Another cube in the file's place is still named so beside a removal of what it was built with.
+    {"the other puts another cube in the file's place; this one removes a dimension built with", Change::AnotherCube,
+     Change::RemoveDimensionSize, "another cube put in its place"},
+    {"the other puts another cube of other values made at the same second; this one removes a dimension built with",
+     Change::AnotherCubeOfOtherValues, Change::RemoveDimensionSize, "another cube put in its place"},
+    {"the other puts another cube of other values made at the same second; this one removes a measure built with",
+     Change::AnotherCubeOfOtherValues, Change::RemoveMeasureDepth, "another cube put in its place"},
+    {"the other puts another cube of other values made at the same second; this one renames a measure",
+     Change::AnotherCubeOfOtherValues, Change::RenameMeasureD4, "another cube put in its place"},
 };
 
 std::string TwoInstancesTest::openCubeWithAddedElements() {
@@ -920,6 +988,7 @@ enum class Addition {
   DimensionRemoved,    // P3, then P4
   DimensionFromPartition,  // W202's Add: the stored partition's parts made a dimension, the partition emptied
   PartitionPartRemoved,    // a part of the stored partition removed
+  BuiltDimensionRemoved,   // Size, then Colour: the dimensions the cube was built with
 };
 
 // Two parts of P4's values stored as the Partition Dimensions SV stores them: "x" in "low", "y" in
@@ -997,7 +1066,12 @@ void addOnce(Addition addition, int round) {
       m044PutPartitionData();
       break;
     case Addition::DimensionRemoved:
-      gDimensionToRemove = dimensionNamed(round == 1 ? "P3" : "P4");
+    case Addition::BuiltDimensionRemoved:
+      if (addition == Addition::DimensionRemoved) {
+        gDimensionToRemove = dimensionNamed(round == 1 ? "P3" : "P4");
+      } else {
+        gDimensionToRemove = dimensionNamed(round == 1 ? "Size" : "Colour");
+      }
       m025RemoveDimension();
       break;
     case Addition::DimensionFromPartition: {
@@ -1073,6 +1147,11 @@ int additionsIn(Addition addition, const CubeRecord& c) {
       for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
         if (c.DimensionNames(d) == "P3" || c.DimensionNames(d) == "P4") --found;
       break;
+    case Addition::BuiltDimensionRemoved:
+      found = 2;
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
+        if (c.DimensionNames(d) == "Size" || c.DimensionNames(d) == "Colour") --found;
+      break;
   }
   return found;
 }
@@ -1080,6 +1159,8 @@ int additionsIn(Addition addition, const CubeRecord& c) {
 // Whether `c` holds the other program's change.
 bool holdsTheOthers(Change other, const CubeRecord& c) {
   switch (other) {
+    case Change::AnotherCube:
+      return c.Header.CreationTime == "101010";
     case Change::AddSubsetOnD4:
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
         if (c.SubsetNames(s) == "S_A") return true;
@@ -1218,6 +1299,18 @@ const AdditionCase kAdditions[] = {
      Addition::DimensionRemoved, false},
     {"the other makes a dimension and a slide separated by it; this one removes a dimension",
      Change::AddDimensionShownInASlide, Addition::DimensionRemoved, false},
+    // The dimensions the cube was built with, removed one after the other: the file still holds
+    // the cube this program read.
+    {"the other adds a subset; this one removes dimensions built with", Change::AddSubsetOnD4,
+     Addition::BuiltDimensionRemoved, false},
+    {"the other adds a slide; this one removes dimensions built with", Change::AddSlide,
+     Addition::BuiltDimensionRemoved, false},
+    {"the other renames a measure; this one removes dimensions built with", Change::RenameMeasureD4,
+     Addition::BuiltDimensionRemoved, false},
+    {"the other makes a dimension of parts; this one removes dimensions built with", Change::AddDimensionOfParts,
+     Addition::BuiltDimensionRemoved, false},
+    {"the other puts another cube in the file's place; this one removes dimensions built with, No",
+     Change::AnotherCube, Addition::BuiltDimensionRemoved, true},
 };
 
 // A store that took in the other's change has stored: the cube in memory is the file's, holding
@@ -1348,6 +1441,9 @@ const FollowCase kFollows[] = {
      " Another program changed the cube \"follow.CUBE\" (the subsets went from 2 to 1: S-2 \"Height > 15\" "
      "removed): the windows show it as the file holds it",
      &heightSubsetHere},
+    {"the other removed a dimension the cube was built with", Step::RemoveDimension2, false, true, "", 1,
+     " Another program changed the cube \"follow.CUBE\" (the dimensions went from 2 to 1: \"Size\" removed): the "
+     "windows show it as the file holds it"},
 };
 
 TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWriting) {

@@ -207,6 +207,18 @@ TEST_F(MeasureRemoval, NoDependantsRemovesOnlyTheMeasure) {
   EXPECT_EQ(c.Header.MeasureCount, 3);
   EXPECT_EQ(c.Header.Choices.BaseMeasure, 3);
   EXPECT_EQ(c.Header.SubsetCount, 1);
+  EXPECT_EQ(c.Header.OriginalMeasureCount, 2) << "a defined measure went";
+}
+
+// A measure built with that goes leaves the defined measures after it defined ones.
+TEST_F(MeasureRemoval, AMeasureBuiltWithGoesFromTheCountBuiltWith) {
+  writeAndOpen();
+  gFunctionsSelectedMeasure = 1;
+  removeSelected();
+  const CubeRecord c = onDisk();
+  EXPECT_EQ(c.Header.MeasureCount, 3);
+  EXPECT_EQ(c.Header.OriginalMeasureCount, 1);
+  EXPECT_EQ(c.MeasureNames(1), "B");
 }
 
 }  // namespace

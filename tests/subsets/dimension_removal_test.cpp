@@ -152,9 +152,10 @@ TEST_F(DimensionRemoval, RemovedFromEveryArrayAndTheFileReopens) {
     int16_t removed;
     std::vector<int32_t> valueCounts;
     int32_t maxValues;
+    int16_t builtWith;  // the dimensions built with that are left (the cube is built with one)
   };
-  for (const Row& row : {Row{"the second", 2, {5, 7, 3}, 7}, Row{"the first", 1, {40, 7, 3}, 40},
-                         Row{"the last", 4, {5, 40, 7}, 40}}) {
+  for (const Row& row : {Row{"the second", 2, {5, 7, 3}, 7, 1}, Row{"the first", 1, {40, 7, 3}, 40, 0},
+                         Row{"the last", 4, {5, 40, 7}, 40, 1}}) {
     installFourDimensionCube();
     gSelectedDimension = row.removed;
     gDimensionToRemove = row.removed;
@@ -166,6 +167,7 @@ TEST_F(DimensionRemoval, RemovedFromEveryArrayAndTheFileReopens) {
     EXPECT_EQ(after.Header.DimensionCount, 3) << row.name;
     EXPECT_EQ(dimensionCount(), 3) << row.name;
     EXPECT_EQ(after.Header.MaxValueCount, row.maxValues) << row.name;
+    EXPECT_EQ(after.Header.OriginalDimensionCount, row.builtWith) << row.name;
     EXPECT_EQ(maxValueCount(), row.maxValues) << row.name;
     for (int16_t j = 1; j <= 3; ++j)
       EXPECT_EQ(after.DimensionValueCounts(j), row.valueCounts[size_t(j - 1)]) << row.name;
@@ -354,6 +356,7 @@ TEST_F(DimensionRemoval, TheLastDimensionGoesToo) {
     const CubeRecord c = onDisk();
     EXPECT_EQ(c.Header.DimensionCount, left);
     EXPECT_EQ(dimensionCount(), left);
+    EXPECT_EQ(c.Header.OriginalDimensionCount, left) << "both were built with";
     if (left == 1) {
       EXPECT_EQ(c.DimensionNames(1), "Size");
       EXPECT_EQ(c.Header.MaxValueCount, 2);
