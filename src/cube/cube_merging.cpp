@@ -1628,43 +1628,52 @@ bool putMineAfterTheirs(const Appendings& a, const CubeRecord& theirs, CubeRecor
   return true;
 }
 
-// Both programs added elements of one kind, each keeping the elements it read where they were:
-// the merge goes on with this program's new elements after the file's. What the other changed
-// is told as the plain comparison told it (`merge`), with what only the renumbered one sees; the
-// conflicts are those left once this program's new elements are renumbered. False where this
-// cannot be told, and the merge is refused as before.
-bool mergeAfterTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, CubeMerge& merge) {
-  Appendings a;
-  if (!bothAppended(base, theirs, mine, a)) return false;
-  // This program's per-record data, which may run to gigabytes, is lent to the copy rather than
-  // copied, and given back where the merge does not take the copy.
+// The kinds of per-record data that a merge laid out anew rebuilt in its copy of this program's
+// cube; the rest is this program's own, lent to the copy.
+struct RebuiltData {
+  bool measures = false, dimensions = false, indexSets = false;
+};
+
+// A merge that lays elements out anew in copies of base and of this program's cube (`layOut`),
+// then compares the copy with the file as a plain merge does. `layOut` returns false where it
+// cannot lay them out, naming in its last argument what refuses the merge, if anything: false is
+// returned where nothing does, and the merge is refused as before. This program's per-record data,
+// which may run to gigabytes, is lent to the copy rather than copied, and given back where the
+// merge does not take the copy.
+template <typename LayOut>
+bool mergeLaidOutAnew(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, CubeMerge& merge,
+                      RebuiltData rebuilt, LayOut layOut) {
   RecordData lent = RecordData::takenFrom(mine);
   CubeRecord base2 = base, mine2 = mine;
   bool lentToCopy = false;
   const auto giveBack = [&] {
     if (lentToCopy) {
-      if (!a[kMeasure].both()) lent.measureValues = std::move(mine2.MeasureValues);
-      if (!a[kDimension].both()) {
+      if (!rebuilt.measures) lent.measureValues = std::move(mine2.MeasureValues);
+      if (!rebuilt.dimensions) {
         lent.valueNumbers = std::move(mine2.RecordValueNumbers);
         lent.recordCounts = std::move(mine2.DimenRecordCounts);
       }
-      if (!a[kIndexSet].both()) lent.indexRecords = std::move(mine2.IndexSetRecordNumbers);
+      if (!rebuilt.indexSets) lent.indexRecords = std::move(mine2.IndexSetRecordNumbers);
     }
     lent.giveTo(mine);
   };
   try {
-    if (!putMineAfterTheirs(a, theirs, base2, mine2, lent)) {
+    std::vector<std::string> named;
+    if (!layOut(base2, mine2, lent, named)) {
       giveBack();
-      return false;
+      if (named.empty()) return false;
+      merge.conflicts = std::move(named);
+      merge.outcome = CubeMerge::Outcome::Refused;
+      return true;
     }
     // The kinds laid out anew have their data rebuilt; the others' is this program's own.
     lentToCopy = true;
-    if (!a[kMeasure].both()) mine2.MeasureValues = std::move(lent.measureValues);
-    if (!a[kDimension].both()) {
+    if (!rebuilt.measures) mine2.MeasureValues = std::move(lent.measureValues);
+    if (!rebuilt.dimensions) {
       mine2.RecordValueNumbers = std::move(lent.valueNumbers);
       mine2.DimenRecordCounts = std::move(lent.recordCounts);
     }
-    if (!a[kIndexSet].both()) mine2.IndexSetRecordNumbers = std::move(lent.indexRecords);
+    if (!rebuilt.indexSets) mine2.IndexSetRecordNumbers = std::move(lent.indexRecords);
     Comparison c = compare(base2, theirs, mine2, false);
     merge.conflicts = std::move(c.merge.conflicts);
     for (auto [from, into] : {std::pair{&c.merge.theirChanges, &merge.theirChanges},
@@ -1688,6 +1697,21 @@ bool mergeAfterTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeRe
     giveBack();
     throw;
   }
+}
+
+// Both programs added elements of one kind, each keeping the elements it read where they were:
+// the merge goes on with this program's new elements after the file's. What the other changed
+// is told as the plain comparison told it (`merge`), with what only the renumbered one sees; the
+// conflicts are those left once this program's new elements are renumbered. False where this
+// cannot be told, and the merge is refused as before.
+bool mergeAfterTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, CubeMerge& merge) {
+  Appendings a;
+  if (!bothAppended(base, theirs, mine, a)) return false;
+  const RebuiltData rebuilt{a[kMeasure].both(), a[kDimension].both(), a[kIndexSet].both()};
+  return mergeLaidOutAnew(base, theirs, mine, merge, rebuilt,
+                          [&](CubeRecord& base2, CubeRecord& mine2, RecordData& lent, std::vector<std::string>&) {
+                            return putMineAfterTheirs(a, theirs, base2, mine2, lent);
+                          });
 }
 
 // ---- this program removed elements of a kind that the other added to ----
@@ -1997,60 +2021,12 @@ bool mergeBesideTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeR
   RemovalsBeside a;
   Numbering into;
   if (!removedBesideTheirAdditions(base, theirs, mine, a, into)) return false;
-  // This program's per-record data is lent to the copy, as for additions by both.
-  RecordData lent = RecordData::takenFrom(mine);
-  CubeRecord base2 = base, mine2 = mine;
-  bool lentToCopy = false;
-  const auto giveBack = [&] {
-    if (lentToCopy) {
-      if (!a[kMeasure].applies()) lent.measureValues = std::move(mine2.MeasureValues);
-      if (!a[kDimension].applies()) {
-        lent.valueNumbers = std::move(mine2.RecordValueNumbers);
-        lent.recordCounts = std::move(mine2.DimenRecordCounts);
-      }
-      if (!a[kIndexSet].applies()) lent.indexRecords = std::move(mine2.IndexSetRecordNumbers);
-    }
-    lent.giveTo(mine);
-  };
-  try {
-    std::vector<std::string> named;
-    if (!putTheirsAfterMine(a, into, theirs, base2, mine2, lent, named)) {
-      giveBack();
-      if (named.empty()) return false;
-      merge.conflicts = std::move(named);
-      merge.outcome = CubeMerge::Outcome::Refused;
-      return true;
-    }
-    lentToCopy = true;
-    if (!a[kMeasure].applies()) mine2.MeasureValues = std::move(lent.measureValues);
-    if (!a[kDimension].applies()) {
-      mine2.RecordValueNumbers = std::move(lent.valueNumbers);
-      mine2.DimenRecordCounts = std::move(lent.recordCounts);
-    }
-    if (!a[kIndexSet].applies()) mine2.IndexSetRecordNumbers = std::move(lent.indexRecords);
-    Comparison c = compare(base2, theirs, mine2, false);
-    merge.conflicts = std::move(c.merge.conflicts);
-    for (auto [from, to] : {std::pair{&c.merge.theirChanges, &merge.theirChanges},
-                            std::pair{&c.merge.theirKinds, &merge.theirKinds}})
-      for (std::string& line : *from)
-        if (std::find(to->begin(), to->end(), line) == to->end()) to->push_back(std::move(line));
-    if (!merge.conflicts.empty() || c.bothLaidOut || c.theirs.anotherCube || c.mine.anotherCube) {
-      merge.outcome = CubeMerge::Outcome::Refused;
-      giveBack();
-      return true;
-    }
-    merge.outcome = CubeMerge::Outcome::Merged;
-    if (c.theirs.changed) {
-      putMineOnTop(base2, mine2, theirs);
-      mine = std::move(theirs);
-    } else {
-      mine = std::move(mine2);
-    }
-    return true;
-  } catch (...) {
-    giveBack();
-    throw;
-  }
+  const RebuiltData rebuilt{a[kMeasure].applies(), a[kDimension].applies(), a[kIndexSet].applies()};
+  return mergeLaidOutAnew(
+      base, theirs, mine, merge, rebuilt,
+      [&](CubeRecord& base2, CubeRecord& mine2, RecordData& lent, std::vector<std::string>& named) {
+        return putTheirsAfterMine(a, into, theirs, base2, mine2, lent, named);
+      });
 }
 
 }  // namespace
