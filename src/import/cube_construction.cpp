@@ -54,6 +54,7 @@ ImportReadNotes buildReadNotes;
 }  // namespace
 
 const ImportReadNotes& importReadNotes() { return buildReadNotes; }
+void forgetImportReadNotes() { buildReadNotes = ImportReadNotes{}; }
 
 namespace {
 
@@ -1283,12 +1284,15 @@ std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std
   const std::string what = comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is " + one + " above the names"
                                          : "Lines " + line(from) + " to " + line(headerLine - 1) + " are " + many +
                                                " above the names (first: \"" + shown + "\")";
-  // Skipped for the line below them, which names the columns, though one splits as it does.
-  const std::string why = namesBelow ? ", line " + line(headerLine) + " naming the columns below it (" +
-                                           (numbers ? "numbers heading them, as said below"
-                                                    : "a word over each column of numbers or dates") +
-                                           ")"
-                                     : ", not split by the delimiter as the data lines are";
+  // Skipped for the line below them, which names the columns, though one splits as it does. The
+  // file's first lines may show names there that all its lines read as a record (rising numbers
+  // that the records further down rise as): the sentence then never says that line names them.
+  const std::string why = !namesBelow ? ", not split by the delimiter as the data lines are"
+                          : !names    ? std::string()
+                                      : ", line " + line(headerLine) + " naming the columns below it (" +
+                                            (numbers ? "numbers heading them, as said below"
+                                                     : "a word over each column of numbers or dates") +
+                                            ")";
   return what + why + ": skipped, " +
          (names ? "the names read from line " + line(headerLine) : "line " + line(headerLine) + " being the first record");
 }
@@ -1308,6 +1312,19 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
 }
 
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
+
+LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
+  const bool names = !reading.noNames;
+  if (reading.commentLines > 0)
+    return {commentLinesSummary(reading.commentLines, reading.headerLine, names, reading.countsAboveNames),
+            commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, names,
+                                 reading.commentsAboveNames, reading.countsAboveNames,
+                                 firstLineNumbersAsNames(reading.firstLine.kind))};
+  if (!reading.nameAfterCommentMark.empty())
+    return {commentMarkPart(reading.nameAfterCommentMark).text(),
+            commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark)};
+  return {};
+}
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
   const std::string first = "Quoted fields write a quote inside them as \\\" (first: line " +

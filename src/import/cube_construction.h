@@ -22,6 +22,8 @@
 #include "import/value_notes.h"
 #include "import/variable_types.h"
 
+struct FileReading;
+
 extern int32_t gBuildStopLimit;  // 0 = no limit, else 1,000..25,000,000 lines (header included)
 extern int32_t gBuildStopLine;   // the line counter while reading is paused
 extern int16_t gBuildStarted;    // a build was started in this showing of W56
@@ -187,6 +189,10 @@ struct ImportReadNotes {
 // The notes of the build in progress, or of the last one read; the build resets them when it
 // starts and alone adds to them.
 const ImportReadNotes& importReadNotes();
+// The notes of a build given up once the whole file read it otherwise (line 1 a record, not the
+// names the sample showed) and refused before it was made again: forgotten, since they say what
+// only the sample's reading held.
+void forgetImportReadNotes();
 // One sentence per note, without a leading blank, in the order above; none when all was read
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
@@ -213,10 +219,11 @@ std::string namedDelimiterSummary(int16_t named, bool names = true, int32_t head
 // Comment lines above the names (commentLinesAboveNames), skipped, said by the build, W3, the tool
 // and a refusal: the sentence, with the first as the file writes it, and the few words of a bar
 // (" 1 comment line skipped: names on line 2"); `names`: the line below them is the names, not
-// the first record.
+// the first record (" 1 comment line skipped: no header", the sentence naming no line of names).
 // `namesBelow`: skipped for the line of names below them (LinesAboveNames), though one may split
-// as it does; `counts`: a line of counts among them (" 1 line of counts skipped: names on line 2");
-// `numbers`: those names are numbers that head the columns (firstLineNumbersAsNames).
+// as it does, the file's first lines showing names there; `counts`: a line of counts among them
+// (" 1 line of counts skipped: names on line 2"); `numbers`: those names are numbers that head
+// the columns (firstLineNumbersAsNames).
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true,
                                  bool namesBelow = false, bool counts = false, bool numbers = false);
 std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true, bool counts = false);
@@ -224,6 +231,16 @@ std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names
 // left out of it (commentMarkBeforeName), said with the name read.
 std::string commentMarkNoteLine(int32_t headerLine, const std::string& name);
 MessagePart commentMarkPart(const std::string& name);
+// What W3's and W4's bars say of the lines above the line of names, from the file's reading
+// alone: the comment lines or counts skipped, else numpy's "# " left out of the first name; both
+// texts empty where it skipped nothing. Whether the line below them names the columns or is the
+// first record is the reading's one judgement of it (FileReading::noNames), which the build's
+// notes say too, so that no bar says "names on line 2" where another says "Line 2, a record".
+struct LinesAboveNamesNote {
+  std::string summary;  // the bar's few words (" 1 comment line skipped: no header")
+  std::string tip;      // the sentence, for the bar's tip
+};
+LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading);
 // A file whose quoted fields write a quote as \" (backslashQuotesOfLines), said once by the build,
 // W4 and the tool: the sentence, and the few words of a bar, the first such field in them.
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes);

@@ -160,17 +160,24 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
       if (currentFileReading().sampleOnly) forgetFileReadings();
     }
   } forget;
-  bool built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
+  const bool chosen = chooseWithDefaults(dimensions, message);
+  bool built = chosen && constructWithoutStops(message);
   if (built && !m006CompleteFileReading()) {
     // Where the file's lines decided another encoding than its sample's, the sample is read
     // again in it and the whole file is read so before the build is made again.
     sampleReadAgainInFileEncoding();
-    built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
+    built = chooseWithDefaults(dimensions, message);
+    // A dimension named by the sample's line of names that all the lines read as a record: the
+    // build given up said those names, which the refusal now says the file has not.
+    if (!built) forgetImportReadNotes();
+    built = built && constructWithoutStops(message);
   }
   // A build refused for want of a measure read no line after the sample, whose types were the
   // sample's: the whole file is read, and a column whose later lines make it a measure is one,
-  // as on the windows' road; a refusal then says the whole file's answer of its columns.
-  if (!built && message == kNoMeasuresMessage && currentFileReading().sampleOnly) {
+  // as on the windows' road; a refusal then says the whole file's answer of its columns. So
+  // too for a dimension named that the sample's columns lack: all the lines may read line 1 as a
+  // record, whose columns are named "Column 1" on, as W3 and W4 name them.
+  if (!built && (!chosen || message == kNoMeasuresMessage) && currentFileReading().sampleOnly) {
     forgetFileReadings();
     fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
     message.clear();

@@ -1535,6 +1535,13 @@ std::string openQuoteNoteLine(int32_t line, int32_t field) {
 
 bool sampleHasMadeNames() { return gSampleMadeNames; }
 
+const FileReading* sampleFileReading() {
+  const FileReading& reading = currentFileReading();
+  const bool ofTheSample = !gTextFilePath.empty() && reading.path == gTextFilePath &&
+                           reading.delimiterChoice == gDelimiterChoice && reading.removeQuotes == (gRemoveQuotes == 1);
+  return ofTheSample ? &reading : nullptr;
+}
+
 namespace {
 // Empties gSampleFields, every field of every record "" (a record with fewer fields reads "" in
 // the rest).
@@ -1567,10 +1574,8 @@ void m002ParseSample() {
       sampleRecords(delimiter, escape, sampleCommentLines(), kMaxSampleLines);
   // A file whose reading finds no line of names: its first record is a data row under names made
   // as for a column the header leaves without one, and the sample's last record gives way.
-  const FileReading& reading = currentFileReading();
-  gSampleMadeNames = !gTextFilePath.empty() && reading.noNames && reading.path == gTextFilePath &&
-                     reading.delimiterChoice == gDelimiterChoice && reading.removeQuotes == (gRemoveQuotes == 1) &&
-                     !records.empty();
+  const FileReading* reading = sampleFileReading();
+  gSampleMadeNames = reading && reading->noNames && !records.empty();
   const int16_t made = gSampleMadeNames ? 1 : 0;
   if (gSampleMadeNames && records.size() >= size_t(kMaxSampleLines)) records.resize(size_t(kMaxSampleLines - 1));
   gSampleRecordCount = int16_t(records.size() + size_t(made));

@@ -409,3 +409,8 @@ std::vector<TextsAfterSample> m002ReadTextsAfterSample(const std::vector<int16_t
 void m002ParseSample();
 // The parsed sample's record 1 holds names made so.
 bool sampleHasMadeNames();
+struct FileReading;
+// The reading of the whole file at the delimiter and quote choice the sample is parsed with now;
+// null until it is made (a delimiter just chosen is read after W3 shows its lines split by it).
+// What the windows say of line 1 and the lines above it is its judgement, which the build says too.
+const FileReading* sampleFileReading();

@@ -157,6 +157,17 @@ struct DimensionCase {
 
 const std::vector<std::string> kQuotedNumbers{R"x("PCTCHRT","Rain")x", "1.5,2", "2.5,3"};
 
+// A line of counts over rising numbers whose first 1,000 records do not rise so, and lie beside
+// them: the sample shows names, all the lines a record, line 2, whose columns are "Column 1" on.
+std::vector<std::string> countsOverRisingRecordsFurtherDown() {
+  std::vector<std::string> lines{"3,3", "10,25,45"};
+  for (int i = 0; i < 1100; ++i)
+    lines.push_back(std::to_string(15 + i % 5) + "," + std::to_string(12 - i % 3) + "," + std::to_string(40 + i % 7));
+  for (int i = 0; i < 12000; ++i)
+    lines.push_back(std::to_string(1 + i % 9) + "," + std::to_string(20 + i % 9) + "," + std::to_string(40 + i % 9));
+  return lines;
+}
+
 const DimensionCase kDimensionCases[] = {
     {"QuotedNameQuotesKept", kQuotedNumbers, {"--dimension", "PCTCHRT"}, 0, {R"x("PCTCHRT")x"}, ""},
     {"QuotedNameQuotesRemoved", kQuotedNumbers, {"--remove-quotes", "--dimension", "PCTCHRT"}, 0, {"PCTCHRT"}, ""},
@@ -180,6 +191,10 @@ const DimensionCase kDimensionCases[] = {
     {"ANameMadeForALine1ReadAsARecord", {"7,2,5,4", "5,6,7,8", "9,10,11,12"}, {"--dimension", "Column 2"}, 0,
      {"Column 2"},
      R"x(morvane-make-cube: Line 1 holds numbers alone ("7", "2", "5", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+    // The build the sample's names began is given up, and nothing of it is said beside the reason.
+    {"AValueOfALineReadAsARecordByTheLinesFurtherDown", countsOverRisingRecordsFurtherDown(), {"--dimension", "10"}, 1,
+     {},
+     R"x(morvane-make-cube: No variable named "10": line 2 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 3"; "10" is the record's value in "Column 1")x"},
     // numpy's savetxt(header="c0,c1,c2") writes "# c0,c1,c2": its first name is "c0".
     {"NumpysFirstNameAfterItsHash", {"# c0,c1,c2", "1.5,2,3", "2.5,3,4"}, {"--dimension", "c0"}, 0, {"c0"},
      R"x(morvane-make-cube: Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"},

@@ -663,6 +663,158 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
   }
 }
 
+// Lines skipped above the line of names (comments, blank lines among them, a line "sep=;", a line
+// of counts) and a line below them that all the file's lines read as a record: W3's bar says it
+// has no header, as W4 and the build say line 2 is a record, W3 heads its columns "Column 1" on,
+// and its tip, W56's and the tool's notes speak of no line of names. So too once Remove Quotes
+// makes the line below them a record.
+TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
+  form<MDIForm1>();
+  m001FillSVList();
+  gShowSampleReadAgain = &m002DisplayForm003List;
+  // Rising numbers whose first 1,000 records do not rise so, and lie beside line 2's: the first
+  // lines show names, all of them a record (a table of percentiles, rows that rise further down).
+  const auto risingFurtherDown = [](const std::string& above) {
+    std::string bytes = above + "\n10,25,45\n";
+    for (int i = 0; i < 1100; ++i)
+      bytes += std::to_string(15 + i % 5) + "," + std::to_string(12 - i % 3) + "," + std::to_string(40 + i % 7) + "\n";
+    for (int i = 0; i < 12000; ++i)
+      bytes += std::to_string(1 + i % 9) + "," + std::to_string(20 + i % 9) + "," + std::to_string(40 + i % 9) + "\n";
+    return bytes;
+  };
+  const std::vector<std::string> columns{"Column 1", "Column 2", "Column 3"};
+  struct Row {
+    const char* name;
+    std::string bytes;
+    bool removeQuotes;                // ticked in W3 before W4 and the build are looked at
+    bool firstAsDimension;            // "Column 1" made a dimension in W7 (--dimension)
+    std::string firstField;           // W3's data line 1: the first field of the line below them
+    std::string w3Bar;
+    std::string w3Tip;                // the first of the build's notes too
+    std::string w4Bar;
+    std::string w4Tip;                // the second
+    std::string w56Bar;
+  };
+  const Row rows[] = {
+      {"a comment line above a record",
+       "# rain by town\nLyon,1.5,2\nNice,2.5,3\nMetz,3.5,4\n",
+       false,
+       false,
+       "Lyon",
+       " 1 comment line skipped: no header",
+       R"x(Line 1, "# rain by town", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
+       " Line 2, a record: no line of names",
+       R"x(Line 2 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       " 1 comment line skipped: no header; Line 2, a record: no line of names"},
+      {"comment lines with a blank line among them above a record",
+       "# rain by town\n\n# 2020\nLyon,1.5,2\nNice,2.5,3\nMetz,3.5,4\n",
+       false,
+       false,
+       "Lyon",
+       " 3 comment lines skipped: no header",
+       R"x(Lines 1 to 3 are comments above the names (first: "# rain by town"), not split by the delimiter as the data lines are: skipped, line 4 being the first record)x",
+       " Line 4, a record: no line of names",
+       R"x(Line 4 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 4 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       " 3 comment lines skipped: no header; Line 4, a record: no line of names"},
+      {"a line sep=; and a comment above a record",
+       "sep=;\n# rain by town\nLyon;15;2\nNice;25;3\nMetz;35;4\n",
+       false,
+       false,
+       "Lyon",
+       " 1 comment line skipped: no header",
+       R"x(Line 2, "# rain by town", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 3 being the first record)x",
+       " Line 3, a record: no line of names",
+       R"x(Line 3 ("Lyon", "15", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 3 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       " Line 1 \"sep=;\": no header; 1 comment line skipped: no header; Line 3, a record: no line of names"},
+      {"a line of counts above numbers that all the lines read as a record",
+       risingFurtherDown("3,3"),
+       false,
+       true,
+       "10",
+       " 1 line of counts skipped: no header",
+       R"x(Line 1, "3,3", is a line of counts above the names: skipped, line 2 being the first record)x",
+       " Line 2, a record: no line of names",
+       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       " 1 line of counts skipped: no header; Line 2, a record: no line of names"},
+      {"numbers under a comment that all the lines read as a record",
+       risingFurtherDown("# percentiles"),
+       false,
+       true,
+       "10",
+       " 1 comment line skipped: no header",
+       R"x(Line 1, "# percentiles", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
+       " Line 2, a record: no line of names",
+       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       " 1 comment line skipped: no header; Line 2, a record: no line of names"},
+      // Quoted numbers over bare ones are names; without their quotes, numbers alone.
+      {"Remove Quotes ticked under a comment",
+       "# c\n\"5\",\"2\",\"9\"\n\"7\",2,3\n\"3\",5,6\n\"2\",1,2\n",
+       true,
+       true,
+       "5",
+       " 1 comment line skipped: no header",
+       R"x(Line 1, "# c", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
+       " Line 2, a record: no line of names",
+       R"x(Line 2 holds numbers alone ("5", "2", "9"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       " 1 comment line skipped: no header; Line 2, a record: no line of names"},
+  };
+  int made = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/above" + std::to_string(++made) + ".csv";
+    std::ofstream(path, std::ios::binary) << row.bytes;
+    chooseInForm001(path);
+    Form003& w3 = form<Form003>();
+    Form004& w4 = form<Form004>();
+    if (row.removeQuotes) w3.QuoteCheck->setValue(1);
+    std::vector<std::string> inW3;
+    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    EXPECT_EQ(inW3, columns) << "W3";
+    ASSERT_GT(w3.List1->ListCount(), 0);
+    EXPECT_EQ(w3.List1->CellText(0, 1), row.firstField) << "W3";
+    EXPECT_EQ(w3.MessageBar->Caption(), row.w3Bar) << "W3";
+    EXPECT_EQ(w3.MessageBar->ToolTipText(), row.w3Tip) << "W3";
+    EXPECT_EQ(listColumn(*w4.List1, 1), columns) << "W4";
+    EXPECT_EQ(w4.MessageBar->Caption(), row.w4Bar) << "W4";
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.w4Tip) << "W4";
+    std::string bar;
+    std::string tip;
+    createWithDefaults(
+        "Above" + std::to_string(made),
+        [&](Form056& f) {
+          bar = f.MessageBar->Caption();
+          tip = f.MessageBar->ToolTipText();
+        },
+        [&](Form007& f) {
+          if (!row.firstAsDimension) return;
+          f.List1->MouseDown(0, 0, 0, 0);
+          f.List1->setListIndex(0);
+          f.DimenCheck_Click();
+        });
+    EXPECT_EQ(bar, row.w56Bar) << "W56";
+    // The build's notes begin with the lines above the names and line 2, each as W3 and W4 say it.
+    std::vector<std::string> notes;
+    for (size_t at = 0; at <= tip.size();) {
+      const size_t end = std::min(tip.find('\n', at), tip.size());
+      notes.push_back(tip.substr(at, end - at));
+      at = end + 1;
+    }
+    const size_t above = notes.size() > 2 && notes[0].starts_with("Line 1, \"sep=") ? 1 : 0;
+    ASSERT_GE(notes.size(), above + 2) << tip;
+    EXPECT_EQ(notes[above], row.w3Tip) << "W56";
+    EXPECT_EQ(notes[above + 1], row.w4Tip) << "W56";
+    std::vector<std::string> arguments;
+    if (row.removeQuotes) arguments.push_back("--remove-quotes");
+    if (row.firstAsDimension) arguments.insert(arguments.end(), {"--dimension", "Column 1"});
+    arguments.insert(arguments.end(), {path, folder + "/out/AboveTool" + std::to_string(made) + ".CUBE"});
+    const ToolRun run = runMakeCube(folder, arguments);
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> said;
+    for (const std::string& note : notes) said.push_back("morvane-make-cube: " + note);
+    EXPECT_EQ(run.said, said) << "the tool";
+  }
+}
+
 // Files chosen one after another: each file's notes in W3's and W4's bars and tips and in W56's go
 // with it, and the next file's windows speak of that file alone.
 TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {

@@ -3,6 +3,7 @@
 #include "cube/open_cube.h"
 #include "cube/temp_cube.h"
 #include "import/cube_construction.h"
+#include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/ui/form001_select_text_file.h"
 #include "import/ui/form004_variables.h"
@@ -49,35 +50,28 @@ void showParseStatus(Form003& w) {
 }
 
 // Comment lines above the names, which the list leaves out: said where the lines are shown, with
-// the first in the bar's tip, as the build says them. Another delimiter may make them lines of
+// the first in the bar's tip, as W4 and the build say them. Whether the line below them names the
+// columns is the whole file's judgement, made once the file is read at the delimiter and quote
+// choice shown (a choice just made is read after the list is shown again): until then the bar
+// says nothing of them, and W4's refill says them again. Another delimiter may make them lines of
 // the file, or others comments: said again at each choice.
+bool showsLinesAboveNames(const Panel3D& bar) {
+  const std::string& shown = bar.Caption();
+  return shown.find(" comment line") != std::string::npos || shown.find(" lines of comments") != std::string::npos ||
+         shown.find(" line of counts") != std::string::npos || shown.find("\"# \" left out") != std::string::npos;
+}
+
 void showCommentLines(Form003& w) {
-  const LinesAboveNames above = sampleLinesAboveNames();
-  const int16_t comments = int16_t(above.count);
-  const bool names = !sampleHasMadeNames();
-  const int32_t header = sampleFileLine(comments);
-  const std::string markedName = names && gSampleLineCount > comments
-                                     ? std::string(trimBlanks(gSampleLines(comments)))
-                                     : std::string();
-  const size_t mark = commentMarkBeforeName(markedName);
-  if (comments == 0 && mark == 0) {
-    const std::string& shown = w.MessageBar->Caption();
-    if (shown.find(" comment line") != std::string::npos || shown.find(" lines of comments") != std::string::npos ||
-        shown.find(" line of counts") != std::string::npos || shown.find("\"# \" left out") != std::string::npos)
-      w.ClearMessageBar();
+  const FileReading* reading = sampleFileReading();
+  const LinesAboveNamesNote above = reading ? linesAboveNamesNote(*reading) : LinesAboveNamesNote{};
+  if (above.summary.empty()) {
+    if (showsLinesAboveNames(*w.MessageBar)) w.ClearMessageBar();
     return;
   }
-  if (comments == 0) {
-    // The name as W3 heads its column: the first of the header's fields.
-    const std::string name = gSampleFieldCounts.IsAllocated() && gSampleFieldCounts(1) > 0 ? gSampleFields(1, 1) : "";
-    showWarning(*w.MessageBar, commentMarkPart(name).text());
-    w.MessageBar->setToolTipText(commentMarkNoteLine(header, name));
-    return;
-  }
-  showWarning(*w.MessageBar, commentLinesSummary(comments, header, names, above.counts));
-  w.MessageBar->setToolTipText(commentLinesNoteLine(comments, header, std::string(trimBlanks(gSampleLines(0))), names,
-                                                    above.namesBelow, above.counts,
-                                                    firstLineNumbersAsNames(sampleFirstLineReading().kind)));
+  // Another note of the file (no delimiter splits its lines, a read-only cube saved) stays.
+  if (!w.MessageBar->Caption().empty() && !showsLinesAboveNames(*w.MessageBar)) return;
+  showWarning(*w.MessageBar, above.summary);
+  w.MessageBar->setToolTipText(above.tip);
 }
 }  // namespace
 
@@ -211,6 +205,11 @@ void m002DisplayForm003List() {
   if (gSelectedVariable >= 1 && gSelectedVariable < columns)
     list.setColForeColor(gSelectedVariable, 0x800000);
   list.setRedraw(true);
+}
+
+void showLinesAboveNames() {
+  Form003* w = FormRegistry::findType<Form003>();
+  if (w && gSampleLineCount > 0 && !sampleHasNoDelimiter()) showCommentLines(*w);
 }
 
 void showEveryFieldQuoted() {

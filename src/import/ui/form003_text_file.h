@@ -52,6 +52,10 @@ int16_t m002InitForm003(bool guessDelimiter = true);
 void m002CheckReadOnlyCube();
 // Parses the sample with the current settings into gSampleFields and fills W3's list.
 void m002DisplayForm003List();
+// Once the file is read: the lines above its names that the list leaves out (comment lines, a
+// line of counts, numpy's "# "), said in W3's bar as W4 and the build say them, where the bar says
+// nothing else of the file; a note of them that no longer holds goes.
+void showLinesAboveNames();
 // Once the file is read: where every field of it is in double quotes and Remove Quotes is off,
 // W3's bar, over the box, says that ticking it reads them without (the whole sentence in its
 // tip), where the bar says nothing else; it says so no longer once that does not hold.

@@ -149,7 +149,9 @@ void m002InitForm004() {
   bool notText = false;
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
-  // The file is read by now: W3, over the Remove Quotes box, says whether it would read the file.
+  // The file is read by now: W3 says what lies above its names, as this bar and the build do,
+  // and, over the Remove Quotes box, whether it would read the file.
+  showLinesAboveNames();
   showEveryFieldQuoted();
   if (gTextFilePath.empty()) {
     gVariableCount = 0;
@@ -260,16 +262,9 @@ void m002InitForm004() {
   // Where no column has anything to say, the lines above the names are: comment lines skipped, or
   // a line "sep=;". A column's note comes first: W3's buttons show the delimiter named, and W56
   // and the tool say both lines with the build's notes.
-  if (reading.commentLines > 0) {
-    showWarning(*w.MessageBar,
-                commentLinesSummary(reading.commentLines, reading.headerLine, !reading.noNames, reading.countsAboveNames));
-    w.MessageBar->setToolTipText(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText,
-                                                      !reading.noNames, reading.commentsAboveNames,
-                                                      reading.countsAboveNames,
-                                                      firstLineNumbersAsNames(reading.firstLine.kind)));
-  } else if (!reading.nameAfterCommentMark.empty()) {
-    showWarning(*w.MessageBar, commentMarkPart(reading.nameAfterCommentMark).text());
-    w.MessageBar->setToolTipText(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
+  if (const LinesAboveNamesNote above = linesAboveNamesNote(reading); !above.summary.empty()) {
+    showWarning(*w.MessageBar, above.summary);
+    w.MessageBar->setToolTipText(above.tip);
   } else if (reading.namedDelimiter >= 0) {
     showWarning(*w.MessageBar, namedDelimiterSummary(reading.namedDelimiter, !reading.noNames, reading.headerLine));
     w.MessageBar->setToolTipText(
