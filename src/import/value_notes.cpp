@@ -1278,16 +1278,6 @@ void BareNaWriting::add(const BareNaWriting& later) {
   quotedNa = quotedNa || later.quotedNa;
 }
 
-BareMark bareMissingMarkOf(std::string_view trimmed) {
-  // One compare of the length for nearly every text.
-  if (trimmed.size() != 2 && trimmed.size() != 4) [[likely]]
-    return BareMark::None;
-  if (trimmed == "NA") return BareMark::NA;
-  if (trimmed == "\\N") return BareMark::BackslashN;
-  if (trimmed == "NULL") return BareMark::Null;
-  return BareMark::None;
-}
-
 BareNaReading bareNaReading(const BareNaWriting& writing) {
   if (writing.logicals && !writing.otherTexts) return BareNaReading::MissingBesideLogicals;
   if (writing.quotedTexts && !writing.bareTexts) return BareNaReading::MissingBesideQuotedTexts;

@@ -167,7 +167,16 @@ bool isLogicalText(std::string_view text);
 // NULL of a database's batch output (mariadb -B), and the \N of PostgreSQL's COPY and MariaDB's
 // exports, which write a text \N as \\N. None for any other text.
 enum class BareMark : uint8_t { None, NA, Null, BackslashN };
-BareMark bareMissingMarkOf(std::string_view trimmed);
+// Inline: the build asks it of every text field.
+inline BareMark bareMissingMarkOf(std::string_view trimmed) {
+  // One compare of the length for nearly every text.
+  if (trimmed.size() != 2 && trimmed.size() != 4) [[likely]]
+    return BareMark::None;
+  if (trimmed == "NA") return BareMark::NA;
+  if (trimmed == "\\N") return BareMark::BackslashN;
+  if (trimmed == "NULL") return BareMark::Null;
+  return BareMark::None;
+}
 // What a bare NA of such a column is: missing, said, beside texts that are all quoted, in a
 // column of TRUE and FALSE, or beside texts written bare too; the value "NA", one with a quoted
 // "NA", said, where every other text of the column is two capital letters (Namibia among the
