@@ -540,6 +540,12 @@ const TableWriter kTableWriters[] = {
     {.name = "MariadbBatch", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = false,
      .quoteTexts = false, .rowNames = 0, .missing = "NULL", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
      .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
+    // data.table's fwrite: texts bare, quoted only where they hold the delimiter, a quote or a
+    // break (quote = "auto"), a missing value of any type an empty field, numbers in R's 15
+    // significant digits, lines ended by LF.
+    {.name = "DataTableFwrite", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = true,
+     .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
+     .removeQuotes = false, .infinity = "Inf", .lineEnd = "\n"},
     {.name = "PostgresCopy", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = false,
      .quoteTexts = false, .rowNames = 0, .missing = "\\N", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
      .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
