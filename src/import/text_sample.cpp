@@ -901,48 +901,48 @@ BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& line
   return evidence.decision();
 }
 
-void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape escape, std::vector<FieldAsWritten>& out) {
-  out.clear();
+namespace {
+// Walks the fields of `line` split at `delimiter`, blanks before a quote aside, and calls
+// `quoted(field, open, after, end, endedBy)` for each that opens with a quote: `open` its quote,
+// `after` the byte after its closing quote as `escape` reads it, `end` where the field ends (its
+// delimiter or the line's end), `endedBy` how a \" closed it. Stops at a quote the line leaves open.
+template <typename QuotedField>
+void forEachQuotedField(std::string_view line, char delimiter, QuoteEscape escape, QuotedField quoted) {
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
   for (size_t start = 0, field = 0;; ++field) {
     size_t s = start;
     while (s < line.size() && blank(line[s])) ++s;
     size_t next = s;
-    bool closed = false;
-    if (s < line.size() && line[s] == '"') {
-      next = afterQuotedField(line, s, escape, delimiter);
+    BackslashQuote endedBy = BackslashQuote::Quote;
+    const bool opens = s < line.size() && line[s] == '"';
+    if (opens) {
+      next = afterQuotedField(line, s, escape, delimiter, &endedBy);
       if (next == std::string_view::npos) return;
-      closed = true;
     }
-    size_t cut = line.find(delimiter, next);
+    const size_t cut = line.find(delimiter, next);
     const size_t end = cut == std::string_view::npos ? line.size() : cut;
-    if (closed) {
-      size_t k = next;
-      while (k < end && blank(line[k])) ++k;
-      if (k < end) out.push_back({field, line.substr(s, end - s)});
-    }
+    if (opens) quoted(field, s, next, end, endedBy);
     if (cut == std::string_view::npos) return;
     start = cut + 1;
   }
 }
+}  // namespace
+
+void fieldsWithTextAfterQuote(std::string_view line, char delimiter, QuoteEscape escape, std::vector<FieldAsWritten>& out) {
+  out.clear();
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  forEachQuotedField(line, delimiter, escape, [&](size_t field, size_t open, size_t after, size_t end, BackslashQuote) {
+    while (after < end && blank(line[after])) ++after;
+    if (after < end) out.push_back({field, line.substr(open, end - open)});
+  });
+}
 
 void fieldsEndedByBackslash(std::string_view line, char delimiter, std::vector<FieldAsWritten>& out) {
   out.clear();
-  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
-  for (size_t start = 0, field = 0;; ++field) {
-    size_t s = start;
-    while (s < line.size() && blank(line[s])) ++s;
-    size_t next = s;
-    if (s < line.size() && line[s] == '"') {
-      BackslashQuote endedBy = BackslashQuote::Quote;
-      next = afterQuotedField(line, s, QuoteEscape::Backslash, delimiter, &endedBy);
-      if (next == std::string_view::npos) return;
-      if (endedBy != BackslashQuote::Quote) out.push_back({field, line.substr(s, next - s)});
-    }
-    const size_t cut = line.find(delimiter, next);
-    if (cut == std::string_view::npos) return;
-    start = cut + 1;
-  }
+  forEachQuotedField(line, delimiter, QuoteEscape::Backslash,
+                     [&](size_t field, size_t open, size_t after, size_t, BackslashQuote endedBy) {
+                       if (endedBy != BackslashQuote::Quote) out.push_back({field, line.substr(open, after - open)});
+                     });
 }
 
 BackslashQuotes sampleBackslashQuotes() {
