@@ -1518,6 +1518,17 @@ struct RecordData {
   }
 };
 
+// The index sets' record numbers of two programs joined: `first`'s first `firstCount`, then
+// `second`'s `secondCount` from entry `secondFrom` on.
+VbArray<int32_t> joinedEntries(const VbArray<int32_t>& first, int32_t firstCount, const VbArray<int32_t>& second,
+                               int32_t secondFrom, int32_t secondCount) {
+  VbArray<int32_t> records(1, std::max(firstCount + secondCount, 1));
+  if (firstCount > 0) std::copy(&first(1), &first(1) + firstCount, &records(1));
+  if (secondCount > 0)
+    std::copy(&second(secondFrom), &second(secondFrom) + secondCount, &records(firstCount + 1));
+  return records;
+}
+
 // The cube `base` and this program's `mine` with the file's new elements of each kind both
 // added to put in before this program's, which follow them renumbered, with everything of this
 // program's that names them: `base` then holds the file's additions as if this program had read
@@ -1614,12 +1625,8 @@ bool putMineAfterTheirs(const Appendings& a, const CubeRecord& theirs, CubeRecor
     const int32_t mineAdded = mh.IndexSetEntryCount - entries;
     for (int32_t j = x.theirs + 1; j <= x.count(); ++j)
       if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
-    VbArray<int32_t> records(1, std::max(theirEntries + mineAdded, 1));
-    const auto& t = theirs.IndexSetRecordNumbers;
-    const auto& m = read.indexRecords;
-    if (theirEntries > 0) std::copy(&t(1), &t(1) + theirEntries, &records(1));
-    if (mineAdded > 0) std::copy(&m(entries + 1), &m(entries + 1) + mineAdded, &records(theirEntries + 1));
-    mine.IndexSetRecordNumbers = std::move(records);
+    mine.IndexSetRecordNumbers =
+        joinedEntries(theirs.IndexSetRecordNumbers, theirEntries, read.indexRecords, entries + 1, mineAdded);
     bh.IndexSetCount = th.IndexSetCount;
     bh.IndexSetEntryCount = theirEntries;
     mh.IndexSetCount = int16_t(x.count());
@@ -1997,12 +2004,8 @@ bool putTheirsAfterMine(const RemovalsBeside& a, const Numbering& into, const Cu
   if (const RemovalBeside& x = a[kIndexSet]; x.applies()) {
     const int32_t entries = bh.IndexSetEntryCount, theirEntries = th.IndexSetEntryCount;
     const int32_t mineEntries = mh.IndexSetEntryCount, theirAdded = theirEntries - entries;
-    VbArray<int32_t> records(1, std::max(mineEntries + theirAdded, 1));
-    const auto& t = theirs.IndexSetRecordNumbers;
-    const auto& m = read.indexRecords;
-    if (mineEntries > 0) std::copy(&m(1), &m(1) + mineEntries, &records(1));
-    if (theirAdded > 0) std::copy(&t(entries + 1), &t(entries + 1) + theirAdded, &records(mineEntries + 1));
-    mine.IndexSetRecordNumbers = std::move(records);
+    mine.IndexSetRecordNumbers =
+        joinedEntries(read.indexRecords, mineEntries, theirs.IndexSetRecordNumbers, entries + 1, theirAdded);
     bh.IndexSetCount = th.IndexSetCount;
     bh.IndexSetEntryCount = theirEntries;
     mh.IndexSetCount = int16_t(x.count());
