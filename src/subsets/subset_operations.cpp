@@ -316,21 +316,27 @@ void m012DeleteSubset() {
 std::string subsetDefinitionText(const CubeRecord& cube, int16_t subset) {
   if (!cube.Subsets.inRange(subset) || !cube.SubsetValueStrings.inRange(subset)) return {};
   // The description unpacks the values through the working buffers, which a definition window
-  // may hold as the user's pending choice: they are put back as they were.
-  const std::string packed = gPackedValueString, procedure = gCurrentProcName;
-  const int32_t count = gSubsetValueCount;
-  const VbArray<std::string> values = gSubsetValues;
+  // may hold as the user's pending choice: they are put back as they were, on every way out.
+  struct WorkingValuesKept {
+    std::string packed = gPackedValueString, procedure = gCurrentProcName;
+    int32_t count = gSubsetValueCount;
+    VbArray<std::string> values = gSubsetValues;
+    ~WorkingValuesKept() {
+      gPackedValueString = std::move(packed);
+      gCurrentProcName = std::move(procedure);
+      gSubsetValueCount = count;
+      gSubsetValues = std::move(values);
+    }
+  } kept;
   std::string text;
   gPackedValueString = cube.SubsetValueStrings(subset);
+  // The text only names a removed subset in a notice of a store that has already written: a
+  // definition it cannot describe is named by its number alone, never a failure of the store.
   try {
     m012BuildSubsetDesc(cube, cube.Subsets(subset), text);
   } catch (const RuntimeError&) {
     text.clear();
   }
-  gPackedValueString = packed;
-  gCurrentProcName = procedure;
-  gSubsetValueCount = count;
-  gSubsetValues = values;
   return Trim(text);
 }
 
