@@ -1373,10 +1373,10 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
   };
   for (const ValueCount& v : notes.missingTexts)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
-                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as invalid");
+                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") " + place(v) + ": stored as invalid");
   for (const ValueCount& v : notes.missingDates)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
-                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") " + place(v) + ": stored as missing");
+                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") " + place(v) + ": stored as missing");
   for (const ValueCount& v : notes.bareNaBesideQuotedTexts)
     lines.push_back(bareNaNoteLine(v, BareNaReading::MissingBesideQuotedTexts, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNaBesideLogicals)

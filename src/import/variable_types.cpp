@@ -476,7 +476,7 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
   }
   if (neither > 0) {
     tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " text is" : " texts are") +
-                  " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\")" + firstNeither + ": stored as invalid");
+                  " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" + firstNeither + ": stored as invalid");
   }
   if (!missingMark.empty()) {
     tip.push_back(textInQuotes(missingMark) +
@@ -561,7 +561,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
       tip.push_back(noDatesNote(invalid, name, variable, column.firstNoDateLine, trimBlanks(column.firstNoDateText)));
     if (column.firstNeitherLine != 0)
       tip.push_back(count(neither) + (neither == 1 ? " value of " : " values of ") + name + (neither == 1 ? " is" : " are") +
-                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") (first: line " + count(column.firstNeitherLine) +
+                    " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line " + count(column.firstNeitherLine) +
                     ", column " + vbFormat(variable, "##,##0") + ", \"" + column.firstNeitherText + "\"): stored as missing");
   } else if (invalid > 0) {
     tip.push_back("A date text that is no date is stored as missing; " + std::string(kDateFormsRead));

@@ -64,7 +64,7 @@ run_tool("a short line" 0 "morvane-make-cube: 1 line has fewer fields than the h
          "${WORK}/ragged.csv" "${WORK}/out.CUBE")
 run_tool("a long line" 0 "morvane-make-cube: 1 line has more fields than the header's 3 (first: line 4)" TRUE
          "${WORK}/ragged.csv" "${WORK}/out.CUBE")
-run_tool("NaN, one of NA's kin" 0 "1 value of \"Rain\" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") (first: line 5, column 2, \"NaN\")"
+run_tool("NaN, one of NA's kin" 0 "1 value of \"Rain\" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 5, column 2, \"NaN\")"
          TRUE "${WORK}/ragged.csv" "${WORK}/out.CUBE")
 run_tool("a field too long for a label" 1
          "Line 3, column 1: a field of 70,000 characters, more than a label holds (65,535), in \"${WORK}/long.csv\""

@@ -411,7 +411,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        R"x( Row names read as "Column 1"; 1 NA text; "Column 1" read as text, not numbers)x",
        R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"
        "\n"
-       R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"
+       R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"
        "\n"
        R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
       {"no header line",
@@ -931,7 +931,7 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
   } rows[] = {
       {"NaN among the numbers of a first record", results, 20, " Line 1, a record: no line of names", recordSaid,
        "", R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"
-       "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"},
+       "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"},
       {"years heading a wide table",
        {"town,2020,2021", "A,1,2", "B,3,4"},
        2,
@@ -992,7 +992,7 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
        "",
        R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
-       "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
+       "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
       {"frequencies heading an audiogram",
        {"id,125,250,500,1000", "P01,10,15,10,20", "P02,5,10,10,20", "P03,0,5,15,10"},
        3,
@@ -1246,12 +1246,12 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        late,
        " 1 invalid numeric text fields; 2 NA texts",
        "1 text is no number a cube can hold (first: line 1,050, \"12abc\"): stored as invalid\n"
-       "2 texts are NA or its kin (NA, NaN, N/A, NULL, #N/A, \".\", \"-\") (first: line 3, \"NA\"): stored as invalid"},
+       "2 texts are NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, \"NA\"): stored as invalid"},
       {"a date column's word and NA after the sample",
        lateDates,
        " 1 invalid date text fields; 1 NA text",
        R"x(1 value of "when" is no date (first: line 1,050, column 1, "soon"): stored as missing; )x" + formsRead +
-           "\n" R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x"},
+           "\n" R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x"},
       {"a date typed month first among day-first ones, after the sample",
        lateTypo,
        " Day first; 1 date month first, no date",
