@@ -19,6 +19,11 @@
 #include "fresh_start_check.h"
 #include "frame/startup.h"
 #include "other_program.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form201_partition_measures_svm.h"
+#include "partitions/ui/form204_divider_diagrams.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -152,6 +157,81 @@ TEST_F(StoreMoves, W60sNoticeOfAMergingStoreGoesWithAMoveOn) {
       EXPECT_EQ(shownAfterTheMove.count(150), fresh.count(150)) << "W150 after the move, against a fresh start";
       m001Shutdown();
     }
+}
+
+
+// ---- W204 beside W116 ----
+
+// Every name W204 lists for the current diagram's parts.
+std::vector<std::string> w204Parts() {
+  std::vector<std::string> names;
+  if (!FormRegistry::isLoaded(204)) return {"W204 closed"};
+  const ListGrid& list = *form<Form204>().List1;
+  for (int row = 0; row < list.ListCount(); ++row) names.push_back(list.List(row));
+  return names;
+}
+
+bool namesLowest(const std::vector<std::string>& parts) {
+  for (const std::string& p : parts)
+    if (p.find("Lowest") != std::string::npos) return true;
+  return false;
+}
+
+// A part renamed in W116 and kept with Enter, W116 then closed by its Close without a dimension
+// added: the name lived only while W116 was open. What follows the close: nothing, or a trip to
+// another SV and back, and the other program's store made while W116 was open, which the trip
+// takes in.
+const struct {
+  const char* name;
+  void (*change)(CubeRecord&);  // the other program's store while W116 is open, none
+  bool tripAfterTheClose;
+} kNamingRows[] = {
+    {"W116 closed", nullptr, false},
+    {"W116 closed, then Partition Measures left and come back to", nullptr, true},
+    {"the other added a subset while W116 was open, then a trip", &theOthersSubset, true},
+    {"the other renamed a measure while W116 was open, then a trip",
+     [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, true},
+};
+
+TEST_F(StoreMoves, W204ListsTheNamesHeldNowOnceW116ClosesWithoutAddingTheParts) {
+  for (const auto& row : kNamingRows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(folder + "/naming.CUBE");
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("naming", path));
+    clickSV(SV::PartitionMeasures);
+    ASSERT_EQ(gCurrentSV, SV::PartitionMeasures);
+    const std::vector<std::string> stored = w204Parts();
+    ASSERT_FALSE(stored.empty());
+    ASSERT_FALSE(namesLowest(stored));
+    ModalDriver::clear();
+    std::vector<std::string> whileNaming;
+    ModalDriver::script<Form116>(116, [&](Form116& w) {
+      w.List1->setListIndex(0);
+      w.Text1->setText("Lowest");
+      int key = KeyCode::Return;
+      w.Text1_KeyDown(key, 0);
+      whileNaming = w204Parts();
+      if (row.change) storeInAnotherProcess(path, row.change);
+      w.CloseButton->click();
+    });
+    form<Form201>().AddButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(FormRegistry::isLoaded(116));
+    EXPECT_TRUE(namesLowest(whileNaming)) << "W204 while W116 is open";
+    EXPECT_EQ(w204Parts(), stored) << "W204 once W116 closed";
+    if (row.tripAfterTheClose) {
+      clickSV(SV::Subsets);
+      clickSV(SV::PartitionMeasures);
+      ASSERT_EQ(gCurrentSV, SV::PartitionMeasures);
+      EXPECT_EQ(w204Parts(), stored) << "W204 after the trip";
+    }
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    if (row.change) {
+      EXPECT_TRUE(fileCube(path) == gCube) << "the trip did not take in the other's store";
+    }
+    m001Shutdown();
+  }
 }
 
 }  // namespace store_moves
