@@ -37,6 +37,16 @@ namespace store_moves {
 
 void theOthersSubset(CubeRecord& c) { addRegionSubset(c, "Made by the other"); }
 
+// A brush subset of the other's, an XY box over the first two measures, as its W60 makes one.
+void theOthersBrushSubset(CubeRecord& c) {
+  addRegionSubset(c, "Made by the other");
+  SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
+  s.RegionType = 2;
+  s.RegionYMeasure = 2;
+  s.RegionYLow = 0;
+  s.RegionYHigh = 10;
+}
+
 // The last subset of the file as W60 names it ("XYZ-4").
 std::string lastSubsetOf(const CubeRecord& c) {
   const SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
@@ -230,6 +240,77 @@ TEST_F(StoreMoves, W204ListsTheNamesHeldNowOnceW116ClosesWithoutAddingTheParts) 
     if (row.change) {
       EXPECT_TRUE(fileCube(path) == gCube) << "the trip did not take in the other's store";
     }
+    m001Shutdown();
+  }
+}
+
+
+// ---- The other's subset taken in by a move into an SV ----
+
+// What W60 shows and offers: its rows, the row chosen, its buttons and its bar.
+std::vector<std::string> w060Shown() {
+  if (!FormRegistry::isLoaded(60)) return {"W60 closed"};
+  const Form060& w = form<Form060>();
+  std::vector<std::string> shown;
+  for (int row = 0; row < w.List1->ListCount(); ++row)
+    shown.push_back(std::string(w.List1->Selected(row) ? "* " : "  ") + w.List1->List(row));
+  shown.push_back("index " + std::to_string(w.List1->ListIndex()));
+  shown.push_back(std::string("Create ") + (w.CreateButton->Enabled() ? "on" : "off"));
+  shown.push_back(std::string("Update ") + (w.UpdateButton->Enabled() ? "on" : "off"));
+  shown.push_back(std::string("Restart ") + (w.RestartButton->Enabled() ? "on" : "off"));
+  shown.push_back("bar " + w.MessageBar->Caption());
+  shown.push_back("box mode " + std::to_string(gBrushBoxMode));
+  return shown;
+}
+
+bool listsTheOthersSubset(const std::vector<std::string>& shown) {
+  for (const std::string& line : shown)
+    if (line.find("Made by the other") != std::string::npos) return true;
+  return false;
+}
+
+// W60 with a subset of its own chosen for an update (the box in Update mode), or with nothing
+// chosen; the other program stores a subset of its own; a trip out of Brushing and back takes it
+// in. W60 then lists it, and shows and offers what a fresh start of Brushing does: no row chosen,
+// no Update mode, no bar left from before the trip.
+const struct {
+  const char* name;
+  bool updating;
+  SV via;
+} kTakenInRows[] = {
+    {"an update under way, a trip through Subsets", true, SV::Subsets},
+    {"an update under way, a trip through Single Scatter Plot", true, SV::SingleScatterPlot},
+    {"a subset just created, a trip through Subsets", false, SV::Subsets},
+};
+
+TEST_F(StoreMoves, W60ListsTheOthersSubsetAfterAMoveIntoBrushingAndOffersWhatItHoldsNow) {
+  for (const auto& row : kTakenInRows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(folder + "/taken.CUBE");
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("taken", path));
+    clickSV(SV::Brushing);
+    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    ModalDriver::clear();
+    ASSERT_EQ(createBrushSubset(), createdNotice(gCube));
+    if (row.updating) {
+      form<Form060>().UpdateButton->click();
+      Form060& w = form<Form060>();
+      ASSERT_GT(w.List1->ListCount(), 0);
+      w.List1->setListIndex(w.List1->ListCount() - 1);
+      ASSERT_EQ(gBrushBoxMode, 2);
+    }
+    storeInAnotherProcess(path, &theOthersBrushSubset);
+
+    clickSV(row.via);
+    clickSV(SV::Brushing);
+    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    EXPECT_TRUE(fileCube(path) == gCube) << "the move did not take in the other's subset";
+    const std::vector<std::string> afterTheMove = w060Shown();
+    EXPECT_TRUE(listsTheOthersSubset(afterTheMove)) << testing::PrintToString(afterTheMove);
+    startAfresh(SV::Brushing);
+    EXPECT_EQ(afterTheMove, w060Shown()) << "W60 after the move, against a fresh start";
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
     m001Shutdown();
   }
 }
