@@ -19,6 +19,13 @@
 #include "fresh_start_check.h"
 #include "frame/startup.h"
 #include "other_program.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form065_quantile_measure.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "platform/controls/check_box.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "partitions/ui/form116_name_regions.h"
 #include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form204_divider_diagrams.h"
@@ -309,6 +316,126 @@ TEST_F(StoreMoves, W60ListsTheOthersSubsetAfterAMoveIntoBrushingAndOffersWhatItH
     EXPECT_TRUE(listsTheOthersSubset(afterTheMove)) << testing::PrintToString(afterTheMove);
     startAfresh(SV::Brushing);
     EXPECT_EQ(afterTheMove, w060Shown()) << "W60 after the move, against a fresh start";
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    m001Shutdown();
+  }
+}
+
+
+// ---- W64 and W104 after their store took in the other's subset ----
+
+std::string addedNotice(const CubeRecord& c) { return " Subset \"" + lastSubsetOf(c) + "\" added to Cube."; }
+
+// W64's Subset, confirmed in W126: W64's bar afterwards.
+std::string w064AddSubset() {
+  ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+  form<Form064>().SubsetButton->click();
+  QCoreApplication::processEvents();
+  return FormRegistry::isLoaded(64) ? form<Form064>().StatusBar->Caption() : "W64 closed";
+}
+
+// The quantile measure's range reduced, as W104's list clicks reduce it.
+void reduceQuantileRange() {
+  const int16_t q = quantileMeasureInUse();
+  gCube.MeasureRangeReduced(q) = 1;
+  gCube.MeasureReducedMinimums(q) = 10;
+  gCube.MeasureReducedMaximums(q) = 50;
+}
+
+// What W104 shows as W63's Range opens it: its bar and whether Subset and Clear are offered;
+// `inside` runs while it is open, before it is read and closed.
+struct RangeShown {
+  std::string bar;
+  bool subset = false, clear = false;
+  bool operator==(const RangeShown&) const = default;
+};
+RangeShown w104Opened(const std::function<void(Form104&)>& inside = {}) {
+  RangeShown shown{"W104 not shown"};
+  ModalDriver::script<Form104>(104, [&](Form104& w) {
+    if (inside) inside(w);
+    if (!FormRegistry::isLoaded(104)) return;
+    Form104& now = form<Form104>();
+    shown = {now.MessageBar->Caption(), now.SubsetButton->Enabled(), now.ClearButton->Enabled()};
+    now.CloseButton->click();
+  });
+  form<Form063>().RangeButton->click();
+  QCoreApplication::processEvents();
+  return shown;
+}
+
+std::string w104AddSubset() {
+  reduceQuantileRange();
+  std::string said;
+  w104Opened([&](Form104& w) {
+    ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+    w.SubsetButton->click();
+    said = FormRegistry::isLoaded(104) ? form<Form104>().MessageBar->Caption() : "W104 closed";
+  });
+  return said;
+}
+
+// A window whose store took in the other's subset, and a move after it: the notice of the store
+// is then on no bar, and what the window shows is what a fresh start of its SV shows.
+const struct {
+  const char* name;
+  SV sv;
+  std::string (*store)();
+  void (*move)();
+  std::vector<std::string> (*shown)();  // what the window shows after the move, against a fresh start
+} kAfterTheSubsetRows[] = {
+    {"W64, the cells' order switched", SV::ZSpaceSliceArray, &w064AddSubset,
+     [] { form<Form064>().DirX[1]->setValue(true); },
+     [] { return std::vector<std::string>{form<Form064>().StatusBar->Caption()}; }},
+    {"W64, Z-space Slice Array left and come back to", SV::ZSpaceSliceArray, &w064AddSubset,
+     [] {
+       StoreMoves::startSV(SV::Subsets);
+       StoreMoves::startSV(SV::ZSpaceSliceArray);
+     },
+     [] {
+       const Form064& w = form<Form064>();
+       return std::vector<std::string>{w.StatusBar->Caption(), w.SubsetButton->Enabled() ? "Subset on" : "Subset off"};
+     }},
+    {"W104, another measure chosen by W65's Next", SV::SingleQuantilePlot, &w104AddSubset,
+     [] {
+       form<Form065>().NextButton_Click();
+       QCoreApplication::processEvents();
+     },
+     [] {
+       const RangeShown r = w104Opened();
+       return std::vector<std::string>{r.bar, r.subset ? "Subset on" : "Subset off", r.clear ? "Clear on" : "Clear off"};
+     }},
+    {"W104, Single Quantile Plot left and come back to", SV::SingleQuantilePlot, &w104AddSubset,
+     [] {
+       StoreMoves::startSV(SV::Subsets);
+       StoreMoves::startSV(SV::SingleQuantilePlot);
+     },
+     [] {
+       const RangeShown r = w104Opened();
+       return std::vector<std::string>{r.bar, r.subset ? "Subset on" : "Subset off", r.clear ? "Clear on" : "Clear off"};
+     }},
+};
+
+TEST_F(StoreMoves, W64AndW104SayNoSubsetOfTheStoreBeforeAMove) {
+  for (const auto& row : kAfterTheSubsetRows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(folder + "/slices.CUBE");
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("slices", path));
+    clickSV(row.sv);
+    ASSERT_EQ(gCurrentSV, row.sv);
+    ModalDriver::clear();
+    storeInAnotherProcess(path, &theOthersSubset);
+    const std::string said = row.store();
+    ASSERT_EQ(said, addedNotice(fileCube(path)));
+    EXPECT_EQ(fileCube(path).SubsetNames(gCube.Header.SubsetCount - 1), "Made by the other");
+
+    row.move();
+    ASSERT_EQ(gCurrentSV, row.sv);
+    EXPECT_EQ(barsReading(said), std::vector<std::string>{}) << "the notice of the store before the move";
+    const std::vector<std::string> afterTheMove = row.shown();
+    for (const std::string& line : afterTheMove) EXPECT_NE(line, said);
+    startAfresh(row.sv);
+    EXPECT_EQ(afterTheMove, row.shown()) << "after the move, against a fresh start";
     EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
     m001Shutdown();
