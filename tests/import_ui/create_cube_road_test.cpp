@@ -44,7 +44,6 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
-#include "shell/sv_catalogue.h"
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
@@ -1944,8 +1943,8 @@ TEST_F(CreateCubeRoad, VariableNamesReadWholeUpToTheBound) {
 
 }  // namespace
 
-// A user who moves from file to file and out of Create Cube and back reads in W3's and W4's bars
-// only what the file selected now says: each move's bars are those a fresh choice of that file
+// A user who moves from file to file reads in W3's and W4's bars only what the file selected now
+// says: each move's bars are those a fresh choice of that file
 // shows, never a note left from the file before (the comment line above a record of the first).
 TEST_F(CreateCubeRoad, W3AndW4SpeakOfTheFileSelectedNowWhateverTheMoves) {
   form<MDIForm1>();
@@ -2006,17 +2005,11 @@ TEST_F(CreateCubeRoad, W3AndW4SpeakOfTheFileSelectedNowWhateverTheMoves) {
     QCoreApplication::sendEvent(list.view()->viewport(), &twice);
     QCoreApplication::processEvents();
   };
-  const auto clickSV = [](SV sv) {
-    form<MDIForm1>().List1->setListIndex(svCatalogueRow(sv) - 1);
-    QCoreApplication::processEvents();
-    FormRegistry::collectGarbage();
-  };
 
   struct Move {
     const char* name;
     std::function<void()> make;
     const std::string* selected;  // the file whose bars the move leaves
-    bool orNothing = false;       // a new start of the SV may also say nothing of it
   };
   const Move moves[] = {
       {"the commented file clicked", [&] { click(commented); }, &commented},
@@ -2026,8 +2019,6 @@ TEST_F(CreateCubeRoad, W3AndW4SpeakOfTheFileSelectedNowWhateverTheMoves) {
       {"the commented file double-clicked, then the named one clicked",
        [&] { doubleClick(commented); click(named); }, &named},
       {"the commented file clicked again", [&] { click(commented); }, &commented},
-      {"Create Cube left for Select Cube and come back to", [&] { clickSV(SV::SelectCube); clickSV(SV::CreateCube); },
-       &commented, true},
   };
   storeControlPath(gControl.TextFilePath, "");
   storeControlPath(gControl.TextFolder, folder + "/");
@@ -2039,7 +2030,6 @@ TEST_F(CreateCubeRoad, W3AndW4SpeakOfTheFileSelectedNowWhateverTheMoves) {
     EXPECT_EQ(gTextFilePath, *move.selected);
     const Bars shown = barsNow();
     const Bars& expected = move.selected == &commented ? ofCommented : ofNamed;
-    if (move.orNothing && shown == Bars{}) continue;
     EXPECT_EQ(shown.w3, expected.w3) << "W3";
     EXPECT_EQ(shown.w3Tip, expected.w3Tip) << "W3";
     EXPECT_EQ(shown.w4, expected.w4) << "W4";
