@@ -122,11 +122,17 @@ const MoveOn kMovesOn[] = {
        StoreMoves::startSV(SV::Subsets);
        StoreMoves::startSV(SV::Brushing);
      }},
-    {"the same cube selected again in Select Cube",
+    {"another cube opened in Select Cube, then this one again",
      [] {
+       const std::string cube = gCubeFilePath;
+       const std::string folderOfCube = std::filesystem::path(cube).parent_path().string();
+       ASSERT_NO_FATAL_FAILURE(
+           makeCubeFromText(folderOfCube + "/another.csv", sixtyRecordCubeText(), folderOfCube + "/another.CUBE"));
        StoreMoves::startSV(SV::SelectCube);
-       const std::string name = std::filesystem::path(gCubeFilePath).filename().string();
-       ASSERT_TRUE(selectCubeFile(name)) << name;
+       ASSERT_TRUE(selectCubeFile("another.CUBE"));
+       ASSERT_EQ(std::filesystem::path(gCubeFilePath).filename(), "another.CUBE");
+       ASSERT_TRUE(selectCubeFile(std::filesystem::path(cube).filename().string()));
+       ASSERT_EQ(gCubeFilePath, cube);
        if (gCurrentSV != SV::Brushing) StoreMoves::startSV(SV::Brushing);
      }},
 };
@@ -145,6 +151,7 @@ TEST_F(StoreMoves, W60sNoticeOfAMergingStoreGoesWithAMoveOn) {
     for (const auto& next : kNextStores) {
       SCOPED_TRACE(std::string(move.name) + ", " + next.name);
       std::filesystem::remove(folder + "/moves.CUBE");
+      std::filesystem::remove(folder + "/another.CUBE");
       ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("moves", path));
       clickSV(SV::Brushing);
       ASSERT_EQ(gCurrentSV, SV::Brushing);
