@@ -25,6 +25,9 @@
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
 #include "cube/ui/form035_selected_record.h"
+#include "import/ui/form001_select_text_file.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/form004_variables.h"
 #include "drawing/drawing_interface.h"
 #include "frame/startup.h"
 #include "measures/defined_measure.h"
@@ -46,6 +49,7 @@
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/zspace/ui/form177_z_measure.h"
 #include "records/record_file.h"
+#include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
@@ -267,6 +271,66 @@ void leaveTheAskingAndFittedWindowsAndComeBack() {
   }
 }
 
+// What W3's and W4's bars and their tips say.
+std::vector<std::string> importBars() {
+  if (!FormRegistry::isLoaded(3) || !FormRegistry::isLoaded(4)) return {"W3 or W4 closed"};
+  const Form003& w3 = form<Form003>();
+  const Form004& w4 = form<Form004>();
+  return {w3.MessageBar->Caption(), w3.MessageBar->ToolTipText(), w4.MessageBar->Caption(),
+          w4.MessageBar->ToolTipText()};
+}
+
+// A click on the row of W1's list that names `path`'s file.
+void clickTextFile(const std::string& path) {
+  ListGrid& list = *form<Form001>().List1;
+  for (int row = 0; row < list.ListCount(); ++row)
+    if (list.CellText(row, 0) == "file" && list.CellText(row, 1) == std::filesystem::path(path).filename().string()) {
+      clickListRow(list, row);
+      QCoreApplication::processEvents();
+      return;
+    }
+  ADD_FAILURE() << path << " not listed in W1";
+}
+
+// W3 and W4 beside W1: a file with a comment line above a record, then one whose line 1 names
+// the columns, each left for another SV and come back to: the bars say what the file selected
+// now says (or nothing, as a start that read the file in silence), never the note of the file
+// before; a double-click on one file and a click on the other leave the other's.
+void createCubeBarsAcrossFilesAndSVs() {
+  const std::string commented = gCubeFolder + "commented.csv";
+  const std::string named = gCubeFolder + "named.csv";
+  std::ofstream(commented, std::ios::binary) << "# rain by town\nLyon,1.5,2\nNice,2.5,3\n";
+  std::ofstream(named, std::ios::binary) << "town,rain\nA,1.5\nB,2.25\n";
+  storeControlPath(gControl.TextFilePath, "");
+  storeControlPath(gControl.TextFolder, gCubeFolder);
+  writeControlRecord();
+  UserMoves::clickSV(SV::CreateCube);
+  ASSERT_EQ(gCurrentSV, SV::CreateCube);
+  clickTextFile(commented);
+  const std::vector<std::string> ofCommented = importBars();
+  ASSERT_EQ(ofCommented[0], " 1 comment line skipped: no header");
+  clickTextFile(named);
+  const std::vector<std::string> ofNamed = importBars();
+  for (const std::string& said : ofNamed) EXPECT_EQ(said.find("comment"), std::string::npos) << said;
+
+  const auto expectBarsOf = [&](const std::string& path, const char* after) {
+    EXPECT_EQ(gTextFilePath, path) << after;
+    const std::vector<std::string> shown = importBars();
+    if (shown == std::vector<std::string>(4)) return;
+    EXPECT_EQ(shown, path == commented ? ofCommented : ofNamed) << after;
+  };
+  UserMoves::clickSV(SV::Subsets);
+  UserMoves::clickSV(SV::CreateCube);
+  expectBarsOf(named, "a trip to Subsets with the named file");
+  clickTextFile(commented);
+  EXPECT_EQ(importBars(), ofCommented) << "the commented file clicked after the trip";
+  UserMoves::clickSV(SV::SelectCube);
+  UserMoves::clickSV(SV::CreateCube);
+  expectBarsOf(commented, "a trip to Select Cube with the commented file");
+  clickTextFile(named);
+  EXPECT_EQ(importBars(), ofNamed) << "the named file clicked after the trip";
+}
+
 struct MoveRow {
   const char* name;
   void (*walk)();
@@ -279,6 +343,7 @@ const MoveRow kMoveRows[] = {
     {"SelectCubeBarAfterACubeWithAForeignJournal", &selectCubesWithAndWithoutAForeignJournal},
     {"MatricesSlicesMagnifierAndDiagramsAfterAnotherSV", &leaveEachSVAndComeBack},
     {"AskingAndFittedWindowsAfterAnotherSV", &leaveTheAskingAndFittedWindowsAndComeBack},
+    {"CreateCubeBarsAcrossFilesAndSVs", &createCubeBarsAcrossFilesAndSVs},
 };
 
 class ViewMoves : public WholeProgramFixture, public testing::WithParamInterface<MoveRow> {};

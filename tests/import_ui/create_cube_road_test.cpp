@@ -1942,3 +1942,97 @@ TEST_F(CreateCubeRoad, VariableNamesReadWholeUpToTheBound) {
 }
 
 }  // namespace
+
+// A user who moves from file to file reads in W3's and W4's bars only what the file selected now
+// says: each move's bars are those a fresh choice of that file
+// shows, never a note left from the file before (the comment line above a record of the first).
+TEST_F(CreateCubeRoad, W3AndW4SpeakOfTheFileSelectedNowWhateverTheMoves) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string commented = writeLines("commented.csv", {"# rain by town", "Lyon,1.5,2", "Nice,2.5,3"});
+  const std::string named = writeLines("named.csv", {"town,rain", "A,1.5", "B,2.25"});
+  struct Bars {
+    std::string w3, w3Tip, w4, w4Tip;
+    bool operator==(const Bars&) const = default;
+  };
+  const auto barsNow = [] {
+    const Form003& w3 = form<Form003>();
+    const Form004& w4 = form<Form004>();
+    return Bars{w3.MessageBar->Caption(), w3.MessageBar->ToolTipText(), w4.MessageBar->Caption(),
+                w4.MessageBar->ToolTipText()};
+  };
+  // The bars of a fresh choice of each file, the reference of every move.
+  const auto freshBars = [&](const std::string& path) {
+    chooseInForm001(path);
+    const Bars bars = barsNow();
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+    // The main window's unload closed the control file, as at the end of a run.
+    if (!controlFileIsOpen()) m001OpenControlFile();
+    m005ClearModalForms();
+    setCurrentSV(SV::CreateCube);
+    form<MDIForm1>();
+    m001FillSVList();
+    return bars;
+  };
+  const Bars ofCommented = freshBars(commented);
+  const Bars ofNamed = freshBars(named);
+  ASSERT_EQ(ofCommented.w3, " 1 comment line skipped: no header");
+  ASSERT_NE(ofCommented.w4.find("Line 2, a record"), std::string::npos) << ofCommented.w4;
+  ASSERT_EQ(ofNamed.w3.find("comment"), std::string::npos) << ofNamed.w3;
+  ASSERT_EQ(ofNamed.w4.find("comment"), std::string::npos) << ofNamed.w4;
+
+  const auto rowOf = [](const std::string& path) {
+    const Form001& w1 = form<Form001>();
+    for (int i = 0; i < w1.List1->ListCount(); ++i)
+      if (w1.List1->CellText(i, 1) == std::filesystem::path(path).filename().string()) return i;
+    return -1;
+  };
+  const auto click = [&](const std::string& path) {
+    const int row = rowOf(path);
+    ASSERT_GE(row, 0);
+    clickListRow(*form<Form001>().List1, row);
+    QCoreApplication::processEvents();
+  };
+  const auto doubleClick = [&](const std::string& path) {
+    ASSERT_NO_FATAL_FAILURE(click(path));
+    ListGrid& list = *form<Form001>().List1;
+    const int rowPx = std::max(1, twipsToPixelsY(list.RowHeight()));
+    const int row = rowOf(path);
+    const QPointF inRow(5, (list.ColumnHeaders() ? rowPx : 0) + (row - list.TopIndex()) * rowPx + rowPx / 2);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, inRow, list.view()->viewport()->mapToGlobal(inRow),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.view()->viewport(), &twice);
+    QCoreApplication::processEvents();
+  };
+
+  struct Move {
+    const char* name;
+    std::function<void()> make;
+    const std::string* selected;  // the file whose bars the move leaves
+  };
+  const Move moves[] = {
+      {"the commented file clicked", [&] { click(commented); }, &commented},
+      {"then the named file clicked", [&] { click(named); }, &named},
+      {"the named file double-clicked, then the commented one clicked",
+       [&] { doubleClick(named); click(commented); }, &commented},
+      {"the commented file double-clicked, then the named one clicked",
+       [&] { doubleClick(commented); click(named); }, &named},
+      {"the commented file clicked again", [&] { click(commented); }, &commented},
+  };
+  storeControlPath(gControl.TextFilePath, "");
+  storeControlPath(gControl.TextFolder, folder + "/");
+  m002StartUpForm001();
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.name);
+    move.make();
+    ASSERT_TRUE(FormRegistry::isLoaded(1) && FormRegistry::isLoaded(3) && FormRegistry::isLoaded(4));
+    EXPECT_EQ(gTextFilePath, *move.selected);
+    const Bars shown = barsNow();
+    const Bars& expected = move.selected == &commented ? ofCommented : ofNamed;
+    EXPECT_EQ(shown.w3, expected.w3) << "W3";
+    EXPECT_EQ(shown.w3Tip, expected.w3Tip) << "W3";
+    EXPECT_EQ(shown.w4, expected.w4) << "W4";
+    EXPECT_EQ(shown.w4Tip, expected.w4Tip) << "W4";
+  }
+}
