@@ -22,6 +22,7 @@
 #include "platform/core/input_codes.h"
 #include "platform/runtime/text.h"
 #include "other_program.h"
+#include "user_steps.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -82,14 +83,6 @@ std::string w064Subset() {
   return form<Form064>().StatusBar->Caption();
 }
 
-std::string w060Create() {
-  form<Form060>().CreateButton->click();
-  if (gBrushBoxMode != 1) return "no Create mode";
-  form<Form090>().ApplyButton->click();
-  QCoreApplication::processEvents();
-  if (!FormRegistry::isLoaded(60)) return "W60 closed";
-  return form<Form060>().MessageBar->Caption();
-}
 
 // A brush subset of this program's, made by a plain store, picked in W60's list to be updated.
 void brushSubsetPicked() {
@@ -134,7 +127,7 @@ std::string w104Subset() {
 const StoringWindow kStoringWindows[] = {
     {"W64 Subset", SV::ZSpaceSliceArray, &nothingBefore, &w064Subset,
      [](const CubeRecord& c) { return " Subset \"" + lastSubsetLabel(c) + "\" added to Cube."; }},
-    {"W60 Create", SV::Brushing, &nothingBefore, &w060Create,
+    {"W60 Create", SV::Brushing, &nothingBefore, &createBrushSubsetInW60,
      [](const CubeRecord& c) { return " Brush Subset " + lastSubsetLabel(c) + " has been created"; }, 150},
     {"W60 Update", SV::Brushing, &brushSubsetPicked, &w060Update,
      [](const CubeRecord& c) {

@@ -19,6 +19,7 @@
 #include "fresh_start_check.h"
 #include "frame/startup.h"
 #include "other_program.h"
+#include "user_steps.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -62,15 +63,6 @@ std::string lastSubsetOf(const CubeRecord& c) {
 
 std::string createdNotice(const CubeRecord& c) { return " Brush Subset " + lastSubsetOf(c) + " has been created"; }
 
-// W60's Create, the box applied in W90: W60's bar afterwards.
-std::string createBrushSubset() {
-  form<Form060>().CreateButton->click();
-  if (gBrushBoxMode != 1) return "no Create mode";
-  form<Form090>().ApplyButton->click();
-  QCoreApplication::processEvents();
-  if (!FormRegistry::isLoaded(60)) return "W60 closed";
-  return form<Form060>().MessageBar->Caption();
-}
 
 // Every bar of every loaded window that reads `text`, as "W60 MessageBar".
 std::vector<std::string> barsReading(const std::string& text) {
@@ -99,17 +91,6 @@ protected:
   std::string path;
 };
 
-// A click on the row of W13's list that names `name`, as the user clicks it.
-bool selectCubeFile(const std::string& name) {
-  ListGrid& list = *form<Form013>().List1;
-  for (int row = 0; row < list.ListCount(); ++row)
-    if (list.CellText(row, 0) == "file" && list.CellText(row, 1) == name) {
-      clickListRow(list, row);
-      QCoreApplication::processEvents();
-      return true;
-    }
-  return false;
-}
 
 struct MoveOn {
   const char* name;
@@ -129,9 +110,9 @@ const MoveOn kMovesOn[] = {
        ASSERT_NO_FATAL_FAILURE(
            makeCubeFromText(folderOfCube + "/another.csv", sixtyRecordCubeText(), folderOfCube + "/another.CUBE"));
        StoreMoves::startSV(SV::SelectCube);
-       ASSERT_TRUE(selectCubeFile("another.CUBE"));
+       ASSERT_TRUE(clickCubeFileInW13("another.CUBE"));
        ASSERT_EQ(std::filesystem::path(gCubeFilePath).filename(), "another.CUBE");
-       ASSERT_TRUE(selectCubeFile(std::filesystem::path(cube).filename().string()));
+       ASSERT_TRUE(clickCubeFileInW13(std::filesystem::path(cube).filename().string()));
        ASSERT_EQ(gCubeFilePath, cube);
        if (gCurrentSV != SV::Brushing) StoreMoves::startSV(SV::Brushing);
      }},
@@ -157,7 +138,7 @@ TEST_F(StoreMoves, W60sNoticeOfAMergingStoreGoesWithAMoveOn) {
       ASSERT_EQ(gCurrentSV, SV::Brushing);
       ModalDriver::clear();
       storeInAnotherProcess(path, &theOthersSubset);
-      const std::string merged = createBrushSubset();
+      const std::string merged = createBrushSubsetInW60();
       ASSERT_EQ(merged, createdNotice(fileCube(path)));
       ASSERT_TRUE(FormRegistry::isVisible(150)) << "W150 closed by the store";
 
@@ -168,7 +149,7 @@ TEST_F(StoreMoves, W60sNoticeOfAMergingStoreGoesWithAMoveOn) {
       const std::set<int> shownAfterTheMove = visibleWindows();
 
       storeInAnotherProcess(path, next.change);
-      const std::string said = createBrushSubset();
+      const std::string said = createBrushSubsetInW60();
       EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
       EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
       const CubeRecord onDisk = fileCube(path);
@@ -305,7 +286,7 @@ TEST_F(StoreMoves, W60ListsTheOthersSubsetAfterAMoveIntoBrushingAndOffersWhatItH
     clickSV(SV::Brushing);
     ASSERT_EQ(gCurrentSV, SV::Brushing);
     ModalDriver::clear();
-    ASSERT_EQ(createBrushSubset(), createdNotice(gCube));
+    ASSERT_EQ(createBrushSubsetInW60(), createdNotice(gCube));
     if (row.updating) {
       form<Form060>().UpdateButton->click();
       Form060& w = form<Form060>();

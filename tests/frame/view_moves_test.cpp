@@ -19,6 +19,7 @@
 #include "../support/text_cube.h"
 #include "fresh_start_check.h"
 #include "whole_program_fixture.h"
+#include "user_steps.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/ui/form013_select_cube_file.h"
@@ -204,17 +205,6 @@ void functionsPlotsAcrossAnotherSV() {
   EXPECT_EQ(drawnCounts(&m023DrawDefinedMeasurePlot), std::vector<std::string>{"60 Recs"}) << "W108";
 }
 
-// Clicks the row of W13's list that names the cube file `name`, as the user does.
-bool clickCubeFile(const std::string& name) {
-  ListGrid& list = *form<Form013>().List1;
-  for (int row = 0; row < list.ListCount(); ++row)
-    if (list.CellText(row, 0) == "file" && list.CellText(row, 1) == name) {
-      clickListRow(list, row);
-      QCoreApplication::processEvents();
-      return true;
-    }
-  return false;
-}
 
 // W13 opens a cube beside which a file of the user's stands under the journal's name, and then a
 // cube without one: the bar that named the file left alone says nothing of a journal for the
@@ -229,12 +219,12 @@ void selectCubesWithAndWithoutAForeignJournal() {
   UserMoves::startAfresh(SV::SelectCube);
   Form013& select = form<Form013>();
 
-  ASSERT_TRUE(clickCubeFile("noted.CUBE"));
+  ASSERT_TRUE(clickCubeFileInW13("noted.CUBE"));
   EXPECT_EQ(gCubeFilePath, noted);
   EXPECT_EQ(select.MessageBar->Caption(), leftJournalNotice(journal));
   EXPECT_TRUE(std::filesystem::exists(journal));
 
-  ASSERT_TRUE(clickCubeFile("plain.CUBE"));
+  ASSERT_TRUE(clickCubeFileInW13("plain.CUBE"));
   EXPECT_EQ(gCubeFilePath, folder + "plain.CUBE");
   EXPECT_EQ(select.MessageBar->Caption().find("journal"), std::string::npos) << select.MessageBar->Caption();
   EXPECT_TRUE(std::filesystem::exists(journal));
@@ -476,7 +466,7 @@ void measureListsAcrossCubesOfLongAndShortNames() {
   for (const char* cube : {"long.CUBE", "gappy.CUBE", "long.CUBE"}) {
     SCOPED_TRACE(cube);
     UserMoves::clickSV(SV::SelectCube);
-    ASSERT_TRUE(clickCubeFile(cube));
+    ASSERT_TRUE(clickCubeFileInW13(cube));
     ASSERT_EQ(gCubeFilePath, folder + cube);
     ASSERT_NO_FATAL_FAILURE(expectMeasureListsOfTheOpenCube(std::string(cube) == "long.CUBE"));
   }
