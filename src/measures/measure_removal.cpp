@@ -247,4 +247,10 @@ void m023LockedRemoveFMeasure() {
   runCopySettingsHooks(c.Header);
   m001SetProcessingStep(" Write Cube . . .");
   saveWholeCube();
+  // The measure before the one removed is the choice now, set once the store has ended: one that
+  // took in another program's change hands the file's settings out anew (which starts the choice
+  // at measure 1) before the windows are made again from the cube, and W105 and W107 made then
+  // must show this choice. A merge keeps this program's measures in their order, the other's
+  // new ones after them, so the number still names the measure the user had before the removed one.
+  gFunctionsSelectedMeasure = int16_t(m - 1);
 }

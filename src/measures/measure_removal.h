@@ -42,6 +42,7 @@ void m023RemoveDependentAtomicSubsets();
 void m023RemoveDependentSlides();
 // The dependants and the live references, in memory; the measure itself stays.
 void m023RemoveMeasureDependents();
-// Operation 25: the measure's elements and column out of the cube, then one whole write. A
-// failed write rises to the caller.
+// Operation 25: the measure's elements and column out of the cube, then one whole write, after
+// which the measure before the removed one is gFunctionsSelectedMeasure. A failed write rises to
+// the caller, the choice left as it was.
 void m023LockedRemoveFMeasure();

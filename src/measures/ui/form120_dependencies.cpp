@@ -78,7 +78,6 @@ void Form120::RemoveButton_Click() {
   // An active subset that tested the measure went with it and the Universal Subset is active:
   // the per-value counts stored for the active subset are counted again, as after any choice.
   if (gCube.Subsets(activeSubset()).Id != activeId) m031CountActiveSubsetValues();
-  --gFunctionsSelectedMeasure;
   m023InitForm105();
   form<Form105>().StatusBar->setCaption(" \"" + name + "\" has been removed");
   storeToSlot(*this, 120, false);
