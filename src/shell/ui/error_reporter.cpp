@@ -67,6 +67,7 @@ struct WindowsShown {
     int window, left, top;
   };
   std::vector<Reopened> reopened;
+  int active = -1;  // the window the user worked in (none: -1); a dialog shown keeps its own
 };
 
 WindowsShown whatTheWindowsShow() {
@@ -75,6 +76,7 @@ WindowsShown whatTheWindowsShow() {
   for (const auto& [number, keep] : gReopenedWindows)
     if (Form* w = FormRegistry::find(number); w && w->isLoaded() && w->Visible())
       shown.reopened.push_back({keep(*w), number, w->Left(), w->Top()});
+  if (Form* w = FormRegistry::active(); w && w->Number() >= 0 && !w->isModal()) shown.active = w->Number();
   return shown;
 }
 
@@ -88,6 +90,10 @@ void showAgain(const WindowsShown& shown) {
     if (Form* w = FormRegistry::find(r.window)) w->Move(r.left, r.top);
   }
   showNoticesAgain(shown.notices);
+  // Each window made again, and one opened again most of all, takes the focus as it is shown:
+  // the window the user worked in gets it back, where a store without the other's change leaves it.
+  if (Form* w = FormRegistry::find(shown.active); w && w->isLoaded() && w->Visible() && FormRegistry::active() != w)
+    w->SetFocus();
 }
 
 // The notice of the last store that took in another program's change, and whether the windows
