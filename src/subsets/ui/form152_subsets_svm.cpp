@@ -1,6 +1,7 @@
 #include "subsets/ui/form152_subsets_svm.h"
 
 #include "cube/cube_state.h"
+#include "platform/runtime/text.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -9,6 +10,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_catalogue.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
@@ -25,6 +27,17 @@
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "subsets/ui/subset_windows.h"
 
+
+namespace {
+// The subset about to be deleted as W153's list shows it: its identifier, and its name or, without
+// one, its definition.
+std::string deletedSubsetText(int16_t subset) {
+  const std::string& name = gCube.SubsetNames.at(subset);
+  const std::string words = name.empty() ? subsetDefinitionText(gCube, subset) : name;
+  return " Subset " + subsetIdText(gCube.Subsets.at(subset)) + (words.empty() ? "" : " " + doubleQuoted(words)) +
+         " has been deleted";
+}
+}  // namespace
 
 Form152::Form152()
     : Form(152, FormStyle{.Kind = FormKind::Borderless, .ControlBox = false, .MinButton = false,
@@ -149,7 +162,14 @@ void Form152::DeleteButton_Click() {
     placeFromSlot(confirm, 44, false);
     confirm.ShowModal();
     DeleteButton->setBackColor(kButtonIdleColour);
-    if (gDialogResult != 1) m012DeleteSubset();
+    if (gDialogResult != 1) {
+      // Named before the delete takes the subset's number away; said once the store has ended, as
+      // a Create says what it stored (also after a store that took in another program's change,
+      // whose windows made again put the notice back).
+      const std::string deleted = deletedSubsetText(selectedSubset());
+      m012DeleteSubset();
+      if (FormRegistry::findType<Form153>()) m031ShowTimedMessage(deleted);
+    }
   });
 }
 
