@@ -144,11 +144,16 @@ void Form103::AddButton_Click() {
 void Form103::DeleteButton_Click() {
   runHandler(this, "Delete Button", [&] {
     if (gCurrentSlide == 0) return;
+    // Named before the delete takes the slide away, and said once the list shows the slides left.
+    const SlideHeadRecord head = gCube.Slides(gCurrentSlide).Head;
+    const std::string description = Trim(head.Description);
     {
       SlidesBusyNotice busy;
       m022DeleteCurrentSlide();
     }
     m022InitForm103();
+    showNotice(*StatusBar, " Slide " + vbFormat(head.Id, "####0") +
+                               (description.empty() ? "" : " \"" + description + "\"") + " has been deleted");
   });
 }
 
