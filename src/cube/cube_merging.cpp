@@ -1188,6 +1188,18 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
   return text;
 }
 
+// The active or the brush subset kept by the other under another number: subsets before it were
+// added or removed, which the count tells, and the subset itself, told by its identifier, did not
+// change.
+bool onlyItsNumberMoved(const char* field, const CubeRecord& base, const CubeRecord& theirs) {
+  const bool active = std::strcmp(field, "ActiveSubset") == 0;
+  if (!active && std::strcmp(field, "BrushSubset") != 0) return false;
+  const int16_t was = active ? base.Header.ActiveSubset : base.Header.BrushSubset;
+  const int16_t now = active ? theirs.Header.ActiveSubset : theirs.Header.BrushSubset;
+  if (!holdsElement(base.Subsets, was) || !holdsElement(theirs.Subsets, now)) return false;
+  return base.Subsets(was).Id == theirs.Subsets(now).Id;
+}
+
 Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
   Comparison c;
   c.theirPlaces = numberingOf(base, theirs, mine);
@@ -1231,7 +1243,8 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
                  std::string("the ") + count->things + " went from " + std::to_string(fieldNumber(b.fields[i])) + " to " +
                      std::to_string(fieldNumber(t.fields[i])) + removedText(base, theirs, name, c.theirPlaces));
     } else if (const char* words = headerFieldWords(name).words;
-               words && std::find(settingsChanged.begin(), settingsChanged.end(), words) == settingsChanged.end()) {
+               words && !onlyItsNumberMoved(name, base, theirs) &&
+               std::find(settingsChanged.begin(), settingsChanged.end(), words) == settingsChanged.end()) {
       settingsChanged.push_back(words);
     }
   }
