@@ -428,7 +428,12 @@ bool startQuantileArrayDrawing(DrawingTarget& t, const char* title, bool countVa
 
 std::string m015LockedInitForm181(DrawingTarget& t) {
   gCurrentProcName = "m015LockedInitForm181";
-  if (!startQuantileArrayDrawing(t, " Draw Multi-Measure Array", false)) return kQuantileArrayEmptySubsetText;
+  if (!startQuantileArrayDrawing(t, " Draw Multi-Measure Array", false)) {
+    // No record, no cell: the frames that mark the measures' roles and the clicks that pick a
+    // cell must not find the cells of the view drawn before.
+    gMeasureCellCount = 0;
+    return kQuantileArrayEmptySubsetText;
+  }
   m015GetMultiArrayData();
   m015DrawQuantileMeasureArrayFrame(t, t.IsMetafile() ? 1 : 0);
   return quantileArrayOrderText(gArrayOrderDown);
