@@ -1,0 +1,369 @@
+// Windows that agree with each other after a store that took in another program's change (a
+// process of its own stored it between this program's opening of the cube and its store), as they
+// do after a plain store: the measure W105 highlights is the one W107 draws and Remove offers, the
+// focus stays in the window the user worked in, a delete says what it deleted, and the main
+// window names only what the other really changed. W181 over an empty active subset, one program
+// alone, draws no frames of the cells drawn before.
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../support/appended_measure.h"
+#include "../support/region_subset.h"
+#include "brushing/ui/form090_scatter_plot.h"
+#include "brushing/ui/form150_defined_brush.h"
+#include "cube/cube_state.h"
+#include "fresh_start_check.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
+#include "frame/startup.h"
+#include "measures/defined_measure.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form107_selected_measure.h"
+#include "measures/ui/form120_dependencies.h"
+#include "other_program.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "shell/error_state.h"
+#include "subsets/subset_choices.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
+#include "user_steps.h"
+#include "workspaces/ui/form103_cube_slides.h"
+
+namespace merged_windows {
+
+// What the other program stores before this one's store: nothing (a plain store, the reference),
+// a rename, which leaves the lists as they were, or a subset of its own, after which the store
+// hands the file's settings out anew.
+struct OtherStore {
+  const char* name;
+  void (*change)(CubeRecord&);
+};
+
+void othersSubset(CubeRecord& c) { addRegionSubset(c, "Made by the other"); }
+
+const OtherStore kOtherStores[] = {
+    {"a plain store", nullptr},
+    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }},
+    {"the other added a subset", &othersSubset},
+};
+
+// The cube as every row starts from: three measures added after the four it was built with
+// ("Z1" to "Z3", removable), two subsets, and a slide, all stored once; each row opens a copy.
+void elementsOfTheStart(CubeRecord& c) {
+  for (const char* name : {"Z1", "Z2", "Z3"}) appendMeasureInMemory(c, name, 0.0f);
+  addRegionSubset(c, "Earlier 1");
+  addRegionSubset(c, "Earlier 2");
+}
+
+class MergedWindows : public FreshStartFixture {
+protected:
+  std::string path;
+  void SetUp() override {
+    FreshStartFixture::SetUp();
+    const std::string start = folder + "/start.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/start.csv", sixtyRecordCubeText(), start));
+    storeInAnotherProcess(start, &elementsOfTheStart);
+    path = folder + "/merged.CUBE";
+  }
+  // A copy of the start cube opened in `sv`, what the user does first (`before`), then the other's
+  // store, unless the row makes it later.
+  void openIn(SV sv, void (*change)(CubeRecord&), void (*before)() = nullptr, bool othersStoreNow = true) {
+    std::filesystem::remove(path);
+    std::filesystem::copy_file(folder + "/start.CUBE", path);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(sv);
+    ASSERT_EQ(gCurrentSV, sv);
+    if (before) ASSERT_NO_FATAL_FAILURE(before());
+    ModalDriver::clear();
+    if (othersStoreNow) storeInAnotherProcess(path, change);
+  }
+  // After the store: nothing asked or failed, the cube open in the SV, the file's cube in memory.
+  void expectStored(SV sv) const {
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(gCurrentSV, sv);
+    EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+  }
+};
+
+// ---- W105 and W107 after W120's Remove ----
+
+std::string rowOf(const ListGrid& list, int row) { return row >= 0 && row < list.ListCount() ? list.List(row) : ""; }
+
+// "Z2" chosen in W105's list, as a click chooses it.
+void chooseZ2InW105() {
+  Form105& w = form<Form105>();
+  for (int row = 0; row < w.List1->ListCount(); ++row)
+    if (rowOf(*w.List1, row).find("Z2") != std::string::npos) {
+      w.List1->setListIndex(row);
+      w.List1->Click();
+    }
+  ASSERT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z2");
+  ASSERT_EQ(form<Form107>().StatusBar->Caption(), " Z2");
+}
+
+// W105's Remove, W120's Remove pressed; the bar of W105 afterwards.
+std::string removeInW120() {
+  ModalDriver::script<Form120>(120, [](Form120& f) { f.RemoveButton->click(); });
+  form<Form105>().RemoveButton->click();
+  QCoreApplication::processEvents();
+  return FormRegistry::isLoaded(105) ? form<Form105>().StatusBar->Caption() : "W105 closed";
+}
+
+// After "Z2" is removed, the measure before it is chosen: W105 highlights it, W107 draws it, and
+// W105's Remove offers it, whether or not the store took in the other's change; the measure
+// removed stays out of the file.
+TEST_F(MergedWindows, W105AndW107AgreeOnTheMeasureBeforeTheOneRemoved) {
+  for (const OtherStore& other : kOtherStores) {
+    SCOPED_TRACE(other.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(SV::Functions, other.change, &chooseZ2InW105));
+    EXPECT_EQ(removeInW120(), " \"Z2\" has been removed");
+    expectStored(SV::Functions);
+    ASSERT_TRUE(FormRegistry::isLoaded(105) && FormRegistry::isLoaded(107));
+    EXPECT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z1");
+    for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) EXPECT_NE(gCube.MeasureNames(m), "Z2");
+    const ListGrid& list = *form<Form105>().List1;
+    EXPECT_EQ(list.ListIndex(), gFunctionsSelectedMeasure - 1);
+    EXPECT_NE(rowOf(list, list.ListIndex()).find("Z1"), std::string::npos) << rowOf(list, list.ListIndex());
+    EXPECT_EQ(form<Form107>().StatusBar->Caption(), " Z1");
+    EXPECT_TRUE(form<Form105>().RemoveButton->Enabled());
+    // Remove offers the measure highlighted.
+    std::string offered = "W120 not shown";
+    ModalDriver::script<Form120>(120, [&](Form120& f) {
+      offered = f.StatusBar->Caption();
+      f.CloseButton->click();
+    });
+    form<Form105>().RemoveButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offered, " Remove \"Z1\"");
+    m001Shutdown();
+  }
+}
+
+// ---- the focus after W90's Create ----
+
+// W60's Create, then a click in W90, whose Apply creates the subset, as the user takes the steps:
+// the focus stays in W90, beside W150 shown by the Create, whatever the store took in.
+TEST_F(MergedWindows, W90KeepsTheFocusAfterItsCreateAsAfterAPlainOne) {
+  for (const OtherStore& other : kOtherStores) {
+    SCOPED_TRACE(other.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(SV::Brushing, other.change, [] {
+      form<Form060>().CreateButton->click();
+      ASSERT_EQ(gBrushBoxMode, 1);
+      ASSERT_TRUE(FormRegistry::isVisible(150));
+      form<Form090>().SetFocus();
+      ASSERT_EQ(FormRegistry::active(), FormRegistry::find(90));
+    }));
+    form<Form090>().ApplyButton->click();
+    QCoreApplication::processEvents();
+    expectStored(SV::Brushing);
+    EXPECT_EQ(form<Form060>().MessageBar->Caption().rfind(" Brush Subset ", 0), 0u) << form<Form060>().MessageBar->Caption();
+    EXPECT_TRUE(FormRegistry::isVisible(150)) << "W150 closed";
+    const Form* active = FormRegistry::active();
+    EXPECT_EQ(active, FormRegistry::find(90)) << "the focus is in W" << (active ? active->Number() : -1);
+    m001Shutdown();
+  }
+}
+
+// ---- the bars after deletes ----
+
+// A delete through a window: what the user does first, then the delete with the other's store
+// (`others`) made while its window is open, and the bar that says what was deleted, read where the
+// user reads it (a dialog before it closes).
+struct DeleteCase {
+  const char* name;
+  SV sv;
+  void (*ready)();
+  std::string (*deleteAndRead)(const std::function<void()>& others);
+  const char* said;
+};
+
+// "Earlier 1" chosen in W153's list.
+void earlierOneChosen() {
+  Form153& w = form<Form153>();
+  w.List1->setListIndex(1);
+  w.List1_Click();
+  ASSERT_EQ(gCube.SubsetNames(selectedSubset()), "Earlier 1");
+}
+
+std::string deleteInW152(const std::function<void()>& others) {
+  ModalDriver::script<Form044>(44, [others](Form044& w) {
+    others();
+    w.DeleteButton->click();
+  });
+  form<Form152>().DeleteButton->click();
+  QCoreApplication::processEvents();
+  return FormRegistry::isLoaded(153) ? form<Form153>().MessageBar->Caption() : "W153 closed";
+}
+
+// A slide added and described in W103, then deleted there.
+std::string deleteInW103(const std::function<void()>& others) {
+  std::string said = "W103 not shown";
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    w.Text1->setText("Before the delete");
+    int key = 13;
+    w.Text1_KeyDown(key, 0);
+    others();
+    w.DeleteButton->click();
+    said = FormRegistry::isLoaded(103) ? w.StatusBar->Caption() : "W103 closed";
+    if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  return said;
+}
+
+std::string removeInW120WithTheOthers(const std::function<void()>& others) {
+  others();
+  return removeInW120();
+}
+
+const DeleteCase kDeletes[] = {
+    {"W152 Delete, W153's bar", SV::Subsets, &earlierOneChosen, &deleteInW152,
+     " Subset X-2 \"Earlier 1\" has been deleted"},
+    {"W103 Delete", SV::SingleScatterPlot, [] {}, &deleteInW103, " Slide 1 \"Before the delete\" has been deleted"},
+    {"W120 Remove, W105's bar", SV::Functions, &chooseZ2InW105, &removeInW120WithTheOthers,
+     " \"Z2\" has been removed"},
+};
+
+// Each delete says what it deleted, by the identifier and name its list showed, after a plain
+// store as after one that took in the other's change.
+TEST_F(MergedWindows, ADeleteSaysWhatItDeleted) {
+  for (const DeleteCase& d : kDeletes)
+    for (const OtherStore& other : kOtherStores) {
+      SCOPED_TRACE(std::string(d.name) + ", " + other.name);
+      ASSERT_NO_FATAL_FAILURE(openIn(d.sv, nullptr, d.ready, false));
+      int stores = 0;
+      EXPECT_EQ(d.deleteAndRead([&] {
+        ++stores;
+        storeInAnotherProcess(path, other.change);
+      }),
+                d.said);
+      EXPECT_EQ(stores, 1) << "the other's store was not made while the window was open";
+      expectStored(d.sv);
+      m001Shutdown();
+    }
+}
+
+// ---- the notice of the other's change of the active or brush subset ----
+
+// The other's subsets before this program opens the cube: "Earlier 3" after the two of the
+// start, "Earlier 2" the active subset and "Earlier 3" the brush subset, with the
+// active subset's counts (every region subset holds the records whose A lies up to 50).
+void activeAndBrushSubsets(CubeRecord& c) {
+  addRegionSubset(c, "Earlier 3");
+  c.Header.ActiveSubset = 3;
+  c.Header.ActiveSubsetId = c.Subsets(3).Id;
+  c.Header.BrushSubset = 4;
+  c.Header.BrushSubsetId = c.Subsets(4).Id;
+  const int16_t dimensions = c.Header.DimensionCount;
+  c.DimenActiveRecordCounts = VbArray2<int32_t>(1, std::max<int32_t>(c.Header.MaxValueCount, 1), 1, dimensions);
+  for (int32_t r = 1; r <= c.Header.RecordCount; ++r)
+    if (c.MeasureValues(r, 1) <= 50)
+      for (int16_t d = 1; d <= dimensions; ++d) ++c.DimenActiveRecordCounts(c.RecordValueNumbers(r, d), d);
+  for (int16_t s = 2; s <= c.Header.SubsetCount; ++s) c.Subsets(s).RecordCount = c.Subsets(3).RecordCount;
+}
+
+// "Earlier 1" deleted by the other: the active and the brush subset keep their identifiers
+// under numbers one lower.
+void earlierOneDeleted(CubeRecord& c) {
+  const int16_t n = c.Header.SubsetCount;
+  for (int16_t s = 2; s < n; ++s) {
+    c.Subsets(s) = c.Subsets(s + 1);
+    c.SubsetNames(s) = c.SubsetNames(s + 1);
+    c.SubsetValueStrings(s) = c.SubsetValueStrings(s + 1);
+  }
+  c.Subsets.ReDimPreserve(1, n - 1);
+  c.SubsetNames.ReDimPreserve(1, n - 1);
+  c.SubsetValueStrings.ReDimPreserve(1, n - 1);
+  c.Header.SubsetCount = int16_t(n - 1);
+  --c.Header.ActiveSubset;
+  --c.Header.BrushSubset;
+}
+
+struct NoticeCase {
+  const char* name;
+  void (*change)(CubeRecord&);
+  bool activeChanged, brushChanged;
+};
+
+const NoticeCase kNotices[] = {
+    {"the other deleted a subset before both", &earlierOneDeleted, false, false},
+    {"the other made another subset the active one",
+     [](CubeRecord& c) {
+       c.Header.ActiveSubset = 2;
+       c.Header.ActiveSubsetId = c.Subsets(2).Id;
+     },
+     true, false},
+    {"the other made another subset the brush one",
+     [](CubeRecord& c) {
+       c.Header.BrushSubset = 2;
+       c.Header.BrushSubsetId = c.Subsets(2).Id;
+     },
+     false, true},
+};
+
+// The other's change taken in on the way into another SV: the main window's notice says the
+// active or the brush subset changed only where another subset took its place, not where it only
+// moved to another number; the subsets then still hold the same active and brush subset.
+TEST_F(MergedWindows, TheNoticeSaysTheActiveOrBrushSubsetChangedOnlyWhereItDid) {
+  storeInAnotherProcess(folder + "/start.CUBE", &activeAndBrushSubsets);
+  for (const NoticeCase& n : kNotices) {
+    SCOPED_TRACE(n.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(SV::SingleScatterPlot, n.change));
+    clickSV(SV::Subsets);
+    const std::string notice = mainMessageText();
+    EXPECT_EQ(notice.rfind(" Another program changed the cube", 0), 0u) << notice;
+    EXPECT_EQ(notice.find("the active subset changed") != std::string::npos, n.activeChanged) << notice;
+    EXPECT_EQ(notice.find("the brush subset changed") != std::string::npos, n.brushChanged) << notice;
+    EXPECT_EQ(gCube.SubsetNames(activeSubset()), n.activeChanged ? "Earlier 1" : "Earlier 2");
+    EXPECT_EQ(gCube.SubsetNames(brushSubset()), n.brushChanged ? "Earlier 1" : "Earlier 3");
+    m001Shutdown();
+  }
+}
+
+// ---- W181 over an empty active subset ----
+
+int shownRoleFrames() {
+  Form181& w = form<Form181>();
+  int shown = 0;
+  for (const ShapeControl* s : {w.RedCellBox.get(), w.GreenCellBox.get(), w.BlueCellBox.get(), w.VioletCellBox.get(),
+                                w.LittleRedSquare.get(), w.LittleGreenSquare.get(), w.LittleBlueSquare.get()})
+    shown += s->Visible() ? 1 : 0;
+  return shown;
+}
+
+// W181 marks the cells of the base, fixed and running measures; once the active subset holds no
+// record it draws no cell, and no frame of the cells drawn before stays over the empty picture.
+TEST_F(MergedWindows, W181DrawsNoFramesOfTheCellsBeforeOnceTheActiveSubsetIsEmpty) {
+  std::filesystem::copy_file(folder + "/start.CUBE", path);
+  ASSERT_TRUE(m001Main(path));
+  const int16_t empty = addEmptySubset();
+  clickSV(SV::QuantileMeasureArray);
+  ASSERT_EQ(gCurrentSV, SV::QuantileMeasureArray);
+  ASSERT_TRUE(FormRegistry::isVisible(181));
+  ASSERT_GT(shownRoleFrames(), 0) << "no cell marked before the subset is chosen";
+  if (!FormRegistry::isVisible(159)) form<MDIForm1>().SubsetButton->click();
+  Form159& w159 = form<Form159>();
+  w159.List1->setListIndex(empty - 1);
+  w159.ActiveSubsetButton->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(activeSubset(), empty);
+  EXPECT_EQ(shownRoleFrames(), 0);
+  m001Shutdown();
+}
+
+}  // namespace merged_windows
