@@ -164,8 +164,11 @@ void installSubsetWindows() {
 }
 
 void m031AfterSubsetDeleted() {
-  if (FormRegistry::findType<Form153>()) m031InitForm153();
+  // W153 is filled once the store has ended: a store that asks about the other program's change
+  // waits for the answer with W153's list behind the question, which shows the subsets as the file
+  // holds them until the delete is stored.
   saveWholeCube();
+  if (FormRegistry::findType<Form153>()) m031InitForm153();
   m031EnableSubsetButtons();
   if (gInitForm048Procedure) gInitForm048Procedure();
 }
