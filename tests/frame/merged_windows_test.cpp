@@ -5,13 +5,16 @@
 // window names only what the other really changed. W181 over an empty active subset, one program
 // alone, draws no frames of the cells drawn before.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../support/appended_measure.h"
 #include "../support/region_subset.h"
+#include "../support/window_system_input.h"
 #include "brushing/ui/form090_scatter_plot.h"
 #include "brushing/ui/form150_defined_brush.h"
 #include "cube/cube_state.h"
@@ -256,6 +259,43 @@ TEST_F(MergedWindows, ADeleteSaysWhatItDeleted) {
       expectStored(d.sv);
       m001Shutdown();
     }
+}
+
+// ---- a list behind the store's question ----
+
+// The rows of W153's list, one text each.
+std::vector<std::string> rowsOfW153() {
+  std::vector<std::string> rows;
+  if (!FormRegistry::isLoaded(153)) return rows;
+  const ListGrid& list = *form<Form153>().List1;
+  for (int row = 0; row < list.ListCount(); ++row) rows.push_back(list.List(row));
+  return rows;
+}
+
+// This program deletes "Earlier 1", which the other renamed meanwhile: the store asks. While
+// the question waits for the user, W153's list behind it shows the subsets as the file holds them,
+// the one deleted among them, not a delete that is not stored; after No, the file's subsets.
+TEST_F(MergedWindows, W153BehindTheStoresQuestionListsTheSubsetsTheFileHolds) {
+  ASSERT_NO_FATAL_FAILURE(openIn(SV::Subsets, nullptr, &earlierOneChosen, false));
+  const std::vector<std::string> before = rowsOfW153();
+  ASSERT_EQ(before.size(), 3u);
+  std::vector<std::string> behindTheQuestion;
+  ModalDriver::playMsgBox([&](QWidget& box) {
+    behindTheQuestion = rowsOfW153();
+    QWidget* focus = QApplication::focusWidget();
+    pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
+  });
+  EXPECT_EQ(deleteInW152([&] { storeInAnotherProcess(path, [](CubeRecord& c) { c.SubsetNames(2) = "Renamed by the other"; }); }),
+            "");
+  ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+  EXPECT_EQ(behindTheQuestion, before);
+  const CubeRecord onDisk = fileCube(path);
+  EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+  ASSERT_EQ(onDisk.Header.SubsetCount, 3);
+  const std::vector<std::string> after = rowsOfW153();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_NE(after[1].find("Renamed by the other"), std::string::npos) << after[1];
+  m001Shutdown();
 }
 
 // ---- the notice of the other's change of the active or brush subset ----
