@@ -246,7 +246,14 @@ void m023LockedRemoveFMeasure() {
   // The working copies of the renumbered header fields follow the header.
   runCopySettingsHooks(c.Header);
   m001SetProcessingStep(" Write Cube . . .");
-  saveWholeCube();
+  try {
+    saveWholeCube();
+  } catch (const CubeTakenFromFile&) {
+    // Not removed (the user kept the other program's cube): the windows are made again from the
+    // file, which holds the measure under its number still, and it stays the user's choice.
+    gFunctionsSelectedMeasure = m;
+    throw;
+  }
   // The measure before the one removed is the choice now, set once the store has ended: one that
   // took in another program's change hands the file's settings out anew (which starts the choice
   // at measure 1) before the windows are made again from the cube, and W105 and W107 made then

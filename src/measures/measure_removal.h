@@ -44,5 +44,5 @@ void m023RemoveDependentSlides();
 void m023RemoveMeasureDependents();
 // Operation 25: the measure's elements and column out of the cube, then one whole write, after
 // which the measure before the removed one is gFunctionsSelectedMeasure. A failed write rises to
-// the caller, the choice left as it was.
+// the caller; where the user kept the other program's cube, the removed measure stays the choice.
 void m023LockedRemoveFMeasure();
