@@ -30,6 +30,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
@@ -125,24 +126,50 @@ std::string removeInW120() {
   return FormRegistry::isLoaded(105) ? form<Form105>().StatusBar->Caption() : "W105 closed";
 }
 
-// After "Z2" is removed, the measure before it is chosen: W105 highlights it, W107 draws it, and
-// W105's Remove offers it, whether or not the store took in the other's change; the measure
-// removed stays out of the file.
-TEST_F(MergedWindows, W105AndW107AgreeOnTheMeasureBeforeTheOneRemoved) {
-  for (const OtherStore& other : kOtherStores) {
-    SCOPED_TRACE(other.name);
-    ASSERT_NO_FATAL_FAILURE(openIn(SV::Functions, other.change, &chooseZ2InW105));
-    EXPECT_EQ(removeInW120(), " \"Z2\" has been removed");
-    expectStored(SV::Functions);
+// What the other stores before W120's Remove of "Z2", whether the store asks (and the user's
+// answer), and the measure chosen afterwards.
+struct RemoveCase {
+  const char* name;
+  void (*change)(CubeRecord&);
+  int answer;           // 0: no question
+  const char* chosen;   // the measure W105 highlights, W107 draws and Remove offers afterwards
+};
+
+const RemoveCase kRemoves[] = {
+    {"a plain store", nullptr, 0, "Z1"},
+    {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, "Z1"},
+    {"the other added a subset", &othersSubset, 0, "Z1"},
+    {"the other added a measure", [](CubeRecord& c) { appendMeasureInMemory(c, "W_A", 0.0f); }, 0, "Z1"},
+    // Not removed: the measure the user chose stays the choice, under the other's name.
+    {"the other renamed the measure removed, No", [](CubeRecord& c) { c.MeasureNames(6) = "Z2_A"; }, vbNo, "Z2_A"},
+};
+
+// After "Z2" is removed, the measure before it is chosen, and after a No the measure the user
+// chose stays chosen: W105 highlights it, W107 draws it, and W105's Remove offers it, whether or
+// not the store took in the other's change.
+TEST_F(MergedWindows, W105AndW107AgreeOnTheMeasureChosenAfterARemove) {
+  for (const RemoveCase& row : kRemoves) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(SV::Functions, row.change, &chooseZ2InW105));
+    if (row.answer != 0) ModalDriver::answerMsgBox(row.answer);
+    const std::string said = removeInW120();
+    EXPECT_EQ(ModalDriver::messages().size(), row.answer != 0 ? 1u : 0u);
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(gCurrentSV, SV::Functions);
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    bool removed = true;
+    for (int16_t m = 1; m <= onDisk.Header.MeasureCount; ++m) removed = removed && onDisk.MeasureNames(m).rfind("Z2", 0) != 0;
+    EXPECT_EQ(removed, row.answer == 0);
+    if (row.answer == 0) EXPECT_EQ(said, " \"Z2\" has been removed");
     ASSERT_TRUE(FormRegistry::isLoaded(105) && FormRegistry::isLoaded(107));
-    EXPECT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z1");
-    for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) EXPECT_NE(gCube.MeasureNames(m), "Z2");
+    EXPECT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), row.chosen);
     const ListGrid& list = *form<Form105>().List1;
     EXPECT_EQ(list.ListIndex(), gFunctionsSelectedMeasure - 1);
-    EXPECT_NE(rowOf(list, list.ListIndex()).find("Z1"), std::string::npos) << rowOf(list, list.ListIndex());
-    EXPECT_EQ(form<Form107>().StatusBar->Caption(), " Z1");
+    EXPECT_NE(rowOf(list, list.ListIndex()).find(row.chosen), std::string::npos) << rowOf(list, list.ListIndex());
+    EXPECT_EQ(form<Form107>().StatusBar->Caption(), " " + std::string(row.chosen));
     EXPECT_TRUE(form<Form105>().RemoveButton->Enabled());
-    // Remove offers the measure highlighted.
     std::string offered = "W120 not shown";
     ModalDriver::script<Form120>(120, [&](Form120& f) {
       offered = f.StatusBar->Caption();
@@ -150,7 +177,7 @@ TEST_F(MergedWindows, W105AndW107AgreeOnTheMeasureBeforeTheOneRemoved) {
     });
     form<Form105>().RemoveButton->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(offered, " Remove \"Z1\"");
+    EXPECT_EQ(offered, " Remove \"" + std::string(row.chosen) + "\"");
     m001Shutdown();
   }
 }
