@@ -1188,14 +1188,17 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
   return text;
 }
 
-// The active or the brush subset kept by the other under another number: subsets before it were
-// added or removed, which the count tells, and the subset itself, told by its identifier, did not
-// change.
+// The active, the brush or the selected subset kept by the other under another number: subsets
+// before it were added or removed, which the count tells, and the subset itself, told by its
+// identifier, did not change.
 bool onlyItsNumberMoved(const char* field, const CubeRecord& base, const CubeRecord& theirs) {
-  const bool active = std::strcmp(field, "ActiveSubset") == 0;
-  if (!active && std::strcmp(field, "BrushSubset") != 0) return false;
-  const int16_t was = active ? base.Header.ActiveSubset : base.Header.BrushSubset;
-  const int16_t now = active ? theirs.Header.ActiveSubset : theirs.Header.BrushSubset;
+  const auto number = [field](const CubeHeaderRecord& h) -> int16_t {
+    if (std::strcmp(field, "ActiveSubset") == 0) return h.ActiveSubset;
+    if (std::strcmp(field, "BrushSubset") == 0) return h.BrushSubset;
+    if (std::strcmp(field, "SelectedSubset") == 0) return h.SelectedSubset;
+    return 0;
+  };
+  const int16_t was = number(base.Header), now = number(theirs.Header);
   if (!holdsElement(base.Subsets, was) || !holdsElement(theirs.Subsets, now)) return false;
   return base.Subsets(was).Id == theirs.Subsets(now).Id;
 }
