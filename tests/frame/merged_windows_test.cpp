@@ -328,14 +328,15 @@ TEST_F(MergedWindows, W153BehindTheStoresQuestionListsTheSubsetsTheFileHolds) {
 // ---- the notice of the other's change of the active or brush subset ----
 
 // The other's subsets before this program opens the cube: "Earlier 3" after the two of the
-// start, "Earlier 2" the active subset and "Earlier 3" the brush subset, with the
-// active subset's counts (every region subset holds the records whose A lies up to 50).
+// start, "Earlier 2" the active subset and "Earlier 3" the brush and the selected
+// subset, with the active subset's counts (every region subset holds the records whose A lies up to 50).
 void activeAndBrushSubsets(CubeRecord& c) {
   addRegionSubset(c, "Earlier 3");
   c.Header.ActiveSubset = 3;
   c.Header.ActiveSubsetId = c.Subsets(3).Id;
   c.Header.BrushSubset = 4;
   c.Header.BrushSubsetId = c.Subsets(4).Id;
+  c.Header.SelectedSubset = 4;
   const int16_t dimensions = c.Header.DimensionCount;
   c.DimenActiveRecordCounts = VbArray2<int32_t>(1, std::max<int32_t>(c.Header.MaxValueCount, 1), 1, dimensions);
   for (int32_t r = 1; r <= c.Header.RecordCount; ++r)
@@ -344,8 +345,8 @@ void activeAndBrushSubsets(CubeRecord& c) {
   for (int16_t s = 2; s <= c.Header.SubsetCount; ++s) c.Subsets(s).RecordCount = c.Subsets(3).RecordCount;
 }
 
-// "Earlier 1" deleted by the other: the active and the brush subset keep their identifiers
-// under numbers one lower.
+// "Earlier 1" deleted by the other: the active, the brush and the selected subset keep
+// their identifiers under numbers one lower.
 void earlierOneDeleted(CubeRecord& c) {
   const int16_t n = c.Header.SubsetCount;
   for (int16_t s = 2; s < n; ++s) {
@@ -359,6 +360,7 @@ void earlierOneDeleted(CubeRecord& c) {
   c.Header.SubsetCount = int16_t(n - 1);
   --c.Header.ActiveSubset;
   --c.Header.BrushSubset;
+  if (c.Header.SelectedSubset > 2) --c.Header.SelectedSubset;
 }
 
 struct NoticeCase {
@@ -396,6 +398,7 @@ TEST_F(MergedWindows, TheNoticeSaysTheActiveOrBrushSubsetChangedOnlyWhereItDid) 
     EXPECT_EQ(notice.rfind(" Another program changed the cube", 0), 0u) << notice;
     EXPECT_EQ(notice.find("the active subset changed") != std::string::npos, n.activeChanged) << notice;
     EXPECT_EQ(notice.find("the brush subset changed") != std::string::npos, n.brushChanged) << notice;
+    EXPECT_EQ(notice.find("the selected subset changed"), std::string::npos) << notice;
     EXPECT_EQ(gCube.SubsetNames(activeSubset()), n.activeChanged ? "Earlier 1" : "Earlier 2");
     EXPECT_EQ(gCube.SubsetNames(brushSubset()), n.brushChanged ? "Earlier 1" : "Earlier 3");
     m001Shutdown();
