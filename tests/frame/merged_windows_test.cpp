@@ -47,8 +47,8 @@
 namespace merged_windows {
 
 // What the other program stores before this one's store: nothing (a plain store, the reference),
-// a rename, which leaves the lists as they were, or a subset of its own, after which the store
-// hands the file's settings out anew.
+// a rename, which leaves the lists as they were, or a subset or a slide of its own, after which
+// the store hands the file's settings out anew.
 struct OtherStore {
   const char* name;
   void (*change)(CubeRecord&);
@@ -56,10 +56,23 @@ struct OtherStore {
 
 void othersSubset(CubeRecord& c) { addRegionSubset(c, "Made by the other"); }
 
+// The other's slide, as its Slides window adds one, under the next identifier.
+void othersSlide(CubeRecord& c) {
+  SlideRecord slide;
+  slide.Head.Id = ++c.Header.LastSlideId;
+  slide.Head.Description = std::string("slide A").append(SlideHeadRecord::kDescriptionBytes - 7, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = c.Header;
+  const int16_t n = ++c.Header.SlideCount;
+  c.Slides.ReDimPreserve(1, n);
+  c.Slides(n) = slide;
+}
+
 const OtherStore kOtherStores[] = {
     {"a plain store", nullptr},
     {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }},
     {"the other added a subset", &othersSubset},
+    {"the other added a slide", &othersSlide},
 };
 
 // The cube as every row starts from: three measures added after the four it was built with
