@@ -92,6 +92,7 @@ void showAgain(const WindowsShown& shown) {
   showNoticesAgain(shown.notices);
   // Each window made again, and one opened again most of all, takes the focus as it is shown:
   // the window the user worked in gets it back, where a store without the other's change leaves it.
+  if (shown.active < 0) return;
   if (Form* w = FormRegistry::find(shown.active); w && w->isLoaded() && w->Visible() && FormRegistry::active() != w)
     w->SetFocus();
 }

@@ -1,10 +1,10 @@
 #include "subsets/ui/form152_subsets_svm.h"
 
 #include "cube/cube_state.h"
-#include "platform/runtime/text.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/text.h"
 #include "shell/error_state.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
