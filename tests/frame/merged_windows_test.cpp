@@ -177,9 +177,10 @@ TEST_F(MergedWindows, W105AndW107AgreeOnTheMeasureChosenAfterARemove) {
     EXPECT_EQ(removed, row.answer == 0);
     if (row.answer == 0) EXPECT_EQ(said, " \"Z2\" has been removed");
     ASSERT_TRUE(FormRegistry::isLoaded(105) && FormRegistry::isLoaded(107));
-    EXPECT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), row.chosen);
+    const int16_t chosen = gFunctionsSelectedMeasure;
+    EXPECT_EQ(gCube.MeasureNames.inRange(chosen) ? gCube.MeasureNames(chosen) : "no measure", row.chosen);
     const ListGrid& list = *form<Form105>().List1;
-    EXPECT_EQ(list.ListIndex(), gFunctionsSelectedMeasure - 1);
+    EXPECT_EQ(list.ListIndex(), chosen - 1);
     EXPECT_NE(rowOf(list, list.ListIndex()).find(row.chosen), std::string::npos) << rowOf(list, list.ListIndex());
     EXPECT_EQ(form<Form107>().StatusBar->Caption(), " " + std::string(row.chosen));
     EXPECT_TRUE(form<Form105>().RemoveButton->Enabled());
