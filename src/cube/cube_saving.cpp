@@ -608,18 +608,61 @@ public:
   StoreUnderWay& operator=(const StoreUnderWay&) = delete;
 };
 
+int gFailedStoresPutBack = 0;
+
+// A store that failed wrote nothing of its change (a write is all or nothing), and the cube in
+// memory becomes the one the open file holds: the file as this program last read or wrote it, or
+// as a catch-up of this or an earlier store took it in, with the other program's change (which
+// the file holds, and memory keeps). So no later store, a header's among them, writes what the
+// file never held: a slide counted that is not there, a subset under an identifier the file gives
+// out again. The file is read whole, which costs what a store's failure may cost. Written
+// meanwhile by another program (this one's wait for its turn ran out), it is taken as just read;
+// one that no longer reads as a cube closes the cube, whose change cannot be stored either.
+void putBackTheFilesCube() {
+  RecordFile& file = openCubeFile();
+  if (!file.isOpen()) return;
+  ++gFailedStoresPutBack;
+  const bool asLeft = fileIsAsLastReadOrWritten(file);
+  CubeRecord held;
+  uint64_t measureValuesAt = 0;
+  try {
+    readCubeFile(file, held, &measureValuesAt);
+  } catch (const RuntimeError&) {
+    m007CloseCube();
+    return;
+  }
+  gCube = std::move(held);
+  if (!asLeft) {
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
+    gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
+    gCubeFileLengthOnDisk = file.size();
+    gCubeFileStampOnDisk = file.settledChangeStamp();
+    rememberCubeSettingsOnDisk(file, gCube);
+  }
+  handOutSettingsOfTheFile();
+}
+
 void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   if (gStoresUnderWay > 0) return keepStore(kind, parts);
   const StoreUnderWay underWay;
-  storeOnce(kind, parts);
-  // What was kept meanwhile, now that the store has ended: its own end may keep another (the
-  // windows made again after it took in a change the other program made in the meantime).
-  while (gKeptStore.kept) {
-    const KeptStore next = std::exchange(gKeptStore, KeptStore{});
-    // The cube closed or another opened meanwhile (a failure's reset): it was not asked for that.
-    if (!openCubeFile().isOpen() || openCubeFile().path() != next.path) break;
-    storeOnce(next.kind, next.parts, true);
+  try {
+    storeOnce(kind, parts);
+    // What was kept meanwhile, now that the store has ended: its own end may keep another (the
+    // windows made again after it took in a change the other program made in the meantime).
+    while (gKeptStore.kept) {
+      const KeptStore next = std::exchange(gKeptStore, KeptStore{});
+      // The cube closed or another opened meanwhile (a failure's reset): it was not asked for that.
+      if (!openCubeFile().isOpen() || openCubeFile().path() != next.path) break;
+      storeOnce(next.kind, next.parts, true);
+    }
+  } catch (const CubeTakenFromFile&) {
+    // The cube in memory is the file's already (or none is open).
+    throw;
+  } catch (...) {
+    putBackTheFilesCube();
+    throw;
   }
 }
 
@@ -648,6 +691,8 @@ void (*gCubeFollowedFile)(const std::string& notice) = nullptr;
 SaveOptions gWholeCubeSaveOptions;
 
 void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
+
+int failedStoresPutBack() { return gFailedStoresPutBack; }
 
 std::string followCubeFile() {
   RecordFile& file = openCubeFile();
