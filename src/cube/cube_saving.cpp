@@ -253,7 +253,15 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
     case CubeMerge::Outcome::Refused:
       break;
   }
-  if (storing && (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge))) return CatchUp::Write;
+  if (storing && (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge))) {
+    // The cube in memory goes over the file, without the other's subsets and slides; the
+    // identifiers the other gave them stay given out, so that this program's next ones are new
+    // to whoever saw them (an index set named after one, a note that names it).
+    CubeHeaderRecord& h = gCube.Header;
+    h.LastSubsetId = std::max(h.LastSubsetId, theirHeader.LastSubsetId);
+    h.LastSlideId = std::max(h.LastSlideId, theirHeader.LastSlideId);
+    return CatchUp::Write;
+  }
   // The user keeps the file, or there is nothing of this program's to keep: it becomes the open
   // cube, and the windows show it.
   gCube = std::move(theirs);
