@@ -915,4 +915,49 @@ TEST_F(TwoInstanceWindows, ADialogsAddShowsItsChangeAfterAStoreThatTookInTheOthe
     }
 }
 
+// A slide added without the Slides window after another program's store (Create Index Set's
+// Subset button adds one so, and a step run outside any handler): the store that spends its
+// identifier takes in the other's change, and the slide is added beside it, as W103's Add adds
+// one; the header stored next holds what the file holds.
+TEST_F(TwoInstanceWindows, ASlideAddedOutsideTheSlidesWindowGoesBesideTheOthersChangeAndTheNextHeaderKeepsBoth) {
+  const std::string made = folder + "/outside.CUBE.made";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/outside.csv", sixtyRecordCubeText(), made));
+  const std::string path = folder + "/outside.CUBE";
+  for (const OtherChange& other : kOtherChanges) {
+    SCOPED_TRACE(other.name);
+    std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::SingleScatterPlot);
+    ASSERT_EQ(gCurrentSV, SV::SingleScatterPlot);
+    ModalDriver::clear();
+    storeInAnotherProcess(path, other.change);
+    const int16_t slides = fileCube(path).Header.SlideCount;
+    try {
+      m022AddSlide(SlideRect{0, 0, 3000, 2000}, "added outside");
+    } catch (const RuntimeError& e) {
+      ADD_FAILURE() << "error " << e.Number << ": " << e.Description;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
+    expectMainMessageOf(other);
+    CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    ASSERT_EQ(onDisk.Header.SlideCount, slides + 1);
+    EXPECT_EQ(Trim(onDisk.Slides(onDisk.Header.SlideCount).Head.Description), "added outside");
+    EXPECT_TRUE(other.keptIn(onDisk)) << "the other's change was lost";
+
+    gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+    saveCubeHeader();
+    onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "after the header's store, the cube in memory is not the file's";
+    EXPECT_EQ(onDisk.Header.SlideCount, slides + 1);
+    EXPECT_TRUE(other.keptIn(onDisk));
+    m001Shutdown();
+  }
+}
+
 }  // namespace
+
