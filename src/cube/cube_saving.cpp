@@ -623,14 +623,23 @@ int gFailedStoresPutBack = 0;
 // as a catch-up of this or an earlier store took it in, with the other program's change (which
 // the file holds, and memory keeps). So no later store, a header's among them, writes what the
 // file never held: a slide counted that is not there, a subset under an identifier the file gives
-// out again. The file is read whole, which costs what a store's failure may cost. Written
-// meanwhile by another program (this one's wait for its turn ran out), it is taken as just read;
-// one that no longer reads as a cube closes the cube, whose change cannot be stored either.
+// out again. The file is read whole, which costs what a store's failure may cost. The open file
+// is read wherever it lies now (a cube moved away, whose new cube could not be written, stays the
+// one held). One that another program wrote in place meanwhile (this one's wait for its turn ran
+// out) is taken as just read once that write has ended; while its journal says it goes on, or
+// where the file no longer reads as a cube, the cube is closed, so that no later store writes a
+// change it never had.
 void putBackTheFilesCube() {
   RecordFile& file = openCubeFile();
   if (!file.isOpen()) return;
   ++gFailedStoresPutBack;
-  const bool asLeft = fileIsAsLastReadOrWritten(file);
+  const bool writtenSince = file.size() != gCubeFileLengthOnDisk || file.changeStamp() != gCubeFileStampOnDisk ||
+                            headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) != gCubeHeaderDigestOnDisk;
+  std::error_code error;
+  if (writtenSince && std::filesystem::exists(journalPathOf(file.path()), error)) {
+    m007CloseCube();
+    return;
+  }
   CubeRecord held;
   uint64_t measureValuesAt = 0;
   try {
@@ -640,7 +649,7 @@ void putBackTheFilesCube() {
     return;
   }
   gCube = std::move(held);
-  if (!asLeft) {
+  if (writtenSince) {
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
