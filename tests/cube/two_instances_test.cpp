@@ -1540,6 +1540,7 @@ enum class Act : char {
   TheOtherAddsASubset,            // "S_A", whole
   TheOtherRenamesAddingASubset,   // measure 1 "X_A" and "S_A", in one write
   TheOtherRenamesAddingASlide,    // measure 1 "X_A" and "slide A", in one write
+  TheOtherRenamesMeasure2,        // "Y_A", in place
   // this program's
   AddsASlide,          // m022AddSlide, no Slides window open ("mine")
   DeletesSlide0,       // W103's Delete of slide 0, the description it shows as read
@@ -1551,7 +1552,7 @@ enum class Act : char {
   SlideAddFails,       // m022AddSlide, its whole write failing after the header's store
 };
 
-bool byTheOther(Act act) { return act <= Act::TheOtherRenamesAddingASlide; }
+bool byTheOther(Act act) { return act <= Act::TheOtherRenamesMeasure2; }
 
 const SlideRecord* slideDescribed(const CubeRecord& c, const std::string& start) {
   for (int16_t s = 1; s <= c.Header.SlideCount && s <= c.Slides.UBound(); ++s)
@@ -1683,6 +1684,16 @@ const StoreTurnsCase kStoreTurns[] = {
      [](const CubeRecord& made, const CubeRecord& f) {
        return subsetCalled(f, "S_A") != 0 && f.Header.SlideCount == made.Header.SlideCount;
      }},
+    {"the other renames measure 2; this one's header store takes it in and fails",
+     {Act::TheOtherReads, Act::TheOtherRenamesMeasure2, Act::HeaderStoreFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       return f.MeasureNames(2) == "Y_A" && f.Header.ZSpace.ThreeDDataColour == made.Header.ZSpace.ThreeDDataColour;
+     }},
+    {"the other renames measure 2; this one's store of a part takes it in and fails",
+     {Act::TheOtherReads, Act::TheOtherRenamesMeasure2, Act::PartsStoreFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       return f.MeasureNames(2) == "Y_A" && f.MeasureNames(1) == made.MeasureNames(1);
+     }},
     {"the other adds a subset; this one's whole store fails",
      {Act::TheOtherReads, Act::TheOtherAddsASubset, Act::WholeStoreFails}, 0, false,
      [](const CubeRecord&, const CubeRecord& f) { return subsetCalled(f, "S_A") != 0; }},
@@ -1733,6 +1744,10 @@ TEST_F(TwoInstancesTest, AfterEveryStoreOfThisProgramsMemoryIsTheFilesAndTheNext
       case Act::TheOtherRenamesAddingASlide:
         gCube.MeasureNames(1) = "X_A";
         runChange(Change::AddSlide, 'A', path);
+        break;
+      case Act::TheOtherRenamesMeasure2:
+        gCube.MeasureNames(2) = "Y_A";
+        saveCubeParts({CubePart::MeasureNames});
         break;
       default:
         throw std::runtime_error("not the other's");
