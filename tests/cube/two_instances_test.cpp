@@ -1593,7 +1593,7 @@ void expectStoreFailing(const std::function<void()>& store) {
   EXPECT_TRUE(failed) << "the store did not fail";
 }
 
-void takeMine(Act act, const std::string& path) {
+void takeMine(Act act) {
   switch (act) {
     case Act::AddsASlide:
       m022AddSlide(SlideRect{0, 0, 3000, 2000}, "mine");
@@ -1629,7 +1629,7 @@ void takeMine(Act act, const std::string& path) {
       expectStoreFailing([] { m022AddSlide(SlideRect{0, 0, 3000, 2000}, "never stored"); });
       break;
     default:
-      runChange(Change::AddSlide, 'A', path);  // never: the other's acts go to its process
+      ADD_FAILURE() << "the other's step taken here";
       break;
   }
 }
@@ -1768,7 +1768,7 @@ TEST_F(TwoInstancesTest, AfterEveryStoreOfThisProgramsMemoryIsTheFilesAndTheNext
         continue;
       }
       try {
-        ASSERT_NO_FATAL_FAILURE(takeMine(act, path));
+        ASSERT_NO_FATAL_FAILURE(takeMine(act));
       } catch (const CubeTakenFromFile&) {
       }
       const CubeRecord onDisk = readCubeOnDisk(path);
