@@ -253,7 +253,15 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
     case CubeMerge::Outcome::Refused:
       break;
   }
-  if (storing && (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge))) return CatchUp::Write;
+  if (storing && (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge))) {
+    // The cube in memory goes over the file, without the other's subsets and slides; the
+    // identifiers the other gave them stay given out, so that this program's next ones are new
+    // to whoever saw them (an index set named after one, a note that names it).
+    CubeHeaderRecord& h = gCube.Header;
+    h.LastSubsetId = std::max(h.LastSubsetId, theirHeader.LastSubsetId);
+    h.LastSlideId = std::max(h.LastSlideId, theirHeader.LastSlideId);
+    return CatchUp::Write;
+  }
   // The user keeps the file, or there is nothing of this program's to keep: it becomes the open
   // cube, and the windows show it.
   gCube = std::move(theirs);
@@ -608,18 +616,70 @@ public:
   StoreUnderWay& operator=(const StoreUnderWay&) = delete;
 };
 
+int gFailedStoresPutBack = 0;
+
+// A store that failed wrote nothing of its change (a write is all or nothing), and the cube in
+// memory becomes the one the open file holds: the file as this program last read or wrote it, or
+// as a catch-up of this or an earlier store took it in, with the other program's change (which
+// the file holds, and memory keeps). So no later store, a header's among them, writes what the
+// file never held: a slide counted that is not there, a subset under an identifier the file gives
+// out again. The file is read whole, which costs what a store's failure may cost. The open file
+// is read wherever it lies now (a cube moved away, whose new cube could not be written, stays the
+// one held). One that another program wrote in place meanwhile (this one's wait for its turn ran
+// out) is taken as just read once that write has ended; while its journal says it goes on, or
+// where the file no longer reads as a cube, the cube is closed, so that no later store writes a
+// change it never had.
+void putBackTheFilesCube() {
+  RecordFile& file = openCubeFile();
+  if (!file.isOpen()) return;
+  ++gFailedStoresPutBack;
+  const bool writtenSince = file.size() != gCubeFileLengthOnDisk || file.changeStamp() != gCubeFileStampOnDisk ||
+                            headerDigestOnDisk(file, gCubeHeaderLengthOnDisk) != gCubeHeaderDigestOnDisk;
+  std::error_code error;
+  if (writtenSince && std::filesystem::exists(journalPathOf(file.path()), error)) {
+    m007CloseCube();
+    return;
+  }
+  CubeRecord held;
+  uint64_t measureValuesAt = 0;
+  try {
+    readCubeFile(file, held, &measureValuesAt);
+  } catch (const RuntimeError&) {
+    m007CloseCube();
+    return;
+  }
+  gCube = std::move(held);
+  if (writtenSince) {
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
+    gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
+    gCubeFileLengthOnDisk = file.size();
+    gCubeFileStampOnDisk = file.settledChangeStamp();
+    rememberCubeSettingsOnDisk(file, gCube);
+  }
+  handOutSettingsOfTheFile();
+}
+
 void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   if (gStoresUnderWay > 0) return keepStore(kind, parts);
   const StoreUnderWay underWay;
-  storeOnce(kind, parts);
-  // What was kept meanwhile, now that the store has ended: its own end may keep another (the
-  // windows made again after it took in a change the other program made in the meantime).
-  while (gKeptStore.kept) {
-    const KeptStore next = std::exchange(gKeptStore, KeptStore{});
-    // The cube closed or another opened meanwhile (a failure's reset): it was not asked for that.
-    if (!openCubeFile().isOpen() || openCubeFile().path() != next.path) break;
-    storeOnce(next.kind, next.parts, true);
+  try {
+    storeOnce(kind, parts);
+    // What was kept meanwhile, now that the store has ended: its own end may keep another (the
+    // windows made again after it took in a change the other program made in the meantime).
+    while (gKeptStore.kept) {
+      const KeptStore next = std::exchange(gKeptStore, KeptStore{});
+      // The cube closed or another opened meanwhile (a failure's reset): it was not asked for that.
+      if (!openCubeFile().isOpen() || openCubeFile().path() != next.path) break;
+      storeOnce(next.kind, next.parts, true);
+    }
+  } catch (const CubeTakenFromFile&) {
+    // The cube in memory is the file's already (or none is open).
+    throw;
+  } catch (...) {
+    putBackTheFilesCube();
+    throw;
   }
 }
 
@@ -648,6 +708,8 @@ void (*gCubeFollowedFile)(const std::string& notice) = nullptr;
 SaveOptions gWholeCubeSaveOptions;
 
 void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
+
+int failedStoresPutBack() { return gFailedStoresPutBack; }
 
 std::string followCubeFile() {
   RecordFile& file = openCubeFile();

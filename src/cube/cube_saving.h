@@ -26,6 +26,13 @@ inline constexpr const char* kWaitingForWriterText2 = " waiting until it has fin
 // when the file under the cube's name is no longer the one read or written (deleted or moved away,
 // after gAskStoreMovedAwayCube's yes; another file copied or moved over it).
 void saveCubeHeader();
+// Every store, of whatever kind, that fails (the write refused, the wait for the writers' turn run
+// out, a catch-up that could not be made) puts the cube in memory back to the one the open file
+// holds, with the settings handed out anew, before the failure rises: nothing of its change stays
+// in memory to be written by a later store. How often that happened in this run, so that a change
+// whose own take-back was made for the cube before it (takingBackOnFailure) leaves memory as put
+// back.
+int failedStoresPutBack();
 // Tests: the options of the in-place writes of saveCubeHeader and saveCubeParts (a write that
 // fails, a kill at a chosen step of the write). The program leaves them as they are.
 extern SaveOptions gCubeInPlaceSaveOptions;

@@ -16,14 +16,18 @@
 // cube. Every block that takes back a change of the cube on failure goes through here: a
 // `catch (...)` of its own would take the notice for a failure and change the file's cube in
 // memory, which the next whole write would then store.
+// A store that failed within `change` put memory back to the file's cube itself, which may hold
+// what an earlier store of the change took in from another program: the take-back, made for the
+// cube before the change, is not made over it.
 template <class Change, class TakeBack>
 void takingBackOnFailure(Change&& change, TakeBack&& takeBack) {
+  const int putBack = failedStoresPutBack();
   try {
     std::forward<Change>(change)();
   } catch (const CubeTakenFromFile&) {
     throw;
   } catch (...) {
-    std::forward<TakeBack>(takeBack)();
+    if (failedStoresPutBack() == putBack) std::forward<TakeBack>(takeBack)();
     throw;
   }
 }

@@ -212,12 +212,16 @@ void m022AddSlide(const SlideRect& window, const std::string& description) {
   m022BuildSlideRecord(gSlideBuffer, window, description);
   while (slideIdentifierTaken(gSlideBuffer.Head.Id)) m022BuildSlideRecord(gSlideBuffer, window, description);
   const int16_t count = int16_t(slideCount() + 1);
-  gCurrentSlide = count;
   gCube.Slides.ReDimPreserve(1, count);
   gCube.Header.SlideCount = count;
   gSlideBuffer.Header = gCube.Header;
   gCube.Slides(slideCount()) = gSlideBuffer;
+  // A failed store puts memory back to the file's cube, which lacks the slide: only a slide
+  // stored becomes the current one. The store may have put another program's new slides before
+  // it, under an identifier of its own: the slide is the last one, as the store numbered it.
   writeSlidesCube();
+  gCurrentSlide = slideCount();
+  gSlideBuffer = gCube.Slides(gCurrentSlide);
 }
 
 void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,

@@ -56,7 +56,8 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
 // Builds a slide into gSlideBuffer and appends it as the current slide; writes the whole cube.
 // Raises error 6, with nothing changed but the raised identifier, at either limit. Where a store
 // on the way takes in another program's change, the slide is added to the file's cube, after its
-// slides, under an identifier none of them holds.
+// slides, under an identifier none of them holds. Where its write fails, or the user keeps the
+// other's file, the cube in memory is the file's, without the slide, and the current slide stays.
 void m022AddSlide(const SlideRect& window, const std::string& description);
 
 // Which settings records of a slide fit the cube: each belongs to a dimension or measure that the

@@ -1482,6 +1482,318 @@ TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWrit
   }
 }
 
+// ---- this program's stores in turn with the other's, the other one process for every row ----
+
+// The other program as one process of its own for a whole table: it takes its steps one at a
+// time, each asked over a pipe and answered once made, on the cube it read last; so a row can let
+// it read the cube before this program's change and store after it.
+class OtherProcess {
+public:
+  explicit OtherProcess(const std::function<void(char step)>& take) {
+    if (::pipe(asked_) != 0 || ::pipe(told_) != 0) return;
+    child_ = ::fork();
+    if (child_ != 0) {
+      ::close(asked_[0]);
+      ::close(told_[1]);
+      return;
+    }
+    ::close(asked_[1]);
+    ::close(told_[0]);
+    char step = 0;
+    while (::read(asked_[0], &step, 1) == 1) {
+      char failed = 0;
+      try {
+        take(step);
+      } catch (...) {
+        failed = 1;
+      }
+      if (::write(told_[1], &failed, 1) != 1) break;
+    }
+    ::_exit(0);
+  }
+  ~OtherProcess() {
+    if (child_ <= 0) return;
+    ::close(asked_[1]);
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    ::close(told_[0]);
+  }
+  OtherProcess(const OtherProcess&) = delete;
+  OtherProcess& operator=(const OtherProcess&) = delete;
+  // True once the other has made `step`; false where it failed.
+  bool take(char step) {
+    char failed = 1;
+    return child_ > 0 && ::write(asked_[1], &step, 1) == 1 && ::read(told_[0], &failed, 1) == 1 && failed == 0;
+  }
+
+private:
+  int asked_[2] = {-1, -1};
+  int told_[2] = {-1, -1};
+  pid_t child_ = -1;
+};
+
+// One step of a row, by this program or by the other.
+enum class Act : char {
+  // the other's
+  TheOtherReads,                  // opens the cube as the file holds it now
+  TheOtherDescribesSlide0,        // W103's Enter on slide 0's new description, stored
+  TheOtherAddsASubset,            // "S_A", whole
+  TheOtherRenamesAddingASubset,   // measure 1 "X_A" and "S_A", in one write
+  TheOtherRenamesAddingASlide,    // measure 1 "X_A" and "slide A", in one write
+  TheOtherRenamesMeasure2,        // "Y_A", in place
+  // this program's
+  AddsASlide,          // m022AddSlide, no Slides window open ("mine")
+  DeletesSlide0,       // W103's Delete of slide 0, the description it shows as read
+  RenamesMeasure1,     // "X_B"
+  AddsASubset,         // "S_B", whole
+  HeaderStoreFails,    // a view setting, its in-place write failing
+  PartsStoreFails,     // measure 1 renamed, its in-place write failing
+  WholeStoreFails,     // a subset added, its whole write failing
+  SlideAddFails,       // m022AddSlide, its whole write failing after the header's store
+};
+
+bool byTheOther(Act act) { return act <= Act::TheOtherRenamesMeasure2; }
+
+const SlideRecord* slideDescribed(const CubeRecord& c, const std::string& start) {
+  for (int16_t s = 1; s <= c.Header.SlideCount && s <= c.Slides.UBound(); ++s)
+    if (c.Slides(s).Head.Description.rfind(start, 0) == 0) return &c.Slides(s);
+  return nullptr;
+}
+
+int16_t subsetCalled(const CubeRecord& c, const std::string& name) {
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+    if (c.SubsetNames(s) == name) return s;
+  return 0;
+}
+
+// Slide 0 picked in the Slides window, its description as this program holds it.
+int16_t pickSlide0() {
+  for (int16_t k = 1; k <= gCube.Header.SlideCount; ++k) {
+    if (gCube.Slides(k).Head.Description.rfind("slide 0", 0) != 0) continue;
+    gCurrentSlide = k;
+    gSlideBuffer = gCube.Slides(k);
+    return k;
+  }
+  return 0;
+}
+
+// A store of this program's whose write fails: it rises, and is no notice of a cube taken from
+// the file.
+void expectStoreFailing(const std::function<void()>& store) {
+  bool failed = false;
+  try {
+    store();
+  } catch (const CubeTakenFromFile&) {
+    ADD_FAILURE() << "the failed store took the cube from the file";
+  } catch (const RuntimeError&) {
+    failed = true;
+  }
+  gCubeInPlaceSaveOptions = SaveOptions{};
+  gWholeCubeSaveOptions = SaveOptions{};
+  EXPECT_TRUE(failed) << "the store did not fail";
+}
+
+void takeMine(Act act) {
+  switch (act) {
+    case Act::AddsASlide:
+      m022AddSlide(SlideRect{0, 0, 3000, 2000}, "mine");
+      break;
+    case Act::DeletesSlide0:
+      ASSERT_NE(pickSlide0(), 0);
+      gSlideBuffer.Header = gCube.Header;
+      m022DeleteCurrentSlide();
+      break;
+    case Act::RenamesMeasure1:
+      gCube.MeasureNames(1) = "X_B";
+      saveCubeParts({CubePart::MeasureNames});
+      break;
+    case Act::AddsASubset:
+      addSubsetNamed("S_B");
+      break;
+    case Act::HeaderStoreFails:
+      gCube.Header.ZSpace.ThreeDDataColour = int16_t(gCube.Header.ZSpace.ThreeDDataColour + 1);
+      gCubeInPlaceSaveOptions.failOnWrite = 1;
+      expectStoreFailing([] { saveCubeHeader(); });
+      break;
+    case Act::PartsStoreFails:
+      gCube.MeasureNames(1) = "never stored";
+      gCubeInPlaceSaveOptions.failOnWrite = 1;
+      expectStoreFailing([] { saveCubeParts({CubePart::MeasureNames}); });
+      break;
+    case Act::WholeStoreFails:
+      gWholeCubeSaveOptions.failOnWrite = 1;
+      expectStoreFailing([] { addSubsetNamed("never stored"); });
+      break;
+    case Act::SlideAddFails:
+      gWholeCubeSaveOptions.failOnWrite = 1;
+      expectStoreFailing([] { m022AddSlide(SlideRect{0, 0, 3000, 2000}, "never stored"); });
+      break;
+    default:
+      ADD_FAILURE() << "the other's step taken here";
+      break;
+  }
+}
+
+struct StoreTurnsCase {
+  const char* name;
+  std::vector<Act> acts;
+  int questions;  // asked in all, each answered `answer`
+  bool answer;
+  // What the file holds afterwards (`made`: the cube the row starts from), once this program
+  // stored its header again.
+  bool (*fileHolds)(const CubeRecord& made, const CubeRecord& file);
+};
+
+bool holdsMineAndTheOthersSubset(const CubeRecord&, const CubeRecord& f) {
+  return slideDescribed(f, "mine") && subsetCalled(f, "S_A") != 0;
+}
+
+const StoreTurnsCase kStoreTurns[] = {
+    // A description stored by a store that took in this program's slide is the other's change of
+    // that slide: this program's delete of it, made on the description it read, is asked about.
+    {"the other describes slide 0 in a store that takes in this one's slide; this one deletes slide 0, No",
+     {Act::TheOtherReads, Act::AddsASlide, Act::TheOtherDescribesSlide0, Act::DeletesSlide0}, 1, false,
+     [](const CubeRecord&, const CubeRecord& f) {
+       return slideDescribed(f, "slide 0 described by A") && slideDescribed(f, "mine");
+     }},
+    {"the other describes slide 0 in a store that takes in this one's slide; this one deletes slide 0, Yes",
+     {Act::TheOtherReads, Act::AddsASlide, Act::TheOtherDescribesSlide0, Act::DeletesSlide0}, 1, true,
+     [](const CubeRecord&, const CubeRecord& f) { return !slideDescribed(f, "slide 0") && slideDescribed(f, "mine"); }},
+    {"the other reads this one's slide and describes slide 0; this one deletes slide 0, No",
+     {Act::AddsASlide, Act::TheOtherReads, Act::TheOtherDescribesSlide0, Act::DeletesSlide0}, 1, false,
+     [](const CubeRecord&, const CubeRecord& f) { return slideDescribed(f, "slide 0 described by A") != nullptr; }},
+    // A slide added outside the Slides window after the other's store goes with the other's change.
+    {"the other adds a subset; this one adds a slide outside the Slides window",
+     {Act::TheOtherReads, Act::TheOtherAddsASubset, Act::AddsASlide}, 0, false, &holdsMineAndTheOthersSubset},
+    // A store that fails leaves memory the file's, so that the header stored next holds nothing
+    // the file does not.
+    {"a header store fails", {Act::HeaderStoreFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       return f.Header.ZSpace.ThreeDDataColour == made.Header.ZSpace.ThreeDDataColour;
+     }},
+    {"a store of a part fails", {Act::PartsStoreFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) { return f.MeasureNames(1) == made.MeasureNames(1); }},
+    {"a whole store fails", {Act::WholeStoreFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) { return f.Header.SubsetCount == made.Header.SubsetCount; }},
+    {"a slide's add fails in its whole write", {Act::SlideAddFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) { return f.Header.SlideCount == made.Header.SlideCount; }},
+    // Where a store of the failing change took in the other's, memory keeps that: the file has
+    // stored it.
+    {"the other adds a subset; this one's slide add takes it in and then fails",
+     {Act::TheOtherReads, Act::TheOtherAddsASubset, Act::SlideAddFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       return subsetCalled(f, "S_A") != 0 && f.Header.SlideCount == made.Header.SlideCount;
+     }},
+    {"the other renames measure 2; this one's header store takes it in and fails",
+     {Act::TheOtherReads, Act::TheOtherRenamesMeasure2, Act::HeaderStoreFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       return f.MeasureNames(2) == "Y_A" && f.Header.ZSpace.ThreeDDataColour == made.Header.ZSpace.ThreeDDataColour;
+     }},
+    {"the other renames measure 2; this one's store of a part takes it in and fails",
+     {Act::TheOtherReads, Act::TheOtherRenamesMeasure2, Act::PartsStoreFails}, 0, false,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       return f.MeasureNames(2) == "Y_A" && f.MeasureNames(1) == made.MeasureNames(1);
+     }},
+    {"the other adds a subset; this one's whole store fails",
+     {Act::TheOtherReads, Act::TheOtherAddsASubset, Act::WholeStoreFails}, 0, false,
+     [](const CubeRecord&, const CubeRecord& f) { return subsetCalled(f, "S_A") != 0; }},
+    // The identifiers the other gave out count after a Yes that dropped what it added.
+    {"the other adds a subset and renames measure 1; this one renames it, Yes, then adds a subset",
+     {Act::TheOtherReads, Act::TheOtherRenamesAddingASubset, Act::RenamesMeasure1, Act::AddsASubset}, 1, true,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       const int16_t mine = subsetCalled(f, "S_B");
+       return subsetCalled(f, "S_A") == 0 && mine != 0 && f.Subsets(mine).Id == made.Header.LastSubsetId + 2;
+     }},
+    {"the other adds a slide and renames measure 1; this one renames it, Yes, then adds a slide",
+     {Act::TheOtherReads, Act::TheOtherRenamesAddingASlide, Act::RenamesMeasure1, Act::AddsASlide}, 1, true,
+     [](const CubeRecord& made, const CubeRecord& f) {
+       const SlideRecord* mine = slideDescribed(f, "mine");
+       return !slideDescribed(f, "slide A") && mine && mine->Head.Id == made.Header.LastSlideId + 2;
+     }},
+};
+
+// Every store of this program's leaves memory the file's: after a store on top of the other's
+// change, after a question, after a failure; and the header stored next holds only what the file
+// holds.
+TEST_F(TwoInstancesTest, AfterEveryStoreOfThisProgramsMemoryIsTheFilesAndTheNextHeaderStoreKeepsIt) {
+  const std::string path = openCubeWithAddedElements();
+  const std::vector<uint8_t> made = bytesOf(path);
+  const CubeRecord madeCube = readCubeOnDisk(path);
+  forgetOpenCube();
+  OtherProcess other([&](char step) {
+    switch (Act(step)) {
+      case Act::TheOtherReads: {
+        forgetOpenCube();
+        std::string message;
+        if (load(path, message) != 0 || gErrorOccurred != 0) throw std::runtime_error(message);
+        break;
+      }
+      case Act::TheOtherDescribesSlide0:
+        if (pickSlide0() == 0) throw std::runtime_error("no slide 0");
+        gSlideBuffer.Head.Description =
+            std::string("slide 0 described by A").append(SlideHeadRecord::kDescriptionBytes - 22, ' ');
+        m022StoreCurrentSlide();
+        break;
+      case Act::TheOtherAddsASubset:
+        addSubsetNamed("S_A");
+        break;
+      case Act::TheOtherRenamesAddingASubset:
+        gCube.MeasureNames(1) = "X_A";
+        addSubsetNamed("S_A");
+        break;
+      case Act::TheOtherRenamesAddingASlide:
+        gCube.MeasureNames(1) = "X_A";
+        runChange(Change::AddSlide, 'A', path);
+        break;
+      case Act::TheOtherRenamesMeasure2:
+        gCube.MeasureNames(2) = "Y_A";
+        saveCubeParts({CubePart::MeasureNames});
+        break;
+      default:
+        throw std::runtime_error("not the other's");
+    }
+  });
+  for (const StoreTurnsCase& c : kStoreTurns) {
+    SCOPED_TRACE(c.name);
+    writeBytes("removal.CUBE", made);
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    QuestionHooks hooks(c.answer);
+    for (const Act act : c.acts) {
+      SCOPED_TRACE(int(act));
+      // The file's clock moves on between the two programs' writes.
+      ::usleep(20000);
+      if (byTheOther(act)) {
+        ASSERT_TRUE(other.take(char(act))) << "the other failed";
+        continue;
+      }
+      try {
+        ASSERT_NO_FATAL_FAILURE(takeMine(act));
+      } catch (const CubeTakenFromFile&) {
+      }
+      const CubeRecord onDisk = readCubeOnDisk(path);
+      EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's:\n"
+                                   << settingsOf(gCube) << "\nin the file:\n"
+                                   << settingsOf(onDisk);
+    }
+    EXPECT_EQ(gQuestions, c.questions) << gQuestionLines;
+    // A header-only store, as the Slides window opened on a slide makes one.
+    gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+    saveCubeHeader();
+    CubeRecord onDisk;
+    try {
+      onDisk = readCubeOnDisk(path);
+    } catch (const RuntimeError& e) {
+      ADD_FAILURE() << "the header's store left a file that no longer reads: " << e.Description;
+      forgetOpenCube();
+      continue;
+    }
+    EXPECT_TRUE(gCube == onDisk) << "after the header's store, the cube in memory is not the file's";
+    EXPECT_TRUE(c.fileHolds(madeCube, onDisk)) << settingsOf(onDisk);
+    forgetOpenCube();
+  }
+}
+
 // ---- both programs add elements of one kind ----
 
 // What this program adds in its first store beside its addition, in memory, so that one store

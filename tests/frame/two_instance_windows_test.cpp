@@ -915,4 +915,148 @@ TEST_F(TwoInstanceWindows, ADialogsAddShowsItsChangeAfterAStoreThatTookInTheOthe
     }
 }
 
+// A slide added without the Slides window after another program's store (Create Index Set's
+// Subset button adds one so, and a step run outside any handler): the store that spends its
+// identifier takes in the other's change, and the slide is added beside it, as W103's Add adds
+// one; the header stored next holds what the file holds.
+TEST_F(TwoInstanceWindows, ASlideAddedOutsideTheSlidesWindowGoesBesideTheOthersChangeAndTheNextHeaderKeepsBoth) {
+  const std::string made = folder + "/outside.CUBE.made";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/outside.csv", sixtyRecordCubeText(), made));
+  const std::string path = folder + "/outside.CUBE";
+  for (const OtherChange& other : kOtherChanges) {
+    SCOPED_TRACE(other.name);
+    std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::SingleScatterPlot);
+    ASSERT_EQ(gCurrentSV, SV::SingleScatterPlot);
+    ModalDriver::clear();
+    storeInAnotherProcess(path, other.change);
+    const int16_t slides = fileCube(path).Header.SlideCount;
+    try {
+      m022AddSlide(SlideRect{0, 0, 3000, 2000}, "added outside");
+    } catch (const RuntimeError& e) {
+      ADD_FAILURE() << "error " << e.Number << ": " << e.Description;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
+    expectMainMessageOf(other);
+    CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    ASSERT_EQ(onDisk.Header.SlideCount, slides + 1);
+    EXPECT_EQ(Trim(onDisk.Slides(onDisk.Header.SlideCount).Head.Description), "added outside");
+    EXPECT_TRUE(other.keptIn(onDisk)) << "the other's change was lost";
+
+    gCube.Header.SampleChoice = int16_t(gCube.Header.SampleChoice == 2 ? 3 : 2);
+    saveCubeHeader();
+    onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "after the header's store, the cube in memory is not the file's";
+    EXPECT_EQ(onDisk.Header.SlideCount, slides + 1);
+    EXPECT_TRUE(other.keptIn(onDisk));
+    m001Shutdown();
+  }
+}
+
+// The other program, a process of its own that read the cube when this one had stored its first
+// slide: it describes that slide anew once this program has added another, and its store takes
+// this program's slide in, as W103's Enter stores a description on top of a slide added meanwhile.
+class OtherDescribingLater {
+public:
+  OtherDescribingLater() {
+    if (::pipe(go_) != 0) return;
+    child_ = ::fork();
+    if (child_ != 0) {
+      ::close(go_[0]);
+      return;
+    }
+    ::close(go_[1]);
+    char x = 0;
+    if (::read(go_[0], &x, 1) != 1) ::_exit(4);
+    // A program of its own, without this one's windows: its store asks nothing and runs at once.
+    // It shows the slide, as a click on it in its W103 does, and describes it.
+    gStartWholeCubeWrite = &lockedWriteWholeCube;
+    gCubeFollowedFile = nullptr;
+    gAskWriteOverChangedCube = nullptr;
+    gCubeChangeStored = nullptr;
+    try {
+      gCurrentSlide = 1;
+      m022ApplySlide();
+      gSlideBuffer.Head.Description = std::string("described by the other");
+      gSlideBuffer.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
+      m022StoreCurrentSlide();
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(fileCube(openCubeFile().path()).Header.SlideCount == 2 ? 0 : 5);
+  }
+  // Lets the other describe the slide, and waits for its store.
+  void describe() {
+    ASSERT_GT(child_, 0);
+    const char x = 'g';
+    ASSERT_EQ(::write(go_[1], &x, 1), 1);
+    ::close(go_[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child_, &status, 0), child_);
+    child_ = -1;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other failed: " << WEXITSTATUS(status);
+  }
+  ~OtherDescribingLater() {
+    if (child_ <= 0) return;
+    ::close(go_[1]);
+    ::waitpid(child_, nullptr, 0);
+  }
+
+private:
+  int go_[2] = {-1, -1};
+  pid_t child_ = -1;
+};
+
+// A slide the other described anew in a store that took in this program's new slide is the
+// other's change of it: this program's Delete of it, W103 showing the description it read, asks,
+// and No keeps the file's slides and description.
+TEST_F(TwoInstanceWindows, ASlideTheOtherDescribedInAStoreThatTookInThisProgramsSlideIsAskedAboutBeforeItsDelete) {
+  const std::string path = folder + "/described.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/described.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  clickSV(SV::SingleScatterPlot);
+  ModalDriver::script<Form103>(103, [](Form103& w) {
+    w.AddButton->click();
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(fileCube(path).Header.SlideCount, 1);
+  ::usleep(20000);
+  OtherDescribingLater other;
+  ModalDriver::clear();
+  // W103: Add, then a click on the first slide, which shows it and opens W103 again over it; the
+  // other's description meanwhile, and Delete.
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    w.List1->setListIndex(0);
+  });
+  ModalDriver::answerMsgBox(vbNo);
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    ::usleep(20000);
+    other.describe();
+    w.DeleteButton->click();
+    if (w.isLoaded()) w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  int questions = 0;
+  for (const ModalDriver::ShownMessage& m : ModalDriver::messages())
+    if (m.Prompt.find("was changed by another program") != std::string::npos) ++questions;
+  EXPECT_EQ(questions, 1) << mainMessageText();
+  EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+  const CubeRecord onDisk = fileCube(path);
+  EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+  ASSERT_EQ(onDisk.Header.SlideCount, 2);
+  EXPECT_EQ(Trim(onDisk.Slides(1).Head.Description), "described by the other");
+  m001Shutdown();
+}
+
 }  // namespace
+

@@ -15,6 +15,7 @@
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/ui/form014_error_notification.h"
+#include "shell/ui/form051_processing.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/evaluation_memory.h"
@@ -110,6 +111,13 @@ void remakeAfterEvents() {
   runAfterEvents([] {
     if (!gRemakeAfterEvents) return;
     gRemakeAfterEvents = false;
+    // Asked outside any handler (a step a test or the start-up runs), the work comes at the end of
+    // the next event, which may be the load of the Processing window of the step's next store:
+    // the windows, that window among them, are made once its operation has ended.
+    if (LongOperation::running() || processingWindowShowing()) {
+      gRemakeAfterOperation = true;
+      return;
+    }
     // The cube closed meanwhile (a failure reset the program): nothing of it is shown.
     if (gNoCubeOpen == 1 || !gCubeShowingRestart) return;
     showEscapeNotices(false);

@@ -187,11 +187,25 @@ void m001ShowProcessing(int16_t code) {
   m001ShowProcessing(code, row ? row->Seen : false);
 }
 
+namespace {
+int gProcessingWindowsShowing = 0;
+}  // namespace
+
+bool processingWindowShowing() { return gProcessingWindowsShowing > 0; }
+
 void m001ShowProcessing(int16_t code, bool seen) {
   gProcessingOperation = code;
-  Form051& w = form<Form051>();
-  w.setSeen(seen);
-  w.setTop(static_cast<int>(gProcessingWindowTop));
-  w.ShowModal();
+  {
+    // From the window's load on, which may run work that waited for the events (a step run
+    // outside any handler), until its operation has ended.
+    ++gProcessingWindowsShowing;
+    struct Showing {
+      ~Showing() { --gProcessingWindowsShowing; }
+    } showing;
+    Form051& w = form<Form051>();
+    w.setSeen(seen);
+    w.setTop(static_cast<int>(gProcessingWindowTop));
+    w.ShowModal();
+  }
   remakeWindowsAskedDuringOperation();
 }

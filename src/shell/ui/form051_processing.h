@@ -53,3 +53,5 @@ constexpr const char* kProcessingCaption = " Processing . . . . .";
 // ended; gErrorOccurred is then 1 when it failed.
 void m001ShowProcessing(int16_t code);
 void m001ShowProcessing(int16_t code, bool seen);
+// Whether m001ShowProcessing is under way: its window loading, shown, or running its operation.
+bool processingWindowShowing();
