@@ -40,7 +40,7 @@ void showParseStatusCaption(Form003& w) {
   showPathCaption(*w.StatusBar, " File \"", gTextFilePath,
                   sampleHasNoDelimiter() ? std::string("\" not split: no delimiter splits its lines")
                   : sampleIsOneColumnOfDecimalCommas()
-                      ? std::string("\" read as one column: line 1 names one, and \",\" is its numbers' decimal mark")
+                      ? std::string("\" read as one column of decimal commas")
                   : !sampleDelimiterSplitsARecord()
                       ? std::string("\" not split: no ") + delimiterNameOfChoice(gDelimiterChoice) +
                             " delimiter in its lines, each read as one field"
