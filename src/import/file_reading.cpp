@@ -1635,6 +1635,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.unquotedMarks =
         e.quotedAny > 0 ? kMarksOfReading[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] : c.marks;
     // Marks other than the plain point are said, and so are marks the file decided.
+    c.indianGroups = false;
     if (c.marks != NumberMarks{} || c.marksByFile) {
       // The first text whose mark the marks read otherwise than the plain point: a comma where
       // "," is a mark, else a point.
@@ -1742,10 +1743,9 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
       c.unreadDates = UnreadDateText{e.firstUnreadDate.text, e.firstUnreadDate.line};
   }
   // One column of decimal commas under one name: its note of marks says why "," splits nothing.
-  if (reading.oneColumnOfDecimalCommas && reading.columns.size() == 1) {
-    ColumnReading& c = reading.columns.front();
-    c.oneNamedColumn = c.marks.decimal == ',' && !c.marksText.empty();
-  }
+  for (ColumnReading& c : reading.columns)
+    c.oneNamedColumn = reading.oneColumnOfDecimalCommas && reading.columns.size() == 1 && c.marks.decimal == ',' &&
+                       !c.marksText.empty();
 }
 }  // namespace
 
