@@ -1876,15 +1876,26 @@ const LayoutCase kMarksCases[] = {
      R"x( "Level" read as text, not numbers)x"},
     // One column of decimal commas under one name, as fwrite(dec = ","), readr's write_csv2 (its
     // name bare) and write.csv2 (its name quoted, its NA bare) write a single column: no ";" to
-    // split, each "," a decimal mark, said with the column's marks.
+    // split, each "," a decimal mark, said with the column's marks. fwrite's NA, an empty line, is
+    // a record whose value is missing, said.
     {"OneColumnOfDecimalCommasByFwrite",
      {"weight", "7,4", "9,20212765957447", "12", "", "-0,5"},
      false,
      {"weight"},
      {"weight"},
      {"dimension weight: 7.4 9.20212765957447 12 -0.5", "measure weight: -0.5..12"},
-     {R"x(Column 1 ("weight") writes its numbers with "," as the decimal mark: "7,4" read as 7.4; line 1 names one column and no line holds a delimiter, so each "," is a decimal mark, not a field's end)x"},
-     R"x( "7,4" read as 7.4)x"},
+     {R"x(Column 1 ("weight") writes its numbers with "," as the decimal mark: "7,4" read as 7.4; line 1 names one column and no line holds a delimiter, so each "," is a decimal mark, not a field's end)x",
+      "1 line has no value in any field (first: line 5): each is a record whose every value is missing"},
+     R"x( "7,4" read as 7.4; 1 record without values)x"},
+    // An empty line of a file of two columns or more is no record.
+    {"EmptyLineOfTwoColumnsNoRecord",
+     {"a;b", "1;2,5", "", "3;4,5"},
+     false,
+     {"a"},
+     {"a", "b"},
+     {"dimension a: 1 3", "measure a: 1..3", "measure b: 2.5..4.5"},
+     {R"x(Column 2 ("b") writes its numbers with "," as the decimal mark: "2,5" read as 2.5)x"},
+     R"x( "2,5" read as 2.5)x"},
     {"OneColumnOfDecimalCommasByWriteCsv2",
      {R"x("weight")x", "7,4", "NA", "9,25"},
      true,

@@ -549,13 +549,11 @@ const TableWriter kTableWriters[] = {
     {.name = "PostgresCopy", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = false,
      .quoteTexts = false, .rowNames = 0, .missing = "\\N", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
      .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
-    // A frame of one column written with decimal commas: data.table's fwrite(sep = ";", dec = ",",
-    // na = "NA"); readr's write_csv2, its name bare; write.csv2(row.names = FALSE), its name
-    // quoted. No ";" splits their lines, whose one comma is a number's. (A missing value written
-    // as nothing would make an empty line, which is no record of any file: their missing values
-    // are NA.)
+    // A frame of one column written with decimal commas: data.table's fwrite(sep = ";", dec = ","),
+    // a missing value an empty line; readr's write_csv2, its name bare; write.csv2(row.names =
+    // FALSE), its name quoted. No ";" splits their lines, whose one comma is a number's.
     {.name = "DataTableFwriteDecimalCommaOneColumn", .delimiter = ';', .decimal = ',', .grouping = "",
-     .fixedPlaces = false, .shortest = true, .quoteTexts = false, .rowNames = 0, .missing = "NA", .dayFirst = true,
+     .fixedPlaces = false, .shortest = true, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = true,
      .dateSeparator = '/', .stataDates = false, .removeQuotes = false, .infinity = "Inf", .lineEnd = "\n",
      .oneColumn = true},
     {.name = "ReadrWriteCsv2OneColumn", .delimiter = ';', .decimal = ',', .grouping = "", .fixedPlaces = false,
@@ -612,11 +610,7 @@ GeneratedTable tableOfWriter(const TableWriter& writer, ColumnKind kind, uint64_
     // The kind's column alone.
     t.names = {t.names[1]};
     t.kinds = {t.kinds[1]};
-    for (std::vector<TableCell>& row : t.rows) {
-      row = {row[1]};
-      // NA's kin written as nothing would be an empty line: the writer's NA instead.
-      if (row[0].meaning == CellMeaning::Missing && row[0].text.empty()) row[0].text = writer.missing;
-    }
+    for (std::vector<TableCell>& row : t.rows) row = {row[1]};
     return t;
   }
   if (!writer.withoutKey) return t;
