@@ -780,9 +780,11 @@ void noteBackslashEnds(const LinePlan& plan, ImportReadNotes& notes, std::string
 }
 
 // A data line (file line `number`) converted as the next record of `c`: an empty line is no
-// record; the rest is split, its dates normalised and its fields converted.
+// record, but in a file of one column, where it is the line of a value written as nothing (as
+// data.table's fwrite writes NA), a record whose value is missing, as ";;" is of three columns;
+// the rest is split, its dates normalised and its fields converted.
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
-  if (raw.empty()) return;
+  if (raw.empty() && plan.variables != 1) return;
   ImportReadNotes& notes = *c.notes;
   // Most lines are plain bytes, split where they lie; another is copied, cleaned and decoded.
   bool tabs = false;
@@ -1170,13 +1172,13 @@ bool processBatch(BuildWork& w) {
     refuseAsNoText(*batch.notText);
     return false;
   }
-  // Every line that is not empty is a record: each block's records have their place before
-  // the parts begin.
+  // Every line that is not empty is a record, and an empty one too in a file of one column
+  // (convertLine): each block's records have their place before the parts begin.
   std::vector<size_t> first(batch.blocks);
   size_t records = size_t(w.all.records);
   for (size_t k = 0; k < batch.blocks; ++k) {
     first[k] = records;
-    records += w.blocks[k].nonEmptyLines;
+    records += w.plan.variables == 1 ? w.blocks[k].lines.size() : w.blocks[k].nonEmptyLines;
   }
   w.valueNumbers.makeRoomFor(records);
   w.measureValues.makeRoomFor(records);

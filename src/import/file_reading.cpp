@@ -61,43 +61,65 @@ size_t groupingBlankAt(std::string_view t, size_t i) {
 }
 
 // The grammar of a number with an optional grouping mark: a sign, digits (grouped: a first group
-// of one to three, then groups of exactly three after each mark), a decimal part, an exponent.
-bool matchesMarkedNumber(std::string_view t, NumberMarks marks) {
+// of one to three, then groups of exactly three after each mark; or as India groups them, a first
+// group of one or two, then groups of two, the last group of three: "1,39,60,000"), a decimal
+// part, an exponent. 0 where it is none, 2 where only India's grouping reads it, 1 otherwise.
+int markedNumberForm(std::string_view t, NumberMarks marks) {
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   const size_t start = i;
   size_t digits = 0;
   size_t group = 0;
-  bool grouped = false;
+  size_t marksSeen = 0;
+  bool threes = true;  // every group after the first so far of three
+  bool twos = true;    // every group after the first so far of two
+  size_t firstGroup = 0;
   while (i < t.size()) {
     if (readingDigit(t[i])) {
       ++i, ++digits, ++group;
     } else if (const size_t mark = marks.grouping != 0 ? groupingMarkAt(t, i, marks.grouping) : 0; mark != 0) {
       // The group before the mark: one to three digits first, not beginning with a zero (no
-      // writer groups "0,500"), exactly three after a mark.
-      if (grouped ? group != 3 : (group < 1 || group > 3 || t[start] == '0')) return false;
-      grouped = true;
+      // writer groups "0,500"); after a mark three, or two where India's grouping goes on.
+      if (marksSeen == 0) {
+        if (group < 1 || group > 3 || t[start] == '0') return 0;
+        firstGroup = group;
+      } else {
+        threes = threes && group == 3;
+        twos = twos && group == 2;
+        if (!threes && !twos) return 0;
+      }
+      ++marksSeen;
       group = 0;
       i += mark;
     } else {
       break;
     }
   }
-  if (grouped && group != 3) return false;
+  int form = 1;
+  if (marksSeen > 0) {
+    if (group != 3) return 0;
+    if (!threes) {
+      // Groups of two between the first and the last: India's, a blank never groups so.
+      if (marks.grouping == kBlankGrouping || firstGroup > 2) return 0;
+      form = 2;
+    }
+  }
   if (i < t.size() && t[i] == marks.decimal) {
     ++i;
     while (i < t.size() && readingDigit(t[i])) ++i, ++digits;
   }
-  if (digits == 0) return false;
+  if (digits == 0) return 0;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     size_t exponentDigits = 0;
     while (i < t.size() && readingDigit(t[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return false;
+    if (exponentDigits == 0) return 0;
   }
-  return i == t.size();
+  return i == t.size() ? form : 0;
 }
+
+bool matchesMarkedNumber(std::string_view t, NumberMarks marks) { return markedNumberForm(t, marks) != 0; }
 
 // A text whose one mark could be either: a sign, one to three digits (not a lone 0, which no
 // writer groups), one "," or ".", exactly three digits, nothing else ("1,000", "12.345").
@@ -167,6 +189,7 @@ struct ColumnEvidence {
   FirstText firstPoint;  // the first number with a "." (a grouping or a decimal point)
   FirstText firstComma;
   FirstText firstBlanks;  // the first number grouped by blanks
+  FirstText firstIndian;  // the first number grouped as India groups ("1,39,60,000")
   // Texts read as numbers in one way at least, and per way the first such text it does not read:
   // a number written with other marks than its column's (a stray "1.5" among decimal commas).
   int32_t anyNumbers = 0;
@@ -252,6 +275,7 @@ struct NumberShape {
   bool comma = false;
   bool either = false;
   bool blanks = false;  // grouped by blanks
+  bool indian = false;  // grouped as India groups, twos before the last three ("1,39,60,000")
 };
 
 // A text with a blank among its digits: a number grouped by blanks beside a decimal comma, or
@@ -300,7 +324,10 @@ NumberShape numberShape(std::string_view t) {
     return shape;
   }
   for (int k = 0; k < 4; ++k)
-    if (matchesMarkedNumber(t, kMarksOfReading[k])) shape.reads |= uint8_t(1 << k);
+    if (const int form = markedNumberForm(t, kMarksOfReading[k]); form != 0) {
+      shape.reads |= uint8_t(1 << k);
+      shape.indian = shape.indian || form == 2;
+    }
   // Without a blank, the grouping by blanks reads what the plain decimal comma reads.
   if (shape.reads & kReadsComma) shape.reads |= kReadsCommaBlanks;
   if (shape.reads == 0) return shape;
@@ -350,6 +377,7 @@ void noteNumber(ColumnEvidence& e, std::string_view t, const NumberShape& shape,
   }
   if (shape.point) e.firstPoint.note(t, line);
   if (shape.comma) e.firstComma.note(t, line);
+  if (shape.indian) [[unlikely]] e.firstIndian.note(t, line);
 }
 
 // A date read in either order counts as read, and as a text that looks like a date: every form
@@ -862,6 +890,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.blankTexts += later.blankTexts;
   to.blankWholes += later.blankWholes;
   to.firstBlanks.addLater(later.firstBlanks);
+  to.firstIndian.addLater(later.firstIndian);
   to.monthFirstOnly += later.monthFirstOnly;
   to.dayFirstOnly += later.dayFirstOnly;
   to.monthFirst.addLater(later.monthFirst);
@@ -1113,7 +1142,46 @@ bool oneNameOverRowNamesByTab(const std::vector<std::string_view>& lines) {
   }
   return pairs >= 2;
 }
+
+// Whether the lines are one column of numbers written with a decimal comma under a header of one
+// name: every comma of the lines outside quotes a number's decimal mark ("weight" over 7,4 and
+// 9,20212765957447), as data.table's fwrite(dec = ","), readr's write_csv2, write.csv2 and a
+// spreadsheet in a decimal-comma setting write a single column, which holds no ";" to split.
+// Lines without a comma (a whole number, NA, an empty field) tell nothing either way. R's row
+// names 1, 2, 3, ... before a whole number on every line are a column of their own, no decimals.
+bool oneNameOverDecimalCommas(const std::vector<std::string_view>& lines) {
+  if (lines.empty() || trimBlanks(lines.front()).empty() || fieldsOutsideQuotes(lines.front(), ',') != 1) return false;
+  int32_t records = 0;
+  int32_t withComma = 0;
+  bool countsUp = true;  // the digits before every line's comma are its record's number
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view t = trimBlanks(lines[i]);
+    if (t.empty()) continue;
+    ++records;
+    const size_t fields = fieldsOutsideQuotes(t, ',');
+    if (fields == 1) {
+      countsUp = false;
+      continue;
+    }
+    if (fields != 2 || !isNumberWithMarks(t, {',', 0})) return false;
+    ++withComma;
+    const std::string_view whole = t.substr(0, t.find(','));
+    countsUp = countsUp && whole == std::to_string(records);
+  }
+  return withComma > 0 && !(countsUp && records >= 2);
+}
 }  // namespace
+
+bool linesAreOneColumnOfDecimalCommas(const std::vector<std::string>& lines) {
+  return oneNameOverDecimalCommas(std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
+bool sampleIsOneColumnOfDecimalCommas() {
+  if (gSampleNamedDelimiter >= 0 || (gDelimiterChoice != 1 && gDelimiterChoice != 2)) return false;
+  std::vector<std::string_view> lines;
+  for (int16_t i = sampleCommentLines(); i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
+  return oneNameOverDecimalCommas(lines);
+}
 
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   DelimiterGuess guess;
@@ -1156,6 +1224,9 @@ DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   // R's write.table(sep = "\t") of one column with its row names (a named vector, a gene list),
   // which the row names' reading takes apart as R's read.delim does.
   if (best < 0 && headerSplitter < 0 && oneNameOverRowNamesByTab(views)) best = 2;
+  // A header of one name over lines whose one comma is a number's decimal mark: one column of
+  // decimal commas, split as a ";" file, which no line splits, so that its commas stay marks.
+  if (best < 0 && headerSplitter < 0 && oneNameOverDecimalCommas(views)) best = 1;
   guess.choice = best >= 0 ? best : headerSplitter >= 0 ? headerSplitter : 0;
   guess.present = std::move(present);
   return guess;
@@ -1514,6 +1585,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   };
   for (const int16_t present : guessDelimiterOfLines(sampleLines).present)
     if (present != delimiterChoice && splitsADataLine(delimiterOfChoice(present))) reading.otherDelimiters.push_back(present);
+  reading.oneColumnOfDecimalCommas = reading.namedDelimiter < 0 && (delimiterChoice == 1 || delimiterChoice == 2) &&
+                                     linesAreOneColumnOfDecimalCommas(sampleLines);
   notePlainLabelsOfSample(evidence, sampleLines,
                           {delimiter, removeQuotes, reading.backslashQuotes.escape(), {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;
@@ -1562,6 +1635,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.unquotedMarks =
         e.quotedAny > 0 ? kMarksOfReading[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] : c.marks;
     // Marks other than the plain point are said, and so are marks the file decided.
+    c.indianGroups = false;
     if (c.marks != NumberMarks{} || c.marksByFile) {
       // The first text whose mark the marks read otherwise than the plain point: a comma where
       // "," is a mark, else a point.
@@ -1569,8 +1643,12 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
       const FirstText& first = way == kBlankWay && e.firstBlanks.line != 0 ? e.firstBlanks
                                : point ? (e.firstPoint.line != 0 ? e.firstPoint : e.firstComma)
                                        : (e.firstComma.line != 0 ? e.firstComma : e.firstPoint);
-      c.marksText = first.text;
-      c.marksLine = first.line;
+      // India's grouping is said with its first number so grouped: one of a single group
+      // ("2,500") reads as every grouping does.
+      c.indianGroups = c.marks.grouping != 0 && c.marks.grouping != kBlankGrouping && e.firstIndian.line != 0 &&
+                       isNumberWithMarks(e.firstIndian.text, c.marks);
+      c.marksText = c.indianGroups ? e.firstIndian.text : first.text;
+      c.marksLine = c.indianGroups ? e.firstIndian.line : first.line;
       if (const std::optional<double> value = parseNumberWithMarks(c.marksText, c.marks))
         c.marksValue = numberLabelText(*value);
     }
@@ -1664,6 +1742,10 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)
       c.unreadDates = UnreadDateText{e.firstUnreadDate.text, e.firstUnreadDate.line};
   }
+  // One column of decimal commas under one name: its note of marks says why "," splits nothing.
+  for (ColumnReading& c : reading.columns)
+    c.oneNamedColumn = reading.oneColumnOfDecimalCommas && reading.columns.size() == 1 && c.marks.decimal == ',' &&
+                       !c.marksText.empty();
 }
 }  // namespace
 

@@ -39,19 +39,31 @@ struct DelimiterGuess {
 // double quotes never counts. Without any such candidate the first in that order that splits the
 // header is taken, else Comma. The header and the data lines are records at each candidate
 // (joinRecords): a quoted text over lines, line 1's included, counts as one field. Each candidate
-// reads quotes as the lines show them split at it (backslashQuotesOfLines).
+// reads quotes as the lines show them split at it (backslashQuotesOfLines). A header that no mark
+// splits over one column of decimal commas takes Semicolon (linesAreOneColumnOfDecimalCommas).
 DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines);
 // The fields a line splits into at `delimiter` counted outside double quotes, wherever they open:
 // a "|" inside "Pr(>|t|)" is inside quotes whichever delimiter the line is cut at. Where the file
 // writes a quote inside quotes as \" (`escape`), that one closes none: R's "said \"red, blue\""
 // holds its comma.
 size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape escape = QuoteEscape::Doubled);
+// Whether lines (the header first) are one column of numbers written with a decimal comma: a
+// header of one name, whose lines hold no comma outside quotes but one that is a number's decimal
+// mark ("weight" over 7,4 and 9,20212765957447), one line at least, and not R's row names 1, 2,
+// 3, ... before a whole number on every line. guessDelimiterOfLines takes ";" for them, a mark
+// they do not hold, so that every comma stays in its number.
+bool linesAreOneColumnOfDecimalCommas(const std::vector<std::string>& lines);
+// The same judgement of the sample's lines, where they are split at ";" or tab and no line
+// "sep=;" names the delimiter: what W3 says of them.
+bool sampleIsOneColumnOfDecimalCommas();
 
 // ---- How a column writes its numbers --------------------------------------------------------
 
 // The marks a column's numbers are read with: the decimal mark, and the mark between groups of
 // three digits (0: none). A grouped number has a first group of one to three digits, then groups
-// of exactly three: "1,234,567", "1,234.50", "1.234,5". A grouping ' ' stands for any blank a
+// of exactly three: "1,234,567", "1,234.50", "1.234,5"; or, as India groups them by "," or ".",
+// a first group of one or two, then groups of two, the last of three: "1,39,60,000",
+// "-1,23,45,678.9". A grouping ' ' stands for any blank a
 // writer groups with beside a decimal comma, as French saves write "-32 204,65": a space, a
 // no-break space, a narrow no-break or a thin space (in memory as UTF-8, or as the code a line
 // keeps for a character Windows-1252 lacks, "<U+202F>").
@@ -89,6 +101,12 @@ struct ColumnReading {
   // "," as the decimal mark as with "." ("1,000", "1.500" beside "990"). Said then even where
   // the marks are the plain point ("1.500" read as 1.5).
   bool marksByFile = false;
+  // The file's one column, named by line 1 alone, whose numbers' "," are their decimal marks
+  // (FileReading::oneColumnOfDecimalCommas): its note of marks says so.
+  bool oneNamedColumn = false;
+  // Its numbers grouped as India groups them, twos before the last three ("1,39,60,000"), the
+  // first of them being marksText.
+  bool indianGroups = false;
   // The marks its numbers in double quotes read with once Remove Quotes drops the quotes: the
   // way that would read most of its numbers, quoted and not ("26,5" among bare whole numbers
   // reads with ","). Its own marks where it writes no number in quotes.
@@ -197,6 +215,9 @@ struct FileReading {
   // grouped by the other mark is written in the file's marks ("1.234,5" where it is ",").
   char decimal = '.';
   std::vector<int16_t> otherDelimiters;  // found in the lines, not taken (guessDelimiterOfLines)
+  // A header of one name over lines whose every comma is a number's decimal mark, split at ";" or
+  // tab, which they do not hold (linesAreOneColumnOfDecimalCommas): one column of decimal commas.
+  bool oneColumnOfDecimalCommas = false;
   // The delimiter line 1 names ("sep=;", delimiterNamedByLine), -1 for none; the header is then
   // line 2, and line 1 no line of the file's columns.
   int16_t namedDelimiter = -1;

@@ -50,7 +50,7 @@ enum UnreadNotation : uint16_t {
   kMinusAfterNotation = 64,     // 1234.00-, the sign after the number
   kBlankGroupsNotation = 128,   // 1 234,50: a blank, no-break or narrow no-break space between groups
   kApostropheGroupsNotation = 256,  // 1'234.50
-  kUnevenGroupsNotation = 512,  // 12,34,567.00: groups of two digits, as India writes them
+  kUnevenGroupsNotation = 512,  // 1,234,56,789: groups of two and of three mixed, which no grouping writes
   kFortranExponentNotation = 1024,  // 1.5D+03
   kDecimalCommaNotation = 2048,  // 1,5 where "," is not the column's decimal mark
   kUtcOffsetNotation = 4096,     // a date and time with a UTC offset after the time

@@ -793,13 +793,22 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
 
 std::string numberMarksReason(const ColumnReading& column) {
   const NumberMarks marks = column.marks;
-  std::string text = "writes its numbers " + marksInWords(marks) + ": \"" + column.marksText + "\" read as " + column.marksValue;
+  // India's grouping is named as such: groups of two read here as groups of three do elsewhere.
+  const std::string words =
+      column.indianGroups ? std::string("with \"") + marks.grouping +
+                                "\" between groups of digits as India groups them, in twos before the last three" +
+                                (marks.decimal == '.' ? "" : std::string(" and \"") + marks.decimal + "\" as the decimal mark")
+                          : marksInWords(marks);
+  std::string text = "writes its numbers " + words + ": \"" + column.marksText + "\" read as " + column.marksValue;
   if (column.marksByFile) {
     const char mark = marks.grouping != 0 ? marks.grouping : marks.decimal;
     text += std::string(", its \"") + mark + "\" followed by three digits being either mark, read " +
             (marks.grouping == mark ? "as the file groups" : "as the file's decimal mark") +
             " (the file's other columns and its delimiter decide)";
   }
+  if (column.oneNamedColumn)
+    text += "; line 1 names one column and no line holds a delimiter, so each \",\" is a decimal mark, not a "
+            "field's end";
   return text;
 }
 

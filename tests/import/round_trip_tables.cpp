@@ -549,6 +549,27 @@ const TableWriter kTableWriters[] = {
     {.name = "PostgresCopy", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = false,
      .quoteTexts = false, .rowNames = 0, .missing = "\\N", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
      .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
+    // A frame of one column written with decimal commas: data.table's fwrite(sep = ";", dec = ","),
+    // a missing value an empty line; readr's write_csv2, its name bare; write.csv2(row.names =
+    // FALSE), its name quoted. No ";" splits their lines, whose one comma is a number's.
+    {.name = "DataTableFwriteDecimalCommaOneColumn", .delimiter = ';', .decimal = ',', .grouping = "",
+     .fixedPlaces = false, .shortest = true, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = true,
+     .dateSeparator = '/', .stataDates = false, .removeQuotes = false, .infinity = "Inf", .lineEnd = "\n",
+     .oneColumn = true},
+    {.name = "ReadrWriteCsv2OneColumn", .delimiter = ';', .decimal = ',', .grouping = "", .fixedPlaces = false,
+     .shortest = true, .quoteTexts = false, .rowNames = 0, .missing = "NA", .dayFirst = true, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "Inf", .lineEnd = "\n", .oneColumn = true},
+    {.name = "RWriteCsv2OneColumn", .delimiter = ';', .decimal = ',', .grouping = "", .fixedPlaces = false,
+     .shortest = true, .quoteTexts = true, .rowNames = 0, .missing = "NA", .dayFirst = true, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = true, .infinity = "Inf", .lineEnd = "\n", .oneColumn = true},
+    // LibreOffice Calc in English (India): its numbers grouped as India groups them, in quotes
+    // where "," splits the fields (read with Remove Quotes ticked), bare in its tab save.
+    {.name = "CalcIndiaCsv", .delimiter = ',', .decimal = '.', .grouping = "indian", .fixedPlaces = true,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = true, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = true, .numbersOnly = true},
+    {.name = "CalcIndiaTab", .delimiter = '\t', .decimal = '.', .grouping = "indian", .fixedPlaces = true,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = true, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .numbersOnly = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -561,6 +582,10 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||
            (kind == ColumnKind::Logicals && std::string_view(writer.missing) == "NA");
+  if (writer.oneColumn)
+    return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::Negatives ||
+           kind == ColumnKind::NaKin || kind == ColumnKind::StrayMark || kind == ColumnKind::Infinities ||
+           kind == ColumnKind::FewHalves || kind == ColumnKind::MissingFirstRow;
   if (!writer.numbersOnly) return true;
   switch (kind) {
     case ColumnKind::Whole:
@@ -581,6 +606,13 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
 
 GeneratedTable tableOfWriter(const TableWriter& writer, ColumnKind kind, uint64_t seed, bool companionDecimals) {
   GeneratedTable t = generateTable(kind, seed, companionDecimals);
+  if (writer.oneColumn) {
+    // The kind's column alone.
+    t.names = {t.names[1]};
+    t.kinds = {t.kinds[1]};
+    for (std::vector<TableCell>& row : t.rows) row = {row[1]};
+    return t;
+  }
   if (!writer.withoutKey) return t;
   t.names.erase(t.names.begin());
   t.kinds.erase(t.kinds.begin());
@@ -642,14 +674,16 @@ std::string rText(double v) {
   return sci.size() < fixed.size() ? sci : fixed;
 }
 
-std::string grouped(const std::string& plain, const std::string& mark) {
+// India groups the last three digits, then twos before them: 1,39,60,000.
+std::string grouped(const std::string& plain, const std::string& mark, bool indian = false) {
   const bool negative = !plain.empty() && plain[0] == '-';
   const std::string body = negative ? plain.substr(1) : plain;
   const size_t point = body.find('.');
   const std::string whole = body.substr(0, point);
   std::string out;
   for (size_t i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0) out += mark;
+    const size_t after = whole.size() - i;  // digits from here to the point
+    if (i > 0 && (indian ? after == 3 || (after > 3 && (after - 3) % 2 == 0) : after % 3 == 0)) out += mark;
     out += whole[i];
   }
   if (point != std::string::npos) out += body.substr(point);
@@ -709,8 +743,10 @@ std::string fileBytesOfLine(const TableWriter& writer, const std::string& line) 
 WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool header, uint64_t seed) {
   SeededNumbers rnd{seed ^ 0xA5A5A5A5ull};
   const char* const frenchBlanks[] = {" ", "\u00A0", "\u202F"};
-  const std::string groupMark =
-      std::string(w.grouping) == "french" ? std::string(frenchBlanks[rnd.below(3)]) : std::string(w.grouping);
+  const bool indian = std::string(w.grouping) == "indian";
+  const std::string groupMark = std::string(w.grouping) == "french" ? std::string(frenchBlanks[rnd.below(3)])
+                                : indian                            ? std::string(",")
+                                                                    : std::string(w.grouping);
   const std::string delimiter(1, w.delimiter);
   WrittenTable out;
   const auto join = [&](const std::vector<std::string>& fields) {
@@ -792,7 +828,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           const bool otherMark = cell.stray && cell.accounts == 0;
           const bool group = !groupMark.empty() && table.kinds[c] != ColumnKind::LongIds &&
                              table.kinds[c] != ColumnKind::ZeroLedCodes && !otherMark;
-          if (group && plain.find('e') == std::string::npos) plain = grouped(plain, "\x01");
+          if (group && plain.find('e') == std::string::npos) plain = grouped(plain, "\x01", indian);
           if (cell.accounts != 0 && plain.front() == '-')
             plain = cell.accounts == 1 ? "(" + plain.substr(1) + ")" : plain.substr(1) + "-";
           const char decimal = otherMark ? (w.decimal == ',' ? '.' : ',') : w.decimal;

@@ -5,7 +5,8 @@
 // comma in quotes), R's write.csv, write.csv2 and write.table, pandas quoting texts or every
 // field (a missing value as ""), and Stata, R's write.table split by "," with its quotes escaped by a
 // backslash, a spreadsheet's save whose lines end with CR alone, readr's write_csv and write_tsv,
-// R's write.table(quote=FALSE), and a database's text exports (mariadb -B, PostgreSQL's COPY),
+// R's write.table(quote=FALSE), and a database's text exports (mariadb -B, PostgreSQL's COPY), a
+// frame of one column by R's writers of decimal commas, a spreadsheet's save grouped as India groups,
 // each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
 // have read from every field, and the import fuzzer can be seeded with files as they are found. A
@@ -145,7 +146,9 @@ struct TableWriter {
   const char* name;
   char delimiter;
   char decimal;             // '.' or ','
-  const char* grouping;     // between groups of three digits; "" none; "french" a blank of the seed's choice
+  // Between groups of three digits; "" none; "french" a blank of the seed's choice; "indian" a
+  // "," between groups of two before the last three, as India groups (1,39,60,000).
+  const char* grouping;
   bool fixedPlaces;         // a spreadsheet's format: every number with its column's places
   bool shortest;            // R: 15 significant digits, the shorter of fixed and exponent form
   bool quoteTexts;          // R quotes every text and date
@@ -198,6 +201,9 @@ struct TableWriter {
   bool missingValuesOnly = false;
   // readr quotes a text that reads as its missing mark ("NA"), so that it stays a text.
   bool quotesTextAsMissing = false;
+  // It writes a frame of one column, the kind's alone, under its one name: a vector of weights, a
+  // tapply of means. Its tables are only those of numbers that need no other column.
+  bool oneColumn = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

@@ -54,6 +54,9 @@ std::vector<RoundTripCase> allCases() {
       // numbered columns what a US CSV writes, the named index what the unnamed one writes.
       const TableWriter& writer = kTableWriters[w];
       if (!header && writer.columnLabels != 0 && (writer.indexName == nullptr || *writer.indexName != 0)) continue;
+      // Without its one name nothing tells a frame of one column of decimal commas from two
+      // columns split at ",".
+      if (!header && writer.oneColumn) continue;
       for (int k = 0; k < kColumnKindCount; ++k)
         if (writerWritesKind(writer, ColumnKind(k))) cases.push_back({w, header, ColumnKind(k)});
     }
@@ -188,9 +191,13 @@ protected:
                                     bool header, bool windowsBuild, std::vector<std::string>& notes) {
     std::vector<std::string> faults;
     const std::string path = writeLines(w, written.lines);
-    const bool ids = (table.kinds[1] == ColumnKind::LongIds || table.kinds[1] == ColumnKind::ZeroLedCodes) && header;
+    // The table's kind: its column 2, or a frame of one column's only one.
+    const ColumnKind kind = table.kinds[std::min<size_t>(1, table.kinds.size() - 1)];
+    const bool ids = (kind == ColumnKind::LongIds || kind == ColumnKind::ZeroLedCodes) && header;
     std::vector<std::string> dimensions;
     if (ids) dimensions.push_back(written.names[1]);
+    // A frame of one column of numbers: that column is the dimension too.
+    if (w.oneColumn) dimensions.push_back(written.names[0]);
     // pandas' frame of two numbered columns holds no text: its index is the dimension.
     if (w.withoutKey) dimensions.push_back("Column 1");
     forgetFileReadings();
@@ -201,7 +208,7 @@ protected:
       const bool namesTheTexts = texts <= gVariableCount &&
                                  (message.find("\"" + gVariableNames(texts) + "\"") != std::string::npos ||
                                   message.find("column " + std::to_string(texts)) != std::string::npos);
-      if (table.kinds[1] == ColumnKind::Texts && namesTheTexts) return faults;
+      if (kind == ColumnKind::Texts && namesTheTexts) return faults;
       // Every column of numbers in quotes and Remove Quotes off: a refusal that sends the user
       // to Remove Quotes (the writer that ticks it shows what it reads).
       const std::vector<std::string> reasons = noMeasuresNoteLines();
@@ -265,6 +272,11 @@ protected:
       faults.push_back("the line of counts above the names is not said as skipped");
     if (header && w.commentMarkBeforeNames && !saysIt("no part of the name"))
       faults.push_back("numpy's \"# \" before the names is not said");
+    // One column of decimal commas: why its commas split nothing is said.
+    const bool anyComma = std::any_of(written.lines.begin() + 1, written.lines.end(),
+                                      [](const std::string& l) { return l.find(',') != std::string::npos; });
+    if (w.oneColumn && anyComma && !saysIt("line 1 names one column"))
+      faults.push_back("one column of decimal commas, and no note says that its commas split nothing");
     // The names are the writer's.
     if (header && (w.commentSplitAsNames || w.countLine > 0 || w.commentMarkBeforeNames))
       for (size_t c = 0; c < written.names.size() && variableOf(c) <= gVariableCount; ++c)
@@ -283,7 +295,7 @@ protected:
       first = 1;
       // Rows counting up as line 1 does are records, whatever is said of it, and so are rows
       // rising as line 1 does, ties among them.
-      if (!yearsSaid || table.kinds[1] == ColumnKind::RisingRows || table.kinds[1] == ColumnKind::QuantileRows)
+      if (!yearsSaid || kind == ColumnKind::RisingRows || kind == ColumnKind::QuantileRows)
         faults.push_back("record lost: line 1 (" + written.lines[0] + ") was read as the names, though no years say why");
     } else if (size_t(records) != rows) {
       faults.push_back(std::to_string(rows) + " records written, " + std::to_string(records) + " read");
@@ -292,17 +304,18 @@ protected:
 
     // Numbers must come back exactly where the file proves its marks and the writer's marks are
     // the import's own.
+    const bool indianGroups = std::string_view(w.grouping) == "indian";
     bool proved = false;
     for (size_t r = 0; r < rows; ++r)
       for (size_t c = 0; c < table.rows[r].size(); ++c)
         if (table.rows[r][c].meaning == CellMeaning::Number &&
-            provesDecimalMark(unquoted(written.fields[r][c]), w.decimal, w.grouping))
+            provesDecimalMark(unquoted(written.fields[r][c]), w.decimal, indianGroups ? "," : w.grouping))
           proved = true;
     const std::string grouping = w.grouping;
     // Blanks between groups are the import's own beside a decimal comma, as French saves write
     // them, where the file is read with its decimal commas (not a comma file whose quotes stay).
     const bool blankGroups = grouping == "french" || grouping == " " || grouping == "\u00A0" || grouping == "\u202F";
-    const bool marksKnown = grouping.empty() || grouping == "." || grouping == "," ||
+    const bool marksKnown = grouping.empty() || grouping == "." || grouping == "," || indianGroups ||
                             (blankGroups && w.decimal == ',' && (w.delimiter != ',' || w.removeQuotes));
 
     // A time of day after a date is said as dropped where it is not midnight, naming the first
@@ -522,7 +535,8 @@ protected:
     gRemoveQuotes = w.removeQuotes ? 1 : 0;
     readVariables(path);
     for (int16_t k = 1; k <= gChoiceCount; ++k)
-      if (((ids && gChoiceVariableNumbers(k) == variableOf(1)) || (w.withoutKey && gChoiceVariableNumbers(k) == 1)) &&
+      if (((ids && gChoiceVariableNumbers(k) == variableOf(1)) ||
+           ((w.withoutKey || w.oneColumn) && gChoiceVariableNumbers(k) == 1)) &&
           gChoiceDimenFlags(k) == 0)
         toggleChoiceDimen(k);
     gBuildResuming = 0;
@@ -682,6 +696,13 @@ const SeedTable kSeedTables[] = {
     {"MariadbBatch", ColumnKind::Decimals, true, 1},
     {"PostgresCopy", ColumnKind::MissingTexts, true, 0},
     {"PostgresCopy", ColumnKind::Decimals, true, 1},
+    // A frame of one column by R's writers of decimal commas, and Calc's saves grouped as India
+    // groups.
+    {"DataTableFwriteDecimalCommaOneColumn", ColumnKind::Negatives, true, 0},
+    {"ReadrWriteCsv2OneColumn", ColumnKind::NaKin, true, 1},
+    {"RWriteCsv2OneColumn", ColumnKind::Decimals, true, 0},
+    {"CalcIndiaCsv", ColumnKind::Whole, true, 1},
+    {"CalcIndiaTab", ColumnKind::Negatives, false, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -663,6 +663,67 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
   }
 }
 
+// One column of decimal commas under one name holds no ";" to split: W3 shows it as one column,
+// its status saying why its commas split nothing, and W4's tip at the column says it with the
+// column's marks, as the build does. A line "sep=;" names the delimiter itself, and R's row
+// names before whole numbers stay a column of their own.
+TEST_F(CreateCubeRoad, W3AndW4SayOneColumnOfDecimalCommas) {
+  form<MDIForm1>();
+  m001FillSVList();
+  gShowSampleReadAgain = &m002DisplayForm003List;
+  const std::string oneColumn =
+      R"x(This column writes its numbers with "," as the decimal mark: "7,4" read as 7.4; line 1 names one column and no line holds a delimiter, so each "," is a decimal mark, not a field's end)x";
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> inW3;        // W3's column headers
+    std::vector<std::string> firstField;  // W3's first column
+    std::string status;                   // how W3's status ends, after the path
+    std::string w4Tip;                    // the first line of W4's tip at column 1
+  };
+  const Row rows[] = {
+      {"fwrite's one column, its name bare",
+       "weight\n7,4\n9,20212765957447\n12\n",
+       {"weight"},
+       {"7,4", "9,20212765957447", "12"},
+       R"x(" read as one column of decimal commas)x",
+       oneColumn},
+      {"write.csv2's one column, its name quoted",
+       "\"weight\"\r\n7,4\r\nNA\r\n9,25\r\n",
+       {"\"weight\""},
+       {"7,4", "NA", "9,25"},
+       R"x(" read as one column of decimal commas)x",
+       oneColumn},
+      {"a line sep=; above it",
+       "sep=;\nweight\n7,4\n9,25\n",
+       {"weight"},
+       {"7,4", "9,25"},
+       "\" not split: no Semicolon delimiter in its lines, each read as one field",
+       R"x(This column writes its numbers with "," as the decimal mark: "7,4" read as 7.4)x"},
+      {"R's row names before whole numbers",
+       "x\n1,7\n2,9\n3,12\n",
+       {"Column 1", "x"},
+       {"1", "2", "3"},
+       "\" parsed with the Comma delimiter",
+       ""},
+  };
+  int made = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/one" + std::to_string(++made) + ".txt";
+    std::ofstream(path, std::ios::binary) << row.bytes;
+    chooseInForm001(path);
+    Form003& w3 = form<Form003>();
+    std::vector<std::string> inW3;
+    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    EXPECT_EQ(inW3, row.inW3);
+    EXPECT_EQ(listColumn(*w3.List1, 1), row.firstField);
+    EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + row.status) << "W3";
+    const std::string tip = form<Form004>().MessageBar->ToolTipText();
+    EXPECT_EQ(tip.substr(0, tip.find('\n')), row.w4Tip) << "W4";
+  }
+}
+
 // Lines skipped above the line of names (comments, blank lines among them, a line "sep=;", a line
 // of counts) and a line below them that all the file's lines read as a record: W3's bar says it
 // has no header, as W4 and the build say line 2 is a record, W3 heads its columns "Column 1" on,

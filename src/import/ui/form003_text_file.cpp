@@ -34,10 +34,13 @@ const int kDelimWidths[4] = {975, 1215, 735, 915};
 // A long path is shortened in its middle, so that the file's name and the delimiter stay in view.
 // Lines that no delimiter splits were parsed with none, whichever button is set: the status says
 // so, as the message bar does.
-// A delimiter the lines do not hold splits nothing: the status says the lines were read whole.
+// A delimiter the lines do not hold splits nothing: the status says the lines were read whole, or,
+// for one column of decimal commas, why their commas split nothing.
 void showParseStatusCaption(Form003& w) {
   showPathCaption(*w.StatusBar, " File \"", gTextFilePath,
                   sampleHasNoDelimiter() ? std::string("\" not split: no delimiter splits its lines")
+                  : sampleIsOneColumnOfDecimalCommas()
+                      ? std::string("\" read as one column of decimal commas")
                   : !sampleDelimiterSplitsARecord()
                       ? std::string("\" not split: no ") + delimiterNameOfChoice(gDelimiterChoice) +
                             " delimiter in its lines, each read as one field"
