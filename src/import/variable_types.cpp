@@ -463,9 +463,11 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
       why = noNumberReason(column.firstNotNumberText, column.marks, delimiterAllowsDecimalCommas(reading.delimiterChoice),
                            column.unquotedMarks);
     }
+    // Said as the build says it, the column's number with the line, so that W4 and the tool's
+    // sentence read alike.
     if (column.firstNeitherLine != 0)
-      firstNeither = " (first: line " + vbFormat(column.firstNeitherLine, "#,###,###,##0") + ", \"" +
-                     column.firstNeitherText + "\")";
+      firstNeither = " (first: line " + vbFormat(column.firstNeitherLine, "#,###,###,##0") + ", column " +
+                     vbFormat(variable, "##,##0") + ", \"" + column.firstNeitherText + "\")";
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
   check.parts = numericCheckParts(invalid, neither, missingMark);
@@ -475,8 +477,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                   " no number a cube can hold" + firstInvalid + ": stored as invalid" + why);
   }
   if (neither > 0) {
-    tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " text is" : " texts are") +
-                  " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" + firstNeither + ": stored as invalid");
+    tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " value of " : " values of ") +
+                  textInQuotes(gVariableNames(variable)) + (neither == 1 ? " is" : " are") + " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" + firstNeither + ": stored as invalid");
   }
   if (!missingMark.empty()) {
     tip.push_back(textInQuotes(missingMark) +
@@ -603,7 +605,8 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
                  (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates"),
              "", ""}};
   std::vector<MessagePart> parts;
-  if (invalid > 0) parts.push_back({" " + count(invalid) + " invalid date text fields", "", ""});
+  if (invalid > 0)
+    parts.push_back({" " + count(invalid) + (invalid == 1 ? " invalid date text field" : " invalid date text fields"), "", ""});
   if (neither > 0) parts.push_back({" " + count(neither) + (neither == 1 ? " NA text" : " NA texts"), "", ""});
   if (!parts.empty()) return parts;
   if (reading.order == DateOrder::DayFirst) return {{" Dates read day first (d/m/yyyy)", "", ""}};

@@ -140,7 +140,7 @@ const LayoutCase kLayoutCases[] = {
       R"x(measure "f": 1.5..1.5)x", R"x(measure "pig": 4601..4602)x"},
      {kRowNamesSaid, R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x",
       R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
-     R"x( Row names read as "Column 1"; 1 NA text; "Column 1" read as text, not numbers)x"},
+     R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers)x"},
     {"RowNamesOfRWriteTableQuotesRemoved",
      kRTable,
      true,
@@ -149,7 +149,7 @@ const LayoutCase kLayoutCases[] = {
      {"dimension pig: 4601 4602", "measure Column 1: 1..2", "measure w: 26.5..30", "measure f: 1.5..1.5",
       "measure pig: 4601..4602"},
      {kRowNamesSaid, R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"},
-     R"x( Row names read as "Column 1"; 1 NA text)x"},
+     R"x( Row names read as "Column 1"; 1 NA text in a Numeric field)x"},
     {"RowNamesWithAShortLine",
      {"Rain,Wind", "a,1,2", "b", "c,5,6"},
      false,
@@ -289,7 +289,7 @@ const LayoutCase kLayoutCases[] = {
     {"AFirstRecordWhoseNumberIsNA", {"North,NA", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
      {R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     {"AFirstRecordWhoseNumberIsAQuestionMark", {"North,?", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
      {R"x(Line 1 ("North", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
@@ -394,7 +394,7 @@ const LayoutCase kLayoutCases[] = {
      {"Town", "Rain"},
      {"dimension Town: B A", "measure Rain: 0.5..200.5"},
      {R"x(202 values of "Rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NA"): stored as invalid)x"},
-     " 202 NA texts"},
+     " 202 NA texts in Numeric fields"},
     // R's write.csv2: ";" between fields, "," as the decimal mark.
     {"DecimalCommasOfRsWriteCsv2",
      {R"x("";"Town";"Rain")x", R"x("1";"A";3,26)x", R"x("2";"B";0,5)x", R"x("3";"C";-12)x"},
@@ -413,7 +413,7 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Town: A B", "dimension Rain: 3.26 1.5", "measure Rain: 1.5..3.26", "measure Wind: 2..2"},
      {R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x",
       R"x(1 value of "Wind" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"},
-     R"x( "3,26" read as 3.26; 1 NA text)x"},
+     R"x( "3,26" read as 3.26; 1 NA text in a Numeric field)x"},
     // A point beside a comma is a thousands mark: the column is read with both.
     {"AThousandsPointBesideTheComma",
      {"Town;Price;Qty", "A;1.234,5;1", "B;2,5;2"},
@@ -566,7 +566,7 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Column 1: 1945 1946 1947", "measure Column 1: 1945..1947", "measure Column 2: 12.5..13"},
      {R"x(Line 1 ("1945", "NA") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
       R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     {"ARecordAlone", {"a,1.5,2.5"}, false, {}, {"Column 1", "Column 2", "Column 3"},
      {"dimension Column 1: a", "measure Column 2: 1.5..1.5", "measure Column 3: 2.5..2.5"},
      {R"x(Line 1 ("a", "1.5", "2.5") reads as a record, its fields over the Numeric columns being numbers, and "a" a value of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
@@ -848,7 +848,7 @@ const LayoutCase kDateCases[] = {
      // NA writes a missing date: said as NA's kin, not as a text that is no date.
      {R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as missing)x",
       R"x("when" (column 1): "13/3/2019" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
-     R"x( 1 NA text; "when" read day first)x"},
+     R"x( 1 NA text in a Date field; "when" read day first)x"},
     // A monthly series dated the 1st: every date reads either way, and is read month first.
     {"MonthlyDatesThatReadEitherWay",
      {"date,v", "1/1/1959,1", "1/2/1959,2", "1/3/1959,3"},
@@ -884,7 +884,7 @@ const LayoutCase kDateCases[] = {
      {"dimension when: 20190103 20190101 20190102", "measure when: 0..0.005479452", "measure rain: 1..2"},
      {R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x",
       R"x(1 value of "when" is no date (first: line 1,050, column 1, "soon"): stored as missing; )x" + kFormsRead},
-     R"x( 1 NA text; 1 text no date)x"},
+     R"x( 1 NA text in a Date field; 1 text no date)x"},
     // Day-first dates and one typed month first after the sample: the column is read day first,
     // and the typo is no date, said with its line and text.
     {"DayFirstWithAMonthFirstTypoAfterTheSample",
@@ -1053,7 +1053,7 @@ const LayoutCase kValueCases[] = {
      {R"x(2 values of "Rain" are no number a cube can hold (first: line 3, column 2, "12abc"): stored as invalid)x",
       R"x(3 values of "Rain" are )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(2 values of "Rain" are infinite (first: line 10, column 2, "Inf"): a cube holds no infinity, stored as invalid)x"},
-     R"x( 2 invalid numbers, first "12abc" on line 3; 3 NA texts; 2 infinities)x"},
+     R"x( 2 invalid numbers, first "12abc" on line 3; 3 NA texts in Numeric fields; 2 infinities)x"},
     // Stata's dots in most lines: a measure still.
     {"StataDotsInMostLines",
      {"Town,Rain", "A,.", "B,.", "C,.", "D,2.5"},
@@ -1062,7 +1062,7 @@ const LayoutCase kValueCases[] = {
      {"Town", "Rain"},
      {"dimension Town: A B C D", "measure Rain: 2.5..2.5"},
      {R"x(3 values of "Rain" are )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" R"x( (first: line 2, column 2, "."): stored as invalid)x"},
-     " 3 NA texts"},
+     " 3 NA texts in Numeric fields"},
     {"AColumnOfNAAlone",
      {"Town,Note,Rain", "A,NA,1", "B,,2"},
      false,
@@ -1071,7 +1071,7 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B", "measure Note: 3.4E+38..-3.4E+38", "measure Rain: 1..2"},
      {R"x(Column 2 ("Note") holds no value but NA and its kin (first: line 2, "NA"): read as Numeric)x",
       R"x(1 value of "Note" is )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x"},
-     R"x( No value in the file: "Note"; 1 NA text)x"},
+     R"x( No value in the file: "Note"; 1 NA text in a Numeric field)x"},
     {"RecordsWithoutAValue",
      {"Town;Rain;Wind", "A;1;2", ";;", "B;3;4", " ; ; "},
      false,
@@ -1106,7 +1106,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: Paris Lyon Nice)x", R"x(measure Column 2: 0.5..1.5)x", R"x(measure Column 3: 3..5)x"},
      {R"x(Line 1 ("Paris", "NA", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     // 20 records of results, the first with NaN among its numbers: said with its first fields,
     // and the cube holds all 20.
     {"AFirstRecordWithNaNAmongNumbers",
@@ -1116,7 +1116,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
      {R"x(dimension Column 1: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20)x", R"x(measure Column 1: 1..20)x", R"x(measure Column 2: 2.5..20.5)x", R"x(measure Column 3: 0.0453..0.9)x", R"x(measure Column 4: -20..1.02)x"},
      {R"x(Line 1 ("1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     // A date over a column of dates counts for a record as a number over numbers does.
     {"AFirstRecordOfADateAndNA",
      {R"x(2019-01-02,NA)x", R"x(2019-01-03,5)x", R"x(2019-01-04,6)x"},
@@ -1125,7 +1125,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: 20190102 20190103 20190104)x", R"x(measure Column 1: 0.002739726..0.008219178)x", R"x(measure Column 2: 5..6)x"},
      {R"x(Line 1 ("2019-01-02", "NA") reads as a record, its fields over the Date columns being dates, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     // A ";" save whose numbers write decimal commas: "0,5" over such a column is a number.
     {"AFirstRecordWithADecimalComma",
      {R"x(Lyon;0,5;3)x", R"x(Paris;1,5;4)x", R"x(Nice;2,5;5)x"},
@@ -1142,7 +1142,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
      {R"x(dimension Column 1: Paris Lyon Nice)x", R"x(measure Column 2: 0.5..1.5)x", R"x(measure Column 3: 2..2)x", R"x(measure Column 4: 3..5)x"},
      {R"x(Line 1 ("Paris", "", ".", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(2 values of "Column 3" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 3, "."): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 2 NA texts)x"},
+     R"x( Line 1, a record: no line of names; 2 NA texts in Numeric fields)x"},
     {"AFirstRecordThatRepeatsAValue",
      {R"x(A,1,1,127,0)x", R"x(B,2,0,130,1)x", R"x(C,3,1,125,0)x"},
      false,
@@ -2016,6 +2016,21 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   std::sort(w4Invalid.begin(), w4Invalid.end());
   std::sort(buildInvalid.begin(), buildInvalid.end());
   EXPECT_EQ(w4Invalid, buildInvalid) << "W4's reasons of texts that are no number";
+  // W4 says a Numeric column's NA and its kin in the build's own sentence, the column's number
+  // with the line.
+  std::vector<std::string> w4Na;
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (gVariableTypes(v) != kNumericType) continue;
+    std::istringstream tip(checkSampleNumeric(v).tip);
+    for (std::string line; std::getline(tip, line);)
+      if (line.find(" NA or its kin ") != std::string::npos) w4Na.push_back(line);
+  }
+  std::vector<std::string> buildNa;
+  for (const std::string& line : c.said)
+    if (line.find(" NA or its kin ") != std::string::npos && line.ends_with(": stored as invalid")) buildNa.push_back(line);
+  std::sort(w4Na.begin(), w4Na.end());
+  std::sort(buildNa.begin(), buildNa.end());
+  EXPECT_EQ(w4Na, buildNa) << "W4's NA of number columns";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
@@ -2122,7 +2137,7 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension Comments: Not enough blood for isotopes.", "measure id: 1..3", "measure mass: 3750..3800"},
      {R"x(1 value of "mass" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 4, column 3, "NULL"): stored as invalid)x",
       R"x(2 values of "Comments" are NULL written without quotes, as a database's batch output writes a missing value (first: line 2, column 2, "NULL"): stored as missing, the column writing no NA or \N for its missing texts; a quoted "NULL" stays a value)x"},
-     R"x( 1 NA text; 2 NULLs of "Comments" missing)x"},
+     R"x( 1 NA text in a Numeric field; 2 NULLs of "Comments" missing)x"},
     // A column that writes NA for its missing texts holds the word NULL as a text.
     {"NullKeptBesideNA",
      {"id\tword\tn", "1\tNULL\t1", "2\tNA\t2", "3\tvoid\t3"},
@@ -2142,7 +2157,7 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension name: Anna Bob", "measure id: 1..3", "measure mass: 3.5..4"},
      {R"x(1 value of "mass" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "\N"): stored as invalid)x",
       R"x(1 value of "name" is \N, as PostgreSQL's COPY and MariaDB's exports write a missing value (first: line 3, column 2, "\N"): stored as missing)x"},
-     R"x( 1 NA text; 1 \N of "name" missing)x"},
+     R"x( 1 NA text in a Numeric field; 1 \N of "name" missing)x"},
     // Beside \N, the column's mark for a missing text, NA is a text.
     {"NABesideBackslashNKept",
      {"id\tcode\tv", "1\tNA\t1", "2\t\\N\t2", "3\tLyon\t3"},

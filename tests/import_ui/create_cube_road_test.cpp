@@ -273,7 +273,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   w4.List1->setListIndex(1);
   EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid numeric text fields");
   w4.List1->setListIndex(2);
-  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid date text fields");
+  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid date text field");
 
   // A hand-chosen delimiter survives the refresh that a W4 click makes.
   w3.DelimX(0).setValue(true);
@@ -408,7 +408,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        0,
        {"Column 1", R"x("w")x", R"x("f")x", R"x("pig")x"},
        {R"x("w")x", R"x("f")x", R"x("pig")x"},
-       R"x( Row names read as "Column 1"; 1 NA text; "Column 1" read as text, not numbers)x",
+       R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers)x",
        R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"
        "\n"
        R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"
@@ -1052,7 +1052,7 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
       {"a text that reads only day first among month-first dates",
        {"when,rain", "1/2/2019,1", "20/3/2019,2", "2/28/2019,3"},
        "1\twhen\tDate",
-       " 1 invalid date text fields",
+       " 1 invalid date text field",
        R"x(1 value of "when" is no date (first: line 3, column 1, "20/3/2019"): stored as missing; )x" + formsRead},
       {"every date reads either way, with two-digit years",
        {"when,rain", "1/1/85,1", "2/1/85,2"},
@@ -1246,10 +1246,10 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        late,
        " 1 invalid numeric text fields; 2 NA texts",
        "1 text is no number a cube can hold (first: line 1,050, \"12abc\"): stored as invalid\n"
-       "2 texts are NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, \"NA\"): stored as invalid"},
+       R"x(2 values of "rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as invalid)x"},
       {"a date column's word and NA after the sample",
        lateDates,
-       " 1 invalid date text fields; 1 NA text",
+       " 1 invalid date text field; 1 NA text",
        R"x(1 value of "when" is no date (first: line 1,050, column 1, "soon"): stored as missing; )x" + formsRead +
            "\n" R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x"},
       {"a date typed month first among day-first ones, after the sample",
