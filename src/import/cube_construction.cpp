@@ -479,8 +479,11 @@ void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std:
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) {
     // Why the first is none, where its text tells: quotes, or the marks of another column.
+    const bool dimension = std::any_of(plan.dimensions.begin(), plan.dimensions.end(),
+                                       [&](const ColumnPlan& d) { return d.column == column; });
     it = invalid.insert(invalid.end(), {column, 0, line, 0, std::string(text),
-                                        noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks)});
+                                        noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks),
+                                        dimension});
   }
   // A field read both as a dimension and as a measure is one value: count it once.
   if (it->lastLine == line) return;
@@ -1453,7 +1456,10 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
     lines.push_back(count(v.count, " value", " values") + " of " + variableNameQuoted(v.column) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
-                    vbFormat(v.column, "##,##0") + ", " + textInQuotes(v.first) + "): stored as invalid" + v.reason);
+                    vbFormat(v.column, "##,##0") + ", " + textInQuotes(v.first) + "): stored as invalid" + v.reason +
+                    // A dimension of the column keeps its lettered ids already.
+                    (v.reason.empty() && !v.dimension && isLetteredId(v.first) ? letteredIdsAdvice(variableNameQuoted(v.column))
+                                                                               : std::string()));
   }
   for (std::string& note : valueNoteLines(notes.values, &variableNameQuoted)) lines.push_back(std::move(note));
   for (const ImportReadNotes::DateColumn& d : notes.dates) {

@@ -100,6 +100,7 @@ struct ImportReadNotes {
     int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
     std::string first;     // the first text so, as the field holds it
     std::string reason;    // noNumberReason of the first: "" or "; ..." after the note
+    bool dimension = false;  // the column is a dimension too, which keeps such texts as written
   };
   std::vector<InvalidValues> invalid;  // one per Numeric field read, in the order first met
   // The columns of the cube named by nameVariables; the row names' column is here whether it

@@ -462,6 +462,7 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                      textInQuotes(trimBlanks(column.firstNotNumberText)) + ")";
       why = noNumberReason(column.firstNotNumberText, column.marks, delimiterAllowsDecimalCommas(reading.delimiterChoice),
                            column.unquotedMarks);
+      if (why.empty() && isLetteredId(column.firstNotNumberText)) why = letteredIdsAdvice(textInQuotes(gVariableNames(variable)));
     }
     // Said as the build says it, the column's number with the line, so that W4 and the tool's
     // sentence read alike.
@@ -792,6 +793,26 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
       unread && !unread->date && (unread->notations & kQuotedNotation) == 0)
     return "; it " + unreadNotationWords(*unread);
   return {};
+}
+
+bool isLetteredId(std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t lead = 0;
+  while (lead < t.size() && letter(t[lead])) ++lead;
+  size_t digits = lead;
+  while (digits < t.size() && digit(t[digits])) ++digits;
+  size_t trail = digits;
+  while (trail < t.size() && letter(t[trail])) ++trail;
+  // Letters on one side of the digits only, and few: a word with a number in it is no id.
+  if (trail != t.size() || digits == lead || (lead > 0) == (trail > digits)) return false;
+  return lead <= 3 && trail - digits <= 2;
+}
+
+std::string letteredIdsAdvice(const std::string& quotedName) {
+  return "; where the column holds ids, some written with letters, make it Character in W4 (--dimension " +
+         quotedName + ") to keep each as written";
 }
 
 std::string numberMarksReason(const ColumnReading& column) {

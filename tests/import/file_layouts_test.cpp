@@ -2005,14 +2005,22 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     const size_t at = line.find(": stored as invalid");
     return line.substr(at, line.find('\n', at) - at);
   };
+  // A column the build also makes a dimension keeps its codes there, which W4, before the choice
+  // of dimensions, cannot say.
+  const auto madeDimension = [&](const std::string& name) {
+    return std::find(c.dimensions.begin(), c.dimensions.end(), name) != c.dimensions.end();
+  };
   std::vector<std::string> w4Invalid;
   for (int16_t v = 1; v <= gVariableCount; ++v)
-    if (gVariableTypes(v) == kNumericType)
+    if (gVariableTypes(v) == kNumericType && !madeDimension(gVariableNames(v)))
       if (const std::string tip = checkSampleNumeric(v).tip; tip.find(" no number a cube can hold") != std::string::npos)
         w4Invalid.push_back(reasonOf(tip.substr(tip.find(" no number a cube can hold"))));
   std::vector<std::string> buildInvalid;
   for (const std::string& line : c.said)
-    if (line.find(" no number a cube can hold") != std::string::npos) buildInvalid.push_back(reasonOf(line));
+    if (line.find(" no number a cube can hold") != std::string::npos &&
+        std::none_of(c.dimensions.begin(), c.dimensions.end(),
+                     [&](const std::string& d) { return line.find(" of \"" + d + "\" ") != std::string::npos; }))
+      buildInvalid.push_back(reasonOf(line));
   std::sort(w4Invalid.begin(), w4Invalid.end());
   std::sort(buildInvalid.begin(), buildInvalid.end());
   EXPECT_EQ(w4Invalid, buildInvalid) << "W4's reasons of texts that are no number";
@@ -2058,6 +2066,61 @@ TEST_P(FileLayouts, TheMakeCubeToolReadsThemSoAndSaysSo) {
   EXPECT_EQ(run.said, said);
   EXPECT_EQ(cubeOf(readCubeBack(cube)), c.cube);
 }
+
+// Notes that say what happened to the values: a few ids written with letters among numeric ids,
+// as carData's Blackmore writes "207a" (a Character column or a dimension keeps them); NA and its
+// kin counted by the type of the fields that hold them.
+const LayoutCase kSaidAsItHappenedCases[] = {
+    {"LetteredIdsAmongNumericIds",
+     {"subject,age,exercise,group", "100,8,2.5,patient", "100,10,1.5,patient", "101,8,3,patient",
+      "207a,12,4,control", "207a,14,5,control"},
+     false,
+     {},
+     {"subject", "age", "exercise", "group"},
+     {"dimension group: patient control", "measure subject: 100..101", "measure age: 8..14", "measure exercise: 1.5..5"},
+     {R"x(2 values of "subject" are no number a cube can hold (first: line 5, column 1, "207a"): stored as invalid; where the column holds ids, some written with letters, make it Character in W4 (--dimension "subject") to keep each as written)x"},
+     R"x( 2 invalid numbers, first "207a" on line 5)x"},
+    {"LetteredIdsBeforeTheirDigits",
+     {"id,v", "1,0.5", "2,1.5", "P3,2.5"},
+     false,
+     {"v"},
+     {"id", "v"},
+     {"dimension v: 0.5 1.5 2.5", "measure id: 1..2", "measure v: 0.5..2.5"},
+     {R"x(1 value of "id" is no number a cube can hold (first: line 4, column 1, "P3"): stored as invalid; where the column holds ids, some written with letters, make it Character in W4 (--dimension "id") to keep each as written)x"},
+     R"x( 1 invalid number "P3" on line 4)x"},
+    // The dimension keeps them: nothing to advise.
+    {"LetteredIdsKeptByTheirDimension",
+     {"subject,age,group", "100,8,patient", "101,10,patient", "207a,12,control"},
+     false,
+     {"subject"},
+     {"subject", "age", "group"},
+     {"dimension subject: 100 101 207a", "dimension group: patient control", "measure subject: 100..101",
+      "measure age: 8..12"},
+     {R"x(1 value of "subject" is no number a cube can hold (first: line 4, column 1, "207a"): stored as invalid)x"},
+     R"x( 1 invalid number "207a" on line 4)x"},
+    // A word with a number in it is no id; nor is a number with a unit.
+    {"AWordWithDigitsIsNoLetteredId",
+     {"id,v,group", "1,0.5,a", "2,1.5,a", "Room12b,2.5,b"},
+     false,
+     {},
+     {"id", "v", "group"},
+     {"dimension group: a b", "measure id: 1..2", "measure v: 0.5..2.5"},
+     {R"x(1 value of "id" is no number a cube can hold (first: line 4, column 1, "Room12b"): stored as invalid)x"},
+     R"x( 1 invalid number "Room12b" on line 4)x"},
+    {"NACountedByTheTypeOfItsFields",
+     {"when,rain,town", "2019-01-01,NA,A", "NA,2.5,B", "2019-01-03,NaN,C", "2019-01-04,1.5,D"},
+     false,
+     {},
+     {"when", "rain", "town"},
+     {"dimension when: 20190101 20190103 20190104", "dimension town: A B C D", "measure when: 0..0.008219178",
+      "measure rain: 1.5..2.5"},
+     {R"x(2 values of "rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as missing)x"},
+     " 2 NA texts in Numeric fields; 1 NA text in a Date field"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SaidAsItHappened, FileLayouts, testing::ValuesIn(kSaidAsItHappenedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A text column of NA on its first 1,100 data lines, MALE and FEMALE after them, as readr writes a
 // column whose values begin late.
