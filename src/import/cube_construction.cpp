@@ -1422,6 +1422,16 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
     lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);
   for (const ImportReadNotes::MarkedNumbers& days : notes.daysAsNumbers) lines.push_back(days.reason);
+  if (notes.markdownRuleLine > 0)
+    lines.push_back("Line " + line(notes.markdownRuleLine) + ", \"" + notes.markdownRule +
+                    "\", is the rule a Markdown table writes under its names, as sqlite3's .mode markdown does: read "
+                    "as a record, its dashes as values; delete the line, or save the table with .mode csv");
+  if (notes.singleQuoted.column > 0)
+    lines.push_back("The texts of " + variableNameQuoted(notes.singleQuoted.column) +
+                    " are in single quotes (first: line " + line(notes.singleQuoted.firstLine) + ", column " +
+                    vbFormat(notes.singleQuoted.column, "##,##0") + ", " + textInQuotes(notes.singleQuoted.first) +
+                    "), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double "
+                    "quotes alone; save the table with .mode csv");
   // A file without a line of names has its first record's fields to count by.
   const std::string header =
       (rowNames                                 ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
@@ -1524,6 +1534,8 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   for (const ImportReadNotes::MarkedNumbers& days : notes.daysAsNumbers)
     if (days.column >= 1 && days.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(days.column), " days read as numbers"});
+  if (notes.markdownRuleLine > 0) words(" Line " + count(notes.markdownRuleLine) + ", a Markdown rule, read as a record");
+  if (notes.singleQuoted.column > 0) parts.push_back({" Texts in single quotes: ", textInQuotes(notes.singleQuoted.first), ""});
   // Then the lines, the values and the dates.
   std::vector<std::string> lines;
   if (notes.shortLines > 0) lines.push_back(count(notes.shortLines) + " short");
@@ -1725,6 +1737,37 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.longerLinesFirstField = sampleRepeatedFirstField();
   notes.headerOpenQuoteField = sampleHeaderOpenQuoteField();
   notes.backslashQuotes = reading.path == gTextFilePath ? reading.backslashQuotes : BackslashQuotes{};
+  // What a database shell's other output modes leave in a file the import reads: told from the
+  // sample, which holds the first records below its record of names (names made where the file
+  // has none).
+  constexpr int16_t firstRecord = 2;
+  notes.markdownRuleLine = 0;
+  notes.markdownRule.clear();
+  if (gDelimiter == "|" && !sampleHasMadeNames() && gSampleRecordCount >= 2 && gSampleFieldCounts(2) > 1) {
+    std::string rule;
+    bool dashes = false;
+    bool onlyRule = true;
+    for (int16_t f = 1; f <= gSampleFieldCounts(2) && f <= gVariableCount; ++f) {
+      const std::string& field = gSampleFields(f, 2);
+      dashes = dashes || field.find('-') != std::string::npos;
+      onlyRule = onlyRule && field.find_first_not_of("-:") == std::string::npos;
+      rule += (f == 1 ? "" : "|") + field;
+    }
+    if (dashes && onlyRule) notes.markdownRuleLine = gSampleRecordLines(2), notes.markdownRule = rule;
+  }
+  notes.singleQuoted = {};
+  for (int16_t v = 1; v <= gVariableCount && notes.singleQuoted.column == 0; ++v) {
+    if (gVariableTypes(v) != kCharacterType || !isRead(v)) continue;
+    ValueCount quoted{v, 0, 0, 0, {}};
+    bool all = true;
+    for (int16_t i = firstRecord; i <= gSampleRecordCount && all; ++i) {
+      const std::string& text = i <= gSampleRecordCount && v <= gSampleFieldCounts(i) ? gSampleFields(v, i) : std::string();
+      if (text.empty() || text == "NULL") continue;  // the shell writes a missing value bare
+      all = text.size() >= 2 && text.front() == '\'' && text.back() == '\'';
+      if (all && quoted.count++ == 0) quoted.firstLine = gSampleRecordLines(i), quoted.first = text;
+    }
+    if (all && quoted.count > 0) notes.singleQuoted = quoted;
+  }
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
   }

@@ -113,6 +113,13 @@ struct ImportReadNotes {
   // line is that one name, and its data lines are longer.
   int32_t headerOpenQuoteField = 0;
   FirstLineReading firstLine;  // line 1 judged: a record (no line of names), or names that may be one
+  // The line under the names that is a Markdown table's rule ("|------|-----|", as sqlite3's
+  // .mode markdown writes it), read as a record: its line (0 for none) and its fields joined.
+  int32_t markdownRuleLine = 0;
+  std::string markdownRule;
+  // The first column read as text whose every text is in single quotes ("'A'", as sqlite3's
+  // .mode quote writes them), which keep them: the column (0 for none), its first text and line.
+  ValueCount singleQuoted;
 
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
   // from the lines before it. 0: the reading read the whole file.

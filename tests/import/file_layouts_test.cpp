@@ -2117,6 +2117,31 @@ const LayoutCase kSaidAsItHappenedCases[] = {
      {R"x(2 values of "rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as missing)x"},
      " 2 NA texts in Numeric fields; 1 NA text in a Date field"},
+    // sqlite3's .mode markdown: the rule under the names is read as a record, and named.
+    {"SqliteMarkdownRuleUnderTheNames",
+     {"| town | v   |", "|------|-----|", "| A    | 1.5 |", "| B    | 2.5 |"},
+     false,
+     {},
+     {"Column 1", "town", "v", "Column 4"},
+     {"dimension town: ------ A B", "measure Column 1: 3.4E+38..-3.4E+38", "measure v: 1.5..2.5",
+      "measure Column 4: 3.4E+38..-3.4E+38"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+      R"x(Column 4 has no name in the header line: named "Column 4")x",
+      R"x(Column 1 ("Column 1") has no value in the file: read as Numeric)x",
+      R"x(Column 4 ("Column 4") has no value in the file: read as Numeric)x",
+      R"x(Line 2, "|------|-----|", is the rule a Markdown table writes under its names, as sqlite3's .mode markdown does: read as a record, its dashes as values; delete the line, or save the table with .mode csv)x",
+      R"x(1 value of "v" is no number a cube can hold (first: line 2, column 3, "-----"): stored as invalid)x"},
+     R"x( 2 columns named "Column 1", "Column 4"; No value in the file: "Column 1", "Column 4"; Line 2, a Markdown rule, read as a record; 1 invalid number "-----" on line 2)x"},
+    // sqlite3's .mode quote with .headers on: names and texts in single quotes, kept; NULL bare.
+    {"SqliteQuoteModeSingleQuotes",
+     {"'town','v'", "'A',1.5", "'B',NULL", "'C',3"},
+     false,
+     {},
+     {"'town'", "'v'"},
+     {"dimension 'town': 'A' 'B' 'C'", "measure 'v': 1.5..3"},
+     {R"x(The texts of "'town'" are in single quotes (first: line 2, column 1, "'A'"), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double quotes alone; save the table with .mode csv)x",
+      R"x(1 value of "'v'" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NULL"): stored as invalid)x"},
+     R"x( Texts in single quotes: "'A'"; 1 NA text in a Numeric field)x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SaidAsItHappened, FileLayouts, testing::ValuesIn(kSaidAsItHappenedCases),
@@ -2795,6 +2820,26 @@ const NoMeasuresCase kNoMeasuresAsWrittenCases[] = {
      {R"x(Columns chosen: 3 Character ("species", "place", "mass"); a measure needs a Numeric or Date column)x",
       R"x(The data lines have one field more than the header's 3, and their first field is no row names, since its values repeat ("Adelie" on lines 2 and 3): a text holding the delimiter, written without quotes? save the file with its texts in quotes)x"}},
 };
+
+// A query's result as sqlite3 prints it drawn with rules, .mode table and .mode box: no column.
+const NoMeasuresCase kDrawnTablesCases[] = {
+    {"SqliteTableMode",
+     {"+------+-----+", "| town | v   |", "+------+-----+", "| A    | 1.5 |", "| B    | 2.5 |", "+------+-----+"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits the header line and most lines: line 1, "+------+-----+", is the rule above the names of a table drawn with "+", "-" and "|", as sqlite3's .mode table prints it, so each line was read as one text column; save the table with .mode csv (or .mode tabs), its names on line 1)x"}},
+    {"SqliteBoxMode",
+     {"\u250C\u2500\u2500\u2500\u2500\u2500\u2500\u252C\u2500\u2500\u2500\u2500\u2500\u2510",
+      "\u2502 town \u2502  v  \u2502",
+      "\u251C\u2500\u2500\u2500\u2500\u2500\u2500\u253C\u2500\u2500\u2500\u2500\u2500\u2524",
+      "\u2502 A    \u2502 1.5 \u2502", "\u2514\u2500\u2500\u2500\u2500\u2500\u2500\u2534\u2500\u2500\u2500\u2500\u2500\u2518"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits the header line and most lines: line 1 is the rule above the names of a table drawn with box-drawing lines, as sqlite3's .mode box prints it, so each line was read as one text column; save the table with .mode csv (or .mode tabs), its names on line 1)x"}},
+    // A rule of dashes and "+" below the names is no drawn table's top.
+    {"ADashedTitleIsNoDrawnTable",
+     {"+-+", "A;1", "B;2"},
+     {R"x(Columns chosen: 1 Character ("+-+"); a measure needs a Numeric or Date column)x"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DrawnTables, NoMeasures, testing::ValuesIn(kDrawnTablesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(AsWritten, NoMeasures, testing::ValuesIn(kNoMeasuresAsWrittenCases),
                          [](const auto& info) { return std::string(info.param.name); });
