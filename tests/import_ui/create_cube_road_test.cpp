@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -2036,3 +2037,52 @@ TEST_F(CreateCubeRoad, W3AndW4SpeakOfTheFileSelectedNowWhateverTheMoves) {
     EXPECT_EQ(shown.w4Tip, expected.w4Tip) << "W4";
   }
 }
+
+namespace {
+
+// W1's list follows the folder it shows while Create Cube is open: a text file another program
+// writes into it appears, one it removes or renames goes, and the file chosen stays selected.
+TEST_F(CreateCubeRoad, W1ListsTheFilesWrittenIntoItsFolder) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string chosen = writeLines("chosen.csv", {"town,rain", "A,1"});
+  const std::string old = folder + "/old.csv";
+  const std::string later = folder + "/later.csv";
+  writeLines("old.csv", {"town,rain", "B,2"});
+  chooseInForm001(chosen);
+  Form001& w1 = form<Form001>();
+  w1.Show();
+  const auto listed = [&](const std::string& name) {
+    for (int i = 0; i < w1.List1->ListCount(); ++i)
+      if (w1.List1->CellText(i, 1) == name) return true;
+    return false;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;  // what the other program does in the folder
+    const char* file;
+    bool shown;
+  } rows[] = {
+      {"a text file written", [&] { writeLines("written.csv", {"town,rain", "C,3"}); }, "written.csv", true},
+      {"a text file removed", [&] { std::filesystem::remove(old); }, "old.csv", false},
+      {"a text file renamed: its old name goes", [&] { std::filesystem::rename(folder + "/written.csv", later); },
+       "written.csv", false},
+      {"a text file renamed: its new name comes", [] {}, "later.csv", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.change();
+    // The watch tells of the change through the event loop: served until the list shows it, for
+    // as long as a loaded machine may take.
+    for (int k = 0; k < 1000 && listed(row.file) != row.shown; ++k) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(listed(row.file), row.shown);
+    ASSERT_GE(w1.List1->ListIndex(), 0);
+    EXPECT_EQ(w1.List1->CellText(w1.List1->ListIndex(), 1), "chosen.csv") << "the file chosen stays selected";
+    EXPECT_EQ(gTextFilePath, chosen);
+  }
+}
+
+}  // namespace
