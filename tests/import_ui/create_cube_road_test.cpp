@@ -2086,3 +2086,61 @@ TEST_F(CreateCubeRoad, W1ListsTheFilesWrittenIntoItsFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// W4's note of line 1, read as a record or as names that may be one, stays after a click on a
+// column that has a note of its own: the column's first, then line 1's, in the bar and the tip.
+TEST_F(CreateCubeRoad, W4KeepsTheNoteOfLine1AfterAClickOnAColumn) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string recordSaid =
+      R"x(Line 1 ("m1", "NaN", "0.5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x";
+  const std::string yearsSaid =
+      R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    int row;          // the column clicked, 0-based
+    std::string bar;  // W4's after the click
+    std::string tip;
+  } rows[] = {
+      {"a first record's NaN",
+       {"m1,NaN,0.5", "m2,2.5,0.25", "m3,3.5,0.75"},
+       1,
+       " 1 NA text; Line 1, a record: no line of names",
+       R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"
+       "\n" + recordSaid},
+      {"years heading a wide table, a year's column with a word",
+       {"town,2020,2021", "A,1,2", "B,none,4", "C,5,6"},
+       1,
+       // Too long for the bar: the first note and the count of the others, the whole line atop the tip.
+       " 1 invalid numeric text fields (+1 more)",
+       "1 invalid numeric text fields; Line 1, years, read as names\n"
+       R"x(1 text is no number a cube can hold (first: line 3, "none"): stored as invalid)x"
+       "\n" + yearsSaid},
+      // A column without a note leaves line 1's as it stands.
+      {"a first record's column without a note",
+       {"m1,NaN,0.5", "m2,2.5,0.25", "m3,3.5,0.75"},
+       2,
+       " Line 1, a record: no line of names",
+       recordSaid},
+      {"a header of names says the column's alone",
+       {"town,rain", "A,NA", "B,2"},
+       1,
+       " 1 NA text",
+       R"x(1 value of "rain" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x"},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("kept" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    w4.List1->setListIndex(row.row == 0 ? 1 : 0);
+    w4.List1->setListIndex(row.row);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+  }
+}
+
+}  // namespace

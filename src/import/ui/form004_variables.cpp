@@ -286,9 +286,17 @@ namespace {
 void reportCheck(const SampleValueCheck& check) {
   markForm003Cells(gSelectedVariable, check.lines);
   if (Form004* w = FormRegistry::findType<Form004>(); w && !check.message.empty()) {
+    std::vector<MessagePart> parts =
+        check.parts.empty() ? std::vector<MessagePart>{{check.message, "", ""}} : check.parts;
+    std::string tip = check.tip;
+    // Line 1 read as a record, or as names that may be one, decides every column's name and first
+    // value: its note stays beside the column's, as the window said it on opening.
+    if (const FirstLineReading first = sampleFirstLineReading(); first.kind != FirstLineKind::Names) {
+      parts.push_back({firstLineNoteShort(first), "", ""});
+      tip += (tip.empty() ? "" : "\n") + firstLineNoteLine(first);
+    }
     // Its parts fitted to the bar: a long count or text of the file never pushes the point out.
-    showFittedWarning(*w->MessageBar, check.parts.empty() ? std::vector<MessagePart>{{check.message, "", ""}} : check.parts,
-                      check.tip);
+    showFittedWarning(*w->MessageBar, parts, tip);
   }
 }
 }  // namespace
