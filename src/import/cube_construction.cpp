@@ -1344,6 +1344,26 @@ MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {
   return {" \\\" read as a quote: ", textInQuotes(quotes.field), ""};
 }
 
+namespace {
+// How a line's fields are counted against the columns: " than the header's 3 (first: line ".
+std::string fieldsThanColumns(int16_t variables, bool rowNames, bool firstIsRecord) {
+  return (rowNames        ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
+          : firstIsRecord ? " than the first record's " + vbFormat(variables, "##,##0")
+                          : " than the header's " + vbFormat(variables, "##,##0")) +
+         " (first: line ";
+}
+}  // namespace
+
+std::string longLinesNoteLine(int32_t lines, int32_t first, int16_t variables, bool rowNames, bool firstIsRecord) {
+  return vbFormat(lines, "#,###,###,##0") + (lines == 1 ? " line has" : " lines have") + " more fields" +
+         fieldsThanColumns(variables, rowNames, firstIsRecord) + vbFormat(first, "#,###,###,##0") +
+         "): the extra fields are ignored";
+}
+
+std::string longLinesSummary(int32_t lines) {
+  return " " + vbFormat(lines, "#,###,###,##0") + (lines == 1 ? " long line" : " long lines") + ": extra fields ignored";
+}
+
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
   std::vector<std::string> lines;
   auto count = [](int32_t n, const char* one, const char* many) {
@@ -1433,17 +1453,13 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     "), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double "
                     "quotes alone; save the table with .mode csv");
   // A file without a line of names has its first record's fields to count by.
-  const std::string header =
-      (rowNames                                 ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
-       : firstLineIsRecord(notes.firstLine.kind) ? " than the first record's " + vbFormat(variables, "##,##0")
-                                                 : " than the header's " + vbFormat(variables, "##,##0")) +
-      " (first: line ";
+  const std::string header = fieldsThanColumns(variables, rowNames, firstLineIsRecord(notes.firstLine.kind));
   if (notes.shortLines > 0)
     lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" + header +
                     line(notes.firstShortLine) + "): the missing fields are read as empty");
   if (notes.longLines > 0)
-    lines.push_back(count(notes.longLines, " line has", " lines have") + " more fields" + header +
-                    line(notes.firstLongLine) + "): the extra fields are ignored");
+    lines.push_back(longLinesNoteLine(notes.longLines, notes.firstLongLine, variables, rowNames,
+                                      firstLineIsRecord(notes.firstLine.kind)));
   // Lines one field longer than the header, as R's row names make them, whose first field
   // repeats: a text that holds the delimiter unquoted, as write.csv(quote = FALSE) writes it.
   if (notes.longLines > 0 && notes.longerLinesFirstField.first > 0)

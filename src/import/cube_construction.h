@@ -204,6 +204,12 @@ void forgetImportReadNotes();
 // One sentence per note, without a leading blank, in the order above; none when all was read
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
+// The sentence of `lines` lines with more fields than the `variables` columns (the first being
+// `first`): the header's, the row names' and the header's where `rowNames`, or the first record's
+// where the file has no line of names. W4 says it as the file opens, as the build does.
+std::string longLinesNoteLine(int32_t lines, int32_t first, int16_t variables, bool rowNames, bool firstIsRecord);
+// Its words for a bar: " 2 long lines: extra fields ignored".
+std::string longLinesSummary(int32_t lines);
 // The notes in a few words for W56's message bar (leading blank), "" when there are none; the
 // header's notes lead: a first line read as a record or as years, the row names, the names made, the first three of
 // them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").

@@ -2144,3 +2144,55 @@ TEST_F(CreateCubeRoad, W4KeepsTheNoteOfLine1AfterAClickOnAColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long line after the sample's 1,000 data lines: counted over the whole file.
+std::vector<std::string> aLongLineAfterTheSample() {
+  std::vector<std::string> lines{"town,rain"};
+  for (int k = 0; k < 1200; ++k) lines.push_back("A," + std::to_string(k % 9));
+  lines.push_back("B,5,extra");
+  return lines;
+}
+
+// W4 says the file's lines longer than its columns as it opens, in the build's words, before a
+// column is clicked and after a click on one with nothing to say; W56 says them after the build.
+TEST_F(CreateCubeRoad, W4SaysTheLongLinesAsTheFileOpens) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bar;
+    std::string tip;  // the build's note too
+  } rows[] = {
+      {"texts holding the delimiter written without quotes",
+       {"species,mass,note", "Adelie,3750,big, calm", "Adelie,3800,small, shy", "Gentoo,4500,big, loud"},
+       " 3 long lines: extra fields ignored",
+       "3 lines have more fields than the header's 3 (first: line 2): the extra fields are ignored"},
+      {"one long line after the sample", aLongLineAfterTheSample(), " 1 long line: extra fields ignored",
+       "1 line has more fields than the header's 2 (first: line 1,202): the extra fields are ignored"},
+      // Row names are read only where every data line has the one field more.
+      {"lines of row names beside a longer one",
+       {"w,f", "a,26.5,4601", "b,30,4602", "c,31,4603,9", "d,32,4604"},
+       " 4 long lines: extra fields ignored",
+       "4 lines have more fields than the header's 2 (first: line 2): the extra fields are ignored"},
+      {"no long line", {"town,rain", "A,1", "B"}, "", ""},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("long" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "as it opens";
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip) << "as it opens";
+    w4.List1->setListIndex(1);
+    w4.List1->setListIndex(0);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "after a click on a column with nothing to say";
+    std::string tip;
+    createWithDefaults("Long" + std::to_string(made), [&](Form056& f) { tip = f.MessageBar->ToolTipText(); });
+    if (!row.tip.empty()) EXPECT_NE(tip.find(row.tip), std::string::npos) << "W56: " << tip;
+  }
+}
+
+}  // namespace
