@@ -479,8 +479,11 @@ void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std:
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) {
     // Why the first is none, where its text tells: quotes, or the marks of another column.
+    const bool dimension = std::any_of(plan.dimensions.begin(), plan.dimensions.end(),
+                                       [&](const ColumnPlan& d) { return d.column == column; });
     it = invalid.insert(invalid.end(), {column, 0, line, 0, std::string(text),
-                                        noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks)});
+                                        noNumberReason(text, read.marks, plan.decimalCommas, read.unquotedMarks),
+                                        dimension});
   }
   // A field read both as a dimension and as a measure is one value: count it once.
   if (it->lastLine == line) return;
@@ -1343,6 +1346,26 @@ MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {
   return {" \\\" read as a quote: ", textInQuotes(quotes.field), ""};
 }
 
+namespace {
+// How a line's fields are counted against the columns: " than the header's 3 (first: line ".
+std::string fieldsThanColumns(int16_t variables, bool rowNames, bool firstIsRecord) {
+  return (rowNames        ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
+          : firstIsRecord ? " than the first record's " + vbFormat(variables, "##,##0")
+                          : " than the header's " + vbFormat(variables, "##,##0")) +
+         " (first: line ";
+}
+}  // namespace
+
+std::string longLinesNoteLine(int32_t lines, int32_t first, int16_t variables, bool rowNames, bool firstIsRecord) {
+  return vbFormat(lines, "#,###,###,##0") + (lines == 1 ? " line has" : " lines have") + " more fields" +
+         fieldsThanColumns(variables, rowNames, firstIsRecord) + vbFormat(first, "#,###,###,##0") +
+         "): the extra fields are ignored";
+}
+
+std::string longLinesSummary(int32_t lines) {
+  return " " + vbFormat(lines, "#,###,###,##0") + (lines == 1 ? " long line" : " long lines") + ": extra fields ignored";
+}
+
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
   std::vector<std::string> lines;
   auto count = [](int32_t n, const char* one, const char* many) {
@@ -1421,18 +1444,24 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   for (const ImportReadNotes::MarkedNumbers& marked : notes.numberMarks)
     lines.push_back(columnAndName(marked.column, marked.name) + " " + marked.reason);
   for (const ImportReadNotes::MarkedNumbers& days : notes.daysAsNumbers) lines.push_back(days.reason);
+  if (notes.markdownRuleLine > 0)
+    lines.push_back("Line " + line(notes.markdownRuleLine) + ", \"" + notes.markdownRule +
+                    "\", is the rule a Markdown table writes under its names, as sqlite3's .mode markdown does: read "
+                    "as a record, its dashes as values; delete the line, or save the table with .mode csv");
+  if (notes.singleQuoted.column > 0)
+    lines.push_back("The texts of " + variableNameQuoted(notes.singleQuoted.column) +
+                    " are in single quotes (first: line " + line(notes.singleQuoted.firstLine) + ", column " +
+                    vbFormat(notes.singleQuoted.column, "##,##0") + ", " + textInQuotes(notes.singleQuoted.first) +
+                    "), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double "
+                    "quotes alone; save the table with .mode csv");
   // A file without a line of names has its first record's fields to count by.
-  const std::string header =
-      (rowNames                                 ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
-       : firstLineIsRecord(notes.firstLine.kind) ? " than the first record's " + vbFormat(variables, "##,##0")
-                                                 : " than the header's " + vbFormat(variables, "##,##0")) +
-      " (first: line ";
+  const std::string header = fieldsThanColumns(variables, rowNames, firstLineIsRecord(notes.firstLine.kind));
   if (notes.shortLines > 0)
     lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" + header +
                     line(notes.firstShortLine) + "): the missing fields are read as empty");
   if (notes.longLines > 0)
-    lines.push_back(count(notes.longLines, " line has", " lines have") + " more fields" + header +
-                    line(notes.firstLongLine) + "): the extra fields are ignored");
+    lines.push_back(longLinesNoteLine(notes.longLines, notes.firstLongLine, variables, rowNames,
+                                      firstLineIsRecord(notes.firstLine.kind)));
   // Lines one field longer than the header, as R's row names make them, whose first field
   // repeats: a text that holds the delimiter unquoted, as write.csv(quote = FALSE) writes it.
   if (notes.longLines > 0 && notes.longerLinesFirstField.first > 0)
@@ -1455,7 +1484,10 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
     lines.push_back(count(v.count, " value", " values") + " of " + variableNameQuoted(v.column) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
-                    vbFormat(v.column, "##,##0") + ", " + textInQuotes(v.first) + "): stored as invalid" + v.reason);
+                    vbFormat(v.column, "##,##0") + ", " + textInQuotes(v.first) + "): stored as invalid" + v.reason +
+                    // A dimension of the column keeps its lettered ids already.
+                    (v.reason.empty() && !v.dimension && isLetteredId(v.first) ? letteredIdsAdvice(variableNameQuoted(v.column))
+                                                                               : std::string()));
   }
   for (std::string& note : valueNoteLines(notes.values, &variableNameQuoted)) lines.push_back(std::move(note));
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
@@ -1520,6 +1552,8 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   for (const ImportReadNotes::MarkedNumbers& days : notes.daysAsNumbers)
     if (days.column >= 1 && days.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(days.column), " days read as numbers"});
+  if (notes.markdownRuleLine > 0) words(" Line " + count(notes.markdownRuleLine) + ", a Markdown rule, read as a record");
+  if (notes.singleQuoted.column > 0) parts.push_back({" Texts in single quotes: ", textInQuotes(notes.singleQuoted.first), ""});
   // Then the lines, the values and the dates.
   std::vector<std::string> lines;
   if (notes.shortLines > 0) lines.push_back(count(notes.shortLines) + " short");
@@ -1721,6 +1755,37 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.longerLinesFirstField = sampleRepeatedFirstField();
   notes.headerOpenQuoteField = sampleHeaderOpenQuoteField();
   notes.backslashQuotes = reading.path == gTextFilePath ? reading.backslashQuotes : BackslashQuotes{};
+  // What a database shell's other output modes leave in a file the import reads: told from the
+  // sample, which holds the first records below its record of names (names made where the file
+  // has none).
+  constexpr int16_t firstRecord = 2;
+  notes.markdownRuleLine = 0;
+  notes.markdownRule.clear();
+  if (gDelimiter == "|" && !sampleHasMadeNames() && gSampleRecordCount >= 2 && gSampleFieldCounts(2) > 1) {
+    std::string rule;
+    bool dashes = false;
+    bool onlyRule = true;
+    for (int16_t f = 1; f <= gSampleFieldCounts(2) && f <= gVariableCount; ++f) {
+      const std::string& field = gSampleFields(f, 2);
+      dashes = dashes || field.find('-') != std::string::npos;
+      onlyRule = onlyRule && field.find_first_not_of("-:") == std::string::npos;
+      rule += (f == 1 ? "" : "|") + field;
+    }
+    if (dashes && onlyRule) notes.markdownRuleLine = gSampleRecordLines(2), notes.markdownRule = rule;
+  }
+  notes.singleQuoted = {};
+  for (int16_t v = 1; v <= gVariableCount && notes.singleQuoted.column == 0; ++v) {
+    if (gVariableTypes(v) != kCharacterType || !isRead(v)) continue;
+    ValueCount quoted{v, 0, 0, 0, {}};
+    bool all = true;
+    for (int16_t i = firstRecord; i <= gSampleRecordCount && all; ++i) {
+      const std::string& text = i <= gSampleRecordCount && v <= gSampleFieldCounts(i) ? gSampleFields(v, i) : std::string();
+      if (text.empty() || text == "NULL") continue;  // the shell writes a missing value bare
+      all = text.size() >= 2 && text.front() == '\'' && text.back() == '\'';
+      if (all && quoted.count++ == 0) quoted.firstLine = gSampleRecordLines(i), quoted.first = text;
+    }
+    if (all && quoted.count > 0) notes.singleQuoted = quoted;
+  }
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
   }

@@ -100,6 +100,7 @@ struct ImportReadNotes {
     int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
     std::string first;     // the first text so, as the field holds it
     std::string reason;    // noNumberReason of the first: "" or "; ..." after the note
+    bool dimension = false;  // the column is a dimension too, which keeps such texts as written
   };
   std::vector<InvalidValues> invalid;  // one per Numeric field read, in the order first met
   // The columns of the cube named by nameVariables; the row names' column is here whether it
@@ -112,6 +113,13 @@ struct ImportReadNotes {
   // line is that one name, and its data lines are longer.
   int32_t headerOpenQuoteField = 0;
   FirstLineReading firstLine;  // line 1 judged: a record (no line of names), or names that may be one
+  // The line under the names that is a Markdown table's rule ("|------|-----|", as sqlite3's
+  // .mode markdown writes it), read as a record: its line (0 for none) and its fields joined.
+  int32_t markdownRuleLine = 0;
+  std::string markdownRule;
+  // The first column read as text whose every text is in single quotes ("'A'", as sqlite3's
+  // .mode quote writes them), which keep them: the column (0 for none), its first text and line.
+  ValueCount singleQuoted;
 
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
   // from the lines before it. 0: the reading read the whole file.
@@ -196,6 +204,12 @@ void forgetImportReadNotes();
 // One sentence per note, without a leading blank, in the order above; none when all was read
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
+// The sentence of `lines` lines with more fields than the `variables` columns (the first being
+// `first`): the header's, the row names' and the header's where `rowNames`, or the first record's
+// where the file has no line of names. W4 says it as the file opens, as the build does.
+std::string longLinesNoteLine(int32_t lines, int32_t first, int16_t variables, bool rowNames, bool firstIsRecord);
+// Its words for a bar: " 2 long lines: extra fields ignored".
+std::string longLinesSummary(int32_t lines);
 // The notes in a few words for W56's message bar (leading blank), "" when there are none; the
 // header's notes lead: a first line read as a record or as years, the row names, the names made, the first three of
 // them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").

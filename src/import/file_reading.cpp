@@ -263,7 +263,34 @@ struct ColumnEvidence {
   int32_t firstBareNullLine = 0;
   int32_t backslashN = 0;
   int32_t firstBackslashNLine = 0;
+  // Lines with more fields than the columns read, kept in the first column's evidence, which
+  // every reading has: how many, and the first (FileReading::longLines).
+  int32_t longerLines = 0;
+  int32_t firstLongerLine = 0;
+  // The distinct texts in a notation not read, up to kCategoryTexts of them: a category's few
+  // values written again and again ("12 yrs", ">6m") rather than a measure's numbers with a unit.
+  std::vector<std::string> unreadDistinct;
+  bool unreadManyDistinct = false;
 };
+
+// The most distinct texts with a unit or a comparison mark that a column of categories writes.
+constexpr size_t kCategoryTexts = 12;
+
+void noteUnreadDistinct(ColumnEvidence& e, std::string_view t) {
+  if (e.unreadManyDistinct) return;
+  if (std::find(e.unreadDistinct.begin(), e.unreadDistinct.end(), t) != e.unreadDistinct.end()) return;
+  if (e.unreadDistinct.size() == kCategoryTexts) {
+    e.unreadManyDistinct = true;
+    e.unreadDistinct.clear();
+    return;
+  }
+  e.unreadDistinct.emplace_back(t);
+}
+
+void noteLongerLine(std::vector<ColumnEvidence>& evidence, size_t fields, int32_t line) {
+  if (evidence.empty() || fields <= evidence.size()) return;
+  if (evidence.front().longerLines++ == 0) evidence.front().firstLongerLine = line;
+}
 
 namespace {
 
@@ -513,6 +540,7 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (const std::optional<UnreadNumberText> unread = unreadNotationOf(t, true)) {
     ++e.unreadTexts;
     e.firstUnread.note(t, line);
+    if (unread->notations & (kUnitNotation | kComparisonNotation)) noteUnreadDistinct(e, t);
     if (unread->notations != kDecimalCommaNotation) e.firstUnreadOther.note(t, line);
     if ((unread->notations & kQuotedNotation) && !unread->date) noteQuotedNumber(e, t);
   }
@@ -941,6 +969,11 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.bareNull += later.bareNull;
   if (to.backslashN == 0) to.firstBackslashNLine = later.firstBackslashNLine;
   to.backslashN += later.backslashN;
+  if (to.longerLines == 0) to.firstLongerLine = later.firstLongerLine;
+  to.longerLines += later.longerLines;
+  to.unreadManyDistinct = to.unreadManyDistinct || later.unreadManyDistinct;
+  for (const std::string& t : later.unreadDistinct) noteUnreadDistinct(to, t);
+  if (to.unreadManyDistinct) to.unreadDistinct.clear();
 }
 
 // How the lines of one reading are split: handed to each part of the read as a value.
@@ -1014,6 +1047,7 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
     splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields, nullptr, &quoted);
   }
   const size_t n = std::min(fields.size(), evidence.size());
+  noteLongerLine(evidence, fields.size(), number);
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
   noteNaWritings(evidence, fields, quoted, number);
   if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
@@ -1518,6 +1552,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       }
       splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
       const size_t n = std::min(fields.size(), evidence.size());
+      noteLongerLine(evidence, fields.size(), number);
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
       noteNaWritings(evidence, fields, quoted, number);
       if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
@@ -1601,6 +1636,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
 
 void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evidence) {
   const int16_t delimiterChoice = reading.delimiterChoice;
+  reading.longLines = evidence.empty() ? 0 : evidence.front().longerLines;
+  reading.firstLongLine = evidence.empty() ? 0 : evidence.front().firstLongerLine;
 
   // The file's marks are decided once: by the columns of numbers that prove them, where they all
   // prove the same; otherwise by the delimiter, a ";" file writing decimal commas and grouping by
@@ -1730,6 +1767,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
                                              e.firstUnread.text, e.firstUnread.line, e.firstUnreadOther.text,
                                              e.firstUnreadOther.line},
                                             commasAllowed);
+    // Texts with a unit or a comparison mark that are few, each written again and again ("12 yrs",
+    // ">6m"), are a category's values, read right as text: nothing to say of them.
+    if (c.unreadNumbers && (c.unreadNumbers->notations & (kUnitNotation | kComparisonNotation)) &&
+        !e.unreadManyDistinct && !e.unreadDistinct.empty() && e.unreadDistinct.size() * 2 <= size_t(e.unreadTexts))
+      c.unreadNumbers.reset();
     if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)
       c.unreadNumbers->removeQuotesReads = removeQuotesReadsEvery(e, commasAllowed, fileDecimal);
     // A first text in another notation beside numbers in quotes (an account's "(614.499,09)" over

@@ -252,6 +252,10 @@ struct FileReading {
   FirstLineReading firstLine;
   bool noNames = false;
   std::vector<ColumnReading> columns;    // one per variable, column 1 first
+  // Data lines with more fields than the columns (the header's, the row names' column with
+  // them, or the first record's), whose extra fields the build ignores, and the first of them.
+  int32_t longLines = 0;
+  int32_t firstLongLine = 0;
   int32_t lines = 0;                     // lines read, the header included
   bool stopped = false;                  // stopped before the end: decided on `lines` lines
   uint64_t fileBytes = 0;

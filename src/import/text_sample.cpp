@@ -433,10 +433,38 @@ std::string markName(char mark) { return mark == '\t' ? std::string("tab") : "\"
 
 bool sampleHeaderSplitAlone() { return headerSplitAlone().header != 0; }
 
-bool sampleHasNoDelimiter() { return sampleColumnsAlignedByBlanks() || sampleHeaderSplitAlone(); }
+DrawnTable drawnTableOf(std::string_view headerLine) {
+  const std::string_view t = trimBlanks(headerLine);
+  // "+------+-----+": the rule above the names of a table drawn in ASCII.
+  if (t.size() >= 3 && t.front() == '+' && t.back() == '+' && t.find('-') != std::string_view::npos &&
+      t.find_first_not_of("+-") == std::string_view::npos)
+    return DrawnTable::Ascii;
+  // "┌──────┬─────┐": the same rule drawn with box-drawing characters, which a line read for the
+  // program's texts writes as their codes (textOfFileLine).
+  for (const auto& [left, right] : {std::pair<std::string_view, std::string_view>{"\xE2\x94\x8C", "\xE2\x94\x90"},
+                                    std::pair<std::string_view, std::string_view>{"<U+250C>", "<U+2510>"}})
+    if (t.size() > left.size() + right.size() && t.starts_with(left) && t.ends_with(right)) return DrawnTable::Box;
+  return DrawnTable::None;
+}
+
+DrawnTable sampleDrawnTable() {
+  const int16_t header = firstDelimitedLine();
+  if (header + 1 >= gSampleLineCount) return DrawnTable::None;
+  const DrawnTable drawn = drawnTableOf(gSampleLines(header));
+  // The names below the rule stand between the table's bars.
+  const std::string_view names = trimBlanks(gSampleLines(header + 1));
+  if (drawn == DrawnTable::Ascii) return names.starts_with('|') ? drawn : DrawnTable::None;
+  if (drawn == DrawnTable::Box) return names.starts_with("\xE2\x94\x82") || names.starts_with("<U+2502>") ? drawn : DrawnTable::None;
+  return drawn;
+}
+
+bool sampleHasNoDelimiter() {
+  return sampleColumnsAlignedByBlanks() || sampleHeaderSplitAlone() || sampleDrawnTable() != DrawnTable::None;
+}
 
 const char* noDelimiterMessage() {
   if (sampleFieldsSplitByOneBlank()) return kFieldsSplitByOneBlankMessage;
+  if (sampleDrawnTable() != DrawnTable::None) return kHeaderSplitAloneMessage;
   return sampleColumnsAlignedByBlanks() ? kNoDelimiterMessage : kHeaderSplitAloneMessage;
 }
 
@@ -449,6 +477,19 @@ bool sampleDelimiterSplitsARecord() {
 
 std::string noDelimiterNoteLine() {
   if (sampleFieldsSplitByOneBlank()) return kFieldsSplitByOneBlankNoteLine;
+  // A table drawn with rules, as sqlite3's .mode table and .mode box print a query: its first
+  // line is a rule that no mark splits, over lines whose bars are no delimiter of the names.
+  if (const DrawnTable drawn = sampleDrawnTable(); drawn != DrawnTable::None) {
+    const int16_t header = firstDelimitedLine();
+    // Box-drawing characters are kept as codes, unreadable in a note: that rule is not quoted.
+    return "No delimiter (comma, semicolon, tab or \"|\") splits the header line and most lines: line " +
+           vbFormat(sampleFileLine(header), "#,###,##0") +
+           (drawn == DrawnTable::Ascii ? ", \"" + std::string(trimBlanks(gSampleLines(header))) + "\"," : std::string()) +
+           " is the rule above the names of a table drawn with " +
+           (drawn == DrawnTable::Ascii ? "\"+\", \"-\" and \"|\", as sqlite3's .mode table" : "box-drawing lines, as sqlite3's .mode box") +
+           " prints it, so each line was read as one text column; save the table with .mode csv (or .mode tabs), "
+           "its names on line 1";
+  }
   if (!sampleColumnsAlignedByBlanks()) {
     if (const HeaderAlone alone = headerSplitAlone(); alone.header != 0) {
       const auto number = [](int32_t n) { return vbFormat(n, "#,###,##0"); };

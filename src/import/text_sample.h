@@ -158,7 +158,13 @@ bool sampleColumnsAlignedByBlanks();
 // word a line): that mark is no delimiter either, and read by it each line would be one text
 // column under a name, the other names empty. Refused as columns aligned by blanks are.
 bool sampleHeaderSplitAlone();
-// Lines that no delimiter splits as it splits the header: either of the two above. W3, W4, the
+// A table drawn with rules, as sqlite3 prints a query with .mode table ("+----+----+" above
+// "| id | name |") or .mode box (the same in box-drawing characters): the header line is a rule
+// that no mark splits. Refused as a header split alone is, naming the rule.
+enum class DrawnTable : uint8_t { None, Ascii, Box };
+DrawnTable drawnTableOf(std::string_view headerLine);
+DrawnTable sampleDrawnTable();
+// Lines that no delimiter splits as it splits the header: any of the three above. W3, W4, the
 // build and the tool read no column of such a file and refuse it with noDelimiterNoteLine.
 bool sampleHasNoDelimiter();
 extern const char* const kNoDelimiterMessage;  // " No delimiter: blank-aligned columns are not read"

@@ -1488,8 +1488,12 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
     return name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"";
   };
   if (notes.emptyRecords > 0) words(countText(notes.emptyRecords, " record", " records") + " without values");
-  if (const int32_t n = total(notes.missingTexts) + total(notes.missingDates); n > 0)
-    words(countText(n, " NA text", " NA texts"));
+  // Counted by the type of the fields that hold them, since a text column's NA is said apart, by
+  // column: a number's is stored as invalid, a date's as missing.
+  if (const int32_t n = total(notes.missingTexts); n > 0)
+    words(countText(n, " NA text in a Numeric field", " NA texts in Numeric fields"));
+  if (const int32_t n = total(notes.missingDates); n > 0)
+    words(countText(n, " NA text in a Date field", " NA texts in Date fields"));
   for (const std::vector<ValueCount>* bare :
        {&notes.bareNaBesideQuotedTexts, &notes.bareNaBesideLogicals, &notes.bareNaBesideBareTexts})
     for (const ValueCount& v : *bare)

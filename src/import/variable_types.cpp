@@ -462,10 +462,13 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                      textInQuotes(trimBlanks(column.firstNotNumberText)) + ")";
       why = noNumberReason(column.firstNotNumberText, column.marks, delimiterAllowsDecimalCommas(reading.delimiterChoice),
                            column.unquotedMarks);
+      if (why.empty() && isLetteredId(column.firstNotNumberText)) why = letteredIdsAdvice(textInQuotes(gVariableNames(variable)));
     }
+    // Said as the build says it, the column's number with the line, so that W4 and the tool's
+    // sentence read alike.
     if (column.firstNeitherLine != 0)
-      firstNeither = " (first: line " + vbFormat(column.firstNeitherLine, "#,###,###,##0") + ", \"" +
-                     column.firstNeitherText + "\")";
+      firstNeither = " (first: line " + vbFormat(column.firstNeitherLine, "#,###,###,##0") + ", column " +
+                     vbFormat(variable, "##,##0") + ", \"" + column.firstNeitherText + "\")";
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
   check.parts = numericCheckParts(invalid, neither, missingMark);
@@ -475,8 +478,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                   " no number a cube can hold" + firstInvalid + ": stored as invalid" + why);
   }
   if (neither > 0) {
-    tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " text is" : " texts are") +
-                  " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" + firstNeither + ": stored as invalid");
+    tip.push_back(vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " value of " : " values of ") +
+                  textInQuotes(gVariableNames(variable)) + (neither == 1 ? " is" : " are") + " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" + firstNeither + ": stored as invalid");
   }
   if (!missingMark.empty()) {
     tip.push_back(textInQuotes(missingMark) +
@@ -603,7 +606,8 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
                  (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates"),
              "", ""}};
   std::vector<MessagePart> parts;
-  if (invalid > 0) parts.push_back({" " + count(invalid) + " invalid date text fields", "", ""});
+  if (invalid > 0)
+    parts.push_back({" " + count(invalid) + (invalid == 1 ? " invalid date text field" : " invalid date text fields"), "", ""});
   if (neither > 0) parts.push_back({" " + count(neither) + (neither == 1 ? " NA text" : " NA texts"), "", ""});
   if (!parts.empty()) return parts;
   if (reading.order == DateOrder::DayFirst) return {{" Dates read day first (d/m/yyyy)", "", ""}};
@@ -789,6 +793,26 @@ std::string noNumberReason(std::string_view text, NumberMarks marks, bool commas
       unread && !unread->date && (unread->notations & kQuotedNotation) == 0)
     return "; it " + unreadNotationWords(*unread);
   return {};
+}
+
+bool isLetteredId(std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t lead = 0;
+  while (lead < t.size() && letter(t[lead])) ++lead;
+  size_t digits = lead;
+  while (digits < t.size() && digit(t[digits])) ++digits;
+  size_t trail = digits;
+  while (trail < t.size() && letter(t[trail])) ++trail;
+  // Letters on one side of the digits only, and few: a word with a number in it is no id.
+  if (trail != t.size() || digits == lead || (lead > 0) == (trail > digits)) return false;
+  return lead <= 3 && trail - digits <= 2;
+}
+
+std::string letteredIdsAdvice(const std::string& quotedName) {
+  return "; where the column holds ids, some written with letters, make it Character in W4 (--dimension " +
+         quotedName + ") to keep each as written";
 }
 
 std::string numberMarksReason(const ColumnReading& column) {

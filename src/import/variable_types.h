@@ -328,6 +328,13 @@ std::string textInQuotes(std::string_view text);
 // Quotes drops their quotes (ColumnReading::unquotedMarks). "; ..." to follow the note that names
 // the text, or "".
 std::string noNumberReason(std::string_view text, NumberMarks marks, bool commasAllowed, NumberMarks unquotedMarks);
+// An id written with a letter or two after its digits, or a few before them ("207a", "P01"), as a
+// column of ids among numbers writes some of them: no number, but a value a Character column,
+// or a dimension, keeps as written.
+bool isLetteredId(std::string_view text);
+// What keeps such ids, to follow the note of a measure's texts that are no number where the first
+// is one: "; ..." naming W4's type and the tool's option for the column `quotedName`.
+std::string letteredIdsAdvice(const std::string& quotedName);
 std::string unreadDatesReason(const UnreadDateText& unread);
 
 // The number of variables that can become a measure (Numeric or Date).

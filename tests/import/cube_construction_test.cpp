@@ -445,13 +445,13 @@ const NotesCase kNotesCases[] = {
      {"3 values of \"Rain\" are no number a cube can hold (first: line 4, column 2, \"1e400\"): stored as invalid",
       R"x(1 value of "Rain" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NaN"): stored as invalid)x",
       R"x(1 value of "Rain" is infinite (first: line 3, column 2, "inf"): a cube holds no infinity, stored as invalid)x"},
-     R"x( 3 invalid numbers, first "1e400" on line 4; 1 NA text; 1 infinity)x"},
+     R"x( 3 invalid numbers, first "1e400" on line 4; 1 NA text in a Numeric field; 1 infinity)x"},
     {"AFieldReadTwiceCountsOnce",
      {"Town,Rain", "A,NaN", "F,2", "G,5", "H,1e39"},
      {"Rain"},
      {"1 value of \"Rain\" is no number a cube can hold (first: line 5, column 2, \"1e39\"): stored as invalid",
       R"x(1 value of "Rain" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NaN"): stored as invalid)x"},
-     R"x( 1 invalid number "1e39" on line 5; 1 NA text)x"},
+     R"x( 1 invalid number "1e39" on line 5; 1 NA text in a Numeric field)x"},
 };
 
 class ReadNotes : public ImportFolder, public testing::WithParamInterface<NotesCase> {};

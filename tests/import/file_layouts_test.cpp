@@ -140,7 +140,7 @@ const LayoutCase kLayoutCases[] = {
       R"x(measure "f": 1.5..1.5)x", R"x(measure "pig": 4601..4602)x"},
      {kRowNamesSaid, R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x",
       R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
-     R"x( Row names read as "Column 1"; 1 NA text; "Column 1" read as text, not numbers)x"},
+     R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers)x"},
     {"RowNamesOfRWriteTableQuotesRemoved",
      kRTable,
      true,
@@ -149,7 +149,7 @@ const LayoutCase kLayoutCases[] = {
      {"dimension pig: 4601 4602", "measure Column 1: 1..2", "measure w: 26.5..30", "measure f: 1.5..1.5",
       "measure pig: 4601..4602"},
      {kRowNamesSaid, R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"},
-     R"x( Row names read as "Column 1"; 1 NA text)x"},
+     R"x( Row names read as "Column 1"; 1 NA text in a Numeric field)x"},
     {"RowNamesWithAShortLine",
      {"Rain,Wind", "a,1,2", "b", "c,5,6"},
      false,
@@ -289,7 +289,7 @@ const LayoutCase kLayoutCases[] = {
     {"AFirstRecordWhoseNumberIsNA", {"North,NA", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
      {R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     {"AFirstRecordWhoseNumberIsAQuestionMark", {"North,?", "South,386.3", "gamma,718.41", "delta,2.5"}, false, {}, {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: North South gamma delta)x", R"x(measure Column 2: 2.5..718.41)x"},
      {R"x(Line 1 ("North", "?") reads as a record, "?" over a Numeric column being a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
@@ -394,7 +394,7 @@ const LayoutCase kLayoutCases[] = {
      {"Town", "Rain"},
      {"dimension Town: B A", "measure Rain: 0.5..200.5"},
      {R"x(202 values of "Rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NA"): stored as invalid)x"},
-     " 202 NA texts"},
+     " 202 NA texts in Numeric fields"},
     // R's write.csv2: ";" between fields, "," as the decimal mark.
     {"DecimalCommasOfRsWriteCsv2",
      {R"x("";"Town";"Rain")x", R"x("1";"A";3,26)x", R"x("2";"B";0,5)x", R"x("3";"C";-12)x"},
@@ -413,7 +413,7 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Town: A B", "dimension Rain: 3.26 1.5", "measure Rain: 1.5..3.26", "measure Wind: 2..2"},
      {R"x(Column 2 ("Rain") writes its numbers with "," as the decimal mark: "3,26" read as 3.26)x",
       R"x(1 value of "Wind" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"},
-     R"x( "3,26" read as 3.26; 1 NA text)x"},
+     R"x( "3,26" read as 3.26; 1 NA text in a Numeric field)x"},
     // A point beside a comma is a thousands mark: the column is read with both.
     {"AThousandsPointBesideTheComma",
      {"Town;Price;Qty", "A;1.234,5;1", "B;2,5;2"},
@@ -566,7 +566,7 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Column 1: 1945 1946 1947", "measure Column 1: 1945..1947", "measure Column 2: 12.5..13"},
      {R"x(Line 1 ("1945", "NA") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
       R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     {"ARecordAlone", {"a,1.5,2.5"}, false, {}, {"Column 1", "Column 2", "Column 3"},
      {"dimension Column 1: a", "measure Column 2: 1.5..1.5", "measure Column 3: 2.5..2.5"},
      {R"x(Line 1 ("a", "1.5", "2.5") reads as a record, its fields over the Numeric columns being numbers, and "a" a value of it, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
@@ -848,7 +848,7 @@ const LayoutCase kDateCases[] = {
      // NA writes a missing date: said as NA's kin, not as a text that is no date.
      {R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as missing)x",
       R"x("when" (column 1): "13/3/2019" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
-     R"x( 1 NA text; "when" read day first)x"},
+     R"x( 1 NA text in a Date field; "when" read day first)x"},
     // A monthly series dated the 1st: every date reads either way, and is read month first.
     {"MonthlyDatesThatReadEitherWay",
      {"date,v", "1/1/1959,1", "1/2/1959,2", "1/3/1959,3"},
@@ -884,7 +884,7 @@ const LayoutCase kDateCases[] = {
      {"dimension when: 20190103 20190101 20190102", "measure when: 0..0.005479452", "measure rain: 1..2"},
      {R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x",
       R"x(1 value of "when" is no date (first: line 1,050, column 1, "soon"): stored as missing; )x" + kFormsRead},
-     R"x( 1 NA text; 1 text no date)x"},
+     R"x( 1 NA text in a Date field; 1 text no date)x"},
     // Day-first dates and one typed month first after the sample: the column is read day first,
     // and the typo is no date, said with its line and text.
     {"DayFirstWithAMonthFirstTypoAfterTheSample",
@@ -1053,7 +1053,7 @@ const LayoutCase kValueCases[] = {
      {R"x(2 values of "Rain" are no number a cube can hold (first: line 3, column 2, "12abc"): stored as invalid)x",
       R"x(3 values of "Rain" are )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(2 values of "Rain" are infinite (first: line 10, column 2, "Inf"): a cube holds no infinity, stored as invalid)x"},
-     R"x( 2 invalid numbers, first "12abc" on line 3; 3 NA texts; 2 infinities)x"},
+     R"x( 2 invalid numbers, first "12abc" on line 3; 3 NA texts in Numeric fields; 2 infinities)x"},
     // Stata's dots in most lines: a measure still.
     {"StataDotsInMostLines",
      {"Town,Rain", "A,.", "B,.", "C,.", "D,2.5"},
@@ -1062,7 +1062,7 @@ const LayoutCase kValueCases[] = {
      {"Town", "Rain"},
      {"dimension Town: A B C D", "measure Rain: 2.5..2.5"},
      {R"x(3 values of "Rain" are )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" R"x( (first: line 2, column 2, "."): stored as invalid)x"},
-     " 3 NA texts"},
+     " 3 NA texts in Numeric fields"},
     {"AColumnOfNAAlone",
      {"Town,Note,Rain", "A,NA,1", "B,,2"},
      false,
@@ -1071,7 +1071,7 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B", "measure Note: 3.4E+38..-3.4E+38", "measure Rain: 1..2"},
      {R"x(Column 2 ("Note") holds no value but NA and its kin (first: line 2, "NA"): read as Numeric)x",
       R"x(1 value of "Note" is )x" "NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\")" R"x( (first: line 2, column 2, "NA"): stored as invalid)x"},
-     R"x( No value in the file: "Note"; 1 NA text)x"},
+     R"x( No value in the file: "Note"; 1 NA text in a Numeric field)x"},
     {"RecordsWithoutAValue",
      {"Town;Rain;Wind", "A;1;2", ";;", "B;3;4", " ; ; "},
      false,
@@ -1106,7 +1106,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x"},
      {R"x(dimension Column 1: Paris Lyon Nice)x", R"x(measure Column 2: 0.5..1.5)x", R"x(measure Column 3: 3..5)x"},
      {R"x(Line 1 ("Paris", "NA", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     // 20 records of results, the first with NaN among its numbers: said with its first fields,
     // and the cube holds all 20.
     {"AFirstRecordWithNaNAmongNumbers",
@@ -1116,7 +1116,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
      {R"x(dimension Column 1: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20)x", R"x(measure Column 1: 1..20)x", R"x(measure Column 2: 2.5..20.5)x", R"x(measure Column 3: 0.0453..0.9)x", R"x(measure Column 4: -20..1.02)x"},
      {R"x(Line 1 ("1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     // A date over a column of dates counts for a record as a number over numbers does.
     {"AFirstRecordOfADateAndNA",
      {R"x(2019-01-02,NA)x", R"x(2019-01-03,5)x", R"x(2019-01-04,6)x"},
@@ -1125,7 +1125,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: 20190102 20190103 20190104)x", R"x(measure Column 1: 0.002739726..0.008219178)x", R"x(measure Column 2: 5..6)x"},
      {R"x(Line 1 ("2019-01-02", "NA") reads as a record, its fields over the Date columns being dates, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 1 NA text)x"},
+     R"x( Line 1, a record: no line of names; 1 NA text in a Numeric field)x"},
     // A ";" save whose numbers write decimal commas: "0,5" over such a column is a number.
     {"AFirstRecordWithADecimalComma",
      {R"x(Lyon;0,5;3)x", R"x(Paris;1,5;4)x", R"x(Nice;2,5;5)x"},
@@ -1142,7 +1142,7 @@ const LayoutCase kValueCases[] = {
      {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
      {R"x(dimension Column 1: Paris Lyon Nice)x", R"x(measure Column 2: 0.5..1.5)x", R"x(measure Column 3: 2..2)x", R"x(measure Column 4: 3..5)x"},
      {R"x(Line 1 ("Paris", "", ".", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x", R"x(2 values of "Column 3" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 3, "."): stored as invalid)x"},
-     R"x( Line 1, a record: no line of names; 2 NA texts)x"},
+     R"x( Line 1, a record: no line of names; 2 NA texts in Numeric fields)x"},
     {"AFirstRecordThatRepeatsAValue",
      {R"x(A,1,1,127,0)x", R"x(B,2,0,130,1)x", R"x(C,3,1,125,0)x"},
      false,
@@ -2064,17 +2064,40 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     const size_t at = line.find(": stored as invalid");
     return line.substr(at, line.find('\n', at) - at);
   };
+  // A column the build also makes a dimension keeps its codes there, which W4, before the choice
+  // of dimensions, cannot say.
+  const auto madeDimension = [&](const std::string& name) {
+    return std::find(c.dimensions.begin(), c.dimensions.end(), name) != c.dimensions.end();
+  };
   std::vector<std::string> w4Invalid;
   for (int16_t v = 1; v <= gVariableCount; ++v)
-    if (gVariableTypes(v) == kNumericType)
+    if (gVariableTypes(v) == kNumericType && !madeDimension(gVariableNames(v)))
       if (const std::string tip = checkSampleNumeric(v).tip; tip.find(" no number a cube can hold") != std::string::npos)
         w4Invalid.push_back(reasonOf(tip.substr(tip.find(" no number a cube can hold"))));
   std::vector<std::string> buildInvalid;
   for (const std::string& line : c.said)
-    if (line.find(" no number a cube can hold") != std::string::npos) buildInvalid.push_back(reasonOf(line));
+    if (line.find(" no number a cube can hold") != std::string::npos &&
+        std::none_of(c.dimensions.begin(), c.dimensions.end(),
+                     [&](const std::string& d) { return line.find(" of \"" + d + "\" ") != std::string::npos; }))
+      buildInvalid.push_back(reasonOf(line));
   std::sort(w4Invalid.begin(), w4Invalid.end());
   std::sort(buildInvalid.begin(), buildInvalid.end());
   EXPECT_EQ(w4Invalid, buildInvalid) << "W4's reasons of texts that are no number";
+  // W4 says a Numeric column's NA and its kin in the build's own sentence, the column's number
+  // with the line.
+  std::vector<std::string> w4Na;
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    if (gVariableTypes(v) != kNumericType) continue;
+    std::istringstream tip(checkSampleNumeric(v).tip);
+    for (std::string line; std::getline(tip, line);)
+      if (line.find(" NA or its kin ") != std::string::npos) w4Na.push_back(line);
+  }
+  std::vector<std::string> buildNa;
+  for (const std::string& line : c.said)
+    if (line.find(" NA or its kin ") != std::string::npos && line.ends_with(": stored as invalid")) buildNa.push_back(line);
+  std::sort(w4Na.begin(), w4Na.end());
+  std::sort(buildNa.begin(), buildNa.end());
+  EXPECT_EQ(w4Na, buildNa) << "W4's NA of number columns";
 }
 
 TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
@@ -2102,6 +2125,104 @@ TEST_P(FileLayouts, TheMakeCubeToolReadsThemSoAndSaysSo) {
   EXPECT_EQ(run.said, said);
   EXPECT_EQ(cubeOf(readCubeBack(cube)), c.cube);
 }
+
+// Notes that say what happened to the values: a few ids written with letters among numeric ids,
+// as carData's Blackmore writes "207a" (a Character column or a dimension keeps them); NA and its
+// kin counted by the type of the fields that hold them.
+const LayoutCase kSaidAsItHappenedCases[] = {
+    {"LetteredIdsAmongNumericIds",
+     {"subject,age,exercise,group", "100,8,2.5,patient", "100,10,1.5,patient", "101,8,3,patient",
+      "207a,12,4,control", "207a,14,5,control"},
+     false,
+     {},
+     {"subject", "age", "exercise", "group"},
+     {"dimension group: patient control", "measure subject: 100..101", "measure age: 8..14", "measure exercise: 1.5..5"},
+     {R"x(2 values of "subject" are no number a cube can hold (first: line 5, column 1, "207a"): stored as invalid; where the column holds ids, some written with letters, make it Character in W4 (--dimension "subject") to keep each as written)x"},
+     R"x( 2 invalid numbers, first "207a" on line 5)x"},
+    {"LetteredIdsBeforeTheirDigits",
+     {"id,v", "1,0.5", "2,1.5", "P3,2.5"},
+     false,
+     {"v"},
+     {"id", "v"},
+     {"dimension v: 0.5 1.5 2.5", "measure id: 1..2", "measure v: 0.5..2.5"},
+     {R"x(1 value of "id" is no number a cube can hold (first: line 4, column 1, "P3"): stored as invalid; where the column holds ids, some written with letters, make it Character in W4 (--dimension "id") to keep each as written)x"},
+     R"x( 1 invalid number "P3" on line 4)x"},
+    // The dimension keeps them: nothing to advise.
+    {"LetteredIdsKeptByTheirDimension",
+     {"subject,age,group", "100,8,patient", "101,10,patient", "207a,12,control"},
+     false,
+     {"subject"},
+     {"subject", "age", "group"},
+     {"dimension subject: 100 101 207a", "dimension group: patient control", "measure subject: 100..101",
+      "measure age: 8..12"},
+     {R"x(1 value of "subject" is no number a cube can hold (first: line 4, column 1, "207a"): stored as invalid)x"},
+     R"x( 1 invalid number "207a" on line 4)x"},
+    // A word with a number in it is no id; nor is a number with a unit.
+    {"AWordWithDigitsIsNoLetteredId",
+     {"id,v,group", "1,0.5,a", "2,1.5,a", "Room12b,2.5,b"},
+     false,
+     {},
+     {"id", "v", "group"},
+     {"dimension group: a b", "measure id: 1..2", "measure v: 0.5..2.5"},
+     {R"x(1 value of "id" is no number a cube can hold (first: line 4, column 1, "Room12b"): stored as invalid)x"},
+     R"x( 1 invalid number "Room12b" on line 4)x"},
+    {"NACountedByTheTypeOfItsFields",
+     {"when,rain,town", "2019-01-01,NA,A", "NA,2.5,B", "2019-01-03,NaN,C", "2019-01-04,1.5,D"},
+     false,
+     {},
+     {"when", "rain", "town"},
+     {"dimension when: 20190101 20190103 20190104", "dimension town: A B C D", "measure when: 0..0.008219178",
+      "measure rain: 1.5..2.5"},
+     {R"x(2 values of "rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as missing)x"},
+     " 2 NA texts in Numeric fields; 1 NA text in a Date field"},
+    // A category's few texts with units or comparison marks, each written again and again, are
+    // read right as text: no number with a unit to say; a measure's numbers with a unit are said.
+    {"ACategoryOfTextsWithUnits",
+     {"town,duration,v", "A,12 yrs,1", "B,>6m,2", "C,12 yrs,3", "D,>6m,4", "E,3 yrs,5", "F,12 yrs,6"},
+     false,
+     {},
+     {"town", "duration", "v"},
+     {"dimension town: A B C D E F", "dimension duration: 12 yrs >6m 3 yrs", "measure v: 1..6"},
+     {},
+     ""},
+    {"NumbersWithAUnitEachWrittenOnce",
+     {"town,dose,v", "A,5 mg,1", "B,12.5 mg,2", "C,3 mg,3", "D,5 mg,4"},
+     false,
+     {},
+     {"town", "dose", "v"},
+     {"dimension town: A B C D", "dimension dose: 5 mg 12.5 mg 3 mg", "measure v: 1..4"},
+     {R"x("dose" (column 2): "5 mg" (line 2) is a number with the unit "mg", which is not read: most texts of the column are numbers or dates, and it is read as text)x"},
+     R"x( "dose" read as text, not numbers)x"},
+    // sqlite3's .mode markdown: the rule under the names is read as a record, and named.
+    {"SqliteMarkdownRuleUnderTheNames",
+     {"| town | v   |", "|------|-----|", "| A    | 1.5 |", "| B    | 2.5 |"},
+     false,
+     {},
+     {"Column 1", "town", "v", "Column 4"},
+     {"dimension town: ------ A B", "measure Column 1: 3.4E+38..-3.4E+38", "measure v: 1.5..2.5",
+      "measure Column 4: 3.4E+38..-3.4E+38"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+      R"x(Column 4 has no name in the header line: named "Column 4")x",
+      R"x(Column 1 ("Column 1") has no value in the file: read as Numeric)x",
+      R"x(Column 4 ("Column 4") has no value in the file: read as Numeric)x",
+      R"x(Line 2, "|------|-----|", is the rule a Markdown table writes under its names, as sqlite3's .mode markdown does: read as a record, its dashes as values; delete the line, or save the table with .mode csv)x",
+      R"x(1 value of "v" is no number a cube can hold (first: line 2, column 3, "-----"): stored as invalid)x"},
+     R"x( 2 columns named "Column 1", "Column 4"; No value in the file: "Column 1", "Column 4"; Line 2, a Markdown rule, read as a record; 1 invalid number "-----" on line 2)x"},
+    // sqlite3's .mode quote with .headers on: names and texts in single quotes, kept; NULL bare.
+    {"SqliteQuoteModeSingleQuotes",
+     {"'town','v'", "'A',1.5", "'B',NULL", "'C',3"},
+     false,
+     {},
+     {"'town'", "'v'"},
+     {"dimension 'town': 'A' 'B' 'C'", "measure 'v': 1.5..3"},
+     {R"x(The texts of "'town'" are in single quotes (first: line 2, column 1, "'A'"), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double quotes alone; save the table with .mode csv)x",
+      R"x(1 value of "'v'" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NULL"): stored as invalid)x"},
+     R"x( Texts in single quotes: "'A'"; 1 NA text in a Numeric field)x"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SaidAsItHappened, FileLayouts, testing::ValuesIn(kSaidAsItHappenedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A text column of NA on its first 1,100 data lines, MALE and FEMALE after them, as readr writes a
 // column whose values begin late.
@@ -2181,7 +2302,7 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension Comments: Not enough blood for isotopes.", "measure id: 1..3", "measure mass: 3750..3800"},
      {R"x(1 value of "mass" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 4, column 3, "NULL"): stored as invalid)x",
       R"x(2 values of "Comments" are NULL written without quotes, as a database's batch output writes a missing value (first: line 2, column 2, "NULL"): stored as missing, the column writing no NA or \N for its missing texts; a quoted "NULL" stays a value)x"},
-     R"x( 1 NA text; 2 NULLs of "Comments" missing)x"},
+     R"x( 1 NA text in a Numeric field; 2 NULLs of "Comments" missing)x"},
     // A column that writes NA for its missing texts holds the word NULL as a text.
     {"NullKeptBesideNA",
      {"id\tword\tn", "1\tNULL\t1", "2\tNA\t2", "3\tvoid\t3"},
@@ -2201,7 +2322,7 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension name: Anna Bob", "measure id: 1..3", "measure mass: 3.5..4"},
      {R"x(1 value of "mass" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "\N"): stored as invalid)x",
       R"x(1 value of "name" is \N, as PostgreSQL's COPY and MariaDB's exports write a missing value (first: line 3, column 2, "\N"): stored as missing)x"},
-     R"x( 1 NA text; 1 \N of "name" missing)x"},
+     R"x( 1 NA text in a Numeric field; 1 \N of "name" missing)x"},
     // Beside \N, the column's mark for a missing text, NA is a text.
     {"NABesideBackslashNKept",
      {"id\tcode\tv", "1\tNA\t1", "2\t\\N\t2", "3\tLyon\t3"},
@@ -2776,6 +2897,26 @@ const NoMeasuresCase kNoMeasuresAsWrittenCases[] = {
      {R"x(Columns chosen: 3 Character ("species", "place", "mass"); a measure needs a Numeric or Date column)x",
       R"x(The data lines have one field more than the header's 3, and their first field is no row names, since its values repeat ("Adelie" on lines 2 and 3): a text holding the delimiter, written without quotes? save the file with its texts in quotes)x"}},
 };
+
+// A query's result as sqlite3 prints it drawn with rules, .mode table and .mode box: no column.
+const NoMeasuresCase kDrawnTablesCases[] = {
+    {"SqliteTableMode",
+     {"+------+-----+", "| town | v   |", "+------+-----+", "| A    | 1.5 |", "| B    | 2.5 |", "+------+-----+"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits the header line and most lines: line 1, "+------+-----+", is the rule above the names of a table drawn with "+", "-" and "|", as sqlite3's .mode table prints it, so each line was read as one text column; save the table with .mode csv (or .mode tabs), its names on line 1)x"}},
+    {"SqliteBoxMode",
+     {"\u250C\u2500\u2500\u2500\u2500\u2500\u2500\u252C\u2500\u2500\u2500\u2500\u2500\u2510",
+      "\u2502 town \u2502  v  \u2502",
+      "\u251C\u2500\u2500\u2500\u2500\u2500\u2500\u253C\u2500\u2500\u2500\u2500\u2500\u2524",
+      "\u2502 A    \u2502 1.5 \u2502", "\u2514\u2500\u2500\u2500\u2500\u2500\u2500\u2534\u2500\u2500\u2500\u2500\u2500\u2518"},
+     {R"x(No delimiter (comma, semicolon, tab or "|") splits the header line and most lines: line 1 is the rule above the names of a table drawn with box-drawing lines, as sqlite3's .mode box prints it, so each line was read as one text column; save the table with .mode csv (or .mode tabs), its names on line 1)x"}},
+    // A rule of dashes and "+" below the names is no drawn table's top.
+    {"ADashedTitleIsNoDrawnTable",
+     {"+-+", "A;1", "B;2"},
+     {R"x(Columns chosen: 1 Character ("+-+"); a measure needs a Numeric or Date column)x"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DrawnTables, NoMeasures, testing::ValuesIn(kDrawnTablesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(AsWritten, NoMeasures, testing::ValuesIn(kNoMeasuresAsWrittenCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -232,7 +232,7 @@ TEST_F(Types, AColumnIsReadDayFirstOnlyWhenItsTextsNeedIt) {
     EXPECT_EQ(gVariableTypes(c.variable), kDateType) << "column " << c.variable;
   }
   EXPECT_EQ(checkSampleDate(1).message, " Dates read day first (d/m/yyyy)");
-  EXPECT_EQ(checkSampleDate(3).message, " 1 invalid date text fields");
+  EXPECT_EQ(checkSampleDate(3).message, " 1 invalid date text field");
 }
 
 
@@ -249,7 +249,7 @@ TEST_F(Types, AColumnIsReadInTheOrderMostDatesProve) {
       {"a typo in the sample", 502, DateOrder::DayFirst, " Day first; 1 date month first, no date"},
       {"a typo after the sample", 1002, DateOrder::DayFirst, " Day first; 1 date month first, no date"},
       // The mirror: one date that reads only day first among month-first ones is the odd one.
-      {"a day-first date among month-first ones", 0, DateOrder::MonthFirst, " 1 invalid date text fields"},
+      {"a day-first date among month-first ones", 0, DateOrder::MonthFirst, " 1 invalid date text field"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -296,7 +296,7 @@ TEST_F(Types, GuessedFromTheSampleWithMisfitsCounted) {
   EXPECT_EQ(gVariableTypes(4), kNumericType);
   EXPECT_EQ(checkSampleNumeric(2).message, " 1 invalid numeric text fields");
   EXPECT_EQ(checkSampleNumeric(2).missing, 1);
-  EXPECT_EQ(checkSampleDate(3).message, " 1 invalid date text fields");
+  EXPECT_EQ(checkSampleDate(3).message, " 1 invalid date text field");
   EXPECT_EQ(checkSampleDate(3).lines, std::vector<int16_t>{5});
   int16_t measures = 0;
   m002CountNoMeasures(measures);

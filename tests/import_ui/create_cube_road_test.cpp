@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -273,7 +274,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   w4.List1->setListIndex(1);
   EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid numeric text fields");
   w4.List1->setListIndex(2);
-  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid date text fields");
+  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid date text field");
 
   // A hand-chosen delimiter survives the refresh that a W4 click makes.
   w3.DelimX(0).setValue(true);
@@ -408,7 +409,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        0,
        {"Column 1", R"x("w")x", R"x("f")x", R"x("pig")x"},
        {R"x("w")x", R"x("f")x", R"x("pig")x"},
-       R"x( Row names read as "Column 1"; 1 NA text; "Column 1" read as text, not numbers)x",
+       R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers)x",
        R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"
        "\n"
        R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"
@@ -597,6 +598,15 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"", "", "2", ""},
        kHeaderSplitAloneMessage,
        R"x(No delimiter (comma, semicolon, tab or "|") splits both the header line and the data lines: "," splits the header line and only 1 of the 4 data lines, and "|" splits 3 of the 4 data lines but not the header, beginning at line 2: a title above a table that begins there? save the file with the table's header as its line 1 and one delimiter between the columns of every line)x",
+       "\" not split: no delimiter splits its lines"},
+      // sqlite3's .mode table: a rule above the names, which no mark splits.
+      {"a table drawn with rules",
+       "+------+-----+\n| town | v   |\n+------+-----+\n| A    | 1.5 |\n+------+-----+\n",
+       {"+------+-----+"},
+       {"| town | v   |", "+------+-----+", "| A    | 1.5 |", "+------+-----+"},
+       {"", "", "", ""},
+       kHeaderSplitAloneMessage,
+       R"x(No delimiter (comma, semicolon, tab or "|") splits the header line and most lines: line 1, "+------+-----+", is the rule above the names of a table drawn with "+", "-" and "|", as sqlite3's .mode table prints it, so each line was read as one text column; save the table with .mode csv (or .mode tabs), its names on line 1)x",
        "\" not split: no delimiter splits its lines"},
       {"one line of numbers apart by blanks",
        "0.1 0.2 0.3 0.4\n",
@@ -1113,7 +1123,7 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
       {"a text that reads only day first among month-first dates",
        {"when,rain", "1/2/2019,1", "20/3/2019,2", "2/28/2019,3"},
        "1\twhen\tDate",
-       " 1 invalid date text fields",
+       " 1 invalid date text field",
        R"x(1 value of "when" is no date (first: line 3, column 1, "20/3/2019"): stored as missing; )x" + formsRead},
       {"every date reads either way, with two-digit years",
        {"when,rain", "1/1/85,1", "2/1/85,2"},
@@ -1307,10 +1317,10 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        late,
        " 1 invalid numeric text fields; 2 NA texts",
        "1 text is no number a cube can hold (first: line 1,050, \"12abc\"): stored as invalid\n"
-       "2 texts are NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, \"NA\"): stored as invalid"},
+       R"x(2 values of "rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as invalid)x"},
       {"a date column's word and NA after the sample",
        lateDates,
-       " 1 invalid date text fields; 1 NA text",
+       " 1 invalid date text field; 1 NA text",
        R"x(1 value of "when" is no date (first: line 1,050, column 1, "soon"): stored as missing; )x" + formsRead +
            "\n" R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1,060, column 1, "NA"): stored as missing)x"},
       {"a date typed month first among day-first ones, after the sample",
@@ -2097,3 +2107,162 @@ TEST_F(CreateCubeRoad, W3AndW4SpeakOfTheFileSelectedNowWhateverTheMoves) {
     EXPECT_EQ(shown.w4Tip, expected.w4Tip) << "W4";
   }
 }
+
+namespace {
+
+// W1's list follows the folder it shows while Create Cube is open: a text file another program
+// writes into it appears, one it removes or renames goes, and the file chosen stays selected.
+TEST_F(CreateCubeRoad, W1ListsTheFilesWrittenIntoItsFolder) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string chosen = writeLines("chosen.csv", {"town,rain", "A,1"});
+  const std::string old = folder + "/old.csv";
+  const std::string later = folder + "/later.csv";
+  writeLines("old.csv", {"town,rain", "B,2"});
+  chooseInForm001(chosen);
+  Form001& w1 = form<Form001>();
+  w1.Show();
+  const auto listed = [&](const std::string& name) {
+    for (int i = 0; i < w1.List1->ListCount(); ++i)
+      if (w1.List1->CellText(i, 1) == name) return true;
+    return false;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;  // what the other program does in the folder
+    const char* file;
+    bool shown;
+  } rows[] = {
+      {"a text file written", [&] { writeLines("written.csv", {"town,rain", "C,3"}); }, "written.csv", true},
+      {"a text file removed", [&] { std::filesystem::remove(old); }, "old.csv", false},
+      {"a text file renamed: its old name goes", [&] { std::filesystem::rename(folder + "/written.csv", later); },
+       "written.csv", false},
+      {"a text file renamed: its new name comes", [] {}, "later.csv", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.change();
+    // The watch tells of the change through the event loop: served until the list shows it, for
+    // as long as a loaded machine may take.
+    for (int k = 0; k < 1000 && listed(row.file) != row.shown; ++k) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(listed(row.file), row.shown);
+    ASSERT_GE(w1.List1->ListIndex(), 0);
+    EXPECT_EQ(w1.List1->CellText(w1.List1->ListIndex(), 1), "chosen.csv") << "the file chosen stays selected";
+    EXPECT_EQ(gTextFilePath, chosen);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// W4's note of line 1, read as a record or as names that may be one, stays after a click on a
+// column that has a note of its own: the column's first, then line 1's, in the bar and the tip.
+TEST_F(CreateCubeRoad, W4KeepsTheNoteOfLine1AfterAClickOnAColumn) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string recordSaid =
+      R"x(Line 1 ("m1", "NaN", "0.5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x";
+  const std::string yearsSaid =
+      R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    int row;          // the column clicked, 0-based
+    std::string bar;  // W4's after the click
+    std::string tip;
+  } rows[] = {
+      {"a first record's NaN",
+       {"m1,NaN,0.5", "m2,2.5,0.25", "m3,3.5,0.75"},
+       1,
+       " 1 NA text; Line 1, a record: no line of names",
+       R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"
+       "\n" + recordSaid},
+      {"years heading a wide table, a year's column with a word",
+       {"town,2020,2021", "A,1,2", "B,none,4", "C,5,6"},
+       1,
+       // Too long for the bar: the first note and the count of the others, the whole line atop the tip.
+       " 1 invalid numeric text fields (+1 more)",
+       "1 invalid numeric text fields; Line 1, years, read as names\n"
+       R"x(1 text is no number a cube can hold (first: line 3, "none"): stored as invalid)x"
+       "\n" + yearsSaid},
+      // A column without a note leaves line 1's as it stands.
+      {"a first record's column without a note",
+       {"m1,NaN,0.5", "m2,2.5,0.25", "m3,3.5,0.75"},
+       2,
+       " Line 1, a record: no line of names",
+       recordSaid},
+      {"a header of names says the column's alone",
+       {"town,rain", "A,NA", "B,2"},
+       1,
+       " 1 NA text",
+       R"x(1 value of "rain" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x"},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("kept" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    w4.List1->setListIndex(row.row == 0 ? 1 : 0);
+    w4.List1->setListIndex(row.row);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar);
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A long line after the sample's 1,000 data lines: counted over the whole file.
+std::vector<std::string> aLongLineAfterTheSample() {
+  std::vector<std::string> lines{"town,rain"};
+  for (int k = 0; k < 1200; ++k) lines.push_back("A," + std::to_string(k % 9));
+  lines.push_back("B,5,extra");
+  return lines;
+}
+
+// W4 says the file's lines longer than its columns as it opens, in the build's words, before a
+// column is clicked and after a click on one with nothing to say; W56 says them after the build.
+TEST_F(CreateCubeRoad, W4SaysTheLongLinesAsTheFileOpens) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bar;
+    std::string tip;  // the build's note too
+  } rows[] = {
+      {"texts holding the delimiter written without quotes",
+       {"species,mass,note", "Adelie,3750,big, calm", "Adelie,3800,small, shy", "Gentoo,4500,big, loud"},
+       " 3 long lines: extra fields ignored",
+       "3 lines have more fields than the header's 3 (first: line 2): the extra fields are ignored"},
+      {"one long line after the sample", aLongLineAfterTheSample(), " 1 long line: extra fields ignored",
+       "1 line has more fields than the header's 2 (first: line 1,202): the extra fields are ignored"},
+      // Row names are read only where every data line has the one field more.
+      {"lines of row names beside a longer one",
+       {"w,f", "a,26.5,4601", "b,30,4602", "c,31,4603,9", "d,32,4604"},
+       " 4 long lines: extra fields ignored",
+       "4 lines have more fields than the header's 2 (first: line 2): the extra fields are ignored"},
+      {"no long line", {"town,rain", "A,1", "B"}, "", ""},
+  };
+  int made = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("long" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "as it opens";
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.tip) << "as it opens";
+    w4.List1->setListIndex(1);
+    w4.List1->setListIndex(0);
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "after a click on a column with nothing to say";
+    std::string tip;
+    createWithDefaults("Long" + std::to_string(made), [&](Form056& f) { tip = f.MessageBar->ToolTipText(); });
+    if (!row.tip.empty()) EXPECT_NE(tip.find(row.tip), std::string::npos) << "W56: " << tip;
+  }
+}
+
+}  // namespace

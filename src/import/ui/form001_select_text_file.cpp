@@ -1,5 +1,7 @@
 #include "import/ui/form001_select_text_file.h"
 
+#include <QFileSystemWatcher>
+
 #include "import/text_sample.h"
 #include "import/ui/form003_text_file.h"
 #include "import/ui/form004_variables.h"
@@ -67,6 +69,45 @@ Form001::Form001() : Form(1, FormStyle{.ControlBox = false, .MinButton = false, 
 
 Form001::~Form001() = default;
 
+void Form001::watchShownFolder() {
+  if (!m_folderWatch) {
+    m_folderWatch = std::make_unique<QFileSystemWatcher>();
+    QObject::connect(m_folderWatch.get(), &QFileSystemWatcher::directoryChanged, m_folderWatch.get(),
+                     [this](const QString&) { followShownFolder(); });
+  }
+  if (const QStringList watched = m_folderWatch->directories(); !watched.isEmpty()) m_folderWatch->removePaths(watched);
+  // The drive list has no folder to follow; a folder's listing is its level's path.
+  if (gLocatorDepth < 1 || gLocatorFileFilter != kTextFileFilter) return;
+  const std::string& folder = gLocatorPaths(gLocatorDepth);
+  if (!folder.empty() && FileSystem::folderExists(folder)) m_folderWatch->addPath(QString::fromStdString(folder));
+}
+
+// The folder shown changed on disk: listed again as it is now, the file chosen still selected and
+// the rows in view kept. Only while W1 is shown with its own listing: the locator's lists are
+// shared with the windows that pick cubes, and the Create Cube SV lists W1's folder anew on its
+// way in.
+void Form001::followShownFolder() {
+  guarded("Folder Changed", [&] {
+    if (!Visible() || gLocatorDepth < 1 || gLocatorFileFilter != kTextFileFilter) return;
+    std::string folder = gLocatorPaths(gLocatorDepth);
+    if (folder != folderWithSlash(shownFolder(*StatusBar)) && folder != shownFolder(*StatusBar)) return;
+    int16_t status = 0;
+    std::string message;
+    m004ScanFolder(folder, status, message);
+    if (status != 0) return;  // gone: its listing stays until the user moves on
+    const int top = List1->TopIndex();
+    const std::string bar = MessageBar->Caption();
+    const std::string tip = MessageBar->ToolTipText();
+    m004InitLocator02(locator(), gTextFilePath);
+    if (!bar.empty() && MessageBar->Caption().empty()) {
+      MessageBar->setCaption(bar);
+      MessageBar->setToolTipText(tip);
+    }
+    List1->setTopIndex(std::min(top, std::max(0, List1->ListCount() - 1)));
+    watchShownFolder();
+  });
+}
+
 LocatorWindow Form001::locator() {
   return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr, DrivesButton.get(),
                        BackButton.get(), ResetButton.get()};
@@ -90,6 +131,7 @@ void Form001::DrivesButton_Click() {
     ClearMessageBar();
     locatorDrives(locator(), gTextFilePath);
     storeTextFolder("");
+    watchShownFolder();
   });
 }
 
@@ -99,6 +141,7 @@ void Form001::BackButton_Click() {
     ClearMessageBar();
     locatorBack(locator(), kTextFileFilter, gTextFilePath);
     storeTextFolder(gLocatorDepth < 1 ? std::string() : shownFolder(*StatusBar));
+    watchShownFolder();
   });
 }
 
@@ -110,6 +153,7 @@ void Form001::ResetButton_Click() {
     storeControlPath(gControl.TextFolder, gTextFileFolder);
     storeControlPath(gControl.TextFilePath, gTextFilePath);
     writeControlRecord();
+    watchShownFolder();
   });
 }
 
@@ -125,6 +169,7 @@ void Form001::List1_Click() {
     if (click.kind == LocatorClick::Folder) {
       if (locatorOpenFolder(locator(), click.path, kTextFileFilter, gTextFilePath) == 0)
         storeTextFolder(shownFolder(*StatusBar));
+      watchShownFolder();
       if (gLocatorDepth > 0) DummyButton->SetFocus();
     } else if (click.kind == LocatorClick::File) {
       ResetButton->setEnabled(false);
@@ -163,6 +208,7 @@ void showFolderInForm001(const std::string& folder) {
   m004BuildNameStack(folder);
   if (w) m004InitLocator02(w->locator(), gTextFilePath);
   storeTextFolder(folder);
+  if (w) w->watchShownFolder();
 }
 
 void m002StartUpForm001() {
@@ -200,4 +246,5 @@ void m002StartUpForm001() {
     gLocatorDepth = 0;
   }
   m004InitLocator02(w.locator(), gTextFilePath);
+  w.watchShownFolder();
 }

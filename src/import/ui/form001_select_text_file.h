@@ -11,6 +11,7 @@
 class ListGrid;
 class Panel3D;
 class PushButton;
+class QFileSystemWatcher;
 
 class Form001 : public Form {
 public:
@@ -34,10 +35,17 @@ public:
   void List1_Click();
 
   LocatorWindow locator();
+  // Watches the folder the list shows, so that the list follows files another program writes
+  // into it, or removes, while Create Cube is open (followShownFolder).
+  void watchShownFolder();
 
 protected:
   void Form_Load() override;
   void Form_Resize() override;
+
+private:
+  void followShownFolder();
+  std::unique_ptr<QFileSystemWatcher> m_folderWatch;
 };
 
 constexpr const char* kForm001Caption = " W1  Select Text File";

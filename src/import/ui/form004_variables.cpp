@@ -1,5 +1,7 @@
 #include "import/ui/form004_variables.h"
 
+#include <algorithm>
+
 #include "import/cube_construction.h"
 #include "import/file_reading.h"
 #include "import/text_sample.h"
@@ -187,6 +189,15 @@ void m002InitForm004() {
     // The delimiter decides every column: named as the build names it, when the lines hold others.
     showWarning(*w.MessageBar, otherDelimitersSummary(reading.delimiterChoice, reading.otherDelimiters));
     w.MessageBar->setToolTipText(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
+  } else if (gVariableCount > 0 && reading.path == gTextFilePath && reading.longLines > 0) {
+    // Lines longer than the columns lose their extra fields, wherever they lie in the file: said
+    // as the file opens, in the build's words, before a column is clicked.
+    const VariableNaming naming = sampleVariableNaming();
+    const bool rowNames =
+        std::any_of(naming.made.begin(), naming.made.end(), [](const MadeVariableName& m) { return m.rowNames; });
+    showWarning(*w.MessageBar, longLinesSummary(reading.longLines));
+    w.MessageBar->setToolTipText(
+        longLinesNoteLine(reading.longLines, reading.firstLongLine, gVariableCount, rowNames, reading.noNames));
   } else if (gVariableCount > 0 && gSelectedVariable >= 1 && gSelectedVariable <= gVariableCount) {
     // The selected column's check is shown at once, as a click on it shows it.
     checkSelectedVariable = true;
@@ -286,9 +297,17 @@ namespace {
 void reportCheck(const SampleValueCheck& check) {
   markForm003Cells(gSelectedVariable, check.lines);
   if (Form004* w = FormRegistry::findType<Form004>(); w && !check.message.empty()) {
+    std::vector<MessagePart> parts =
+        check.parts.empty() ? std::vector<MessagePart>{{check.message, "", ""}} : check.parts;
+    std::string tip = check.tip;
+    // Line 1 read as a record, or as names that may be one, decides every column's name and first
+    // value: its note stays beside the column's, as the window said it on opening.
+    if (const FirstLineReading first = sampleFirstLineReading(); first.kind != FirstLineKind::Names) {
+      parts.push_back({firstLineNoteShort(first), "", ""});
+      tip += (tip.empty() ? "" : "\n") + firstLineNoteLine(first);
+    }
     // Its parts fitted to the bar: a long count or text of the file never pushes the point out.
-    showFittedWarning(*w->MessageBar, check.parts.empty() ? std::vector<MessagePart>{{check.message, "", ""}} : check.parts,
-                      check.tip);
+    showFittedWarning(*w->MessageBar, parts, tip);
   }
 }
 }  // namespace
