@@ -615,6 +615,13 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (first == FirstByte::Word && t.size() >= 3 && t.front() == '"' && t.back() == '"' &&
       isMarkText(t.substr(1, t.size() - 2)))
     return noteMark(e, t, line);
+  // A date with its time after a blank in double quotes, as sqlite3 quotes a text that holds a
+  // blank among bare days: the day its bare twins are (readImportDate reads it so).
+  if (first == FirstByte::Word && t.size() > 3 && t.front() == '"' && readingDigit(t[1]) &&
+      t.find(' ') != std::string_view::npos) [[unlikely]] {
+    e.firstNotNumber.note(t, line);
+    if (noteDate(e, t, line)) return;
+  }
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
     if (e.firstNotNumber.line == 0 && !isInfinityText(t)) e.firstNotNumber.note(t, line);
     noteNoDate(e, t, line, kNoDateEitherOrder);

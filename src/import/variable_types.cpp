@@ -894,11 +894,13 @@ bool looksLikeNamedDate(std::string_view t) {
 bool looksLikeDate(std::string_view text) {
   std::string_view t = trimBlanks(text);
   if (looksLikeNumericDate(t)) return true;
-  // A time of day after a named date goes with its last blank.
+  // A time of day after a named date goes with its last blank, or with the colon that SAS's
+  // DATETIME writes straight after its day (01JAN2020:00:00:00).
   if (const size_t colon = t.find(':'); colon != std::string_view::npos) {
     const size_t blank = t.rfind(' ', colon);
-    if (blank == std::string_view::npos) return false;
-    t = trimBlanks(t.substr(0, blank));
+    if (blank != std::string_view::npos) t = trimBlanks(t.substr(0, blank));
+    else if (colon > 0 && isDigit(t[colon - 1])) t = t.substr(0, colon);
+    else return false;
   }
   return looksLikeNamedDate(t);
 }

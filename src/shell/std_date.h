@@ -12,7 +12,9 @@
 // real calendar day of the years 100..9999. A time of day may follow the date, after blanks or
 // a "T" ("2019-01-01 10:00:00", "2019-01-01T10:00:00.5Z"): the date is read and the time is
 // dropped, since a cube holds days; a midnight ("2014-12-10 00:00:00", "20141013T000000", as
-// pandas and many exports write a day) loses nothing by it. Blanks around the text are allowed.
+// pandas and many exports write a day) loses nothing by it. Blanks around the text are allowed, and
+// double quotes around a date with its time after a blank ("\"2021-12-31 10:30:00\"", as sqlite3
+// quotes a text that holds a blank).
 
 #include <cstdint>
 #include <optional>

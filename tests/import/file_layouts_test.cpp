@@ -866,6 +866,27 @@ const LayoutCase kDateCases[] = {
      {"dimension when: 20250314 20250315", "measure when: 0.2022831..0.2050228", "measure rain: 1..2"},
      {R"x(2 dates of "when" write their year in two digits (first: "3/14/25", line 2, read as 2025): a two-digit year is one of 1930 to 2029)x"},
      " two-digit years"},
+    // sqlite3 quotes a text that holds a blank: one date-time among bare days is the day its
+    // twins are, its time dropped and said, with Remove Quotes off as on.
+    {"AQuotedDateTimeAmongBareDays",
+     {"id,when,x", "1,2021-12-30,2", R"x(2,"2021-12-31 10:30:00",3)x", "3,2021-12-29,4"},
+     false,
+     {},
+     {"id", "when", "x"},
+     {"dimension when: 20211230 20211231 20211229", "measure id: 1..3", "measure when: 0.993379..0.9988585",
+      "measure x: 2..4"},
+     {R"x(1 value of "when" gives a time of day other than midnight after the date (first: line 3, column 2, "2021-12-31 10:30:00"): each is read as its date, the time dropped)x"},
+     " times of day dropped"},
+    // SAS's DATETIME writes its time straight after the day's colon: a form not read, said as its
+    // DATE form is.
+    {"SasDateTimesSaid",
+     {"id,when,x", "1,01JAN2020:00:00:00,2", "2,15MAR2021:10:30:00,3"},
+     false,
+     {},
+     {"id", "when", "x"},
+     {"dimension when: 01JAN2020:00:00:00 15MAR2021:10:30:00", "measure id: 1..2", "measure x: 2..3"},
+     {R"x("when" (column 2): "01JAN2020:00:00:00" (line 2) looks like a date but is read as text: )x" + kFormsRead},
+     R"x( "when" read as text, not dates)x"},
     {"AYearOfOneDigit",
      {"when,rain", "2019-01-01,1", "2019-01-02,2", "1/1/0,3"},
      false,

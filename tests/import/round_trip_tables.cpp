@@ -139,6 +139,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::GroupedThousands: return "GroupedThousands";
     case ColumnKind::FewHalves: return "FewHalves";
     case ColumnKind::BackslashEnds: return "BackslashEnds";
+    case ColumnKind::QuotedDateTimes: return "QuotedDateTimes";
+    case ColumnKind::SasDateTimes: return "SasDateTimes";
   }
   return "?";
 }
@@ -156,7 +158,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
-                                   "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label"};
+                                   "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
+                                   "Stamped"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -369,6 +372,11 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::MidnightDateTimes:
       case ColumnKind::MidnightBasicDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+        break;
+      case ColumnKind::QuotedDateTimes:
+      case ColumnKind::SasDateTimes:
+        row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+        if (!gap && r % 4 == 2) row.back().seconds = int(rnd.between(1, 86399));
         break;
       case ColumnKind::MissingTexts:
         // Missing on the first row too, where a file without names begins with it.
@@ -666,6 +674,17 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
   if (kind == ColumnKind::MidnightDateTimes)
     return std::to_string(c.year) + "-" + twoDigits(c.month) + "-" + twoDigits(c.day) + " " + twoDigits(c.seconds / 3600) +
            ":" + twoDigits(c.seconds / 60 % 60) + ":" + twoDigits(c.seconds % 60);
+  if (kind == ColumnKind::QuotedDateTimes)
+    return std::to_string(c.year) + "-" + twoDigits(c.month) + "-" + twoDigits(c.day) +
+           (c.seconds == 0 ? std::string()
+                           : " " + twoDigits(c.seconds / 3600) + ":" + twoDigits(c.seconds / 60 % 60) + ":" +
+                                 twoDigits(c.seconds % 60));
+  if (kind == ColumnKind::SasDateTimes) {
+    std::string month = kMonths[c.month - 1];
+    for (char& ch : month) ch = char(ch - 'a' + 'A');
+    return twoDigits(c.day) + month + std::to_string(c.year) + ":" + twoDigits(c.seconds / 3600) + ":" +
+           twoDigits(c.seconds / 60 % 60) + ":" + twoDigits(c.seconds % 60);
+  }
   if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
   if (w.monthNameDates && kind != ColumnKind::YearFirstDates && kind != ColumnKind::MissingDateFirstRow) {
     std::string month = kMonths[c.month - 1];
@@ -805,7 +824,13 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           text = field(cell.before + text + cell.after, written);
           break;
         }
-        case CellMeaning::Date: text = field(dateText(cell, table.kinds[c], w), true); break;
+        case CellMeaning::Date: {
+          const std::string date = dateText(cell, table.kinds[c], w);
+          // sqlite3 quotes a text that holds a blank, whatever else it quotes.
+          const bool sqliteQuotes = table.kinds[c] == ColumnKind::QuotedDateTimes && date.find(' ') != std::string::npos;
+          text = sqliteQuotes && !w.quoteTexts && !w.quoteNumbers ? quoted(date) : field(date, true);
+          break;
+        }
         case CellMeaning::Text: {
           bool lost = false;
           const std::string held = w.windows1252 ? utf8AsAnsiHolds(cell.text, lost) : cell.text;

@@ -109,8 +109,13 @@ enum class ColumnKind : uint8_t {
   // 300 labels with quotes inside them (be"ta, say "hi", then), and texts that end in a
   // backslash (end\), the first early in the key column, as R's write.table writes them ("end\").
   BackslashEnds,
+  // Days written yyyy-mm-dd, every fourth with its time after a blank in double quotes, as
+  // sqlite3 quotes a text that holds a blank ("2021-12-31 10:30:00" among bare days).
+  QuotedDateTimes,
+  // Days and times as SAS's DATETIME format writes them (01JAN2020:10:30:00): a form not read.
+  SasDateTimes,
 };
-constexpr int kColumnKindCount = 41;
+constexpr int kColumnKindCount = 43;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

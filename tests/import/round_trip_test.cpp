@@ -346,7 +346,10 @@ protected:
         const bool quotedKept = !w.removeQuotes && text.size() > 2 && text.front() == '"';
         // A date of a form the import does not read (14.03.2019, 9-Oct-87) is no date once its
         // quotes go either: its note must not send the user to Remove Quotes.
-        const bool dateFormRead = unquoted(text).find_first_of(".abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        // So is a date with a month's name in capitals (SAS's 01JAN2020:10:30:00); ISO 8601's
+        // "T" is no letter of a name.
+        const bool dateFormRead =
+            unquoted(text).find_first_of(".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSUVWXYZ") == std::string::npos;
         // A number the file's marks read without doubt must come back a number; so must a date
         // in a form the import reads (not 14.03.2019, not 14mar2019), unless it is the one written
         // otherwise than its column.
