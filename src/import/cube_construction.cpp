@@ -1461,6 +1461,9 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
     if (d.reading.order == DateOrder::DayFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
+    if (d.reading.order == DateOrder::YearFirst)
+      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): \"" + d.reading.yearFirstText + "\"" +
+                      yearFirstReason(d.reading));
     if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
     if (d.reading.standardDates > 0) lines.push_back(standardDatesReason(d.reading, name, d.column));
@@ -1548,6 +1551,8 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(d.column), " read day first"});
+    if (d.reading.order == DateOrder::YearFirst && d.column >= 1 && d.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(d.column), " read year first"});
     if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(d.column), " read month first"});
     if (d.reading.twoDigitYears > 0) words(" two-digit years");

@@ -111,10 +111,16 @@ struct ColumnReading {
   bool everyDateEitherWay = false;
   std::string eitherWayText;  // the first such text, and the day it was read as
   std::string eitherWayDate;  // "2 January 1959"
+  // Read year first (yy/m/d), the dates that read only so, the first of them and its line.
+  int32_t yearFirstOnly = 0;
+  std::string yearFirstText;
+  int32_t yearFirstLine = 0;
   int32_t twoDigitYears = 0;  // dates read whose year has two digits
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;  // the year the first became
+  int32_t twoDigitEarliest = 0;  // the earliest and the latest year they became
+  int32_t twoDigitLatest = 0;
   // Most of its texts are numbers of eight digits that are days written yyyymmdd ("20190131"),
   // which make it a column of dates: how many, and the first. 0 where they are not most.
   int32_t standardDates = 0;

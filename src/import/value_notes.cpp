@@ -268,7 +268,8 @@ std::optional<uint16_t> numberCoreNotations(std::string_view t) {
 bool readsAsDate(std::string_view t) {
   int16_t standard = 0;
   m002CheckForStdDate(t, standard);
-  return standard == 1 || isImportDate(t, DateOrder::MonthFirst) || isImportDate(t, DateOrder::DayFirst);
+  return standard == 1 || isImportDate(t, DateOrder::MonthFirst) || isImportDate(t, DateOrder::DayFirst) ||
+         isImportDate(t, DateOrder::YearFirst);
 }
 
 // A date and time with "+01:00", "-0500" or "+01" after the time: the date and time without it read.

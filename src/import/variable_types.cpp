@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +36,18 @@ std::vector<MadeVariableName> gMadeVariableNames;
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The form a year-first column writes its dates in, as its first date shows.
+const char* yearFirstForm(std::string_view text) {
+  return text.find('-') != std::string_view::npos ? "yy-m-d" : "yy/m/d";
+}
+
+// This year, by the computer's clock: a two-digit year read as a later one is most often a
+// century off (a birth date of 27 read as 2027).
+int32_t currentYear() {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  return int32_t(int(std::chrono::year_month_day{today}.year()));
+}
 
 constexpr float kInvalidMarker = 3.4e38f;
 
@@ -567,7 +580,9 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     tip.push_back("A date text that is no date is stored as missing; " + std::string(kDateFormsRead));
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
-  std::string said = reading.order == DateOrder::DayFirst ? dayFirstReason(reading) : std::string();
+  std::string said = reading.order == DateOrder::DayFirst    ? dayFirstReason(reading)
+                     : reading.order == DateOrder::YearFirst ? "\"" + reading.yearFirstText + "\"" + yearFirstReason(reading)
+                                                             : std::string();
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   if (reading.standardDates > 0) said += (said.empty() ? "" : "\n") + standardDatesReason(reading, name, variable);
@@ -607,7 +622,13 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
   if (neither > 0) parts.push_back({" " + count(neither) + (neither == 1 ? " NA text" : " NA texts"), "", ""});
   if (!parts.empty()) return parts;
   if (reading.order == DateOrder::DayFirst) return {{" Dates read day first (d/m/yyyy)", "", ""}};
+  if (reading.order == DateOrder::YearFirst)
+    return {{std::string(" Dates read year first (") + yearFirstForm(reading.yearFirstText) + ")", "", ""}};
   if (!reading.eitherWayText.empty()) return {{" Every date reads either way: month first", "", ""}};
+  if (reading.twoDigitYears > 0 && reading.twoDigitLatest > currentYear())
+    return {{" Two-digit years read as " + std::to_string(reading.twoDigitEarliest) + " to " +
+                 std::to_string(reading.twoDigitLatest),
+             "", ""}};
   if (reading.twoDigitYears > 0)
     return {{" Two-digit years: ", "\"" + reading.twoDigitText + "\"", " read as " + std::to_string(reading.twoDigitYear)}};
   if (reading.standardDates > 0)
@@ -667,8 +688,8 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
 
 const char* const kDateFormsRead =
     "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and "
-    "d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with "
-    "or without a time of day";
+    "d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a "
+    "two-digit year being one of 1930 to 2029, each with or without a time of day";
 
 std::string dayFirstReason(const SampleDateReading& reading) {
   const std::string first = "\"" + reading.dayFirstText + "\"";
@@ -686,6 +707,12 @@ std::string dayFirstReason(const SampleDateReading& reading) {
          " as missing";
 }
 
+std::string yearFirstReason(const SampleDateReading& reading) {
+  return " (line " + vbFormat(reading.yearFirstLine, "#,###,##0") +
+         ") reads only as year, month, day, and every date of the column reads so: the column is read year first (" +
+         yearFirstForm(reading.yearFirstText) + ")";
+}
+
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
   return "every date of " + quotedName + " reads either way: read month first, " + reading.eitherWayText + " as " +
          reading.eitherWayDate;
@@ -695,8 +722,12 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
   const int32_t n = reading.twoDigitYears;
   return vbFormat(n, "#,###,###,##0") + (n == 1 ? " date of " : " dates of ") + quotedName +
          (n == 1 ? " writes its" : " write their") + " year in two digits (first: \"" + reading.twoDigitText + "\", line " +
-         vbFormat(reading.twoDigitLine, "#,###,###,##0") + ", read as " + std::to_string(reading.twoDigitYear) +
-         "): a two-digit year is one of 1930 to 2029";
+         vbFormat(reading.twoDigitLine, "#,###,###,##0") +
+         (reading.twoDigitLatest > currentYear()
+              ? "), read as " + std::to_string(reading.twoDigitEarliest) + " to " + std::to_string(reading.twoDigitLatest) +
+                    ", the latest after this year"
+              : ", read as " + std::to_string(reading.twoDigitYear) + ")") +
+         ": a two-digit year is one of 1930 to 2029";
 }
 
 std::string standardDatesReason(const SampleDateReading& reading, const std::string& quotedName, int16_t column) {
@@ -830,10 +861,17 @@ SampleDateReading sampleDateReading(int16_t variable) {
     reading.eitherWayText = column.eitherWayText;
     reading.eitherWayDate = column.eitherWayDate;
   }
+  if (reading.order == DateOrder::YearFirst) {
+    reading.yearFirstOnly = column.yearFirstOnly;
+    reading.yearFirstText = column.yearFirstText;
+    reading.yearFirstLine = column.yearFirstLine;
+  }
   reading.twoDigitYears = column.twoDigitYears;
   reading.twoDigitText = column.twoDigitText;
   reading.twoDigitLine = column.twoDigitLine;
   reading.twoDigitYear = column.twoDigitYear;
+  reading.twoDigitEarliest = column.twoDigitEarliest;
+  reading.twoDigitLatest = column.twoDigitLatest;
   reading.standardDates = column.standardDates;
   reading.standardDateText = column.standardDateText;
   reading.standardDateLine = column.standardDateLine;

@@ -74,6 +74,15 @@ std::optional<CivilDate> datePart(std::string_view t, DateOrder order) {
     if (day < 0 || pos != t.size()) return std::nullopt;
     return checked(first, month, day);
   }
+  if (order == DateOrder::YearFirst) {
+    // yy/m/d or yy-m-d: the year's two digits, then the month and the day.
+    if (pos != 2 || (separator != '/' && separator != '-')) return std::nullopt;
+    const int month = readDigits(t, ++pos, 1, 2);
+    if (month < 0 || pos >= t.size() || t[pos] != separator) return std::nullopt;
+    const int day = readDigits(t, ++pos, 1, 2);
+    if (day < 0 || pos != t.size()) return std::nullopt;
+    return checked(twoDigitYear(first), month, day);
+  }
   if (pos > 2 || separator != '/') return std::nullopt;
   const int second = readDigits(t, ++pos, 1, 2);
   if (second < 0 || pos >= t.size() || t[pos] != '/') return std::nullopt;

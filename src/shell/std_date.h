@@ -5,6 +5,7 @@
 //   yyyy/mm/dd, yyyy-mm-dd, yyyy.mm.dd  (month and day of one or two digits)
 //   m/d/yyyy, m/d/yy                    (month first, one or two digits each)
 //   d/m/yyyy, d/m/yy                    (the same read day first, for a column that needs it)
+//   yy/m/d, yy-m-d                      (a two-digit year first, for a column that needs it)
 //   yyyymmddThhmmss                     (ISO 8601's basic form, as a house-sales table writes
 //                                        "20141013T000000"; eight digits alone are the standard
 //                                        date text, a number to the type guess)
@@ -24,8 +25,11 @@
 #include "platform/runtime/dates.h"
 
 // Which of the two numbers before a year written last is the month. Month first unless the texts
-// of a column cannot be read so.
-enum class DateOrder : uint8_t { MonthFirst, DayFirst };
+// of a column cannot be read so. Year first reads a short date whose two-digit year comes first,
+// then the month and the day (yy/m/d or yy-m-d, as a Japanese or Canadian French spreadsheet
+// writes 19/1/31 for 31 January 2019), where a column's dates prove it; a year written last is
+// then no date.
+enum class DateOrder : uint8_t { MonthFirst, DayFirst, YearFirst };
 
 struct ImportDate {
   CivilDate date;

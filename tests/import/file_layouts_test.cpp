@@ -742,8 +742,8 @@ const LayoutCase kLayoutCases[] = {
 // wherever a text was not read as a date.
 const std::string kFormsRead =
     "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy "
-    "in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a "
-    "time of day";
+    "in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year "
+    "being one of 1930 to 2029, each with or without a time of day";
 
 // 1,099 data lines of a date column (the sample's 1,000 and more) beside "rain": the dates
 // cycle through `dates`, and the lines in `odd` hold their own text instead.
@@ -804,7 +804,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 19850101 20291231 19300615 20000229", "measure when: 0.4550228..99.99886", "measure rain: 1..4"},
-     {R"x(4 dates of "when" write their year in two digits (first: "1/1/85", line 2, read as 1985): a two-digit year is one of 1930 to 2029)x"},
+     {R"x(4 dates of "when" write their year in two digits (first: "1/1/85", line 2), read as 1930 to 2029, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
      " two-digit years"},
     {"DatesWithATimeOfDay",
      {"when,rain", "2019-01-01 10:00:00,1", "2019-01-02,2", "2019-01-03T23:59:59.5Z,3", "1/4/2019 9:30 PM,4"},
@@ -865,6 +865,47 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 20250314 20250315", "measure when: 0.2022831..0.2050228", "measure rain: 1..2"},
      {R"x(2 dates of "when" write their year in two digits (first: "3/14/25", line 2, read as 2025): a two-digit year is one of 1930 to 2029)x"},
+     " two-digit years"},
+    // LibreOffice Calc's Japanese short date writes the two-digit year first (19/1/31 is 31
+    // January 2019), its Canadian French one with dashes: 85/3/14 and 13/1/5 read only so, and
+    // every date reads so, which decides the column.
+    {"ShortDatesYearFirst",
+     {"when;rain", "19/1/31;1", "20/10/29;2", "85/3/14;3", "13/1/5;4"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190131 20201029 19850314 20130105", "measure when: 0.2022831..35.82671", "measure rain: 1..4"},
+     {R"x("when" (column 1): "85/3/14" (line 4) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy/m/d))x",
+      R"x(4 dates of "when" write their year in two digits (first: "19/1/31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read year first; two-digit years)x"},
+    {"ShortDatesYearFirstWithDashes",
+     {"when;rain", "19-1-31;1", "20-10-29;2", "21-3-14;3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190131 20201029 20210314", "measure when: 0.08219178..2.202283", "measure rain: 1..3"},
+     {R"x("when" (column 1): "19-1-31" (line 2) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy-m-d))x",
+      R"x(3 dates of "when" write their year in two digits (first: "19-1-31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read year first; two-digit years)x"},
+    // A year first that a date beside it does not read so (1/2/2019) decides nothing: the column
+    // stays month first, and the date that reads only year first is no date, said.
+    {"ShortDateYearFirstBesideMonthFirst",
+     {"when,rain", "85/3/14,1", "1/13/2019,2", "3/14/2019,3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190113 20190314", "measure when: 0.03287671..0.2022831", "measure rain: 1..3"},
+     {R"x(1 value of "when" is no date (first: line 2, column 1, "85/3/14"): stored as missing; )x" + kFormsRead},
+     " 1 text no date"},
+    // Two-digit years read as years after this one (birth dates of 13 to 27): the note names the
+    // latest, not a harmless first.
+    {"TwoDigitYearsAfterThisYear",
+     {"born,n", "3/25/13,1", "4/16/27,2", "12/31/20,3"},
+     false,
+     {},
+     {"born", "n"},
+     {"dimension born: 20130325 20270416 20201231", "measure born: 0.2324201..14.2911", "measure n: 1..3"},
+     {R"x(3 dates of "born" write their year in two digits (first: "3/25/13", line 2), read as 2013 to 2027, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
      " two-digit years"},
     // sqlite3 quotes a text that holds a blank: one date-time among bare days is the day its
     // twins are, its time dropped and said, with Remove Quotes off as on.
@@ -1293,7 +1334,7 @@ const LayoutCase kValueCases[] = {
      {},
      {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: 20190301 20190302)x", R"x(measure Column 1: 0.1666667..0.1694064)x", R"x(measure Column 2: 1.5..3.5)x"},
-     {R"x(Line 1 ("?", "1.5") reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 1" is no date (first: line 1, column 1, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
+     {R"x(Line 1 ("?", "1.5") reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 1" is no date (first: line 1, column 1, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
      R"x( Line 1, a record: no line of names; 1 text no date)x"},
     // Words over the columns of numbers are names, a mark beside them changing nothing; so are
     // two numbers beside a text, as often a record ("Lyon,0,1") as a count.
@@ -1548,7 +1589,7 @@ const LayoutCase kValueCases[] = {
      {"x", "d"},
      {"dimension x: a b c e", "dimension d: 20190131 20190201 20190202", "measure d: 0.08219178..0.08607306"},
      {R"x(3 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", read as 31 January 2019): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or Character for it in the Variables window)x",
-      R"x(1 value of "d" is no date (first: line 5, column 2, "7"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
+      R"x(1 value of "d" is no date (first: line 5, column 2, "7"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
      R"x( "d" numbers read as dates; 1 text no date)x"},
     {"CodesWithZerosBeforeTheirDigits",
      {"code,v", "0012,1", "012,2", "12,3", "7,4", "-007,5", "0,6", "0.5,7"},
@@ -1685,7 +1726,8 @@ std::vector<std::string> oneStrayPointAmongDecimalCommas() {
 const std::string kEitherMark = " (the file's other columns and its delimiter decide)";
 const std::string kDatesRead =
     "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a "
-    "column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day";
+    "column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one "
+    "of 1930 to 2029, each with or without a time of day";
 const std::string kNoNumber = " no number a cube can hold (first: line ";
 
 // How numbers are read: the file's marks decided once for the whole file, a column departing
@@ -2011,7 +2053,7 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   std::vector<std::string> buildDates;
   for (const std::string& line : c.said) {
     const auto has = [&](const char* words) { return line.find(words) != std::string::npos; };
-    if (has("only as day, month, year"))
+    if (has("only as day, month, year") || has("only as year, month, day"))
       buildDates.push_back(line.substr(line.find("): ") + 3));  // without the column, which W4 has selected
     else if (has("reads either way: read month first") || has("year in two digits") || has(" no date (first: line ") ||
              has(" read as a day written yyyymmdd ") ||
@@ -2964,7 +3006,7 @@ const FileBytesCase kFileBytesCases[] = {
      "a,?,1.5\nb,2019-03-01,2.5\nc,2019-03-02,3.5\nd,2019-03-04,4.5\n",
      {"dimension Column 1: a b c d", "dimension Column 2: 20190301 20190302 20190304", "measure Column 2: 0.1666667..0.1748859", "measure Column 3: 1.5..4.5"},
      {R"x(Line 1 ("a", "?", "1.5") reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
-      R"x(1 value of "Column 2" is no date (first: line 1, column 2, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"}},
+      R"x(1 value of "Column 2" is no date (first: line 1, column 2, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"}},
     {"PandasFrameWithoutNamesAndItsIndex",
      ",0,1,2\n0,Lyon,1.5,3\n1,Nice,2.5,4\n2,Metz,3.5,5\n",
      {"dimension 0: Lyon Nice Metz", "measure Column 1: 0..2", "measure 1: 1.5..3.5", "measure 2: 3..5"},

@@ -141,6 +141,9 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::BackslashEnds: return "BackslashEnds";
     case ColumnKind::QuotedDateTimes: return "QuotedDateTimes";
     case ColumnKind::SasDateTimes: return "SasDateTimes";
+    case ColumnKind::ShortYearFirstDates: return "ShortYearFirstDates";
+    case ColumnKind::ShortYearFirstDashes: return "ShortYearFirstDashes";
+    case ColumnKind::MissingTextsAndNumbers: return "MissingTextsAndNumbers";
   }
   return "?";
 }
@@ -159,7 +162,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
                                    "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
-                                   "Stamped"};
+                                   "Stamped", "Issued on", "Paid on", "Region"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -373,12 +376,18 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::MidnightBasicDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         break;
+      case ColumnKind::ShortYearFirstDates:
+      case ColumnKind::ShortYearFirstDashes:
+        row.push_back(gap && r != 1 ? missingCell() : dateCell(r == 1 ? int(rnd.between(1932, 1999)) : year, month,
+                                                               int(rnd.between(1, 28))));
+        break;
       case ColumnKind::QuotedDateTimes:
       case ColumnKind::SasDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         if (!gap && r % 4 == 2) row.back().seconds = int(rnd.between(1, 86399));
         break;
       case ColumnKind::MissingTexts:
+      case ColumnKind::MissingTextsAndNumbers:
         // Missing on the first row too, where a file without names begins with it.
         row.push_back(r == 0 || rnd.chance(20) ? missingCell()
                       : rnd.chance(15)         ? textCell("NA")
@@ -418,6 +427,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     if (r == strayRow && (kind == ColumnKind::StrayMark || kind == ColumnKind::DateTypo)) row.back().stray = true;
     row.push_back(companionDecimals ? numberCell(rnd.between(1, 99), 2) : numberCell(r + 1, 0));
     if (kind == ColumnKind::MissingFirstRow && r == 0) row.back() = missingCell();
+    if (kind == ColumnKind::MissingTextsAndNumbers && row[1].meaning == CellMeaning::Missing && r > 0 && r % 3 != 2)
+      row.back() = missingCell();
     t.rows.push_back(std::move(row));
   }
   return t;
@@ -568,6 +579,7 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   // R's logicals are TRUE, FALSE and NA; a database writes its own.
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||
+           kind == ColumnKind::MissingTextsAndNumbers ||
            (kind == ColumnKind::Logicals && std::string_view(writer.missing) == "NA");
   if (!writer.numbersOnly) return true;
   switch (kind) {
@@ -679,6 +691,10 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
            (c.seconds == 0 ? std::string()
                            : " " + twoDigits(c.seconds / 3600) + ":" + twoDigits(c.seconds / 60 % 60) + ":" +
                                  twoDigits(c.seconds % 60));
+  if (kind == ColumnKind::ShortYearFirstDates || kind == ColumnKind::ShortYearFirstDashes) {
+    const char* separator = kind == ColumnKind::ShortYearFirstDates ? "/" : "-";
+    return twoDigits(c.year % 100) + separator + std::to_string(c.month) + separator + std::to_string(c.day);
+  }
   if (kind == ColumnKind::SasDateTimes) {
     std::string month = kMonths[c.month - 1];
     for (char& ch : month) ch = char(ch - 'a' + 'A');

@@ -114,8 +114,19 @@ enum class ColumnKind : uint8_t {
   QuotedDateTimes,
   // Days and times as SAS's DATETIME format writes them (01JAN2020:10:30:00): a form not read.
   SasDateTimes,
+  // Short dates with their two-digit year first, month and day without zeros before them, as
+  // LibreOffice Calc's Japanese short date writes them (19/1/31 for 31 January 2019) and its
+  // Canadian French one (19-1-31); the second row's year before 2000, which only a year-first
+  // reading reads (87/5/6).
+  ShortYearFirstDates,
+  ShortYearFirstDashes,
+  // Texts with missing ones among them, the text "NA" too, as MissingTexts, beside a companion
+  // missing on most of the rows whose text is missing (the first row's aside, which a file
+  // without names begins with): a file that writes the missing values of its number columns as it
+  // writes those of its texts.
+  MissingTextsAndNumbers,
 };
-constexpr int kColumnKindCount = 43;
+constexpr int kColumnKindCount = 46;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -411,7 +411,8 @@ protected:
           // a database's NULL and \N, and an empty field, are missing texts: never the value
           // written, said or not; a quoted "NA" is that value.
           const bool missingText =
-              table.kinds[c] == ColumnKind::MissingTexts || table.kinds[c] == ColumnKind::Logicals;
+              table.kinds[c] == ColumnKind::MissingTexts || table.kinds[c] == ColumnKind::MissingTextsAndNumbers ||
+              table.kinds[c] == ColumnKind::Logicals;
           const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty();
           // A text "NA" written as a missing one (write.table(quote=FALSE)) is read as every
           // reader reads it, missing.
