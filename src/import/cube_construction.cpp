@@ -574,7 +574,11 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         value = kMissingValue;
         countValue(notes.values.missingMarks, m.column, line, t);
       } else if (value == kInvalidValue) {
-        // A Date field that is no date was emptied before: only Numeric fields get here.
+        // A Date field that is no date was emptied before: only Numeric fields get here. A quoted
+        // "NA" among them is the file's missing value, in its text columns too (settleBareNa).
+        if (isQuotedNaText(t) && (t.size() == 4 || (size_t(m.column) <= c.quotedFields.size() &&
+                                                   c.quotedFields[size_t(m.column - 1)])))
+          notes.values.quotedNaInNumbers = true;
         noteInvalidValue(notes, m.column, line, t, plan, m);
       } else {
         // Below the least normal single a number keeps fewer digits, or none.
@@ -644,6 +648,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         }
       } else if (size_t(d.column) <= c.quotedFields.size() && c.quotedFields[size_t(d.column - 1)]) {
         c.quotedTexts[k] = 1;
+        if ((t.size() == 2 || t.size() == 4) && isQuotedNaText(t)) [[unlikely]]
+          countValue(notes.values.quotedNa, d.column, line, t);
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
       } else if (const BareMark mark = bareMissingMarkOf(t); mark != BareMark::None) [[unlikely]] {
@@ -921,6 +927,8 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
   addValueCounts(v.backslashEnds, l.backslashEnds);
   addValueCounts(v.bareNa, l.bareNa);
+  addValueCounts(v.quotedNa, l.quotedNa);
+  v.quotedNaInNumbers = v.quotedNaInNumbers || l.quotedNaInNumbers;
   addValueCounts(v.bareNull, l.bareNull);
   addValueCounts(v.backslashN, l.backslashN);
   for (const auto& [column, texts] : l.trimmedTexts) {
@@ -1021,25 +1029,38 @@ void takeLabelAway(int32_t* numbers, int32_t records, std::vector<std::string>& 
   labels.erase(labels.begin() + (at - 1));
 }
 
-// A text dimension's bare NA read by bareNaReading: missing, said, or the value "NA", one with a
-// quoted "NA", said among codes; then its bare NULL by bareNullIsMissing: missing, said, or the
-// value "NULL", one with a quoted "NULL". Decided once every field of the column is numbered, for a
-// bare NA may come before the first quoted text, and a column's \N after its NULL.
+// A text dimension's quoted "NA" where it writes no bare NA: missing, said, where a Numeric column
+// writes a quoted "NA" too, else the value "NA", said. Its bare NA read by bareNaReading: missing,
+// said, or the value "NA", one with a quoted "NA", said among codes; then its bare NULL by
+// bareNullIsMissing: missing, said, or the value "NULL", one with a quoted "NULL". Decided once
+// every field of the column is numbered, for a bare NA may come before the first quoted text, and
+// a column's \N after its NULL.
 void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
   const size_t k = size_t(d - 1);
   const ValueNumbering& values = w.all.values[k];
   // The labels' numbers as numbered; one taken away moves those after it down.
   int32_t na = values.find(kBareNaLabel, keyOf(kBareNaLabel));
   int32_t null = values.find(kBareNullLabel, keyOf(kBareNullLabel));
-  if (na == 0 && null == 0) return;
-  int32_t writtenNa = values.find("NA", keyOf("NA"));
-  int32_t writtenNull = values.find("NULL", keyOf("NULL"));
   const int16_t column = w.plan.dimensions[k].column;
   ValueNotes& notes = buildReadNotes.values;
   const auto countOf = [&](std::vector<ValueCount>& counts) {
     return std::find_if(counts.begin(), counts.end(), [&](const ValueCount& v) { return v.column == column; });
   };
   int32_t* const numbers = gImportRecordValueNumbers.column(d);
+  if (const auto quoted = countOf(notes.quotedNa); quoted != notes.quotedNa.end()) {
+    if (na == 0) {
+      const bool missing = notes.quotedNaInNumbers;
+      (missing ? notes.quotedNaMissing : notes.quotedNaKept).push_back(*quoted);
+      if (const int32_t at = values.find(quoted->first, keyOf(quoted->first)); missing && at > 0) {
+        takeLabelAway(numbers, records, labels, at, 0);
+        if (null > at) --null;
+      }
+    }
+    notes.quotedNa.erase(quoted);
+  }
+  if (na == 0 && null == 0) return;
+  int32_t writtenNa = values.find("NA", keyOf("NA"));
+  int32_t writtenNull = values.find("NULL", keyOf("NULL"));
   // The label `at` taken away into `into` (0: missing), or named `text` where no field writes it.
   const auto settle = [&](int32_t at, int32_t into, const char* text) {
     if (into == 0 && text != nullptr) {
@@ -1066,6 +1087,14 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
                                            [&](const ValueCount& v) { return v.column == column; });
     // A quoted "NA" is the label "NA"; a bare one is numbered apart.
     writing.quotedNa = writtenNa > 0;
+    // NA that is most of the column's texts is no country's code among them.
+    int32_t naRecords = 0;
+    int32_t textRecords = 0;
+    for (int32_t r = 0; r < records; ++r) {
+      naRecords += numbers[r] == na ? 1 : 0;
+      textRecords += numbers[r] > 0 && numbers[r] != na ? 1 : 0;
+    }
+    writing.naMostOfColumn = naRecords > textRecords;
     reading = bareNaReading(writing);
     if (bare != notes.bareNa.end())
       (reading == BareNaReading::MissingBesideLogicals      ? notes.bareNaBesideLogicals

@@ -249,6 +249,11 @@ struct ColumnEvidence {
   int32_t bareNa = 0;
   int32_t firstBareNaLine = 0;
   BareNaWriting naWriting;
+  // Its fields "NA" written in double quotes, with the quotes kept or not, and the first as read:
+  // in a number column, the file's way of writing a missing value that it writes in its text
+  // columns too (isQuotedNaText).
+  int32_t quotedNa = 0;
+  FirstText firstQuotedNa;
   // Its fields NULL and \N written without quotes, and each first one's line (bareMissingMarkOf).
   int32_t bareNull = 0;
   int32_t firstBareNullLine = 0;
@@ -765,7 +770,10 @@ void noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32
   }
   if (!quoted && noteBareMark(e, t, line)) return;
   if (t == ".") [[unlikely]] writing.missingOtherwise = true;
-  if (quoted && t == "NA") [[unlikely]] writing.quotedNa = true;
+  if (quoted && isQuotedNaText(t)) [[unlikely]] {
+    writing.quotedNa = writing.quotedNa || t.size() == 2;
+    if (e.quotedNa++ == 0) e.firstQuotedNa.note(t, line);
+  }
   const bool known = (quoted ? writing.quotedTexts : writing.bareTexts) && writing.otherTexts && writing.nonCodes;
   if (!known) [[unlikely]] writing.note(t, quoted);
 }
@@ -1007,6 +1015,8 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   if (to.bareNa == 0) to.firstBareNaLine = later.firstBareNaLine;
   to.bareNa += later.bareNa;
   to.naWriting.add(later.naWriting);
+  to.quotedNa += later.quotedNa;
+  to.firstQuotedNa.addLater(later.firstQuotedNa);
   if (to.bareNull == 0) to.firstBareNullLine = later.firstBareNullLine;
   to.bareNull += later.bareNull;
   if (to.backslashN == 0) to.firstBackslashNLine = later.firstBackslashNLine;
@@ -1746,7 +1756,12 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.textsMadeOne = textsMadeOneOf(e.trimmed, int16_t(k + 1));
     c.bareNa = e.bareNa;
     c.firstBareNaLine = e.firstBareNaLine;
-    c.bareNaAs = e.bareNa > 0 ? bareNaReading(e.naWriting) : BareNaReading::Value;
+    BareNaWriting writing = e.naWriting;
+    writing.naMostOfColumn = e.bareNa > e.texts;
+    c.bareNaAs = e.bareNa > 0 ? bareNaReading(writing) : BareNaReading::Value;
+    c.quotedNa = e.quotedNa;
+    c.firstQuotedNaText = e.firstQuotedNa.text;
+    c.firstQuotedNaLine = e.firstQuotedNa.line;
     c.bareNull = e.bareNull;
     c.bareNullMissing = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN);
     c.firstBareNullLine = e.firstBareNullLine;
@@ -1784,6 +1799,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     if (e.firstUnreadDate.line != 0 && e.dateLike * 2 > e.texts)
       c.unreadDates = UnreadDateText{e.firstUnreadDate.text, e.firstUnreadDate.line};
   }
+  // A file that writes a missing number as a quoted "NA" (a spreadsheet's re-save quoting every
+  // text cell, pandas' QUOTE_NONNUMERIC with na_rep="NA") writes a missing text so too.
+  reading.quotedNaInNumbers = false;
+  for (const ColumnReading& c : reading.columns)
+    reading.quotedNaInNumbers = reading.quotedNaInNumbers || (c.type == kNumericType && c.quotedNa > 0);
 }
 }  // namespace
 

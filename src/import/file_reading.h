@@ -148,6 +148,12 @@ struct ColumnReading {
   int32_t bareNa = 0;
   int32_t firstBareNaLine = 0;
   BareNaReading bareNaAs = BareNaReading::Value;
+  // Its fields "NA" in double quotes, the first as read and its line: in a column of texts
+  // without a bare NA, missing where the file's number columns write a quoted "NA" too
+  // (FileReading::quotedNaInNumbers), else the value "NA"; said either way (quotedNaNoteLine).
+  int32_t quotedNa = 0;
+  std::string firstQuotedNaText;
+  int32_t firstQuotedNaLine = 0;
   // Its fields NULL written without quotes, whether the build stores them as missing or keeps them
   // as the value "NULL" (bareNullIsMissing), and its fields \N so written, each with the first
   // one's line.
@@ -237,6 +243,9 @@ struct FileReading {
   FirstLineReading firstLine;
   bool noNames = false;
   std::vector<ColumnReading> columns;    // one per variable, column 1 first
+  // A column read as numbers writes "NA" in double quotes: the file's mark for a missing value,
+  // in its text columns too.
+  bool quotedNaInNumbers = false;
   int32_t lines = 0;                     // lines read, the header included
   bool stopped = false;                  // stopped before the end: decided on `lines` lines
   uint64_t fileBytes = 0;

@@ -673,6 +673,10 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       if (check.message.empty()) check.message = part.text(), check.parts = {part};
       check.tip += (check.tip.empty() ? "" : "\n") + line;
     };
+    if (column.quotedNa > 0 && column.bareNa == 0)
+      say(quotedNaPart(column.quotedNa, reading.quotedNaInNumbers, name),
+          quotedNaNoteLine({variable, column.quotedNa, column.firstQuotedNaLine, 0, column.firstQuotedNaText},
+                           reading.quotedNaInNumbers, name));
     if (column.bareNa > 0 && column.bareNaAs != BareNaReading::Value)
       say(bareNaPart(column.bareNa, name, column.bareNaAs),
           bareNaNoteLine({variable, column.bareNa, column.firstBareNaLine, 0, "NA"}, column.bareNaAs, name));

@@ -1983,7 +1983,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
            line.find(" NA in a column that writes its missing texts otherwise") != std::string::npos ||
            line.find(" NULL written without quotes, as a database's") != std::string::npos ||
            line.find(" NULL in a column that writes NA or \\N for its missing texts") != std::string::npos ||
-           line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos;
+           line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos ||
+           line.find(" \"NA\" in double quotes in a file whose number columns ") != std::string::npos;
   };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
@@ -2121,7 +2122,8 @@ std::vector<std::string> aLateTextColumnOfNA() {
 std::vector<std::string> aLateColumnOfCodesAfterNA() {
   std::vector<std::string> lines{"iso2,v"};
   for (int k = 0; k < 1100; ++k) lines.push_back("NA," + std::to_string(k % 7));
-  lines.insert(lines.end(), {"FR,8", "DE,9"});
+  // More codes than NA: an NA that is most of its column is no country's.
+  for (int k = 0; k < 600; ++k) lines.insert(lines.end(), {"FR,8", "DE,9"});
   return lines;
 }
 std::vector<std::string> aLateNAAfterEmptyFields() {
@@ -2167,6 +2169,51 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension code: FR NA", "measure pop: 1.5..67"},
      {R"x(1 value of "code" is)x" + kReadrNa + R"x(line 4, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
      R"x( 1 NA of "code" missing)x"},
+    // A spreadsheet's re-save quoting every text cell (pandas' QUOTE_NONNUMERIC with na_rep="NA"
+    // alike) writes a missing number as "NA" in quotes, and a missing text the same way: missing
+    // in the text column too, said, with Remove Quotes off as on.
+    {"QuotedNAOfAQuoteAllResave",
+     {R"x("region","pop","area")x", R"x("Africa","NA",4)x", R"x("NA",3,"NA")x", R"x("Asia",5,7)x",
+      R"x("NA","NA",2)x", R"x("Europe",2,1)x"},
+     true,
+     {},
+     {"region", "pop", "area"},
+     {"dimension region: Africa Asia Europe", "measure pop: 2..5", "measure area: 1..7"},
+     {R"x(2 values of "pop" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(1 value of "area" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 3, "NA"): stored as invalid)x",
+      R"x(2 values of "region" are "NA" in double quotes in a file whose number columns write their missing values so, as a spreadsheet's save quoting every text cell and pandas' QUOTE_NONNUMERIC write a missing value (first: line 3, column 1, "NA"): stored as missing)x"},
+     R"x( 3 NA texts; 2 "NA" of "region" missing)x"},
+    {"QuotedNAOfAQuoteAllResaveQuotesKept",
+     {R"x("region","pop","area")x", R"x("Africa","NA",4)x", R"x("NA",3,"NA")x", R"x("Asia",5,7)x",
+      R"x("NA","NA",2)x", R"x("Europe",2,1)x"},
+     false,
+     {},
+     {R"x("region")x", R"x("pop")x", R"x("area")x"},
+     {R"x(dimension "region": "Africa" "Asia" "Europe")x", R"x(measure "pop": 2..5)x", R"x(measure "area": 1..7)x"},
+     {R"x(2 values of "pop" are no number a cube can hold (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(1 value of "area" is no number a cube can hold (first: line 3, column 3, "NA"): stored as invalid)x",
+      R"x(2 values of "region" are "NA" in double quotes in a file whose number columns write their missing values so, as a spreadsheet's save quoting every text cell and pandas' QUOTE_NONNUMERIC write a missing value (first: line 3, column 1, "NA"): stored as missing)x"},
+     R"x( 3 invalid numbers, first "NA" on line 2; 2 "NA" of "region" missing)x"},
+    // R's write.csv writes Namibia's code "NA" in quotes: where no number column writes a quoted
+    // "NA", it stays the value, and is said.
+    {"RsQuotedNamibiaKeptAndSaid",
+     {R"x("region","pop")x", R"x("NA",2)x", R"x("FR",3)x"},
+     true,
+     {},
+     {"region", "pop"},
+     {"dimension region: NA FR", "measure pop: 2..3"},
+     {R"x(1 value of "region" is "NA" in double quotes in a file whose number columns write no "NA" in quotes, as R writes Namibia's code (first: line 2, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
+     R"x( 1 "NA" of "region" kept as a value)x"},
+    // Codes of two capital letters whose NA is most of the column (survival's mgus, pcdx): no
+    // Namibia, a missing text.
+    {"NAMostOfAColumnOfCodes",
+     {"pcdx,futime", "NA,10", "LP,30", "NA,12", "NA,5"},
+     false,
+     {},
+     {"pcdx", "futime"},
+     {"dimension pcdx: LP", "measure futime: 5..30"},
+     {R"x(3 values of "pcdx" are)x" + kReadrNa + R"x(line 2, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 3 NAs of "pcdx" missing)x"},
     // A spreadsheet's "NA" (not applicable) beside its blank cells, the column's missing texts.
     {"NABesideEmptyFieldsKept",
      {"town,answer,v", "A,,1", "B,NA,2", "C,yes,3"},

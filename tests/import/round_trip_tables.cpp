@@ -568,6 +568,16 @@ const TableWriter kTableWriters[] = {
     {.name = "PostgresCopy", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false, .shortest = false,
      .quoteTexts = false, .rowNames = 0, .missing = "\\N", .dayFirst = false, .dateSeparator = '/', .stataDates = false,
      .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
+    // LibreOffice Calc's re-save of R's write.csv with "Quote all text cells": R's bare NA became a
+    // text cell, quoted in number and text columns alike, as a missing text and Namibia's "NA"
+    // are; read with the quotes kept. pandas' to_csv(quoting=QUOTE_NONNUMERIC, na_rep="NA") writes
+    // the same, read with Remove Quotes ticked.
+    {.name = "CalcQuoteAllTextCells", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "\"NA\"", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .missingValuesOnly = true},
+    {.name = "PandasQuoteNonnumericNaRep", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "\"NA\"", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = true, .infinity = "inf", .missingValuesOnly = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 

@@ -413,16 +413,29 @@ protected:
           const bool missingText =
               table.kinds[c] == ColumnKind::MissingTexts || table.kinds[c] == ColumnKind::MissingTextsAndNumbers ||
               table.kinds[c] == ColumnKind::Logicals;
-          const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty();
-          // A text "NA" written as a missing one (write.table(quote=FALSE)) is read as every
-          // reader reads it, missing.
-          const bool writtenAsMissing = cell.meaning == CellMeaning::Text && !w.quoteTexts && text == w.missing;
+          // A writer that quotes its missing mark ("NA") writes it so in its text columns too.
+          const bool quotedMark = *w.missing == '"' && text == w.missing;
+          const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty() || quotedMark;
+          // A text "NA" written as a missing one (write.table(quote=FALSE), a quote-all re-save) is
+          // read as every reader reads it, missing.
+          const bool writtenAsMissing =
+              cell.meaning == CellMeaning::Text && (!w.quoteTexts || quotedMark) && text == w.missing;
           // mariadb -B writes a text "NA" and a missing NULL alike bare: which is the column's
           // missing text the file does not tell, and each read the other way is said.
           bool naAndNull = false;
           if (std::string_view(w.missing) == "NULL")
             for (size_t o = first; o < rows && !naAndNull; ++o) naAndNull = written.fields[o][c] == "NA";
           if (missingText && (cell.meaning == CellMeaning::Text || missingMark)) excusable = false;
+          // A quoted "NA" is a missing text where the file writes its missing numbers so; where it
+          // writes none, nothing tells it from Namibia's: kept, said.
+          if (quotedMark && missingText) {
+            bool numbersWriteIt = false;
+            for (size_t o = first; o < rows && !numbersWriteIt; ++o)
+              for (size_t k = 0; k < table.rows[o].size(); ++k)
+                numbersWriteIt = numbersWriteIt || (k != c && table.rows[o][k].meaning == CellMeaning::Missing &&
+                                                    written.fields[o][k] == w.missing);
+            if (!numbersWriteIt) excusable = true, telling = "kept as the value \"NA\"";
+          }
           if ((cell.meaning == CellMeaning::Missing || writtenAsMissing) && missingText && missingMark)
             equal = n == 0;
           else if (cell.meaning == CellMeaning::Missing)
