@@ -374,6 +374,7 @@ struct alignas(64) Conversion {
   std::vector<uint8_t> emptyTexts;  // per dimension, 1 once a field of it within its line is empty
   std::vector<std::string> dateTexts;  // the yyyymmdd texts, one per date column
   std::string ungrouped;               // a Numeric dimension's text without its grouping marks
+  int32_t lineBareNa = 0;              // the line's fields NA written without quotes
 
   // The build's: its columns made ready for about `expected` records.
   void openBuild(const LinePlan& plan, size_t expected, ImportReadNotes& buildNotes, RecordColumns<int32_t>& numbers,
@@ -532,6 +533,11 @@ void fetchLabelsAhead(const LinePlan& plan, Conversion& c) {
 }
 
 // `noteLater`: the line is one after the sample whose texts the reading is to note.
+// A field "NA" of `column` (1-based) written without quotes.
+bool isBareNaField(const Conversion& c, int16_t column, std::string_view t) {
+  return t == "NA" && !(size_t(column) <= c.quotedFields.size() && c.quotedFields[size_t(column - 1)]);
+}
+
 void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteLater) {
   ImportReadNotes& notes = *c.notes;
   // What every field needs is read once into locals: the calls below (the reading's notes) would
@@ -579,6 +585,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         if (isQuotedNaText(t) && (t.size() == 4 || (size_t(m.column) <= c.quotedFields.size() &&
                                                    c.quotedFields[size_t(m.column - 1)])))
           notes.values.quotedNaInNumbers = true;
+        // Counted here alone, where a Numeric column made a dimension too is counted once.
+        if (isBareNaField(c, m.column, t)) ++c.lineBareNa;
         noteInvalidValue(notes, m.column, line, t, plan, m);
       } else {
         // Below the least normal single a number keeps fewer digits, or none.
@@ -660,6 +668,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         } else {
           const std::string_view held = mark == BareMark::NA ? kBareNaLabel : kBareNullLabel;
           countValue(mark == BareMark::NA ? notes.values.bareNa : notes.values.bareNull, d.column, line, t);
+          if (mark == BareMark::NA) ++c.lineBareNa;
           number = c.numberOf(k, held, keyOf(held));
         }
       } else {
@@ -672,6 +681,13 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
     }
     numbers[k * numberStride] = number;
   }
+  // A text column's NA on a line that writes NA in another column too is the writer's missing
+  // value, no Namibia: counted for settleBareNa.
+  if (c.lineBareNa >= 2) [[unlikely]]
+    for (size_t k = 0; k < dimensionCount; ++k)
+      if (const ColumnPlan& d = dimensions[k]; d.type != kNumericType)
+        if (const std::string_view t = field(d.column); bareMissingMarkOf(t) == BareMark::NA && isBareNaField(c, d.column, t))
+          countValue(notes.values.bareNaBesideNa, d.column, line, t);
 }
 
 // The UTF-8 of the character that stands for a unit of broken UTF-16.
@@ -841,6 +857,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   } else if (c.fields.size() > variables) {
     if (notes.longLines++ == 0) notes.firstLongLine = number;
   }
+  c.lineBareNa = 0;
   for (size_t i = 0; i < plan.dateColumns.size(); ++i) {
     const int16_t column = plan.dateColumns[i];
     const std::string_view text = c.fields[size_t(column - 1)];
@@ -864,8 +881,10 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     // A text that gives no date becomes missing: never without a word. NA and its kin write a
     // missing date, and are said as such.
     if (c.dateTexts[i].empty() && !text.empty()) {
-      if (isMissingNumberText(text))
+      if (isMissingNumberText(text)) {
         countValue(notes.values.missingDates, column, number, text);
+        if (isBareNaField(c, column, text)) ++c.lineBareNa;
+      }
       else if (dates.noDates++ == 0)
         dates.firstNoDate = number, dates.firstNoDateText.assign(text);
     }
@@ -928,6 +947,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.backslashEnds, l.backslashEnds);
   addValueCounts(v.bareNa, l.bareNa);
   addValueCounts(v.quotedNa, l.quotedNa);
+  addValueCounts(v.bareNaBesideNa, l.bareNaBesideNa);
   v.quotedNaInNumbers = v.quotedNaInNumbers || l.quotedNaInNumbers;
   addValueCounts(v.bareNull, l.bareNull);
   addValueCounts(v.backslashN, l.backslashN);
@@ -1095,6 +1115,8 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
       textRecords += numbers[r] > 0 && numbers[r] != na ? 1 : 0;
     }
     writing.naMostOfColumn = naRecords > textRecords;
+    const auto beside = countOf(notes.bareNaBesideNa);
+    writing.naBesideOtherNa = beside != notes.bareNaBesideNa.end() && beside->count * 2 > bareNa;
     reading = bareNaReading(writing);
     if (bare != notes.bareNa.end())
       (reading == BareNaReading::MissingBesideLogicals      ? notes.bareNaBesideLogicals

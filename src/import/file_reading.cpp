@@ -254,6 +254,7 @@ struct ColumnEvidence {
   // columns too (isQuotedNaText).
   int32_t quotedNa = 0;
   FirstText firstQuotedNa;
+  int32_t bareNaBesideNa = 0;  // its bare NA on lines that write a bare NA in another column too
   // Its fields NULL and \N written without quotes, and each first one's line (bareMissingMarkOf).
   int32_t bareNull = 0;
   int32_t firstBareNullLine = 0;
@@ -759,16 +760,18 @@ bool noteBareMark(ColumnEvidence& e, std::string_view trimmed, int32_t line) {
 }
 
 // A field noted for what a bare NA of its column is, `quoted` where the file writes it in quotes.
-void noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32_t line) {
+// Whether it is a bare NA.
+bool noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32_t line) {
   // Every field is looked at, for a bare NA may stand on any line: most columns tell all the
   // writing may after a field or two, and from then on cost a few tests a field.
   BareNaWriting& writing = e.naWriting;
   const std::string_view t = trimBlanks(field);
   if (t.empty()) {
     writing.missingOtherwise = true;
-    return;
+    return false;
   }
-  if (!quoted && noteBareMark(e, t, line)) return;
+  // "NA" is the one mark of two characters that begins with "N".
+  if (!quoted && noteBareMark(e, t, line)) return t.size() == 2 && t[0] == 'N';
   if (t == ".") [[unlikely]] writing.missingOtherwise = true;
   if (quoted && isQuotedNaText(t)) [[unlikely]] {
     writing.quotedNa = writing.quotedNa || t.size() == 2;
@@ -776,13 +779,20 @@ void noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32
   }
   const bool known = (quoted ? writing.quotedTexts : writing.bareTexts) && writing.otherTexts && writing.nonCodes;
   if (!known) [[unlikely]] writing.note(t, quoted);
+  return false;
 }
 
 // A line's fields noted so; `quoted`, one flag a field, empty for a line without quotes.
 void noteNaWritings(std::vector<ColumnEvidence>& evidence, const std::vector<std::string_view>& fields,
                     const std::vector<uint8_t>& quoted, int32_t line) {
   const size_t n = std::min(fields.size(), evidence.size());
-  for (size_t k = 0; k < n; ++k) noteNaWriting(evidence[k], fields[k], k < quoted.size() && quoted[k] != 0, line);
+  int32_t bareNa = 0;
+  for (size_t k = 0; k < n; ++k) bareNa += noteNaWriting(evidence[k], fields[k], k < quoted.size() && quoted[k] != 0, line);
+  // NA on a line that writes NA in another column too is the writer's missing value beside it.
+  if (bareNa >= 2) [[unlikely]]
+    for (size_t k = 0; k < n; ++k)
+      if (!(k < quoted.size() && quoted[k] != 0) && bareMissingMarkOf(trimBlanks(fields[k])) == BareMark::NA)
+        ++evidence[k].bareNaBesideNa;
 }
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line, const ColumnEvidence* before = nullptr) {
@@ -1016,6 +1026,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.bareNa += later.bareNa;
   to.naWriting.add(later.naWriting);
   to.quotedNa += later.quotedNa;
+  to.bareNaBesideNa += later.bareNaBesideNa;
   to.firstQuotedNa.addLater(later.firstQuotedNa);
   if (to.bareNull == 0) to.firstBareNullLine = later.firstBareNullLine;
   to.bareNull += later.bareNull;
@@ -1758,6 +1769,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstBareNaLine = e.firstBareNaLine;
     BareNaWriting writing = e.naWriting;
     writing.naMostOfColumn = e.bareNa > e.texts;
+    writing.naBesideOtherNa = e.bareNaBesideNa * 2 > e.bareNa;
     c.bareNaAs = e.bareNa > 0 ? bareNaReading(writing) : BareNaReading::Value;
     c.quotedNa = e.quotedNa;
     c.firstQuotedNaText = e.firstQuotedNa.text;

@@ -1276,6 +1276,7 @@ void BareNaWriting::add(const BareNaWriting& later) {
   otherTexts = otherTexts || later.otherTexts;
   nonCodes = nonCodes || later.nonCodes;
   naMostOfColumn = naMostOfColumn || later.naMostOfColumn;
+  naBesideOtherNa = naBesideOtherNa || later.naBesideOtherNa;
   missingOtherwise = missingOtherwise || later.missingOtherwise;
   quotedNa = quotedNa || later.quotedNa;
 }
@@ -1288,7 +1289,8 @@ BareNaReading bareNaReading(const BareNaWriting& writing) {
   // Texts written bare that are all two capital letters are codes, Namibia's among them; any other
   // bare text (a column of NA alone too) makes a bare NA the writer's missing text.
   // NA that is most of the column is no country among them.
-  if (writing.bareTexts && !writing.nonCodes && !writing.naMostOfColumn) return BareNaReading::ValueAmongCodes;
+  if (writing.bareTexts && !writing.nonCodes && !writing.naMostOfColumn && !writing.naBesideOtherNa)
+    return BareNaReading::ValueAmongCodes;
   // A column that writes its missing texts otherwise writes NA for a text of its own.
   if (writing.missingOtherwise) return BareNaReading::ValueBesideOtherMissing;
   return BareNaReading::MissingBesideBareTexts;

@@ -161,6 +161,9 @@ struct BareNaWriting {
   // NA written bare is most of the column's fields that hold a text: no country's code, however
   // the other texts are written.
   bool naMostOfColumn = false;
+  // Most of its bare NA stand on lines that write a bare NA in another column too (a number's
+  // missing value beside it): the writer's missing value, no country's code.
+  bool naBesideOtherNa = false;
   // Notes one trimmed text, not empty, that is not a bare missing mark (bareMissingMarkOf).
   void note(std::string_view text, bool quoted);
   void add(const BareNaWriting& later);
@@ -308,6 +311,8 @@ struct ValueNotes {
   // (quotedNaInNumbers: a spreadsheet's re-save quoting every text cell, pandas' QUOTE_NONNUMERIC
   // with na_rep="NA"), else kept as the value "NA" (R's Namibia), said either way.
   std::vector<ValueCount> quotedNa;
+  // Text dimensions' bare NA on lines that write NA without quotes in another column too.
+  std::vector<ValueCount> bareNaBesideNa;
   std::vector<ValueCount> quotedNaMissing;
   std::vector<ValueCount> quotedNaKept;
   bool quotedNaInNumbers = false;

@@ -2214,6 +2214,17 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension pcdx: LP", "measure futime: 5..30"},
      {R"x(3 values of "pcdx" are)x" + kReadrNa + R"x(line 2, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
      R"x( 3 NAs of "pcdx" missing)x"},
+    // NA among codes that stands on lines whose numbers are NA too (a diagnosis and its time,
+    // missing together): the writer's missing value, not Namibia.
+    {"NAOfCodesOnLinesWhoseNumbersAreNA",
+     {"pcdx,pctime,futime", "NA,NA,10", "LP,30,30", "MA,12,14", "NA,NA,5", "AM,3,8", "MM,2,9"},
+     false,
+     {},
+     {"pcdx", "pctime", "futime"},
+     {"dimension pcdx: LP MA AM MM", "measure pctime: 2..30", "measure futime: 5..30"},
+     {R"x(2 values of "pctime" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(2 values of "pcdx" are)x" + kReadrNa + R"x(line 2, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 2 NA texts; 2 NAs of "pcdx" missing)x"},
     // A spreadsheet's "NA" (not applicable) beside its blank cells, the column's missing texts.
     {"NABesideEmptyFieldsKept",
      {"town,answer,v", "A,,1", "B,NA,2", "C,yes,3"},
