@@ -1516,6 +1516,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): \"" + d.reading.yearFirstText + "\"" +
                       yearFirstReason(d.reading));
     if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
+    if (!d.reading.yearFirstTooText.empty()) lines.push_back(yearFirstTooReason(d.reading, name));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
     if (d.reading.standardDates > 0) lines.push_back(standardDatesReason(d.reading, name, d.column));
     if (d.noDates > 0) lines.push_back(noDatesNote(d.noDates, name, d.column, d.firstNoDate, d.firstNoDateText));

@@ -193,6 +193,9 @@ struct ColumnEvidence {
   FirstText yearFirst;
   int32_t notYearFirst = 0;
   int32_t slashYearFirstDates = 0;  // dates yyyy/mm/dd, which every order reads alike
+  // Of the short dates read year first, those whose month has one digit ("19/1/31"): a writer of
+  // d/m/yy writes "19/01/31".
+  int32_t unpaddedYearFirst = 0;
   FirstText firstShortYearFirst;
   int32_t shortYearFirstYear = 0;
   int32_t shortYearFirstEarliest = 0;
@@ -397,6 +400,7 @@ bool mayBeShortYearFirst(std::string_view t) {
 
 // A short date read year first: counted, its year noted with the earliest and latest.
 void noteShortYearFirst(ColumnEvidence& e, std::string_view t, int32_t line, int year) {
+  if (t.size() > 4 && !readingDigit(t[4])) ++e.unpaddedYearFirst;
   if (e.shortYearFirstDates++ == 0) {
     e.firstShortYearFirst.note(t, line);
     e.shortYearFirstYear = e.shortYearFirstEarliest = e.shortYearFirstLatest = year;
@@ -994,6 +998,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.yearFirst.addLater(later.yearFirst);
   to.notYearFirst += later.notYearFirst;
   to.slashYearFirstDates += later.slashYearFirstDates;
+  to.unpaddedYearFirst += later.unpaddedYearFirst;
   if (to.firstValueLine == 0) to.firstValueLine = laterFirstValueLine;
   to.readTexts += later.readTexts;
   to.readPoints = to.readPoints || later.readPoints;
@@ -1720,6 +1725,12 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.yearFirstText = e.yearFirst.text;
     c.yearFirstLine = e.yearFirst.line;
     c.yearFirstOnly = e.yearFirstOnly;
+    // Read day first though every date reads year first too, none only so, and some write their
+    // month without a zero before it as a year-first writer does: said, as nothing decides.
+    if (c.dateOrder == DateOrder::DayFirst && e.yearFirstOnly == 0 && e.notYearFirst == 0 && e.unpaddedYearFirst > 0) {
+      c.yearFirstTooText = e.firstShortYearFirst.text;
+      c.yearFirstTooLine = e.firstShortYearFirst.line;
+    }
     c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0 &&
                            c.dateOrder != DateOrder::YearFirst;
     c.eitherWayText = e.eitherWayText;

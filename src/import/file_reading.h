@@ -115,6 +115,10 @@ struct ColumnReading {
   int32_t yearFirstOnly = 0;
   std::string yearFirstText;
   int32_t yearFirstLine = 0;
+  // Read day first, every date reading year first too and none only so, some with a month of one
+  // digit (19/1/31): the first such date and its line, said; "" otherwise.
+  std::string yearFirstTooText;
+  int32_t yearFirstTooLine = 0;
   int32_t twoDigitYears = 0;  // dates read whose year has two digits
   std::string twoDigitText;
   int32_t twoDigitLine = 0;

@@ -584,6 +584,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
                      : reading.order == DateOrder::YearFirst ? "\"" + reading.yearFirstText + "\"" + yearFirstReason(reading)
                                                              : std::string();
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
+  if (!reading.yearFirstTooText.empty()) said += (said.empty() ? "" : "\n") + yearFirstTooReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   if (reading.standardDates > 0) said += (said.empty() ? "" : "\n") + standardDatesReason(reading, name, variable);
   check.tip = said;
@@ -715,6 +716,16 @@ std::string yearFirstReason(const SampleDateReading& reading) {
   return " (line " + vbFormat(reading.yearFirstLine, "#,###,##0") +
          ") reads only as year, month, day, and every date of the column reads so: the column is read year first (" +
          yearFirstForm(reading.yearFirstText) + ")";
+}
+
+std::string yearFirstTooReason(const SampleDateReading& reading, const std::string& quotedName) {
+  bool time = false;
+  const std::string& text = reading.yearFirstTooText;
+  return "every date of " + quotedName + " reads as year, month, day too, none only so (first: \"" + text + "\", line " +
+         vbFormat(reading.yearFirstTooLine, "#,###,##0") + ", " +
+         dateInWords(m001GetStdDate(text, DateOrder::YearFirst, time)) + " so): read day first, as " +
+         dateInWords(m001GetStdDate(text, DateOrder::DayFirst, time)) +
+         "; where the year comes first, write it with four digits";
 }
 
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
@@ -865,6 +876,8 @@ SampleDateReading sampleDateReading(int16_t variable) {
     reading.eitherWayText = column.eitherWayText;
     reading.eitherWayDate = column.eitherWayDate;
   }
+  reading.yearFirstTooText = column.yearFirstTooText;
+  reading.yearFirstTooLine = column.yearFirstTooLine;
   if (reading.order == DateOrder::YearFirst) {
     reading.yearFirstOnly = column.yearFirstOnly;
     reading.yearFirstText = column.yearFirstText;

@@ -887,6 +887,19 @@ const LayoutCase kDateCases[] = {
      {R"x("when" (column 1): "19-1-31" (line 2) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy-m-d))x",
       R"x(3 dates of "when" write their year in two digits (first: "19-1-31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read year first; two-digit years)x"},
+    // Short dates that read year first and day first alike, none only year first: nothing proves
+    // the year first, so the column is read day first, and that is said with what the other
+    // reading would make of the first.
+    {"ShortDatesYearFirstNotProven",
+     {"when;rain", "19/1/31;1", "20/10/29;2", "21/3/14;3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 19310119 20291020 20140321", "measure when: 0.04931507..98.80206", "measure rain: 1..3"},
+     {R"x("when" (column 1): "19/1/31" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+      R"x(every date of "when" reads as year, month, day too, none only so (first: "19/1/31", line 2, 31 January 2019 so): read day first, as 19 January 1931; where the year comes first, write it with four digits)x",
+      R"x(3 dates of "when" write their year in two digits (first: "19/1/31", line 2), read as 1931 to 2029, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read day first; two-digit years)x"},
     // A year first that a date beside it does not read so (1/2/2019) decides nothing: the column
     // stays month first, and the date that reads only year first is no date, said.
     {"ShortDateYearFirstBesideMonthFirst",
@@ -2057,6 +2070,7 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
     if (has("only as day, month, year") || has("only as year, month, day"))
       buildDates.push_back(line.substr(line.find("): ") + 3));  // without the column, which W4 has selected
     else if (has("reads either way: read month first") || has("year in two digits") || has(" no date (first: line ") ||
+             has(" reads as year, month, day too, none only so ") ||
              has(" read as a day written yyyymmdd ") ||
              (has("NA or its kin") && line.ends_with("stored as missing")))
       buildDates.push_back(line);
