@@ -699,6 +699,14 @@ const SeedTable kSeedTables[] = {
     {"MariadbBatch", ColumnKind::Decimals, true, 1},
     {"PostgresCopy", ColumnKind::MissingTexts, true, 0},
     {"PostgresCopy", ColumnKind::Decimals, true, 1},
+    // Quote-all re-saves whose missing numbers and texts are a quoted "NA", sqlite's quoted
+    // date-times among bare days, SAS's DATETIME, and short dates written year first.
+    {"CalcQuoteAllTextCells", ColumnKind::MissingTextsAndNumbers, true, 0},
+    {"PandasQuoteNonnumericNaRep", ColumnKind::MissingTextsAndNumbers, false, 1},
+    {"UsCsv", ColumnKind::QuotedDateTimes, true, 0},
+    {"UsCsv", ColumnKind::SasDateTimes, true, 1},
+    {"EuropeanSemicolon", ColumnKind::ShortYearFirstDates, true, 0},
+    {"UsCsv", ColumnKind::ShortYearFirstDashes, false, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
