@@ -1513,8 +1513,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     if (d.reading.order == DateOrder::DayFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
     if (d.reading.order == DateOrder::YearFirst)
-      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): \"" + d.reading.yearFirstText + "\"" +
-                      yearFirstReason(d.reading));
+      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + yearFirstReason(d.reading));
     if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
     if (!d.reading.yearFirstTooText.empty()) lines.push_back(yearFirstTooReason(d.reading, name));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));

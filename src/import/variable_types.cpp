@@ -581,7 +581,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
   std::string said = reading.order == DateOrder::DayFirst    ? dayFirstReason(reading)
-                     : reading.order == DateOrder::YearFirst ? "\"" + reading.yearFirstText + "\"" + yearFirstReason(reading)
+                     : reading.order == DateOrder::YearFirst ? yearFirstReason(reading)
                                                              : std::string();
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
   if (!reading.yearFirstTooText.empty()) said += (said.empty() ? "" : "\n") + yearFirstTooReason(reading, name);
@@ -713,7 +713,7 @@ std::string dayFirstReason(const SampleDateReading& reading) {
 }
 
 std::string yearFirstReason(const SampleDateReading& reading) {
-  return " (line " + vbFormat(reading.yearFirstLine, "#,###,##0") +
+  return "\"" + reading.yearFirstText + "\" (line " + vbFormat(reading.yearFirstLine, "#,###,##0") +
          ") reads only as year, month, day, and every date of the column reads so: the column is read year first (" +
          yearFirstForm(reading.yearFirstText) + ")";
 }
