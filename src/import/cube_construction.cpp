@@ -374,6 +374,7 @@ struct alignas(64) Conversion {
   std::vector<uint8_t> emptyTexts;  // per dimension, 1 once a field of it within its line is empty
   std::vector<std::string> dateTexts;  // the yyyymmdd texts, one per date column
   std::string ungrouped;               // a Numeric dimension's text without its grouping marks
+  int32_t lineBareNa = 0;              // the line's fields NA written without quotes
 
   // The build's: its columns made ready for about `expected` records.
   void openBuild(const LinePlan& plan, size_t expected, ImportReadNotes& buildNotes, RecordColumns<int32_t>& numbers,
@@ -535,6 +536,11 @@ void fetchLabelsAhead(const LinePlan& plan, Conversion& c) {
 }
 
 // `noteLater`: the line is one after the sample whose texts the reading is to note.
+// A field "NA" of `column` (1-based) written without quotes.
+bool isBareNaField(const Conversion& c, int16_t column, std::string_view t) {
+  return t == "NA" && !(size_t(column) <= c.quotedFields.size() && c.quotedFields[size_t(column - 1)]);
+}
+
 void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteLater) {
   ImportReadNotes& notes = *c.notes;
   // What every field needs is read once into locals: the calls below (the reading's notes) would
@@ -577,7 +583,13 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         value = kMissingValue;
         countValue(notes.values.missingMarks, m.column, line, t);
       } else if (value == kInvalidValue) {
-        // A Date field that is no date was emptied before: only Numeric fields get here.
+        // A Date field that is no date was emptied before: only Numeric fields get here. A quoted
+        // "NA" among them is the file's missing value, in its text columns too (settleBareNa).
+        if (isQuotedNaText(t) && (t.size() == 4 || (size_t(m.column) <= c.quotedFields.size() &&
+                                                   c.quotedFields[size_t(m.column - 1)])))
+          notes.values.quotedNaInNumbers = true;
+        // Counted here alone, where a Numeric column made a dimension too is counted once.
+        if (isBareNaField(c, m.column, t)) ++c.lineBareNa;
         noteInvalidValue(notes, m.column, line, t, plan, m);
       } else {
         // Below the least normal single a number keeps fewer digits, or none.
@@ -647,6 +659,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         }
       } else if (size_t(d.column) <= c.quotedFields.size() && c.quotedFields[size_t(d.column - 1)]) {
         c.quotedTexts[k] = 1;
+        if ((t.size() == 2 || t.size() == 4) && isQuotedNaText(t)) [[unlikely]]
+          countValue(notes.values.quotedNa, d.column, line, t);
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
       } else if (const BareMark mark = bareMissingMarkOf(t); mark != BareMark::None) [[unlikely]] {
@@ -657,6 +671,7 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         } else {
           const std::string_view held = mark == BareMark::NA ? kBareNaLabel : kBareNullLabel;
           countValue(mark == BareMark::NA ? notes.values.bareNa : notes.values.bareNull, d.column, line, t);
+          if (mark == BareMark::NA) ++c.lineBareNa;
           number = c.numberOf(k, held, keyOf(held));
         }
       } else {
@@ -669,6 +684,13 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
     }
     numbers[k * numberStride] = number;
   }
+  // A text column's NA on a line that writes NA in another column too is the writer's missing
+  // value, no Namibia: counted for settleBareNa.
+  if (c.lineBareNa >= 2) [[unlikely]]
+    for (size_t k = 0; k < dimensionCount; ++k)
+      if (const ColumnPlan& d = dimensions[k]; d.type != kNumericType)
+        if (const std::string_view t = field(d.column); bareMissingMarkOf(t) == BareMark::NA && isBareNaField(c, d.column, t))
+          countValue(notes.values.bareNaBesideNa, d.column, line, t);
 }
 
 // The UTF-8 of the character that stands for a unit of broken UTF-16.
@@ -840,6 +862,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   } else if (c.fields.size() > variables) {
     if (notes.longLines++ == 0) notes.firstLongLine = number;
   }
+  c.lineBareNa = 0;
   for (size_t i = 0; i < plan.dateColumns.size(); ++i) {
     const int16_t column = plan.dateColumns[i];
     const std::string_view text = c.fields[size_t(column - 1)];
@@ -863,8 +886,10 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     // A text that gives no date becomes missing: never without a word. NA and its kin write a
     // missing date, and are said as such.
     if (c.dateTexts[i].empty() && !text.empty()) {
-      if (isMissingNumberText(text))
+      if (isMissingNumberText(text)) {
         countValue(notes.values.missingDates, column, number, text);
+        if (isBareNaField(c, column, text)) ++c.lineBareNa;
+      }
       else if (dates.noDates++ == 0)
         dates.firstNoDate = number, dates.firstNoDateText.assign(text);
     }
@@ -926,6 +951,9 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
   addValueCounts(v.backslashEnds, l.backslashEnds);
   addValueCounts(v.bareNa, l.bareNa);
+  addValueCounts(v.quotedNa, l.quotedNa);
+  addValueCounts(v.bareNaBesideNa, l.bareNaBesideNa);
+  v.quotedNaInNumbers = v.quotedNaInNumbers || l.quotedNaInNumbers;
   addValueCounts(v.bareNull, l.bareNull);
   addValueCounts(v.backslashN, l.backslashN);
   for (const auto& [column, texts] : l.trimmedTexts) {
@@ -1026,25 +1054,38 @@ void takeLabelAway(int32_t* numbers, int32_t records, std::vector<std::string>& 
   labels.erase(labels.begin() + (at - 1));
 }
 
-// A text dimension's bare NA read by bareNaReading: missing, said, or the value "NA", one with a
-// quoted "NA", said among codes; then its bare NULL by bareNullIsMissing: missing, said, or the
-// value "NULL", one with a quoted "NULL". Decided once every field of the column is numbered, for a
-// bare NA may come before the first quoted text, and a column's \N after its NULL.
+// A text dimension's quoted "NA" where it writes no bare NA: missing, said, where a Numeric column
+// writes a quoted "NA" too, else the value "NA", said. Its bare NA read by bareNaReading: missing,
+// said, or the value "NA", one with a quoted "NA", said among codes; then its bare NULL by
+// bareNullIsMissing: missing, said, or the value "NULL", one with a quoted "NULL". Decided once
+// every field of the column is numbered, for a bare NA may come before the first quoted text, and
+// a column's \N after its NULL.
 void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
   const size_t k = size_t(d - 1);
   const ValueNumbering& values = w.all.values[k];
   // The labels' numbers as numbered; one taken away moves those after it down.
   int32_t na = values.find(kBareNaLabel, keyOf(kBareNaLabel));
   int32_t null = values.find(kBareNullLabel, keyOf(kBareNullLabel));
-  if (na == 0 && null == 0) return;
-  int32_t writtenNa = values.find("NA", keyOf("NA"));
-  int32_t writtenNull = values.find("NULL", keyOf("NULL"));
   const int16_t column = w.plan.dimensions[k].column;
   ValueNotes& notes = buildReadNotes.values;
   const auto countOf = [&](std::vector<ValueCount>& counts) {
     return std::find_if(counts.begin(), counts.end(), [&](const ValueCount& v) { return v.column == column; });
   };
   int32_t* const numbers = gImportRecordValueNumbers.column(d);
+  if (const auto quoted = countOf(notes.quotedNa); quoted != notes.quotedNa.end()) {
+    if (na == 0) {
+      const bool missing = notes.quotedNaInNumbers;
+      (missing ? notes.quotedNaMissing : notes.quotedNaKept).push_back(*quoted);
+      if (const int32_t at = values.find(quoted->first, keyOf(quoted->first)); missing && at > 0) {
+        takeLabelAway(numbers, records, labels, at, 0);
+        if (null > at) --null;
+      }
+    }
+    notes.quotedNa.erase(quoted);
+  }
+  if (na == 0 && null == 0) return;
+  int32_t writtenNa = values.find("NA", keyOf("NA"));
+  int32_t writtenNull = values.find("NULL", keyOf("NULL"));
   // The label `at` taken away into `into` (0: missing), or named `text` where no field writes it.
   const auto settle = [&](int32_t at, int32_t into, const char* text) {
     if (into == 0 && text != nullptr) {
@@ -1071,6 +1112,16 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
                                            [&](const ValueCount& v) { return v.column == column; });
     // A quoted "NA" is the label "NA"; a bare one is numbered apart.
     writing.quotedNa = writtenNa > 0;
+    // NA that is most of the column's texts is no country's code among them.
+    int32_t naRecords = 0;
+    int32_t textRecords = 0;
+    for (int32_t r = 0; r < records; ++r) {
+      naRecords += numbers[r] == na ? 1 : 0;
+      textRecords += numbers[r] > 0 && numbers[r] != na ? 1 : 0;
+    }
+    writing.naMostOfColumn = naRecords > textRecords;
+    const auto beside = countOf(notes.bareNaBesideNa);
+    writing.naBesideOtherNa = beside != notes.bareNaBesideNa.end() && beside->count * 2 > bareNa;
     reading = bareNaReading(writing);
     if (bare != notes.bareNa.end())
       (reading == BareNaReading::MissingBesideLogicals      ? notes.bareNaBesideLogicals
@@ -1495,7 +1546,10 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
     if (d.reading.order == DateOrder::DayFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
+    if (d.reading.order == DateOrder::YearFirst)
+      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + yearFirstReason(d.reading));
     if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
+    if (!d.reading.yearFirstTooText.empty()) lines.push_back(yearFirstTooReason(d.reading, name));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
     if (d.reading.standardDates > 0) lines.push_back(standardDatesReason(d.reading, name, d.column));
     if (d.noDates > 0) lines.push_back(noDatesNote(d.noDates, name, d.column, d.firstNoDate, d.firstNoDateText));
@@ -1584,6 +1638,8 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(d.column), " read day first"});
+    if (d.reading.order == DateOrder::YearFirst && d.column >= 1 && d.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(d.column), " read year first"});
     if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(d.column), " read month first"});
     if (d.reading.twoDigitYears > 0) words(" two-digit years");

@@ -206,6 +206,23 @@ struct ColumnEvidence {
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;
+  int32_t twoDigitEarliest = 0;  // the earliest and latest years those years became
+  int32_t twoDigitLatest = 0;
+  // Short dates whose two-digit year may come first (yy/m/d, yy-m-d): those that read year first,
+  // of them those that read no other way (the first of them noted), and the dates that read month
+  // or day first but not year first. The first year-first date, and the years they became.
+  int32_t shortYearFirstDates = 0;
+  int32_t yearFirstOnly = 0;
+  FirstText yearFirst;
+  int32_t notYearFirst = 0;
+  int32_t slashYearFirstDates = 0;  // dates yyyy/mm/dd, which every order reads alike
+  // Of the short dates read year first, those whose month has one digit ("19/1/31"): a writer of
+  // d/m/yy writes "19/01/31".
+  int32_t unpaddedYearFirst = 0;
+  FirstText firstShortYearFirst;
+  int32_t shortYearFirstYear = 0;
+  int32_t shortYearFirstEarliest = 0;
+  int32_t shortYearFirstLatest = 0;
   int32_t firstValueLine = 0;
   // Numbers and dates in a notation not read (unreadNumbersOfCounts): the texts read as numbers
   // with ".", infinities or dates, whether one of them writes ".", and those in such a notation.
@@ -237,10 +254,10 @@ struct ColumnEvidence {
   int32_t neither = 0;
   FirstText firstNeither;
   FirstText firstNotNumber;
-  // What W4 and the build say of the column taken as dates: per order (month first, day first),
+  // What W4 and the build say of the column taken as dates: per order (month, day, year first),
   // the first text that is no date so. Their counts need no counter of their own (the texts less
   // the dates of the order, decideColumns): the order is decided when every line has been read.
-  FirstText firstNoDate[2];
+  FirstText firstNoDate[3];
   uint8_t noDatesNoted = 0;  // the orders whose first is noted, as bits
   // A plain word has been noted: every first a plain word may be is noted (most texts of a large
   // file's text columns are plain words, which then cost one compare).
@@ -258,6 +275,12 @@ struct ColumnEvidence {
   int32_t bareNa = 0;
   int32_t firstBareNaLine = 0;
   BareNaWriting naWriting;
+  // Its fields "NA" written in double quotes, with the quotes kept or not, and the first as read:
+  // in a number column, the file's way of writing a missing value that it writes in its text
+  // columns too (isQuotedNaText).
+  int32_t quotedNa = 0;
+  FirstText firstQuotedNa;
+  int32_t bareNaBesideNa = 0;  // its bare NA on lines that write a bare NA in another column too
   // Its fields NULL and \N written without quotes, and each first one's line (bareMissingMarkOf).
   int32_t bareNull = 0;
   int32_t firstBareNullLine = 0;
@@ -364,13 +387,15 @@ NumberShape numberShape(std::string_view t) {
   return shape;
 }
 
-// A text that is no date in the orders `orders` (bits: 1 month first, 2 day first): the first of
-// each order noted, later texts cost one compare.
-constexpr uint8_t kNoDateEitherOrder = 3;
+// A text that is no date in the orders `orders` (bits: 1 month first, 2 day first, 4 year first):
+// the first of each order noted, later texts cost one compare.
+constexpr uint8_t kNoDateEitherOrder = 7;
+constexpr uint8_t kNoDateYearLast = 3;
 void noteNoDate(ColumnEvidence& e, std::string_view t, int32_t line, uint8_t orders) {
   if (const uint8_t open = uint8_t(orders & ~e.noDatesNoted); open != 0) {
     if (open & 1) e.firstNoDate[0].note(t, line);
     if (open & 2) e.firstNoDate[1].note(t, line);
+    if (open & 4) e.firstNoDate[2].note(t, line);
     e.noDatesNoted |= open;
   }
 }
@@ -416,11 +441,44 @@ void noteDateRead(ColumnEvidence& e, std::string_view t) {
   if (t.find('.') != std::string_view::npos) e.readPoints = true;
 }
 
-// Whether the text reads as a date in either order.
+// A short date whose first number has two digits and whose last has one or two ("19/1/31",
+// "19-1-31"): the only texts that the year-first order reads otherwise than the others, so that
+// a column of m/d/yyyy dates pays one compare for it.
+bool mayBeShortYearFirst(std::string_view t) {
+  if (t.size() < 6 || !readingDigit(t[0]) || !readingDigit(t[1]) || (t[2] != '/' && t[2] != '-')) return false;
+  const size_t second = t.find(t[2], 3);
+  if (second == std::string_view::npos) return false;
+  size_t i = second + 1;
+  while (i < t.size() && readingDigit(t[i])) ++i;
+  return i - second - 1 >= 1 && i - second - 1 <= 2;
+}
+
+// A short date read year first: counted, its year noted with the earliest and latest.
+void noteShortYearFirst(ColumnEvidence& e, std::string_view t, int32_t line, int year) {
+  if (t.size() > 4 && !readingDigit(t[4])) ++e.unpaddedYearFirst;
+  if (e.shortYearFirstDates++ == 0) {
+    e.firstShortYearFirst.note(t, line);
+    e.shortYearFirstYear = e.shortYearFirstEarliest = e.shortYearFirstLatest = year;
+  }
+  e.shortYearFirstEarliest = std::min(e.shortYearFirstEarliest, year);
+  e.shortYearFirstLatest = std::max(e.shortYearFirstLatest, year);
+}
+
+// Whether the text reads as a date in any order.
 bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (t.find('/') == std::string_view::npos) {
-    // Year first (or no date): both orders read it alike.
+    // Year first (or no date): every order reads it alike, but for yy-m-d, which only the
+    // year-first order reads.
     if (!readImportDate(t, DateOrder::MonthFirst)) {
+      if (mayBeShortYearFirst(t)) [[unlikely]]
+        if (const std::optional<ImportDate> year = readImportDate(t, DateOrder::YearFirst)) {
+          noteShortYearFirst(e, t, line, year->date.year);
+          ++e.yearFirstOnly;
+          e.yearFirst.note(t, line);
+          noteNoDate(e, t, line, kNoDateYearLast);
+          noteDateRead(e, t);
+          return true;
+        }
       noteNoDate(e, t, line, kNoDateEitherOrder);
       return false;
     }
@@ -430,8 +488,20 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   }
   const std::optional<ImportDate> month = readImportDate(t, DateOrder::MonthFirst);
   const std::optional<ImportDate> day = readImportDate(t, DateOrder::DayFirst);
+  const std::optional<ImportDate> year =
+      mayBeShortYearFirst(t) ? readImportDate(t, DateOrder::YearFirst) : std::optional<ImportDate>();
   if (month) ++e.monthFirstDates;
   if (day) ++e.dayFirstDates;
+  if (year) [[unlikely]] {
+    noteShortYearFirst(e, t, line, year->date.year);
+    if (!month && !day) ++e.yearFirstOnly, e.yearFirst.note(t, line);
+  } else if (month && t.size() > 4 && t[4] == '/' && readingDigit(t[1]) && readingDigit(t[2]) && readingDigit(t[3])) {
+    // 2019/03/14: every order reads it alike.
+    ++e.slashYearFirstDates;
+  } else {
+    if (month || day) ++e.notYearFirst;
+    noteNoDate(e, t, line, 4);
+  }
   if (day && !month) {
     e.dayFirst.note(t, line);
     ++e.dayFirstOnly;
@@ -449,14 +519,19 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
       e.eitherWayDate = dateInWords(m001GetStdDate(t, DateOrder::MonthFirst, timeOfDay));
     }
   }
-  if ((month || day) && writesTwoDigitYear(t) && e.twoDigitYears++ == 0) {
-    e.twoDigitText.assign(t);
-    e.twoDigitLine = line;
-    e.twoDigitYear = (month ? month : day)->date.year;
+  if ((month || day) && writesTwoDigitYear(t)) {
+    const int read = (month ? month : day)->date.year;
+    if (e.twoDigitYears++ == 0) {
+      e.twoDigitText.assign(t);
+      e.twoDigitLine = line;
+      e.twoDigitYear = e.twoDigitEarliest = e.twoDigitLatest = read;
+    }
+    e.twoDigitEarliest = std::min(e.twoDigitEarliest, read);
+    e.twoDigitLatest = std::max(e.twoDigitLatest, read);
   }
   if (!month && !day) {
-    noteNoDate(e, t, line, kNoDateEitherOrder);
-    return false;
+    noteNoDate(e, t, line, kNoDateYearLast);
+    if (!year) return false;
   }
   noteDateRead(e, t);
   return true;
@@ -551,7 +626,7 @@ void noteNotRead(ColumnEvidence& e, std::string_view t, int32_t line) {
     ++e.dateLike;
     bool time = false;
     if (e.firstUnreadDate.line == 0 && m001GetStdDate(bare, DateOrder::MonthFirst, time).empty() &&
-        m001GetStdDate(bare, DateOrder::DayFirst, time).empty())
+        m001GetStdDate(bare, DateOrder::DayFirst, time).empty() && m001GetStdDate(bare, DateOrder::YearFirst, time).empty())
       e.firstUnreadDate.note(t, line);
   }
 }
@@ -671,6 +746,13 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (first == FirstByte::Word && t.size() >= 3 && t.front() == '"' && t.back() == '"' &&
       isMarkText(t.substr(1, t.size() - 2)))
     return noteMark(e, t, line);
+  // A date with its time after a blank in double quotes, as sqlite3 quotes a text that holds a
+  // blank among bare days: the day its bare twins are (readImportDate reads it so).
+  if (first == FirstByte::Word && t.size() > 3 && t.front() == '"' && readingDigit(t[1]) &&
+      t.find(' ') != std::string_view::npos) [[unlikely]] {
+    e.firstNotNumber.note(t, line);
+    if (noteDate(e, t, line)) return;
+  }
   if (first == FirstByte::Word || first == FirstByte::MaybeNeither) {
     if (e.firstNotNumber.line == 0 && !isInfinityText(t)) e.firstNotNumber.note(t, line);
     noteNoDate(e, t, line, kNoDateEitherOrder);
@@ -738,27 +820,39 @@ bool noteBareMark(ColumnEvidence& e, std::string_view trimmed, int32_t line) {
 }
 
 // A field noted for what a bare NA of its column is, `quoted` where the file writes it in quotes.
-void noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32_t line) {
+// Whether it is a bare NA.
+bool noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32_t line) {
   // Every field is looked at, for a bare NA may stand on any line: most columns tell all the
   // writing may after a field or two, and from then on cost a few tests a field.
   BareNaWriting& writing = e.naWriting;
   const std::string_view t = trimBlanks(field);
   if (t.empty()) {
     writing.missingOtherwise = true;
-    return;
+    return false;
   }
-  if (!quoted && noteBareMark(e, t, line)) return;
+  // "NA" is the one mark of two characters that begins with "N".
+  if (!quoted && noteBareMark(e, t, line)) return t.size() == 2 && t[0] == 'N';
   if (t == ".") [[unlikely]] writing.missingOtherwise = true;
-  if (quoted && t == "NA") [[unlikely]] writing.quotedNa = true;
+  if (quoted && isQuotedNaText(t)) [[unlikely]] {
+    writing.quotedNa = writing.quotedNa || t.size() == 2;
+    if (e.quotedNa++ == 0) e.firstQuotedNa.note(t, line);
+  }
   const bool known = (quoted ? writing.quotedTexts : writing.bareTexts) && writing.otherTexts && writing.nonCodes;
   if (!known) [[unlikely]] writing.note(t, quoted);
+  return false;
 }
 
 // A line's fields noted so; `quoted`, one flag a field, empty for a line without quotes.
 void noteNaWritings(std::vector<ColumnEvidence>& evidence, const std::vector<std::string_view>& fields,
                     const std::vector<uint8_t>& quoted, int32_t line) {
   const size_t n = std::min(fields.size(), evidence.size());
-  for (size_t k = 0; k < n; ++k) noteNaWriting(evidence[k], fields[k], k < quoted.size() && quoted[k] != 0, line);
+  int32_t bareNa = 0;
+  for (size_t k = 0; k < n; ++k) bareNa += noteNaWriting(evidence[k], fields[k], k < quoted.size() && quoted[k] != 0, line);
+  // NA on a line that writes NA in another column too is the writer's missing value beside it.
+  if (bareNa >= 2) [[unlikely]]
+    for (size_t k = 0; k < n; ++k)
+      if (!(k < quoted.size() && quoted[k] != 0) && bareMissingMarkOf(trimBlanks(fields[k])) == BareMark::NA)
+        ++evidence[k].bareNaBesideNa;
 }
 
 void noteText(ColumnEvidence& e, std::string_view field, int32_t line, const ColumnEvidence* before = nullptr) {
@@ -843,6 +937,15 @@ bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fi
   return e.quotedNumbers[unquotedReadingOfColumn(e, commasAllowed, fileDecimal)] == e.quotedAny;
 }
 
+// The texts read as dates in `order`.
+int32_t datesInOrder(const ColumnEvidence& e, DateOrder order) {
+  switch (order) {
+    case DateOrder::DayFirst: return e.dayFirstDates;
+    case DateOrder::YearFirst: return e.yearFirstDates + e.slashYearFirstDates + e.shortYearFirstDates;
+    default: return e.monthFirstDates;
+  }
+}
+
 // `marks`: the texts of the column's missing mark, which count neither way.
 int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order, int32_t marks) {
   if (e.texts - marks <= 0) return kNumericType;
@@ -855,8 +958,7 @@ int16_t typeOfColumn(const ColumnEvidence& e, int reading, DateOrder order, int3
   // A tie of days and other numbers is so a measure (said), never a dimension of number labels.
   if (dates / n > 0.5f) return kDateType;
   if ((numbers + dates) / n > 0.5f) return kNumericType;
-  const float dateTexts = float(order == DateOrder::DayFirst ? e.dayFirstDates : e.monthFirstDates);
-  return dateTexts / n > 0.5f ? kDateType : kCharacterType;
+  return float(datesInOrder(e, order)) / n > 0.5f ? kDateType : kCharacterType;
 }
 
 const ColumnReading kPlainColumn{};
@@ -932,8 +1034,28 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
     to.twoDigitText = later.twoDigitText;
     to.twoDigitLine = later.twoDigitLine;
     to.twoDigitYear = later.twoDigitYear;
+    to.twoDigitEarliest = later.twoDigitEarliest;
+    to.twoDigitLatest = later.twoDigitLatest;
+  } else if (later.twoDigitYears > 0) {
+    to.twoDigitEarliest = std::min(to.twoDigitEarliest, later.twoDigitEarliest);
+    to.twoDigitLatest = std::max(to.twoDigitLatest, later.twoDigitLatest);
   }
   to.twoDigitYears += later.twoDigitYears;
+  if (to.shortYearFirstDates == 0 && later.shortYearFirstDates > 0) {
+    to.shortYearFirstYear = later.shortYearFirstYear;
+    to.shortYearFirstEarliest = later.shortYearFirstEarliest;
+    to.shortYearFirstLatest = later.shortYearFirstLatest;
+  } else if (later.shortYearFirstDates > 0) {
+    to.shortYearFirstEarliest = std::min(to.shortYearFirstEarliest, later.shortYearFirstEarliest);
+    to.shortYearFirstLatest = std::max(to.shortYearFirstLatest, later.shortYearFirstLatest);
+  }
+  to.shortYearFirstDates += later.shortYearFirstDates;
+  to.firstShortYearFirst.addLater(later.firstShortYearFirst);
+  to.yearFirstOnly += later.yearFirstOnly;
+  to.yearFirst.addLater(later.yearFirst);
+  to.notYearFirst += later.notYearFirst;
+  to.slashYearFirstDates += later.slashYearFirstDates;
+  to.unpaddedYearFirst += later.unpaddedYearFirst;
   if (to.firstValueLine == 0) to.firstValueLine = laterFirstValueLine;
   to.readTexts += later.readTexts;
   to.readPoints = to.readPoints || later.readPoints;
@@ -952,7 +1074,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.firstNotNumber.addLater(later.firstNotNumber);
   // A plain decimal is no date in either order: the first of those counted may come before the
   // first noted.
-  for (int k = 0; k < 2; ++k) to.firstNoDate[k].addLater(earlierText(later.firstNoDate[k], plain.first, plain.firstLine));
+  for (int k = 0; k < 3; ++k) to.firstNoDate[k].addLater(earlierText(later.firstNoDate[k], plain.first, plain.firstLine));
   to.noDatesNoted |= later.noDatesNoted;
   to.plainWordNoted = to.plainWordNoted || later.plainWordNoted;
   if (later.marks > 0) {
@@ -965,6 +1087,9 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   if (to.bareNa == 0) to.firstBareNaLine = later.firstBareNaLine;
   to.bareNa += later.bareNa;
   to.naWriting.add(later.naWriting);
+  to.quotedNa += later.quotedNa;
+  to.bareNaBesideNa += later.bareNaBesideNa;
+  to.firstQuotedNa.addLater(later.firstQuotedNa);
   if (to.bareNull == 0) to.firstBareNullLine = later.firstBareNullLine;
   to.bareNull += later.bareNull;
   if (to.backslashN == 0) to.firstBackslashNLine = later.firstBackslashNLine;
@@ -1707,14 +1832,41 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     // (a typed 2/13/2011 among a thousand day-first dates is one of the others, no date, and
     // said); month first on a tie, as the program always read. Texts that are no date either way
     // count against neither.
-    c.dateOrder = e.dayFirstOnly > e.monthFirstOnly ? DateOrder::DayFirst : DateOrder::MonthFirst;
-    c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0;
+    // Year first where some dates read only so (a year above 31, 85/3/14) and every date reads so
+    // (never m/d/yyyy beside it, nor a 13/2/30 that no year first reads).
+    c.dateOrder = e.yearFirstOnly > 0 && e.notYearFirst == 0 ? DateOrder::YearFirst
+                  : e.dayFirstOnly > e.monthFirstOnly        ? DateOrder::DayFirst
+                                                             : DateOrder::MonthFirst;
+    c.yearFirstText = e.yearFirst.text;
+    c.yearFirstLine = e.yearFirst.line;
+    c.yearFirstOnly = e.yearFirstOnly;
+    // Read day first though every date reads year first too, none only so, and some write their
+    // month without a zero before it as a year-first writer does: said, as nothing decides.
+    if (c.dateOrder == DateOrder::DayFirst && e.yearFirstOnly == 0 && e.notYearFirst == 0 && e.unpaddedYearFirst > 0) {
+      c.yearFirstTooText = e.firstShortYearFirst.text;
+      c.yearFirstTooLine = e.firstShortYearFirst.line;
+    }
+    c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0 &&
+                           c.dateOrder != DateOrder::YearFirst;
     c.eitherWayText = e.eitherWayText;
     c.eitherWayDate = e.eitherWayDate;
-    c.twoDigitYears = e.twoDigitYears;
-    c.twoDigitText = e.twoDigitText;
-    c.twoDigitLine = e.twoDigitLine;
-    c.twoDigitYear = e.twoDigitYear;
+    // A year-first column's two-digit years are those it writes first; another's those it writes
+    // last.
+    if (c.dateOrder == DateOrder::YearFirst) {
+      c.twoDigitYears = e.shortYearFirstDates;
+      c.twoDigitText = e.firstShortYearFirst.text;
+      c.twoDigitLine = e.firstShortYearFirst.line;
+      c.twoDigitYear = e.shortYearFirstYear;
+      c.twoDigitEarliest = e.shortYearFirstEarliest;
+      c.twoDigitLatest = e.shortYearFirstLatest;
+    } else {
+      c.twoDigitYears = e.twoDigitYears;
+      c.twoDigitText = e.twoDigitText;
+      c.twoDigitLine = e.twoDigitLine;
+      c.twoDigitYear = e.twoDigitYear;
+      c.twoDigitEarliest = e.twoDigitEarliest;
+      c.twoDigitLatest = e.twoDigitLatest;
+    }
     c.missingMark = markCount(e) > 0 ? e.markText : std::string();
     c.notNumbers = std::max(0, e.texts - e.numbers[way] - e.infinities - markCount(e));
     c.firstNotNumberText = e.firstNotNumber.text;
@@ -1730,10 +1882,10 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstNeitherLine = e.firstNeither.line;
     // Taken as dates in the order read: every text that counted and is no date so (a word, a
     // number, a date that reads only the other way), the standard dates (yyyymmdd) being dates.
-    const bool dayFirst = c.dateOrder == DateOrder::DayFirst;
-    c.noDates = std::max(0, e.texts - e.standardDates - (dayFirst ? e.dayFirstDates : e.monthFirstDates));
-    c.firstNoDateText = e.firstNoDate[dayFirst ? 1 : 0].text;
-    c.firstNoDateLine = e.firstNoDate[dayFirst ? 1 : 0].line;
+    const size_t order = size_t(c.dateOrder);
+    c.noDates = std::max(0, e.texts - e.standardDates - datesInOrder(e, c.dateOrder));
+    c.firstNoDateText = e.firstNoDate[order].text;
+    c.firstNoDateLine = e.firstNoDate[order].line;
     c.type = typeOfColumn(e, way, c.dateOrder, markCount(e));
     c.zeroBytes = e.zeroBytes;
     c.firstZeroByteLine = e.firstZeroByteLine;
@@ -1741,7 +1893,13 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.textsMadeOne = textsMadeOneOf(e.trimmed, int16_t(k + 1));
     c.bareNa = e.bareNa;
     c.firstBareNaLine = e.firstBareNaLine;
-    c.bareNaAs = e.bareNa > 0 ? bareNaReading(e.naWriting) : BareNaReading::Value;
+    BareNaWriting writing = e.naWriting;
+    writing.naMostOfColumn = e.bareNa > e.texts;
+    writing.naBesideOtherNa = e.bareNaBesideNa * 2 > e.bareNa;
+    c.bareNaAs = e.bareNa > 0 ? bareNaReading(writing) : BareNaReading::Value;
+    c.quotedNa = e.quotedNa;
+    c.firstQuotedNaText = e.firstQuotedNa.text;
+    c.firstQuotedNaLine = e.firstQuotedNa.line;
     c.bareNull = e.bareNull;
     c.bareNullMissing = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN);
     c.firstBareNullLine = e.firstBareNullLine;
@@ -1788,6 +1946,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
   for (ColumnReading& c : reading.columns)
     c.oneNamedColumn = reading.oneColumnOfDecimalCommas && reading.columns.size() == 1 && c.marks.decimal == ',' &&
                        !c.marksText.empty();
+  // A file that writes a missing number as a quoted "NA" (a spreadsheet's re-save quoting every
+  // text cell, pandas' QUOTE_NONNUMERIC with na_rep="NA") writes a missing text so too.
+  reading.quotedNaInNumbers = false;
+  for (const ColumnReading& c : reading.columns)
+    reading.quotedNaInNumbers = reading.quotedNaInNumbers || (c.type == kNumericType && c.quotedNa > 0);
 }
 }  // namespace
 

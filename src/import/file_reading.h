@@ -129,10 +129,20 @@ struct ColumnReading {
   bool everyDateEitherWay = false;
   std::string eitherWayText;  // the first such text, and the day it was read as
   std::string eitherWayDate;  // "2 January 1959"
+  // Read year first (yy/m/d), the dates that read only so, the first of them and its line.
+  int32_t yearFirstOnly = 0;
+  std::string yearFirstText;
+  int32_t yearFirstLine = 0;
+  // Read day first, every date reading year first too and none only so, some with a month of one
+  // digit (19/1/31): the first such date and its line, said; "" otherwise.
+  std::string yearFirstTooText;
+  int32_t yearFirstTooLine = 0;
   int32_t twoDigitYears = 0;  // dates read whose year has two digits
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;  // the year the first became
+  int32_t twoDigitEarliest = 0;  // the earliest and the latest year they became
+  int32_t twoDigitLatest = 0;
   // Most of its texts are numbers of eight digits that are days written yyyymmdd ("20190131"),
   // which make it a column of dates: how many, and the first. 0 where they are not most.
   int32_t standardDates = 0;
@@ -160,6 +170,12 @@ struct ColumnReading {
   int32_t bareNa = 0;
   int32_t firstBareNaLine = 0;
   BareNaReading bareNaAs = BareNaReading::Value;
+  // Its fields "NA" in double quotes, the first as read and its line: in a column of texts
+  // without a bare NA, missing where the file's number columns write a quoted "NA" too
+  // (FileReading::quotedNaInNumbers), else the value "NA"; said either way (quotedNaNoteLine).
+  int32_t quotedNa = 0;
+  std::string firstQuotedNaText;
+  int32_t firstQuotedNaLine = 0;
   // Its fields NULL written without quotes, whether the build stores them as missing or keeps them
   // as the value "NULL" (bareNullIsMissing), and its fields \N so written, each with the first
   // one's line.
@@ -256,6 +272,9 @@ struct FileReading {
   // them, or the first record's), whose extra fields the build ignores, and the first of them.
   int32_t longLines = 0;
   int32_t firstLongLine = 0;
+  // A column read as numbers writes "NA" in double quotes: the file's mark for a missing value,
+  // in its text columns too.
+  bool quotedNaInNumbers = false;
   int32_t lines = 0;                     // lines read, the header included
   bool stopped = false;                  // stopped before the end: decided on `lines` lines
   uint64_t fileBytes = 0;

@@ -268,7 +268,8 @@ std::optional<uint16_t> numberCoreNotations(std::string_view t) {
 bool readsAsDate(std::string_view t) {
   int16_t standard = 0;
   m002CheckForStdDate(t, standard);
-  return standard == 1 || isImportDate(t, DateOrder::MonthFirst) || isImportDate(t, DateOrder::DayFirst);
+  return standard == 1 || isImportDate(t, DateOrder::MonthFirst) || isImportDate(t, DateOrder::DayFirst) ||
+         isImportDate(t, DateOrder::YearFirst);
 }
 
 // A date and time with "+01:00", "-0500" or "+01" after the time: the date and time without it read.
@@ -1274,6 +1275,8 @@ void BareNaWriting::add(const BareNaWriting& later) {
   logicals = logicals || later.logicals;
   otherTexts = otherTexts || later.otherTexts;
   nonCodes = nonCodes || later.nonCodes;
+  naMostOfColumn = naMostOfColumn || later.naMostOfColumn;
+  naBesideOtherNa = naBesideOtherNa || later.naBesideOtherNa;
   missingOtherwise = missingOtherwise || later.missingOtherwise;
   quotedNa = quotedNa || later.quotedNa;
 }
@@ -1285,7 +1288,9 @@ BareNaReading bareNaReading(const BareNaWriting& writing) {
   if (writing.bareTexts && writing.quotedNa) return BareNaReading::MissingBesideBareTexts;
   // Texts written bare that are all two capital letters are codes, Namibia's among them; any other
   // bare text (a column of NA alone too) makes a bare NA the writer's missing text.
-  if (writing.bareTexts && !writing.nonCodes) return BareNaReading::ValueAmongCodes;
+  // NA that is most of the column is no country among them.
+  if (writing.bareTexts && !writing.nonCodes && !writing.naMostOfColumn && !writing.naBesideOtherNa)
+    return BareNaReading::ValueAmongCodes;
   // A column that writes its missing texts otherwise writes NA for a text of its own.
   if (writing.missingOtherwise) return BareNaReading::ValueBesideOtherMissing;
   return BareNaReading::MissingBesideBareTexts;
@@ -1335,6 +1340,23 @@ std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const 
 MessagePart bareNaPart(int32_t count, const std::string& quotedName, BareNaReading reading) {
   return {" " + countText(count, " NA of ", " NAs of "), quotedName,
           bareNaIsMissing(reading) ? " missing" : " kept as a value"};
+}
+
+std::string quotedNaNoteLine(const ValueCount& quoted, bool missing, const std::string& quotedName) {
+  const std::string place = "(first: line " + lineText(quoted.firstLine) + ", column " + vbFormat(quoted.column, "##,##0") +
+                            ", " + textInQuotes(quoted.first) + ")";
+  return bareMarkCount(quoted, quotedName) +
+         (missing ? " \"NA\" in double quotes in a file whose number columns write their missing values so, as a "
+                    "spreadsheet's save quoting every text cell and pandas' QUOTE_NONNUMERIC write a missing value " +
+                        place + ": stored as missing"
+                  : " \"NA\" in double quotes in a file whose number columns write no \"NA\" in quotes, as R writes "
+                    "Namibia's code " +
+                        place + ": kept as the value \"NA\"; where it stands for a missing text, write it as an empty "
+                                "field");
+}
+
+MessagePart quotedNaPart(int32_t count, bool missing, const std::string& quotedName) {
+  return {" " + countText(count, " \"NA\" of ", " \"NA\" of "), quotedName, missing ? " missing" : " kept as a value"};
 }
 
 std::string bareNullNoteLine(const ValueCount& nulls, bool missing, const std::string& quotedName) {
@@ -1387,6 +1409,8 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(bareNaNoteLine(v, BareNaReading::ValueAmongCodes, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNaBesideOtherMissing)
     lines.push_back(bareNaNoteLine(v, BareNaReading::ValueBesideOtherMissing, nameOf(v.column)));
+  for (const ValueCount& v : notes.quotedNaMissing) lines.push_back(quotedNaNoteLine(v, true, nameOf(v.column)));
+  for (const ValueCount& v : notes.quotedNaKept) lines.push_back(quotedNaNoteLine(v, false, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNullMissing) lines.push_back(bareNullNoteLine(v, true, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNullKept) lines.push_back(bareNullNoteLine(v, false, nameOf(v.column)));
   for (const ValueCount& v : notes.backslashN) lines.push_back(backslashNNoteLine(v, nameOf(v.column)));
@@ -1501,6 +1525,8 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   for (const std::vector<ValueCount>* kept : {&notes.bareNaAmongCodes, &notes.bareNaBesideOtherMissing})
     for (const ValueCount& v : *kept)
       parts.push_back(bareNaPart(v.count, quoted(v.column), BareNaReading::ValueAmongCodes));
+  for (const ValueCount& v : notes.quotedNaMissing) parts.push_back(quotedNaPart(v.count, true, quoted(v.column)));
+  for (const ValueCount& v : notes.quotedNaKept) parts.push_back(quotedNaPart(v.count, false, quoted(v.column)));
   for (const ValueCount& v : notes.bareNullMissing) parts.push_back(bareNullPart(v.count, true, quoted(v.column)));
   for (const ValueCount& v : notes.bareNullKept) parts.push_back(bareNullPart(v.count, false, quoted(v.column)));
   for (const ValueCount& v : notes.backslashN) parts.push_back(backslashNPart(v.count, quoted(v.column)));

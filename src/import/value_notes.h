@@ -158,11 +158,19 @@ struct BareNaWriting {
   // SAS write a missing text: the column's missing texts are written otherwise than NA.
   bool missingOtherwise = false;
   bool quotedNa = false;  // a text "NA" written in quotes, as readr quotes a text that reads as its missing mark
+  // NA written bare is most of the column's fields that hold a text: no country's code, however
+  // the other texts are written.
+  bool naMostOfColumn = false;
+  // Most of its bare NA stand on lines that write a bare NA in another column too (a number's
+  // missing value beside it): the writer's missing value, no country's code.
+  bool naBesideOtherNa = false;
   // Notes one trimmed text, not empty, that is not a bare missing mark (bareMissingMarkOf).
   void note(std::string_view text, bool quoted);
   void add(const BareNaWriting& later);
 };
 bool isLogicalText(std::string_view text);
+// "NA" as a field in double quotes reads: NA once Remove Quotes took the quotes, "NA" with them.
+inline bool isQuotedNaText(std::string_view t) { return t == "NA" || t == "\"NA\""; }
 // The marks a text column's field written without quotes may be for a missing text: R's NA, the
 // NULL of a database's batch output (mariadb -B), and the \N of PostgreSQL's COPY and MariaDB's
 // exports, which write a text \N as \\N. None for any other text.
@@ -199,6 +207,10 @@ inline bool bareNaIsMissing(BareNaReading reading) {
 // The note of a column's bare NA read so (`reading` not Value), as the build and W4 say it, and
 // its few words for a bar (" 1 NA of "town" missing").
 std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const std::string& quotedName);
+// The note of a text column's quoted "NA" stored as missing or kept as the value "NA", as the
+// build and W4 say it, and its few words for a bar (" 14 "NA" of "region" missing").
+std::string quotedNaNoteLine(const ValueCount& quoted, bool missing, const std::string& quotedName);
+MessagePart quotedNaPart(int32_t count, bool missing, const std::string& quotedName);
 MessagePart bareNaPart(int32_t count, const std::string& quotedName,
                        BareNaReading reading = BareNaReading::MissingBesideQuotedTexts);
 // A text column's bare NULL is missing where the column writes no other mark for a missing text
@@ -294,6 +306,16 @@ struct ValueNotes {
   std::vector<ValueCount> bareNaBesideBareTexts;
   std::vector<ValueCount> bareNaAmongCodes;
   std::vector<ValueCount> bareNaBesideOtherMissing;
+  // Text dimensions' fields "NA" in double quotes, counted as read; once the column is known, in
+  // a column without a bare NA, stored as missing where a Numeric column writes a quoted "NA" too
+  // (quotedNaInNumbers: a spreadsheet's re-save quoting every text cell, pandas' QUOTE_NONNUMERIC
+  // with na_rep="NA"), else kept as the value "NA" (R's Namibia), said either way.
+  std::vector<ValueCount> quotedNa;
+  // Text dimensions' bare NA on lines that write NA without quotes in another column too.
+  std::vector<ValueCount> bareNaBesideNa;
+  std::vector<ValueCount> quotedNaMissing;
+  std::vector<ValueCount> quotedNaKept;
+  bool quotedNaInNumbers = false;
   // Text dimensions' fields NULL written without quotes, counted as read; once the column is
   // known, stored as missing and said where it writes no other missing mark (bareNullIsMissing),
   // else the value "NULL", one with a quoted "NULL", said.

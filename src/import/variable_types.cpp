@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +36,18 @@ std::vector<MadeVariableName> gMadeVariableNames;
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The form a year-first column writes its dates in, as its first date shows.
+const char* yearFirstForm(std::string_view text) {
+  return text.find('-') != std::string_view::npos ? "yy-m-d" : "yy/m/d";
+}
+
+// This year, by the computer's clock: a two-digit year read as a later one is most often a
+// century off (a birth date of 27 read as 2027).
+int32_t currentYear() {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  return int32_t(int(std::chrono::year_month_day{today}.year()));
+}
 
 constexpr float kInvalidMarker = 3.4e38f;
 
@@ -570,8 +583,11 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     tip.push_back("A date text that is no date is stored as missing; " + std::string(kDateFormsRead));
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
-  std::string said = reading.order == DateOrder::DayFirst ? dayFirstReason(reading) : std::string();
+  std::string said = reading.order == DateOrder::DayFirst    ? dayFirstReason(reading)
+                     : reading.order == DateOrder::YearFirst ? yearFirstReason(reading)
+                                                             : std::string();
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
+  if (!reading.yearFirstTooText.empty()) said += (said.empty() ? "" : "\n") + yearFirstTooReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   if (reading.standardDates > 0) said += (said.empty() ? "" : "\n") + standardDatesReason(reading, name, variable);
   check.tip = said;
@@ -611,7 +627,13 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
   if (neither > 0) parts.push_back({" " + count(neither) + (neither == 1 ? " NA text" : " NA texts"), "", ""});
   if (!parts.empty()) return parts;
   if (reading.order == DateOrder::DayFirst) return {{" Dates read day first (d/m/yyyy)", "", ""}};
+  if (reading.order == DateOrder::YearFirst)
+    return {{std::string(" Dates read year first (") + yearFirstForm(reading.yearFirstText) + ")", "", ""}};
   if (!reading.eitherWayText.empty()) return {{" Every date reads either way: month first", "", ""}};
+  if (reading.twoDigitYears > 0 && reading.twoDigitLatest > currentYear())
+    return {{" Two-digit years read as " + std::to_string(reading.twoDigitEarliest) + " to " +
+                 std::to_string(reading.twoDigitLatest),
+             "", ""}};
   if (reading.twoDigitYears > 0)
     return {{" Two-digit years: ", "\"" + reading.twoDigitText + "\"", " read as " + std::to_string(reading.twoDigitYear)}};
   if (reading.standardDates > 0)
@@ -656,6 +678,10 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       if (check.message.empty()) check.message = part.text(), check.parts = {part};
       check.tip += (check.tip.empty() ? "" : "\n") + line;
     };
+    if (column.quotedNa > 0 && column.bareNa == 0)
+      say(quotedNaPart(column.quotedNa, reading.quotedNaInNumbers, name),
+          quotedNaNoteLine({variable, column.quotedNa, column.firstQuotedNaLine, 0, column.firstQuotedNaText},
+                           reading.quotedNaInNumbers, name));
     if (column.bareNa > 0 && column.bareNaAs != BareNaReading::Value)
       say(bareNaPart(column.bareNa, name, column.bareNaAs),
           bareNaNoteLine({variable, column.bareNa, column.firstBareNaLine, 0, "NA"}, column.bareNaAs, name));
@@ -671,8 +697,8 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
 
 const char* const kDateFormsRead =
     "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and "
-    "d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with "
-    "or without a time of day";
+    "d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a "
+    "two-digit year being one of 1930 to 2029, each with or without a time of day";
 
 std::string dayFirstReason(const SampleDateReading& reading) {
   const std::string first = "\"" + reading.dayFirstText + "\"";
@@ -690,6 +716,22 @@ std::string dayFirstReason(const SampleDateReading& reading) {
          " as missing";
 }
 
+std::string yearFirstReason(const SampleDateReading& reading) {
+  return "\"" + reading.yearFirstText + "\" (line " + vbFormat(reading.yearFirstLine, "#,###,##0") +
+         ") reads only as year, month, day, and every date of the column reads so: the column is read year first (" +
+         yearFirstForm(reading.yearFirstText) + ")";
+}
+
+std::string yearFirstTooReason(const SampleDateReading& reading, const std::string& quotedName) {
+  bool time = false;
+  const std::string& text = reading.yearFirstTooText;
+  return "every date of " + quotedName + " reads as year, month, day too, none only so (first: \"" + text + "\", line " +
+         vbFormat(reading.yearFirstTooLine, "#,###,##0") + ", " +
+         dateInWords(m001GetStdDate(text, DateOrder::YearFirst, time)) + " so): read day first, as " +
+         dateInWords(m001GetStdDate(text, DateOrder::DayFirst, time)) +
+         "; where the year comes first, write it with four digits";
+}
+
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
   return "every date of " + quotedName + " reads either way: read month first, " + reading.eitherWayText + " as " +
          reading.eitherWayDate;
@@ -699,8 +741,12 @@ std::string twoDigitYearsReason(const SampleDateReading& reading, const std::str
   const int32_t n = reading.twoDigitYears;
   return vbFormat(n, "#,###,###,##0") + (n == 1 ? " date of " : " dates of ") + quotedName +
          (n == 1 ? " writes its" : " write their") + " year in two digits (first: \"" + reading.twoDigitText + "\", line " +
-         vbFormat(reading.twoDigitLine, "#,###,###,##0") + ", read as " + std::to_string(reading.twoDigitYear) +
-         "): a two-digit year is one of 1930 to 2029";
+         vbFormat(reading.twoDigitLine, "#,###,###,##0") +
+         (reading.twoDigitLatest > currentYear()
+              ? "), read as " + std::to_string(reading.twoDigitEarliest) + " to " + std::to_string(reading.twoDigitLatest) +
+                    ", the latest after this year"
+              : ", read as " + std::to_string(reading.twoDigitYear) + ")") +
+         ": a two-digit year is one of 1930 to 2029";
 }
 
 std::string standardDatesReason(const SampleDateReading& reading, const std::string& quotedName, int16_t column) {
@@ -863,10 +909,19 @@ SampleDateReading sampleDateReading(int16_t variable) {
     reading.eitherWayText = column.eitherWayText;
     reading.eitherWayDate = column.eitherWayDate;
   }
+  reading.yearFirstTooText = column.yearFirstTooText;
+  reading.yearFirstTooLine = column.yearFirstTooLine;
+  if (reading.order == DateOrder::YearFirst) {
+    reading.yearFirstOnly = column.yearFirstOnly;
+    reading.yearFirstText = column.yearFirstText;
+    reading.yearFirstLine = column.yearFirstLine;
+  }
   reading.twoDigitYears = column.twoDigitYears;
   reading.twoDigitText = column.twoDigitText;
   reading.twoDigitLine = column.twoDigitLine;
   reading.twoDigitYear = column.twoDigitYear;
+  reading.twoDigitEarliest = column.twoDigitEarliest;
+  reading.twoDigitLatest = column.twoDigitLatest;
   reading.standardDates = column.standardDates;
   reading.standardDateText = column.standardDateText;
   reading.standardDateLine = column.standardDateLine;
@@ -927,11 +982,13 @@ bool looksLikeNamedDate(std::string_view t) {
 bool looksLikeDate(std::string_view text) {
   std::string_view t = trimBlanks(text);
   if (looksLikeNumericDate(t)) return true;
-  // A time of day after a named date goes with its last blank.
+  // A time of day after a named date goes with its last blank, or with the colon that SAS's
+  // DATETIME writes straight after its day (01JAN2020:00:00:00).
   if (const size_t colon = t.find(':'); colon != std::string_view::npos) {
     const size_t blank = t.rfind(' ', colon);
-    if (blank == std::string_view::npos) return false;
-    t = trimBlanks(t.substr(0, blank));
+    if (blank != std::string_view::npos) t = trimBlanks(t.substr(0, blank));
+    else if (colon > 0 && isDigit(t[colon - 1])) t = t.substr(0, colon);
+    else return false;
   }
   return looksLikeNamedDate(t);
 }

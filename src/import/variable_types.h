@@ -270,10 +270,19 @@ struct SampleDateReading {
   // such text and the day it became ("1/2/1959", "2 January 1959"). "" otherwise.
   std::string eitherWayText;
   std::string eitherWayDate;
+  // Read year first (yy/m/d, yy-m-d): the dates that read only so, the first and its line.
+  int32_t yearFirstOnly = 0;
+  std::string yearFirstText;
+  int32_t yearFirstLine = 0;
+  // Read day first, though every date reads year first too (none only so): the first, its line.
+  std::string yearFirstTooText;
+  int32_t yearFirstTooLine = 0;
   int32_t twoDigitYears = 0;  // dates whose year has two digits, the first, its line and its year
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
   int32_t twoDigitYear = 0;
+  int32_t twoDigitEarliest = 0;  // the earliest and latest years they became
+  int32_t twoDigitLatest = 0;
   // Most texts are numbers of eight digits that are days (yyyymmdd), which made the column one of
   // dates: how many, the first and its line. 0 otherwise.
   int32_t standardDates = 0;
@@ -293,8 +302,13 @@ std::optional<UnreadDateText> unreadDatesOf(int16_t variable);
 // The reasons in words, for a tip or a note of the build: why a column is read day first, and
 // that a text shaped like a date is read as text, with the forms read.
 std::string dayFirstReason(const SampleDateReading& reading);
+std::string yearFirstReason(const SampleDateReading& reading);
+// That a column read day first reads year first too, nothing deciding (yearFirstTooText).
+std::string yearFirstTooReason(const SampleDateReading& reading, const std::string& quotedName);
 // That every date of a column reads either way and was read month first, the first such date
-// with the day it became; and the dates written with a two-digit year, the first, and its year.
+// with the day it became; and the dates written with a two-digit year, the first, and its year,
+// or the earliest and latest years they became where the latest lies after this year (a birth
+// date of 27 read as 2027 is most often 1927).
 // `quotedName` is the column's name in double quotes.
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName);
 std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName);

@@ -74,6 +74,15 @@ std::optional<CivilDate> datePart(std::string_view t, DateOrder order) {
     if (day < 0 || pos != t.size()) return std::nullopt;
     return checked(first, month, day);
   }
+  if (order == DateOrder::YearFirst) {
+    // yy/m/d or yy-m-d: the year's two digits, then the month and the day.
+    if (pos != 2 || (separator != '/' && separator != '-')) return std::nullopt;
+    const int month = readDigits(t, ++pos, 1, 2);
+    if (month < 0 || pos >= t.size() || t[pos] != separator) return std::nullopt;
+    const int day = readDigits(t, ++pos, 1, 2);
+    if (day < 0 || pos != t.size()) return std::nullopt;
+    return checked(twoDigitYear(first), month, day);
+  }
   if (pos > 2 || separator != '/') return std::nullopt;
   const int second = readDigits(t, ++pos, 1, 2);
   if (second < 0 || pos >= t.size() || t[pos] != '/') return std::nullopt;
@@ -149,7 +158,17 @@ std::optional<ImportDate> basicDateTime(std::string_view t) {
 }  // namespace
 
 std::optional<ImportDate> readImportDate(std::string_view text, DateOrder order) {
-  const std::string_view t = trimSpaces(text);
+  std::string_view t = trimSpaces(text);
+  // A date with its time after a blank, in double quotes kept by the reading: sqlite3 quotes a
+  // text that holds a blank, so one date-time among a column's bare days comes so. It is the
+  // same day as its bare twins; a quoted date without a time stays no date (tick Remove Quotes).
+  if (t.size() > 2 && t.front() == '"') [[unlikely]] {
+    if (t.back() != '"') return std::nullopt;
+    const std::string_view inner = trimSpaces(t.substr(1, t.size() - 2));
+    if (inner.empty() || inner.front() < '0' || inner.front() > '9' || inner.find(' ') == std::string_view::npos)
+      return std::nullopt;
+    t = inner;
+  }
   // yyyy-mm-dd and its kin, exactly ten characters, as most date columns of a large file write
   // them: read without the general walk (the order of day and month plays no part).
   if (t.size() == 10 && (t[4] == '-' || t[4] == '/' || t[4] == '.') && t[7] == t[4]) {

@@ -5,6 +5,7 @@
 //   yyyy/mm/dd, yyyy-mm-dd, yyyy.mm.dd  (month and day of one or two digits)
 //   m/d/yyyy, m/d/yy                    (month first, one or two digits each)
 //   d/m/yyyy, d/m/yy                    (the same read day first, for a column that needs it)
+//   yy/m/d, yy-m-d                      (a two-digit year first, for a column that needs it)
 //   yyyymmddThhmmss                     (ISO 8601's basic form, as a house-sales table writes
 //                                        "20141013T000000"; eight digits alone are the standard
 //                                        date text, a number to the type guess)
@@ -12,7 +13,9 @@
 // real calendar day of the years 100..9999. A time of day may follow the date, after blanks or
 // a "T" ("2019-01-01 10:00:00", "2019-01-01T10:00:00.5Z"): the date is read and the time is
 // dropped, since a cube holds days; a midnight ("2014-12-10 00:00:00", "20141013T000000", as
-// pandas and many exports write a day) loses nothing by it. Blanks around the text are allowed.
+// pandas and many exports write a day) loses nothing by it. Blanks around the text are allowed, and
+// double quotes around a date with its time after a blank ("\"2021-12-31 10:30:00\"", as sqlite3
+// quotes a text that holds a blank).
 
 #include <cstdint>
 #include <optional>
@@ -22,8 +25,11 @@
 #include "platform/runtime/dates.h"
 
 // Which of the two numbers before a year written last is the month. Month first unless the texts
-// of a column cannot be read so.
-enum class DateOrder : uint8_t { MonthFirst, DayFirst };
+// of a column cannot be read so. Year first reads a short date whose two-digit year comes first,
+// then the month and the day (yy/m/d or yy-m-d, as a Japanese or Canadian French spreadsheet
+// writes 19/1/31 for 31 January 2019), where a column's dates prove it; a year written last is
+// then no date.
+enum class DateOrder : uint8_t { MonthFirst, DayFirst, YearFirst };
 
 struct ImportDate {
   CivilDate date;

@@ -742,8 +742,8 @@ const LayoutCase kLayoutCases[] = {
 // wherever a text was not read as a date.
 const std::string kFormsRead =
     "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy "
-    "in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a "
-    "time of day";
+    "in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year "
+    "being one of 1930 to 2029, each with or without a time of day";
 
 // 1,099 data lines of a date column (the sample's 1,000 and more) beside "rain": the dates
 // cycle through `dates`, and the lines in `odd` hold their own text instead.
@@ -804,7 +804,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 19850101 20291231 19300615 20000229", "measure when: 0.4550228..99.99886", "measure rain: 1..4"},
-     {R"x(4 dates of "when" write their year in two digits (first: "1/1/85", line 2, read as 1985): a two-digit year is one of 1930 to 2029)x"},
+     {R"x(4 dates of "when" write their year in two digits (first: "1/1/85", line 2), read as 1930 to 2029, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
      " two-digit years"},
     {"DatesWithATimeOfDay",
      {"when,rain", "2019-01-01 10:00:00,1", "2019-01-02,2", "2019-01-03T23:59:59.5Z,3", "1/4/2019 9:30 PM,4"},
@@ -866,6 +866,81 @@ const LayoutCase kDateCases[] = {
      {"dimension when: 20250314 20250315", "measure when: 0.2022831..0.2050228", "measure rain: 1..2"},
      {R"x(2 dates of "when" write their year in two digits (first: "3/14/25", line 2, read as 2025): a two-digit year is one of 1930 to 2029)x"},
      " two-digit years"},
+    // LibreOffice Calc's Japanese short date writes the two-digit year first (19/1/31 is 31
+    // January 2019), its Canadian French one with dashes: 85/3/14 and 13/1/5 read only so, and
+    // every date reads so, which decides the column.
+    {"ShortDatesYearFirst",
+     {"when;rain", "19/1/31;1", "20/10/29;2", "85/3/14;3", "13/1/5;4"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190131 20201029 19850314 20130105", "measure when: 0.2022831..35.82671", "measure rain: 1..4"},
+     {R"x("when" (column 1): "85/3/14" (line 4) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy/m/d))x",
+      R"x(4 dates of "when" write their year in two digits (first: "19/1/31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read year first; two-digit years)x"},
+    {"ShortDatesYearFirstWithDashes",
+     {"when;rain", "19-1-31;1", "20-10-29;2", "21-3-14;3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190131 20201029 20210314", "measure when: 0.08219178..2.202283", "measure rain: 1..3"},
+     {R"x("when" (column 1): "19-1-31" (line 2) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy-m-d))x",
+      R"x(3 dates of "when" write their year in two digits (first: "19-1-31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read year first; two-digit years)x"},
+    // Short dates that read year first and day first alike, none only year first: nothing proves
+    // the year first, so the column is read day first, and that is said with what the other
+    // reading would make of the first.
+    {"ShortDatesYearFirstNotProven",
+     {"when;rain", "19/1/31;1", "20/10/29;2", "21/3/14;3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 19310119 20291020 20140321", "measure when: 0.04931507..98.80206", "measure rain: 1..3"},
+     {R"x("when" (column 1): "19/1/31" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+      R"x(every date of "when" reads as year, month, day too, none only so (first: "19/1/31", line 2, 31 January 2019 so): read day first, as 19 January 1931; where the year comes first, write it with four digits)x",
+      R"x(3 dates of "when" write their year in two digits (first: "19/1/31", line 2), read as 1931 to 2029, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read day first; two-digit years)x"},
+    // A year first that a date beside it does not read so (1/2/2019) decides nothing: the column
+    // stays month first, and the date that reads only year first is no date, said.
+    {"ShortDateYearFirstBesideMonthFirst",
+     {"when,rain", "85/3/14,1", "1/13/2019,2", "3/14/2019,3"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190113 20190314", "measure when: 0.03287671..0.2022831", "measure rain: 1..3"},
+     {R"x(1 value of "when" is no date (first: line 2, column 1, "85/3/14"): stored as missing; )x" + kFormsRead},
+     " 1 text no date"},
+    // Two-digit years read as years after this one (birth dates of 13 to 27): the note names the
+    // latest, not a harmless first.
+    {"TwoDigitYearsAfterThisYear",
+     {"born,n", "3/25/13,1", "4/16/27,2", "12/31/20,3"},
+     false,
+     {},
+     {"born", "n"},
+     {"dimension born: 20130325 20270416 20201231", "measure born: 0.2324201..14.2911", "measure n: 1..3"},
+     {R"x(3 dates of "born" write their year in two digits (first: "3/25/13", line 2), read as 2013 to 2027, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
+     " two-digit years"},
+    // sqlite3 quotes a text that holds a blank: one date-time among bare days is the day its
+    // twins are, its time dropped and said, with Remove Quotes off as on.
+    {"AQuotedDateTimeAmongBareDays",
+     {"id,when,x", "1,2021-12-30,2", R"x(2,"2021-12-31 10:30:00",3)x", "3,2021-12-29,4"},
+     false,
+     {},
+     {"id", "when", "x"},
+     {"dimension when: 20211230 20211231 20211229", "measure id: 1..3", "measure when: 0.993379..0.9988585",
+      "measure x: 2..4"},
+     {R"x(1 value of "when" gives a time of day other than midnight after the date (first: line 3, column 2, "2021-12-31 10:30:00"): each is read as its date, the time dropped)x"},
+     " times of day dropped"},
+    // SAS's DATETIME writes its time straight after the day's colon: a form not read, said as its
+    // DATE form is.
+    {"SasDateTimesSaid",
+     {"id,when,x", "1,01JAN2020:00:00:00,2", "2,15MAR2021:10:30:00,3"},
+     false,
+     {},
+     {"id", "when", "x"},
+     {"dimension when: 01JAN2020:00:00:00 15MAR2021:10:30:00", "measure id: 1..2", "measure x: 2..3"},
+     {R"x("when" (column 2): "01JAN2020:00:00:00" (line 2) looks like a date but is read as text: )x" + kFormsRead},
+     R"x( "when" read as text, not dates)x"},
     {"AYearOfOneDigit",
      {"when,rain", "2019-01-01,1", "2019-01-02,2", "1/1/0,3"},
      false,
@@ -1272,7 +1347,7 @@ const LayoutCase kValueCases[] = {
      {},
      {R"x(Column 1)x", R"x(Column 2)x"},
      {R"x(dimension Column 1: 20190301 20190302)x", R"x(measure Column 1: 0.1666667..0.1694064)x", R"x(measure Column 2: 1.5..3.5)x"},
-     {R"x(Line 1 ("?", "1.5") reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 1" is no date (first: line 1, column 1, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
+     {R"x(Line 1 ("?", "1.5") reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x", R"x(1 value of "Column 1" is no date (first: line 1, column 1, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
      R"x( Line 1, a record: no line of names; 1 text no date)x"},
     // Words over the columns of numbers are names, a mark beside them changing nothing; so are
     // two numbers beside a text, as often a record ("Lyon,0,1") as a count.
@@ -1519,7 +1594,7 @@ const LayoutCase kValueCases[] = {
      {"x", "d"},
      {"dimension x: a b c e", "dimension d: 20190131 20190201 20190202", "measure d: 0.08219178..0.08607306"},
      {R"x(3 values of "d" are numbers of eight digits that read as a day written yyyymmdd (first: line 2, column 2, "20190131", read as 31 January 2019): the column is read as dates, not as numbers; where they are numbers or codes, choose Numeric or Character for it in the Variables window)x",
-      R"x(1 value of "d" is no date (first: line 5, column 2, "7"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
+      R"x(1 value of "d" is no date (first: line 5, column 2, "7"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"},
      R"x( "d" numbers read as dates; 1 text no date)x"},
     {"CodesWithZerosBeforeTheirDigits",
      {"code,v", "0012,1", "012,2", "12,3", "7,4", "-007,5", "0,6", "0.5,7"},
@@ -1656,7 +1731,8 @@ std::vector<std::string> oneStrayPointAmongDecimalCommas() {
 const std::string kEitherMark = " (the file's other columns and its delimiter decide)";
 const std::string kDatesRead =
     "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a "
-    "column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day";
+    "column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one "
+    "of 1930 to 2029, each with or without a time of day";
 const std::string kNoNumber = " no number a cube can hold (first: line ";
 
 // How numbers are read: the file's marks decided once for the whole file, a column departing
@@ -1904,7 +1980,7 @@ const LayoutCase kMarksCases[] = {
      {"dimension weight: 7.4 9.25", "measure weight: 7.4..9.25"},
      {R"x(Column 1 ("weight") writes its numbers with "," as the decimal mark: "7,4" read as 7.4; line 1 names one column and no line holds a delimiter, so each "," is a decimal mark, not a field's end)x",
       R"x(1 value of "weight" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as invalid)x"},
-     R"x( "7,4" read as 7.4; 1 NA text)x"},
+     R"x( "7,4" read as 7.4; 1 NA text in a Numeric field)x"},
     // R's row names 1, 2, 3 before a whole number on every line are a column of their own.
     {"OneNameOverRowNamesAndWholeNumbers",
      {"x", "1,7", "2,9", "3,12"},
@@ -1979,7 +2055,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
            line.find(" NA in a column that writes its missing texts otherwise") != std::string::npos ||
            line.find(" NULL written without quotes, as a database's") != std::string::npos ||
            line.find(" NULL in a column that writes NA or \\N for its missing texts") != std::string::npos ||
-           line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos;
+           line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos ||
+           line.find(" \"NA\" in double quotes in a file whose number columns ") != std::string::npos;
   };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
@@ -2049,9 +2126,10 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   std::vector<std::string> buildDates;
   for (const std::string& line : c.said) {
     const auto has = [&](const char* words) { return line.find(words) != std::string::npos; };
-    if (has("only as day, month, year"))
+    if (has("only as day, month, year") || has("only as year, month, day"))
       buildDates.push_back(line.substr(line.find("): ") + 3));  // without the column, which W4 has selected
     else if (has("reads either way: read month first") || has("year in two digits") || has(" no date (first: line ") ||
+             has(" reads as year, month, day too, none only so ") ||
              has(" read as a day written yyyymmdd ") ||
              (has("NA or its kin") && line.ends_with("stored as missing")))
       buildDates.push_back(line);
@@ -2238,7 +2316,8 @@ std::vector<std::string> aLateTextColumnOfNA() {
 std::vector<std::string> aLateColumnOfCodesAfterNA() {
   std::vector<std::string> lines{"iso2,v"};
   for (int k = 0; k < 1100; ++k) lines.push_back("NA," + std::to_string(k % 7));
-  lines.insert(lines.end(), {"FR,8", "DE,9"});
+  // More codes than NA: an NA that is most of its column is no country's.
+  for (int k = 0; k < 600; ++k) lines.insert(lines.end(), {"FR,8", "DE,9"});
   return lines;
 }
 std::vector<std::string> aLateNAAfterEmptyFields() {
@@ -2284,6 +2363,62 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension code: FR NA", "measure pop: 1.5..67"},
      {R"x(1 value of "code" is)x" + kReadrNa + R"x(line 4, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
      R"x( 1 NA of "code" missing)x"},
+    // A spreadsheet's re-save quoting every text cell (pandas' QUOTE_NONNUMERIC with na_rep="NA"
+    // alike) writes a missing number as "NA" in quotes, and a missing text the same way: missing
+    // in the text column too, said, with Remove Quotes off as on.
+    {"QuotedNAOfAQuoteAllResave",
+     {R"x("region","pop","area")x", R"x("Africa","NA",4)x", R"x("NA",3,"NA")x", R"x("Asia",5,7)x",
+      R"x("NA","NA",2)x", R"x("Europe",2,1)x"},
+     true,
+     {},
+     {"region", "pop", "area"},
+     {"dimension region: Africa Asia Europe", "measure pop: 2..5", "measure area: 1..7"},
+     {R"x(2 values of "pop" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(1 value of "area" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 3, "NA"): stored as invalid)x",
+      R"x(2 values of "region" are "NA" in double quotes in a file whose number columns write their missing values so, as a spreadsheet's save quoting every text cell and pandas' QUOTE_NONNUMERIC write a missing value (first: line 3, column 1, "NA"): stored as missing)x"},
+     R"x( 3 NA texts; 2 "NA" of "region" missing)x"},
+    {"QuotedNAOfAQuoteAllResaveQuotesKept",
+     {R"x("region","pop","area")x", R"x("Africa","NA",4)x", R"x("NA",3,"NA")x", R"x("Asia",5,7)x",
+      R"x("NA","NA",2)x", R"x("Europe",2,1)x"},
+     false,
+     {},
+     {R"x("region")x", R"x("pop")x", R"x("area")x"},
+     {R"x(dimension "region": "Africa" "Asia" "Europe")x", R"x(measure "pop": 2..5)x", R"x(measure "area": 1..7)x"},
+     {R"x(2 values of "pop" are no number a cube can hold (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(1 value of "area" is no number a cube can hold (first: line 3, column 3, "NA"): stored as invalid)x",
+      R"x(2 values of "region" are "NA" in double quotes in a file whose number columns write their missing values so, as a spreadsheet's save quoting every text cell and pandas' QUOTE_NONNUMERIC write a missing value (first: line 3, column 1, "NA"): stored as missing)x"},
+     R"x( 3 invalid numbers, first "NA" on line 2; 2 "NA" of "region" missing)x"},
+    // R's write.csv writes Namibia's code "NA" in quotes: where no number column writes a quoted
+    // "NA", it stays the value, and is said.
+    {"RsQuotedNamibiaKeptAndSaid",
+     {R"x("region","pop")x", R"x("NA",2)x", R"x("FR",3)x"},
+     true,
+     {},
+     {"region", "pop"},
+     {"dimension region: NA FR", "measure pop: 2..3"},
+     {R"x(1 value of "region" is "NA" in double quotes in a file whose number columns write no "NA" in quotes, as R writes Namibia's code (first: line 2, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
+     R"x( 1 "NA" of "region" kept as a value)x"},
+    // Codes of two capital letters whose NA is most of the column (survival's mgus, pcdx): no
+    // Namibia, a missing text.
+    {"NAMostOfAColumnOfCodes",
+     {"pcdx,futime", "NA,10", "LP,30", "NA,12", "NA,5"},
+     false,
+     {},
+     {"pcdx", "futime"},
+     {"dimension pcdx: LP", "measure futime: 5..30"},
+     {R"x(3 values of "pcdx" are)x" + kReadrNa + R"x(line 2, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 3 NAs of "pcdx" missing)x"},
+    // NA among codes that stands on lines whose numbers are NA too (a diagnosis and its time,
+    // missing together): the writer's missing value, not Namibia.
+    {"NAOfCodesOnLinesWhoseNumbersAreNA",
+     {"pcdx,pctime,futime", "NA,NA,10", "LP,30,30", "MA,12,14", "NA,NA,5", "AM,3,8", "MM,2,9"},
+     false,
+     {},
+     {"pcdx", "pctime", "futime"},
+     {"dimension pcdx: LP MA AM MM", "measure pctime: 2..30", "measure futime: 5..30"},
+     {R"x(2 values of "pctime" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
+      R"x(2 values of "pcdx" are)x" + kReadrNa + R"x(line 2, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
+     R"x( 2 NA texts; 2 NAs of "pcdx" missing)x"},
     // A spreadsheet's "NA" (not applicable) beside its blank cells, the column's missing texts.
     {"NABesideEmptyFieldsKept",
      {"town,answer,v", "A,,1", "B,NA,2", "C,yes,3"},
@@ -3143,7 +3278,7 @@ const FileBytesCase kFileBytesCases[] = {
      "a,?,1.5\nb,2019-03-01,2.5\nc,2019-03-02,3.5\nd,2019-03-04,4.5\n",
      {"dimension Column 1: a b c d", "dimension Column 2: 20190301 20190302 20190304", "measure Column 2: 0.1666667..0.1748859", "measure Column 3: 1.5..4.5"},
      {R"x(Line 1 ("a", "?", "1.5") reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
-      R"x(1 value of "Column 2" is no date (first: line 1, column 2, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"}},
+      R"x(1 value of "Column 2" is no date (first: line 1, column 2, "?"): stored as missing; the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a two-digit year being one of 1930 to 2029, each with or without a time of day)x"}},
     {"PandasFrameWithoutNamesAndItsIndex",
      ",0,1,2\n0,Lyon,1.5,3\n1,Nice,2.5,4\n2,Metz,3.5,5\n",
      {"dimension 0: Lyon Nice Metz", "measure Column 1: 0..2", "measure 1: 1.5..3.5", "measure 2: 3..5"},

@@ -139,6 +139,11 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::GroupedThousands: return "GroupedThousands";
     case ColumnKind::FewHalves: return "FewHalves";
     case ColumnKind::BackslashEnds: return "BackslashEnds";
+    case ColumnKind::QuotedDateTimes: return "QuotedDateTimes";
+    case ColumnKind::SasDateTimes: return "SasDateTimes";
+    case ColumnKind::ShortYearFirstDates: return "ShortYearFirstDates";
+    case ColumnKind::ShortYearFirstDashes: return "ShortYearFirstDashes";
+    case ColumnKind::MissingTextsAndNumbers: return "MissingTextsAndNumbers";
   }
   return "?";
 }
@@ -156,7 +161,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
-                                   "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label"};
+                                   "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
+                                   "Stamped", "Issued on", "Paid on", "Region"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -370,7 +376,18 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::MidnightBasicDateTimes:
         row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
         break;
+      case ColumnKind::ShortYearFirstDates:
+      case ColumnKind::ShortYearFirstDashes:
+        row.push_back(gap && r != 1 ? missingCell() : dateCell(r == 1 ? int(rnd.between(1932, 1999)) : year, month,
+                                                               int(rnd.between(1, 28))));
+        break;
+      case ColumnKind::QuotedDateTimes:
+      case ColumnKind::SasDateTimes:
+        row.push_back(gap ? missingCell() : dateCell(year, month, int(rnd.between(1, 28))));
+        if (!gap && r % 4 == 2) row.back().seconds = int(rnd.between(1, 86399));
+        break;
       case ColumnKind::MissingTexts:
+      case ColumnKind::MissingTextsAndNumbers:
         // Missing on the first row too, where a file without names begins with it.
         row.push_back(r == 0 || rnd.chance(20) ? missingCell()
                       : rnd.chance(15)         ? textCell("NA")
@@ -410,6 +427,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
     if (r == strayRow && (kind == ColumnKind::StrayMark || kind == ColumnKind::DateTypo)) row.back().stray = true;
     row.push_back(companionDecimals ? numberCell(rnd.between(1, 99), 2) : numberCell(r + 1, 0));
     if (kind == ColumnKind::MissingFirstRow && r == 0) row.back() = missingCell();
+    if (kind == ColumnKind::MissingTextsAndNumbers && row[1].meaning == CellMeaning::Missing && r > 0 && r % 3 != 2)
+      row.back() = missingCell();
     t.rows.push_back(std::move(row));
   }
   return t;
@@ -570,6 +589,16 @@ const TableWriter kTableWriters[] = {
     {.name = "CalcIndiaTab", .delimiter = '\t', .decimal = '.', .grouping = "indian", .fixedPlaces = true,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = true, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = false, .numbersOnly = true},
+    // LibreOffice Calc's re-save of R's write.csv with "Quote all text cells": R's bare NA became a
+    // text cell, quoted in number and text columns alike, as a missing text and Namibia's "NA"
+    // are; read with the quotes kept. pandas' to_csv(quoting=QUOTE_NONNUMERIC, na_rep="NA") writes
+    // the same, read with Remove Quotes ticked.
+    {.name = "CalcQuoteAllTextCells", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "\"NA\"", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .missingValuesOnly = true},
+    {.name = "PandasQuoteNonnumericNaRep", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "\"NA\"", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = true, .infinity = "inf", .missingValuesOnly = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -581,6 +610,7 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   // R's logicals are TRUE, FALSE and NA; a database writes its own.
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||
+           kind == ColumnKind::MissingTextsAndNumbers ||
            (kind == ColumnKind::Logicals && std::string_view(writer.missing) == "NA");
   if (writer.oneColumn)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::Negatives ||
@@ -700,6 +730,21 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
   if (kind == ColumnKind::MidnightDateTimes)
     return std::to_string(c.year) + "-" + twoDigits(c.month) + "-" + twoDigits(c.day) + " " + twoDigits(c.seconds / 3600) +
            ":" + twoDigits(c.seconds / 60 % 60) + ":" + twoDigits(c.seconds % 60);
+  if (kind == ColumnKind::QuotedDateTimes)
+    return std::to_string(c.year) + "-" + twoDigits(c.month) + "-" + twoDigits(c.day) +
+           (c.seconds == 0 ? std::string()
+                           : " " + twoDigits(c.seconds / 3600) + ":" + twoDigits(c.seconds / 60 % 60) + ":" +
+                                 twoDigits(c.seconds % 60));
+  if (kind == ColumnKind::ShortYearFirstDates || kind == ColumnKind::ShortYearFirstDashes) {
+    const char* separator = kind == ColumnKind::ShortYearFirstDates ? "/" : "-";
+    return twoDigits(c.year % 100) + separator + std::to_string(c.month) + separator + std::to_string(c.day);
+  }
+  if (kind == ColumnKind::SasDateTimes) {
+    std::string month = kMonths[c.month - 1];
+    for (char& ch : month) ch = char(ch - 'a' + 'A');
+    return twoDigits(c.day) + month + std::to_string(c.year) + ":" + twoDigits(c.seconds / 3600) + ":" +
+           twoDigits(c.seconds / 60 % 60) + ":" + twoDigits(c.seconds % 60);
+  }
   if (w.stataDates) return twoDigits(c.day) + kMonths[c.month - 1] + std::to_string(c.year);
   if (w.monthNameDates && kind != ColumnKind::YearFirstDates && kind != ColumnKind::MissingDateFirstRow) {
     std::string month = kMonths[c.month - 1];
@@ -841,7 +886,13 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
           text = field(cell.before + text + cell.after, written);
           break;
         }
-        case CellMeaning::Date: text = field(dateText(cell, table.kinds[c], w), true); break;
+        case CellMeaning::Date: {
+          const std::string date = dateText(cell, table.kinds[c], w);
+          // sqlite3 quotes a text that holds a blank, whatever else it quotes.
+          const bool sqliteQuotes = table.kinds[c] == ColumnKind::QuotedDateTimes && date.find(' ') != std::string::npos;
+          text = sqliteQuotes && !w.quoteTexts && !w.quoteNumbers ? quoted(date) : field(date, true);
+          break;
+        }
         case CellMeaning::Text: {
           bool lost = false;
           const std::string held = w.windows1252 ? utf8AsAnsiHolds(cell.text, lost) : cell.text;

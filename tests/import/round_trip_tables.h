@@ -110,8 +110,24 @@ enum class ColumnKind : uint8_t {
   // 300 labels with quotes inside them (be"ta, say "hi", then), and texts that end in a
   // backslash (end\), the first early in the key column, as R's write.table writes them ("end\").
   BackslashEnds,
+  // Days written yyyy-mm-dd, every fourth with its time after a blank in double quotes, as
+  // sqlite3 quotes a text that holds a blank ("2021-12-31 10:30:00" among bare days).
+  QuotedDateTimes,
+  // Days and times as SAS's DATETIME format writes them (01JAN2020:10:30:00): a form not read.
+  SasDateTimes,
+  // Short dates with their two-digit year first, month and day without zeros before them, as
+  // LibreOffice Calc's Japanese short date writes them (19/1/31 for 31 January 2019) and its
+  // Canadian French one (19-1-31); the second row's year before 2000, which only a year-first
+  // reading reads (87/5/6).
+  ShortYearFirstDates,
+  ShortYearFirstDashes,
+  // Texts with missing ones among them, the text "NA" too, as MissingTexts, beside a companion
+  // missing on most of the rows whose text is missing (the first row's aside, which a file
+  // without names begins with): a file that writes the missing values of its number columns as it
+  // writes those of its texts.
+  MissingTextsAndNumbers,
 };
-constexpr int kColumnKindCount = 41;
+constexpr int kColumnKindCount = 46;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -359,7 +359,10 @@ protected:
         const bool quotedKept = !w.removeQuotes && text.size() > 2 && text.front() == '"';
         // A date of a form the import does not read (14.03.2019, 9-Oct-87) is no date once its
         // quotes go either: its note must not send the user to Remove Quotes.
-        const bool dateFormRead = unquoted(text).find_first_of(".abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        // So is a date with a month's name in capitals (SAS's 01JAN2020:10:30:00); ISO 8601's
+        // "T" is no letter of a name.
+        const bool dateFormRead =
+            unquoted(text).find_first_of(".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSUVWXYZ") == std::string::npos;
         // A number the file's marks read without doubt must come back a number; so must a date
         // in a form the import reads (not 14.03.2019, not 14mar2019), unless it is the one written
         // otherwise than its column.
@@ -421,17 +424,31 @@ protected:
           // a database's NULL and \N, and an empty field, are missing texts: never the value
           // written, said or not; a quoted "NA" is that value.
           const bool missingText =
-              table.kinds[c] == ColumnKind::MissingTexts || table.kinds[c] == ColumnKind::Logicals;
-          const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty();
-          // A text "NA" written as a missing one (write.table(quote=FALSE)) is read as every
-          // reader reads it, missing.
-          const bool writtenAsMissing = cell.meaning == CellMeaning::Text && !w.quoteTexts && text == w.missing;
+              table.kinds[c] == ColumnKind::MissingTexts || table.kinds[c] == ColumnKind::MissingTextsAndNumbers ||
+              table.kinds[c] == ColumnKind::Logicals;
+          // A writer that quotes its missing mark ("NA") writes it so in its text columns too.
+          const bool quotedMark = *w.missing == '"' && text == w.missing;
+          const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty() || quotedMark;
+          // A text "NA" written as a missing one (write.table(quote=FALSE), a quote-all re-save) is
+          // read as every reader reads it, missing.
+          const bool writtenAsMissing =
+              cell.meaning == CellMeaning::Text && (!w.quoteTexts || quotedMark) && text == w.missing;
           // mariadb -B writes a text "NA" and a missing NULL alike bare: which is the column's
           // missing text the file does not tell, and each read the other way is said.
           bool naAndNull = false;
           if (std::string_view(w.missing) == "NULL")
             for (size_t o = first; o < rows && !naAndNull; ++o) naAndNull = written.fields[o][c] == "NA";
           if (missingText && (cell.meaning == CellMeaning::Text || missingMark)) excusable = false;
+          // A quoted "NA" is a missing text where the file writes its missing numbers so; where it
+          // writes none, nothing tells it from Namibia's: kept, said.
+          if (quotedMark && missingText) {
+            bool numbersWriteIt = false;
+            for (size_t o = first; o < rows && !numbersWriteIt; ++o)
+              for (size_t k = 0; k < table.rows[o].size(); ++k)
+                numbersWriteIt = numbersWriteIt || (k != c && table.rows[o][k].meaning == CellMeaning::Missing &&
+                                                    written.fields[o][k] == w.missing);
+            if (!numbersWriteIt) excusable = true, telling = "kept as the value \"NA\"";
+          }
           if ((cell.meaning == CellMeaning::Missing || writtenAsMissing) && missingText && missingMark)
             equal = n == 0;
           else if (cell.meaning == CellMeaning::Missing)
@@ -703,6 +720,14 @@ const SeedTable kSeedTables[] = {
     {"RWriteCsv2OneColumn", ColumnKind::Decimals, true, 0},
     {"CalcIndiaCsv", ColumnKind::Whole, true, 1},
     {"CalcIndiaTab", ColumnKind::Negatives, false, 0},
+    // Quote-all re-saves whose missing numbers and texts are a quoted "NA", sqlite's quoted
+    // date-times among bare days, SAS's DATETIME, and short dates written year first.
+    {"CalcQuoteAllTextCells", ColumnKind::MissingTextsAndNumbers, true, 0},
+    {"PandasQuoteNonnumericNaRep", ColumnKind::MissingTextsAndNumbers, false, 1},
+    {"UsCsv", ColumnKind::QuotedDateTimes, true, 0},
+    {"UsCsv", ColumnKind::SasDateTimes, true, 1},
+    {"EuropeanSemicolon", ColumnKind::ShortYearFirstDates, true, 0},
+    {"UsCsv", ColumnKind::ShortYearFirstDashes, false, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -1106,8 +1106,8 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
   m001FillSVList();
   const std::string formsRead =
       "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and "
-      "d/m/yy in a column that needs the day first), a two-digit year being one of 1930 to 2029, each with or "
-      "without a time of day";
+      "d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a "
+      "two-digit year being one of 1930 to 2029, each with or without a time of day";
   const struct {
     const char* name;
     std::vector<std::string> lines;

@@ -181,6 +181,8 @@ std::vector<ImportReadNotes> eachNote() {
     n.dates = {dateColumn(2, dateReading(DateOrder::DayFirst))};
   });
   add([](ImportReadNotes& n) { n.dates = {dateColumn(1, dateReading(DateOrder::MonthFirst, 0, "1/2/1959"))}; });
+  add([](ImportReadNotes& n) { n.dates = {dateColumn(2, dateReading(DateOrder::YearFirst))}; });
+  add([](ImportReadNotes& n) { n.values.quotedNaMissing = {counted(1, kMany)}, n.values.quotedNaKept = {counted(2, kMany)}; });
   add([](ImportReadNotes& n) { n.dates = {dateColumn(1, dateReading(DateOrder::MonthFirst), kMany, kMany)}; });
   add([](ImportReadNotes& n) { n.unreadDates = {{2, {"1/2/1959 12:00 +01:00", 2}}}; });
   return all;
@@ -209,7 +211,8 @@ ImportReadNotes everyNote() {
     for (auto [to, from] : {std::pair{&v.missingTexts, &n.values.missingTexts}, {&v.missingMarks, &n.values.missingMarks},
                             {&v.infinities, &n.values.infinities}, {&v.tinyNumbers, &n.values.tinyNumbers},
                             {&v.roundedNumbers, &n.values.roundedNumbers}, {&v.zeroBytes, &n.values.zeroBytes},
-                            {&v.codedTexts, &n.values.codedTexts}})
+                            {&v.codedTexts, &n.values.codedTexts}, {&v.quotedNaMissing, &n.values.quotedNaMissing},
+                            {&v.quotedNaKept, &n.values.quotedNaKept}})
       to->insert(to->end(), from->begin(), from->end());
     v.valuesMadeOne.insert(v.valuesMadeOne.end(), n.values.valuesMadeOne.begin(), n.values.valuesMadeOne.end());
     v.unreadNumbers.insert(v.unreadNumbers.end(), n.values.unreadNumbers.begin(), n.values.unreadNumbers.end());
@@ -326,6 +329,13 @@ const ImportBarRow kImportBarRows[] = {
        twoDigits.twoDigitText = "12/31/29 23:59:59.999";
        twoDigits.twoDigitYear = 2029;
        texts.push_back(inParts(dateCheckParts(twoDigits, 0, 0)));
+       // Two-digit years that made years after this one: the earliest and the latest.
+       twoDigits.twoDigitEarliest = 1930;
+       twoDigits.twoDigitLatest = 2029;
+       texts.push_back(inParts(dateCheckParts(twoDigits, 0, 0)));
+       SampleDateReading yearFirst = dateReading(DateOrder::YearFirst);
+       yearFirst.yearFirstText = "19-1-31";
+       texts.push_back(inParts(dateCheckParts(yearFirst, 0, 0)));
        // A value or a column's name of a word: kept whole, the words after it giving way.
        SampleDateReading days = dateReading(DateOrder::MonthFirst);
        days.standardDates = kMany;
@@ -339,6 +349,8 @@ const ImportBarRow kImportBarRows[] = {
        texts.push_back(inParts({bareNaPart(kMany, "\"" + kOneWordName + "\"")}));
        texts.push_back(inParts({bareNaPart(kMany, "\"" + kOneWordName + "\"", BareNaReading::ValueAmongCodes)}));
        texts.push_back(inParts({bareNullPart(kMany, true, "\"" + kOneWordName + "\"")}));
+       texts.push_back(inParts({quotedNaPart(kMany, true, "\"" + kOneWordName + "\"")}));
+       texts.push_back(inParts({quotedNaPart(kMany, false, "\"region\"")}));
        texts.push_back(inParts({bareNullPart(kMany, false, "\"Comments\"")}));
        texts.push_back(inParts({backslashNPart(kMany, "\"" + kOneWordName + "\"")}));
        return texts;
