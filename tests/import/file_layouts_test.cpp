@@ -2376,7 +2376,7 @@ const LayoutCase kMissingTextCases[] = {
      {R"x(2 values of "pop" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(1 value of "area" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 3, "NA"): stored as invalid)x",
       R"x(2 values of "region" are "NA" in double quotes in a file whose number columns write their missing values so, as a spreadsheet's save quoting every text cell and pandas' QUOTE_NONNUMERIC write a missing value (first: line 3, column 1, "NA"): stored as missing)x"},
-     R"x( 3 NA texts; 2 "NA" of "region" missing)x"},
+     R"x( 3 NA texts in Numeric fields; 2 "NA" of "region" missing)x"},
     {"QuotedNAOfAQuoteAllResaveQuotesKept",
      {R"x("region","pop","area")x", R"x("Africa","NA",4)x", R"x("NA",3,"NA")x", R"x("Asia",5,7)x",
       R"x("NA","NA",2)x", R"x("Europe",2,1)x"},
@@ -2418,7 +2418,7 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension pcdx: LP MA AM MM", "measure pctime: 2..30", "measure futime: 5..30"},
      {R"x(2 values of "pctime" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(2 values of "pcdx" are)x" + kReadrNa + R"x(line 2, column 1, "NA"): stored as missing; a quoted "NA" stays a value)x"},
-     R"x( 2 NA texts; 2 NAs of "pcdx" missing)x"},
+     R"x( 2 NA texts in Numeric fields; 2 NAs of "pcdx" missing)x"},
     // A spreadsheet's "NA" (not applicable) beside its blank cells, the column's missing texts.
     {"NABesideEmptyFieldsKept",
      {"town,answer,v", "A,,1", "B,NA,2", "C,yes,3"},
