@@ -179,12 +179,6 @@ void tell(std::vector<std::string>& lines, size_t& untold, std::string line) {
 }
 
 
-std::string elementName(Label label, int32_t i) {
-  std::string name = label.what;
-  if (*label.of) name += std::string(" of ") + label.of + " " + std::to_string(i);
-  return name;
-}
-
 // The header's counts, which fix the layout of the lists and the per-record data, in words.
 struct CountField {
   const char* field;
@@ -332,6 +326,41 @@ int kindOf(Label label) {
   for (int k = 0; k < kKindCount; ++k)
     if (std::strcmp(label.of, kKindWords[k]) == 0) return k;
   return -1;
+}
+
+std::string elementWords(const CubeRecord& cube, int kind, int32_t i);
+
+// Element `i` of `kind` in `cube` in a sentence, as the windows show it: a subset or a slide as
+// elementWords names it (`S-6 "age > 40"`, `slide 4 "..."`), the others after what they are
+// (`measure "glu"`, `dimension "sex"`).
+std::string elementCalled(const CubeRecord& cube, int kind, int32_t i) {
+  if (kind < 0) return "element " + std::to_string(i);
+  const std::string words = elementWords(cube, kind, i);
+  if (kind == kSubset || kind == kSlide || words.rfind(kKindWords[kind], 0) == 0) return words;
+  return std::string(kKindWords[kind]) + " " + words;
+}
+
+// A member of element `i` of the list `label` names, `cube` numbering it: "the unit of measure
+// "glu"", "the definition of S-6 "age > 40""; a member taken whole by its words alone.
+std::string memberWords(Label label, const CubeRecord& cube, int32_t i) {
+  std::string name = label.what;
+  if (*label.of) name += " of " + elementCalled(cube, kindOf(label), i);
+  return name;
+}
+
+// What an element names that the merged cube no longer holds, or holds under a number that cannot
+// be told: its kind and its number as the list that names it numbers it (0: every element of the
+// kind, whose new numbers cannot be told).
+struct Gone {
+  int kind = -1;
+  int32_t number = 0;
+};
+
+// `gone` in words, `cube` numbering it.
+std::string goneWords(const CubeRecord& cube, const Gone& gone) {
+  if (gone.kind < 0) return "elements";
+  if (gone.number <= 0) return std::string(kKindWords[gone.kind]) + "s";
+  return elementCalled(cube, gone.kind, gone.number);
 }
 
 int32_t countOf(const CubeHeaderRecord& h, int kind) {
@@ -533,14 +562,14 @@ Renumbering intoMerged(const Numbering& from, const Numbering& other) {
 // An element renumbered as its numbers go (`r`); false where it names an element that went, or
 // one whose new number cannot be told. Most elements name no others.
 template <typename E>
-bool renumber(E&, const Renumbering&, std::string&) {
+bool renumber(E&, const Renumbering&, Gone&) {
   return true;
 }
 
-bool follow(int kind, int16_t& n, const Renumbering& r, std::string& gone) {
+bool follow(int kind, int16_t& n, const Renumbering& r, Gone& gone) {
   const int32_t to = r(kind, n);
   if (n > 0 && to <= 0) {
-    gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
+    gone = {kind, n};
     return false;
   }
   n = int16_t(to);
@@ -549,7 +578,7 @@ bool follow(int kind, int16_t& n, const Renumbering& r, std::string& gone) {
 
 // A subset names a dimension or a measure (atomic), two subsets (Boolean) or its measures
 // (region), as the removals follow them.
-bool renumber(SubsetRecord& s, const Renumbering& r, std::string& gone) {
+bool renumber(SubsetRecord& s, const Renumbering& r, Gone& gone) {
   switch (s.Kind) {
     case 1:
       return s.AtomicClass == 2 ? follow(kMeasure, s.AtomicMeasure, r, gone)
@@ -583,18 +612,18 @@ bool removedMeasures(const KindPlaces& places, std::vector<int16_t>& removed) {
 
 // The measure numbers of a header followed across a side's removals of measures (`r`), as each
 // removal renumbers the header; with `shown`, false where the header shows a measure removed.
-bool followRemovedMeasures(CubeHeaderRecord& h, const Renumbering& r, bool shown, std::string& gone) {
+bool followRemovedMeasures(CubeHeaderRecord& h, const Renumbering& r, bool shown, Gone& gone) {
   if (r.keeps(kMeasure)) return true;
   const KindPlaces& places = *r.by[kMeasure];
   std::vector<int16_t> removed;
   if (!removedMeasures(places, removed)) {
-    gone = "measures";
+    gone = {kMeasure, 0};
     return false;
   }
   int16_t count = int16_t(places.baseCount);
   for (const int16_t m : removed) {
     if ((shown && headerShowsMeasure(h, m)) || !followMeasureRemoval(h, m, count--)) {
-      gone = "measure " + std::to_string(m);
+      gone = {kMeasure, m};
       return false;
     }
   }
@@ -623,17 +652,17 @@ bool followRemovedDimensions(CubeHeaderRecord& h, const Renumbering& r) {
 // dimension and subset numbers as their removals follow them in every slide (one that went
 // becomes none, or the Universal Subset); index sets and partition parts, which it names too, go
 // to another numbering with none removed only.
-bool renumber(SlideRecord& s, const Renumbering& r, std::string& gone) {
+bool renumber(SlideRecord& s, const Renumbering& r, Gone& gone) {
   for (int k : {kIndexSet, kPartitionPart, kPartitionValue}) {
     if (r.keeps(k)) continue;
-    gone = std::string(kKindWords[k]) + "s";
+    gone = {k, 0};
     return false;
   }
   CubeHeaderRecord& h = s.Header;
   if (!followRemovedMeasures(h, r, true, gone)) return false;
   const auto followOr = [&](int kind, int16_t& n, int16_t none) {
     const int32_t to = r(kind, n);
-    if (to < 0) gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
+    if (to < 0) gone = {kind, n};
     n = int16_t(to == 0 ? none : to);
     return to >= 0;
   };
@@ -665,6 +694,11 @@ struct Comparison {
   // them, where that can be told (`headersFollow`).
   bool headersFollow = false;
   CubeHeaderRecord baseHeader, theirHeader, mineHeader;
+  // The three cubes compared, whose lists name their elements to the user (a number in the
+  // numbering of the cube that holds it).
+  const CubeRecord* base = nullptr;
+  const CubeRecord* theirCube = nullptr;
+  const CubeRecord* mineCube = nullptr;
 };
 
 template <typename T>
@@ -715,23 +749,24 @@ std::vector<std::pair<int16_t, const char*>> dimensionsNamedIn(const CubeHeaderR
 
 // A side's view settings changed to show a measure or a dimension that the other removed, whose
 // number the merged cube gives another or none: the two touched one thing.
-void conflictsOfShowingRemoved(Comparison& c, const CubeHeaderRecord& base, const CubeHeaderRecord& changed,
+void conflictsOfShowingRemoved(Comparison& c, const CubeRecord& baseCube, const CubeHeaderRecord& changed,
                                const Numbering& removing, const char* changedSide, const char* removingSide) {
+  const CubeHeaderRecord& base = baseCube.Header;
   const KindPlaces& measures = removing[kMeasure];
   if (measures.layoutChanged())
     for (int32_t m = 1; m <= measures.baseCount; ++m)
       if (measures.of(m) == 0 && headerShowsMeasure(changed, int16_t(m)) && !headerShowsMeasure(base, int16_t(m)))
         tell(c.merge.conflicts, c.untoldConflicts,
-             std::string("the settings of the windows and plots: changed ") + changedSide + " to show measure " +
-                 std::to_string(m) + ", which " + removingSide + " removed");
+             std::string("the settings of the windows and plots: changed ") + changedSide + " to show " +
+                 elementCalled(baseCube, kMeasure, m) + ", which " + removingSide + " removed");
   const KindPlaces& dimensions = removing[kDimension];
   if (!dimensions.layoutChanged()) return;
   const auto was = dimensionsNamedIn(base), now = dimensionsNamedIn(changed);
   for (size_t i = 0; i < now.size(); ++i)
     if (now[i].first != was[i].first && now[i].first > 0 && dimensions.of(now[i].first) == 0)
       tell(c.merge.conflicts, c.untoldConflicts,
-           std::string(now[i].second) + ": changed " + changedSide + " to dimension " + std::to_string(now[i].first) +
-               ", which " + removingSide + " removed");
+           std::string(now[i].second) + ": changed " + changedSide + " to " +
+               elementCalled(baseCube, kDimension, now[i].first) + ", which " + removingSide + " removed");
   if (base.Partition.PartitionDimension > 0 && dimensions.of(base.Partition.PartitionDimension) == 0 &&
       !(changed.Partition == base.Partition) && changed.Partition.PartitionDimension == base.Partition.PartitionDimension)
     tell(c.merge.conflicts, c.untoldConflicts,
@@ -754,7 +789,7 @@ void followRemovalsInHeaders(Comparison& c, const CubeRecord& base, const CubeRe
   c.baseHeader = base.Header;
   c.theirHeader = theirs.Header;
   c.mineHeader = mine.Header;
-  std::string gone;
+  Gone gone;
   c.headersFollow = followRemovedMeasures(c.baseHeader, fromBase, false, gone) &&
                     followRemovedDimensions(c.baseHeader, fromBase) &&
                     followRemovedMeasures(c.theirHeader, theirsInto, false, gone) &&
@@ -764,8 +799,8 @@ void followRemovalsInHeaders(Comparison& c, const CubeRecord& base, const CubeRe
   if (!c.headersFollow) return;
   c.theirs.removed &= ~unsigned(kMeasuresAndDimensions);
   c.mine.removed &= ~unsigned(kMeasuresAndDimensions);
-  conflictsOfShowingRemoved(c, base.Header, mine.Header, c.theirPlaces, "in this program", "the other program");
-  conflictsOfShowingRemoved(c, base.Header, theirs.Header, c.minePlaces, "in the file", "your change");
+  conflictsOfShowingRemoved(c, base, mine.Header, c.theirPlaces, "in this program", "the other program");
+  conflictsOfShowingRemoved(c, base, theirs.Header, c.minePlaces, "in the file", "your change");
 }
 
 // Two copies of one cube made at one time, of the same records: the file is the cube this
@@ -932,7 +967,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   const auto changedOn = [&](const L& list, int32_t at, const Renumbering& towardsSide, int32_t i) {
     if (at <= 0 || !holdsElement(list, at)) return false;
     E was = bv(i);
-    std::string gone;
+    Gone gone;
     return !renumber(was, towardsSide, gone) || !(list(at) == was);
   };
   const int32_t first = bv.IsAllocated() ? bv.LBound() : 1, last = bv.IsAllocated() ? bv.UBound() : 0;
@@ -940,7 +975,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     const int32_t t = std::max(tp.of(i), 0), m = std::max(mp.of(i), 0);
     const bool theirsChangedIt = changedOn(tv, t, toTheirs, i);
     const bool mineChangedIt = changedOn(mv, m, toMine, i);
-    const std::string name = elementName(label, i);
+    const std::string name = memberWords(label, *c.base, i);
     if (theirsChangedIt) {
       const std::string kind = std::string(label.what) + " of " + label.of;
       if constexpr (kIsText<E>) {
@@ -951,12 +986,12 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     }
     if (t == 0 && mineChangedIt) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in this program, but the other program removed " + label.of + " " + std::to_string(i));
+           name + ": changed in this program, but the other program removed it");
       continue;
     }
     if (m == 0 && theirsChangedIt) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in the file, but your change removed " + label.of + " " + std::to_string(i));
+           name + ": changed in the file, but your change removed it");
       continue;
     }
     if (!theirsChangedIt && !mineChangedIt) {
@@ -964,10 +999,10 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
       const int32_t at = mineLaysOut ? m : t;
       if (at <= 0 || !holdsElement(mineLaysOut ? mv : tv, at)) continue;
       E kept = mineLaysOut ? mv(at) : tv(at);
-      std::string gone;
+      Gone gone;
       if (!renumber(kept, mineLaysOut ? mineIntoMerged : theirsIntoMerged, gone)) {
         tell(c.merge.conflicts, c.untoldConflicts,
-             name + ": names " + gone + (mineLaysOut ? ", which the other program removed or renumbered"
+             name + ": names " + goneWords(*c.base, gone) + (mineLaysOut ? ", which the other program removed or renumbered"
                                                      : ", which your change removed or renumbered"));
       } else if (merged) {
         (*merged)(at) = std::move(kept);
@@ -976,15 +1011,15 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     }
     // The change goes to the element's number in the merged cube, naming the others by theirs.
     E theirsMerged = theirsChangedIt ? tv(t) : E{}, mineMerged = mineChangedIt ? mv(m) : E{};
-    std::string theirGone, mineGone;
+    Gone theirGone, mineGone;
     if (mineChangedIt && !renumber(mineMerged, mineIntoMerged, mineGone)) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in this program, but it names " + mineGone + ", which the other program removed or renumbered");
+           name + ": changed in this program, but it names " + goneWords(*c.base, mineGone) + ", which the other program removed or renumbered");
       continue;
     }
     if (theirsChangedIt && !renumber(theirsMerged, theirsIntoMerged, theirGone)) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in the file, but it names " + theirGone + ", which your change removed or renumbered");
+           name + ": changed in the file, but it names " + goneWords(*c.base, theirGone) + ", which your change removed or renumbered");
       continue;
     }
     if (theirsChangedIt && mineChangedIt && !(theirsMerged == mineMerged)) {
@@ -1009,12 +1044,15 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   for (int32_t j = std::max<int32_t>(layingOut.LBound(), 1); j <= std::min(layingOut.UBound(), places.count); ++j) {
     if (fromBase[size_t(j)]) continue;
     E added = layingOut(j);
-    std::string gone;
+    Gone gone;
     if (!renumber(added, into, gone)) {
+      // The element is the laying-out side's; what it names that went is numbered as base numbers it.
+      const std::string what = memberWords(label, mineLaysOut ? *c.mineCube : *c.theirCube, j);
       tell(c.merge.conflicts, c.untoldConflicts,
-           elementName(label, j) +
-               (mineLaysOut ? ": added in this program, but it names " + gone + ", which the other program removed or renumbered"
-                            : ": added in the file, but it names " + gone + ", which your change removed or renumbered"));
+           what + (mineLaysOut ? ": added in this program, but it names " + goneWords(*c.base, gone) +
+                                     ", which the other program removed or renumbered"
+                               : ": added in the file, but it names " + goneWords(*c.base, gone) +
+                                     ", which your change removed or renumbered"));
       continue;
     }
     if (merged) (*merged)(j) = std::move(added);
@@ -1190,6 +1228,9 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
 
 Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
   Comparison c;
+  c.base = &base;
+  c.theirCube = &theirs;
+  c.mineCube = &mine;
   c.theirPlaces = numberingOf(base, theirs, mine);
   c.minePlaces = numberingOf(base, mine, theirs);
   CubeHeaderRecord bh = base.Header, th = theirs.Header, mh = mine.Header;
@@ -1935,10 +1976,12 @@ bool putTheirsAfterMine(const RemovalsBeside& a, const Numbering& into, const Cu
   // program's numbers.
   CubeRecord added;
   forEachSettingsMember(added, theirs, theirs, [](CubePart, Label, auto& into2, const auto& from, const auto&) { into2 = from; });
-  std::string gone;
+  Gone gone;
+  // The file numbers its new element and what it names.
   const auto refuse = [&](int kind, int32_t n) {
-    conflicts.push_back(std::string(kind == kSubset ? "the definition of subset " : "the settings of slide ") +
-                        std::to_string(n) + ": added in the file, but it names " + gone + ", which your change removed");
+    const Label label = kind == kSubset ? Label{"the definition", "subset"} : Label{"the settings", "slide"};
+    conflicts.push_back(memberWords(label, theirs, n) + ": added in the file, but it names " + goneWords(theirs, gone) +
+                        ", which your change removed");
     return false;
   };
   if (a[kSubset].applies())

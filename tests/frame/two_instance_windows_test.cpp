@@ -122,13 +122,13 @@ struct WindowCase {
 const WindowCase kWindowCases[] = {
     {"the measure the other renamed, renamed in W8, No",
      [](CubeRecord& c) { c.MeasureNames(1) = "X_A"; }, [] { renameInW8("X_B"); }, vbNo,
-     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", " Your change was not stored", "X_A", "B",
+     "the name of measure \"A\": \"X_A\" in the file, \"X_B\" in this program", " Your change was not stored", "X_A", "B",
      "X_A", "B"},
     {"the measure the other renamed, renamed in W8, Yes",
      [](CubeRecord& c) { c.MeasureNames(1) = "X_A"; }, [] { renameInW8("X_B"); }, vbYes,
-     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", "X_B", "B", "X_B", "B"},
+     "the name of measure \"A\": \"X_A\" in the file, \"X_B\" in this program", "", "X_B", "B", "X_B", "B"},
     {"the unit the other set, set in W57, No", [](CubeRecord& c) { c.MeasureUnits(1) = "kg"; },
-     [] { unitInW57("lb"); }, vbNo, "the unit of measure 1: \"kg\" in the file, \"lb\" in this program",
+     [] { unitInW57("lb"); }, vbNo, "the unit of measure \"A\": \"kg\" in the file, \"lb\" in this program",
      " Your change was not stored", "kg", "B", "A", "B"},
     {"another measure renamed by the other, measure 1 in W8", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; },
      [] { renameInW8("X_B"); }, 0, "", "", "X_B", "Y_A", "X_B", "Y_A"},
@@ -246,7 +246,7 @@ void removeLastSubset(CubeRecord& c);
 const BrushCase kBrushCases[] = {
     {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2, 2},
     {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, " Brush Subset XY-2 has been created",
-     " Another program changed the cube \"brushed.CUBE\" (the name of measure 2 became \"Y_A\")", 2, 2},
+     " Another program changed the cube \"brushed.CUBE\" (the name of measure \"B\" became \"Y_A\")", 2, 2},
     // Both kept: the other's subset keeps its number, this program's follows it as the brush subset.
     {"the other added a subset", &addBrushBoxSubset, 0, " Brush Subset XY-3 has been created",
      " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2)", 3, 3},
@@ -380,7 +380,7 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsRenameNamesTheRenameNotTheR
   ModalDriver::clear();
   ASSERT_NO_FATAL_FAILURE(showSelectCube());
   EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
-  EXPECT_NE(mainMessageText().find("(the name of measure 1 became \"X_A\")"), std::string::npos) << mainMessageText();
+  EXPECT_NE(mainMessageText().find("(the name of measure \"A\" became \"X_A\")"), std::string::npos) << mainMessageText();
   m001Shutdown();
 }
 
