@@ -2075,6 +2075,339 @@ bool mergeBesideTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeR
       });
 }
 
+
+// ---- the other removed elements of a kind that this program added to ----
+
+// One kind of element of which the other removed some while this program appended new ones,
+// each keeping the rest where they were: the merged cube holds the file's list (base's elements
+// but those the other removed, in their order), then this program's new elements, which name the
+// others as the other's removal renumbered them.
+struct AdditionBeside {
+  int32_t base = 0, theirs = 0, mine = 0;  // the counts
+  std::vector<int32_t> theirAt;            // the file's number of base element i, 0 where removed
+  bool applies() const { return theirs < base && mine > base; }
+  int32_t count() const { return theirs + mine - base; }
+  // The merged number of this program's element n (one of base's, or one it added): 0 where the
+  // other removed it.
+  int32_t of(int32_t n) const {
+    if (n <= 0) return n;
+    if (n > base) return theirs + n - base;
+    return size_t(n) <= theirAt.size() ? theirAt[size_t(n) - 1] : 0;
+  }
+};
+using AdditionsBeside = std::array<AdditionBeside, kKindCount>;
+
+// The kinds of which the other removed elements while this program appended some (`a`), with how
+// base's numbers (`fromBase`) and this program's (`fromMine`) go to those of the merged cube, the
+// other kinds kept as they are. False where no kind was so, where both laid out a kind otherwise,
+// or where this program renumbered a kind (its new elements would then name its own numbers of
+// it, which nothing here follows).
+bool addedBesideTheirRemovals(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
+                              AdditionsBeside& a, Numbering& fromBase, Numbering& fromMine) {
+  const Numbering tp = numberingOf(base, theirs, mine), mp = numberingOf(base, mine, theirs);
+  bool any = false;
+  for (int k = 0; k < kKindCount; ++k) {
+    AdditionBeside& e = a[size_t(k)];
+    e = {countOf(base.Header, k), countOf(theirs.Header, k), countOf(mine.Header, k), {}};
+    const bool theirsLaidOut = tp[size_t(k)].layoutChanged(), mineLaidOut = mp[size_t(k)].layoutChanged();
+    if (!(theirsLaidOut && mineLaidOut)) {
+      if (mineLaidOut && !mp[size_t(k)].keepsNumbers()) return false;
+      if (theirsLaidOut && !tp[size_t(k)].known) return false;
+      fromBase[size_t(k)] = {e.base, e.base, true, {}};
+      fromMine[size_t(k)] = {e.mine, e.mine, true, {}};
+      continue;
+    }
+    if (!e.applies() || k == kPartitionPart || k == kPartitionValue) return false;
+    KindPlaces theirs2{e.base, e.theirs, true, {}};
+    bool placed = false;
+    switch (k) {
+      case kSubset: {
+        const auto id = [](const SubsetRecord& s) { return int32_t(s.Id); };
+        placed = appendedByIdentifier(base.Subsets, mine.Subsets, e.base, e.mine, id) &&
+                 placeByIdentifier(base.Subsets, theirs.Subsets, e.base, e.theirs, id, theirs2);
+        break;
+      }
+      case kSlide: {
+        const auto id = [](const SlideRecord& s) { return int32_t(s.Head.Id); };
+        placed = appendedByIdentifier(base.Slides, mine.Slides, e.base, e.mine, id) &&
+                 placeByIdentifier(base.Slides, theirs.Slides, e.base, e.theirs, id, theirs2);
+        break;
+      }
+      case kIndexSet: {
+        const auto name = [](const IndexSetRecord& s) { return s.Name; };
+        placed = appendedByIdentifier(base.IndexSets, mine.IndexSets, e.base, e.mine, name) &&
+                 placeByIdentifier(base.IndexSets, theirs.IndexSets, e.base, e.theirs, name, theirs2);
+        break;
+      }
+      default:
+        // This program's first measures (dimensions) are base's, as it appended to them: what each
+        // holds for the records tells which the other kept.
+        placeByRecords(base, mine, theirs, k, theirs2);
+        placed = true;
+        break;
+    }
+    if (!placed || !onlyRemoved(theirs2, e.theirAt)) return false;
+    if (k == kIndexSet) {
+      // The sets the other kept hold the records they held, and this program's new ones hold
+      // records of their own after those of base's sets.
+      const int32_t entries = base.Header.IndexSetEntryCount;
+      for (int32_t i = 1; i <= e.base; ++i) {
+        const int32_t j = e.theirAt[size_t(i) - 1];
+        const IndexSetRecord& was = mine.IndexSets(i);
+        if (!(was == base.IndexSets(i))) return false;
+        if (j == 0 || was.EntryCount <= 0) continue;
+        const IndexSetRecord& kept = theirs.IndexSets(j);
+        if (kept.EntryCount != was.EntryCount) return false;
+        for (int32_t n = 0; n < was.EntryCount; ++n)
+          if (!holdsElement(mine.IndexSetRecordNumbers, was.FirstEntry + n) ||
+              !holdsElement(theirs.IndexSetRecordNumbers, kept.FirstEntry + n) ||
+              mine.IndexSetRecordNumbers(was.FirstEntry + n) != theirs.IndexSetRecordNumbers(kept.FirstEntry + n))
+            return false;
+      }
+      for (int32_t j = e.base + 1; j <= e.mine; ++j)
+        if (mine.IndexSets(j).EntryCount > 0 && mine.IndexSets(j).FirstEntry <= entries) return false;
+      if (mine.Header.IndexSetEntryCount < entries || theirs.Header.IndexSetEntryCount > entries) return false;
+    }
+    if (k == kDimension)
+      for (int32_t i = 1; i <= e.base; ++i)
+        if (const int32_t j = e.theirAt[size_t(i) - 1];
+            j > 0 && (!holdsElement(theirs.DimensionValueCounts, j) || !holdsElement(mine.DimensionValueCounts, i) ||
+                      theirs.DimensionValueCounts(j) != mine.DimensionValueCounts(i)))
+          return false;
+    if (e.count() > INT16_MAX) return false;
+    fromBase[size_t(k)] = {e.base, e.theirs, true, e.theirAt};
+    KindPlaces& m = fromMine[size_t(k)];
+    m = {e.mine, e.count(), true, {}};
+    for (int32_t n = 1; n <= e.mine; ++n) m.at.push_back(e.of(n));
+    any = true;
+  }
+  return any;
+}
+
+// A list of a kind the other removed elements of, laid out as the merged cube lays it out: base's
+// elements that the other kept, in their order, then those this program added (`count` elements
+// in all in `list`). Laid out empty, it takes the file's empty list (`theirs`).
+template <typename L>
+void putMineAfterTheirRemoval(L& list, const L& theirs, const AdditionBeside& a, int32_t count) {
+  if (a.theirs + count - a.base <= 0) {
+    list = theirs;
+    return;
+  }
+  L out(1, a.theirs + count - a.base);
+  for (int32_t i = 1; i <= a.base; ++i)
+    if (const int32_t at = a.theirAt[size_t(i) - 1]; at > 0 && holdsElement(list, i)) out(at) = std::move(list(i));
+  for (int32_t j = a.base + 1; j <= count; ++j)
+    if (holdsElement(list, j)) out(a.theirs + j - a.base) = std::move(list(j));
+  list = std::move(out);
+}
+
+// The same for a table with a column per element, `rows` long.
+template <typename T>
+VbArray2<T> columnsAfterTheirRemoval(const VbArray2<T>& table, const AdditionBeside& a, int32_t count, int32_t rows) {
+  VbArray2<T> out(1, std::max(rows, 1), 1, std::max(a.theirs + count - a.base, 1));
+  const auto copy = [&](int32_t column, int32_t into) {
+    if (into <= 0 || !table.IsAllocated() || column < table.LBound(2) || column > table.UBound(2)) return;
+    const T* in = table.column(column);
+    std::copy(in, in + std::min<int32_t>(rows, int32_t(table.Count(1))), out.column(into));
+  };
+  for (int32_t i = 1; i <= std::min(a.base, count); ++i) copy(i, a.theirAt[size_t(i) - 1]);
+  for (int32_t j = a.base + 1; j <= count; ++j) copy(j, a.theirs + j - a.base);
+  return out;
+}
+
+// The active, brush and selected subset of `base` and of this program's cube, as the merged cube
+// numbers the subsets: one of base's that the other removed is what the other's removal made of
+// it, in both, where this program left it; one this program chose, that the other removed, is
+// told in `conflicts`.
+bool followSubsetChoices(const CubeHeaderRecord& th, const AdditionBeside& s, CubeHeaderRecord& bh,
+                         CubeHeaderRecord& mh, const CubeRecord& mine, std::vector<std::string>& conflicts) {
+  struct Choice {
+    int16_t CubeHeaderRecord::*number;
+    int16_t CubeHeaderRecord::*id;  // nullptr: none kept
+    const char* words;
+  };
+  bool followed = true;
+  for (const Choice& c : {Choice{&CubeHeaderRecord::ActiveSubset, &CubeHeaderRecord::ActiveSubsetId, "the active subset"},
+                          Choice{&CubeHeaderRecord::BrushSubset, &CubeHeaderRecord::BrushSubsetId, "the brush subset"},
+                          Choice{&CubeHeaderRecord::SelectedSubset, nullptr, "the selected subset"}}) {
+    const bool leftByMine = mh.*c.number == bh.*c.number && (!c.id || mh.*c.id == bh.*c.id);
+    const int16_t was = bh.*c.number;
+    const int32_t to = was >= 1 && was <= s.base ? s.of(was) : was;
+    if (to > 0 || was <= 0) {
+      bh.*c.number = int16_t(to);
+    } else {
+      bh.*c.number = th.*c.number;
+      if (c.id) bh.*c.id = th.*c.id;
+    }
+    if (leftByMine) {
+      mh.*c.number = bh.*c.number;
+      if (c.id) mh.*c.id = bh.*c.id;
+      continue;
+    }
+    const int16_t chosen = mh.*c.number;
+    const int32_t at = chosen >= 1 && chosen <= s.mine ? s.of(chosen) : chosen;
+    if (chosen >= 1 && at <= 0) {
+      conflicts.push_back(std::string(c.words) + ": changed in this program to " + elementCalled(mine, kSubset, chosen) +
+                          ", which the other program removed");
+      followed = false;
+      continue;
+    }
+    mh.*c.number = int16_t(at);
+  }
+  return followed;
+}
+
+// The cube `base` and this program's `mine` with the other's removals of elements of each kind
+// this program added to made in them, as if this program had read the file after the removal:
+// `base` then holds the file's list, and `mine` the same with its own new elements after, naming
+// the others by the merged numbers, so that the merge sees this program's additions alone. False
+// where that cannot be done: an element of this program's that names one the other removed, told
+// in `conflicts`, or identifiers the other gave out since.
+bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBase, const Numbering& fromMine,
+                               const CubeRecord& theirs, CubeRecord& base, CubeRecord& mine, const RecordData& read,
+                               std::vector<std::string>& conflicts) {
+  CubeHeaderRecord& bh = base.Header;
+  CubeHeaderRecord& mh = mine.Header;
+  const CubeHeaderRecord& th = theirs.Header;
+  if ((a[kSubset].applies() && th.LastSubsetId != bh.LastSubsetId) ||
+      (a[kSlide].applies() && th.LastSlideId != bh.LastSlideId) ||
+      mh.OriginalDimensionCount != bh.OriginalDimensionCount || mh.OriginalMeasureCount != bh.OriginalMeasureCount)
+    return false;
+  const CubeRecord mineAsRead = [&] {
+    CubeRecord settings;
+    forEachSettingsMember(settings, mine, mine, [](CubePart, Label, auto& into, const auto& from, const auto&) { into = from; });
+    settings.Header = mine.Header;
+    return settings;
+  }();
+  const Renumbering rb = towards(fromBase), rm = towards(fromMine);
+  // A slide's copy of the header names the index sets only by their count.
+  Renumbering rbSlides = rb, rmSlides = rm;
+  rbSlides.by[kIndexSet] = rmSlides.by[kIndexSet] = nullptr;
+
+  // The lists laid out anew: base's as the file holds them, this program's with its new elements
+  // after.
+  forEachSettingsMember(base, mine, theirs, [&](CubePart, Label label, auto& b, auto& m, const auto& t) {
+    using T = std::remove_cvref_t<decltype(b)>;
+    if constexpr (IsList<T>::value) {
+      const int kind = kindOf(label);
+      if (kind < 0 || !a[size_t(kind)].applies()) return;
+      const AdditionBeside& e = a[size_t(kind)];
+      putMineAfterTheirRemoval(b, t, e, e.base);
+      putMineAfterTheirRemoval(m, t, e, e.mine);
+    }
+  });
+
+  // What the elements name, renumbered in both; where one of base's names what the other removed,
+  // the other's removal made something of it that this program, having left it, takes too.
+  const auto follow = [&](auto& baseList, auto& mineList, const auto& theirList, int32_t baseCount, int32_t mineCount,
+                          Label label, const Renumbering& fromB, const Renumbering& fromM) {
+    for (int32_t j = 1; j <= mineCount && holdsElement(mineList, j); ++j) {
+      const bool ofBase = j <= baseCount && holdsElement(baseList, j);
+      const bool leftByMine = ofBase && mineList(j) == baseList(j);
+      Gone gone;
+      if (ofBase) {
+        auto was = baseList(j);
+        if (renumber(was, fromB, gone)) {
+          baseList(j) = std::move(was);
+        } else if (holdsElement(theirList, j)) {
+          baseList(j) = theirList(j);
+        } else {
+          return false;
+        }
+        if (leftByMine) {
+          mineList(j) = baseList(j);
+          continue;
+        }
+      }
+      if (!renumber(mineList(j), fromM, gone)) {
+        // The element under its merged number, what it names under this program's.
+        conflicts.push_back(memberWords(label, mine, j) + (ofBase ? ": changed" : ": added") +
+                            " in this program, but it names " + goneWords(mineAsRead, gone) +
+                            ", which the other program removed");
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto count = [](const auto& list) { return list.IsAllocated() ? int32_t(list.UBound()) : 0; };
+  if (!follow(base.Subsets, mine.Subsets, theirs.Subsets, count(base.Subsets), count(mine.Subsets),
+              Label{"the definition", "subset"}, rb, rm) ||
+      !follow(base.Slides, mine.Slides, theirs.Slides, count(base.Slides), count(mine.Slides),
+              Label{"the settings", "slide"}, rbSlides, rmSlides))
+    return false;
+
+  // The headers.
+  if (a[kSubset].applies() && !followSubsetChoices(th, a[kSubset], bh, mh, mineAsRead, conflicts)) return false;
+  Gone gone;
+  if (!followRemovedMeasures(bh, rb, false, gone) || !followRemovedDimensions(bh, rb) ||
+      !followRemovedMeasures(mh, rm, false, gone) || !followRemovedDimensions(mh, rm))
+    return false;
+
+  if (const AdditionBeside& d = a[kDimension]; d.applies()) {
+    const auto rowsOf = [](const auto& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
+    int32_t values = rowsOf(theirs.ValueLabels);
+    for (int32_t j = d.theirs + 1; j <= d.count(); ++j) values = std::max(values, mine.DimensionValueCounts(j));
+    base.ValueLabels = columnsAfterTheirRemoval(base.ValueLabels, d, d.base, rowsOf(theirs.ValueLabels));
+    base.DimenActiveRecordCounts =
+        columnsAfterTheirRemoval(base.DimenActiveRecordCounts, d, d.base, rowsOf(theirs.DimenActiveRecordCounts));
+    mine.ValueLabels = columnsAfterTheirRemoval(mine.ValueLabels, d, d.mine, values);
+    mine.DimenActiveRecordCounts = columnsAfterTheirRemoval(mine.DimenActiveRecordCounts, d, d.mine, values);
+    mine.RecordValueNumbers = columnsAfterTheirRemoval(read.valueNumbers, d, d.mine, th.RecordCount);
+    mine.DimenRecordCounts = columnsAfterTheirRemoval(read.recordCounts, d, d.mine, values);
+    bh.DimensionCount = th.DimensionCount;
+    bh.MaxValueCount = th.MaxValueCount;
+    mh.DimensionCount = int16_t(d.count());
+    mh.MaxValueCount = std::max<int32_t>(th.MaxValueCount, values);
+  }
+  if (const AdditionBeside& m = a[kMeasure]; m.applies()) {
+    mine.MeasureValues = columnsAfterTheirRemoval(read.measureValues, m, m.mine, th.RecordCount);
+    bh.MeasureCount = th.MeasureCount;
+    mh.MeasureCount = int16_t(m.count());
+  }
+  bh.OriginalDimensionCount = mh.OriginalDimensionCount = th.OriginalDimensionCount;
+  bh.OriginalMeasureCount = mh.OriginalMeasureCount = th.OriginalMeasureCount;
+  if (const AdditionBeside& s = a[kSubset]; s.applies()) {
+    bh.SubsetCount = th.SubsetCount;
+    mh.SubsetCount = int16_t(s.count());
+  }
+  if (const AdditionBeside& s = a[kSlide]; s.applies()) {
+    bh.SlideCount = th.SlideCount;
+    mh.SlideCount = int16_t(s.count());
+  }
+  if (const AdditionBeside& x = a[kIndexSet]; x.applies()) {
+    // This program's new runs follow the file's.
+    const int32_t entries = bh.IndexSetEntryCount, theirEntries = th.IndexSetEntryCount;
+    const int32_t mineAdded = mh.IndexSetEntryCount - entries;
+    for (int32_t j = x.theirs + 1; j <= x.count(); ++j)
+      if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
+    mine.IndexSetRecordNumbers =
+        joinedEntries(theirs.IndexSetRecordNumbers, theirEntries, read.indexRecords, entries + 1, mineAdded);
+    bh.IndexSetCount = th.IndexSetCount;
+    bh.IndexSetEntryCount = theirEntries;
+    mh.IndexSetCount = int16_t(x.count());
+    mh.IndexSetEntryCount = theirEntries + mineAdded;
+  }
+  return true;
+}
+
+// The other removed elements of a kind that this program added to, each keeping the rest where
+// they were: the merge goes on with this program's new elements after the file's, as if this
+// program had read the file after the removal. What the other changed is told as the plain
+// comparison told it (`merge`); the conflicts are those left once this program's elements are
+// renumbered, or one of them that names an element removed. False where this cannot be told, and
+// the merge is refused as before.
+bool mergeBesideTheirRemovals(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, CubeMerge& merge) {
+  AdditionsBeside a;
+  Numbering fromBase, fromMine;
+  if (!addedBesideTheirRemovals(base, theirs, mine, a, fromBase, fromMine)) return false;
+  const RebuiltData rebuilt{a[kMeasure].applies(), a[kDimension].applies(), a[kIndexSet].applies()};
+  return mergeLaidOutAnew(
+      base, theirs, mine, merge, rebuilt,
+      [&](CubeRecord& base2, CubeRecord& mine2, RecordData& lent, std::vector<std::string>& named) {
+        return putMineAfterTheirRemovals(a, fromBase, fromMine, theirs, base2, mine2, lent, named);
+      });
+}
+
 }  // namespace
 
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
@@ -2092,6 +2425,10 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
              mergeBesideTheirAdditions(base, theirs, mine, merge)) {
     // This program removed elements of a kind the other added to: settled with the file's new
     // elements after this program's.
+  } else if (c.bothLaidOut && !c.merge.anotherCube && !c.mine.anotherCube &&
+             mergeBesideTheirRemovals(base, theirs, mine, merge)) {
+    // The other removed elements of a kind this program added to: settled with this program's new
+    // elements after the file's.
   } else if (merge.conflicts.empty() && !c.bothLaidOut && !c.theirs.anotherCube && !c.mine.anotherCube) {
     // Each added or removed elements of other kinds, or neither did: the file's cube takes this
     // program's change, each element's under its number there.

@@ -869,6 +869,34 @@ const RemovalCase kRemovals[] = {
      Change::AddDimensionShownInASlide, Change::RemoveDimensionP3, ""},
     {"the other adds a measure and a slide based on it; this one deletes a slide", Change::AddMeasureShownInASlide,
      Change::DeleteSlide0, ""},
+    // The other removes an element of a list this program adds to: both kept without a question,
+    // this program's new elements after the file's, and everything that names them renumbered.
+    {"the other deletes a slide; this one adds a slide", Change::DeleteSlide0, Change::AddSlide, ""},
+    {"the other removes a subset; this one adds a subset", Change::RemoveSubset2, Change::AddSubsetOnD4, ""},
+    {"the other deletes a subset; this one adds a brush subset", Change::DeleteSubset2, Change::AddBrushSubset, ""},
+    {"the other deletes the index subset; this one adds an index subset", Change::RemoveIndexSubset,
+     Change::AddIndexSubset, ""},
+    {"the other deletes the index subset; this one adds a subset", Change::RemoveIndexSubset, Change::AddSubsetOnD4,
+     ""},
+    {"the other deletes a subset; this one adds an index subset", Change::DeleteSubset2, Change::AddIndexSubset, ""},
+    {"the other removes a measure; this one adds a measure", Change::RemoveMeasureD3, Change::AddMeasure, ""},
+    {"the other removes a measure; this one adds a measure and a slide based on it", Change::RemoveMeasureD3,
+     Change::AddMeasureShownInASlide, ""},
+    {"the other removes a dimension; this one makes a dimension of parts", Change::RemoveDimensionP3,
+     Change::AddDimensionOfParts, ""},
+    {"the other removes a dimension; this one makes a dimension and a slide separated by it",
+     Change::RemoveDimensionP3, Change::AddDimensionShownInASlide, ""},
+    {"the other removes a dimension built with; this one makes a dimension of parts", Change::RemoveDimensionSize,
+     Change::AddDimensionOfParts, ""},
+    // This program's addition names what the other removed: asked, naming both as the windows do.
+    {"the other removes a subset; this one adds a Boolean subset on it", Change::RemoveSubset2,
+     Change::AddBooleanOnSubset2,
+     "the definition of S-14 \"S_B\": added in this program, but it names X-12 \"S_0\", which the other program "
+     "removed"},
+    {"the other removes a measure; this one adds a measure and a subset on it", Change::RemoveMeasureD3,
+     Change::AddMeasureAndSubsetOnD3,
+     "the definition of X-14 \"S_B\": added in this program, but it names measure \"D3\", which the other "
+     "program removed"},
     // The removal of what the other's addition names, or of what the other changed: still asked.
     {"the other adds a Boolean subset on a subset; this one removes it", Change::AddBooleanOnSubset2,
      Change::RemoveSubset2, "the definition of S-14 \"S_A\": added in the file, but it names X-12 \"S_0\", which your "
@@ -1188,6 +1216,14 @@ bool holdsTheOthers(Change other, const CubeRecord& c) {
       for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
         if (c.MeasureNames(m) == "D3") return false;
       return true;
+    case Change::RemoveSubset2:
+      for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+        if (c.SubsetNames(s) == "S_0") return false;
+      return true;
+    case Change::RemoveDimensionP3:
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
+        if (c.DimensionNames(d) == "P3") return false;
+      return true;
     case Change::AddDimensionOfParts:
     case Change::AddDimensionShownInASlide:
       for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) {
@@ -1237,7 +1273,12 @@ const AdditionCase kAdditions[] = {
     {"the other adds a subset; this one adds a measure", Change::AddSubsetOnD4, Addition::Measure, false},
     {"the other adds a slide; this one adds a measure", Change::AddSlide, Addition::Measure, false},
     {"the other renames a measure; this one adds a measure", Change::RenameMeasureD4, Addition::Measure, false},
-    {"the other removes a measure; this one adds a measure, No", Change::RemoveMeasureD3, Addition::Measure, true},
+    {"the other removes a measure; this one adds a measure", Change::RemoveMeasureD3, Addition::Measure, false},
+    {"the other removes a subset; this one adds a brush subset", Change::RemoveSubset2, Addition::BrushSubset, false},
+    {"the other removes a subset; this one adds an index subset", Change::RemoveSubset2, Addition::IndexSetSubset,
+     false},
+    {"the other removes a dimension; this one makes a dimension of parts", Change::RemoveDimensionP3,
+     Addition::DimensionFromParts, false},
     {"the other adds a subset; this one adds a Z-slice subset", Change::AddSubsetOnD4, Addition::ZSliceSubset,
      false},
     {"the other adds a slide; this one adds a Z-slice subset", Change::AddSlide, Addition::ZSliceSubset, false},

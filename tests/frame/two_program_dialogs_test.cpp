@@ -226,9 +226,9 @@ TEST_F(TwoProgramDialogs, W202sAddInPartitionMeasuresAfterTheOthersSubsetStoresT
   }
 }
 
-// ---- the question after the other removed a subset names it ----
+// ---- the notice of the other's removal of a subset names it ----
 
-TEST_F(TwoProgramDialogs, TheQuestionAfterTheOthersRemovalNamesTheSubsetItRemoved) {
+TEST_F(TwoProgramDialogs, TheOthersRemovalOfASubsetBesideThisProgramsBrushSubsetIsMergedAndNamed) {
   ASSERT_NO_FATAL_FAILURE(openIn("removal", SV::Brushing, [](CubeRecord& c) { addRegionSubset(c, "rate < 100"); }));
   const int16_t id = gCube.Subsets(2).Id;
   othersStore([](CubeRecord& c) {
@@ -237,17 +237,19 @@ TEST_F(TwoProgramDialogs, TheQuestionAfterTheOthersRemovalNamesTheSubsetItRemove
     c.SubsetValueStrings.ReDimPreserve(1, 1);
     c.Header.SubsetCount = 1;
   });
-  // A brush subset of this program's own: the lists were laid out anew on both sides.
-  ModalDriver::answerMsgBox(vbNo);
+  // A brush subset of this program's own: the lists were laid out anew on both sides, and both
+  // are kept without a question, this program's subset after the file's.
   form<Form060>().CreateButton_Click();
   form<Form090>().ApplyButton_Click();
   QCoreApplication::processEvents();
-  ASSERT_EQ(ModalDriver::messages().size(), 1u);
-  const std::string prompt = ModalDriver::messages().front().Prompt;
-  EXPECT_NE(prompt.find("the subsets went from 2 to 1: X-" + std::to_string(id) + " \"rate < 100\" removed"),
+  EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  EXPECT_NE(mainMessageText().find("the subsets went from 2 to 1: X-" + std::to_string(id) + " \"rate < 100\" removed"),
             std::string::npos)
-      << prompt;
-  EXPECT_EQ(fileCube(path).Header.SubsetCount, 1);
+      << mainMessageText();
+  const CubeRecord onDisk = fileCube(path);
+  ASSERT_EQ(onDisk.Header.SubsetCount, 2);
+  EXPECT_GT(onDisk.Subsets(2).Id, id) << "an identifier given out again";
+  EXPECT_EQ(onDisk.Header.BrushSubset, 2);
   m001Shutdown();
 }
 
