@@ -2257,6 +2257,9 @@ bool followSubsetChoices(const CubeHeaderRecord& th, const AdditionBeside& s, Cu
   return followed;
 }
 
+int16_t identifierOf(const SubsetRecord& s) { return s.Id; }
+int16_t identifierOf(const SlideRecord& s) { return s.Head.Id; }
+
 // The cube `base` and this program's `mine` with the other's removals of elements of each kind
 // this program added to made in them, as if this program had read the file after the removal:
 // `base` then holds the file's list, and `mine` the same with its own new elements after, naming
@@ -2309,7 +2312,7 @@ bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBa
         auto was = baseList(j);
         if (renumber(was, fromB, gone)) {
           baseList(j) = std::move(was);
-        } else if (holdsElement(theirList, j)) {
+        } else if (holdsElement(theirList, j) && identifierOf(theirList(j)) == identifierOf(baseList(j))) {
           baseList(j) = theirList(j);
         } else {
           return false;
