@@ -24,7 +24,8 @@ std::string gCubeSettingsPath;  // the file gCubeSettingsOnDisk was taken from
 namespace {
 
 // How a member of the record is named to the user: what it holds ("the unit") and, for a list,
-// what its elements are ("measure"), so that element 4 is "the unit of measure 4".
+// what its elements are ("measure"), so that the unit of measure 4, "glu", is "the unit of
+// measure "glu"".
 struct Label {
   const char* what;
   const char* of;  // "" for a member taken whole
@@ -1002,8 +1003,9 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
       Gone gone;
       if (!renumber(kept, mineLaysOut ? mineIntoMerged : theirsIntoMerged, gone)) {
         tell(c.merge.conflicts, c.untoldConflicts,
-             name + ": names " + goneWords(*c.base, gone) + (mineLaysOut ? ", which the other program removed or renumbered"
-                                                     : ", which your change removed or renumbered"));
+             name + ": names " + goneWords(*c.base, gone) +
+                 (mineLaysOut ? ", which the other program removed or renumbered"
+                              : ", which your change removed or renumbered"));
       } else if (merged) {
         (*merged)(at) = std::move(kept);
       }
@@ -1014,12 +1016,14 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     Gone theirGone, mineGone;
     if (mineChangedIt && !renumber(mineMerged, mineIntoMerged, mineGone)) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in this program, but it names " + goneWords(*c.base, mineGone) + ", which the other program removed or renumbered");
+           name + ": changed in this program, but it names " + goneWords(*c.base, mineGone) +
+               ", which the other program removed or renumbered");
       continue;
     }
     if (theirsChangedIt && !renumber(theirsMerged, theirsIntoMerged, theirGone)) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in the file, but it names " + goneWords(*c.base, theirGone) + ", which your change removed or renumbered");
+           name + ": changed in the file, but it names " + goneWords(*c.base, theirGone) +
+               ", which your change removed or renumbered");
       continue;
     }
     if (theirsChangedIt && mineChangedIt && !(theirsMerged == mineMerged)) {
@@ -1570,6 +1574,25 @@ VbArray<int32_t> joinedEntries(const VbArray<int32_t>& first, int32_t firstCount
   return records;
 }
 
+// This program's new index sets (those after the file's `theirCount` of the `count` it lays out)
+// with their runs of records after the file's, and the counts of `base` and of this program's
+// header as the file's and the merged cube's.
+void putMineRunsAfterTheirs(const CubeRecord& theirs, CubeRecord& base, CubeRecord& mine, const RecordData& read,
+                            int32_t theirCount, int32_t count) {
+  CubeHeaderRecord& bh = base.Header;
+  CubeHeaderRecord& mh = mine.Header;
+  const int32_t entries = bh.IndexSetEntryCount, theirEntries = theirs.Header.IndexSetEntryCount;
+  const int32_t mineAdded = mh.IndexSetEntryCount - entries;
+  for (int32_t j = theirCount + 1; j <= count; ++j)
+    if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
+  mine.IndexSetRecordNumbers =
+      joinedEntries(theirs.IndexSetRecordNumbers, theirEntries, read.indexRecords, entries + 1, mineAdded);
+  bh.IndexSetCount = theirs.Header.IndexSetCount;
+  bh.IndexSetEntryCount = theirEntries;
+  mh.IndexSetCount = int16_t(count);
+  mh.IndexSetEntryCount = theirEntries + mineAdded;
+}
+
 // The cube `base` and this program's `mine` with the file's new elements of each kind both
 // added to put in before this program's, which follow them renumbered, with everything of this
 // program's that names them: `base` then holds the file's additions as if this program had read
@@ -1660,19 +1683,7 @@ bool putMineAfterTheirs(const Appendings& a, const CubeRecord& theirs, CubeRecor
     bh.LastSlideId = th.LastSlideId;
     mh.SlideCount = int16_t(s.count());
   }
-  if (const Appended& x = a[kIndexSet]; x.both()) {
-    // This program's new runs follow the file's.
-    const int32_t entries = bh.IndexSetEntryCount, theirEntries = th.IndexSetEntryCount;
-    const int32_t mineAdded = mh.IndexSetEntryCount - entries;
-    for (int32_t j = x.theirs + 1; j <= x.count(); ++j)
-      if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
-    mine.IndexSetRecordNumbers =
-        joinedEntries(theirs.IndexSetRecordNumbers, theirEntries, read.indexRecords, entries + 1, mineAdded);
-    bh.IndexSetCount = th.IndexSetCount;
-    bh.IndexSetEntryCount = theirEntries;
-    mh.IndexSetCount = int16_t(x.count());
-    mh.IndexSetEntryCount = theirEntries + mineAdded;
-  }
+  if (const Appended& x = a[kIndexSet]; x.both()) putMineRunsAfterTheirs(theirs, base, mine, read, x.theirs, x.count());
   return true;
 }
 
@@ -2227,9 +2238,11 @@ bool followSubsetChoices(const CubeHeaderRecord& th, const AdditionBeside& s, Cu
     const char* words;
   };
   bool followed = true;
-  for (const Choice& c : {Choice{&CubeHeaderRecord::ActiveSubset, &CubeHeaderRecord::ActiveSubsetId, "the active subset"},
-                          Choice{&CubeHeaderRecord::BrushSubset, &CubeHeaderRecord::BrushSubsetId, "the brush subset"},
-                          Choice{&CubeHeaderRecord::SelectedSubset, nullptr, "the selected subset"}}) {
+  constexpr Choice kChoices[] = {
+      {&CubeHeaderRecord::ActiveSubset, &CubeHeaderRecord::ActiveSubsetId, "the active subset"},
+      {&CubeHeaderRecord::BrushSubset, &CubeHeaderRecord::BrushSubsetId, "the brush subset"},
+      {&CubeHeaderRecord::SelectedSubset, nullptr, "the selected subset"}};
+  for (const Choice& c : kChoices) {
     const bool leftByMine = mh.*c.number == bh.*c.number && (!c.id || mh.*c.id == bh.*c.id);
     const int16_t was = bh.*c.number;
     const int32_t to = was >= 1 && was <= s.base ? s.of(was) : was;
@@ -2247,8 +2260,8 @@ bool followSubsetChoices(const CubeHeaderRecord& th, const AdditionBeside& s, Cu
     const int16_t chosen = mh.*c.number;
     const int32_t at = chosen >= 1 && chosen <= s.mine ? s.of(chosen) : chosen;
     if (chosen >= 1 && at <= 0) {
-      conflicts.push_back(std::string(c.words) + ": changed in this program to " + elementCalled(mine, kSubset, chosen) +
-                          ", which the other program removed");
+      conflicts.push_back(std::string(c.words) + ": changed in this program to " +
+                          elementCalled(mine, kSubset, chosen) + ", which the other program removed");
       followed = false;
       continue;
     }
@@ -2278,7 +2291,8 @@ bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBa
     return false;
   const CubeRecord mineAsRead = [&] {
     CubeRecord settings;
-    forEachSettingsMember(settings, mine, mine, [](CubePart, Label, auto& into, const auto& from, const auto&) { into = from; });
+    forEachSettingsMember(settings, mine, mine,
+                          [](CubePart, Label, auto& into, const auto& from, const auto&) { into = from; });
     settings.Header = mine.Header;
     return settings;
   }();
@@ -2378,17 +2392,10 @@ bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBa
     mh.SlideCount = int16_t(s.count());
   }
   if (const AdditionBeside& x = a[kIndexSet]; x.applies()) {
-    // This program's new runs follow the file's.
-    const int32_t entries = bh.IndexSetEntryCount, theirEntries = th.IndexSetEntryCount;
-    const int32_t mineAdded = mh.IndexSetEntryCount - entries;
-    for (int32_t j = x.theirs + 1; j <= x.count(); ++j)
-      if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
-    mine.IndexSetRecordNumbers =
-        joinedEntries(theirs.IndexSetRecordNumbers, theirEntries, read.indexRecords, entries + 1, mineAdded);
-    bh.IndexSetCount = th.IndexSetCount;
-    bh.IndexSetEntryCount = theirEntries;
-    mh.IndexSetCount = int16_t(x.count());
-    mh.IndexSetEntryCount = theirEntries + mineAdded;
+    // The sets the other kept hold their records where its removal put them, in both.
+    for (int32_t j = 1; j <= x.theirs; ++j)
+      if (base.IndexSets(j) == mine.IndexSets(j)) base.IndexSets(j) = mine.IndexSets(j) = theirs.IndexSets(j);
+    putMineRunsAfterTheirs(theirs, base, mine, read, x.theirs, x.count());
   }
   return true;
 }
