@@ -1220,6 +1220,10 @@ bool holdsTheOthers(Change other, const CubeRecord& c) {
       for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
         if (c.SubsetNames(s) == "S_0") return false;
       return true;
+    case Change::DeleteSlide0:
+      for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+        if (c.Slides(s).Head.Description.rfind("slide 0", 0) == 0) return false;
+      return true;
     case Change::RemoveDimensionP3:
       for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
         if (c.DimensionNames(d) == "P3") return false;
@@ -1279,6 +1283,7 @@ const AdditionCase kAdditions[] = {
      false},
     {"the other removes a dimension; this one makes a dimension of parts", Change::RemoveDimensionP3,
      Addition::DimensionFromParts, false},
+    {"the other deletes a slide; this one adds a slide", Change::DeleteSlide0, Addition::Slide, false},
     {"the other adds a subset; this one adds a Z-slice subset", Change::AddSubsetOnD4, Addition::ZSliceSubset,
      false},
     {"the other adds a slide; this one adds a Z-slice subset", Change::AddSlide, Addition::ZSliceSubset, false},
