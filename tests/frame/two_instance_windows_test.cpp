@@ -386,6 +386,59 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsRenameNamesTheRenameNotTheR
   m001Shutdown();
 }
 
+// A subset "Old subset" and a slide "Old slide", each after identifiers given out to elements since
+// deleted, so that neither's identifier is its number.
+void subsetAndSlideIdentifiedOtherwise(CubeRecord& c) {
+  c.Header.LastSubsetId = int16_t(c.Header.LastSubsetId + 3);
+  addRegionSubset(c, "Old subset");
+  SlideRecord slide;
+  c.Header.LastSlideId = int16_t(c.Header.LastSlideId + 3);
+  slide.Head.Id = ++c.Header.LastSlideId;
+  slide.Head.Description = std::string("Old slide").append(SlideHeadRecord::kDescriptionBytes - 9, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = c.Header;
+  c.Slides.ReDim(1, 1);
+  c.Slides(1) = slide;
+  c.Header.SlideCount = 1;
+}
+
+// The main window's notice of the other's change names its element as the windows show it: a
+// subset by its identifier and name, a slide by its ID and description, a measure by its name.
+TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsChangeNamesItsElementAsTheWindowsDo) {
+  struct Row {
+    const char* name;
+    void (*other)(CubeRecord&);
+    const char* notice;
+  };
+  const Row rows[] = {
+      {"a subset renamed", [](CubeRecord& c) { c.SubsetNames(2) = "New subset"; },
+       "(the name of X-5 \"Old subset\" became \"New subset\")"},
+      {"a slide described anew",
+       [](CubeRecord& c) {
+         c.Slides(1).Head.Description = std::string("New slide").append(SlideHeadRecord::kDescriptionBytes - 9, ' ');
+       },
+       "(the settings of slide 4 \"Old slide\" changed)"},
+      {"a unit set", [](CubeRecord& c) { c.MeasureUnits(2) = "kg"; }, "(the unit of measure \"B\" became \"kg\")"},
+  };
+  // Made once, and copied for every row.
+  const std::string made = folder + "/named.made.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/named.csv", sixtyRecordCubeText(), made));
+  storeInAnotherProcess(made, &subsetAndSlideIdentifiedOtherwise);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/named.CUBE";
+    std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::Brushing);
+    storeInAnotherProcess(path, row.other);
+    ModalDriver::clear();
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_NE(mainMessageText().find(row.notice), std::string::npos) << mainMessageText();
+    m001Shutdown();
+  }
+}
+
 // The other program's slide, as its Slides window adds one.
 void addSlideOfTheOther(CubeRecord& c) {
   SlideRecord slide;
