@@ -2301,6 +2301,25 @@ bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBa
   Renumbering rbSlides = rb, rmSlides = rm;
   rbSlides.by[kIndexSet] = rmSlides.by[kIndexSet] = nullptr;
 
+  // An element the other removed that this program changed is one thing touched by both.
+  size_t changedRemoved = 0;
+  forEachSettingsMember(base, mine, mine, [&](CubePart, Label label, const auto& b, const auto& m, const auto&) {
+    using T = std::remove_cvref_t<decltype(b)>;
+    if constexpr (IsList<T>::value) {
+      const int kind = kindOf(label);
+      if (kind < 0 || !a[size_t(kind)].applies()) return;
+      for (int32_t i = 1; i <= a[size_t(kind)].base; ++i)
+        if (a[size_t(kind)].theirAt[size_t(i) - 1] == 0 && holdsElement(b, i) && holdsElement(m, i) &&
+            !(b(i) == m(i)))
+          tell(conflicts, changedRemoved,
+               memberWords(label, base, i) + ": changed in this program, but the other program removed it");
+    }
+  });
+  if (!conflicts.empty()) {
+    if (changedRemoved > 0) conflicts.push_back("and " + std::to_string(changedRemoved) + " more");
+    return false;
+  }
+
   // The lists laid out anew: base's as the file holds them, this program's with its new elements
   // after.
   forEachSettingsMember(base, mine, theirs, [&](CubePart, Label label, auto& b, auto& m, const auto& t) {
@@ -2410,12 +2429,34 @@ bool mergeBesideTheirRemovals(const CubeRecord& base, CubeRecord& theirs, CubeRe
   AdditionsBeside a;
   Numbering fromBase, fromMine;
   if (!addedBesideTheirRemovals(base, theirs, mine, a, fromBase, fromMine)) return false;
+  // What the other changed, told anew now that its removals are told apart from this program's
+  // additions: each removal with what it removed by name, then the rest as the comparison with
+  // base laid out as the file lays it out tells it (a slide renumbered by the removal is no change).
+  const std::vector<std::string> toldChanges = merge.theirChanges, toldKinds = merge.theirKinds;
+  merge.theirChanges.clear();
+  merge.theirKinds.clear();
+  for (const auto& [field, kind] : {std::pair{"DimensionCount", kDimension}, std::pair{"MeasureCount", kMeasure},
+                                    std::pair{"SubsetCount", kSubset}, std::pair{"IndexSetCount", kIndexSet},
+                                    std::pair{"SlideCount", kSlide}}) {
+    const AdditionBeside& e = a[size_t(kind)];
+    if (!e.applies()) continue;
+    const std::string line = std::string("the ") + countField(field)->things + " went from " +
+                             std::to_string(e.base) + " to " + std::to_string(e.theirs) +
+                             removedText(base, theirs, field, fromBase);
+    merge.theirChanges.push_back(line);
+    merge.theirKinds.push_back(line);
+  }
   const RebuiltData rebuilt{a[kMeasure].applies(), a[kDimension].applies(), a[kIndexSet].applies()};
-  return mergeLaidOutAnew(
+  const bool settled = mergeLaidOutAnew(
       base, theirs, mine, merge, rebuilt,
       [&](CubeRecord& base2, CubeRecord& mine2, RecordData& lent, std::vector<std::string>& named) {
         return putMineAfterTheirRemovals(a, fromBase, fromMine, theirs, base2, mine2, lent, named);
       });
+  if (!settled) {
+    merge.theirChanges = toldChanges;
+    merge.theirKinds = toldKinds;
+  }
+  return settled;
 }
 
 }  // namespace

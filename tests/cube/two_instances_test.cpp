@@ -253,6 +253,7 @@ int gQuestions = 0;
 bool gAnswer = false;
 std::string gQuestionLines;
 int gFollowed = 0;
+std::string gFollowedNotice;  // the last notice the windows were given
 
 bool recordQuestion(const std::string&, const CubeMerge& merge) {
   ++gQuestions;
@@ -269,8 +270,12 @@ struct QuestionHooks {
     gAnswer = answer;
     gQuestionLines.clear();
     gFollowed = 0;
+    gFollowedNotice.clear();
     gAskWriteOverChangedCube = &recordQuestion;
-    gCubeFollowedFile = [](const std::string&) { ++gFollowed; };
+    gCubeFollowedFile = [](const std::string& notice) {
+      ++gFollowed;
+      gFollowedNotice = notice;
+    };
   }
   ~QuestionHooks() {
     gAskWriteOverChangedCube = nullptr;
@@ -485,6 +490,8 @@ enum class Change {
   // The same data built again at the same second, of one measure's values changed: another cube
   // of as many records, dimensions and measures, under the same creation stamp.
   AnotherCubeOfOtherValues,
+  // A measure renamed and another added, in one write.
+  RenameMeasureD3AndAddMeasure,
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -710,6 +717,10 @@ void runChange(Change change, char who, const std::string& path) {
       std::filesystem::rename(made, path);
       break;
     }
+    case Change::RenameMeasureD3AndAddMeasure:
+      gCube.MeasureNames(measureNamed("D3")) += "_" + by;
+      runChange(Change::AddMeasure, who, path);
+      break;
     case Change::AnotherCubeOfOtherValues: {
       ImportFixture other = addedElementsImport();
       for (auto& m : other.measures)
@@ -782,6 +793,7 @@ struct RemovalCase {
   Change other;
   Change mine;
   const char* questionHas;  // "": no question; else a line it must hold, and No is answered
+  const char* noticeIs = nullptr;  // without a question: the notice of the other's change in full
 };
 
 const RemovalCase kRemovals[] = {
@@ -871,19 +883,25 @@ const RemovalCase kRemovals[] = {
      Change::DeleteSlide0, ""},
     // The other removes an element of a list this program adds to: both kept without a question,
     // this program's new elements after the file's, and everything that names them renumbered.
-    {"the other deletes a slide; this one adds a slide", Change::DeleteSlide0, Change::AddSlide, ""},
-    {"the other removes a subset; this one adds a subset", Change::RemoveSubset2, Change::AddSubsetOnD4, ""},
-    {"the other deletes a subset; this one adds a brush subset", Change::DeleteSubset2, Change::AddBrushSubset, ""},
+    {"the other deletes a slide; this one adds a slide", Change::DeleteSlide0, Change::AddSlide, "",
+     " Another program changed the cube \"removal.CUBE\" (the slides went from 1 to 0: slide 11 \"slide 0\" removed): the windows show it as the file holds it, with your change"},
+    {"the other removes a subset; this one adds a subset", Change::RemoveSubset2, Change::AddSubsetOnD4, "",
+     " Another program changed the cube \"removal.CUBE\" (the subsets went from 3 to 2: X-12 \"S_0\" removed): the windows show it as the file holds it, with your change"},
+    {"the other deletes a subset; this one adds a brush subset", Change::DeleteSubset2, Change::AddBrushSubset, "",
+     " Another program changed the cube \"removal.CUBE\" (the subsets went from 3 to 2: X-12 \"S_0\" removed): the windows show it as the file holds it, with your change"},
     {"the other deletes the index subset; this one adds an index subset", Change::RemoveIndexSubset,
      Change::AddIndexSubset, ""},
     {"the other deletes the index subset; this one adds a subset", Change::RemoveIndexSubset, Change::AddSubsetOnD4,
      ""},
     {"the other deletes a subset; this one adds an index subset", Change::DeleteSubset2, Change::AddIndexSubset, ""},
-    {"the other removes a measure; this one adds a measure", Change::RemoveMeasureD3, Change::AddMeasure, ""},
+    {"the other removes a measure; this one adds a measure", Change::RemoveMeasureD3, Change::AddMeasure, "",
+     " Another program changed the cube \"removal.CUBE\" (the measures went from 5 to 4: \"D3\" removed): the windows show it as the file holds it, with your change"},
     {"the other removes a measure; this one adds a measure and a slide based on it", Change::RemoveMeasureD3,
      Change::AddMeasureShownInASlide, ""},
     {"the other removes a dimension; this one makes a dimension of parts", Change::RemoveDimensionP3,
-     Change::AddDimensionOfParts, ""},
+     Change::AddDimensionOfParts, "",
+     " Another program changed the cube \"removal.CUBE\" (the dimensions went from 4 to 3: \"P3\" removed): the "
+     "windows show it as the file holds it, with your change"},
     {"the other removes a dimension; this one makes a dimension and a slide separated by it",
      Change::RemoveDimensionP3, Change::AddDimensionShownInASlide, ""},
     {"the other removes a dimension built with; this one makes a dimension of parts", Change::RemoveDimensionSize,
@@ -893,6 +911,9 @@ const RemovalCase kRemovals[] = {
      Change::AddBooleanOnSubset2,
      "the definition of S-14 \"S_B\": added in this program, but it names X-12 \"S_0\", which the other program "
      "removed"},
+    {"the other removes a measure; this one renames it and adds a measure", Change::RemoveMeasureD3,
+     Change::RenameMeasureD3AndAddMeasure,
+     "the name of measure \"D3\": changed in this program, but the other program removed it"},
     {"the other removes a measure; this one adds a measure and a subset on it", Change::RemoveMeasureD3,
      Change::AddMeasureAndSubsetOnD3,
      "the definition of X-14 \"S_B\": added in this program, but it names measure \"D3\", which the other "
@@ -1006,6 +1027,9 @@ TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion
     const CubeRecord onDisk = readCubeOnDisk(path);
     if (!asks) {
       EXPECT_EQ(settingsOf(onDisk), expected);
+    }
+    if (c.noticeIs) {
+      EXPECT_EQ(gFollowedNotice, c.noticeIs);
     }
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     forgetOpenCube();
