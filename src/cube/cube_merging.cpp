@@ -2301,8 +2301,12 @@ bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBa
   Renumbering rbSlides = rb, rmSlides = rm;
   rbSlides.by[kIndexSet] = rmSlides.by[kIndexSet] = nullptr;
 
-  // An element the other removed that this program changed is one thing touched by both.
-  size_t changedRemoved = 0;
+  // A view set here to show what the other removed, and an element the other removed that this
+  // program changed, are one thing touched by both.
+  Comparison shown;
+  conflictsOfShowingRemoved(shown, base, mh, fromBase, "in this program", "the other program");
+  conflicts = std::move(shown.merge.conflicts);
+  size_t changedRemoved = shown.untoldConflicts;
   forEachSettingsMember(base, mine, mine, [&](CubePart, Label label, const auto& b, const auto& m, const auto&) {
     using T = std::remove_cvref_t<decltype(b)>;
     if constexpr (IsList<T>::value) {

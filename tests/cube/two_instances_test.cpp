@@ -490,8 +490,9 @@ enum class Change {
   // The same data built again at the same second, of one measure's values changed: another cube
   // of as many records, dimensions and measures, under the same creation stamp.
   AnotherCubeOfOtherValues,
-  // A measure renamed and another added, in one write.
-  RenameMeasureD3AndAddMeasure,
+  // A measure renamed and another added, in one write; the plots based on a measure and another
+  // added, in one write.
+  RenameMeasureD3AndAddMeasure, BaseOnD3AndAddMeasure,
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -721,6 +722,10 @@ void runChange(Change change, char who, const std::string& path) {
       gCube.MeasureNames(measureNamed("D3")) += "_" + by;
       runChange(Change::AddMeasure, who, path);
       break;
+    case Change::BaseOnD3AndAddMeasure:
+      gCube.Header.Choices.BaseMeasure = measureNamed("D3");
+      runChange(Change::AddMeasure, who, path);
+      break;
     case Change::AnotherCubeOfOtherValues: {
       ImportFixture other = addedElementsImport();
       for (auto& m : other.measures)
@@ -914,6 +919,10 @@ const RemovalCase kRemovals[] = {
     {"the other removes a measure; this one renames it and adds a measure", Change::RemoveMeasureD3,
      Change::RenameMeasureD3AndAddMeasure,
      "the name of measure \"D3\": changed in this program, but the other program removed it"},
+    {"the other removes a measure; this one bases the plots on it and adds a measure", Change::RemoveMeasureD3,
+     Change::BaseOnD3AndAddMeasure,
+     "the settings of the windows and plots: changed in this program to show measure \"D3\", which the other "
+     "program removed"},
     {"the other removes a measure; this one adds a measure and a subset on it", Change::RemoveMeasureD3,
      Change::AddMeasureAndSubsetOnD3,
      "the definition of X-14 \"S_B\": added in this program, but it names measure \"D3\", which the other "
