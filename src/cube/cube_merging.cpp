@@ -2319,6 +2319,20 @@ bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBa
                memberWords(label, base, i) + ": changed in this program, but the other program removed it");
     }
   });
+  // A dimension's value labels, without the empty rows a longer column of another leaves it.
+  const auto labelsOf = [](const VbArray2<std::string>& t, int32_t j) {
+    std::vector<std::string> column;
+    if (!t.IsAllocated() || j < t.LBound(2) || j > t.UBound(2)) return column;
+    for (int32_t v = t.LBound(1); v <= t.UBound(1); ++v) column.push_back(t(v, j));
+    while (!column.empty() && column.back().empty()) column.pop_back();
+    return column;
+  };
+  if (const AdditionBeside& d = a[kDimension]; d.applies())
+    for (int32_t i = 1; i <= d.base; ++i)
+      if (d.theirAt[size_t(i) - 1] == 0 && labelsOf(base.ValueLabels, i) != labelsOf(mine.ValueLabels, i))
+        tell(conflicts, changedRemoved,
+             "the value labels of " + elementCalled(base, kDimension, i) +
+                 ": changed in this program, but the other program removed it");
   if (!conflicts.empty()) {
     if (changedRemoved > 0) conflicts.push_back("and " + std::to_string(changedRemoved) + " more");
     return false;

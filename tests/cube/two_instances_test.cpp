@@ -493,6 +493,8 @@ enum class Change {
   // A measure renamed and another added, in one write; the plots based on a measure and another
   // added, in one write.
   RenameMeasureD3AndAddMeasure, BaseOnD3AndAddMeasure,
+  // A value of a dimension labelled anew and a dimension of parts made, in one write.
+  RelabelP3AndAddDimensionOfParts,
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -722,6 +724,10 @@ void runChange(Change change, char who, const std::string& path) {
       gCube.MeasureNames(measureNamed("D3")) += "_" + by;
       runChange(Change::AddMeasure, who, path);
       break;
+    case Change::RelabelP3AndAddDimensionOfParts:
+      gCube.ValueLabels(1, dimensionNamed("P3")) = "a_" + by;
+      runChange(Change::AddDimensionOfParts, who, path);
+      break;
     case Change::BaseOnD3AndAddMeasure:
       gCube.Header.Choices.BaseMeasure = measureNamed("D3");
       runChange(Change::AddMeasure, who, path);
@@ -923,6 +929,9 @@ const RemovalCase kRemovals[] = {
      Change::BaseOnD3AndAddMeasure,
      "the settings of the windows and plots: changed in this program to show measure \"D3\", which the other "
      "program removed"},
+    {"the other removes a dimension; this one labels its value anew and makes a dimension of parts",
+     Change::RemoveDimensionP3, Change::RelabelP3AndAddDimensionOfParts,
+     "the value labels of dimension \"P3\": changed in this program, but the other program removed it"},
     {"the other removes a measure; this one adds a measure and a subset on it", Change::RemoveMeasureD3,
      Change::AddMeasureAndSubsetOnD3,
      "the definition of X-14 \"S_B\": added in this program, but it names measure \"D3\", which the other "
