@@ -730,12 +730,45 @@ std::vector<std::string> kindsText(const std::vector<KindTold>& kinds) {
 
 // Where one side removed elements of a kind, the other's change of what names them by number
 // would name others after the merge: the two touched one thing.
+std::string firstWords(const std::vector<std::string>& words, int32_t more);
+
+// What a side removed (`places`: where it holds base's elements), named: of each kind, the
+// elements as the windows show them (the first three, then how many more); the kind itself where
+// which went cannot be told.
+std::string removedElementsText(const CubeRecord& base, const SideChanges& side, const Numbering& places) {
+  std::vector<std::string> parts;
+  for (const std::string& things : side.removedThings) {
+    int kind = -1;
+    for (int k = 0; k < kKindCount; ++k)
+      if (things == std::string(kKindWords[k]) + "s") kind = k;
+    std::vector<std::string> gone;
+    int32_t more = 0;
+    bool told = kind >= 0 && places[size_t(kind)].known;
+    for (int32_t i = 1; told && i <= places[size_t(kind)].baseCount; ++i) {
+      const int32_t at = places[size_t(kind)].of(i);
+      if (at < 0) told = false;
+      if (at != 0) continue;
+      if (gone.size() < 3) {
+        gone.push_back(elementCalled(base, kind, i));
+      } else {
+        ++more;
+      }
+    }
+    parts.push_back(told && !gone.empty() ? firstWords(gone, more) : things);
+  }
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return text;
+}
+
 void conflictsOfRenumbering(Comparison& c, const SideChanges& removing, const SideChanges& naming,
-                            const char* namingSide, const char* removingSide) {
+                            const Numbering& removingPlaces, const char* namingSide, const char* removingSide) {
   for (const auto& [kinds, words] : naming.namings)
     if (kinds & removing.removed)
       tell(c.merge.conflicts, c.untoldConflicts,
-           words + ": changed " + namingSide + ", but " + removingSide + " removed " + removing.removedText());
+           words + ": changed " + namingSide + ", but " + removingSide + " removed " +
+               removedElementsText(*c.base, removing, removingPlaces));
 }
 
 // The dimension numbers a header holds, each with its words for the user.
@@ -1298,8 +1331,8 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   });
   for (const std::string& words : settingsChanged) tellTheirs(c, words, words + " changed");
   followRemovalsInHeaders(c, base, theirs, mine);
-  conflictsOfRenumbering(c, c.theirs, c.mine, "in this program", "the other program");
-  conflictsOfRenumbering(c, c.mine, c.theirs, "in the file", "your change");
+  conflictsOfRenumbering(c, c.theirs, c.mine, c.theirPlaces, "in this program", "the other program");
+  conflictsOfRenumbering(c, c.mine, c.theirs, c.minePlaces, "in the file", "your change");
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;

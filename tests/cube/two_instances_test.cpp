@@ -227,10 +227,10 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other renames measure 1; this one removes a subset", Step::RenameMeasure1, Step::RemoveSubset2, false,
      false, "", "", Raised::Nothing, "X_A", "", 1, "", true, true},
     {"the other removes a subset; this one makes it the active one, No", Step::RemoveSubset2, Step::ActivateSubset2,
-     false, true, "the active subset: changed in this program, but the other program removed subsets", "ActiveSubset",
+     false, true, "the active subset: changed in this program, but the other program removed X-2 \"S_0\"", "ActiveSubset",
      Raised::NotStored, "", "", 1, "", false, false},
     {"the other makes a subset the active one; this one removes it, No", Step::ActivateSubset2, Step::RemoveSubset2,
-     false, true, "the active subset: changed in the file, but your change removed subsets", "ActiveSubset",
+     false, true, "the active subset: changed in the file, but your change removed X-2 \"S_0\"", "ActiveSubset",
      Raised::NotStored, "", "", 2, "S_0", false, false},
     // One instance through a link, the other by the cube's own path: one cube, whose writes take
     // turns and go on top of each other, in place and whole, and the link stays a link.
