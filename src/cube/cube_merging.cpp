@@ -24,7 +24,8 @@ std::string gCubeSettingsPath;  // the file gCubeSettingsOnDisk was taken from
 namespace {
 
 // How a member of the record is named to the user: what it holds ("the unit") and, for a list,
-// what its elements are ("measure"), so that element 4 is "the unit of measure 4".
+// what its elements are ("measure"), so that the unit of measure 4, "glu", is "the unit of
+// measure "glu"".
 struct Label {
   const char* what;
   const char* of;  // "" for a member taken whole
@@ -179,12 +180,6 @@ void tell(std::vector<std::string>& lines, size_t& untold, std::string line) {
 }
 
 
-std::string elementName(Label label, int32_t i) {
-  std::string name = label.what;
-  if (*label.of) name += std::string(" of ") + label.of + " " + std::to_string(i);
-  return name;
-}
-
 // The header's counts, which fix the layout of the lists and the per-record data, in words.
 struct CountField {
   const char* field;
@@ -332,6 +327,41 @@ int kindOf(Label label) {
   for (int k = 0; k < kKindCount; ++k)
     if (std::strcmp(label.of, kKindWords[k]) == 0) return k;
   return -1;
+}
+
+std::string elementWords(const CubeRecord& cube, int kind, int32_t i);
+
+// Element `i` of `kind` in `cube` in a sentence, as the windows show it: a subset or a slide as
+// elementWords names it (`S-6 "age > 40"`, `slide 4 "..."`), the others after what they are
+// (`measure "glu"`, `dimension "sex"`).
+std::string elementCalled(const CubeRecord& cube, int kind, int32_t i) {
+  if (kind < 0) return "element " + std::to_string(i);
+  const std::string words = elementWords(cube, kind, i);
+  if (kind == kSubset || kind == kSlide || words.rfind(kKindWords[kind], 0) == 0) return words;
+  return std::string(kKindWords[kind]) + " " + words;
+}
+
+// A member of element `i` of the list `label` names, `cube` numbering it: "the unit of measure
+// "glu"", "the definition of S-6 "age > 40""; a member taken whole by its words alone.
+std::string memberWords(Label label, const CubeRecord& cube, int32_t i) {
+  std::string name = label.what;
+  if (*label.of) name += " of " + elementCalled(cube, kindOf(label), i);
+  return name;
+}
+
+// What an element names that the merged cube no longer holds, or holds under a number that cannot
+// be told: its kind and its number as the list that names it numbers it (0: every element of the
+// kind, whose new numbers cannot be told).
+struct Gone {
+  int kind = -1;
+  int32_t number = 0;
+};
+
+// `gone` in words, `cube` numbering it.
+std::string goneWords(const CubeRecord& cube, const Gone& gone) {
+  if (gone.kind < 0) return "elements";
+  if (gone.number <= 0) return std::string(kKindWords[gone.kind]) + "s";
+  return elementCalled(cube, gone.kind, gone.number);
 }
 
 int32_t countOf(const CubeHeaderRecord& h, int kind) {
@@ -533,14 +563,14 @@ Renumbering intoMerged(const Numbering& from, const Numbering& other) {
 // An element renumbered as its numbers go (`r`); false where it names an element that went, or
 // one whose new number cannot be told. Most elements name no others.
 template <typename E>
-bool renumber(E&, const Renumbering&, std::string&) {
+bool renumber(E&, const Renumbering&, Gone&) {
   return true;
 }
 
-bool follow(int kind, int16_t& n, const Renumbering& r, std::string& gone) {
+bool follow(int kind, int16_t& n, const Renumbering& r, Gone& gone) {
   const int32_t to = r(kind, n);
   if (n > 0 && to <= 0) {
-    gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
+    gone = {kind, n};
     return false;
   }
   n = int16_t(to);
@@ -549,7 +579,7 @@ bool follow(int kind, int16_t& n, const Renumbering& r, std::string& gone) {
 
 // A subset names a dimension or a measure (atomic), two subsets (Boolean) or its measures
 // (region), as the removals follow them.
-bool renumber(SubsetRecord& s, const Renumbering& r, std::string& gone) {
+bool renumber(SubsetRecord& s, const Renumbering& r, Gone& gone) {
   switch (s.Kind) {
     case 1:
       return s.AtomicClass == 2 ? follow(kMeasure, s.AtomicMeasure, r, gone)
@@ -583,18 +613,18 @@ bool removedMeasures(const KindPlaces& places, std::vector<int16_t>& removed) {
 
 // The measure numbers of a header followed across a side's removals of measures (`r`), as each
 // removal renumbers the header; with `shown`, false where the header shows a measure removed.
-bool followRemovedMeasures(CubeHeaderRecord& h, const Renumbering& r, bool shown, std::string& gone) {
+bool followRemovedMeasures(CubeHeaderRecord& h, const Renumbering& r, bool shown, Gone& gone) {
   if (r.keeps(kMeasure)) return true;
   const KindPlaces& places = *r.by[kMeasure];
   std::vector<int16_t> removed;
   if (!removedMeasures(places, removed)) {
-    gone = "measures";
+    gone = {kMeasure, 0};
     return false;
   }
   int16_t count = int16_t(places.baseCount);
   for (const int16_t m : removed) {
     if ((shown && headerShowsMeasure(h, m)) || !followMeasureRemoval(h, m, count--)) {
-      gone = "measure " + std::to_string(m);
+      gone = {kMeasure, m};
       return false;
     }
   }
@@ -623,17 +653,17 @@ bool followRemovedDimensions(CubeHeaderRecord& h, const Renumbering& r) {
 // dimension and subset numbers as their removals follow them in every slide (one that went
 // becomes none, or the Universal Subset); index sets and partition parts, which it names too, go
 // to another numbering with none removed only.
-bool renumber(SlideRecord& s, const Renumbering& r, std::string& gone) {
+bool renumber(SlideRecord& s, const Renumbering& r, Gone& gone) {
   for (int k : {kIndexSet, kPartitionPart, kPartitionValue}) {
     if (r.keeps(k)) continue;
-    gone = std::string(kKindWords[k]) + "s";
+    gone = {k, 0};
     return false;
   }
   CubeHeaderRecord& h = s.Header;
   if (!followRemovedMeasures(h, r, true, gone)) return false;
   const auto followOr = [&](int kind, int16_t& n, int16_t none) {
     const int32_t to = r(kind, n);
-    if (to < 0) gone = std::string(kKindWords[kind]) + " " + std::to_string(n);
+    if (to < 0) gone = {kind, n};
     n = int16_t(to == 0 ? none : to);
     return to >= 0;
   };
@@ -665,6 +695,11 @@ struct Comparison {
   // them, where that can be told (`headersFollow`).
   bool headersFollow = false;
   CubeHeaderRecord baseHeader, theirHeader, mineHeader;
+  // The three cubes compared, whose lists name their elements to the user (a number in the
+  // numbering of the cube that holds it).
+  const CubeRecord* base = nullptr;
+  const CubeRecord* theirCube = nullptr;
+  const CubeRecord* mineCube = nullptr;
 };
 
 template <typename T>
@@ -695,12 +730,45 @@ std::vector<std::string> kindsText(const std::vector<KindTold>& kinds) {
 
 // Where one side removed elements of a kind, the other's change of what names them by number
 // would name others after the merge: the two touched one thing.
+std::string firstWords(const std::vector<std::string>& words, int32_t more);
+
+// What a side removed (`places`: where it holds base's elements), named: of each kind, the
+// elements as the windows show them (the first three, then how many more); the kind itself where
+// which went cannot be told.
+std::string removedElementsText(const CubeRecord& base, const SideChanges& side, const Numbering& places) {
+  std::vector<std::string> parts;
+  for (const std::string& things : side.removedThings) {
+    int kind = -1;
+    for (int k = 0; k < kKindCount; ++k)
+      if (things == std::string(kKindWords[k]) + "s") kind = k;
+    std::vector<std::string> gone;
+    int32_t more = 0;
+    bool told = kind >= 0 && places[size_t(kind)].known;
+    for (int32_t i = 1; told && i <= places[size_t(kind)].baseCount; ++i) {
+      const int32_t at = places[size_t(kind)].of(i);
+      if (at < 0) told = false;
+      if (at != 0) continue;
+      if (gone.size() < 3) {
+        gone.push_back(elementCalled(base, kind, i));
+      } else {
+        ++more;
+      }
+    }
+    parts.push_back(told && !gone.empty() ? firstWords(gone, more) : things);
+  }
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return text;
+}
+
 void conflictsOfRenumbering(Comparison& c, const SideChanges& removing, const SideChanges& naming,
-                            const char* namingSide, const char* removingSide) {
+                            const Numbering& removingPlaces, const char* namingSide, const char* removingSide) {
   for (const auto& [kinds, words] : naming.namings)
     if (kinds & removing.removed)
       tell(c.merge.conflicts, c.untoldConflicts,
-           words + ": changed " + namingSide + ", but " + removingSide + " removed " + removing.removedText());
+           words + ": changed " + namingSide + ", but " + removingSide + " removed " +
+               removedElementsText(*c.base, removing, removingPlaces));
 }
 
 // The dimension numbers a header holds, each with its words for the user.
@@ -715,23 +783,24 @@ std::vector<std::pair<int16_t, const char*>> dimensionsNamedIn(const CubeHeaderR
 
 // A side's view settings changed to show a measure or a dimension that the other removed, whose
 // number the merged cube gives another or none: the two touched one thing.
-void conflictsOfShowingRemoved(Comparison& c, const CubeHeaderRecord& base, const CubeHeaderRecord& changed,
+void conflictsOfShowingRemoved(Comparison& c, const CubeRecord& baseCube, const CubeHeaderRecord& changed,
                                const Numbering& removing, const char* changedSide, const char* removingSide) {
+  const CubeHeaderRecord& base = baseCube.Header;
   const KindPlaces& measures = removing[kMeasure];
   if (measures.layoutChanged())
     for (int32_t m = 1; m <= measures.baseCount; ++m)
       if (measures.of(m) == 0 && headerShowsMeasure(changed, int16_t(m)) && !headerShowsMeasure(base, int16_t(m)))
         tell(c.merge.conflicts, c.untoldConflicts,
-             std::string("the settings of the windows and plots: changed ") + changedSide + " to show measure " +
-                 std::to_string(m) + ", which " + removingSide + " removed");
+             std::string("the settings of the windows and plots: changed ") + changedSide + " to show " +
+                 elementCalled(baseCube, kMeasure, m) + ", which " + removingSide + " removed");
   const KindPlaces& dimensions = removing[kDimension];
   if (!dimensions.layoutChanged()) return;
   const auto was = dimensionsNamedIn(base), now = dimensionsNamedIn(changed);
   for (size_t i = 0; i < now.size(); ++i)
     if (now[i].first != was[i].first && now[i].first > 0 && dimensions.of(now[i].first) == 0)
       tell(c.merge.conflicts, c.untoldConflicts,
-           std::string(now[i].second) + ": changed " + changedSide + " to dimension " + std::to_string(now[i].first) +
-               ", which " + removingSide + " removed");
+           std::string(now[i].second) + ": changed " + changedSide + " to " +
+               elementCalled(baseCube, kDimension, now[i].first) + ", which " + removingSide + " removed");
   if (base.Partition.PartitionDimension > 0 && dimensions.of(base.Partition.PartitionDimension) == 0 &&
       !(changed.Partition == base.Partition) && changed.Partition.PartitionDimension == base.Partition.PartitionDimension)
     tell(c.merge.conflicts, c.untoldConflicts,
@@ -754,7 +823,7 @@ void followRemovalsInHeaders(Comparison& c, const CubeRecord& base, const CubeRe
   c.baseHeader = base.Header;
   c.theirHeader = theirs.Header;
   c.mineHeader = mine.Header;
-  std::string gone;
+  Gone gone;
   c.headersFollow = followRemovedMeasures(c.baseHeader, fromBase, false, gone) &&
                     followRemovedDimensions(c.baseHeader, fromBase) &&
                     followRemovedMeasures(c.theirHeader, theirsInto, false, gone) &&
@@ -764,8 +833,8 @@ void followRemovalsInHeaders(Comparison& c, const CubeRecord& base, const CubeRe
   if (!c.headersFollow) return;
   c.theirs.removed &= ~unsigned(kMeasuresAndDimensions);
   c.mine.removed &= ~unsigned(kMeasuresAndDimensions);
-  conflictsOfShowingRemoved(c, base.Header, mine.Header, c.theirPlaces, "in this program", "the other program");
-  conflictsOfShowingRemoved(c, base.Header, theirs.Header, c.minePlaces, "in the file", "your change");
+  conflictsOfShowingRemoved(c, base, mine.Header, c.theirPlaces, "in this program", "the other program");
+  conflictsOfShowingRemoved(c, base, theirs.Header, c.minePlaces, "in the file", "your change");
 }
 
 // Two copies of one cube made at one time, of the same records: the file is the cube this
@@ -932,7 +1001,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   const auto changedOn = [&](const L& list, int32_t at, const Renumbering& towardsSide, int32_t i) {
     if (at <= 0 || !holdsElement(list, at)) return false;
     E was = bv(i);
-    std::string gone;
+    Gone gone;
     return !renumber(was, towardsSide, gone) || !(list(at) == was);
   };
   const int32_t first = bv.IsAllocated() ? bv.LBound() : 1, last = bv.IsAllocated() ? bv.UBound() : 0;
@@ -940,7 +1009,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     const int32_t t = std::max(tp.of(i), 0), m = std::max(mp.of(i), 0);
     const bool theirsChangedIt = changedOn(tv, t, toTheirs, i);
     const bool mineChangedIt = changedOn(mv, m, toMine, i);
-    const std::string name = elementName(label, i);
+    const std::string name = memberWords(label, *c.base, i);
     if (theirsChangedIt) {
       const std::string kind = std::string(label.what) + " of " + label.of;
       if constexpr (kIsText<E>) {
@@ -951,12 +1020,12 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     }
     if (t == 0 && mineChangedIt) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in this program, but the other program removed " + label.of + " " + std::to_string(i));
+           name + ": changed in this program, but the other program removed it");
       continue;
     }
     if (m == 0 && theirsChangedIt) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in the file, but your change removed " + label.of + " " + std::to_string(i));
+           name + ": changed in the file, but your change removed it");
       continue;
     }
     if (!theirsChangedIt && !mineChangedIt) {
@@ -964,11 +1033,12 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
       const int32_t at = mineLaysOut ? m : t;
       if (at <= 0 || !holdsElement(mineLaysOut ? mv : tv, at)) continue;
       E kept = mineLaysOut ? mv(at) : tv(at);
-      std::string gone;
+      Gone gone;
       if (!renumber(kept, mineLaysOut ? mineIntoMerged : theirsIntoMerged, gone)) {
         tell(c.merge.conflicts, c.untoldConflicts,
-             name + ": names " + gone + (mineLaysOut ? ", which the other program removed or renumbered"
-                                                     : ", which your change removed or renumbered"));
+             name + ": names " + goneWords(*c.base, gone) +
+                 (mineLaysOut ? ", which the other program removed or renumbered"
+                              : ", which your change removed or renumbered"));
       } else if (merged) {
         (*merged)(at) = std::move(kept);
       }
@@ -976,15 +1046,17 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     }
     // The change goes to the element's number in the merged cube, naming the others by theirs.
     E theirsMerged = theirsChangedIt ? tv(t) : E{}, mineMerged = mineChangedIt ? mv(m) : E{};
-    std::string theirGone, mineGone;
+    Gone theirGone, mineGone;
     if (mineChangedIt && !renumber(mineMerged, mineIntoMerged, mineGone)) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in this program, but it names " + mineGone + ", which the other program removed or renumbered");
+           name + ": changed in this program, but it names " + goneWords(*c.base, mineGone) +
+               ", which the other program removed or renumbered");
       continue;
     }
     if (theirsChangedIt && !renumber(theirsMerged, theirsIntoMerged, theirGone)) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           name + ": changed in the file, but it names " + theirGone + ", which your change removed or renumbered");
+           name + ": changed in the file, but it names " + goneWords(*c.base, theirGone) +
+               ", which your change removed or renumbered");
       continue;
     }
     if (theirsChangedIt && mineChangedIt && !(theirsMerged == mineMerged)) {
@@ -1009,12 +1081,15 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   for (int32_t j = std::max<int32_t>(layingOut.LBound(), 1); j <= std::min(layingOut.UBound(), places.count); ++j) {
     if (fromBase[size_t(j)]) continue;
     E added = layingOut(j);
-    std::string gone;
+    Gone gone;
     if (!renumber(added, into, gone)) {
+      // The element is the laying-out side's; what it names that went is numbered as base numbers it.
+      const std::string what = memberWords(label, mineLaysOut ? *c.mineCube : *c.theirCube, j);
       tell(c.merge.conflicts, c.untoldConflicts,
-           elementName(label, j) +
-               (mineLaysOut ? ": added in this program, but it names " + gone + ", which the other program removed or renumbered"
-                            : ": added in the file, but it names " + gone + ", which your change removed or renumbered"));
+           what + (mineLaysOut ? ": added in this program, but it names " + goneWords(*c.base, gone) +
+                                     ", which the other program removed or renumbered"
+                               : ": added in the file, but it names " + goneWords(*c.base, gone) +
+                                     ", which your change removed or renumbered"));
       continue;
     }
     if (merged) (*merged)(j) = std::move(added);
@@ -1205,6 +1280,9 @@ bool onlyItsNumberMoved(const char* field, const CubeRecord& base, const CubeRec
 
 Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
   Comparison c;
+  c.base = &base;
+  c.theirCube = &theirs;
+  c.mineCube = &mine;
   c.theirPlaces = numberingOf(base, theirs, mine);
   c.minePlaces = numberingOf(base, mine, theirs);
   CubeHeaderRecord bh = base.Header, th = theirs.Header, mh = mine.Header;
@@ -1269,8 +1347,8 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   });
   for (const std::string& words : settingsChanged) tellTheirs(c, words, words + " changed");
   followRemovalsInHeaders(c, base, theirs, mine);
-  conflictsOfRenumbering(c, c.theirs, c.mine, "in this program", "the other program");
-  conflictsOfRenumbering(c, c.mine, c.theirs, "in the file", "your change");
+  conflictsOfRenumbering(c, c.theirs, c.mine, c.theirPlaces, "in this program", "the other program");
+  conflictsOfRenumbering(c, c.mine, c.theirs, c.minePlaces, "in the file", "your change");
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;
@@ -1545,6 +1623,25 @@ VbArray<int32_t> joinedEntries(const VbArray<int32_t>& first, int32_t firstCount
   return records;
 }
 
+// This program's new index sets (those after the file's `theirCount` of the `count` it lays out)
+// with their runs of records after the file's, and the counts of `base` and of this program's
+// header as the file's and the merged cube's.
+void putMineRunsAfterTheirs(const CubeRecord& theirs, CubeRecord& base, CubeRecord& mine, const RecordData& read,
+                            int32_t theirCount, int32_t count) {
+  CubeHeaderRecord& bh = base.Header;
+  CubeHeaderRecord& mh = mine.Header;
+  const int32_t entries = bh.IndexSetEntryCount, theirEntries = theirs.Header.IndexSetEntryCount;
+  const int32_t mineAdded = mh.IndexSetEntryCount - entries;
+  for (int32_t j = theirCount + 1; j <= count; ++j)
+    if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
+  mine.IndexSetRecordNumbers =
+      joinedEntries(theirs.IndexSetRecordNumbers, theirEntries, read.indexRecords, entries + 1, mineAdded);
+  bh.IndexSetCount = theirs.Header.IndexSetCount;
+  bh.IndexSetEntryCount = theirEntries;
+  mh.IndexSetCount = int16_t(count);
+  mh.IndexSetEntryCount = theirEntries + mineAdded;
+}
+
 // The cube `base` and this program's `mine` with the file's new elements of each kind both
 // added to put in before this program's, which follow them renumbered, with everything of this
 // program's that names them: `base` then holds the file's additions as if this program had read
@@ -1635,19 +1732,7 @@ bool putMineAfterTheirs(const Appendings& a, const CubeRecord& theirs, CubeRecor
     bh.LastSlideId = th.LastSlideId;
     mh.SlideCount = int16_t(s.count());
   }
-  if (const Appended& x = a[kIndexSet]; x.both()) {
-    // This program's new runs follow the file's.
-    const int32_t entries = bh.IndexSetEntryCount, theirEntries = th.IndexSetEntryCount;
-    const int32_t mineAdded = mh.IndexSetEntryCount - entries;
-    for (int32_t j = x.theirs + 1; j <= x.count(); ++j)
-      if (mine.IndexSets(j).EntryCount > 0) mine.IndexSets(j).FirstEntry += theirEntries - entries;
-    mine.IndexSetRecordNumbers =
-        joinedEntries(theirs.IndexSetRecordNumbers, theirEntries, read.indexRecords, entries + 1, mineAdded);
-    bh.IndexSetCount = th.IndexSetCount;
-    bh.IndexSetEntryCount = theirEntries;
-    mh.IndexSetCount = int16_t(x.count());
-    mh.IndexSetEntryCount = theirEntries + mineAdded;
-  }
+  if (const Appended& x = a[kIndexSet]; x.both()) putMineRunsAfterTheirs(theirs, base, mine, read, x.theirs, x.count());
   return true;
 }
 
@@ -1951,10 +2036,12 @@ bool putTheirsAfterMine(const RemovalsBeside& a, const Numbering& into, const Cu
   // program's numbers.
   CubeRecord added;
   forEachSettingsMember(added, theirs, theirs, [](CubePart, Label, auto& into2, const auto& from, const auto&) { into2 = from; });
-  std::string gone;
+  Gone gone;
+  // The file numbers its new element and what it names.
   const auto refuse = [&](int kind, int32_t n) {
-    conflicts.push_back(std::string(kind == kSubset ? "the definition of subset " : "the settings of slide ") +
-                        std::to_string(n) + ": added in the file, but it names " + gone + ", which your change removed");
+    const Label label = kind == kSubset ? Label{"the definition", "subset"} : Label{"the settings", "slide"};
+    conflicts.push_back(memberWords(label, theirs, n) + ": added in the file, but it names " + goneWords(theirs, gone) +
+                        ", which your change removed");
     return false;
   };
   if (a[kSubset].applies())
@@ -2048,6 +2135,397 @@ bool mergeBesideTheirAdditions(const CubeRecord& base, CubeRecord& theirs, CubeR
       });
 }
 
+
+// ---- the other removed elements of a kind that this program added to ----
+
+// One kind of element of which the other removed some while this program appended new ones,
+// each keeping the rest where they were: the merged cube holds the file's list (base's elements
+// but those the other removed, in their order), then this program's new elements, which name the
+// others as the other's removal renumbered them.
+struct AdditionBeside {
+  int32_t base = 0, theirs = 0, mine = 0;  // the counts
+  std::vector<int32_t> theirAt;            // the file's number of base element i, 0 where removed
+  bool applies() const { return theirs < base && mine > base; }
+  int32_t count() const { return theirs + mine - base; }
+  // The merged number of this program's element n (one of base's, or one it added): 0 where the
+  // other removed it.
+  int32_t of(int32_t n) const {
+    if (n <= 0) return n;
+    if (n > base) return theirs + n - base;
+    return size_t(n) <= theirAt.size() ? theirAt[size_t(n) - 1] : 0;
+  }
+};
+using AdditionsBeside = std::array<AdditionBeside, kKindCount>;
+
+// The kinds of which the other removed elements while this program appended some (`a`), with how
+// base's numbers (`fromBase`) and this program's (`fromMine`) go to those of the merged cube, the
+// other kinds kept as they are. False where no kind was so, where both laid out a kind otherwise,
+// or where this program renumbered a kind (its new elements would then name its own numbers of
+// it, which nothing here follows).
+bool addedBesideTheirRemovals(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
+                              AdditionsBeside& a, Numbering& fromBase, Numbering& fromMine) {
+  const Numbering tp = numberingOf(base, theirs, mine), mp = numberingOf(base, mine, theirs);
+  bool any = false;
+  for (int k = 0; k < kKindCount; ++k) {
+    AdditionBeside& e = a[size_t(k)];
+    e = {countOf(base.Header, k), countOf(theirs.Header, k), countOf(mine.Header, k), {}};
+    const bool theirsLaidOut = tp[size_t(k)].layoutChanged(), mineLaidOut = mp[size_t(k)].layoutChanged();
+    if (!(theirsLaidOut && mineLaidOut)) {
+      if (mineLaidOut && !mp[size_t(k)].keepsNumbers()) return false;
+      if (theirsLaidOut && !tp[size_t(k)].known) return false;
+      fromBase[size_t(k)] = {e.base, e.base, true, {}};
+      fromMine[size_t(k)] = {e.mine, e.mine, true, {}};
+      continue;
+    }
+    if (!e.applies() || k == kPartitionPart || k == kPartitionValue) return false;
+    KindPlaces theirs2{e.base, e.theirs, true, {}};
+    bool placed = false;
+    switch (k) {
+      case kSubset: {
+        const auto id = [](const SubsetRecord& s) { return int32_t(s.Id); };
+        placed = appendedByIdentifier(base.Subsets, mine.Subsets, e.base, e.mine, id) &&
+                 placeByIdentifier(base.Subsets, theirs.Subsets, e.base, e.theirs, id, theirs2);
+        break;
+      }
+      case kSlide: {
+        const auto id = [](const SlideRecord& s) { return int32_t(s.Head.Id); };
+        placed = appendedByIdentifier(base.Slides, mine.Slides, e.base, e.mine, id) &&
+                 placeByIdentifier(base.Slides, theirs.Slides, e.base, e.theirs, id, theirs2);
+        break;
+      }
+      case kIndexSet: {
+        const auto name = [](const IndexSetRecord& s) { return s.Name; };
+        placed = appendedByIdentifier(base.IndexSets, mine.IndexSets, e.base, e.mine, name) &&
+                 placeByIdentifier(base.IndexSets, theirs.IndexSets, e.base, e.theirs, name, theirs2);
+        break;
+      }
+      default:
+        // This program's first measures (dimensions) are base's, as it appended to them: what each
+        // holds for the records tells which the other kept.
+        placeByRecords(base, mine, theirs, k, theirs2);
+        placed = true;
+        break;
+    }
+    if (!placed || !onlyRemoved(theirs2, e.theirAt)) return false;
+    if (k == kIndexSet) {
+      // The sets the other kept hold the records they held, and this program's new ones hold
+      // records of their own after those of base's sets.
+      const int32_t entries = base.Header.IndexSetEntryCount;
+      for (int32_t i = 1; i <= e.base; ++i) {
+        const int32_t j = e.theirAt[size_t(i) - 1];
+        const IndexSetRecord& was = mine.IndexSets(i);
+        if (!(was == base.IndexSets(i))) return false;
+        if (j == 0 || was.EntryCount <= 0) continue;
+        const IndexSetRecord& kept = theirs.IndexSets(j);
+        if (kept.EntryCount != was.EntryCount) return false;
+        for (int32_t n = 0; n < was.EntryCount; ++n)
+          if (!holdsElement(mine.IndexSetRecordNumbers, was.FirstEntry + n) ||
+              !holdsElement(theirs.IndexSetRecordNumbers, kept.FirstEntry + n) ||
+              mine.IndexSetRecordNumbers(was.FirstEntry + n) != theirs.IndexSetRecordNumbers(kept.FirstEntry + n))
+            return false;
+      }
+      for (int32_t j = e.base + 1; j <= e.mine; ++j)
+        if (mine.IndexSets(j).EntryCount > 0 && mine.IndexSets(j).FirstEntry <= entries) return false;
+      if (mine.Header.IndexSetEntryCount < entries || theirs.Header.IndexSetEntryCount > entries) return false;
+    }
+    if (k == kDimension)
+      for (int32_t i = 1; i <= e.base; ++i)
+        if (const int32_t j = e.theirAt[size_t(i) - 1];
+            j > 0 && (!holdsElement(theirs.DimensionValueCounts, j) || !holdsElement(mine.DimensionValueCounts, i) ||
+                      theirs.DimensionValueCounts(j) != mine.DimensionValueCounts(i)))
+          return false;
+    if (e.count() > INT16_MAX) return false;
+    fromBase[size_t(k)] = {e.base, e.theirs, true, e.theirAt};
+    KindPlaces& m = fromMine[size_t(k)];
+    m = {e.mine, e.count(), true, {}};
+    for (int32_t n = 1; n <= e.mine; ++n) m.at.push_back(e.of(n));
+    any = true;
+  }
+  return any;
+}
+
+// A list of a kind the other removed elements of, laid out as the merged cube lays it out: base's
+// elements that the other kept, in their order, then those this program added (`count` elements
+// in all in `list`). Laid out empty, it takes the file's empty list (`theirs`).
+template <typename L>
+void putMineAfterTheirRemoval(L& list, const L& theirs, const AdditionBeside& a, int32_t count) {
+  if (a.theirs + count - a.base <= 0) {
+    list = theirs;
+    return;
+  }
+  L out(1, a.theirs + count - a.base);
+  for (int32_t i = 1; i <= a.base; ++i)
+    if (const int32_t at = a.theirAt[size_t(i) - 1]; at > 0 && holdsElement(list, i)) out(at) = std::move(list(i));
+  for (int32_t j = a.base + 1; j <= count; ++j)
+    if (holdsElement(list, j)) out(a.theirs + j - a.base) = std::move(list(j));
+  list = std::move(out);
+}
+
+// The same for a table with a column per element, `rows` long.
+template <typename T>
+VbArray2<T> columnsAfterTheirRemoval(const VbArray2<T>& table, const AdditionBeside& a, int32_t count, int32_t rows) {
+  VbArray2<T> out(1, std::max(rows, 1), 1, std::max(a.theirs + count - a.base, 1));
+  const auto copy = [&](int32_t column, int32_t into) {
+    if (into <= 0 || !table.IsAllocated() || column < table.LBound(2) || column > table.UBound(2)) return;
+    const T* in = table.column(column);
+    std::copy(in, in + std::min<int32_t>(rows, int32_t(table.Count(1))), out.column(into));
+  };
+  for (int32_t i = 1; i <= std::min(a.base, count); ++i) copy(i, a.theirAt[size_t(i) - 1]);
+  for (int32_t j = a.base + 1; j <= count; ++j) copy(j, a.theirs + j - a.base);
+  return out;
+}
+
+// The active, brush and selected subset of `base` and of this program's cube, as the merged cube
+// numbers the subsets: one of base's that the other removed is what the other's removal made of
+// it, in both, where this program left it; one this program chose, that the other removed, is
+// told in `conflicts`.
+bool followSubsetChoices(const CubeHeaderRecord& th, const AdditionBeside& s, CubeHeaderRecord& bh,
+                         CubeHeaderRecord& mh, const CubeRecord& mine, std::vector<std::string>& conflicts) {
+  struct Choice {
+    int16_t CubeHeaderRecord::*number;
+    int16_t CubeHeaderRecord::*id;  // nullptr: none kept
+    const char* words;
+  };
+  bool followed = true;
+  constexpr Choice kChoices[] = {
+      {&CubeHeaderRecord::ActiveSubset, &CubeHeaderRecord::ActiveSubsetId, "the active subset"},
+      {&CubeHeaderRecord::BrushSubset, &CubeHeaderRecord::BrushSubsetId, "the brush subset"},
+      {&CubeHeaderRecord::SelectedSubset, nullptr, "the selected subset"}};
+  for (const Choice& c : kChoices) {
+    const bool leftByMine = mh.*c.number == bh.*c.number && (!c.id || mh.*c.id == bh.*c.id);
+    const int16_t was = bh.*c.number;
+    const int32_t to = was >= 1 && was <= s.base ? s.of(was) : was;
+    if (to > 0 || was <= 0) {
+      bh.*c.number = int16_t(to);
+    } else {
+      bh.*c.number = th.*c.number;
+      if (c.id) bh.*c.id = th.*c.id;
+    }
+    if (leftByMine) {
+      mh.*c.number = bh.*c.number;
+      if (c.id) mh.*c.id = bh.*c.id;
+      continue;
+    }
+    const int16_t chosen = mh.*c.number;
+    const int32_t at = chosen >= 1 && chosen <= s.mine ? s.of(chosen) : chosen;
+    if (chosen >= 1 && at <= 0) {
+      conflicts.push_back(std::string(c.words) + ": changed in this program to " +
+                          elementCalled(mine, kSubset, chosen) + ", which the other program removed");
+      followed = false;
+      continue;
+    }
+    mh.*c.number = int16_t(at);
+  }
+  return followed;
+}
+
+int16_t identifierOf(const SubsetRecord& s) { return s.Id; }
+int16_t identifierOf(const SlideRecord& s) { return s.Head.Id; }
+
+// The cube `base` and this program's `mine` with the other's removals of elements of each kind
+// this program added to made in them, as if this program had read the file after the removal:
+// `base` then holds the file's list, and `mine` the same with its own new elements after, naming
+// the others by the merged numbers, so that the merge sees this program's additions alone. False
+// where that cannot be done: an element of this program's that names one the other removed, told
+// in `conflicts`, or identifiers the other gave out since.
+bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBase, const Numbering& fromMine,
+                               const CubeRecord& theirs, CubeRecord& base, CubeRecord& mine, const RecordData& read,
+                               std::vector<std::string>& conflicts) {
+  CubeHeaderRecord& bh = base.Header;
+  CubeHeaderRecord& mh = mine.Header;
+  const CubeHeaderRecord& th = theirs.Header;
+  if ((a[kSubset].applies() && th.LastSubsetId != bh.LastSubsetId) ||
+      (a[kSlide].applies() && th.LastSlideId != bh.LastSlideId) ||
+      mh.OriginalDimensionCount != bh.OriginalDimensionCount || mh.OriginalMeasureCount != bh.OriginalMeasureCount)
+    return false;
+  const CubeRecord mineAsRead = [&] {
+    CubeRecord settings;
+    forEachSettingsMember(settings, mine, mine,
+                          [](CubePart, Label, auto& into, const auto& from, const auto&) { into = from; });
+    settings.Header = mine.Header;
+    return settings;
+  }();
+  const Renumbering rb = towards(fromBase), rm = towards(fromMine);
+  // A slide's copy of the header names the index sets only by their count.
+  Renumbering rbSlides = rb, rmSlides = rm;
+  rbSlides.by[kIndexSet] = rmSlides.by[kIndexSet] = nullptr;
+
+  // A view set here to show what the other removed, and an element the other removed that this
+  // program changed, are one thing touched by both.
+  Comparison shown;
+  conflictsOfShowingRemoved(shown, base, mh, fromBase, "in this program", "the other program");
+  conflicts = std::move(shown.merge.conflicts);
+  size_t changedRemoved = shown.untoldConflicts;
+  forEachSettingsMember(base, mine, mine, [&](CubePart, Label label, const auto& b, const auto& m, const auto&) {
+    using T = std::remove_cvref_t<decltype(b)>;
+    if constexpr (IsList<T>::value) {
+      const int kind = kindOf(label);
+      if (kind < 0 || !a[size_t(kind)].applies()) return;
+      for (int32_t i = 1; i <= a[size_t(kind)].base; ++i)
+        if (a[size_t(kind)].theirAt[size_t(i) - 1] == 0 && holdsElement(b, i) && holdsElement(m, i) &&
+            !(b(i) == m(i)))
+          tell(conflicts, changedRemoved,
+               memberWords(label, base, i) + ": changed in this program, but the other program removed it");
+    }
+  });
+  // A dimension's value labels, without the empty rows a longer column of another leaves it.
+  const auto labelsOf = [](const VbArray2<std::string>& t, int32_t j) {
+    std::vector<std::string> column;
+    if (!t.IsAllocated() || j < t.LBound(2) || j > t.UBound(2)) return column;
+    for (int32_t v = t.LBound(1); v <= t.UBound(1); ++v) column.push_back(t(v, j));
+    while (!column.empty() && column.back().empty()) column.pop_back();
+    return column;
+  };
+  if (const AdditionBeside& d = a[kDimension]; d.applies())
+    for (int32_t i = 1; i <= d.base; ++i)
+      if (d.theirAt[size_t(i) - 1] == 0 && labelsOf(base.ValueLabels, i) != labelsOf(mine.ValueLabels, i))
+        tell(conflicts, changedRemoved,
+             "the value labels of " + elementCalled(base, kDimension, i) +
+                 ": changed in this program, but the other program removed it");
+  if (!conflicts.empty()) {
+    if (changedRemoved > 0) conflicts.push_back("and " + std::to_string(changedRemoved) + " more");
+    return false;
+  }
+
+  // The lists laid out anew: base's as the file holds them, this program's with its new elements
+  // after.
+  forEachSettingsMember(base, mine, theirs, [&](CubePart, Label label, auto& b, auto& m, const auto& t) {
+    using T = std::remove_cvref_t<decltype(b)>;
+    if constexpr (IsList<T>::value) {
+      const int kind = kindOf(label);
+      if (kind < 0 || !a[size_t(kind)].applies()) return;
+      const AdditionBeside& e = a[size_t(kind)];
+      putMineAfterTheirRemoval(b, t, e, e.base);
+      putMineAfterTheirRemoval(m, t, e, e.mine);
+    }
+  });
+
+  // What the elements name, renumbered in both; where one of base's names what the other removed,
+  // the other's removal made something of it that this program, having left it, takes too.
+  const auto follow = [&](auto& baseList, auto& mineList, const auto& theirList, int32_t baseCount, int32_t mineCount,
+                          Label label, const Renumbering& fromB, const Renumbering& fromM) {
+    for (int32_t j = 1; j <= mineCount && holdsElement(mineList, j); ++j) {
+      const bool ofBase = j <= baseCount && holdsElement(baseList, j);
+      const bool leftByMine = ofBase && mineList(j) == baseList(j);
+      Gone gone;
+      if (ofBase) {
+        auto was = baseList(j);
+        if (renumber(was, fromB, gone)) {
+          baseList(j) = std::move(was);
+        } else if (holdsElement(theirList, j) && identifierOf(theirList(j)) == identifierOf(baseList(j))) {
+          baseList(j) = theirList(j);
+        } else {
+          return false;
+        }
+        if (leftByMine) {
+          mineList(j) = baseList(j);
+          continue;
+        }
+      }
+      if (!renumber(mineList(j), fromM, gone)) {
+        // The element under its merged number, what it names under this program's.
+        conflicts.push_back(memberWords(label, mine, j) + (ofBase ? ": changed" : ": added") +
+                            " in this program, but it names " + goneWords(mineAsRead, gone) +
+                            ", which the other program removed");
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto count = [](const auto& list) { return list.IsAllocated() ? int32_t(list.UBound()) : 0; };
+  if (!follow(base.Subsets, mine.Subsets, theirs.Subsets, count(base.Subsets), count(mine.Subsets),
+              Label{"the definition", "subset"}, rb, rm) ||
+      !follow(base.Slides, mine.Slides, theirs.Slides, count(base.Slides), count(mine.Slides),
+              Label{"the settings", "slide"}, rbSlides, rmSlides))
+    return false;
+
+  // The headers.
+  if (a[kSubset].applies() && !followSubsetChoices(th, a[kSubset], bh, mh, mineAsRead, conflicts)) return false;
+  Gone gone;
+  if (!followRemovedMeasures(bh, rb, false, gone) || !followRemovedDimensions(bh, rb) ||
+      !followRemovedMeasures(mh, rm, false, gone) || !followRemovedDimensions(mh, rm))
+    return false;
+
+  if (const AdditionBeside& d = a[kDimension]; d.applies()) {
+    const auto rowsOf = [](const auto& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
+    int32_t values = rowsOf(theirs.ValueLabels);
+    for (int32_t j = d.theirs + 1; j <= d.count(); ++j) values = std::max(values, mine.DimensionValueCounts(j));
+    base.ValueLabels = columnsAfterTheirRemoval(base.ValueLabels, d, d.base, rowsOf(theirs.ValueLabels));
+    base.DimenActiveRecordCounts =
+        columnsAfterTheirRemoval(base.DimenActiveRecordCounts, d, d.base, rowsOf(theirs.DimenActiveRecordCounts));
+    mine.ValueLabels = columnsAfterTheirRemoval(mine.ValueLabels, d, d.mine, values);
+    mine.DimenActiveRecordCounts = columnsAfterTheirRemoval(mine.DimenActiveRecordCounts, d, d.mine, values);
+    mine.RecordValueNumbers = columnsAfterTheirRemoval(read.valueNumbers, d, d.mine, th.RecordCount);
+    mine.DimenRecordCounts = columnsAfterTheirRemoval(read.recordCounts, d, d.mine, values);
+    bh.DimensionCount = th.DimensionCount;
+    bh.MaxValueCount = th.MaxValueCount;
+    mh.DimensionCount = int16_t(d.count());
+    mh.MaxValueCount = std::max<int32_t>(th.MaxValueCount, values);
+  }
+  if (const AdditionBeside& m = a[kMeasure]; m.applies()) {
+    mine.MeasureValues = columnsAfterTheirRemoval(read.measureValues, m, m.mine, th.RecordCount);
+    bh.MeasureCount = th.MeasureCount;
+    mh.MeasureCount = int16_t(m.count());
+  }
+  bh.OriginalDimensionCount = mh.OriginalDimensionCount = th.OriginalDimensionCount;
+  bh.OriginalMeasureCount = mh.OriginalMeasureCount = th.OriginalMeasureCount;
+  if (const AdditionBeside& s = a[kSubset]; s.applies()) {
+    bh.SubsetCount = th.SubsetCount;
+    mh.SubsetCount = int16_t(s.count());
+  }
+  if (const AdditionBeside& s = a[kSlide]; s.applies()) {
+    bh.SlideCount = th.SlideCount;
+    mh.SlideCount = int16_t(s.count());
+  }
+  if (const AdditionBeside& x = a[kIndexSet]; x.applies()) {
+    // The sets the other kept hold their records where its removal put them, in both.
+    for (int32_t j = 1; j <= x.theirs; ++j)
+      if (base.IndexSets(j) == mine.IndexSets(j)) base.IndexSets(j) = mine.IndexSets(j) = theirs.IndexSets(j);
+    putMineRunsAfterTheirs(theirs, base, mine, read, x.theirs, x.count());
+  }
+  return true;
+}
+
+// The other removed elements of a kind that this program added to, each keeping the rest where
+// they were: the merge goes on with this program's new elements after the file's, as if this
+// program had read the file after the removal. What the other changed is told as the plain
+// comparison told it (`merge`); the conflicts are those left once this program's elements are
+// renumbered, or one of them that names an element removed. False where this cannot be told, and
+// the merge is refused as before.
+bool mergeBesideTheirRemovals(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, CubeMerge& merge) {
+  AdditionsBeside a;
+  Numbering fromBase, fromMine;
+  if (!addedBesideTheirRemovals(base, theirs, mine, a, fromBase, fromMine)) return false;
+  // What the other changed, told anew now that its removals are told apart from this program's
+  // additions: each removal with what it removed by name, then the rest as the comparison with
+  // base laid out as the file lays it out tells it (a slide renumbered by the removal is no change).
+  const std::vector<std::string> toldChanges = merge.theirChanges, toldKinds = merge.theirKinds;
+  merge.theirChanges.clear();
+  merge.theirKinds.clear();
+  for (const auto& [field, kind] : {std::pair{"DimensionCount", kDimension}, std::pair{"MeasureCount", kMeasure},
+                                    std::pair{"SubsetCount", kSubset}, std::pair{"IndexSetCount", kIndexSet},
+                                    std::pair{"SlideCount", kSlide}}) {
+    const AdditionBeside& e = a[size_t(kind)];
+    if (!e.applies()) continue;
+    const std::string line = std::string("the ") + countField(field)->things + " went from " +
+                             std::to_string(e.base) + " to " + std::to_string(e.theirs) +
+                             removedText(base, theirs, field, fromBase);
+    merge.theirChanges.push_back(line);
+    merge.theirKinds.push_back(line);
+  }
+  const RebuiltData rebuilt{a[kMeasure].applies(), a[kDimension].applies(), a[kIndexSet].applies()};
+  const bool settled = mergeLaidOutAnew(
+      base, theirs, mine, merge, rebuilt,
+      [&](CubeRecord& base2, CubeRecord& mine2, RecordData& lent, std::vector<std::string>& named) {
+        return putMineAfterTheirRemovals(a, fromBase, fromMine, theirs, base2, mine2, lent, named);
+      });
+  if (!settled) {
+    merge.theirChanges = toldChanges;
+    merge.theirKinds = toldKinds;
+  }
+  return settled;
+}
+
 }  // namespace
 
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
@@ -2065,6 +2543,10 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
              mergeBesideTheirAdditions(base, theirs, mine, merge)) {
     // This program removed elements of a kind the other added to: settled with the file's new
     // elements after this program's.
+  } else if (c.bothLaidOut && !c.merge.anotherCube && !c.mine.anotherCube &&
+             mergeBesideTheirRemovals(base, theirs, mine, merge)) {
+    // The other removed elements of a kind this program added to: settled with this program's new
+    // elements after the file's.
   } else if (merge.conflicts.empty() && !c.bothLaidOut && !c.theirs.anotherCube && !c.mine.anotherCube) {
     // Each added or removed elements of other kinds, or neither did: the file's cube takes this
     // program's change, each element's under its number there.

@@ -191,12 +191,12 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other only opened; this one stores an unchanged header", Step::OpenOnly, Step::UnchangedHeader, false,
      false, "", "", Raised::Nothing, "", "", 1, "", false, false},
     {"both rename measure 1, No", Step::RenameMeasure1, Step::RenameMeasure1, false, true,
-     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::NotStored, "X_A", "", 1, "",
+     "the name of measure \"Weight\": \"X_A\" in the file, \"X_B\" in this program", "", Raised::NotStored, "X_A", "", 1, "",
      false, false},
     {"both rename measure 1, Yes", Step::RenameMeasure1, Step::RenameMeasure1, true, true,
-     "the name of measure 1 became \"X_A\"", "", Raised::Nothing, "X_B", "", 1, "", false, true},
+     "the name of measure \"Weight\" became \"X_A\"", "", Raised::Nothing, "X_B", "", 1, "", false, true},
     {"both set the unit of measure 1, No", Step::SetUnit1, Step::SetUnit1, false, true,
-     "the unit of measure 1: \"unit A\" in the file, \"unit B\" in this program", "the measures went",
+     "the unit of measure \"Weight\": \"unit A\" in the file, \"unit B\" in this program", "the measures went",
      Raised::NotStored, "", "unit A", 1, "", false, false},
     {"the other renames measure 2; this one renames measure 1", Step::RenameMeasure2, Step::RenameMeasure1, false,
      false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true},
@@ -213,10 +213,10 @@ const TwoInstanceCase kTwoInstances[] = {
      "S_B", true, true},
     // Added by both, and one thing changed by both: asked, with the cube in memory whole either way.
     {"both add a subset and rename measure 1, No", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
-     false, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "",
+     false, true, "the name of measure \"Weight\": \"X_A\" in the file, \"X_B\" in this program", "",
      Raised::NotStored, "X_A", "", 2, "S_A", false, false},
     {"both add a subset and rename measure 1, Yes", Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1,
-     true, true, "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::Nothing, "X_B",
+     true, true, "the name of measure \"Weight\": \"X_A\" in the file, \"X_B\" in this program", "", Raised::Nothing, "X_B",
      "", 2, "S_B", false, true},
     {"the other removes a subset; this one renames measure 1", Step::RemoveSubset2, Step::RenameMeasure1, false,
      false, "", "", Raised::Nothing, "X_B", "", 1, "", true, true},
@@ -227,10 +227,10 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other renames measure 1; this one removes a subset", Step::RenameMeasure1, Step::RemoveSubset2, false,
      false, "", "", Raised::Nothing, "X_A", "", 1, "", true, true},
     {"the other removes a subset; this one makes it the active one, No", Step::RemoveSubset2, Step::ActivateSubset2,
-     false, true, "the active subset: changed in this program, but the other program removed subsets", "ActiveSubset",
+     false, true, "the active subset: changed in this program, but the other program removed X-2 \"S_0\"", "ActiveSubset",
      Raised::NotStored, "", "", 1, "", false, false},
     {"the other makes a subset the active one; this one removes it, No", Step::ActivateSubset2, Step::RemoveSubset2,
-     false, true, "the active subset: changed in the file, but your change removed subsets", "ActiveSubset",
+     false, true, "the active subset: changed in the file, but your change removed X-2 \"S_0\"", "ActiveSubset",
      Raised::NotStored, "", "", 2, "S_0", false, false},
     // One instance through a link, the other by the cube's own path: one cube, whose writes take
     // turns and go on top of each other, in place and whole, and the link stays a link.
@@ -242,7 +242,7 @@ const TwoInstanceCase kTwoInstances[] = {
     {"through a link: the other renames measure 1 by the cube's path; this one adds a subset", Step::RenameMeasure1,
      Step::AddSubset, false, false, "", "", Raised::Nothing, "X_A", "", 2, "S_B", true, true, Paths::MineThroughALink},
     {"through a link: both rename measure 1, No", Step::RenameMeasure1, Step::RenameMeasure1, false, true,
-     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", Raised::NotStored, "X_A", "", 1, "",
+     "the name of measure \"Weight\": \"X_A\" in the file, \"X_B\" in this program", "", Raised::NotStored, "X_A", "", 1, "",
      false, false, Paths::OtherThroughALink},
 };
 
@@ -253,6 +253,7 @@ int gQuestions = 0;
 bool gAnswer = false;
 std::string gQuestionLines;
 int gFollowed = 0;
+std::string gFollowedNotice;  // the last notice the windows were given
 
 bool recordQuestion(const std::string&, const CubeMerge& merge) {
   ++gQuestions;
@@ -269,8 +270,12 @@ struct QuestionHooks {
     gAnswer = answer;
     gQuestionLines.clear();
     gFollowed = 0;
+    gFollowedNotice.clear();
     gAskWriteOverChangedCube = &recordQuestion;
-    gCubeFollowedFile = [](const std::string&) { ++gFollowed; };
+    gCubeFollowedFile = [](const std::string& notice) {
+      ++gFollowed;
+      gFollowedNotice = notice;
+    };
   }
   ~QuestionHooks() {
     gAskWriteOverChangedCube = nullptr;
@@ -280,8 +285,10 @@ struct QuestionHooks {
 
 class TwoInstancesTest : public CubeLoadingTest {
 protected:
-  // The cube of the removal table, written with its added elements, and opened.
-  std::string openCubeWithAddedElements();
+  // The cube of the removal table, written with its added elements, and opened; `spentIds`
+  // identifiers of subsets and of slides given out before them to elements since deleted, so
+  // that an element's identifier is not its number.
+  std::string openCubeWithAddedElements(int16_t spentIds = 0);
   // The other instance: a process of its own that opens the cube and takes its step (`take`).
   void otherInstance(const std::string& path, const std::function<void()>& take) {
     const pid_t child = ::fork();
@@ -483,6 +490,11 @@ enum class Change {
   // The same data built again at the same second, of one measure's values changed: another cube
   // of as many records, dimensions and measures, under the same creation stamp.
   AnotherCubeOfOtherValues,
+  // A measure renamed and another added, in one write; the plots based on a measure and another
+  // added, in one write.
+  RenameMeasureD3AndAddMeasure, BaseOnD3AndAddMeasure,
+  // A value of a dimension labelled anew and a dimension of parts made, in one write.
+  RelabelP3AndAddDimensionOfParts,
 };
 
 int16_t measureNamed(const std::string& name) {
@@ -708,6 +720,18 @@ void runChange(Change change, char who, const std::string& path) {
       std::filesystem::rename(made, path);
       break;
     }
+    case Change::RenameMeasureD3AndAddMeasure:
+      gCube.MeasureNames(measureNamed("D3")) += "_" + by;
+      runChange(Change::AddMeasure, who, path);
+      break;
+    case Change::RelabelP3AndAddDimensionOfParts:
+      gCube.ValueLabels(1, dimensionNamed("P3")) = "a_" + by;
+      runChange(Change::AddDimensionOfParts, who, path);
+      break;
+    case Change::BaseOnD3AndAddMeasure:
+      gCube.Header.Choices.BaseMeasure = measureNamed("D3");
+      runChange(Change::AddMeasure, who, path);
+      break;
     case Change::AnotherCubeOfOtherValues: {
       ImportFixture other = addedElementsImport();
       for (auto& m : other.measures)
@@ -780,6 +804,7 @@ struct RemovalCase {
   Change other;
   Change mine;
   const char* questionHas;  // "": no question; else a line it must hold, and No is answered
+  const char* noticeIs = nullptr;  // without a question: the notice of the other's change in full
 };
 
 const RemovalCase kRemovals[] = {
@@ -828,20 +853,23 @@ const RemovalCase kRemovals[] = {
     {"the other separates by a later dimension; this one removes a dimension", Change::SeparateByP4,
      Change::RemoveDimensionP3, ""},
     {"the other removes a measure; this one bases the plots on it", Change::RemoveMeasureD3, Change::BaseOnD3,
-     "the settings of the windows and plots: changed in this program to show measure 4, which the other program "
-     "removed"},
+     "the settings of the windows and plots: changed in this program to show measure \"D3\", which the other "
+     "program removed"},
     {"the other removes a dimension; this one separates by it", Change::RemoveDimensionP3, Change::SeparateByP3,
-     "the separation dimension: changed in this program to dimension 3, which the other program removed"},
+     "the separation dimension: changed in this program to dimension \"P3\", which the other program removed"},
     {"the other removes a measure; this one renames it", Change::RemoveMeasureD3, Change::RenameMeasureD3,
-     "the name of measure 4: changed in this program, but the other program removed measure 4"},
+     "the name of measure \"D3\": changed in this program, but the other program removed it"},
     {"the other renames a measure; this one removes it", Change::RenameMeasureD3, Change::RemoveMeasureD3,
-     "the name of measure 4: changed in the file, but your change removed measure 4"},
+     "the name of measure \"D3\": changed in the file, but your change removed it"},
     {"the other removes a dimension; this one renames it", Change::RemoveDimensionP3, Change::RenameDimensionP3,
-     "the name of dimension 3: changed in this program, but the other program removed dimension 3"},
+     "the name of dimension \"P3\": changed in this program, but the other program removed it"},
     {"the other removes a measure; this one adds a subset on it", Change::RemoveMeasureD3, Change::AddSubsetOnD3,
-     "the definition of subset 4: added in this program, but it names measure 4"},
+     "the definition of X-14 \"S_B\": added in this program, but it names measure \"D3\", which the other program "
+     "removed"},
     {"the other removes a measure; this one adds a slide showing it", Change::RemoveMeasureD3,
-     Change::AddSlideShowingD3, "the settings of slide 2: added in this program, but it names measure 4"},
+     Change::AddSlideShowingD3,
+     "the settings of slide 12 \"slide B\": added in this program, but it names measure \"D3\", which the other "
+     "program removed"},
     {"the other puts another cube in the file's place; this one renames a measure", Change::AnotherCube,
      Change::RenameMeasureD4, "another cube put in its place"},
     // This program removes an element of a list the other added to: both kept without a question,
@@ -864,13 +892,59 @@ const RemovalCase kRemovals[] = {
      Change::AddDimensionShownInASlide, Change::RemoveDimensionP3, ""},
     {"the other adds a measure and a slide based on it; this one deletes a slide", Change::AddMeasureShownInASlide,
      Change::DeleteSlide0, ""},
+    // The other removes an element of a list this program adds to: both kept without a question,
+    // this program's new elements after the file's, and everything that names them renumbered.
+    {"the other deletes a slide; this one adds a slide", Change::DeleteSlide0, Change::AddSlide, "",
+     " Another program changed the cube \"removal.CUBE\" (the slides went from 1 to 0: slide 11 \"slide 0\" removed): the windows show it as the file holds it, with your change"},
+    {"the other removes a subset; this one adds a subset", Change::RemoveSubset2, Change::AddSubsetOnD4, "",
+     " Another program changed the cube \"removal.CUBE\" (the subsets went from 3 to 2: X-12 \"S_0\" removed): the windows show it as the file holds it, with your change"},
+    {"the other deletes a subset; this one adds a brush subset", Change::DeleteSubset2, Change::AddBrushSubset, "",
+     " Another program changed the cube \"removal.CUBE\" (the subsets went from 3 to 2: X-12 \"S_0\" removed): the windows show it as the file holds it, with your change"},
+    {"the other deletes the index subset; this one adds an index subset", Change::RemoveIndexSubset,
+     Change::AddIndexSubset, ""},
+    {"the other deletes the index subset; this one adds a subset", Change::RemoveIndexSubset, Change::AddSubsetOnD4,
+     ""},
+    {"the other deletes a subset; this one adds an index subset", Change::DeleteSubset2, Change::AddIndexSubset, ""},
+    {"the other removes a measure; this one adds a measure", Change::RemoveMeasureD3, Change::AddMeasure, "",
+     " Another program changed the cube \"removal.CUBE\" (the measures went from 5 to 4: \"D3\" removed): the windows show it as the file holds it, with your change"},
+    {"the other removes a measure; this one adds a measure and a slide based on it", Change::RemoveMeasureD3,
+     Change::AddMeasureShownInASlide, ""},
+    {"the other removes a dimension; this one makes a dimension of parts", Change::RemoveDimensionP3,
+     Change::AddDimensionOfParts, "",
+     " Another program changed the cube \"removal.CUBE\" (the dimensions went from 4 to 3: \"P3\" removed): the "
+     "windows show it as the file holds it, with your change"},
+    {"the other removes a dimension; this one makes a dimension and a slide separated by it",
+     Change::RemoveDimensionP3, Change::AddDimensionShownInASlide, ""},
+    {"the other removes a dimension built with; this one makes a dimension of parts", Change::RemoveDimensionSize,
+     Change::AddDimensionOfParts, ""},
+    // This program's addition names what the other removed: asked, naming both as the windows do.
+    {"the other removes a subset; this one adds a Boolean subset on it", Change::RemoveSubset2,
+     Change::AddBooleanOnSubset2,
+     "the definition of S-14 \"S_B\": added in this program, but it names X-12 \"S_0\", which the other program "
+     "removed"},
+    {"the other removes a measure; this one renames it and adds a measure", Change::RemoveMeasureD3,
+     Change::RenameMeasureD3AndAddMeasure,
+     "the name of measure \"D3\": changed in this program, but the other program removed it"},
+    {"the other removes a measure; this one bases the plots on it and adds a measure", Change::RemoveMeasureD3,
+     Change::BaseOnD3AndAddMeasure,
+     "the settings of the windows and plots: changed in this program to show measure \"D3\", which the other "
+     "program removed"},
+    {"the other removes a dimension; this one labels its value anew and makes a dimension of parts",
+     Change::RemoveDimensionP3, Change::RelabelP3AndAddDimensionOfParts,
+     "the value labels of dimension \"P3\": changed in this program, but the other program removed it"},
+    {"the other removes a measure; this one adds a measure and a subset on it", Change::RemoveMeasureD3,
+     Change::AddMeasureAndSubsetOnD3,
+     "the definition of X-14 \"S_B\": added in this program, but it names measure \"D3\", which the other "
+     "program removed"},
     // The removal of what the other's addition names, or of what the other changed: still asked.
     {"the other adds a Boolean subset on a subset; this one removes it", Change::AddBooleanOnSubset2,
-     Change::RemoveSubset2, "the definition of subset 4: added in the file, but it names subset 2, which your change removed"},
+     Change::RemoveSubset2, "the definition of S-14 \"S_A\": added in the file, but it names X-12 \"S_0\", which your "
+     "change removed"},
     {"the other adds a slide and describes another; this one deletes that one", Change::AddSlideDescribingSlide0,
-     Change::DeleteSlide0, "the settings of slide 1: changed in the file, but your change removed slide 1"},
+     Change::DeleteSlide0, "the settings of slide 11 \"slide 0\": changed in the file, but your change removed it"},
     {"the other adds a measure and a subset on another; this one removes that one", Change::AddMeasureAndSubsetOnD3,
-     Change::RemoveMeasureD3, "the definition of subset 4: added in the file, but it names measure 4"},
+     Change::RemoveMeasureD3, "the definition of X-14 \"S_A\": added in the file, but it names measure \"D3\", which your change "
+     "removed"},
     // A dimension or a measure the cube was built with, removed here: the records the file holds
     // are still the ones this program read, through the removal's renumbering.
     {"the other renames a measure; this one removes a dimension built with", Change::RenameMeasureD4,
@@ -889,7 +963,8 @@ const RemovalCase kRemovals[] = {
      Change::RemoveMeasureDepth, ""},
     // The plots show the measures built with from the start, and so does the other's new slide.
     {"the other adds a slide; this one removes a measure built with that the slide shows", Change::AddSlide,
-     Change::RemoveMeasureDepth, "the settings of slide 2: added in the file, but it names measure 3, which your change removed"},
+     Change::RemoveMeasureDepth, "the settings of slide 12 \"slide A\": added in the file, but it names measure \"Depth\", which your "
+     "change removed"},
     {"the other adds a measure; this one removes a measure built with", Change::AddMeasure,
      Change::RemoveMeasureDepth, ""},
     {"the other removes a dimension built with; this one renames a measure", Change::RemoveDimensionSize,
@@ -907,8 +982,10 @@ const RemovalCase kRemovals[] = {
      Change::AnotherCubeOfOtherValues, Change::RenameMeasureD4, "another cube put in its place"},
 };
 
-std::string TwoInstancesTest::openCubeWithAddedElements() {
+std::string TwoInstancesTest::openCubeWithAddedElements(int16_t spentIds) {
   const std::string path = openFreshCube("removal.CUBE", addedElementsImport());
+  gCube.Header.LastSubsetId = int16_t(gCube.Header.LastSubsetId + spentIds);
+  gCube.Header.LastSlideId = int16_t(gCube.Header.LastSlideId + spentIds);
   gCube.Header.OriginalDimensionCount = 2;
   gCube.Header.OriginalMeasureCount = 3;
   gCube.Header.Choices.BaseMeasure = measureNamed("D4");
@@ -929,8 +1006,9 @@ std::string TwoInstancesTest::openCubeWithAddedElements() {
 }
 
 TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion) {
-  // Made once, and copied for every row and its reference.
-  const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements());
+  // Made once, and copied for every row and its reference. Its subsets and slides are identified
+  // otherwise than numbered: the questions name them as the windows do, by identifier.
+  const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements(10));
   forgetOpenCube();
   const auto openCopy = [&] {
     const std::string path = writeBytes("removal.CUBE", made);
@@ -967,6 +1045,9 @@ TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion
     const CubeRecord onDisk = readCubeOnDisk(path);
     if (!asks) {
       EXPECT_EQ(settingsOf(onDisk), expected);
+    }
+    if (c.noticeIs) {
+      EXPECT_EQ(gFollowedNotice, c.noticeIs);
     }
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     forgetOpenCube();
@@ -1177,6 +1258,18 @@ bool holdsTheOthers(Change other, const CubeRecord& c) {
       for (int16_t m = 1; m <= c.Header.MeasureCount; ++m)
         if (c.MeasureNames(m) == "D3") return false;
       return true;
+    case Change::RemoveSubset2:
+      for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+        if (c.SubsetNames(s) == "S_0") return false;
+      return true;
+    case Change::DeleteSlide0:
+      for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
+        if (c.Slides(s).Head.Description.rfind("slide 0", 0) == 0) return false;
+      return true;
+    case Change::RemoveDimensionP3:
+      for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
+        if (c.DimensionNames(d) == "P3") return false;
+      return true;
     case Change::AddDimensionOfParts:
     case Change::AddDimensionShownInASlide:
       for (int16_t d = 1; d <= c.Header.DimensionCount; ++d) {
@@ -1226,7 +1319,13 @@ const AdditionCase kAdditions[] = {
     {"the other adds a subset; this one adds a measure", Change::AddSubsetOnD4, Addition::Measure, false},
     {"the other adds a slide; this one adds a measure", Change::AddSlide, Addition::Measure, false},
     {"the other renames a measure; this one adds a measure", Change::RenameMeasureD4, Addition::Measure, false},
-    {"the other removes a measure; this one adds a measure, No", Change::RemoveMeasureD3, Addition::Measure, true},
+    {"the other removes a measure; this one adds a measure", Change::RemoveMeasureD3, Addition::Measure, false},
+    {"the other removes a subset; this one adds a brush subset", Change::RemoveSubset2, Addition::BrushSubset, false},
+    {"the other removes a subset; this one adds an index subset", Change::RemoveSubset2, Addition::IndexSetSubset,
+     false},
+    {"the other removes a dimension; this one makes a dimension of parts", Change::RemoveDimensionP3,
+     Addition::DimensionFromParts, false},
+    {"the other deletes a slide; this one adds a slide", Change::DeleteSlide0, Addition::Slide, false},
     {"the other adds a subset; this one adds a Z-slice subset", Change::AddSubsetOnD4, Addition::ZSliceSubset,
      false},
     {"the other adds a slide; this one adds a Z-slice subset", Change::AddSlide, Addition::ZSliceSubset, false},
@@ -1426,7 +1525,7 @@ const FollowCase kFollows[] = {
     {"the other added a subset", Step::AddSubset, false, true, "", 2},
     {"the other renamed measure 1 and the cube was moved away", Step::RenameMeasure1, true, false, "", 1},
     {"the other added a subset and renamed measure 1 with it", Step::AddSubsetRenamingMeasure1, false, true, "X_A", 2,
-     " Another program changed the cube \"follow.CUBE\" (the subsets went from 1 to 2; the name of measure 1 became "
+     " Another program changed the cube \"follow.CUBE\" (the subsets went from 1 to 2; the name of measure \"Weight\" became "
      "\"X_A\"): the windows show it as the file holds it"},
     {"the other built the cube anew from a file of more records", Step::BuildAnotherCube, false, true, "", 1,
      " Another program changed the cube \"follow.CUBE\" (another cube of 4 records was put in its place): the "

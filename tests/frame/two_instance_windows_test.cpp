@@ -122,13 +122,13 @@ struct WindowCase {
 const WindowCase kWindowCases[] = {
     {"the measure the other renamed, renamed in W8, No",
      [](CubeRecord& c) { c.MeasureNames(1) = "X_A"; }, [] { renameInW8("X_B"); }, vbNo,
-     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", " Your change was not stored", "X_A", "B",
+     "the name of measure \"A\": \"X_A\" in the file, \"X_B\" in this program", " Your change was not stored", "X_A", "B",
      "X_A", "B"},
     {"the measure the other renamed, renamed in W8, Yes",
      [](CubeRecord& c) { c.MeasureNames(1) = "X_A"; }, [] { renameInW8("X_B"); }, vbYes,
-     "the name of measure 1: \"X_A\" in the file, \"X_B\" in this program", "", "X_B", "B", "X_B", "B"},
+     "the name of measure \"A\": \"X_A\" in the file, \"X_B\" in this program", "", "X_B", "B", "X_B", "B"},
     {"the unit the other set, set in W57, No", [](CubeRecord& c) { c.MeasureUnits(1) = "kg"; },
-     [] { unitInW57("lb"); }, vbNo, "the unit of measure 1: \"kg\" in the file, \"lb\" in this program",
+     [] { unitInW57("lb"); }, vbNo, "the unit of measure \"A\": \"kg\" in the file, \"lb\" in this program",
      " Your change was not stored", "kg", "B", "A", "B"},
     {"another measure renamed by the other, measure 1 in W8", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; },
      [] { renameInW8("X_B"); }, 0, "", "", "X_B", "Y_A", "X_B", "Y_A"},
@@ -246,12 +246,14 @@ void removeLastSubset(CubeRecord& c);
 const BrushCase kBrushCases[] = {
     {"the other only opened the cube", nullptr, 0, " Brush Subset XY-", "", 2, 2},
     {"the other renamed a measure", [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, 0, " Brush Subset XY-2 has been created",
-     " Another program changed the cube \"brushed.CUBE\" (the name of measure 2 became \"Y_A\")", 2, 2},
+     " Another program changed the cube \"brushed.CUBE\" (the name of measure \"B\" became \"Y_A\")", 2, 2},
     // Both kept: the other's subset keeps its number, this program's follows it as the brush subset.
     {"the other added a subset", &addBrushBoxSubset, 0, " Brush Subset XY-3 has been created",
      " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2)", 3, 3},
-    {"the other removed a subset, No", &removeLastSubset, vbNo, "", " Your change was not stored", 1, 0,
-     &addBrushBoxSubset},
+    // Both kept: the other's removal made, this program's subset after the file's as the brush subset.
+    {"the other removed a subset", &removeLastSubset, 0, " Brush Subset XY-3 has been created",
+     " Another program changed the cube \"brushed.CUBE\" (the subsets went from 2 to 1: X-2 \"Made by the other\" "
+     "removed)", 2, 2, &addBrushBoxSubset},
 };
 
 TEST_F(TwoInstanceWindows, ABrushSubsetIsStoredUnaskedBesideTheOthersNewSubsetAndAfterNoTheWindowsShowTheFiles) {
@@ -380,8 +382,61 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsRenameNamesTheRenameNotTheR
   ModalDriver::clear();
   ASSERT_NO_FATAL_FAILURE(showSelectCube());
   EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
-  EXPECT_NE(mainMessageText().find("(the name of measure 1 became \"X_A\")"), std::string::npos) << mainMessageText();
+  EXPECT_NE(mainMessageText().find("(the name of measure \"A\" became \"X_A\")"), std::string::npos) << mainMessageText();
   m001Shutdown();
+}
+
+// A subset "Old subset" and a slide "Old slide", each after identifiers given out to elements since
+// deleted, so that neither's identifier is its number.
+void subsetAndSlideIdentifiedOtherwise(CubeRecord& c) {
+  c.Header.LastSubsetId = int16_t(c.Header.LastSubsetId + 3);
+  addRegionSubset(c, "Old subset");
+  SlideRecord slide;
+  c.Header.LastSlideId = int16_t(c.Header.LastSlideId + 3);
+  slide.Head.Id = ++c.Header.LastSlideId;
+  slide.Head.Description = std::string("Old slide").append(SlideHeadRecord::kDescriptionBytes - 9, ' ');
+  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
+  slide.Header = c.Header;
+  c.Slides.ReDim(1, 1);
+  c.Slides(1) = slide;
+  c.Header.SlideCount = 1;
+}
+
+// The main window's notice of the other's change names its element as the windows show it: a
+// subset by its identifier and name, a slide by its ID and description, a measure by its name.
+TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsChangeNamesItsElementAsTheWindowsDo) {
+  struct Row {
+    const char* name;
+    void (*other)(CubeRecord&);
+    const char* notice;
+  };
+  const Row rows[] = {
+      {"a subset renamed", [](CubeRecord& c) { c.SubsetNames(2) = "New subset"; },
+       "(the name of X-5 \"Old subset\" became \"New subset\")"},
+      {"a slide described anew",
+       [](CubeRecord& c) {
+         c.Slides(1).Head.Description = std::string("New slide").append(SlideHeadRecord::kDescriptionBytes - 9, ' ');
+       },
+       "(the settings of slide 4 \"Old slide\" changed)"},
+      {"a unit set", [](CubeRecord& c) { c.MeasureUnits(2) = "kg"; }, "(the unit of measure \"B\" became \"kg\")"},
+  };
+  // Made once, and copied for every row.
+  const std::string made = folder + "/named.made.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/named.csv", sixtyRecordCubeText(), made));
+  storeInAnotherProcess(made, &subsetAndSlideIdentifiedOtherwise);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/named.CUBE";
+    std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::Brushing);
+    storeInAnotherProcess(path, row.other);
+    ModalDriver::clear();
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_NE(mainMessageText().find(row.notice), std::string::npos) << mainMessageText();
+    m001Shutdown();
+  }
 }
 
 // The other program's slide, as its Slides window adds one.

@@ -226,9 +226,9 @@ TEST_F(TwoProgramDialogs, W202sAddInPartitionMeasuresAfterTheOthersSubsetStoresT
   }
 }
 
-// ---- the question after the other removed a subset names it ----
+// ---- the notice of the other's removal of a subset names it ----
 
-TEST_F(TwoProgramDialogs, TheQuestionAfterTheOthersRemovalNamesTheSubsetItRemoved) {
+TEST_F(TwoProgramDialogs, TheOthersRemovalOfASubsetBesideThisProgramsBrushSubsetIsMergedAndNamed) {
   ASSERT_NO_FATAL_FAILURE(openIn("removal", SV::Brushing, [](CubeRecord& c) { addRegionSubset(c, "rate < 100"); }));
   const int16_t id = gCube.Subsets(2).Id;
   othersStore([](CubeRecord& c) {
@@ -237,17 +237,19 @@ TEST_F(TwoProgramDialogs, TheQuestionAfterTheOthersRemovalNamesTheSubsetItRemove
     c.SubsetValueStrings.ReDimPreserve(1, 1);
     c.Header.SubsetCount = 1;
   });
-  // A brush subset of this program's own: the lists were laid out anew on both sides.
-  ModalDriver::answerMsgBox(vbNo);
+  // A brush subset of this program's own: the lists were laid out anew on both sides, and both
+  // are kept without a question, this program's subset after the file's.
   form<Form060>().CreateButton_Click();
   form<Form090>().ApplyButton_Click();
   QCoreApplication::processEvents();
-  ASSERT_EQ(ModalDriver::messages().size(), 1u);
-  const std::string prompt = ModalDriver::messages().front().Prompt;
-  EXPECT_NE(prompt.find("the subsets went from 2 to 1: X-" + std::to_string(id) + " \"rate < 100\" removed"),
+  EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  EXPECT_NE(mainMessageText().find("the subsets went from 2 to 1: X-" + std::to_string(id) + " \"rate < 100\" removed"),
             std::string::npos)
-      << prompt;
-  EXPECT_EQ(fileCube(path).Header.SubsetCount, 1);
+      << mainMessageText();
+  const CubeRecord onDisk = fileCube(path);
+  ASSERT_EQ(onDisk.Header.SubsetCount, 2);
+  EXPECT_GT(onDisk.Subsets(2).Id, id) << "an identifier given out again";
+  EXPECT_EQ(onDisk.Header.BrushSubset, 2);
   m001Shutdown();
 }
 
@@ -328,11 +330,14 @@ void addInW202(const std::function<void()>& others) {
 bool lastDimensionParted(const CubeRecord& c) { return Trim(c.DimensionNames(c.Header.DimensionCount)) == "Parted"; }
 
 // The subset W153 and W48 name and select after this program's new subset was stored: the last,
-// after the other's, under the identifier it has there.
-void expectSubsetAddedNamed(const char* kind) {
+// after the other's (`afterOthers`) or after those the other's removal left, under the identifier
+// it has there.
+void expectSubsetAddedNamed(const char* kind, bool afterOthers = true) {
   const int16_t added = gCube.Header.SubsetCount;
-  ASSERT_GE(added, 3);
-  EXPECT_EQ(gCube.SubsetNames(added - 1), kOthersSubset) << "the other's subset keeps its number";
+  ASSERT_GE(added, afterOthers ? 3 : 2);
+  if (afterOthers) {
+    EXPECT_EQ(gCube.SubsetNames(added - 1), kOthersSubset) << "the other's subset keeps its number";
+  }
   EXPECT_EQ(selectedSubset(), added);
   Form153& w153 = form<Form153>();
   EXPECT_EQ(w153.List1->ListIndex(), added - 1);
@@ -348,7 +353,7 @@ void expectSubsetAddedNamed(const char* kind) {
 
 // The atomic subset "Kind = K1" made through W152's Add, W154, W155 and W156, the other's store
 // between W156's opening and its Create: W153 and W48 then name and select the subset added.
-void atomicSubsetInW156(const std::function<void()>& others) {
+void atomicSubsetMadeInW156(const std::function<void()>& others, bool afterOthers) {
   ModalDriver::script<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
   ModalDriver::script<Form155>(155, [](Form155& w) {
     w.FTypeX[0]->setValue(true);
@@ -362,7 +367,29 @@ void atomicSubsetInW156(const std::function<void()>& others) {
   });
   form<Form152>().AddButton->click();
   QCoreApplication::processEvents();
-  expectSubsetAddedNamed("Atomic");
+  expectSubsetAddedNamed("Atomic", afterOthers);
+}
+
+void atomicSubsetInW156(const std::function<void()>& others) { atomicSubsetMadeInW156(others, true); }
+
+// The same beside the other's removal of its second earlier subset.
+void atomicSubsetInW156BesideRemoval(const std::function<void()>& others) { atomicSubsetMadeInW156(others, false); }
+
+void removeSecondEarlierSubset(CubeRecord& c) {
+  const int16_t kept = int16_t(c.Header.SubsetCount - 1);
+  c.Subsets.ReDimPreserve(1, kept);
+  c.SubsetNames.ReDimPreserve(1, kept);
+  c.SubsetValueStrings.ReDimPreserve(1, kept);
+  c.Header.SubsetCount = kept;
+}
+
+bool holdsOnlyFirstEarlierSubset(const CubeRecord& c) {
+  bool first = false;
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s) {
+    if (c.SubsetNames(s) == "Earlier 2") return false;
+    first = first || c.SubsetNames(s) == "Earlier 1";
+  }
+  return first;
 }
 
 // The Boolean subset of the other's two earlier subsets, made through W152's Add, W154 and W43,
@@ -576,6 +603,12 @@ const StoringDialog kStoringDialogs[] = {
        return c.Header.SubsetCount == 3 && c.SubsetNames(2) == "Earlier 2" && c.SubsetNames(3) == kOthersSubset;
      },
      &twoEarlierSubsets},
+    // This program's subset added after the other deleted one: both kept, W153 listing this
+    // program's after what the other left.
+    {"W153 an atomic subset beside the other's deletion", SV::Subsets, &nothingBefore,
+     &atomicSubsetInW156BesideRemoval,
+     [](const CubeRecord& c) { return c.Header.SubsetCount == 3 && c.Subsets(3).Kind == 1; }, &twoEarlierSubsets,
+     &removeSecondEarlierSubset, &holdsOnlyFirstEarlierSubset},
 };
 
 // One row: the cube opened in the row's SV, the dialog's store with the other's between its
@@ -617,7 +650,7 @@ TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
 
 TEST_F(TwoProgramDialogs, MeasureScaleAndSubsetDialogsStoreAtOnceAfterTheOthersStore) {
   dialogRows({"W145 Add", "W146 a logarithmic scale", "W153 an atomic subset", "W153 a Boolean subset",
-              "W152 Delete beside the other's subset"});
+              "W152 Delete beside the other's subset", "W153 an atomic subset beside the other's deletion"});
 }
 
 TEST_F(TwoProgramDialogs, CubeWindowsStoreAtOnceAfterTheOthersStore) {
