@@ -61,11 +61,12 @@ std::optional<double> plainNumberOf(std::string_view text, bool decimalComma) {
 }
 
 // The writers' own spellings of a missing value: R's NA, pandas' NaN and nan, N/A and n/a as
-// people type them, SQL's NULL, a spreadsheet's #N/A, Python's None; Stata's "." and a "-".
+// people type them, SQL's NULL, a spreadsheet's #N/A, Python's None, PostgreSQL's and MariaDB's
+// \N; Stata's "." and a "-".
 // "Na" or "Null" is a name as often (sodium).
 bool isMissingValueSpelling(std::string_view t) {
   static constexpr std::string_view kSpellings[] = {"NA",   "NaN",  "nan", "N/A", "n/a", "NULL",
-                                                    "null", "#N/A", "None", "none", ".",  "-"};
+                                                    "null", "#N/A", "None", "none", ".",  "-", "\\N"};
   return std::find(std::begin(kSpellings), std::end(kSpellings), t) != std::end(kSpellings);
 }
 
@@ -426,7 +427,7 @@ bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvi
   if (fieldsCountUp(fields)) return !countsUpAsTheRecords(fields, &below);
   FirstLineReading judged;
   judged.fields = fields;
-  return risingNumbersAreNames(below, judged);
+  return risingNumbersAreNames(below, judged) || headsArePercentiles(below.heads) || risesAlone(below, judged);
 }
 
 FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns,

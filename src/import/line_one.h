@@ -216,7 +216,8 @@ FirstLineReading sampleFirstLineReading();
 bool fieldsCountUp(const std::vector<std::string>& fields);
 // Whether a line of numbers (`fields`, with `below` noted from the records under it) names the
 // columns as line 1's rule reads them: numbers counting up, unless the records rise so too and
-// line 1 lies among their values, or numbers rising that the records prove names. The judgement
+// line 1 lies among their values, numbers rising that the records prove names, percentiles, or
+// whole numbers rising across five columns or more over records that hardly ever do. The judgement
 // of a line under comment or count lines, which would else be taken as the names.
 bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvidence& below);
 // The note of a first line read as a record, or read as names that may be one ("" for names
