@@ -117,18 +117,18 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
     }
     if (rising) below.shape = LineOneEvidence::Shape::Rising;
     else below.columns.clear(), below.heads.clear();
-    // pandas' numbered columns before the columns it names ("0,1,2,3,label"): 0, 1, 2, ... from
-    // the first field, three at least, and texts alone after them.
+    // pandas' numbered columns before the columns it names ("0,1,2,3,label"), after its unnamed
+    // index or not: 0, 1, 2, ..., three at least, and texts alone after them.
+    const size_t start = !fields.empty() && bareVariableName(fields.front()).empty() ? 1 : 0;
     size_t numbered = 0;
-    while (!rising && numbered < fields.size() && bareVariableName(fields[numbered]) == std::to_string(numbered))
+    while (!rising && start + numbered < fields.size() &&
+           bareVariableName(fields[start + numbered]) == std::to_string(numbered))
       ++numbered;
-    const bool textsAfter =
-        numbered >= 3 && numbered < fields.size() && std::all_of(fields.begin() + long(numbered), fields.end(), [&](const std::string& f) {
-          return !bareVariableName(f).empty() && !plainNumberOf(f, decimalComma);
-        });
-    if (textsAfter) {
+    const auto text = [&](const std::string& f) { return !bareVariableName(f).empty() && !plainNumberOf(f, decimalComma); };
+    const size_t end = start + numbered;
+    if (numbered >= 3 && end < fields.size() && std::all_of(fields.begin() + std::ptrdiff_t(end), fields.end(), text)) {
       below.shape = LineOneEvidence::Shape::NumberedFirst;
-      for (size_t k = 0; k < numbered; ++k) below.columns.push_back(int16_t(k)), below.heads.push_back(double(k));
+      for (size_t k = 0; k < numbered; ++k) below.columns.push_back(int16_t(start + k)), below.heads.push_back(double(k));
     }
   }
   below.noted.assign(below.columns.size(), {});
