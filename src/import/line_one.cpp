@@ -518,7 +518,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       }
       if (words++ == 0) first.word.assign(field);
       // The id columns of a wide table before its rising numbers: "Tree" over trees 1, 2, 3.
-      if (below && below->shape == LineOneEvidence::Shape::Rising && !below->columns.empty() &&
+      if (type == kNumericType && below && below->shape == LineOneEvidence::Shape::Rising && !below->columns.empty() &&
           k < size_t(below->columns.front()) && first.idWord.empty())
         first.idWord.assign(field), first.idColumn = int16_t(k + 1);
       continue;
