@@ -253,6 +253,16 @@ LineOneEvidence LineOneEvidence::noneNoted() const {
   fresh.empties.assign(empties.size(), 0);
   fresh.quotedColumns = quotedColumns;
   fresh.quotedBelow.assign(quotedBelow.size(), 0);
+  // pandas' numbered columns are judged by the sample's lines alone: a frame of many features
+  // before its label ("0,1,...,783,label") is common, and its lines after the sample are spared
+  // a look at every number.
+  if (shape == Shape::NumberedFirst) {
+    fresh.shape = Shape::None;
+    fresh.columns.clear();
+    fresh.heads.clear();
+    fresh.noted.clear();
+    return fresh;
+  }
   // Lines after the first records: whether they write line 1's text alone counts there.
   for (const TextColumn& t : textColumns) {
     TextColumn later;
