@@ -126,8 +126,22 @@ enum class ColumnKind : uint8_t {
   // without names begins with): a file that writes the missing values of its number columns as it
   // writes those of its texts.
   MissingTextsAndNumbers,
+  // A wide table of growth curves as readr and data.table write it: the trees' numbers under
+  // "Tree" before measures headed by the ages they were taken at (118, 484, 664, 1004, 1231),
+  // every row rising as its ages do, those ages among the values.
+  GrowthCurves,
+  // Quantiles after the key headed by their percentiles (5, 25, 50, 75, 95), every row rising,
+  // the percentiles among the values.
+  PercentileTable,
+  // A cross table of counts after the key headed by its classes (1, 2, ..., 8, 24), each class
+  // among its column's counts, the rows not rising.
+  CrossClasses,
+  // Decimals and a whole number after a key whose texts repeat, the first row's numbers missing
+  // (empty, or the writer's mark) and only there: a file without a header line begins with a
+  // text its column writes again beside nothing.
+  MissingBesideRepeats,
 };
-constexpr int kColumnKindCount = 46;
+constexpr int kColumnKindCount = 50;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -21,6 +21,7 @@
 #include "import/ui/form004_variables.h"
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/import_window_parts.h"
+#include "import/line_one.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"
 #include "cube/ui/form013_select_cube_file.h"
@@ -142,7 +143,9 @@ std::vector<ImportReadNotes> eachNote() {
   add([](ImportReadNotes& n) { n.delimiterChoice = 1, n.otherDelimiters = {0}; });
   add([](ImportReadNotes& n) { n.backslashQuotes = {kMany, "\"say \\\"red\\\" " + kWordsName + "\""}; });
   for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
-                                   FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers, FirstLineKind::TextNotBelow})
+                                   FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers, FirstLineKind::TextNotBelow,
+                                   FirstLineKind::WordOverNumbers, FirstLineKind::Percentiles, FirstLineKind::RisingAlone,
+                                   FirstLineKind::NumberedBeforeTexts})
     add([kind](ImportReadNotes& n) { n.firstLine = firstLineOf(kind); });
   add([](ImportReadNotes& n) { n.named = {madeName(1, kOneWordName, true)}; });
   add([](ImportReadNotes& n) {
@@ -295,7 +298,9 @@ const ImportBarRow kImportBarRows[] = {
          texts.push_back(words(t));
        for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
                                         FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers,
-                                        FirstLineKind::TextNotBelow})
+                                        FirstLineKind::TextNotBelow, FirstLineKind::WordOverNumbers,
+                                        FirstLineKind::Percentiles, FirstLineKind::RisingAlone,
+                                        FirstLineKind::NumberedBeforeTexts})
          texts.push_back(words(firstLineNoteShort(firstLineOf(kind))));
        for (int16_t taken = 0; taken < 4; ++taken)
          for (int16_t other = 0; other < 4; ++other)

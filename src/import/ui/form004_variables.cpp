@@ -4,6 +4,7 @@
 
 #include "import/cube_construction.h"
 #include "import/file_reading.h"
+#include "import/line_one.h"
 #include "import/text_sample.h"
 #include "import/ui/form003_text_file.h"
 #include "import/ui/import_window_parts.h"
