@@ -665,11 +665,11 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
   // Line 1's tables: every writer that writes the table's own names and its key, those that
   // write only numbers and missing values too; the writers that differ only in grouping add nothing,
-  // and no one writes sklearn's counts above growth curves.
+  // no one writes sklearn's counts above growth curves, and a frame of one column heads no table.
   if (kind == ColumnKind::GrowthCurves || kind == ColumnKind::PercentileTable || kind == ColumnKind::CrossClasses ||
       kind == ColumnKind::MissingBesideRepeats)
     return writer.columnLabels == 0 && !writer.withoutKey && !writer.numbersOnly && !writer.commentSplitAsNames &&
-           (kind != ColumnKind::GrowthCurves || writer.countLine == 0);
+           !writer.oneColumn && (kind != ColumnKind::GrowthCurves || writer.countLine == 0);
   // R's logicals are TRUE, FALSE and NA; a database writes its own.
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||
