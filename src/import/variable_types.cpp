@@ -501,7 +501,7 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
   check.message = joinedMessage(check.parts);
   for (size_t k = 0; k < tip.size(); ++k) check.tip += (k == 0 ? "" : "\n") + tip[k];
   if (check.message.empty() && check.missing > 0)
-    check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
+    check.message = " " + vbFormat(check.missing, "##0") + (check.missing == 1 ? " missing text field" : " missing text fields");
   // Numbers read with other marks than the plain point, or with marks the file decided, are said
   // at the column, the first value with what it became; so are the numbers written otherwise,
   // stored as invalid, and a number in quotes.
@@ -604,7 +604,10 @@ std::string tooManyFieldsMessage(size_t fields) {
 
 std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark) {
   std::vector<MessagePart> parts;
-  if (invalid > 0) parts.push_back({" " + vbFormat(invalid, "#,###,###,##0") + " invalid numeric text fields", "", ""});
+  if (invalid > 0)
+    parts.push_back(
+        {" " + vbFormat(invalid, "#,###,###,##0") + (invalid == 1 ? " invalid numeric text field" : " invalid numeric text fields"),
+         "", ""});
   if (neither > 0)
     parts.push_back({" " + vbFormat(neither, "#,###,###,##0") + (neither == 1 ? " NA text" : " NA texts"), "", ""});
   if (!missingMark.empty()) parts.push_back({" ", textInQuotes(missingMark), " read as missing"});

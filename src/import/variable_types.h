@@ -360,7 +360,7 @@ struct SampleValueCheck {
   int16_t missing = 0;
   int16_t invalid = 0;
   std::vector<int16_t> lines;
-  std::string message;  // "" when all fit, else " 1 invalid numeric text fields" and the like
+  std::string message;  // "" when all fit, else " 1 invalid numeric text field" and the like
   std::string tip;      // the whole reason, for the bar's tip: "" when the message says it all
   // The message in parts, where it joins several or quotes a text of the file: what a narrow bar
   // fits. Empty: the message is one part.

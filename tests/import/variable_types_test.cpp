@@ -312,7 +312,7 @@ TEST_F(Types, GuessedFromTheSampleWithMisfitsCounted) {
   EXPECT_EQ(gVariableTypes(2), kNumericType);
   EXPECT_EQ(gVariableTypes(3), kDateType);
   EXPECT_EQ(gVariableTypes(4), kNumericType);
-  EXPECT_EQ(checkSampleNumeric(2).message, " 1 invalid numeric text fields");
+  EXPECT_EQ(checkSampleNumeric(2).message, " 1 invalid numeric text field");
   EXPECT_EQ(checkSampleNumeric(2).missing, 1);
   EXPECT_EQ(checkSampleDate(3).message, " 1 invalid date text field");
   EXPECT_EQ(checkSampleDate(3).lines, std::vector<int16_t>{5});
@@ -392,7 +392,7 @@ const GuessCase kGuessCases[] = {
     {"AThousandsPoint", "id;x", {"a;1.234,5", "b;2,5", "c;3,5"}, kNumericType, true, 0,
      R"x( "1.234,5" read as 1234.5)x"},
     {"ThousandsCommasByTabs", "id\tx", {"a\t1,000", "b\t12,500"}, kNumericType, false, 0, R"x( "1,000" read as 1000)x"},
-    {"PointsAndCommas", "id;x", {"a;1.5", "b;2.5", "c;2,5"}, kNumericType, false, 0, " 1 invalid numeric text fields"},
+    {"PointsAndCommas", "id;x", {"a;1.5", "b;2.5", "c;2,5"}, kNumericType, false, 0, " 1 invalid numeric text field"},
     {"WholeNumbersOnly", "id;x", {"a;1", "b;2"}, kNumericType, false, 0, ""},
     // Days written yyyymmdd are numbers too: as many days as other numbers make a measure, said at
     // the column; so do three days beside three other numbers of eight digits, and two days, a
@@ -403,7 +403,7 @@ const GuessCase kGuessCases[] = {
      {"a,20190131", "b,20190201", "c,20190202", "d,12345678", "e,23456789", "f,34567890"}, kNumericType, false, 0,
      R"x( Read as numbers, not dates: "20190131")x"},
     {"DaysANumberAndAWord", "id,x", {"a,20190131", "b,20190201", "c,5", "d,w"}, kNumericType, false, 0,
-     " 1 invalid numeric text fields"},
+     " 1 invalid numeric text field"},
     {"NumbersStartingAfterTheSample", "id,x", joined(repeated("a,", 1100), repeated("b,7", 400)), kNumericType, false,
      1102, " 1000 missing text fields"},
     {"DatesStartingAfterTheSample", "id,x", joined(repeated("a,", 1000), repeated("b,2024-01-05", 3)), kDateType,

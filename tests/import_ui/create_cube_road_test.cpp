@@ -272,7 +272,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   EXPECT_EQ(w4.List1->List(1), "2\ttemp\tNumeric");
   EXPECT_EQ(w4.List1->List(2), "3\tday\tDate");
   w4.List1->setListIndex(1);
-  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid numeric text fields");
+  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid numeric text field");
   w4.List1->setListIndex(2);
   EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid date text field");
 
@@ -1256,7 +1256,7 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
        {R"x(Column 2 ("Price") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.500" read as 1500, its "." followed by three digits being either mark, read as the file groups (the file's other columns and its delimiter decide))x"}},
       {"one stray point among decimal commas",
        stray,
-       " 1 invalid numeric text fields",
+       " 1 invalid numeric text field",
        R"x(This column writes its numbers with "," as the decimal mark: "0,25" read as 0.25)x"
        "\n"
        R"x(1 text is no number a cube can hold (first: line 1,502, "1.5"): stored as invalid)x" +
@@ -1332,7 +1332,7 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
   } rows[] = {
       {"NA apart from a word, after the sample too",
        late,
-       " 1 invalid numeric text fields; 2 NA texts",
+       " 1 invalid numeric text field; 2 NA texts",
        "1 text is no number a cube can hold (first: line 1,050, \"12abc\"): stored as invalid\n"
        R"x(2 values of "rain" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as invalid)x"},
       {"a date column's word and NA after the sample",
@@ -2202,8 +2202,8 @@ TEST_F(CreateCubeRoad, W4KeepsTheNoteOfLine1AfterAClickOnAColumn) {
        {"town,2020,2021", "A,1,2", "B,none,4", "C,5,6"},
        1,
        // Too long for the bar: the first note and the count of the others, the whole line atop the tip.
-       " 1 invalid numeric text fields (+1 more)",
-       "1 invalid numeric text fields; Line 1, years, read as names\n"
+       " 1 invalid numeric text field (+1 more)",
+       "1 invalid numeric text field; Line 1, years, read as names\n"
        R"x(1 text is no number a cube can hold (first: line 3, "none"): stored as invalid)x"
        "\n" + yearsSaid},
       // A column without a note leaves line 1's as it stands.
