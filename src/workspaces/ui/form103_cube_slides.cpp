@@ -267,16 +267,21 @@ void Form103::List1_Click() {
       return;
     }
     gSlidePicked = 1;
+    int16_t toShow = picked;
     if (pickedBefore) {
+      // The store of the slide on screen may take in another program's change that moves the
+      // picked slide in the list or removes it: it is found again by its identifier.
+      const int16_t pickedId = gCube.Slides(picked).Head.Id;
       SlidesBusyNotice busy;
       m022CloseForm103();
+      toShow = slideWithIdentifier(pickedId);
     }
-    if (!another) return;
+    if (!another || toShow == 0) return;
     if (!pickedBefore) {
       storeToSlot(*this, 103);
       Unload();
     }
-    gSlideToShow = picked;
+    gSlideToShow = toShow;
   });
 }
 
