@@ -42,6 +42,7 @@
 #include "partitions/ui/partition_windows.h"
 #include "platform/core/input_codes.h"
 #include "workspaces/ui/form103_cube_slides.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
 #include "platform/controls/push_button.h"
@@ -1042,6 +1043,10 @@ struct SlidePickCase {
   int16_t otherSlide;     // the identifier of the slide the other describes or deletes
   bool otherReadMine;     // the other read this program's new slide first: its store is a plain one
   Lands lands;
+  // The identifier of a slide this program clicks first, so that W103 shows it when the other's
+  // store lands (0 none): its description is then typed anew ("typed here"), and the click on the
+  // next slide stores it (W52's Yes) before it shows the next.
+  int16_t pickedFirst;
   int16_t picked;         // the identifier of the slide this program clicks
   MySlideStep mine;
   int questions;          // asked before this program's step was stored, each answered No
@@ -1057,26 +1062,29 @@ struct SlidePickCase {
 // is its identifier); this program then adds slide 8 in W103, whose description stays the prompt.
 const SlidePickCase kSlidePicks[] = {
     {"the other describes slide 4 in a store that takes in this one's slide, before this one's click on it",
-     OtherSlideStep::Describes, 4, false, Lands::BeforeThePick, 4, MySlideStep::Deletes, 0, 4,
+     OtherSlideStep::Describes, 4, false, Lands::BeforeThePick, 0, 4, MySlideStep::Deletes, 0, 4,
      "described by the other", 0, "5 five, 6 six, 7 seven, 8 Enter Description"},
     {"the other describes slide 4 in a store that takes in this one's slide, while this one shows it",
-     OtherSlideStep::Describes, 4, false, Lands::WhileShown, 4, MySlideStep::Deletes, 1, 4, "four", -1,
+     OtherSlideStep::Describes, 4, false, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", -1,
      "4 described by the other, 5 five, 6 six, 7 seven, 8 Enter Description"},
     {"the other reads this one's slide and describes slide 4, before this one's click on it",
-     OtherSlideStep::Describes, 4, true, Lands::BeforeThePick, 4, MySlideStep::Deletes, 0, 4,
+     OtherSlideStep::Describes, 4, true, Lands::BeforeThePick, 0, 4, MySlideStep::Deletes, 0, 4,
      "described by the other", 0, "5 five, 6 six, 7 seven, 8 Enter Description"},
     {"the other reads this one's slide and describes slide 4, while this one shows it",
-     OtherSlideStep::Describes, 4, true, Lands::WhileShown, 4, MySlideStep::Deletes, 1, 4, "four", -1,
+     OtherSlideStep::Describes, 4, true, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", -1,
      "4 described by the other, 5 five, 6 six, 7 seven, 8 Enter Description"},
     // The other's removal moves the slides behind the one removed: the slide clicked stays the one
     // shown and acted on.
     {"the other deletes slide 4 before this one's click on slide 7", OtherSlideStep::Deletes, 4, false,
-     Lands::BeforeThePick, 7, MySlideStep::Deletes, 0, 7, "seven", 0, "5 five, 6 six, 8 Enter Description"},
+     Lands::BeforeThePick, 0, 7, MySlideStep::Deletes, 0, 7, "seven", 0, "5 five, 6 six, 8 Enter Description"},
     {"the other deletes slide 7 before this one's click on it", OtherSlideStep::Deletes, 7, false,
-     Lands::BeforeThePick, 7, MySlideStep::Deletes, 0, 0, "", 0, "4 four, 5 five, 6 six, 8 Enter Description"},
+     Lands::BeforeThePick, 0, 7, MySlideStep::Deletes, 0, 0, "", 0, "4 four, 5 five, 6 six, 8 Enter Description"},
     {"the other deletes slide 4 while this one shows slide 7, which this one then describes",
-     OtherSlideStep::Deletes, 4, false, Lands::WhileShown, 7, MySlideStep::Describes, 0, 7, "seven", 7,
+     OtherSlideStep::Deletes, 4, false, Lands::WhileShown, 0, 7, MySlideStep::Describes, 0, 7, "seven", 7,
      "5 five, 6 six, 7 described here, 8 Enter Description"},
+    {"the other deletes slide 4 while this one shows slide 5; the click on slide 7 stores slide 5's description first",
+     OtherSlideStep::Deletes, 4, false, Lands::BeforeThePick, 5, 7, MySlideStep::Deletes, 0, 7, "seven", 0,
+     "5 typed here, 6 six, 8 Enter Description"},
 };
 
 // The identifier of the slide W103's list marks, 0 where it marks none.
@@ -1136,10 +1144,19 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
     ModalDriver::script<Form103>(103, [&](Form103& w) {
       w.AddButton->click();
       if (c.otherReadMine) other = std::make_unique<OtherOnASlide>(c.other, c.otherSlide);
+      if (c.pickedFirst != 0) return clickSlideInW103(w, c.pickedFirst);
       ::usleep(20000);
       if (c.lands == Lands::BeforeThePick) other->store();
       clickSlideInW103(w, c.picked);
     });
+    if (c.pickedFirst != 0)
+      ModalDriver::script<Form103>(103, [&](Form103& w) {
+        ::usleep(20000);
+        if (c.lands == Lands::BeforeThePick) other->store();
+        w.Text1->setText("typed here");
+        ModalDriver::script<Form052>(52, [](Form052& question) { question.YesButton->click(); });
+        clickSlideInW103(w, c.picked);
+      });
     ModalDriver::answerMsgBox(vbNo);
     ModalDriver::script<Form103>(103, [&](Form103& w) {
       shownId = markedSlideId(w);

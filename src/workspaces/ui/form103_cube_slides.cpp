@@ -241,6 +241,10 @@ void Form103::List1_Click() {
   runHandler(this, "Click List", [&] {
     const int16_t picked = int16_t(row + 1);
     const bool another = picked != gCurrentSlide;
+    // The stores on the way (a description confirmed, the slide on screen committed) may take in
+    // another program's change that moves the picked slide in the list or removes it: it is found
+    // again by its identifier before it is shown.
+    const int16_t pickedId = gCube.Slides(picked).Head.Id;
     if (another) {
       // Refused before anything is closed: the SV on screen and this window stay as they are.
       const SlideHeadRecord& head = gCube.Slides(picked).Head;
@@ -267,15 +271,11 @@ void Form103::List1_Click() {
       return;
     }
     gSlidePicked = 1;
-    int16_t toShow = picked;
     if (pickedBefore) {
-      // The store of the slide on screen may take in another program's change that moves the
-      // picked slide in the list or removes it: it is found again by its identifier.
-      const int16_t pickedId = gCube.Slides(picked).Head.Id;
       SlidesBusyNotice busy;
       m022CloseForm103();
-      toShow = slideWithIdentifier(pickedId);
     }
+    const int16_t toShow = slideWithIdentifier(pickedId);
     if (!another || toShow == 0) return;
     if (!pickedBefore) {
       storeToSlot(*this, 103);
