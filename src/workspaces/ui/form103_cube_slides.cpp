@@ -276,7 +276,12 @@ void Form103::List1_Click() {
       m022CloseForm103();
     }
     const int16_t toShow = slideWithIdentifier(pickedId);
-    if (!another || toShow == 0) return;
+    if (another && toShow == 0) {
+      // Gone with the other's change: nothing is shown, and the window open stays as before the click.
+      gSlidePicked = pickedBefore ? 1 : 0;
+      return;
+    }
+    if (!another) return;
     if (!pickedBefore) {
       storeToSlot(*this, 103);
       Unload();
