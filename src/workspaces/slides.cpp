@@ -118,14 +118,28 @@ void copyZGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
 // counts.
 void writeSlidesCube() { saveWholeCube(); }
 
-// Whether a slide of the open cube holds the identifier `id`.
-bool slideIdentifierTaken(int16_t id) {
-  const int16_t count = std::min<int16_t>(slideCount(), int16_t(gCube.Slides.Count()));
+int16_t slidePositionIn(const CubeRecord& cube, int16_t id) {
+  const int16_t count = std::min<int16_t>(cube.Header.SlideCount, int16_t(cube.Slides.Count()));
   for (int16_t i = 1; i <= count; ++i)
-    if (gCube.Slides(i).Head.Id == id) return true;
-  return false;
+    if (cube.Slides(i).Head.Id == id) return i;
+  return 0;
+}
+
+// Whether a slide of the open cube holds the identifier `id`.
+bool slideIdentifierTaken(int16_t id) { return slidePositionIn(gCube, id) != 0; }
+
+void followCurrentSlide(CubeRecord& cube) {
+  if (gCurrentSlide != 0) gCurrentSlide = slidePositionIn(cube, gSlideBuffer.Head.Id);
 }
 }  // namespace
+
+int16_t slideWithIdentifier(int16_t id) { return slidePositionIn(gCube, id); }
+
+void installSlides() {
+  CubeEventHooks row;
+  row.cubeRead = &followCurrentSlide;
+  addCubeEventHooks(row);
+}
 
 std::span<const SlideSV> slideSVs() { return kSlideSVRows; }
 
@@ -209,13 +223,16 @@ void m022AddSlide(const SlideRect& window, const std::string& description) {
   // built from it and goes after the file's slides. The other program may have given out the same
   // identifier to a slide of its own, from the same last one: another is spent then, so that no
   // two slides share one.
-  m022BuildSlideRecord(gSlideBuffer, window, description);
-  while (slideIdentifierTaken(gSlideBuffer.Head.Id)) m022BuildSlideRecord(gSlideBuffer, window, description);
+  // The working copy stays the current slide's until the slide is stored, so that a store on the
+  // way that takes the cube from the file keeps that one current.
+  SlideRecord added;
+  m022BuildSlideRecord(added, window, description);
+  while (slideIdentifierTaken(added.Head.Id)) m022BuildSlideRecord(added, window, description);
   const int16_t count = int16_t(slideCount() + 1);
   gCube.Slides.ReDimPreserve(1, count);
   gCube.Header.SlideCount = count;
-  gSlideBuffer.Header = gCube.Header;
-  gCube.Slides(slideCount()) = gSlideBuffer;
+  added.Header = gCube.Header;
+  gCube.Slides(slideCount()) = std::move(added);
   // A failed store puts memory back to the file's cube, which lacks the slide: only a slide
   // stored becomes the current one. The store may have put another program's new slides before
   // it, under an identifier of its own: the slide is the last one, as the store numbered it.

@@ -42,6 +42,15 @@ struct SlideRect {
 constexpr int16_t kMaxSlideNumber = 32767;  // both the slide count and the identifiers are Integers
 constexpr const char* kSlideNotesAtCreation = "Enter Notes";
 
+// The position of the open cube's slide that holds the identifier `id`, 0 where none does.
+int16_t slideWithIdentifier(int16_t id);
+// The slides' row of the cube's events: wherever the cube in memory is taken from its file (read
+// whole, another program's change taken in on a store or an SV start, put back after a failed
+// store), the current slide is the one whose identifier its working copy holds, at whatever place
+// the other's change put it, and none where that slide is gone. A position kept across such a
+// take-in could name another slide: the Slides window would show it as current and act on it.
+void installSlides();
+
 // Why no slide can be added to the open cube (the count or the last identifier at its limit),
 // empty when one can.
 std::string slideAddRefusal();

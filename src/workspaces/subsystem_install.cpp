@@ -16,6 +16,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_operations.h"
 #include "workspaces/default_layouts.h"
+#include "workspaces/slides.h"
 
 void installSubsystems() {
   gSetDefaultLayouts = &m003SetAllDefaultLayouts;
@@ -35,4 +36,5 @@ void installSubsystems() {
   installQuantilePlots();
   installReleaseConversion();
   installDefinedMeasures();
+  installSlides();
 }

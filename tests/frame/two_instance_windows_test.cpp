@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "../support/region_subset.h"
@@ -41,6 +42,7 @@
 #include "partitions/ui/partition_windows.h"
 #include "platform/core/input_codes.h"
 #include "workspaces/ui/form103_cube_slides.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
 #include "platform/controls/push_button.h"
@@ -1014,12 +1016,23 @@ TEST_F(TwoInstanceWindows, ASlideAddedOutsideTheSlidesWindowGoesBesideTheOthersC
   }
 }
 
-// The other program, a process of its own that read the cube when this one had stored its first
-// slide: it describes that slide anew once this program has added another, and its store takes
-// this program's slide in, as W103's Enter stores a description on top of a slide added meanwhile.
-class OtherDescribingLater {
+// ---- the slide this program picks in W103 beside the other program's store of a slide ----
+
+// The other program's step on a slide, in a process of its own that holds the cube as this program
+// held it when the process was started (what this one stored since, it has not read): it shows the
+// slide, as a click on it in its W103 does, and describes it anew (W103's Enter) or deletes it
+// (W103's Delete). Its store takes in what this program stored meanwhile, as any store of it does.
+enum class OtherSlideStep { Describes, Deletes };
+
+int16_t slidePositionOf(const CubeRecord& c, int16_t id) {
+  for (int16_t s = 1; s <= c.Header.SlideCount && s <= c.Slides.UBound(); ++s)
+    if (c.Slides(s).Head.Id == id) return s;
+  return 0;
+}
+
+class OtherOnASlide {
 public:
-  OtherDescribingLater() {
+  OtherOnASlide(OtherSlideStep step, int16_t id) {
     if (::pipe(go_) != 0) return;
     child_ = ::fork();
     if (child_ != 0) {
@@ -1030,24 +1043,28 @@ public:
     char x = 0;
     if (::read(go_[0], &x, 1) != 1) ::_exit(4);
     // A program of its own, without this one's windows: its store asks nothing and runs at once.
-    // It shows the slide, as a click on it in its W103 does, and describes it.
     gStartWholeCubeWrite = &lockedWriteWholeCube;
     gCubeFollowedFile = nullptr;
     gAskWriteOverChangedCube = nullptr;
     gCubeChangeStored = nullptr;
     try {
-      gCurrentSlide = 1;
+      gCurrentSlide = slidePositionOf(gCube, id);
+      if (gCurrentSlide == 0) ::_exit(5);
       m022ApplySlide();
-      gSlideBuffer.Head.Description = std::string("described by the other");
-      gSlideBuffer.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
-      m022StoreCurrentSlide();
+      if (step == OtherSlideStep::Deletes) {
+        m022DeleteCurrentSlide();
+      } else {
+        gSlideBuffer.Head.Description = std::string("described by the other");
+        gSlideBuffer.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
+        m022StoreCurrentSlide();
+      }
     } catch (...) {
       ::_exit(3);
     }
-    ::_exit(fileCube(openCubeFile().path()).Header.SlideCount == 2 ? 0 : 5);
+    ::_exit(0);
   }
-  // Lets the other describe the slide, and waits for its store.
-  void describe() {
+  // Lets the other take its step, and waits for its store.
+  void store() {
     ASSERT_GT(child_, 0);
     const char x = 'g';
     ASSERT_EQ(::write(go_[1], &x, 1), 1);
@@ -1057,60 +1074,181 @@ public:
     child_ = -1;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other failed: " << WEXITSTATUS(status);
   }
-  ~OtherDescribingLater() {
+  ~OtherOnASlide() {
     if (child_ <= 0) return;
     ::close(go_[1]);
     ::waitpid(child_, nullptr, 0);
   }
+  OtherOnASlide(const OtherOnASlide&) = delete;
+  OtherOnASlide& operator=(const OtherOnASlide&) = delete;
 
 private:
   int go_[2] = {-1, -1};
   pid_t child_ = -1;
 };
 
-// A slide the other described anew in a store that took in this program's new slide is the
-// other's change of it: this program's Delete of it, W103 showing the description it read, asks,
-// and No keeps the file's slides and description.
-TEST_F(TwoInstanceWindows, ASlideTheOtherDescribedInAStoreThatTookInThisProgramsSlideIsAskedAboutBeforeItsDelete) {
-  const std::string path = folder + "/described.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/described.csv", sixtyRecordCubeText(), path));
+// When the other's store lands: before this program's click on the slide in its W103 (the click
+// starts the slide's SV again, which takes the store in), or while W103 shows the slide clicked.
+enum class Lands { BeforeThePick, WhileShown };
+enum class MySlideStep { Deletes, Describes };  // W103's Delete, or "described here" and Enter
+
+struct SlidePickCase {
+  const char* name;
+  OtherSlideStep other;
+  int16_t otherSlide;     // the identifier of the slide the other describes or deletes
+  bool otherReadMine;     // the other read this program's new slide first: its store is a plain one
+  Lands lands;
+  // The identifier of a slide this program clicks first, so that W103 shows it when the other's
+  // store lands (0 none): its description is then typed anew ("typed here"), and the click on the
+  // next slide stores it (W52's Yes) before it shows the next.
+  int16_t pickedFirst;
+  int16_t picked;         // the identifier of the slide this program clicks
+  MySlideStep mine;
+  int questions;          // asked before this program's step was stored, each answered No
+  int16_t shownId;        // W103 after the click: the identifier of the current slide (0 none)
+  const char* shownText;  // and its description box
+  // The current slide once this program's step was stored (0 none); -1: W103 closed, as after No
+  // the windows are made again from the file.
+  int16_t currentAfter;
+  const char* fileSlides;  // the file's slides afterwards, "ID description" in order
+};
+
+// The cube starts with the slides 4 "four" to 7 "seven" (1 to 3 deleted, so that no slide's place
+// is its identifier); this program then adds slide 8 in W103, whose description stays the prompt.
+const SlidePickCase kSlidePicks[] = {
+    {"the other describes slide 4 in a store that takes in this one's slide, before this one's click on it",
+     OtherSlideStep::Describes, 4, false, Lands::BeforeThePick, 0, 4, MySlideStep::Deletes, 0, 4,
+     "described by the other", 0, "5 five, 6 six, 7 seven, 8 Enter Description"},
+    {"the other describes slide 4 in a store that takes in this one's slide, while this one shows it",
+     OtherSlideStep::Describes, 4, false, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", -1,
+     "4 described by the other, 5 five, 6 six, 7 seven, 8 Enter Description"},
+    {"the other reads this one's slide and describes slide 4, before this one's click on it",
+     OtherSlideStep::Describes, 4, true, Lands::BeforeThePick, 0, 4, MySlideStep::Deletes, 0, 4,
+     "described by the other", 0, "5 five, 6 six, 7 seven, 8 Enter Description"},
+    {"the other reads this one's slide and describes slide 4, while this one shows it",
+     OtherSlideStep::Describes, 4, true, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", -1,
+     "4 described by the other, 5 five, 6 six, 7 seven, 8 Enter Description"},
+    // The other's removal moves the slides behind the one removed: the slide clicked stays the one
+    // shown and acted on.
+    {"the other deletes slide 4 before this one's click on slide 7", OtherSlideStep::Deletes, 4, false,
+     Lands::BeforeThePick, 0, 7, MySlideStep::Deletes, 0, 7, "seven", 0, "5 five, 6 six, 8 Enter Description"},
+    {"the other deletes slide 7 before this one's click on it", OtherSlideStep::Deletes, 7, false,
+     Lands::BeforeThePick, 0, 7, MySlideStep::Deletes, 0, 0, "", 0, "4 four, 5 five, 6 six, 8 Enter Description"},
+    {"the other deletes slide 4 while this one shows slide 7, which this one then describes",
+     OtherSlideStep::Deletes, 4, false, Lands::WhileShown, 0, 7, MySlideStep::Describes, 0, 7, "seven", 7,
+     "5 five, 6 six, 7 described here, 8 Enter Description"},
+    {"the other deletes slide 4 while this one shows slide 5; the click on slide 7 stores slide 5's description first",
+     OtherSlideStep::Deletes, 4, false, Lands::BeforeThePick, 5, 7, MySlideStep::Deletes, 0, 7, "seven", 0,
+     "5 typed here, 6 six, 8 Enter Description"},
+};
+
+// The identifier of the slide W103's list marks, 0 where it marks none.
+int16_t markedSlideId(const Form103& w) {
+  const int row = w.List1->ListIndex();
+  if (row < 0 || row >= w.List1->ListCount()) return 0;
+  return int16_t(std::stoi(Trim(w.List1->CellText(row, 1))));
+}
+
+void clickSlideInW103(Form103& w, int16_t id) {
+  for (int row = 0; row < w.List1->ListCount(); ++row)
+    if (Trim(w.List1->CellText(row, 1)) == std::to_string(id)) {
+      w.List1->setListIndex(row);
+      return;
+    }
+  ADD_FAILURE() << "W103 lists no slide " << id;
+}
+
+std::string slidesOf(const CubeRecord& c) {
+  std::string text;
+  for (int16_t s = 1; s <= c.Header.SlideCount && s <= c.Slides.UBound(); ++s)
+    text += (text.empty() ? "" : ", ") + std::to_string(c.Slides(s).Head.Id) + " " + Trim(c.Slides(s).Head.Description);
+  return text;
+}
+
+// A slide the other described anew, in a store of its own that took in this program's new slide
+// or in a plain one, counts as its change of that slide: taken in by the click that shows the
+// slide, it is what W103 shows and the main window names before this program's Delete; stored
+// while W103 shows the slide, the Delete asks. Where the other's change moved or removed slides,
+// the slide clicked is the one W103 shows as current and acts on, and none where it went.
+TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideTheOthersStoreOfASlide) {
+  const std::string path = folder + "/picked.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/picked.csv", sixtyRecordCubeText(), path));
   ASSERT_TRUE(m001Main(path));
   clickSV(SV::SingleScatterPlot);
-  ModalDriver::script<Form103>(103, [](Form103& w) {
-    w.AddButton->click();
-    w.CloseButton->click();
-  });
-  form<MDIForm1>().SlidesButton->click();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(fileCube(path).Header.SlideCount, 1);
-  ::usleep(20000);
-  OtherDescribingLater other;
-  ModalDriver::clear();
-  // W103: Add, then a click on the first slide, which shows it and opens W103 again over it; the
-  // other's description meanwhile, and Delete.
-  ModalDriver::script<Form103>(103, [&](Form103& w) {
-    w.AddButton->click();
-    w.List1->setListIndex(0);
-  });
-  ModalDriver::answerMsgBox(vbNo);
-  ModalDriver::script<Form103>(103, [&](Form103& w) {
-    ::usleep(20000);
-    other.describe();
-    w.DeleteButton->click();
-    if (w.isLoaded()) w.CloseButton->click();
-  });
-  form<MDIForm1>().SlidesButton->click();
-  QCoreApplication::processEvents();
-  int questions = 0;
-  for (const ModalDriver::ShownMessage& m : ModalDriver::messages())
-    if (m.Prompt.find("was changed by another program") != std::string::npos) ++questions;
-  EXPECT_EQ(questions, 1) << mainMessageText();
-  EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
-  const CubeRecord onDisk = fileCube(path);
-  EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
-  ASSERT_EQ(onDisk.Header.SlideCount, 2);
-  EXPECT_EQ(Trim(onDisk.Slides(1).Head.Description), "described by the other");
+  for (const char* d : {"one", "two", "three", "four", "five", "six", "seven"})
+    m022AddSlide(SlideRect{0, 0, 3000, 2000}, d);
+  for (int k = 0; k < 3; ++k) {
+    gCurrentSlide = 1;
+    gSlideBuffer = gCube.Slides(1);
+    m022DeleteCurrentSlide();
+  }
   m001Shutdown();
+  ASSERT_EQ(slidesOf(fileCube(path)), "4 four, 5 five, 6 six, 7 seven");
+  const std::string made = path + ".made";
+  std::filesystem::copy_file(path, made);
+  for (const SlidePickCase& c : kSlidePicks) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::SingleScatterPlot);
+    ModalDriver::clear();
+    std::unique_ptr<OtherOnASlide> other;
+    if (!c.otherReadMine) other = std::make_unique<OtherOnASlide>(c.other, c.otherSlide);
+    int16_t shownId = -1, currentAfter = -1;
+    std::string shownText, mainAfterPick;
+    ModalDriver::script<Form103>(103, [&](Form103& w) {
+      w.AddButton->click();
+      if (c.otherReadMine) other = std::make_unique<OtherOnASlide>(c.other, c.otherSlide);
+      if (c.pickedFirst != 0) return clickSlideInW103(w, c.pickedFirst);
+      ::usleep(20000);
+      if (c.lands == Lands::BeforeThePick) other->store();
+      clickSlideInW103(w, c.picked);
+    });
+    if (c.pickedFirst != 0)
+      ModalDriver::script<Form103>(103, [&](Form103& w) {
+        ::usleep(20000);
+        if (c.lands == Lands::BeforeThePick) other->store();
+        w.Text1->setText("typed here");
+        ModalDriver::script<Form052>(52, [](Form052& question) { question.YesButton->click(); });
+        clickSlideInW103(w, c.picked);
+      });
+    ModalDriver::answerMsgBox(vbNo);
+    ModalDriver::script<Form103>(103, [&](Form103& w) {
+      shownId = markedSlideId(w);
+      shownText = w.Text1->Text();
+      mainAfterPick = mainMessageText();
+      if (c.lands == Lands::WhileShown) {
+        ::usleep(20000);
+        other->store();
+      }
+      if (c.mine == MySlideStep::Deletes) {
+        if (w.DeleteButton->Enabled()) w.DeleteButton->click();
+      } else {
+        w.Text1->setText("described here");
+        pressEnterIn(*w.Text1);
+      }
+      if (!w.isLoaded()) return;
+      currentAfter = markedSlideId(w);
+      EXPECT_EQ(w.DeleteButton->Enabled(), currentAfter != 0);
+      w.CloseButton->click();
+    });
+    form<MDIForm1>().SlidesButton->click();
+    QCoreApplication::processEvents();
+    int questions = 0;
+    for (const ModalDriver::ShownMessage& m : ModalDriver::messages())
+      if (m.Prompt.find("was changed by another program") != std::string::npos) ++questions;
+    EXPECT_EQ(questions, c.questions) << mainMessageText();
+    EXPECT_EQ(shownId, c.shownId);
+    EXPECT_EQ(shownText, c.shownText);
+    if (c.lands == Lands::BeforeThePick)
+      EXPECT_EQ(mainAfterPick.rfind(" Another program changed the cube", 0), 0u) << mainAfterPick;
+    EXPECT_EQ(currentAfter, c.currentAfter);
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    EXPECT_EQ(slidesOf(onDisk), c.fileSlides);
+    m001Shutdown();
+  }
 }
 
 }  // namespace

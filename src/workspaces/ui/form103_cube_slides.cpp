@@ -241,6 +241,10 @@ void Form103::List1_Click() {
   runHandler(this, "Click List", [&] {
     const int16_t picked = int16_t(row + 1);
     const bool another = picked != gCurrentSlide;
+    // The stores on the way (a description confirmed, the slide on screen committed) may take in
+    // another program's change that moves the picked slide in the list or removes it: it is found
+    // again by its identifier before it is shown.
+    const int16_t pickedId = gCube.Slides(picked).Head.Id;
     if (another) {
       // Refused before anything is closed: the SV on screen and this window stay as they are.
       const SlideHeadRecord& head = gCube.Slides(picked).Head;
@@ -271,12 +275,18 @@ void Form103::List1_Click() {
       SlidesBusyNotice busy;
       m022CloseForm103();
     }
+    const int16_t toShow = slideWithIdentifier(pickedId);
+    if (another && toShow == 0) {
+      // Gone with the other's change: nothing is shown, and the window open stays as before the click.
+      gSlidePicked = pickedBefore ? 1 : 0;
+      return;
+    }
     if (!another) return;
     if (!pickedBefore) {
       storeToSlot(*this, 103);
       Unload();
     }
-    gSlideToShow = picked;
+    gSlideToShow = toShow;
   });
 }
 

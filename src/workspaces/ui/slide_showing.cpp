@@ -47,8 +47,16 @@ void countSlideActiveSubsetValues() {
 
 void m022ShowSlide() {
   gCurrentProcName = "m022ShowSlide";
-  const int16_t slide = gCurrentSlide;
+  // The picked slide is followed by its identifier (installSlides): the SV's close and start may
+  // take in another program's change that moves it in the list or removes it. Removed on the way
+  // in, nothing is shown and the SV comes up again as it was.
+  if (!gCube.Slides.inRange(gCurrentSlide)) return;
+  gSlideBuffer = gCube.Slides(gCurrentSlide);
   m003CloseCurrentSV();
+  if (gCurrentSlide == 0) {
+    m003StartCurrentSV();
+    return;
+  }
   const int16_t activeBefore = activeSubset();
   m022ApplySlide();
   // The per-value counts that the value lists show (W148 among the slide SVs, W147 and W49 after
@@ -76,7 +84,6 @@ void m022ShowSlide() {
   }
   gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
   writeControlRecord();
-  gCurrentSlide = slide;
 }
 
 void m022OpenCubeSlides() {

@@ -22,7 +22,9 @@ void m022GetCurrentSVForm(Form*& window, int16_t& found);
 SlideRect slideWindowRect(int windowNumber);
 // Shows slide gCurrentSlide: closes the SV on screen, applies the slide, places the plot window
 // at the slide's rectangle, starts the slide's SV and records it as the current SV. W103 is
-// closed by the caller beforehand and opened again afterwards.
+// closed by the caller beforehand and opened again afterwards. gCurrentSlide then names the same
+// slide where another program's change taken in on the way moved it, and none where it removed
+// it.
 void m022ShowSlide();
 // The Slides button: opens W103 with no slide current and, as long as a pick in its list asks
 // for a slide, shows that slide and opens W103 again at its stored place.
