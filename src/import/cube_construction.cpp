@@ -1772,7 +1772,7 @@ void m006InitCreateCube() {
   gCurrentProcName = "m006InitCreateCube";
   // The reading of the file for the delimiter and quotes the build splits by is the one its
   // numbers and dates are read by (already read for W3 and W4: nothing is read again).
-  if (!gTextFilePath.empty()) fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  if (!gTextFilePath.empty()) fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
   gWork = std::make_unique<BuildWork>();
   buildReadNotes = ImportReadNotes{};
   BuildWork& w = *gWork;

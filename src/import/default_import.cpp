@@ -20,16 +20,21 @@ std::string noVariableNamedMessage(const std::string& name, const std::vector<st
   if (firstLineIsRecord(firstLine.kind)) {
     // A user who names a column by what line 1 holds takes that line for the names: the reason
     // they are not comes first, then the names made, and the column of the value given.
+    // The way out it names is one the tool takes: --header reads line 1 as the names, and the
+    // name given then picks its column.
     const std::string line = vbFormat(firstLine.line, "#,###,###,##0");
     const size_t columns = firstLine.fields.size();
+    const bool said = firstLine.choice == LineOneChoice::Record;
     std::string message = " No variable named \"" + name + "\": line " + line +
-                          " reads as a record, so the file has no line of names and " +
+                          (said ? " is read as a record (--no-header)" : " reads as a record") +
+                          ", so the file has no line of names and " +
                           (columns == 1 ? std::string("its column is named \"Column 1\"")
                                         : "its columns are named \"Column 1\" to \"Column " + std::to_string(columns) + "\"");
     for (size_t k = 0; k < columns; ++k)
       if (sameVariableName(firstLine.fields[k], name))
         return message + "; \"" + std::string(bareVariableName(name)) + "\" is the record's value in \"Column " +
-               std::to_string(k + 1) + "\"";
+               std::to_string(k + 1) + "\": " + (said ? "--header in place of --no-header" : "--header") + " reads line " +
+               line + " as the names, and --dimension then takes \"" + std::string(bareVariableName(name)) + "\"";
     return message;
   }
   std::string message = " No variable named \"" + name + "\" in the header line";
@@ -131,9 +136,11 @@ bool constructWithoutStops(std::string& message) {
 }  // namespace
 
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
-                              const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice) {
+                              const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice,
+                              LineOneChoice lineOne) {
   gTextFilePath = textPath;
   gRemoveQuotes = removeQuotes ? 1 : 0;
+  gLineOneChoice = lineOne;
   int16_t status = 0;
   // Every road from the file to a cube reads it afresh.
   forgetFileReadings();
@@ -152,7 +159,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   // The file is read once: its sample now, and the rest of its lines for the reading as they
   // are built. Only where the whole file reads a column otherwise than its sample is it built
   // again, by the whole file's reading.
-  sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
   // A reading of the sample alone is not left for another road to take as the file's, whatever
   // ends the build (a refusal raised on a line too).
   struct SampleReadingLeftBehind {
@@ -179,7 +186,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   // record, whose columns are named "Column 1" on, as W3 and W4 name them.
   if (!built && (!chosen || message == kNoMeasuresMessage) && currentFileReading().sampleOnly) {
     forgetFileReadings();
-    fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+    fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
     message.clear();
     built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
   }
@@ -190,7 +197,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message, const std::vector<std::string>& dimensions,
-                                 bool removeQuotes, int16_t delimiterChoice) {
+                                 bool removeQuotes, int16_t delimiterChoice, LineOneChoice lineOne) {
   // A cube file named through a link is written where the link leads, so that the link stays one
   // and every path to the cube finds the new one. A link that leads nowhere is refused before
   // anything is read: where it would lead is the user's to say.
@@ -200,7 +207,7 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
     message = broken ? brokenLinkText(broken->target, broken->loop) : std::string(" Access denied - not authorized");
     return 1;
   }
-  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice) != 0) return 1;
+  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice, lineOne) != 0) return 1;
   saveFileAtomic(cubeFile, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;
 }

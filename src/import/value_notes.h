@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/line_one_choice.h"
+
 // "Inf", "-Inf", "+Inf", "Infinity" in any letter case, blanks aside: R and pandas write them.
 // The type guess counts them as numbers; a cube holds no infinity, so the build stores them as
 // invalid and says so.
@@ -497,6 +499,10 @@ struct FirstLineReading {
   std::string foreign;              // TextNotBelow: the first such text
   int16_t foreignColumn = 0;        // and its column, 1-based
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
+  // The user's say over line 1, and what the judgement alone made of it: `kind` is Names where
+  // the user said names and Record where the user said a record, whatever the judgement.
+  LineOneChoice choice = LineOneChoice::Judged;
+  FirstLineKind judged = FirstLineKind::Names;
 };
 // A first line of that kind is names that are numbers, read so by the rule above.
 inline bool firstLineNumbersAsNames(FirstLineKind kind) {

@@ -2432,7 +2432,7 @@ TEST_F(WholeFile, LaterPointsThatCouldGroupAreReadByTheFileOnBothRoads) {
   EXPECT_EQ(cubeOf(readCubeBack(tool)), (std::vector<std::string>{"dimension name: a b"s, "measure rate: 0.5..0.5"s,
                                                                    "measure grouped: 7..12345"s,
                                                                    "measure decimal: 0.123..1.234"s}));
-  const FileReading whole = readWholeFile(path, 1, false, 4);
+  const FileReading whole = readWholeFile(path, 1, false, LineOneChoice::Judged, 4);
   EXPECT_EQ(whole.column(3).marks.grouping, '.');
   EXPECT_EQ(whole.column(3).marksText, "12.345");
   EXPECT_EQ(whole.column(3).marksLine, 1003);
@@ -2461,11 +2461,11 @@ TEST_F(WholeFile, AStoppedReadingDecidesOnTheLinesRead) {
   lines.insert(lines.end(), 1100, "1/2/2000,1");
   lines.push_back("13/2/2011,2");
   const std::string path = writeFile("stopped.csv", lines);
-  const FileReading whole = readWholeFile(path, 0, false, 2);
+  const FileReading whole = readWholeFile(path, 0, false, LineOneChoice::Judged, 2);
   EXPECT_FALSE(whole.stopped);
   EXPECT_EQ(whole.lines, 1102);
   EXPECT_EQ(whole.column(1).dateOrder, DateOrder::DayFirst);
-  const FileReading stopped = readWholeFile(path, 0, false, 2, [](uint64_t, uint64_t) { return true; });
+  const FileReading stopped = readWholeFile(path, 0, false, LineOneChoice::Judged, 2, [](uint64_t, uint64_t) { return true; });
   EXPECT_TRUE(stopped.stopped);
   EXPECT_LT(stopped.lines, 1102);
   EXPECT_EQ(stopped.column(1).dateOrder, DateOrder::MonthFirst);
@@ -2476,15 +2476,15 @@ TEST_F(WholeFile, AStoppedReadingDecidesOnTheLinesRead) {
 // nothing, while a file chosen afresh is read again.
 TEST_F(WholeFile, ADelimiterReadBeforeIsNotReadAgain) {
   const std::string path = writeFile("again.csv", {"a;b,c", "x;1,5", "y;2,5"});
-  EXPECT_EQ(fileReadingFor(path, 0, false, 2).column(2).type, kNumericType);
-  EXPECT_EQ(fileReadingFor(path, 1, false, 2).column(2).type, kNumericType);
+  EXPECT_EQ(fileReadingFor(path, 0, false, LineOneChoice::Judged, 2).column(2).type, kNumericType);
+  EXPECT_EQ(fileReadingFor(path, 1, false, LineOneChoice::Judged, 2).column(2).type, kNumericType);
   // Other texts of the same length and time: only a new read would see them.
   const auto time = std::filesystem::last_write_time(path);
   writeFile("again.csv", {"a;b,c", "x;1,x", "y;2,y"});
   std::filesystem::last_write_time(path, time);
-  EXPECT_EQ(fileReadingFor(path, 0, false, 2).column(2).type, kNumericType);
+  EXPECT_EQ(fileReadingFor(path, 0, false, LineOneChoice::Judged, 2).column(2).type, kNumericType);
   forgetFileReadings();
-  EXPECT_EQ(fileReadingFor(path, 0, false, 2).column(2).type, kCharacterType);
+  EXPECT_EQ(fileReadingFor(path, 0, false, LineOneChoice::Judged, 2).column(2).type, kCharacterType);
 }
 
 // A build without a measure is refused with what the columns were, and the line where a quote was

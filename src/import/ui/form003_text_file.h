@@ -1,6 +1,6 @@
 #pragma once
 // W3 Text File: the sample of the chosen text file split into columns, the delimiter options
-// and "Remove Quotes". Its Create button starts the modal road W5, W7, W6, W56.
+// "Remove Quotes" and "Line 1 holds the column names". Its Create button starts the modal road W5, W7, W6, W56.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +26,8 @@ public:
   std::unique_ptr<Panel3D> StatusBar;
   ControlArray<OptionButton> DelimX;  // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
   std::unique_ptr<CheckBox> QuoteCheck;
+  // Ticked where line 1 is read as the names, as judged or as the user said; a click says it.
+  std::unique_ptr<CheckBox> LineOneCheck;
   std::unique_ptr<ListGrid> List1;
   std::unique_ptr<PushButton> DummyButton;
 
@@ -34,6 +36,7 @@ public:
   void HelpButton_Click();
   void DelimX_Click(int index);
   void QuoteCheck_Click();
+  void LineOneCheck_Click();
 
 protected:
   void Form_Load() override;
