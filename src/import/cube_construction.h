@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "import/text_bytes.h"
+#include "import/line_one.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"

@@ -5,6 +5,7 @@
 #include "import/cube_construction.h"
 #include "import/dimension_choice.h"
 #include "import/file_reading.h"
+#include "import/line_one.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/filesystem.h"
@@ -17,26 +18,7 @@
 
 std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names,
                                    const FirstLineReading& firstLine) {
-  if (firstLineIsRecord(firstLine.kind)) {
-    // A user who names a column by what line 1 holds takes that line for the names: the reason
-    // they are not comes first, then the names made, and the column of the value given.
-    // The way out it names is one the tool takes: --header reads line 1 as the names, and the
-    // name given then picks its column.
-    const std::string line = vbFormat(firstLine.line, "#,###,###,##0");
-    const size_t columns = firstLine.fields.size();
-    const bool said = firstLine.choice == LineOneChoice::Record;
-    std::string message = " No variable named \"" + name + "\": line " + line +
-                          (said ? " is read as a record (--no-header)" : " reads as a record") +
-                          ", so the file has no line of names and " +
-                          (columns == 1 ? std::string("its column is named \"Column 1\"")
-                                        : "its columns are named \"Column 1\" to \"Column " + std::to_string(columns) + "\"");
-    for (size_t k = 0; k < columns; ++k)
-      if (sameVariableName(firstLine.fields[k], name))
-        return message + "; \"" + std::string(bareVariableName(name)) + "\" is the record's value in \"Column " +
-               std::to_string(k + 1) + "\": " + (said ? "--header in place of --no-header" : "--header") + " reads line " +
-               line + " as the names, and --dimension then takes \"" + std::string(bareVariableName(name)) + "\"";
-    return message;
-  }
+  if (std::string refusal = lineOneRecordRefusal(name, firstLine); !refusal.empty()) return refusal;
   std::string message = " No variable named \"" + name + "\" in the header line";
   for (size_t k = 0; k < names.size(); ++k)
     message += std::string(k == 0 ? "; its names: \"" : ", \"") + std::string(bareVariableName(names[k])) + "\"";

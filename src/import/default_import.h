@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "import/line_one.h"
 #include "import/value_notes.h"
 
 // Reads and builds; on success gCube holds the new cube (nothing is written) and the status is

@@ -958,10 +958,6 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
 
 // A data line's fields noted into `evidence`, its bytes beyond ASCII into `tally`; `scratch` and
 // `fields` are the part's own buffers.
-// A file split by ";" or a tab may write a number of line 1, and those below it, with a decimal
-// comma ("0,5"); a comma file only in quotes, which a header of numbers never is.
-bool lineOneDecimalComma(int16_t delimiterChoice) { return delimiterChoice == 1 || delimiterChoice == 2; }
-
 void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
               LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
               std::string& scratch, std::vector<std::string_view>& fields, std::vector<uint8_t>& quoted) {
@@ -1204,23 +1200,16 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
       reading.nameAfterCommentMark = reading.headerFields.front().substr(mark);
   // A header of one field fewer than the lines heads R's row names: names, whatever they hold;
   // so is numpy's "# 2,5,6", which no record writes.
-  const bool judged = reading.headerFields.size() == evidence.columns.size() &&
-                      evidence.header.size() == evidence.columns.size() && reading.nameAfterCommentMark.empty();
-  if (judged) {
-    std::vector<FirstLineColumn> columns;
+  LineOneQuestion question{reading.headerFields, {}};
+  question.namesByShape = reading.headerFields.size() != evidence.columns.size() ||
+                          evidence.header.size() != evidence.columns.size() || !reading.nameAfterCommentMark.empty();
+  if (!question.namesByShape)
     for (const ColumnReading& c : reading.columns)
-      columns.push_back({c.type, c.marks.decimal, c.marks.grouping, reading.decimal, c.missingMark});
-    reading.firstLine = firstLineReading(reading.headerFields, columns, &evidence.lineOne);
-  }
-  reading.firstLine.line = reading.headerLine;
-  // The user's say outweighs every sign: line 1 is then what the user said it is.
-  reading.firstLine.choice = reading.lineOneChoice;
-  reading.firstLine.judged = reading.firstLine.kind;
-  if (reading.lineOneChoice == LineOneChoice::Names) reading.firstLine.kind = FirstLineKind::Names;
-  if (reading.lineOneChoice == LineOneChoice::Record) {
-    if (!firstLineIsRecord(reading.firstLine.kind)) reading.firstLine.kind = FirstLineKind::Record;
-    if (reading.firstLine.fields.empty()) reading.firstLine.fields = reading.headerFields;
-  }
+      question.columns.push_back({c.type, c.marks.decimal, c.marks.grouping, reading.decimal, c.missingMark});
+  question.below = &evidence.lineOne;
+  question.line = reading.headerLine;
+  question.choice = reading.lineOneChoice;
+  reading.firstLine = lineOneReading(question);
   if (!firstLineIsRecord(reading.firstLine.kind)) return;
   reading.noNames = true;
   reading.nameAfterCommentMark.clear();
@@ -1751,10 +1740,6 @@ ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& li
   evidence->columns.resize(size_t(std::max<int16_t>(columns, 0)));
   evidence->lineOne = lineOne.noneNoted();
   return evidence;
-}
-
-LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading) {
-  return lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(reading.delimiterChoice), reading.headerQuoted);
 }
 
 void noteLaterLine(ReadingEvidence& evidence, const std::vector<std::string_view>& fields,

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/line_one.h"
 #include "import/text_bytes.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
@@ -302,9 +303,6 @@ std::optional<BackslashQuotes> knownBackslashQuotes(const std::string& path, int
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     LineOneChoice lineOne, int16_t columns);
 ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& lineOne);
-// What the lines after the sample note for line 1's judgement: its numbers' columns, where they
-// may head them (LineOneEvidence).
-LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
 // normalised), line `line`, with one flag a field where written in double quotes
 // (splitDelimitedLine's `quoted`, empty for a line without a quote): those of `columns`

@@ -12,6 +12,7 @@
 #endif
 
 #include "import/file_reading.h"
+#include "import/line_one.h"
 #include "import/text_bytes.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"
@@ -1091,23 +1092,13 @@ bool namesOverRecords(const std::string_view* lines, size_t count, char delimite
 }
 
 // The record at lines[0] is numbers that head the columns of the records below it, as line 1's
-// rule reads them (pandas' "0,1,2,3"; percentiles "5,25,50"), written as names are: no exponent,
-// few places (numpy's "1.000000000000000000e+00" is a record).
+// judgement reads them (numbersHeadRecordsBelow).
 bool numbersOverRecords(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   LineOverRecords top;
   if (!lineOverRecords(lines, count, delimiter, escape, top)) return false;
-  const std::vector<std::string_view>& names = top.names;
-  const bool writtenAsNames = std::all_of(names.begin(), names.end(), [](std::string_view n) {
-    // The names of the id columns before the numbers ("gene", "Type") are words.
-    if (!isImportNumber(n)) return true;
-    const size_t point = n.find('.');
-    return n.find_first_of("eE") == std::string_view::npos && (point == std::string_view::npos || n.size() - point <= 4);
+  return numbersHeadRecordsBelow(top.names, [&](LineOneEvidence& below) {
+    top.forEachBelow([&](const std::vector<std::string_view>& fields) { below.note(fields.data(), fields.size()); });
   });
-  const std::vector<std::string> numberNames(names.begin(), names.end());
-  LineOneEvidence below = lineOneEvidenceOf(numberNames, false);
-  if (!writtenAsNames || below.shape != LineOneEvidence::Shape::Rising) return false;
-  top.forEachBelow([&](const std::vector<std::string_view>& fields) { below.note(fields.data(), fields.size()); });
-  return numbersNameColumns(numberNames, below);
 }
 
 // The numbers at lines[0] are written otherwise than the records below them: one over a column

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "import/line_one_choice.h"
+#include "import/line_one.h"
 #include "import/text_bytes.h"
 #include "platform/runtime/vb_array.h"
 

@@ -190,7 +190,7 @@ const DimensionCase kDimensionCases[] = {
      R"x(morvane-make-cube: No variable named "2": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 4"; "2" is the record's value in "Column 2": --header reads line 1 as the names, and --dimension then takes "2")x"},
     {"ANameMadeForALine1ReadAsARecord", {"7,2,5,4", "5,6,7,8", "9,10,11,12"}, {"--dimension", "Column 2"}, 0,
      {"Column 2"},
-     R"x(morvane-make-cube: Line 1 holds numbers alone ("7", "2", "5", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+     R"x(morvane-make-cube: Line 1 holds numbers alone ("7", "2", "5", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
     // The build the sample's names began is given up, and nothing of it is said beside the reason.
     {"AValueOfALineReadAsARecordByTheLinesFurtherDown", countsOverRisingRecordsFurtherDown(), {"--dimension", "10"}, 1,
      {},
@@ -207,7 +207,7 @@ const DimensionCase kDimensionCases[] = {
      R"x(morvane-make-cube: No variable named "North": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 2"; "North" is the record's value in "Column 1": --header reads line 1 as the names, and --dimension then takes "North")x"},
     {"ADoseNamingItsColumn", {"dose,0.1,1,10,100", "A,98.2,95.1,60.3,12.5", "B,99,90.4,55.2,8.1"}, {"--dimension", "10"},
      0, {"dose", "10"},
-     R"x(morvane-make-cube: Line 1 ("dose", "0.1", "1", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0.1" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x(morvane-make-cube: Line 1 ("dose", "0.1", "1", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0.1" lying outside the values of column 2 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
     {"ANameSeveralColumnsWriteInLetterCaseOrQuotes", {R"x(Rain,rain,"RAIN",Wind)x", "1,2,3,4", "2,3,4,5"},
      {"--dimension", "RAIN"}, 1, {},
      R"x(morvane-make-cube: "RAIN" names 3 columns of the header line, in letter case or quotes: "Rain" (column 1), "rain (2)" (column 2), "RAIN (3)" (column 3); give the name of the one you mean)x"},

@@ -420,7 +420,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {"Column 1", "Column 2", "Column 3"},
        {"Column 1", "Column 2", "Column 3"},
        " Line 1, a record: no line of names",
-       R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
+       R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
       {"a series that begins after the sample",
        lateSeries,
        0,
@@ -704,7 +704,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 1, "# rain by town", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 comment line skipped: no header; Line 2, a record: no line of names"},
       {"comment lines with a blank line among them above a record",
        "# rain by town\n\n# 2020\nLyon,1.5,2\nNice,2.5,3\nMetz,3.5,4\n",
@@ -714,7 +714,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 3 comment lines skipped: no header",
        R"x(Lines 1 to 3 are comments above the names (first: "# rain by town"), not split by the delimiter as the data lines are: skipped, line 4 being the first record)x",
        " Line 4, a record: no line of names",
-       R"x(Line 4 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 4 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 4 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 4 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 3 comment lines skipped: no header; Line 4, a record: no line of names"},
       {"a line sep=; and a comment above a record",
        "sep=;\n# rain by town\nLyon;15;2\nNice;25;3\nMetz;35;4\n",
@@ -724,7 +724,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 2, "# rain by town", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 3 being the first record)x",
        " Line 3, a record: no line of names",
-       R"x(Line 3 ("Lyon", "15", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 3 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 3 ("Lyon", "15", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 3 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " Line 1 \"sep=;\": no header; 1 comment line skipped: no header; Line 3, a record: no line of names"},
       {"a line of counts above numbers that all the lines read as a record",
        risingFurtherDown("3,3"),
@@ -734,7 +734,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 line of counts skipped: no header",
        R"x(Line 1, "3,3", is a line of counts above the names: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 line of counts skipped: no header; Line 2, a record: no line of names"},
       {"numbers under a comment that all the lines read as a record",
        risingFurtherDown("# percentiles"),
@@ -744,7 +744,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 1, "# percentiles", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 comment line skipped: no header; Line 2, a record: no line of names"},
       // Quoted numbers over bare ones are names; without their quotes, numbers alone.
       {"Remove Quotes ticked under a comment",
@@ -755,7 +755,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 1, "# c", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 holds numbers alone ("5", "2", "9"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 holds numbers alone ("5", "2", "9"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 comment line skipped: no header; Line 2, a record: no line of names"},
   };
   int made = 0;
@@ -919,7 +919,7 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
   for (int k = 2; k <= 20; ++k)
     results.push_back("m" + std::to_string(k) + "," + std::to_string(k) + ".5,0." + std::to_string(k) + ",-" + std::to_string(k));
   const std::string recordSaid =
-      R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x";
+      R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x";
   const struct {
     const char* name;
     std::vector<std::string> lines;
@@ -930,13 +930,13 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
     std::string w56Tip;  // where the build says more: W56's whole tip
   } rows[] = {
       {"NaN among the numbers of a first record", results, 20, " Line 1, a record: no line of names", recordSaid,
-       "", R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"
+       "", R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"},
       {"years heading a wide table",
        {"town,2020,2021", "A,1,2", "B,3,4"},
        2,
        " Line 1, years, read as names",
-       R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x",
+       R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
       {"a header of names", {"town,rain", "A,1", "B,2"}, 2, "", "", "", ""},
@@ -946,25 +946,25 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        {"1,?,a", "2,5,b", "3,?,c", "4,?,d", "5,7,e"},
        5,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(3 values of "Column 2" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 1, column 2): stored as missing)x"},
       {"-Inf on line 1",
        {"1,-Inf,a", "2,5,b", "3,6,c", "4,7,d"},
        4,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"
+       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is infinite (first: line 1, column 2, "-Inf"): a cube holds no infinity, stored as invalid)x"},
       {"a grouped number on line 1 alone",
        {"a;1.234,5", "b;2,5", "c;3,75"},
        3,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        R"x( Line 1, a record: no line of names)x",
-       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
+       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
       // A mark the column writes on line 1 alone is a value of record 1, said as on any line;
       // numbers counting up head the columns of a table without names, and stay its names.
@@ -972,15 +972,15 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        {"1,?,5.1,a", "2,3,4.2,b", "3,4,2.2,c", "4,5,1.1,d", "5,6,0.5,e"},
        5,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x",
+       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"
+       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
       {"numbers counting up as a frame without names is labelled",
        {"0,1,2", "Lyon,1.5,3", "Nice,2.5,4"},
        2,
        " Line 1, numbers counting up, read as names",
-       R"x(Line 1 ("0", "1", "2") was read as the column names, its numbers counting up by one step, as the columns of a table without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, the file needs a header line)x",
+       R"x(Line 1 ("0", "1", "2") was read as the column names, its numbers counting up by one step, as the columns of a table without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
       // A missing value alone over the numbers of a file without names is record 1's; numbers
@@ -989,15 +989,15 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        {"North,NA", "South,386.3", "gamma,718.41", "delta,2.5"},
        4,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
+       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
       {"frequencies heading an audiogram",
        {"id,125,250,500,1000", "P01,10,15,10,20", "P02,5,10,10,20", "P03,0,5,15,10"},
        3,
        " Line 1, numbers rising, read as names",
-       R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x",
+       R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
   };

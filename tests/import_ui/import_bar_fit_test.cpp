@@ -21,6 +21,7 @@
 #include "import/ui/form004_variables.h"
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/import_window_parts.h"
+#include "import/line_one.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"
 #include "cube/ui/form013_select_cube_file.h"

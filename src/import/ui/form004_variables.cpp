@@ -2,6 +2,7 @@
 
 #include "import/cube_construction.h"
 #include "import/file_reading.h"
+#include "import/line_one.h"
 #include "import/text_sample.h"
 #include "import/ui/form003_text_file.h"
 #include "import/ui/import_window_parts.h"
@@ -179,7 +180,7 @@ void m002InitForm004() {
     w.MessageBar->setToolTipText("The read of the file was stopped at line " + vbFormat(reading.lines, "#,###,###,##0") +
                                  ": the types, number marks and date orders were guessed from the lines before it; "
                                  "choose the file again to read it whole");
-  } else if (const FirstLineReading first = sampleFirstLineReading(); first.kind != FirstLineKind::Names) {
+  } else if (const FirstLineReading first = sampleFirstLineReading(); firstLineNoted(first)) {
     // A first line that may be a record is said before a column is clicked, as the build says it.
     showWarning(*w.MessageBar, firstLineNoteShort(first));
     w.MessageBar->setToolTipText(firstLineNoteLine(first));

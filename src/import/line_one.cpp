@@ -1,0 +1,757 @@
+#include "import/line_one.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "import/file_reading.h"
+#include "import/text_sample.h"
+#include "import/value_notes.h"
+#include "import/variable_types.h"
+#include "platform/runtime/format.h"
+
+namespace {
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+namespace {
+// A mark of punctuation alone ("?", "*", "--"), as files write a value missing or withheld: no
+// column is named so.
+bool isPunctuationMark(std::string_view t) {
+  return !t.empty() && t.size() <= 3 &&
+         std::all_of(t.begin(), t.end(), [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Two or three single letters, each but the last with a dot or a slash after it and the last
+// with a dot or nothing: "n.a.", "k.A.", "n.v.", as spreadsheets in Europe write a value not given.
+bool isDottedAbbreviation(std::string_view t) {
+  size_t letters = 0;
+  bool dot = false;
+  for (size_t i = 0; i < t.size(); i += 2) {
+    if (!std::isalpha(static_cast<unsigned char>(t[i]))) return false;
+    ++letters;
+    if (i + 1 == t.size()) break;
+    if (t[i + 1] != '.' && t[i + 1] != '/') return false;
+    dot = dot || t[i + 1] == '.';
+  }
+  return letters >= 2 && letters <= 3 && dot;
+}
+
+// A field over a Numeric or Date column that is a value written otherwise than the column's,
+// never a name: on another line the build stores it as missing or invalid and names it. A date
+// over numbers is not one: dates head the columns of a wide table of a series.
+bool isValueWrittenOtherwise(std::string_view field, int16_t type) {
+  if (isPunctuationMark(field) || isDottedAbbreviation(field)) return true;
+  if (type == kDateType && looksLikeDate(field)) return true;
+  const std::optional<UnreadNumberText> unread = unreadNotationOf(field, true);
+  return unread && (type == kDateType || !unread->date);
+}
+}  // namespace
+
+namespace {
+// A number written plainly, or (where the file may write one) with a decimal comma: "0,5" in a
+// file split by ";". A number of line 1 and the numbers below it are read alike.
+std::optional<double> plainNumberOf(std::string_view text, bool decimalComma) {
+  const std::string_view t = bareVariableName(trimBlanks(text));
+  if (isImportNumber(t)) return parseImportDouble(t);
+  if (decimalComma && isImportNumber(t, ',')) return parseImportDouble(t, ',');
+  return std::nullopt;
+}
+
+// The writers' own spellings of a missing value: R's NA, pandas' NaN and nan, N/A and n/a as
+// people type them, SQL's NULL, a spreadsheet's #N/A, Python's None; Stata's "." and a "-".
+// "Na" or "Null" is a name as often (sodium).
+bool isMissingValueSpelling(std::string_view t) {
+  static constexpr std::string_view kSpellings[] = {"NA",   "NaN",  "nan", "N/A", "n/a", "NULL",
+                                                    "null", "#N/A", "None", "none", ".",  "-"};
+  return std::find(std::begin(kSpellings), std::end(kSpellings), t) != std::end(kSpellings);
+}
+
+// A mark that writes a value missing or withheld ("?", "*", "--", "..."): "%" and "#" name
+// columns of numbers as often.
+bool isMissingMark(std::string_view t) {
+  return isPunctuationMark(t) && t.find_first_not_of("?*-._") == std::string_view::npos;
+}
+}  // namespace
+
+namespace {
+// A field written in double quotes: by its flag, or by the quotes it keeps.
+bool writtenInQuotes(std::string_view field, const std::vector<uint8_t>* quoted, size_t k) {
+  if (quoted && k < quoted->size() && (*quoted)[k] != 0) return true;
+  const std::string_view t = trimBlanks(field);
+  return t.size() >= 2 && t.front() == '"' && t.back() == '"';
+}
+
+// The first records whose texts are counted under a text of line 1, and the most distinct texts
+// among them that still repeat (each written twice on the mean).
+constexpr int32_t kRecordsCountedForRepeats = 1000;
+constexpr size_t kMostDistinctRepeating = size_t(kRecordsCountedForRepeats / 2);
+// Fewer records than this show no repeats: "blue" twice beside a line 1 "red" is as often a record.
+constexpr int32_t kFewestRecordsForRepeats = 4;
+}  // namespace
+
+LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool decimalComma,
+                                  const std::vector<uint8_t>& quoted) {
+  LineOneEvidence below;
+  below.decimalComma = decimalComma;
+  // pandas' header of a frame of one or two columns it numbered, over its unnamed index.
+  if ((fields.size() == 2 || fields.size() == 3) && bareVariableName(fields[0]).empty() &&
+      bareVariableName(fields[1]) == "0" && (fields.size() == 2 || bareVariableName(fields[2]) == "1")) {
+    below.shape = LineOneEvidence::Shape::UnnamedFrame;
+    below.columns = {0};
+    below.heads = {0};
+  } else {
+    // The id columns before the numbers: texts or empty fields ("Plant,Type,Treatment,95,175").
+    size_t from = 0;
+    while (from < fields.size() && !plainNumberOf(fields[from], decimalComma)) ++from;
+    bool rising = fields.size() >= from + 3;
+    for (size_t k = from; k < fields.size() && rising; ++k) {
+      const std::optional<double> value = plainNumberOf(fields[k], decimalComma);
+      rising = value && (below.heads.empty() || *value > below.heads.back());
+      if (!rising) break;
+      below.columns.push_back(int16_t(k));
+      below.heads.push_back(*value);
+    }
+    if (rising) below.shape = LineOneEvidence::Shape::Rising;
+    else below.columns.clear(), below.heads.clear();
+  }
+  below.noted.assign(below.columns.size(), {});
+  for (size_t k = 0; k < fields.size(); ++k)
+    if (bareVariableName(fields[k]).empty()) below.emptyColumns.push_back(int16_t(k));
+  below.empties.assign(below.emptyColumns.size(), 0);
+  // A line of names holds no number most often: only a line 1 with one may be a record, and only
+  // then are its numbers' quotes looked at below; its texts' columns beside rising numbers alone.
+  for (size_t k = 0; k < fields.size() && k < size_t(INT16_MAX); ++k) {
+    const std::string_view bare = bareVariableName(fields[k]);
+    if (plainNumberOf(fields[k], decimalComma)) {
+      if (writtenInQuotes(fields[k], &quoted, k)) below.quotedColumns.push_back(int16_t(k));
+    } else if (!bare.empty() && below.shape == LineOneEvidence::Shape::Rising) {
+      LineOneEvidence::TextColumn text;
+      text.column = int16_t(k);
+      text.text.assign(bare);
+      below.textColumns.push_back(std::move(text));
+    }
+  }
+  below.quotedBelow.assign(below.quotedColumns.size(), 0);
+  return below;
+}
+
+bool LineOneEvidence::quotedOverBare(size_t column) const {
+  for (size_t k = 0; k < quotedColumns.size(); ++k)
+    if (size_t(quotedColumns[k]) == column) return quotedBelow[k] == 0;
+  return false;
+}
+
+bool LineOneEvidence::textForeignToRepeats(size_t column) const {
+  for (const TextColumn& t : textColumns)
+    if (size_t(t.column) == column) return !t.below && t.repeated;
+  return false;
+}
+
+bool LineOneEvidence::emptyBelow(size_t column) const {
+  for (size_t k = 0; k < emptyColumns.size(); ++k)
+    if (size_t(emptyColumns[k]) == column) return empties[k] > 0;
+  return false;
+}
+
+void LineOneEvidence::note(const std::string_view* fields, size_t count, const std::vector<uint8_t>* quoted) {
+  ++records;
+  // pandas writes a missing value as "", which it reads as an empty field.
+  for (size_t k = 0; k < emptyColumns.size(); ++k)
+    if (const size_t at = size_t(emptyColumns[k]); at < count && bareVariableName(trimBlanks(fields[at])).empty())
+      ++empties[k];
+  for (size_t k = 0; k < quotedColumns.size(); ++k)
+    if (const size_t at = size_t(quotedColumns[k]); at < count && writtenInQuotes(fields[at], quoted, at))
+      ++quotedBelow[k];
+  for (TextColumn& t : textColumns) {
+    const std::string_view text = size_t(t.column) < count ? bareVariableName(fields[t.column]) : std::string_view();
+    if (text.empty()) continue;
+    t.below = t.below || text == t.text;
+    if (!t.counting) continue;
+    if (std::find(t.distinct.begin(), t.distinct.end(), text) == t.distinct.end()) t.distinct.emplace_back(text);
+    ++t.counted;
+    t.repeated = t.counted >= kFewestRecordsForRepeats && t.distinct.size() * 2 <= size_t(t.counted);
+    // Enough records counted, or texts too many to repeat enough: the count is done.
+    if (t.counted >= kRecordsCountedForRepeats || t.distinct.size() > kMostDistinctRepeating) {
+      t.counting = false;
+      t.distinct = {};
+    }
+  }
+  bool all = true;
+  bool rises = true;
+  bool risesOrTies = true;
+  bool stepsUp = false;  // one step up at least: a record of one value all along rises not
+  bool alike = true;
+  double last = 0;
+  for (size_t k = 0; k < columns.size(); ++k) {
+    const size_t at = size_t(columns[k]);
+    const std::optional<double> value = at < count ? plainNumberOf(fields[at], decimalComma) : std::nullopt;
+    if (!value) {
+      all = false;
+      continue;
+    }
+    Column& c = noted[k];
+    c.lowest = c.numbers == 0 ? *value : std::min(c.lowest, *value);
+    c.highest = c.numbers == 0 ? *value : std::max(c.highest, *value);
+    ++c.numbers;
+    c.whole = c.whole && *value == std::floor(*value);
+    if (c.whole) c.sum += *value;
+    if (k > 0 && !(*value > last)) rises = false;
+    // A tie rises too for the judgement (a quantile row whose minimum is its first quartile); a
+    // fall does not.
+    if (k > 0 && !(*value >= last)) risesOrTies = false;
+    if (k > 0 && *value > last) stepsUp = true;
+    if (k > 0) {
+      const double step = heads[k] - heads[k - 1];
+      alike = alike && std::fabs(*value - last - step) <= 1e-9 * std::max(std::fabs(*value), std::fabs(step));
+    }
+    last = *value;
+  }
+  if (all && columns.size() > 1) ++(rises ? rising : notRising);
+  if (all && columns.size() > 1 && !rises && risesOrTies && stepsUp) ++risingWithTies;
+  if (all && columns.size() > 1 && rises && alike) ++steppingAlike;
+}
+
+LineOneEvidence LineOneEvidence::noneNoted() const {
+  LineOneEvidence fresh;
+  fresh.shape = shape;
+  fresh.columns = columns;
+  fresh.heads = heads;
+  fresh.decimalComma = decimalComma;
+  fresh.noted.assign(noted.size(), {});
+  fresh.emptyColumns = emptyColumns;
+  fresh.empties.assign(empties.size(), 0);
+  fresh.quotedColumns = quotedColumns;
+  fresh.quotedBelow.assign(quotedBelow.size(), 0);
+  // Lines after the first records: whether they write line 1's text alone counts there.
+  for (const TextColumn& t : textColumns) {
+    TextColumn later;
+    later.column = t.column;
+    later.text = t.text;
+    later.counting = false;
+    fresh.textColumns.push_back(std::move(later));
+  }
+  return fresh;
+}
+
+void LineOneEvidence::add(const LineOneEvidence& later) {
+  for (size_t k = 0; k < noted.size() && k < later.noted.size(); ++k) {
+    Column& c = noted[k];
+    const Column& l = later.noted[k];
+    if (l.numbers == 0) continue;
+    c.lowest = c.numbers == 0 ? l.lowest : std::min(c.lowest, l.lowest);
+    c.highest = c.numbers == 0 ? l.highest : std::max(c.highest, l.highest);
+    c.numbers += l.numbers;
+    c.whole = c.whole && l.whole;
+    c.sum += l.sum;
+  }
+  for (size_t k = 0; k < empties.size() && k < later.empties.size(); ++k) empties[k] += later.empties[k];
+  for (size_t k = 0; k < quotedBelow.size() && k < later.quotedBelow.size(); ++k)
+    quotedBelow[k] += later.quotedBelow[k];
+  for (size_t k = 0; k < textColumns.size() && k < later.textColumns.size(); ++k)
+    textColumns[k].below = textColumns[k].below || later.textColumns[k].below;
+  records += later.records;
+  rising += later.rising;
+  notRising += later.notRising;
+  risingWithTies += later.risingWithTies;
+  steppingAlike += later.steppingAlike;
+}
+
+namespace {
+// The records below rise across line 1's rising numbers as it does, nine in ten of those with a
+// number under each (a tie rising too).
+bool recordsRiseAsLine1(const LineOneEvidence& below) {
+  const int32_t compared = below.rising + below.notRising;
+  return compared > 0 && (below.rising + below.risingWithTies) * 10 >= compared * 9;
+}
+
+// Line 1's rising numbers are the names where the lines below prove it: their records do not
+// rise so and one of those numbers lies outside its column's values, by more than the mean step
+// between them (a frequency of 8000 over thresholds of hearing, an hour 0 over expression
+// levels); or they rise so too (percentiles) and every one of those numbers lies outside all of
+// their values. A file without names whose records rise, or whose line 1 lies among its
+// columns' values, keeps line 1 as its record.
+bool risingNumbersAreNames(const LineOneEvidence& below, FirstLineReading& first) {
+  const int32_t compared = below.rising + below.notRising;
+  first.recordsRise = recordsRiseAsLine1(below);
+  first.recordsCompared = compared;
+  first.recordsRising = below.rising;
+  double lowest = HUGE_VAL;
+  double highest = -HUGE_VAL;
+  for (const LineOneEvidence::Column& c : below.noted)
+    if (c.numbers > 0) lowest = std::min(lowest, c.lowest), highest = std::max(highest, c.highest);
+  bool anyOutside = false;
+  bool allBeyond = true;
+  for (size_t k = 0; k < below.columns.size(); ++k) {
+    const LineOneEvidence::Column& c = below.noted[k];
+    const double head = below.heads[k];
+    // A number over a column of no numbers (a text column under "125") lies outside its values;
+    // one a step of the column's values beyond them continues them (an index's 0 over 1, 2, 3).
+    const double step = c.numbers > 1 ? (c.highest - c.lowest) / (c.numbers - 1) : 0;
+    const bool outside = c.numbers == 0 || head < c.lowest - step || head > c.highest + step;
+    if (outside && !anyOutside) {
+      anyOutside = true;
+      first.outside = first.fields[size_t(below.columns[k])];
+      first.outsideColumn = int16_t(below.columns[k] + 1);
+    }
+    allBeyond = allBeyond && (head < lowest || head > highest);
+  }
+  return first.recordsRise ? allBeyond : anyOutside;
+}
+
+// pandas' index below its ",0,1": every record's first field a whole number, 0 to one fewer than
+// the records, each once (their sum tells a count from numbers that only span it).
+bool countsFromZero(const LineOneEvidence& below) {
+  if (below.noted.empty()) return false;
+  const LineOneEvidence::Column& c = below.noted.front();
+  const double n = below.records;
+  return below.records >= 2 && c.numbers == below.records && c.whole && c.lowest == 0 && c.highest == n - 1 &&
+         c.sum == n * (n - 1) / 2;
+}
+}  // namespace
+
+bool fieldsCountUp(const std::vector<std::string>& fields) {
+  size_t from = 0;
+  if (!fields.empty() && !isImportNumber(bareVariableName(fields.front()))) from = 1;
+  if (fields.size() < from + 3) return false;
+  std::vector<double> values;
+  for (size_t k = from; k < fields.size(); ++k) {
+    const std::optional<double> value = parseImportDouble(bareVariableName(fields[k]));
+    if (!value || !isImportNumber(bareVariableName(fields[k]))) return false;
+    values.push_back(*value);
+  }
+  const double step = values[1] - values[0];
+  if (!(step > 0)) return false;
+  // Wavelengths of a fraction ("400.5", "401") count up as whole numbers do: a step the
+  // written digits give, not one rounded off by the doubles.
+  for (size_t k = 2; k < values.size(); ++k)
+    if (std::fabs(values[k] - values[k - 1] - step) > 1e-9 * std::max(std::fabs(values[k]), step)) return false;
+  return true;
+}
+
+namespace {
+// Numbers counting up by one step over records that rise so too, line 1 among their values
+// (`s0,0,1,2` over `s1,1,2,3`): a record, as the records below it are.
+// An empty first field heads pandas' index: names.
+bool countsUpAsTheRecords(const std::vector<std::string>& fields, const LineOneEvidence* below) {
+  if (!below || below->shape != LineOneEvidence::Shape::Rising || fields.empty() ||
+      bareVariableName(fields.front()).empty())
+    return false;
+  FirstLineReading judged;
+  judged.fields = fields;
+  const bool names = risingNumbersAreNames(*below, judged);
+  const int32_t compared = below->rising + below->notRising;
+  return judged.recordsRise && !names && below->steppingAlike * 10 >= compared * 9;
+}
+}  // namespace
+
+namespace {
+// What firstLineReading weighs its signs by: the line, the lines below it, and the counts of its
+// fields over Numeric and Date columns.
+struct LineOneSigns {
+  const std::vector<std::string>& fields;
+  const LineOneEvidence* below;
+  int32_t numbers;
+  int32_t years;
+  int32_t words;
+  int32_t missing;
+  int32_t values;          // numbers and dates
+  int32_t quotedOverBare;  // numbers in quotes over columns whose numbers are written without
+  bool allNumbers;
+};
+}  // namespace
+
+bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvidence& below) {
+  if (below.shape != LineOneEvidence::Shape::Rising) return false;
+  if (fieldsCountUp(fields)) return !countsUpAsTheRecords(fields, &below);
+  FirstLineReading judged;
+  judged.fields = fields;
+  return risingNumbersAreNames(below, judged);
+}
+
+FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns,
+                                  const LineOneEvidence* below) {
+  FirstLineReading first;
+  int32_t numbers = 0;
+  int32_t years = 0;
+  int32_t words = 0;
+  int32_t missing = 0;
+  int32_t dates = 0;
+  int32_t quotedOverBare = 0;  // numbers in quotes over columns whose numbers are written without
+  bool missingNoted = false;  // an empty field may be the first
+  bool allNumbers = !fields.empty();
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const std::string_view field = bareVariableName(fields[k]);
+    const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
+    // A number as the column's values read one: with its marks, or grouped as a writer groups
+    // beside its decimal mark or the file's, though no other line of the column groups.
+    const auto groupedBeside = [](char decimal) { return NumberMarks{decimal, decimal == ',' ? '.' : ','}; };
+    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping}) ||
+                        isNumberWithMarks(field, groupedBeside(column.decimal)) ||
+                        isNumberWithMarks(field, groupedBeside(column.fileDecimal));
+    // Grouped by a blank or an apostrophe, as Swiss and French saves write a number of 1,000 and
+    // more: no name is written so, though the import reads no such number.
+    const std::optional<UnreadNumberText> unread = number ? std::nullopt : unreadNotationOf(field, true);
+    const bool groupedSo = unread && !unread->date &&
+                           (unread->notations & ~(kBlankGroupsNotation | kApostropheGroupsNotation)) == 0;
+    const bool infinity = isInfinityText(field);
+    allNumbers = allNumbers && (number || infinity || groupedSo);
+    const int16_t type = column.type;
+    if (field.empty()) {
+      // Empty as the column is on other lines: its missing value, whatever its type. A column
+      // empty on line 1 alone is one the header leaves unnamed (pandas' index).
+      if (below && below->emptyBelow(k)) {
+        ++missing;
+        if (!missingNoted) missingNoted = first.missingStored = true, first.missingType = type;
+      }
+      continue;
+    }
+    if (type != kNumericType && type != kDateType) {
+      if (below && first.foreign.empty() && !countsNeitherWay(field) && below->textForeignToRepeats(k))
+        first.foreign.assign(field), first.foreignColumn = int16_t(k + 1);
+      continue;
+    }
+    // How the file writes a missing value, on line 1 as on line 3: no name.
+    const bool columnsMark = !column.missingMark.empty() && field == bareVariableName(column.missingMark);
+    if (columnsMark || isMissingValueSpelling(field) || isMissingMark(field) || isDottedAbbreviation(field)) {
+      ++missing;
+      // Stored as missing, as on line 3; "none" or "?" once is stored as invalid, a value
+      // written otherwise.
+      const bool stored = columnsMark || isMissingNumberText(field);
+      if (!missingNoted) {
+        missingNoted = true;
+        first.missing.assign(field);
+        first.missingStored = stored;
+        first.missingType = type;
+      }
+      if (!stored && first.stray.empty()) first.stray.assign(field);
+      continue;
+    }
+    // NA's kin in another letter case ("Na", sodium's symbol) counts neither way.
+    if (countsNeitherWay(field)) continue;
+    const bool readAsValue =
+        type == kNumericType ? number || infinity || groupedSo : type == kDateType && readsAsImportDate(field);
+    if (!readAsValue) {
+      // A value of a record written otherwise ("(1234)"; a date not read over dates) counts
+      // neither way over numbers, where "%", "#" or an age band "<5" may name a column, and for a
+      // record over dates, which no such text names; a word over the column is a name.
+      if (isValueWrittenOtherwise(field, type)) {
+        if (type == kDateType && !missingNoted)
+          missingNoted = true, first.missing.assign(field), first.missingType = type;
+        if (type == kDateType) ++missing;
+        if (first.stray.empty()) first.stray.assign(field);
+        continue;
+      }
+      if (words++ == 0) first.word.assign(field);
+      continue;
+    }
+    if (first.value.empty()) first.value.assign(field);
+    if (type == kNumericType) {
+      ++numbers;
+      if (below && below->quotedOverBare(k)) ++quotedOverBare;
+      const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isAsciiDigit) &&
+                        (field.front() == '1' || field.front() == '2');
+      if (year) ++years;
+    } else {
+      first.dates = true;
+      ++dates;
+    }
+  }
+  const int32_t values = numbers + dates;
+  // No value and no missing value, or a word beside missing values alone: names.
+  if ((values == 0 && missing == 0) || (values == 0 && words > 0)) return {};
+  first.numbers = numbers > 0;
+  first.fields = fields;
+  // The signs of a line that holds values, weighed in this order: the first the line shows
+  // decides. Those after the missing values alone are names, said, save the last two: a file with
+  // names is far more common than one without, so that a sign of names beside the values wins.
+  const LineOneSigns line{fields, below, numbers, years, words, missing, values, quotedOverBare, allNumbers};
+  struct Sign {
+    FirstLineKind kind;
+    bool (*shows)(const LineOneSigns& line, FirstLineReading& first);
+  };
+  static constexpr Sign kSigns[] = {
+      // Missing values alone (`North,NA`): the first value of a two-column export missing.
+      {FirstLineKind::Record, [](const LineOneSigns& l, FirstLineReading&) { return l.values == 0; }},
+      // Years beside missing values alone (`1945,NA`) are a series' first record: a header of
+      // years writes no missing value, and a name beside them would say so.
+      {FirstLineKind::Years,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return l.numbers > 0 && l.years == l.numbers && !f.dates && (l.missing == 0 || l.words > 0);
+       }},
+      {FirstLineKind::CountingUp,
+       [](const LineOneSigns& l, FirstLineReading&) {
+         return fieldsCountUp(l.fields) && !countsUpAsTheRecords(l.fields, l.below);
+       }},
+      {FirstLineKind::Rising,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return l.below && l.below->shape == LineOneEvidence::Shape::Rising && risingNumbersAreNames(*l.below, f);
+       }},
+      {FirstLineKind::UnnamedFrame,
+       [](const LineOneSigns& l, FirstLineReading&) {
+         return l.below && l.below->shape == LineOneEvidence::Shape::UnnamedFrame && countsFromZero(*l.below);
+       }},
+      // R's write.csv quotes every name and never a number: every number of the line so.
+      {FirstLineKind::QuotedNumbers,
+       [](const LineOneSigns& l, FirstLineReading&) { return l.numbers > 0 && l.quotedOverBare == l.numbers; }},
+      // Numbers rising after id columns over records that do not rise so, one of those columns
+      // under a text its repeated texts never write ("Type" over Quebec and Mississippi): a
+      // record's text would be written again below. Beside other values a text once in its
+      // column is as often a record's.
+      {FirstLineKind::TextNotBelow,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return !f.foreign.empty() && l.below && l.below->shape == LineOneEvidence::Shape::Rising &&
+                !recordsRiseAsLine1(*l.below);
+       }},
+      {FirstLineKind::NamesBesideValues,
+       [](const LineOneSigns& l, FirstLineReading&) { return l.words >= l.values; }},
+      {FirstLineKind::NumbersAlone, [](const LineOneSigns& l, FirstLineReading&) { return l.allNumbers; }},
+      {FirstLineKind::Record, [](const LineOneSigns&, FirstLineReading&) { return true; }},
+  };
+  for (const Sign& sign : kSigns)
+    if (sign.shows(line, first)) {
+      first.kind = sign.kind;
+      break;
+    }
+  if (!firstLineIsRecord(first.kind)) first.stray.clear();
+  if (first.kind != FirstLineKind::Record || values > 0)
+    first.missing.clear(), first.missingStored = false, first.missingType = 0;
+  if (first.kind != FirstLineKind::Record && first.kind != FirstLineKind::NamesBesideValues) first.word.clear();
+  if (first.kind != FirstLineKind::NamesBesideValues) first.value.clear();
+  if (first.kind != FirstLineKind::Rising)
+    first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false, first.recordsCompared = 0,
+        first.recordsRising = 0;
+  if (first.kind != FirstLineKind::TextNotBelow) first.foreign.clear(), first.foreignColumn = 0;
+  return first;
+}
+
+FirstLineReading sampleFirstLineReading() {
+  const FileReading& reading = currentFileReading();
+  if (gTextFilePath.empty() || reading.path != gTextFilePath) return {};
+  return reading.firstLine;
+}
+
+namespace {
+std::string lineNumberText(int32_t n) { return vbFormat(n, "#,###,###,##0"); }
+std::string firstFieldsQuoted(const std::vector<std::string>& fields) {
+  std::string text;
+  // A field the file quotes is shown in its own quotes.
+  for (size_t k = 0; k < fields.size() && k < 3; ++k) text += (k == 0 ? "" : ", ") + textInQuotes(fields[k]);
+  if (fields.size() > 3) text += ", ...";
+  return text;
+}
+}  // namespace
+
+namespace {
+// How the records below a line 1 of rising numbers read as names rise, as many as were compared.
+std::string recordsNotRising(const FirstLineReading& first) {
+  const int32_t n = first.recordsCompared;
+  if (n == 0) return " and no record below holding a number under each of them";
+  if (n == 1) return " and the one record below not rising so";
+  if (first.recordsRising == 0) return " and the records below not rising so";
+  return " and only " + lineNumberText(first.recordsRising) + " of the " + lineNumberText(n) + " records below rising so";
+}
+}  // namespace
+
+namespace {
+std::string boxInQuotes() { return std::string("\"") + kLineOneCheckCaption + "\""; }
+
+// What reads line 1 the other way: W3's box and the tool's option.
+std::string otherWayBox(bool names) {
+  return names ? "untick " + boxInQuotes() + " (--no-header)" : "tick " + boxInQuotes() + " (--header)";
+}
+std::string otherWay(bool names) {
+  return otherWayBox(names) + (names ? " to read it as the file's first record" : " to read it as the column names");
+}
+
+// A reading the user said: what it is, what the judgement alone would have made of it where that
+// differs, and the way back.
+std::string saidReadingLine(const FirstLineReading& first) {
+  const std::string line = "Line " + lineNumberText(first.line);
+  if (first.choice == LineOneChoice::Names)
+    return line + " is read as the column names, as " + boxInQuotes() + " is ticked (--header)" +
+           (firstLineIsRecord(first.judged) ? ", though its fields read as a record" : "") + ": " + otherWay(true);
+  return line + " is read as the file's first record, its columns named \"Column 1\" on, as " + boxInQuotes() +
+         " is unticked (--no-header)" + (!firstLineIsRecord(first.judged) ? ", though its fields read as names" : "") +
+         ": " + otherWay(false);
+}
+}  // namespace
+
+std::string lineOneChoiceLine(const FirstLineReading& first) {
+  if (first.choice != LineOneChoice::Judged) return saidReadingLine(first);
+  const bool names = !firstLineIsRecord(first.kind);
+  return "Line " + lineNumberText(first.line) +
+         (names ? " is read as the column names" : " is read as the file's first record") +
+         ", as its fields read against the columns below them: " + otherWay(names);
+}
+
+std::string numericColumnsWayOut(const FirstLineReading& first) {
+  std::string out = "every column is Numeric: name one to take as a dimension with --dimension NAME";
+  if (!firstLineIsRecord(first.kind) || first.fields.empty()) return out;
+  const size_t columns = first.fields.size();
+  const std::string line = lineNumberText(first.line);
+  out += "; line " + line + " being read as a record, the columns are named \"Column 1\"" +
+         (columns > 1 ? " to \"Column " + std::to_string(columns) + "\"" : std::string()) + " (--dimension \"Column 1\")";
+  // The first field a column may be named by, as a command line gives it: quoted where it holds
+  // a blank or a quote.
+  const auto named = std::find_if(first.fields.begin(), first.fields.end(), [](const std::string& f) { return !f.empty(); });
+  if (named == first.fields.end()) return out;
+  std::string name = *named;
+  if (name.find_first_of(" \t\"'") != std::string::npos) {
+    std::string quoted = "\"";
+    for (char c : name) {
+      if (c == '"' || c == '\\') quoted += '\\';
+      quoted += c;
+    }
+    name = quoted + "\"";
+  }
+  return out + ", and " + (first.choice == LineOneChoice::Record ? "--header in place of --no-header" : "--header") +
+         " reads line " + line + " as the names (--header --dimension " + name + ")";
+}
+
+std::string firstLineNoteLine(const FirstLineReading& first) {
+  if (first.choice != LineOneChoice::Judged) return saidReadingLine(first);
+  const std::string fields = firstFieldsQuoted(first.fields);
+  const std::string line = "Line " + lineNumberText(first.line);
+  const std::string named = first.fields.size() == 1 ? "its column is named \"Column 1\""
+                                                     : "its columns are named \"Column 1\" to \"Column " +
+                                                           lineNumberText(int32_t(first.fields.size())) + "\"";
+  const std::string noNames = ", so the file is read as having no line of names: line " + lineNumberText(first.line) +
+                              " is its first record, and " + named + "; if it holds the names, " + otherWayBox(false);
+  // A value written otherwise among them, which no name is, is said with the rest of the column's.
+  const std::string stray = first.stray.empty()
+                                ? std::string()
+                                : ", and " + textInQuotes(first.stray) + " a value written otherwise, not a name";
+  // A word beside more values is a value of the record that is no number, as on line 3.
+  const std::string word =
+      first.word.empty() ? std::string() : ", and " + textInQuotes(first.word) + " a value of it, not a name";
+  const std::string orRecord = "; if it is a record, " + otherWayBox(true);
+  switch (first.kind) {
+    case FirstLineKind::Names: return "";
+    case FirstLineKind::NumbersAlone: return line + " holds numbers alone (" + fields + ")" + noNames;
+    case FirstLineKind::Years:
+      return line + " (" + fields +
+             ") was read as the column names, its fields over the Numeric columns being years, as a wide table "
+             "heads its columns" + orRecord;
+    case FirstLineKind::CountingUp:
+      return line + " (" + fields +
+             ") was read as the column names, its numbers counting up by one step, as the columns of a table "
+             "without names are numbered or a spectrum's are headed by their wavelengths" + orRecord;
+    case FirstLineKind::Rising:
+      return line + " (" + fields +
+             ") was read as the column names, its numbers rising as frequencies, times, doses or percentiles head "
+             "columns, " +
+             (first.recordsRise ? std::string("every one of them outside the values below them, whose records rise too")
+                                : textInQuotes(first.outside) + " lying outside the values of column " +
+                                      lineNumberText(first.outsideColumn) + recordsNotRising(first)) +
+             orRecord;
+    case FirstLineKind::UnnamedFrame:
+      return line + " (" + fields +
+             ") was read as the column names, as pandas heads the numbered columns of a frame without names over "
+             "its index, column 1 counting 0, 1, 2, ..." + orRecord;
+    case FirstLineKind::QuotedNumbers:
+      return line + " (" + fields +
+             ") was read as the column names, its numbers being in double quotes over columns whose numbers are "
+             "written without them, as R's write.csv quotes every name and never a number" + orRecord;
+    case FirstLineKind::TextNotBelow:
+      return line + " (" + fields + ") was read as the column names, " + textInQuotes(first.foreign) +
+             " lying over column " + lineNumberText(first.foreignColumn) +
+             ", whose texts repeat and never write it, though its fields over the " +
+             (!first.dates ? "Numeric columns read as numbers"
+              : first.numbers ? "Numeric and Date columns read as numbers and dates"
+                              : "Date columns read as dates") +
+             orRecord;
+    case FirstLineKind::NamesBesideValues:
+      return line + " (" + fields + ") was read as the column names, its words over the Numeric and Date columns (" +
+             textInQuotes(first.word) + ") being as many as the values beside them (" + textInQuotes(first.value) +
+             ") or more" + orRecord;
+    case FirstLineKind::Record:
+      if (!first.numbers && !first.dates)
+        return line + " (" + fields + ") reads as a record, " +
+               (first.missing.empty() ? std::string("an empty field") : textInQuotes(first.missing)) + " over a " +
+               dataTypeName(first.missingType) + " column being " +
+               (first.missingStored ? "a missing value" : "a value written otherwise") +
+               (first.missing.empty() ? " as on other lines of it" : "") + ", not a name" + noNames;
+      return line + " (" + fields + ") reads as a record, its fields over the " +
+             (!first.dates ? "Numeric columns being numbers"
+              : first.numbers ? "Numeric and Date columns being numbers and dates"
+                              : "Date columns being dates") +
+             stray + word + noNames;
+  }
+  return "";
+}
+
+std::string firstLineNoteShort(const FirstLineReading& first) {
+  const std::string line = " Line " + lineNumberText(first.line);
+  if (first.choice == LineOneChoice::Names) return line + ", names: \"" + std::string(kLineOneCheckCaption) + "\" ticked";
+  if (first.choice == LineOneChoice::Record)
+    return line + ", a record: \"" + std::string(kLineOneCheckCaption) + "\" unticked";
+  switch (first.kind) {
+    case FirstLineKind::Names: return "";
+    case FirstLineKind::NumbersAlone:
+    case FirstLineKind::Record: return line + ", a record: no line of names";
+    case FirstLineKind::Years: return line + ", years, read as names";
+    case FirstLineKind::CountingUp: return line + ", numbers counting up, read as names";
+    case FirstLineKind::Rising: return line + ", numbers rising, read as names";
+    case FirstLineKind::UnnamedFrame: return line + ", a frame's numbered columns, read as names";
+    case FirstLineKind::NamesBesideValues: return line + ", words beside values, read as names";
+    case FirstLineKind::QuotedNumbers: return line + ", numbers in quotes, read as names";
+    case FirstLineKind::TextNotBelow: return line + ", a text its column never writes, read as names";
+  }
+  return "";
+}
+
+FirstLineReading lineOneReading(const LineOneQuestion& question) {
+  FirstLineReading first;
+  if (!question.namesByShape) first = firstLineReading(question.fields, question.columns, question.below);
+  first.line = question.line;
+  // The user's say outweighs every sign; what the signs made of line 1 stays beside it, for the
+  // note that says both.
+  first.choice = question.choice;
+  first.judged = first.kind;
+  if (question.choice == LineOneChoice::Names) first.kind = FirstLineKind::Names;
+  if (question.choice == LineOneChoice::Record) {
+    if (!firstLineIsRecord(first.kind)) first.kind = FirstLineKind::Record;
+    if (first.fields.empty()) first.fields = question.fields;
+  }
+  return first;
+}
+
+bool lineOneDecimalComma(int16_t delimiterChoice) { return delimiterChoice == 1 || delimiterChoice == 2; }
+
+LineOneEvidence lineOneEvidenceOfReading(const FileReading& reading) {
+  return lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(reading.delimiterChoice), reading.headerQuoted);
+}
+
+bool numbersWrittenAsNames(const std::vector<std::string_view>& names) {
+  return std::all_of(names.begin(), names.end(), [](std::string_view n) {
+    // The names of the id columns before the numbers ("gene", "Type") are words.
+    if (!isImportNumber(n)) return true;
+    const size_t point = n.find('.');
+    return n.find_first_of("eE") == std::string_view::npos && (point == std::string_view::npos || n.size() - point <= 4);
+  });
+}
+
+std::string lineOneRecordRefusal(const std::string& name, const FirstLineReading& firstLine) {
+  if (!firstLineIsRecord(firstLine.kind)) return "";
+  // A user who names a column by what line 1 holds takes that line for the names: the reason
+  // they are not comes first, then the names made, and the column of the value given.
+  // The way out it names is one the tool takes: --header reads line 1 as the names, and the name
+  // given then picks its column.
+  const std::string line = vbFormat(firstLine.line, "#,###,###,##0");
+  const size_t columns = firstLine.fields.size();
+  const bool said = firstLine.choice == LineOneChoice::Record;
+  std::string message = " No variable named \"" + name + "\": line " + line +
+                        (said ? " is read as a record (--no-header)" : " reads as a record") +
+                        ", so the file has no line of names and " +
+                        (columns == 1 ? std::string("its column is named \"Column 1\"")
+                                      : "its columns are named \"Column 1\" to \"Column " + std::to_string(columns) + "\"");
+  for (size_t k = 0; k < columns; ++k)
+    if (sameVariableName(firstLine.fields[k], name))
+      return message + "; \"" + std::string(bareVariableName(name)) + "\" is the record's value in \"Column " +
+             std::to_string(k + 1) + "\": " + (said ? "--header in place of --no-header" : "--header") + " reads line " +
+             line + " as the names, and --dimension then takes \"" + std::string(bareVariableName(name)) + "\"";
+  return message;
+}
