@@ -572,10 +572,11 @@ std::string saidReadingLine(const FirstLineReading& first) {
   const std::string line = "Line " + lineNumberText(first.line);
   if (first.choice == LineOneChoice::Names)
     return line + " is read as the column names, as " + boxInQuotes() + " is ticked (--header)" +
-           (firstLineIsRecord(first.judged) ? ", though its fields read as a record" : "") + ": " + otherWay(true);
+           (firstLineIsRecord(first.judged) ? ", though its fields read as a record" : "") +
+           ": untick it (--no-header) to read it as the file's first record";
   return line + " is read as the file's first record, its columns named \"Column 1\" on, as " + boxInQuotes() +
          " is unticked (--no-header)" + (!firstLineIsRecord(first.judged) ? ", though its fields read as names" : "") +
-         ": " + otherWay(false);
+         ": tick it (--header) to read it as the column names";
 }
 }  // namespace
 

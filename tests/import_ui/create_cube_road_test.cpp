@@ -44,6 +44,7 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
+#include "../support/line_one_say_cases.h"
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
@@ -1025,6 +1026,63 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
     EXPECT_TRUE(bar.starts_with(row.w56Bar.empty() ? row.bar : row.w56Bar)) << "W56: " << bar;
     EXPECT_EQ(tip, row.w56Tip.empty() ? row.tip : row.w56Tip) << "W56";
   }
+}
+
+// W3's box "Line 1 holds the column names" shows each file as judged, and a click on it reads the
+// file again at the user's say: W3's columns and first row, W4's bar and W56's say the reading in
+// force and how to change it, and the cube is built so. Saying the judgement's own reading takes
+// two clicks (off and on again), and is said as the user's.
+TEST_F(CreateCubeRoad, TheLineOneBoxReadsTheFileAsTheUserSays) {
+  form<MDIForm1>();
+  m001FillSVList();
+  gShowSampleReadAgain = &m002DisplayForm003List;
+  int made = 0;
+  for (const LineOneSayCase& row : kLineOneSayCases) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("say" + std::to_string(++made) + ".csv", row.lines));
+    Form003& w3 = form<Form003>();
+    Form004& w4 = form<Form004>();
+    EXPECT_TRUE(w3.LineOneCheck->Enabled());
+    EXPECT_EQ(w3.LineOneCheck->Value(), row.judgedNames ? 1 : 0) << "W3 as judged";
+    const bool names = row.choice == LineOneChoice::Names || (row.choice == LineOneChoice::Judged && row.judgedNames);
+    if (row.choice != LineOneChoice::Judged) {
+      if (names == row.judgedNames) w3.LineOneCheck->setValue(names ? 0 : 1);
+      w3.LineOneCheck->setValue(names ? 1 : 0);
+    }
+    EXPECT_EQ(w3.LineOneCheck->Value(), names ? 1 : 0) << "W3";
+    EXPECT_EQ(w3.LineOneCheck->ToolTipText(), row.boxTip) << "W3";
+    EXPECT_EQ(w3.List1->CellText(0, 1), row.lines[names ? 1 : 0].substr(0, row.lines[names ? 1 : 0].find(',')))
+        << "W3";
+    EXPECT_EQ(w3.List1->ColHeaderText(1), names ? row.lines[0].substr(0, row.lines[0].find(',')) : "Column 1")
+        << "W3";
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "W4";
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.note) << "W4";
+    std::string bar;
+    std::string tip;
+    createWithDefaults("Say" + std::to_string(made), [&](Form056& f) {
+      bar = f.MessageBar->Caption();
+      tip = f.MessageBar->ToolTipText();
+    });
+    EXPECT_EQ(gCube.Header.RecordCount, row.records);
+    EXPECT_EQ(namesOf(gCube.DimensionNames, gCube.Header.DimensionCount), row.dimensions);
+    EXPECT_EQ(namesOf(gCube.MeasureNames, gCube.Header.MeasureCount), row.measures);
+    if (row.note.empty()) {
+      EXPECT_EQ(tip.find("Line 1"), std::string::npos) << "W56: " << tip;
+    } else {
+      EXPECT_TRUE(bar.starts_with(row.bar)) << "W56: " << bar;
+      EXPECT_NE(tip.find(row.note), std::string::npos) << "W56: " << tip;
+    }
+  }
+  // The say is kept for the file as Remove Quotes is: choosing it again reads it as judged.
+  const std::string path = writeLines("again.csv", kLineOneRecordFile);
+  chooseInForm001(path);
+  Form003& w3 = form<Form003>();
+  w3.LineOneCheck->setValue(1);
+  ASSERT_EQ(form<Form004>().MessageBar->ToolTipText(), kLineOneSayCases[1].note);
+  chooseInForm001(path);
+  EXPECT_EQ(w3.LineOneCheck->Value(), 0);
+  EXPECT_EQ(w3.List1->ColHeaderText(1), "Column 1");
+  EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), kRecordJudged);
 }
 
 // W4's bar says how the selected column's dates read, in a few words, and its tip why: a column

@@ -239,6 +239,10 @@ void showLinesAboveNames() {
   if (w && gSampleLineCount > 0 && !sampleHasNoDelimiter()) showCommentLines(*w);
 }
 
+void showLineOneReading() {
+  if (Form003* w = FormRegistry::findType<Form003>(); w && gSampleLineCount > 0) showLineOneChoice(*w);
+}
+
 void showEveryFieldQuoted() {
   Form003* w = FormRegistry::findType<Form003>();
   if (!w) return;

@@ -59,6 +59,9 @@ void m002DisplayForm003List();
 // line of counts, numpy's "# "), said in W3's bar as W4 and the build say them, where the bar says
 // nothing else of the file; a note of them that no longer holds goes.
 void showLinesAboveNames();
+// Once the file is read: W3's box "Line 1 holds the column names" shows how line 1 is read, as
+// judged or as the user said, and its tip says which and how to change it.
+void showLineOneReading();
 // Once the file is read: where every field of it is in double quotes and Remove Quotes is off,
 // W3's bar, over the box, says that ticking it reads them without (the whole sentence in its
 // tip), where the bar says nothing else; it says so no longer once that does not hold.
