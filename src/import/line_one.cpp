@@ -599,7 +599,8 @@ std::string numericColumnsWayOut(const FirstLineReading& first) {
   // a blank or a quote.
   const auto named = std::find_if(first.fields.begin(), first.fields.end(), [](const std::string& f) { return !f.empty(); });
   if (named == first.fields.end()) return out;
-  std::string name = *named;
+  // As the names read it: numpy's "# " before its first name is no part of it.
+  std::string name = named->substr(commentMarkBeforeName(*named));
   if (name.find_first_of(" \t\"'") != std::string::npos) {
     std::string quoted = "\"";
     for (char c : name) {

@@ -75,6 +75,9 @@ const WayOutCase kWayOutCases[] = {
     {"AValueOfARecordSaidToBeOne", kLineOneNamesFile, {"--no-header", "--dimension", "rain"},
      R"x(--header in place of --no-header reads line 1 as the names, and --dimension then takes "rain")x",
      {"--header", "--dimension", "rain"}, {"town", "rain"}},
+    // numpy's "# " is no part of the first name once line 1 is the names: the name given is "c0".
+    {"NumpysNamesSaidToBeARecord", {"# c0,c1", "1.5,2", "2.5,3"}, {"--no-header"}, "(--header --dimension c0)",
+     {"--header", "--dimension", "c0"}, {"c0"}},
 };
 
 class ToolWayOut : public ImportFolder, public testing::WithParamInterface<WayOutCase> {};
