@@ -61,11 +61,12 @@ std::optional<double> plainNumberOf(std::string_view text, bool decimalComma) {
 }
 
 // The writers' own spellings of a missing value: R's NA, pandas' NaN and nan, N/A and n/a as
-// people type them, SQL's NULL, a spreadsheet's #N/A, Python's None; Stata's "." and a "-".
+// people type them, SQL's NULL, a spreadsheet's #N/A, Python's None, PostgreSQL's and MariaDB's
+// \N; Stata's "." and a "-".
 // "Na" or "Null" is a name as often (sodium).
 bool isMissingValueSpelling(std::string_view t) {
   static constexpr std::string_view kSpellings[] = {"NA",   "NaN",  "nan", "N/A", "n/a", "NULL",
-                                                    "null", "#N/A", "None", "none", ".",  "-"};
+                                                    "null", "#N/A", "None", "none", ".",  "-", "\\N"};
   return std::find(std::begin(kSpellings), std::end(kSpellings), t) != std::end(kSpellings);
 }
 
@@ -116,18 +117,33 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
     }
     if (rising) below.shape = LineOneEvidence::Shape::Rising;
     else below.columns.clear(), below.heads.clear();
+    // pandas' numbered columns before the columns it names ("0,1,2,3,label"), after its unnamed
+    // index or not: 0, 1, 2, ..., three at least, and texts alone after them.
+    const size_t start = !fields.empty() && bareVariableName(fields.front()).empty() ? 1 : 0;
+    size_t numbered = 0;
+    while (!rising && start + numbered < fields.size() &&
+           bareVariableName(fields[start + numbered]) == std::to_string(numbered))
+      ++numbered;
+    const auto text = [&](const std::string& f) { return !bareVariableName(f).empty() && !plainNumberOf(f, decimalComma); };
+    const size_t end = start + numbered;
+    if (numbered >= 3 && end < fields.size() && std::all_of(fields.begin() + std::ptrdiff_t(end), fields.end(), text)) {
+      below.shape = LineOneEvidence::Shape::NumberedFirst;
+      for (size_t k = 0; k < numbered; ++k) below.columns.push_back(int16_t(start + k)), below.heads.push_back(double(k));
+    }
   }
   below.noted.assign(below.columns.size(), {});
   for (size_t k = 0; k < fields.size(); ++k)
     if (bareVariableName(fields[k]).empty()) below.emptyColumns.push_back(int16_t(k));
   below.empties.assign(below.emptyColumns.size(), 0);
   // A line of names holds no number most often: only a line 1 with one may be a record, and only
-  // then are its numbers' quotes looked at below; its texts' columns beside rising numbers alone.
+  // then are its numbers' quotes looked at below; its texts' columns beside rising or numbered
+  // numbers, or beside an empty field, alone.
   for (size_t k = 0; k < fields.size() && k < size_t(INT16_MAX); ++k) {
     const std::string_view bare = bareVariableName(fields[k]);
     if (plainNumberOf(fields[k], decimalComma)) {
       if (writtenInQuotes(fields[k], &quoted, k)) below.quotedColumns.push_back(int16_t(k));
-    } else if (!bare.empty() && below.shape == LineOneEvidence::Shape::Rising) {
+    } else if (!bare.empty() && (below.shape == LineOneEvidence::Shape::Rising ||
+                                 below.shape == LineOneEvidence::Shape::NumberedFirst || !below.emptyColumns.empty())) {
       LineOneEvidence::TextColumn text;
       text.column = int16_t(k);
       text.text.assign(bare);
@@ -147,6 +163,12 @@ bool LineOneEvidence::quotedOverBare(size_t column) const {
 bool LineOneEvidence::textForeignToRepeats(size_t column) const {
   for (const TextColumn& t : textColumns)
     if (size_t(t.column) == column) return !t.below && t.repeated;
+  return false;
+}
+
+bool LineOneEvidence::textBelow(size_t column) const {
+  for (const TextColumn& t : textColumns)
+    if (size_t(t.column) == column) return t.below;
   return false;
 }
 
@@ -348,6 +370,43 @@ bool countsUpAsTheRecords(const std::vector<std::string>& fields, const LineOneE
 }  // namespace
 
 namespace {
+// Percentiles as a quantile table heads its columns: three or more, from 0 to 100, each a whole
+// or a half, and evenly about 50, the k-th from either end adding up to 100 ("5,25,50,75,95";
+// "2.5,50,97.5"; "10,20,...,90"). A record's numbers are so only by chance.
+bool headsArePercentiles(const std::vector<double>& heads) {
+  if (heads.size() < 3) return false;
+  for (size_t k = 0; k < heads.size(); ++k) {
+    const double h = heads[k];
+    if (h < 0 || h > 100 || h * 2 != std::floor(h * 2) || heads[k] + heads[heads.size() - 1 - k] != 100) return false;
+  }
+  return true;
+}
+
+// Whole numbers rising strictly across five columns or more, where at most one record in ten of
+// those below rises so: the classes of a cross table ("1,2,...,8,24" over counts). A record's
+// numbers would rise so as rarely as the records' do.
+constexpr size_t kFewestColumnsRisingAlone = 5;
+bool risesAlone(const LineOneEvidence& below, FirstLineReading& first) {
+  if (below.columns.size() < kFewestColumnsRisingAlone) return false;
+  if (!std::all_of(below.heads.begin(), below.heads.end(), [](double h) { return h == std::floor(h); })) return false;
+  const int32_t compared = below.rising + below.notRising;
+  first.recordsCompared = compared;
+  first.recordsRising = below.rising + below.risingWithTies;
+  first.columnsRising = int32_t(below.columns.size());
+  return compared > 0 && first.recordsRising * 10 <= compared;
+}
+
+// pandas' columns numbered 0, 1, 2, ... before the texts it names: no field below writes one of
+// those texts, and the records do not count up alike (a record "0,1,2,3,x" over "1,2,3,4,y").
+bool numberedBeforeTexts(const LineOneEvidence& below) {
+  if (std::any_of(below.textColumns.begin(), below.textColumns.end(), [](const LineOneEvidence::TextColumn& t) {
+        return t.below;
+      }))
+    return false;
+  const int32_t compared = below.rising + below.notRising;
+  return compared == 0 || below.steppingAlike * 10 < compared * 9;
+}
+
 // What firstLineReading weighs its signs by: the line, the lines below it, and the counts of its
 // fields over Numeric and Date columns.
 struct LineOneSigns {
@@ -368,7 +427,7 @@ bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvi
   if (fieldsCountUp(fields)) return !countsUpAsTheRecords(fields, &below);
   FirstLineReading judged;
   judged.fields = fields;
-  return risingNumbersAreNames(below, judged);
+  return risingNumbersAreNames(below, judged) || headsArePercentiles(below.heads) || risesAlone(below, judged);
 }
 
 FirstLineReading firstLineReading(const std::vector<std::string>& fields, const std::vector<FirstLineColumn>& columns,
@@ -380,6 +439,9 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   int32_t missing = 0;
   int32_t dates = 0;
   int32_t quotedOverBare = 0;  // numbers in quotes over columns whose numbers are written without
+  int32_t texts = 0;           // texts over Character columns
+  int32_t textsBelow = 0;      // of them, those a field below writes
+  bool unnamed = false;        // an empty field over a column empty on line 1 alone
   bool missingNoted = false;  // an empty field may be the first
   bool allNumbers = !fields.empty();
   for (size_t k = 0; k < fields.size(); ++k) {
@@ -405,12 +467,16 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       if (below && below->emptyBelow(k)) {
         ++missing;
         if (!missingNoted) missingNoted = first.missingStored = true, first.missingType = type;
+      } else {
+        unnamed = true;
       }
       continue;
     }
     if (type != kNumericType && type != kDateType) {
       if (below && first.foreign.empty() && !countsNeitherWay(field) && below->textForeignToRepeats(k))
         first.foreign.assign(field), first.foreignColumn = int16_t(k + 1);
+      if (!countsNeitherWay(field)) ++texts;
+      if (below && !countsNeitherWay(field) && below->textBelow(k) && textsBelow++ == 0) first.repeated.assign(field);
       continue;
     }
     // How the file writes a missing value, on line 1 as on line 3: no name.
@@ -445,6 +511,10 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
         continue;
       }
       if (words++ == 0) first.word.assign(field);
+      // The id columns of a wide table before its rising numbers: "Tree" over trees 1, 2, 3.
+      if (below && below->shape == LineOneEvidence::Shape::Rising && !below->columns.empty() &&
+          k < size_t(below->columns.front()) && first.idWord.empty())
+        first.idWord.assign(field), first.idColumn = int16_t(k + 1);
       continue;
     }
     if (first.value.empty()) first.value.assign(field);
@@ -460,6 +530,15 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     }
   }
   const int32_t values = numbers + dates;
+  // Texts beside an empty field that their columns write again below: a record whose first
+  // number is missing (",apple" over "1.5,pear" and "2.5,apple"), its empty field no unnamed
+  // column but a missing value. A column's name is no value of it.
+  if (values == 0 && missing == 0 && words == 0 && unnamed && textsBelow > 0 && textsBelow * 2 >= texts) {
+    first.kind = FirstLineKind::Record;
+    first.fields = fields;
+    return first;
+  }
+  first.repeated.clear();
   // No value and no missing value, or a word beside missing values alone: names.
   if ((values == 0 && missing == 0) || (values == 0 && words > 0)) return {};
   first.numbers = numbers > 0;
@@ -505,6 +584,26 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
          return !f.foreign.empty() && l.below && l.below->shape == LineOneEvidence::Shape::Rising &&
                 !recordsRiseAsLine1(*l.below);
        }},
+      // Below the signs above: where one of those shows too, its note is the one said.
+      // A word over a Numeric column before the rising numbers: a record writes there a value of
+      // the column, as its other lines do. Growth curves rise as their ages do, so the records
+      // rising too tell nothing against it.
+      {FirstLineKind::WordOverNumbers,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return !f.idWord.empty() && l.below && l.below->shape == LineOneEvidence::Shape::Rising;
+       }},
+      {FirstLineKind::Percentiles,
+       [](const LineOneSigns& l, FirstLineReading&) {
+         return l.below && l.below->shape == LineOneEvidence::Shape::Rising && headsArePercentiles(l.below->heads);
+       }},
+      {FirstLineKind::RisingAlone,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         return l.below && l.below->shape == LineOneEvidence::Shape::Rising && risesAlone(*l.below, f);
+       }},
+      {FirstLineKind::NumberedBeforeTexts,
+       [](const LineOneSigns& l, FirstLineReading&) {
+         return l.below && l.below->shape == LineOneEvidence::Shape::NumberedFirst && numberedBeforeTexts(*l.below);
+       }},
       {FirstLineKind::NamesBesideValues,
        [](const LineOneSigns& l, FirstLineReading&) { return l.words >= l.values; }},
       {FirstLineKind::NumbersAlone, [](const LineOneSigns& l, FirstLineReading&) { return l.allNumbers; }},
@@ -520,9 +619,11 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     first.missing.clear(), first.missingStored = false, first.missingType = 0;
   if (first.kind != FirstLineKind::Record && first.kind != FirstLineKind::NamesBesideValues) first.word.clear();
   if (first.kind != FirstLineKind::NamesBesideValues) first.value.clear();
-  if (first.kind != FirstLineKind::Rising)
-    first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false, first.recordsCompared = 0,
-        first.recordsRising = 0;
+  if (first.kind != FirstLineKind::Rising) first.outside.clear(), first.outsideColumn = 0, first.recordsRise = false;
+  if (first.kind != FirstLineKind::Rising && first.kind != FirstLineKind::RisingAlone)
+    first.recordsCompared = 0, first.recordsRising = 0;
+  if (first.kind != FirstLineKind::RisingAlone) first.columnsRising = 0;
+  if (first.kind != FirstLineKind::WordOverNumbers) first.idWord.clear(), first.idColumn = 0;
   if (first.kind != FirstLineKind::TextNotBelow) first.foreign.clear(), first.foreignColumn = 0;
   return first;
 }
@@ -665,11 +766,35 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
               : first.numbers ? "Numeric and Date columns read as numbers and dates"
                               : "Date columns read as dates") +
              orRecord;
+    case FirstLineKind::WordOverNumbers:
+      return line + " (" + fields + ") was read as the column names, " + textInQuotes(first.idWord) +
+             " lying over column " + lineNumberText(first.idColumn) +
+             ", whose fields below are numbers, before numbers rising as the ages, times or doses of a wide "
+             "table head its columns" + orRecord;
+    case FirstLineKind::Percentiles:
+      return line + " (" + fields +
+             ") was read as the column names, its numbers rising from 0 to 100 evenly about 50, as percentiles head "
+             "the columns of a quantile table" + orRecord;
+    case FirstLineKind::RisingAlone:
+      return line + " (" + fields + ") was read as the column names, its whole numbers rising across " +
+             lineNumberText(first.columnsRising) + " columns, as the classes of a cross table head them" +
+             (first.recordsRising == 0 ? std::string(", and no record below rising so")
+                                       : ", and only " + lineNumberText(first.recordsRising) + " of the " +
+                                             lineNumberText(first.recordsCompared) + " records below rising so") +
+             orRecord;
+    case FirstLineKind::NumberedBeforeTexts:
+      return line + " (" + fields +
+             ") was read as the column names, as pandas numbers the columns of a frame 0, 1, 2, ... before the "
+             "columns it names, whose texts no field below writes" + orRecord;
     case FirstLineKind::NamesBesideValues:
       return line + " (" + fields + ") was read as the column names, its words over the Numeric and Date columns (" +
              textInQuotes(first.word) + ") being as many as the values beside them (" + textInQuotes(first.value) +
              ") or more" + orRecord;
     case FirstLineKind::Record:
+      if (!first.repeated.empty())
+        return line + " (" + fields + ") reads as a record, " + textInQuotes(first.repeated) +
+               " over a Character column being a value written again on other lines of it, not a name, and an "
+               "empty field a missing value" + noNames;
       if (!first.numbers && !first.dates)
         return line + " (" + fields + ") reads as a record, " +
                (first.missing.empty() ? std::string("an empty field") : textInQuotes(first.missing)) + " over a " +
@@ -701,6 +826,10 @@ std::string firstLineNoteShort(const FirstLineReading& first) {
     case FirstLineKind::NamesBesideValues: return line + ", words beside values, read as names";
     case FirstLineKind::QuotedNumbers: return line + ", numbers in quotes, read as names";
     case FirstLineKind::TextNotBelow: return line + ", a text its column never writes, read as names";
+    case FirstLineKind::WordOverNumbers: return line + ", a word over numbers, read as names";
+    case FirstLineKind::Percentiles: return line + ", percentiles, read as names";
+    case FirstLineKind::RisingAlone: return line + ", numbers rising, read as names";
+    case FirstLineKind::NumberedBeforeTexts: return line + ", a frame's numbered columns, read as names";
   }
   return "";
 }

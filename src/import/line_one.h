@@ -27,7 +27,8 @@ constexpr const char* kLineOneCheckCaption = "Line 1 holds the column names";
 // What the lines below a line 1 of numbers that may head their columns write under them: a
 // line whose numbers rise strictly across three columns or more after texts or empty fields
 // (the id columns of a wide table: "Chick,Diet,0,2,4") or across the whole line, or pandas'
-// header of a frame of one or two unnamed columns over its index (",0" or ",0,1"). Each
+// header of a frame of one or two unnamed columns over its index (",0" or ",0,1"), or pandas'
+// numbered columns before the texts it names ("0,1,2,3,label"). Each
 // column's least and greatest number, how many records rise across the columns as line 1 does
 // (a tie among them rising too: a quantile row whose minimum is its first quartile), and (for
 // the index) whether the first column counts 0, 1, 2, ... And the columns under line 1's empty
@@ -37,10 +38,11 @@ constexpr const char* kLineOneCheckCaption = "Line 1 holds the column names";
 // columns under its numbers in double quotes, and how many of their fields below are quoted (R's
 // write.csv quotes every name and never a number); and beside rising numbers, the columns under
 // its texts, whether a field below writes the same text and whether the first 1,000 records
-// repeat their texts. Noted on every line of the file alike, on every road: the sample's, its
+// repeat their texts; so too beside numbered columns, and where line 1 has an empty field (a
+// text its column writes again below is a value, "apple" beside a number missing). Noted on every line of the file alike, on every road: the sample's, its
 // blocks read side by side, and the build's lines after the sample.
 struct LineOneEvidence {
-  enum class Shape : uint8_t { None, Rising, UnnamedFrame };
+  enum class Shape : uint8_t { None, Rising, UnnamedFrame, NumberedFirst };
   Shape shape = Shape::None;
   std::vector<int16_t> columns;  // 0-based: the rising numbers' columns, or the index's alone
   std::vector<double> heads;     // line 1's number over each of them
@@ -84,6 +86,8 @@ struct LineOneEvidence {
   }
   // Column `column` (0-based) is empty on a line below line 1.
   bool emptyBelow(size_t column) const;
+  // Column `column` (0-based) is under a text of line 1 that a field below writes.
+  bool textBelow(size_t column) const;
   // Column `column` (0-based) is under a number of line 1 in double quotes, and no field below it is.
   bool quotedOverBare(size_t column) const;
   // Column `column` (0-based) is under a text of line 1 that no field below writes, and its texts
@@ -126,13 +130,22 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
 // percentiles) after one id column or several, where the records below do not rise so and one
 // of those numbers lies outside its column's values, or where the records rise so too (a tie
 // rising too) and every one of those numbers lies outside all their values (percentiles over the
-// values they head), and pandas' ",0" or ",0,1" over a first column counting 0, 1, 2, ... So are
+// values they head), and pandas' ",0" or ",0,1" over a first column counting 0, 1, 2, ... So is
+// a word over a Numeric column before rising numbers (the ids of a wide table written bare:
+// "Tree" over 1, 2, 3 beside ages, whose records rise as growth curves do, so that records
+// rising too tell nothing against names); so are percentiles, rising from 0 to 100 evenly about
+// 50 ("5,25,50,75,95"), whatever the records below do; whole numbers rising strictly across five
+// columns or more over records that hardly ever rise so (the classes of a cross table,
+// "1,2,...,8,24"); and pandas' columns numbered 0, 1, 2, ... before texts that no field below
+// writes ("0,1,2,3,label"), its records not counting up alike. So are
 // numbers in double quotes over columns whose numbers are written without them, every number of
 // the line so (R's write.csv quotes every name and never a number), and numbers rising after id
 // columns over records that do not rise so, one of those columns a Character one whose texts
 // repeat and never write line 1's ("Type" over Quebec and Mississippi): files with names are far
 // more common than files without, and where such a sign stands beside values, line 1 is the
-// names, said. Else words as many as the values or more are the names, said ("when,2" over a
+// names, said. A line of texts beside an empty field (no value, no missing value) is a record
+// where its texts over Character columns are written again below as often as not (",apple"
+// over "1.5,pear" and "2.5,apple": the first number missing). Else words as many as the values or more are the names, said ("when,2" over a
 // date and a number); more values than words make a record, its words
 // values that are no number, as on line 3. A record is the file's first: it has no line of names
 // (FileReading::noNames), on every road alike.
@@ -148,6 +161,10 @@ enum class FirstLineKind : uint8_t {
   QuotedNumbers,      // numbers in quotes over columns whose numbers are written without them
   // rising numbers beside a text over a Character column whose texts repeat and never write it
   TextNotBelow,
+  WordOverNumbers,     // a word over a Numeric column before rising numbers
+  Percentiles,         // numbers rising from 0 to 100 evenly about 50
+  RisingAlone,         // whole numbers rising across five columns or more, the records below hardly ever so
+  NumberedBeforeTexts, // pandas' "0,1,2,3,label"
 };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
@@ -171,6 +188,10 @@ struct FirstLineReading {
   int16_t outsideColumn = 0;        // and its column, 1-based
   std::string foreign;              // TextNotBelow: the first such text
   int16_t foreignColumn = 0;        // and its column, 1-based
+  std::string idWord;               // WordOverNumbers: the first such word
+  int16_t idColumn = 0;             // and its column, 1-based
+  std::string repeated;             // Record of texts: the first text written again below
+  int32_t columnsRising = 0;        // RisingAlone: the columns its numbers rise across
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
   // The user's say over line 1, and what the judgement alone made of it: `kind` is Names where
   // the user said names and Record where the user said a record, whatever the judgement.
@@ -186,7 +207,9 @@ inline bool firstLineNoted(const FirstLineReading& first) {
 inline bool firstLineNumbersAsNames(FirstLineKind kind) {
   return kind == FirstLineKind::Years || kind == FirstLineKind::CountingUp || kind == FirstLineKind::Rising ||
          kind == FirstLineKind::UnnamedFrame || kind == FirstLineKind::QuotedNumbers ||
-         kind == FirstLineKind::TextNotBelow;
+         kind == FirstLineKind::TextNotBelow || kind == FirstLineKind::WordOverNumbers ||
+         kind == FirstLineKind::Percentiles || kind == FirstLineKind::RisingAlone ||
+         kind == FirstLineKind::NumberedBeforeTexts;
 }
 // A first line of that kind is the file's first record.
 inline bool firstLineIsRecord(FirstLineKind kind) {
@@ -214,7 +237,8 @@ FirstLineReading sampleFirstLineReading();
 bool fieldsCountUp(const std::vector<std::string>& fields);
 // Whether a line of numbers (`fields`, with `below` noted from the records under it) names the
 // columns as line 1's rule reads them: numbers counting up, unless the records rise so too and
-// line 1 lies among their values, or numbers rising that the records prove names. The judgement
+// line 1 lies among their values, numbers rising that the records prove names, percentiles, or
+// whole numbers rising across five columns or more over records that hardly ever do. The judgement
 // of a line under comment or count lines, which would else be taken as the names.
 bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvidence& below);
 // The note of a first line read as a record, or read as names that may be one, or as the user

@@ -139,6 +139,10 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::GroupedThousands: return "GroupedThousands";
     case ColumnKind::FewHalves: return "FewHalves";
     case ColumnKind::BackslashEnds: return "BackslashEnds";
+    case ColumnKind::GrowthCurves: return "GrowthCurves";
+    case ColumnKind::PercentileTable: return "PercentileTable";
+    case ColumnKind::CrossClasses: return "CrossClasses";
+    case ColumnKind::MissingBesideRepeats: return "MissingBesideRepeats";
   }
   return "?";
 }
@@ -156,7 +160,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Id",    "Town",  "Rain",   "Cost",   "Arrived", "Day", "Code", "Brand",
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
-                                   "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label"};
+                                   "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label",
+                                   "118", "5", "1", "Value"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -196,6 +201,54 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                  textCell(r % 2 == 0 ? "Quebec" : "Mississippi")};
       for (const int64_t v : uptake) row.push_back(numberCell(v, 1));
       t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+  if (kind == ColumnKind::GrowthCurves) {
+    t.names = {"Tree", "118", "484", "664", "1004", "1231"};
+    t.kinds = {ColumnKind::Whole, kind, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Circumferences of 25 to 220, rising at every age: 118 and 664 lie among them.
+      std::vector<TableCell> row{numberCell(r + 1, 0)};
+      int64_t v = rnd.between(25, 35);
+      for (int a = 0; a < 5; ++a, v += rnd.between(15, 45)) row.push_back(numberCell(v, 0));
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+  if (kind == ColumnKind::PercentileTable) {
+    t.names = {"Site", "5", "25", "50", "75", "95"};
+    t.kinds = {ColumnKind::Texts, kind, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Tenths, 2.0 to 96.0, each row rising: the percentiles lie among them.
+      std::vector<TableCell> row{textCell(kKeys[rnd.below(std::size(kKeys))])};
+      int64_t v = rnd.between(20, 300);
+      for (int q = 0; q < 5; ++q, v += rnd.between(10, 160)) row.push_back(numberCell(v, 1));
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+  if (kind == ColumnKind::CrossClasses) {
+    t.names = {"Site", "1", "2", "3", "4", "5", "6", "7", "8", "24"};
+    t.kinds = {ColumnKind::Texts, kind, kind, kind, kind, kind, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Counts of 0 to 40, the first row falling at its end, as a record without names may; the
+      // next two span each class, so that every one lies among its column's counts. Each key
+      // once, as a cross table's classes are.
+      std::vector<TableCell> row{textCell(std::string(kKeys[r % 12]) + (r < 12 ? "" : " " + std::to_string(r / 12 + 1)))};
+      for (int c = 0; c < 9; ++c)
+        row.push_back(numberCell(r == 0 ? 40 - 4 * c : r == 1 ? 0 : r == 2 ? 40 : rnd.between(0, 40), 0));
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+  if (kind == ColumnKind::MissingBesideRepeats) {
+    t.names = {"Site", "Value", "N"};
+    t.kinds = {ColumnKind::Texts, ColumnKind::Decimals, ColumnKind::Whole};
+    for (int r = 0; r < rows; ++r) {
+      // The first row's key is written again below: a value, not a name.
+      t.rows.push_back({textCell(kKeys[r == 0 ? 0 : r % 3]), r == 0 ? missingCell() : numberCell(rnd.between(5, 995), 1),
+                        r == 0 ? missingCell() : numberCell(rnd.between(1, 60), 0)});
     }
     return t;
   }
@@ -381,7 +434,11 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         break;
       case ColumnKind::RisingRows:
       case ColumnKind::QuantileRows:
-      case ColumnKind::WideTable: break;  // made above
+      case ColumnKind::WideTable:
+      case ColumnKind::GrowthCurves:
+      case ColumnKind::PercentileTable:
+      case ColumnKind::CrossClasses:
+      case ColumnKind::MissingBesideRepeats: break;  // made above
       case ColumnKind::GroupedThousands:
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1000, 9999), 0));
         break;
@@ -557,6 +614,13 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
   // is taken for the names, a case of the lines above the names left out here.
   if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
+  // Line 1's tables: every writer that writes the table's own names and its key, those that
+  // write only numbers and missing values too; the writers that differ only in grouping add nothing,
+  // and no one writes sklearn's counts above growth curves.
+  if (kind == ColumnKind::GrowthCurves || kind == ColumnKind::PercentileTable || kind == ColumnKind::CrossClasses ||
+      kind == ColumnKind::MissingBesideRepeats)
+    return writer.columnLabels == 0 && !writer.withoutKey && !writer.numbersOnly && !writer.commentSplitAsNames &&
+           (kind != ColumnKind::GrowthCurves || writer.countLine == 0);
   // R's logicals are TRUE, FALSE and NA; a database writes its own.
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||

@@ -109,8 +109,22 @@ enum class ColumnKind : uint8_t {
   // 300 labels with quotes inside them (be"ta, say "hi", then), and texts that end in a
   // backslash (end\), the first early in the key column, as R's write.table writes them ("end\").
   BackslashEnds,
+  // A wide table of growth curves as readr and data.table write it: the trees' numbers under
+  // "Tree" before measures headed by the ages they were taken at (118, 484, 664, 1004, 1231),
+  // every row rising as its ages do, those ages among the values.
+  GrowthCurves,
+  // Quantiles after the key headed by their percentiles (5, 25, 50, 75, 95), every row rising,
+  // the percentiles among the values.
+  PercentileTable,
+  // A cross table of counts after the key headed by its classes (1, 2, ..., 8, 24), each class
+  // among its column's counts, the rows not rising.
+  CrossClasses,
+  // Decimals and a whole number after a key whose texts repeat, the first row's numbers missing
+  // (empty, or the writer's mark) and only there: a file without a header line begins with a
+  // text its column writes again beside nothing.
+  MissingBesideRepeats,
 };
-constexpr int kColumnKindCount = 41;
+constexpr int kColumnKindCount = 45;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

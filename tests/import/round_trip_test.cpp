@@ -193,6 +193,10 @@ protected:
     if (ids) dimensions.push_back(written.names[1]);
     // pandas' frame of two numbered columns holds no text: its index is the dimension.
     if (w.withoutKey) dimensions.push_back("Column 1");
+    // A wide table of growth curves holds no text: its trees are the dimension, named as line 1
+    // names them, which the judgement of that line must allow.
+    if (table.kinds[1] == ColumnKind::GrowthCurves)
+      dimensions.push_back(header ? written.names[0] : "Column " + std::to_string(writesALeadingColumn(w) ? 2 : 1));
     forgetFileReadings();
     std::string message;
     if (buildCubeWithDefaults(path, message, dimensions, w.removeQuotes) != 0) {
@@ -522,7 +526,8 @@ protected:
     gRemoveQuotes = w.removeQuotes ? 1 : 0;
     readVariables(path);
     for (int16_t k = 1; k <= gChoiceCount; ++k)
-      if (((ids && gChoiceVariableNumbers(k) == variableOf(1)) || (w.withoutKey && gChoiceVariableNumbers(k) == 1)) &&
+      if (((ids && gChoiceVariableNumbers(k) == variableOf(1)) || (w.withoutKey && gChoiceVariableNumbers(k) == 1) ||
+           (table.kinds[1] == ColumnKind::GrowthCurves && gChoiceVariableNumbers(k) == variableOf(0))) &&
           gChoiceDimenFlags(k) == 0)
         toggleChoiceDimen(k);
     gBuildResuming = 0;
