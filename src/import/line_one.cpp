@@ -812,9 +812,9 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
 
 std::string firstLineNoteShort(const FirstLineReading& first) {
   const std::string line = " Line " + lineNumberText(first.line);
-  if (first.choice == LineOneChoice::Names) return line + ", names: \"" + std::string(kLineOneCheckCaption) + "\" ticked";
-  if (first.choice == LineOneChoice::Record)
-    return line + ", a record: \"" + std::string(kLineOneCheckCaption) + "\" unticked";
+  // The box is named whole in the tip: the bar holds a few words.
+  if (first.choice == LineOneChoice::Names) return line + ", names: box ticked";
+  if (first.choice == LineOneChoice::Record) return line + ", a record: box unticked";
   switch (first.kind) {
     case FirstLineKind::Names: return "";
     case FirstLineKind::NumbersAlone:
