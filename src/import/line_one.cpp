@@ -143,11 +143,13 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
     if (plainNumberOf(fields[k], decimalComma)) {
       if (writtenInQuotes(fields[k], &quoted, k)) below.quotedColumns.push_back(int16_t(k));
     } else if (!bare.empty() && (below.shape == LineOneEvidence::Shape::Rising ||
-                                 below.shape == LineOneEvidence::Shape::NumberedFirst || !below.emptyColumns.empty())) {
+                                 below.shape == LineOneEvidence::Shape::NumberedFirst)) {
       LineOneEvidence::TextColumn text;
       text.column = int16_t(k);
       text.text.assign(bare);
       below.textColumns.push_back(std::move(text));
+    } else if (!bare.empty() && !below.emptyColumns.empty()) {
+      below.sampleTexts.push_back({int16_t(k), std::string(bare), false});
     }
   }
   below.quotedBelow.assign(below.quotedColumns.size(), 0);
@@ -169,6 +171,8 @@ bool LineOneEvidence::textForeignToRepeats(size_t column) const {
 bool LineOneEvidence::textBelow(size_t column) const {
   for (const TextColumn& t : textColumns)
     if (size_t(t.column) == column) return t.below;
+  for (const SampleText& t : sampleTexts)
+    if (size_t(t.column) == column) return t.below;
   return false;
 }
 
@@ -187,6 +191,8 @@ void LineOneEvidence::note(const std::string_view* fields, size_t count, const s
   for (size_t k = 0; k < quotedColumns.size(); ++k)
     if (const size_t at = size_t(quotedColumns[k]); at < count && writtenInQuotes(fields[at], quoted, at))
       ++quotedBelow[k];
+  for (SampleText& t : sampleTexts)
+    if (!t.below && size_t(t.column) < count) t.below = bareVariableName(fields[t.column]) == t.text;
   for (TextColumn& t : textColumns) {
     const std::string_view text = size_t(t.column) < count ? bareVariableName(fields[t.column]) : std::string_view();
     if (text.empty()) continue;

@@ -38,8 +38,10 @@ constexpr const char* kLineOneCheckCaption = "Line 1 holds the column names";
 // columns under its numbers in double quotes, and how many of their fields below are quoted (R's
 // write.csv quotes every name and never a number); and beside rising numbers, the columns under
 // its texts, whether a field below writes the same text and whether the first 1,000 records
-// repeat their texts; so too beside numbered columns, and where line 1 has an empty field (a
-// text its column writes again below is a value, "apple" beside a number missing). Noted on every line of the file alike, on every road: the sample's, its
+// repeat their texts; so too beside numbered columns. Where line 1 has an empty field, whether
+// the sample's lines write its texts again (a text its column writes again is a value, "apple"
+// beside a number missing), looked at in those lines alone: a pandas header over its index is
+// common, and the lines after the sample are spared a look at its every name. Noted on every line of the file alike, on every road: the sample's, its
 // blocks read side by side, and the build's lines after the sample.
 struct LineOneEvidence {
   enum class Shape : uint8_t { None, Rising, UnnamedFrame, NumberedFirst };
@@ -72,6 +74,14 @@ struct LineOneEvidence {
     std::vector<std::string> distinct;
   };
   std::vector<TextColumn> textColumns;
+  // Beside an empty field of line 1, the columns under its texts, whether a line of the sample
+  // writes them.
+  struct SampleText {
+    int16_t column = 0;  // 0-based
+    std::string text;    // line 1's, its quotes and blanks aside
+    bool below = false;
+  };
+  std::vector<SampleText> sampleTexts;
   int32_t records = 0;        // the lines noted
   int32_t rising = 0;         // records whose numbers under the columns rise strictly, as line 1's do
   int32_t notRising = 0;      // records with a number under each column that do not
@@ -98,7 +108,7 @@ struct LineOneEvidence {
   void note(const std::string_view* fields, size_t count, const std::vector<uint8_t>* quoted = nullptr);
   // The notes of the lines after those noted here.
   void add(const LineOneEvidence& later);
-  // The same columns, no line noted: for a part of the lines read apart.
+  // The same columns, no line noted: for a part of the lines read apart, after the sample's.
   LineOneEvidence noneNoted() const;
 };
 // The columns to note for line 1's fields (its names or its record, as read); Shape::None for a

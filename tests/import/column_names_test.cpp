@@ -208,6 +208,15 @@ const DimensionCase kDimensionCases[] = {
     {"ADoseNamingItsColumn", {"dose,0.1,1,10,100", "A,98.2,95.1,60.3,12.5", "B,99,90.4,55.2,8.1"}, {"--dimension", "10"},
      0, {"dose", "10"},
      R"x(morvane-make-cube: Line 1 ("dose", "0.1", "1", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0.1" lying outside the values of column 2 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
+    // The word over a wide table's ids, written bare by readr, is the name the tool is sent to; a
+    // text beside a missing number that its column writes again is a record's value, refused so.
+    {"TheTreesOfAWideTableAsReadrWritesIt",
+     {"Tree,118,484,664,1004", "1,30,58,87,115", "2,33,69,111,156", "3,30,51,75,108"}, {"--dimension", "Tree"}, 0,
+     {"Tree"},
+     R"x(morvane-make-cube: Line 1 ("Tree", "118", "484", ...) was read as the column names, "Tree" lying over column 1, whose fields below are numbers, before numbers rising as the ages, times or doses of a wide table head its columns; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
+    {"AValueBesideAMissingNumberOfALine1ReadAsARecord", {",apple", "1.5,pear", "2.5,apple"}, {"--dimension", "apple"}, 1,
+     {},
+     R"x(morvane-make-cube: No variable named "apple": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 2"; "apple" is the record's value in "Column 2": --header reads line 1 as the names, and --dimension then takes "apple")x"},
     {"ANameSeveralColumnsWriteInLetterCaseOrQuotes", {R"x(Rain,rain,"RAIN",Wind)x", "1,2,3,4", "2,3,4,5"},
      {"--dimension", "RAIN"}, 1, {},
      R"x(morvane-make-cube: "RAIN" names 3 columns of the header line, in letter case or quotes: "Rain" (column 1), "rain (2)" (column 2), "RAIN (3)" (column 3); give the name of the one you mean)x"},

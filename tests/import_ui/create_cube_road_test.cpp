@@ -1001,6 +1001,23 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
+      // A cross table's classes over counts that never rise so are names; a text beside a
+      // missing number that its column writes again is record 1's value.
+      {"classes heading a cross table",
+       {"clinic,1,2,3,4,5,6,7,8,24", "north,0,3,12,25,9,14,2,11,31", "south,2,7,1,6,18,4,10,3,17",
+        "west,5,0,8,2,3,22,15,6,40"},
+       3,
+       " Line 1, numbers rising, read as names",
+       R"x(Line 1 ("clinic", "1", "2", ...) was read as the column names, its whole numbers rising across 9 columns, as the classes of a cross table head them, and no record below rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
+       "",
+       ""},
+      {"a text written again beside a missing number on line 1",
+       {",apple", "1.5,pear", "2.5,apple", "3.5,fig"},
+       4,
+       " Line 1, a record: no line of names",
+       R"x(Line 1 ("", "apple") reads as a record, "apple" over a Character column being a value written again on other lines of it, not a name, and an empty field a missing value, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
+       "",
+       ""},
   };
   int made = 0;
   for (const auto& row : rows) {

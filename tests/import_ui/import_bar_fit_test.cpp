@@ -143,7 +143,9 @@ std::vector<ImportReadNotes> eachNote() {
   add([](ImportReadNotes& n) { n.delimiterChoice = 1, n.otherDelimiters = {0}; });
   add([](ImportReadNotes& n) { n.backslashQuotes = {kMany, "\"say \\\"red\\\" " + kWordsName + "\""}; });
   for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
-                                   FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers, FirstLineKind::TextNotBelow})
+                                   FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers, FirstLineKind::TextNotBelow,
+                                   FirstLineKind::WordOverNumbers, FirstLineKind::Percentiles, FirstLineKind::RisingAlone,
+                                   FirstLineKind::NumberedBeforeTexts})
     add([kind](ImportReadNotes& n) { n.firstLine = firstLineOf(kind); });
   add([](ImportReadNotes& n) { n.named = {madeName(1, kOneWordName, true)}; });
   add([](ImportReadNotes& n) {
@@ -293,7 +295,9 @@ const ImportBarRow kImportBarRows[] = {
          texts.push_back(words(t));
        for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
                                         FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers,
-                                        FirstLineKind::TextNotBelow})
+                                        FirstLineKind::TextNotBelow, FirstLineKind::WordOverNumbers,
+                                        FirstLineKind::Percentiles, FirstLineKind::RisingAlone,
+                                        FirstLineKind::NumberedBeforeTexts})
          texts.push_back(words(firstLineNoteShort(firstLineOf(kind))));
        // A reading the user said with W3's box.
        for (const LineOneChoice said : {LineOneChoice::Names, LineOneChoice::Record}) {
