@@ -253,6 +253,16 @@ LineOneEvidence LineOneEvidence::noneNoted() const {
   fresh.empties.assign(empties.size(), 0);
   fresh.quotedColumns = quotedColumns;
   fresh.quotedBelow.assign(quotedBelow.size(), 0);
+  // pandas' numbered columns are judged by the sample's lines alone: a frame of many features
+  // before its label ("0,1,...,783,label") is common, and its lines after the sample are spared
+  // a look at every number.
+  if (shape == Shape::NumberedFirst) {
+    fresh.shape = Shape::None;
+    fresh.columns.clear();
+    fresh.heads.clear();
+    fresh.noted.clear();
+    return fresh;
+  }
   // Lines after the first records: whether they write line 1's text alone counts there.
   for (const TextColumn& t : textColumns) {
     TextColumn later;
@@ -518,7 +528,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       }
       if (words++ == 0) first.word.assign(field);
       // The id columns of a wide table before its rising numbers: "Tree" over trees 1, 2, 3.
-      if (below && below->shape == LineOneEvidence::Shape::Rising && !below->columns.empty() &&
+      if (type == kNumericType && below && below->shape == LineOneEvidence::Shape::Rising && !below->columns.empty() &&
           k < size_t(below->columns.front()) && first.idWord.empty())
         first.idWord.assign(field), first.idColumn = int16_t(k + 1);
       continue;

@@ -28,7 +28,7 @@ constexpr const char* kLineOneCheckCaption = "Line 1 holds the column names";
 // line whose numbers rise strictly across three columns or more after texts or empty fields
 // (the id columns of a wide table: "Chick,Diet,0,2,4") or across the whole line, or pandas'
 // header of a frame of one or two unnamed columns over its index (",0" or ",0,1"), or pandas'
-// numbered columns before the texts it names ("0,1,2,3,label"). Each
+// numbered columns before the texts it names ("0,1,2,3,label"), judged by the sample's lines. Each
 // column's least and greatest number, how many records rise across the columns as line 1 does
 // (a tie among them rising too: a quantile row whose minimum is its first quartile), and (for
 // the index) whether the first column counts 0, 1, 2, ... And the columns under line 1's empty
