@@ -87,7 +87,7 @@ BENCHMARK(Import_WholeRoad)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterat
 void Import_WholeFileReading(benchmark::State& state) {
   const GeneratedCsv& csv = plainCsv(int32_t(state.range(0)));
   for (auto _ : state) {
-    const FileReading reading = readWholeFile(csv.path.string(), 0, false, 12);
+    const FileReading reading = readWholeFile(csv.path.string(), 0, false, LineOneChoice::Judged, 12);
     if (reading.columns.size() != 12 || reading.columns[5].type != kNumericType) {
       state.SkipWithError("the file was not read as written");
       break;

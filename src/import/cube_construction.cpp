@@ -1453,7 +1453,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
-  if (notes.firstLine.kind != FirstLineKind::Names) lines.push_back(firstLineNoteLine(notes.firstLine));
+  if (firstLineNoted(notes.firstLine)) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
     const std::string column = "Column " + vbFormat(made.column, "##,##0");
     if (made.rowNames)
@@ -1579,7 +1579,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
-  if (notes.firstLine.kind != FirstLineKind::Names) words(firstLineNoteShort(notes.firstLine));
+  if (firstLineNoted(notes.firstLine)) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
     if (m.rowNames)
@@ -1895,7 +1895,7 @@ void m006InitCreateCube() {
   gCurrentProcName = "m006InitCreateCube";
   // The reading of the file for the delimiter and quotes the build splits by is the one its
   // numbers and dates are read by (already read for W3 and W4: nothing is read again).
-  if (!gTextFilePath.empty()) fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  if (!gTextFilePath.empty()) fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
   gWork = std::make_unique<BuildWork>();
   buildReadNotes = ImportReadNotes{};
   BuildWork& w = *gWork;

@@ -118,9 +118,11 @@ bool constructWithoutStops(std::string& message) {
 }  // namespace
 
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
-                              const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice) {
+                              const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice,
+                              LineOneChoice lineOne) {
   gTextFilePath = textPath;
   gRemoveQuotes = removeQuotes ? 1 : 0;
+  gLineOneChoice = lineOne;
   int16_t status = 0;
   // Every road from the file to a cube reads it afresh.
   forgetFileReadings();
@@ -139,7 +141,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   // The file is read once: its sample now, and the rest of its lines for the reading as they
   // are built. Only where the whole file reads a column otherwise than its sample is it built
   // again, by the whole file's reading.
-  sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
   // A reading of the sample alone is not left for another road to take as the file's, whatever
   // ends the build (a refusal raised on a line too).
   struct SampleReadingLeftBehind {
@@ -166,7 +168,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   // record, whose columns are named "Column 1" on, as W3 and W4 name them.
   if (!built && (!chosen || message == kNoMeasuresMessage) && currentFileReading().sampleOnly) {
     forgetFileReadings();
-    fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+    fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
     message.clear();
     built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
   }
@@ -177,7 +179,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message, const std::vector<std::string>& dimensions,
-                                 bool removeQuotes, int16_t delimiterChoice) {
+                                 bool removeQuotes, int16_t delimiterChoice, LineOneChoice lineOne) {
   // A cube file named through a link is written where the link leads, so that the link stays one
   // and every path to the cube finds the new one. A link that leads nowhere is refused before
   // anything is read: where it would lead is the user's to say.
@@ -187,7 +189,7 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
     message = broken ? brokenLinkText(broken->target, broken->loop) : std::string(" Access denied - not authorized");
     return 1;
   }
-  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice) != 0) return 1;
+  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice, lineOne) != 0) return 1;
   saveFileAtomic(cubeFile, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;
 }

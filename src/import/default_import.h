@@ -26,10 +26,11 @@
 // column's values kept as codes, counted as W4 counts them).
 // `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.
 // `delimiterChoice` (0 Comma, 1 Semicolon, 2 Tab, 3 Pipe) is the delimiter W3's buttons choose;
-// -1 takes the guess from the file's lines.
+// -1 takes the guess from the file's lines. `lineOne` is the user's say over line 1 (W3's box
+// "Line 1 holds the column names"; the tool's --header and --no-header), Judged for none.
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions = {}, bool removeQuotes = false,
-                              int16_t delimiterChoice = -1);
+                              int16_t delimiterChoice = -1, LineOneChoice lineOne = LineOneChoice::Judged);
 
 // buildCubeWithDefaults, then the cube written whole to `cubePath` (atomically: a failed write
 // leaves no half file), or where the link `cubePath` leads (the link stays). Status 0, or 1 with
@@ -37,7 +38,8 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message,
                                  const std::vector<std::string>& dimensions = {},
-                                 bool removeQuotes = false, int16_t delimiterChoice = -1);
+                                 bool removeQuotes = false, int16_t delimiterChoice = -1,
+                                 LineOneChoice lineOne = LineOneChoice::Judged);
 // The delimiter choice of a name of the tool's --delimiter ("comma", "semicolon", "tab", "pipe",
 // any letter case), -1 for another.
 int16_t delimiterChoiceNamed(const std::string& name);

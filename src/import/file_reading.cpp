@@ -1438,10 +1438,12 @@ void decideReading(FileReading& reading, const ReadingEvidence& evidence) {
       question.columns.push_back({c.type, c.marks.decimal, c.marks.grouping, reading.decimal, c.missingMark});
   question.below = &evidence.lineOne;
   question.line = reading.headerLine;
+  question.choice = reading.lineOneChoice;
   reading.firstLine = lineOneReading(question);
   if (!firstLineIsRecord(reading.firstLine.kind)) return;
   reading.noNames = true;
   reading.nameAfterCommentMark.clear();
+  if (evidence.header.size() != evidence.columns.size()) return;
   std::vector<ColumnEvidence> all = evidence.header;
   for (size_t k = 0; k < all.size(); ++k) addEvidence(all[k], evidence.columns[k]);
   decideColumns(reading, all);
@@ -1497,8 +1499,8 @@ BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, F
 // the lines after it is then gathered by the build, which reads them anyway (laterLinesEvidence).
 // The lines are split by `knownQuotes` where all the file's lines decided it before, else by what
 // its first lines decide; every line read is looked at for the file's decision.
-FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                     const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding,
+FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, LineOneChoice lineOneChoice,
+                     int16_t columns, const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding,
                      const std::optional<BackslashQuotes>& knownQuotes) {
   FileReading reading;
   reading.readAs = encoding;
@@ -1506,6 +1508,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   reading.path = path;
   reading.delimiterChoice = delimiterChoice;
   reading.removeQuotes = removeQuotes;
+  reading.lineOneChoice = lineOneChoice;
   std::vector<ColumnEvidence> evidence(size_t(std::max<int16_t>(columns, 0)));
   std::vector<ColumnEvidence> headerEvidence(evidence.size());
   const char delimiter = delimiterOfChoice(delimiterChoice);
@@ -1969,16 +1972,17 @@ bool progressInWindow(uint64_t done, uint64_t total) {
 }
 }  // namespace
 
-FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
-                          const ReadingProgress& progress, FileEncoding encoding,
+FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, LineOneChoice lineOne,
+                          int16_t columns, const ReadingProgress& progress, FileEncoding encoding,
                           const std::optional<BackslashQuotes>& knownQuotes) {
-  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false, encoding, knownQuotes);
+  FileReading reading =
+      readFile(path, delimiterChoice, removeQuotes, lineOne, columns, progress, false, encoding, knownQuotes);
   // Its lines decide otherwise than the encoding they were read by, and some of them read
   // otherwise so (a file whose sample holds none of its letters that tell, or only some), or they
   // write a quote otherwise than its first lines showed (R's first \" after them): read again by
   // their answer.
   if ((!reading.readAsItsEncoding() || !reading.splitAsDecided()) && !reading.stopped && !reading.notText)
-    reading = readFile(path, delimiterChoice, removeQuotes, columns, progress, false,
+    reading = readFile(path, delimiterChoice, removeQuotes, lineOne, columns, progress, false,
                        reading.readAsItsEncoding() ? reading.readAs : reading.encoding.encoding(), reading.backslashQuotes);
   return reading;
 }
@@ -2109,13 +2113,13 @@ const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t l
 void forgetFileReadings() { gFileReadings.clear(); }
 
 const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                  int16_t columns) {
+                                  LineOneChoice lineOne, int16_t columns) {
   std::error_code error;
   const uint64_t bytes = std::filesystem::file_size(path, error);
   const int64_t modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
   for (auto it = gFileReadings.begin(); it != gFileReadings.end(); ++it) {
     if (it->path != path || it->fileBytes != bytes || it->modified != modified) continue;
-    if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes &&
+    if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes && it->lineOneChoice == lineOne &&
         it->columns.size() == size_t(std::max<int16_t>(columns, 0)) && (it->splitAsDecided() || it->stopped)) {
       // The one asked for is the one in use: last.
       std::rotate(it, it + 1, gFileReadings.end());
@@ -2132,10 +2136,12 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
   const std::optional<BackslashQuotes> quotes = knownBackslashQuotes(path, delimiterChoice);
   // A reading that all its lines showed to be split otherwise is replaced.
   std::erase_if(gFileReadings, [&](const FileReading& r) {
-    return r.delimiterChoice == delimiterChoice && r.removeQuotes == removeQuotes && !r.splitAsDecided();
+    return r.delimiterChoice == delimiterChoice && r.removeQuotes == removeQuotes && r.lineOneChoice == lineOne &&
+           !r.splitAsDecided();
   });
   const auto read = [&] {
-    fresh = readWholeFile(path, delimiterChoice, removeQuotes, columns, progressInWindow, sampleEncoding(), quotes);
+    fresh = readWholeFile(path, delimiterChoice, removeQuotes, lineOne, columns, progressInWindow, sampleEncoding(),
+                          quotes);
   };
   if (gRunLongFileRead && bytes >= kLongFileReadBytes)
     gRunLongFileRead(read);
@@ -2146,12 +2152,14 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
 }
 
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                    int16_t columns) {
+                                    LineOneChoice lineOne, int16_t columns) {
   gFileReadings.clear();
-  FileReading reading = readFile(path, delimiterChoice, removeQuotes, columns, {}, true, sampleEncoding(), std::nullopt);
+  FileReading reading =
+      readFile(path, delimiterChoice, removeQuotes, lineOne, columns, {}, true, sampleEncoding(), std::nullopt);
   // A file no longer than the sample was read whole: split as all its lines decide.
   if (!reading.sampleOnly && !reading.splitAsDecided() && !reading.stopped && !reading.notText)
-    reading = readFile(path, delimiterChoice, removeQuotes, columns, {}, true, reading.readAs, reading.backslashQuotes);
+    reading = readFile(path, delimiterChoice, removeQuotes, lineOne, columns, {}, true, reading.readAs,
+                       reading.backslashQuotes);
   gFileReadings.push_back(std::move(reading));
   return gFileReadings.back();
 }

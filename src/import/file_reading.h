@@ -228,6 +228,8 @@ struct FileReading {
   std::string path;
   int16_t delimiterChoice = 0;
   bool removeQuotes = false;
+  LineOneChoice lineOneChoice = LineOneChoice::Judged;  // the user's say over line 1, asked of
+  // the judgement of line 1 (firstLine, noNames) before anything else
   // The file's decimal mark, decided once by its columns of numbers or its delimiter; a number
   // grouped by the other mark is written in the file's marks ("1.234,5" where it is ",").
   char decimal = '.';
@@ -309,7 +311,8 @@ using ReadingProgress = std::function<bool(uint64_t done, uint64_t total)>;
 // Where all its lines show that it writes a quote inside quotes otherwise than its first lines
 // do, it is read again by their decision too; `knownQuotes`, the decision of a reading of all its
 // lines made before, saves that.
-FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, int16_t columns,
+FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, LineOneChoice lineOne,
+                          int16_t columns,
                           const ReadingProgress& progress = {}, FileEncoding encoding = FileEncoding::Utf8,
                           const std::optional<BackslashQuotes>& knownQuotes = std::nullopt);
 
@@ -319,7 +322,7 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
 // another file is read, so that W3's clicks back and forth and W4's refreshes cost no read.
 const FileReading& currentFileReading();
 const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                  int16_t columns);
+                                  LineOneChoice lineOne, int16_t columns);
 // A file of at least this many bytes is read under the window that shows the progress, where
 // Esc stops the read: the program installs gRunLongFileRead, which shows the Processing window
 // and runs the read in it (without it, the tool and the tests, the read runs as it is). The read
@@ -342,7 +345,7 @@ std::optional<BackslashQuotes> knownBackslashQuotes(const std::string& path, int
 // than the sample's (sameDecisions: a column's type, marks or date order, whether line 1 is a
 // record), the build is made again by the completed reading.
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                    int16_t columns);
+                                    LineOneChoice lineOne, int16_t columns);
 ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& lineOne);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
 // normalised), line `line`, with one flag a field where written in double quotes

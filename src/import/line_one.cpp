@@ -672,14 +672,73 @@ std::string recordsNotRising(const FirstLineReading& first) {
 }
 }  // namespace
 
+namespace {
+std::string boxInQuotes() { return std::string("\"") + kLineOneCheckCaption + "\""; }
+
+// What reads line 1 the other way: W3's box and the tool's option.
+std::string otherWayBox(bool names) {
+  return names ? "untick " + boxInQuotes() + " (--no-header)" : "tick " + boxInQuotes() + " (--header)";
+}
+std::string otherWay(bool names) {
+  return otherWayBox(names) + (names ? " to read it as the file's first record" : " to read it as the column names");
+}
+
+// A reading the user said: what it is, what the judgement alone would have made of it where that
+// differs, and the way back.
+std::string saidReadingLine(const FirstLineReading& first) {
+  const std::string line = "Line " + lineNumberText(first.line);
+  if (first.choice == LineOneChoice::Names)
+    return line + " is read as the column names, as " + boxInQuotes() + " is ticked (--header)" +
+           (firstLineIsRecord(first.judged) ? ", though its fields read as a record" : "") +
+           ": untick it (--no-header) to read it as the file's first record";
+  return line + " is read as the file's first record, its columns named \"Column 1\" on, as " + boxInQuotes() +
+         " is unticked (--no-header)" + (!firstLineIsRecord(first.judged) ? ", though its fields read as names" : "") +
+         ": tick it (--header) to read it as the column names";
+}
+}  // namespace
+
+std::string lineOneChoiceLine(const FirstLineReading& first) {
+  if (first.choice != LineOneChoice::Judged) return saidReadingLine(first);
+  const bool names = !firstLineIsRecord(first.kind);
+  return "Line " + lineNumberText(first.line) +
+         (names ? " is read as the column names" : " is read as the file's first record") +
+         ", as its fields read against the columns below them: " + otherWay(names);
+}
+
+std::string numericColumnsWayOut(const FirstLineReading& first) {
+  std::string out = "every column is Numeric: name one to take as a dimension with --dimension NAME";
+  if (!firstLineIsRecord(first.kind) || first.fields.empty()) return out;
+  const size_t columns = first.fields.size();
+  const std::string line = lineNumberText(first.line);
+  out += "; line " + line + " being read as a record, the columns are named \"Column 1\"" +
+         (columns > 1 ? " to \"Column " + std::to_string(columns) + "\"" : std::string()) + " (--dimension \"Column 1\")";
+  // The first field a column may be named by, as a command line gives it: quoted where it holds
+  // a blank or a quote.
+  const auto named = std::find_if(first.fields.begin(), first.fields.end(), [](const std::string& f) { return !f.empty(); });
+  if (named == first.fields.end()) return out;
+  // As the names read it: numpy's "# " before its first name is no part of it.
+  std::string name = named->substr(commentMarkBeforeName(*named));
+  if (name.find_first_of(" \t\"'") != std::string::npos) {
+    std::string quoted = "\"";
+    for (char c : name) {
+      if (c == '"' || c == '\\') quoted += '\\';
+      quoted += c;
+    }
+    name = quoted + "\"";
+  }
+  return out + ", and " + (first.choice == LineOneChoice::Record ? "--header in place of --no-header" : "--header") +
+         " reads line " + line + " as the names (--header --dimension " + name + ")";
+}
+
 std::string firstLineNoteLine(const FirstLineReading& first) {
+  if (first.choice != LineOneChoice::Judged) return saidReadingLine(first);
   const std::string fields = firstFieldsQuoted(first.fields);
   const std::string line = "Line " + lineNumberText(first.line);
   const std::string named = first.fields.size() == 1 ? "its column is named \"Column 1\""
                                                      : "its columns are named \"Column 1\" to \"Column " +
                                                            lineNumberText(int32_t(first.fields.size())) + "\"";
   const std::string noNames = ", so the file is read as having no line of names: line " + lineNumberText(first.line) +
-                              " is its first record, and " + named;
+                              " is its first record, and " + named + "; if it holds the names, " + otherWayBox(false);
   // A value written otherwise among them, which no name is, is said with the rest of the column's.
   const std::string stray = first.stray.empty()
                                 ? std::string()
@@ -687,7 +746,7 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
   // A word beside more values is a value of the record that is no number, as on line 3.
   const std::string word =
       first.word.empty() ? std::string() : ", and " + textInQuotes(first.word) + " a value of it, not a name";
-  const std::string orRecord = "; if it is a record, the file needs a header line";
+  const std::string orRecord = "; if it is a record, " + otherWayBox(true);
   switch (first.kind) {
     case FirstLineKind::Names: return "";
     case FirstLineKind::NumbersAlone: return line + " holds numbers alone (" + fields + ")" + noNames;
@@ -769,6 +828,9 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
 
 std::string firstLineNoteShort(const FirstLineReading& first) {
   const std::string line = " Line " + lineNumberText(first.line);
+  // The box is named whole in the tip: the bar holds a few words.
+  if (first.choice == LineOneChoice::Names) return line + ", names: box ticked";
+  if (first.choice == LineOneChoice::Record) return line + ", a record: box unticked";
   switch (first.kind) {
     case FirstLineKind::Names: return "";
     case FirstLineKind::NumbersAlone:
@@ -792,6 +854,15 @@ FirstLineReading lineOneReading(const LineOneQuestion& question) {
   FirstLineReading first;
   if (!question.namesByShape) first = firstLineReading(question.fields, question.columns, question.below);
   first.line = question.line;
+  // The user's say outweighs every sign; what the signs made of line 1 stays beside it, for the
+  // note that says both.
+  first.choice = question.choice;
+  first.judged = first.kind;
+  if (question.choice == LineOneChoice::Names) first.kind = FirstLineKind::Names;
+  if (question.choice == LineOneChoice::Record) {
+    if (!firstLineIsRecord(first.kind)) first.kind = FirstLineKind::Record;
+    if (first.fields.empty()) first.fields = question.fields;
+  }
   return first;
 }
 
@@ -814,15 +885,20 @@ std::string lineOneRecordRefusal(const std::string& name, const FirstLineReading
   if (!firstLineIsRecord(firstLine.kind)) return "";
   // A user who names a column by what line 1 holds takes that line for the names: the reason
   // they are not comes first, then the names made, and the column of the value given.
+  // The way out it names is one the tool takes: --header reads line 1 as the names, and the name
+  // given then picks its column.
   const std::string line = vbFormat(firstLine.line, "#,###,###,##0");
   const size_t columns = firstLine.fields.size();
+  const bool said = firstLine.choice == LineOneChoice::Record;
   std::string message = " No variable named \"" + name + "\": line " + line +
-                        " reads as a record, so the file has no line of names and " +
+                        (said ? " is read as a record (--no-header)" : " reads as a record") +
+                        ", so the file has no line of names and " +
                         (columns == 1 ? std::string("its column is named \"Column 1\"")
                                       : "its columns are named \"Column 1\" to \"Column " + std::to_string(columns) + "\"");
   for (size_t k = 0; k < columns; ++k)
     if (sameVariableName(firstLine.fields[k], name))
       return message + "; \"" + std::string(bareVariableName(name)) + "\" is the record's value in \"Column " +
-             std::to_string(k + 1) + "\"";
+             std::to_string(k + 1) + "\": " + (said ? "--header in place of --no-header" : "--header") + " reads line " +
+             line + " as the names, and --dimension then takes \"" + std::string(bareVariableName(name)) + "\"";
   return message;
 }

@@ -12,6 +12,18 @@
 
 struct FileReading;
 
+// The user's say over line 1: left to the judgement of its fields against their columns, or taken
+// as the column names, or as the file's first record, whatever it holds (W3's box "Line 1 holds
+// the column names", the make-cube tool's --header and --no-header). It is kept for the file
+// chosen, as Remove Quotes is, and travels to every reading as a value.
+enum class LineOneChoice : uint8_t {
+  Judged,  // as the judgement of line 1 reads it
+  Names,   // the column names: ticked, --header
+  Record,  // the first record, the columns named "Column 1" on: unticked, --no-header
+};
+// W3's box, named so in every note that tells the user how to change the reading of line 1.
+constexpr const char* kLineOneCheckCaption = "Line 1 holds the column names";
+
 // What the lines below a line 1 of numbers that may head their columns write under them: a
 // line whose numbers rise strictly across three columns or more after texts or empty fields
 // (the id columns of a wide table: "Chick,Diet,0,2,4") or across the whole line, or pandas'
@@ -191,7 +203,16 @@ struct FirstLineReading {
   std::string repeated;             // Record of texts: the first text written again below
   int32_t columnsRising = 0;        // RisingAlone: the columns its numbers rise across
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
+  // The user's say over line 1, and what the judgement alone made of it: `kind` is Names where
+  // the user said names and Record where the user said a record, whatever the judgement.
+  LineOneChoice choice = LineOneChoice::Judged;
+  FirstLineKind judged = FirstLineKind::Names;
 };
+// Whether line 1's reading is said at all: read as a record, as names that may be one, or as
+// the user said.
+inline bool firstLineNoted(const FirstLineReading& first) {
+  return first.kind != FirstLineKind::Names || first.choice != LineOneChoice::Judged;
+}
 // A first line of that kind is names that are numbers, read so by the rule above.
 inline bool firstLineNumbersAsNames(FirstLineKind kind) {
   return kind == FirstLineKind::Years || kind == FirstLineKind::CountingUp || kind == FirstLineKind::Rising ||
@@ -230,8 +251,10 @@ bool fieldsCountUp(const std::vector<std::string>& fields);
 // whole numbers rising across five columns or more over records that hardly ever do. The judgement
 // of a line under comment or count lines, which would else be taken as the names.
 bool numbersNameColumns(const std::vector<std::string>& fields, const LineOneEvidence& below);
-// The note of a first line read as a record, or read as names that may be one ("" for names
-// without a doubt), and its few words for a bar (" Line 1, a record: no line of names").
+// The note of a first line read as a record, or read as names that may be one, or as the user
+// said ("" for names without a doubt), and its few words for a bar (" Line 1, a record: no line
+// of names"). Each note ends with the way to read line 1 the other way: the box of W3 and the
+// tool's option.
 std::string firstLineNoteLine(const FirstLineReading& first);
 std::string firstLineNoteShort(const FirstLineReading& first);
 
@@ -247,6 +270,7 @@ struct LineOneQuestion {
   const LineOneEvidence* below = nullptr;
   int32_t line = 1;  // line 1's place in the file: 2 below a line "sep=;"
   bool namesByShape = false;
+  LineOneChoice choice = LineOneChoice::Judged;  // the user's say, which outweighs every sign
 };
 // The reading of line 1: the only place that decides whether it is the names or a record.
 FirstLineReading lineOneReading(const LineOneQuestion& question);
@@ -273,5 +297,15 @@ bool numbersHeadRecordsBelow(const std::vector<std::string_view>& names, NoteBel
 }
 
 // The refusal of a dimension named by what line 1 holds where that line reads as a record (" No
-// variable named "Tree": line 1 reads as a record, ..."), "" where it reads as the names.
+// variable named "Tree": line 1 reads as a record, ..."), "" where it reads as the names. Where
+// the name is one of line 1's fields, it says the option that reads line 1 as the names, with
+// which the tool takes the name.
 std::string lineOneRecordRefusal(const std::string& name, const FirstLineReading& firstLine);
+
+// The reading of line 1 in force, judged or said by the user, and how to change it, in one
+// sentence: the tip of W3's box.
+std::string lineOneChoiceLine(const FirstLineReading& first);
+// The tool's way out of a build whose every column is Numeric: --dimension NAME, and where line 1
+// reads as a record, the names its columns have then and the --header that reads line 1's fields
+// as the names, with a --dimension it then takes.
+std::string numericColumnsWayOut(const FirstLineReading& first);

@@ -29,6 +29,7 @@ int16_t gSampleLineCount = 0;
 int16_t gDelimiterChoice = 0;
 std::string gDelimiter = ",";
 int16_t gRemoveQuotes = 0;
+LineOneChoice gLineOneChoice = LineOneChoice::Judged;
 VbArray2<std::string> gSampleFields;
 VbArray<int16_t> gSampleFieldCounts;
 int16_t gSampleColumnCount = 0;
@@ -1570,7 +1571,8 @@ bool sampleHasMadeNames() { return gSampleMadeNames; }
 const FileReading* sampleFileReading() {
   const FileReading& reading = currentFileReading();
   const bool ofTheSample = !gTextFilePath.empty() && reading.path == gTextFilePath &&
-                           reading.delimiterChoice == gDelimiterChoice && reading.removeQuotes == (gRemoveQuotes == 1);
+                           reading.delimiterChoice == gDelimiterChoice && reading.removeQuotes == (gRemoveQuotes == 1) &&
+                           reading.lineOneChoice == gLineOneChoice;
   return ofTheSample ? &reading : nullptr;
 }
 

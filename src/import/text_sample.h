@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/line_one.h"
 #include "import/text_bytes.h"
 #include "platform/runtime/vb_array.h"
 
@@ -49,6 +50,9 @@ extern int16_t gSampleLineCount;           // lines held in gSampleLines, 0..100
 extern int16_t gDelimiterChoice;           // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
 extern std::string gDelimiter;             // one character: "," ";" tab or "|"
 extern int16_t gRemoveQuotes;              // 1: a quoted field loses its enclosing quotes
+// The user's say over line 1 for the file chosen (Judged until the user says otherwise); reset,
+// as Remove Quotes is, when another file is chosen.
+extern LineOneChoice gLineOneChoice;
 // Field 1..300 by record 1..1001, trimmed; record 1 is the header, its fields cut to 150 characters
 // and " . . .".
 extern VbArray2<std::string> gSampleFields;

@@ -347,7 +347,7 @@ void m002BuildVariableTypeArray() {
   gVariableGuesses.ReDim(1, std::max<int16_t>(gVariableCount, 1));
   if (gVariableCount == 0 || gTextFilePath.empty()) return;
   // Every guess is the file's reading, decided on all of its lines.
-  const FileReading& reading = fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gVariableCount);
+  const FileReading& reading = fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
   // The sample is read in the file's encoding: where all its lines decided another than its own
   // first lines did, they are read again so, and the names with them, and W3 shows them again.
   // So too where the whole file finds no line of names, or one, otherwise than the sample was

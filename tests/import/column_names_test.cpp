@@ -187,14 +187,14 @@ const DimensionCase kDimensionCases[] = {
     // A file whose line 1 reads as a record has no names but those made: a value of that line
     // given as a name is refused with the reason and the column it is in.
     {"AValueOfALine1ReadAsARecord", {"7,2,5,4", "5,6,7,8", "9,10,11,12"}, {"--dimension", "2"}, 1, {},
-     R"x(morvane-make-cube: No variable named "2": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 4"; "2" is the record's value in "Column 2")x"},
+     R"x(morvane-make-cube: No variable named "2": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 4"; "2" is the record's value in "Column 2": --header reads line 1 as the names, and --dimension then takes "2")x"},
     {"ANameMadeForALine1ReadAsARecord", {"7,2,5,4", "5,6,7,8", "9,10,11,12"}, {"--dimension", "Column 2"}, 0,
      {"Column 2"},
-     R"x(morvane-make-cube: Line 1 holds numbers alone ("7", "2", "5", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"},
+     R"x(morvane-make-cube: Line 1 holds numbers alone ("7", "2", "5", ...), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
     // The build the sample's names began is given up, and nothing of it is said beside the reason.
     {"AValueOfALineReadAsARecordByTheLinesFurtherDown", countsOverRisingRecordsFurtherDown(), {"--dimension", "10"}, 1,
      {},
-     R"x(morvane-make-cube: No variable named "10": line 2 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 3"; "10" is the record's value in "Column 1")x"},
+     R"x(morvane-make-cube: No variable named "10": line 2 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 3"; "10" is the record's value in "Column 1": --header reads line 2 as the names, and --dimension then takes "10")x"},
     // numpy's savetxt(header="c0,c1,c2") writes "# c0,c1,c2": its first name is "c0".
     {"NumpysFirstNameAfterItsHash", {"# c0,c1,c2", "1.5,2,3", "2.5,3,4"}, {"--dimension", "c0"}, 0, {"c0"},
      R"x(morvane-make-cube: Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"},
@@ -204,19 +204,19 @@ const DimensionCase kDimensionCases[] = {
     // A line 1 whose number is missing is a record too; numbers rising over columns that the lines
     // below prove to be names are names the tool takes.
     {"AValueOfALine1OfAMissingNumber", {"North,NA", "South,386.3", "gamma,718.41"}, {"--dimension", "North"}, 1, {},
-     R"x(morvane-make-cube: No variable named "North": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 2"; "North" is the record's value in "Column 1")x"},
+     R"x(morvane-make-cube: No variable named "North": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 2"; "North" is the record's value in "Column 1": --header reads line 1 as the names, and --dimension then takes "North")x"},
     {"ADoseNamingItsColumn", {"dose,0.1,1,10,100", "A,98.2,95.1,60.3,12.5", "B,99,90.4,55.2,8.1"}, {"--dimension", "10"},
      0, {"dose", "10"},
-     R"x(morvane-make-cube: Line 1 ("dose", "0.1", "1", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0.1" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x"},
+     R"x(morvane-make-cube: Line 1 ("dose", "0.1", "1", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "0.1" lying outside the values of column 2 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
     // The word over a wide table's ids, written bare by readr, is the name the tool is sent to; a
     // text beside a missing number that its column writes again is a record's value, refused so.
     {"TheTreesOfAWideTableAsReadrWritesIt",
      {"Tree,118,484,664,1004", "1,30,58,87,115", "2,33,69,111,156", "3,30,51,75,108"}, {"--dimension", "Tree"}, 0,
      {"Tree"},
-     R"x(morvane-make-cube: Line 1 ("Tree", "118", "484", ...) was read as the column names, "Tree" lying over column 1, whose fields below are numbers, before numbers rising as the ages, times or doses of a wide table head its columns; if it is a record, the file needs a header line)x"},
+     R"x(morvane-make-cube: Line 1 ("Tree", "118", "484", ...) was read as the column names, "Tree" lying over column 1, whose fields below are numbers, before numbers rising as the ages, times or doses of a wide table head its columns; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
     {"AValueBesideAMissingNumberOfALine1ReadAsARecord", {",apple", "1.5,pear", "2.5,apple"}, {"--dimension", "apple"}, 1,
      {},
-     R"x(morvane-make-cube: No variable named "apple": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 2"; "apple" is the record's value in "Column 2")x"},
+     R"x(morvane-make-cube: No variable named "apple": line 1 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 2"; "apple" is the record's value in "Column 2": --header reads line 1 as the names, and --dimension then takes "apple")x"},
     {"ANameSeveralColumnsWriteInLetterCaseOrQuotes", {R"x(Rain,rain,"RAIN",Wind)x", "1,2,3,4", "2,3,4,5"},
      {"--dimension", "RAIN"}, 1, {},
      R"x(morvane-make-cube: "RAIN" names 3 columns of the header line, in letter case or quotes: "Rain" (column 1), "rain (2)" (column 2), "RAIN (3)" (column 3); give the name of the one you mean)x"},

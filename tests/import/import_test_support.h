@@ -30,6 +30,7 @@ protected:
     gBuildPaused = gBuildEndRequested = gBuildResuming = gBuildCancelRequested = 0;
     gBuildStopLimit = 0;
     gRemoveQuotes = 0;
+    gLineOneChoice = LineOneChoice::Judged;
     // Blocks of a few lines: every file of a test crosses from block to block and from one
     // batch of blocks to the next, where the parts' counts and first lines are added up.
     setLineBlockBytes(64);

@@ -263,7 +263,7 @@ TEST_F(LineBlocks, EveryNoteAndEveryFirstExampleIsTheSameInSmallBlocksAndInOne) 
     const std::string whole = everythingBuiltFrom(path, Road::Windows);
     // The reading of the whole file, in blocks of a few lines.
     setLineBlockBytes(64);
-    EXPECT_EQ(readingWritten(readWholeFile(path, 0, true, gVariableCount)), readingWritten(currentFileReading()));
+    EXPECT_EQ(readingWritten(readWholeFile(path, 0, true, LineOneChoice::Judged, gVariableCount)), readingWritten(currentFileReading()));
     for (const Road road : {Road::Windows, Road::MakeCube})
       for (const size_t bytes : {size_t(64), kLineBlockBytes}) {
         setLineBlockBytes(bytes);
@@ -384,7 +384,7 @@ TEST_F(LineBlocks, AWholeReadingCountsEveryLineWhereverTheFileEnds) {
       bytes += (k % 3 == 0 ? "Nantes" : "Lyon") + std::string(",item ") + std::to_string(k % 40) + ",0." +
                std::to_string(10 + k % 89) + "\r";
     const std::string path = writeBytes("cr.csv", bytes);
-    EXPECT_EQ(readWholeFile(path, 0, false, 3).lines, 1501) << "first line padded by " << pad;
+    EXPECT_EQ(readWholeFile(path, 0, false, LineOneChoice::Judged, 3).lines, 1501) << "first line padded by " << pad;
   }
 }
 

@@ -48,6 +48,8 @@ endfunction()
 
 run_tool("no arguments" 2 "--dimension NAME" FALSE)
 run_tool("an unknown option" 2 "--dimension NAME" FALSE --dimensions Age "${WORK}/numbers.csv" "${WORK}/out.CUBE")
+run_tool("an option of line 1 given without its dash" 2 "[--header | --no-header]" FALSE --noheader
+         "${WORK}/numbers.csv" "${WORK}/out.CUBE")
 run_tool("numbers alone" 1 "morvane-make-cube: NO dimensions: a cube cannot be built" FALSE
          "${WORK}/numbers.csv" "${WORK}/out.CUBE")
 run_tool("numbers alone, the way out" 1 "--dimension NAME" FALSE "${WORK}/numbers.csv" "${WORK}/out.CUBE")
@@ -79,6 +81,13 @@ string(FIND "${out}" "usage: morvane-make-cube" at)
 if(at EQUAL -1)
   message(SEND_ERROR "--help: no usage on standard output: \"${out}\"")
 endif()
+# Every option is in the usage: those of line 1 too.
+foreach(option "--header " "--no-header ")
+  string(FIND "${out}" "  ${option}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "--help: no \"${option}\" explained")
+  endif()
+endforeach()
 # A message that names nothing shows as "()": none may.
 execute_process(COMMAND "${TOOL}" "${WORK}/long.csv" "${WORK}/out.CUBE" ERROR_VARIABLE err OUTPUT_QUIET)
 string(FIND "${err}" "()" at)

@@ -547,7 +547,7 @@ protected:
     const FileReading made = currentFileReading();
     const std::string madeReading = readingWritten(made);
     const std::string wholeReading =
-        readingWritten(readWholeFile(path, made.delimiterChoice, w.removeQuotes, gVariableCount));
+        readingWritten(readWholeFile(path, made.delimiterChoice, w.removeQuotes, LineOneChoice::Judged, gVariableCount));
     if (madeReading != wholeReading)
       faults.push_back("the roads read the file otherwise: " + firstDifference(madeReading, wholeReading));
     if (!windowsBuild) return faults;

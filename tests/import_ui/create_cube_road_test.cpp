@@ -45,6 +45,7 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
+#include "../support/line_one_say_cases.h"
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
@@ -421,7 +422,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {"Column 1", "Column 2", "Column 3"},
        {"Column 1", "Column 2", "Column 3"},
        " Line 1, a record: no line of names",
-       R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"},
+       R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
       {"a series that begins after the sample",
        lateSeries,
        0,
@@ -775,7 +776,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 1, "# rain by town", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 comment line skipped: no header; Line 2, a record: no line of names"},
       {"comment lines with a blank line among them above a record",
        "# rain by town\n\n# 2020\nLyon,1.5,2\nNice,2.5,3\nMetz,3.5,4\n",
@@ -785,7 +786,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 3 comment lines skipped: no header",
        R"x(Lines 1 to 3 are comments above the names (first: "# rain by town"), not split by the delimiter as the data lines are: skipped, line 4 being the first record)x",
        " Line 4, a record: no line of names",
-       R"x(Line 4 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 4 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 4 ("Lyon", "1.5", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 4 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 3 comment lines skipped: no header; Line 4, a record: no line of names"},
       {"a line sep=; and a comment above a record",
        "sep=;\n# rain by town\nLyon;15;2\nNice;25;3\nMetz;35;4\n",
@@ -795,7 +796,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 2, "# rain by town", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 3 being the first record)x",
        " Line 3, a record: no line of names",
-       R"x(Line 3 ("Lyon", "15", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 3 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 3 ("Lyon", "15", "2") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 3 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " Line 1 \"sep=;\": no header; 1 comment line skipped: no header; Line 3, a record: no line of names"},
       {"a line of counts above numbers that all the lines read as a record",
        risingFurtherDown("3,3"),
@@ -805,7 +806,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 line of counts skipped: no header",
        R"x(Line 1, "3,3", is a line of counts above the names: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 line of counts skipped: no header; Line 2, a record: no line of names"},
       {"numbers under a comment that all the lines read as a record",
        risingFurtherDown("# percentiles"),
@@ -815,7 +816,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 1, "# percentiles", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 holds numbers alone ("10", "25", "45"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 comment line skipped: no header; Line 2, a record: no line of names"},
       // Quoted numbers over bare ones are names; without their quotes, numbers alone.
       {"Remove Quotes ticked under a comment",
@@ -826,7 +827,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
        " 1 comment line skipped: no header",
        R"x(Line 1, "# c", is a comment above the names, not split by the delimiter as the data lines are: skipped, line 2 being the first record)x",
        " Line 2, a record: no line of names",
-       R"x(Line 2 holds numbers alone ("5", "2", "9"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 2 holds numbers alone ("5", "2", "9"), so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        " 1 comment line skipped: no header; Line 2, a record: no line of names"},
   };
   int made = 0;
@@ -990,7 +991,7 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
   for (int k = 2; k <= 20; ++k)
     results.push_back("m" + std::to_string(k) + "," + std::to_string(k) + ".5,0." + std::to_string(k) + ",-" + std::to_string(k));
   const std::string recordSaid =
-      R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x";
+      R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x";
   const struct {
     const char* name;
     std::vector<std::string> lines;
@@ -1001,13 +1002,13 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
     std::string w56Tip;  // where the build says more: W56's whole tip
   } rows[] = {
       {"NaN among the numbers of a first record", results, 20, " Line 1, a record: no line of names", recordSaid,
-       "", R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"
+       "", R"x(Line 1 ("m1", "NaN", "0.0453", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NaN"): stored as invalid)x"},
       {"years heading a wide table",
        {"town,2020,2021", "A,1,2", "B,3,4"},
        2,
        " Line 1, years, read as names",
-       R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x",
+       R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
       {"a header of names", {"town,rain", "A,1", "B,2"}, 2, "", "", "", ""},
@@ -1017,25 +1018,25 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        {"1,?,a", "2,5,b", "3,?,c", "4,?,d", "5,7,e"},
        5,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"
+       R"x(Line 1 ("1", "?", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(3 values of "Column 2" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 1, column 2): stored as missing)x"},
       {"-Inf on line 1",
        {"1,-Inf,a", "2,5,b", "3,6,c", "4,7,d"},
        4,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x",
+       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x"
+       R"x(Line 1 ("1", "-Inf", "a") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is infinite (first: line 1, column 2, "-Inf"): a cube holds no infinity, stored as invalid)x"},
       {"a grouped number on line 1 alone",
        {"a;1.234,5", "b;2,5", "c;3,75"},
        3,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        R"x( Line 1, a record: no line of names)x",
-       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
+       R"x(Line 1 ("a", "1.234,5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(Column 2 ("Column 2") writes its numbers with "." between groups of three digits and "," as the decimal mark: "1.234,5" read as 1234.5)x"},
       // A mark the column writes on line 1 alone is a value of record 1, said as on any line;
       // numbers counting up head the columns of a table without names, and stay its names.
@@ -1043,15 +1044,15 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        {"1,?,5.1,a", "2,3,4.2,b", "3,4,2.2,c", "4,5,1.1,d", "5,6,0.5,e"},
        5,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x",
+       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4")x"
+       R"x(Line 1 ("1", "?", "5.1", ...) reads as a record, its fields over the Numeric columns being numbers, and "?" a value written otherwise, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is no number a cube can hold (first: line 1, column 2, "?"): stored as invalid)x"},
       {"numbers counting up as a frame without names is labelled",
        {"0,1,2", "Lyon,1.5,3", "Nice,2.5,4"},
        2,
        " Line 1, numbers counting up, read as names",
-       R"x(Line 1 ("0", "1", "2") was read as the column names, its numbers counting up by one step, as the columns of a table without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, the file needs a header line)x",
+       R"x(Line 1 ("0", "1", "2") was read as the column names, its numbers counting up by one step, as the columns of a table without names are numbered or a spectrum's are headed by their wavelengths; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
       // A missing value alone over the numbers of a file without names is record 1's; numbers
@@ -1060,15 +1061,15 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
        {"North,NA", "South,386.3", "gamma,718.41", "delta,2.5"},
        4,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
-       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x"
+       R"x(Line 1 ("North", "NA") reads as a record, "NA" over a Numeric column being a missing value, not a name, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"
        "\n" R"x(1 value of "Column 2" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 1, column 2, "NA"): stored as invalid)x"},
       {"frequencies heading an audiogram",
        {"id,125,250,500,1000", "P01,10,15,10,20", "P02,5,10,10,20", "P03,0,5,15,10"},
        3,
        " Line 1, numbers rising, read as names",
-       R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the records below not rising so; if it is a record, the file needs a header line)x",
+       R"x(Line 1 ("id", "125", "250", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "125" lying outside the values of column 2 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
       // A cross table's classes over counts that never rise so are names; a text beside a
@@ -1078,14 +1079,14 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
         "west,5,0,8,2,3,22,15,6,40"},
        3,
        " Line 1, numbers rising, read as names",
-       R"x(Line 1 ("clinic", "1", "2", ...) was read as the column names, its whole numbers rising across 9 columns, as the classes of a cross table head them, and no record below rising so; if it is a record, the file needs a header line)x",
+       R"x(Line 1 ("clinic", "1", "2", ...) was read as the column names, its whole numbers rising across 9 columns, as the classes of a cross table head them, and no record below rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "",
        ""},
       {"a text written again beside a missing number on line 1",
        {",apple", "1.5,pear", "2.5,apple", "3.5,fig"},
        4,
        " Line 1, a record: no line of names",
-       R"x(Line 1 ("", "apple") reads as a record, "apple" over a Character column being a value written again on other lines of it, not a name, and an empty field a missing value, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2")x",
+       R"x(Line 1 ("", "apple") reads as a record, "apple" over a Character column being a value written again on other lines of it, not a name, and an empty field a missing value, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
        "",
        ""},
   };
@@ -1113,6 +1114,63 @@ TEST_F(CreateCubeRoad, AFirstLineThatMayBeARecordIsSaidInW4AndW56) {
     EXPECT_TRUE(bar.starts_with(row.w56Bar.empty() ? row.bar : row.w56Bar)) << "W56: " << bar;
     EXPECT_EQ(tip, row.w56Tip.empty() ? row.tip : row.w56Tip) << "W56";
   }
+}
+
+// W3's box "Line 1 holds the column names" shows each file as judged, and a click on it reads the
+// file again at the user's say: W3's columns and first row, W4's bar and W56's say the reading in
+// force and how to change it, and the cube is built so. Saying the judgement's own reading takes
+// two clicks (off and on again), and is said as the user's.
+TEST_F(CreateCubeRoad, TheLineOneBoxReadsTheFileAsTheUserSays) {
+  form<MDIForm1>();
+  m001FillSVList();
+  gShowSampleReadAgain = &m002DisplayForm003List;
+  int made = 0;
+  for (const LineOneSayCase& row : kLineOneSayCases) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("say" + std::to_string(++made) + ".csv", row.lines));
+    Form003& w3 = form<Form003>();
+    Form004& w4 = form<Form004>();
+    EXPECT_TRUE(w3.LineOneCheck->Enabled());
+    EXPECT_EQ(w3.LineOneCheck->Value(), row.judgedNames ? 1 : 0) << "W3 as judged";
+    const bool names = row.choice == LineOneChoice::Names || (row.choice == LineOneChoice::Judged && row.judgedNames);
+    if (row.choice != LineOneChoice::Judged) {
+      if (names == row.judgedNames) w3.LineOneCheck->setValue(names ? 0 : 1);
+      w3.LineOneCheck->setValue(names ? 1 : 0);
+    }
+    EXPECT_EQ(w3.LineOneCheck->Value(), names ? 1 : 0) << "W3";
+    EXPECT_EQ(w3.LineOneCheck->ToolTipText(), row.boxTip) << "W3";
+    EXPECT_EQ(w3.List1->CellText(0, 1), row.lines[names ? 1 : 0].substr(0, row.lines[names ? 1 : 0].find(',')))
+        << "W3";
+    EXPECT_EQ(w3.List1->ColHeaderText(1), names ? row.lines[0].substr(0, row.lines[0].find(',')) : "Column 1")
+        << "W3";
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "W4";
+    EXPECT_EQ(w4.MessageBar->ToolTipText(), row.note) << "W4";
+    std::string bar;
+    std::string tip;
+    createWithDefaults("Say" + std::to_string(made), [&](Form056& f) {
+      bar = f.MessageBar->Caption();
+      tip = f.MessageBar->ToolTipText();
+    });
+    EXPECT_EQ(gCube.Header.RecordCount, row.records);
+    EXPECT_EQ(namesOf(gCube.DimensionNames, gCube.Header.DimensionCount), row.dimensions);
+    EXPECT_EQ(namesOf(gCube.MeasureNames, gCube.Header.MeasureCount), row.measures);
+    if (row.note.empty()) {
+      EXPECT_EQ(tip.find("Line 1"), std::string::npos) << "W56: " << tip;
+    } else {
+      EXPECT_TRUE(bar.starts_with(row.bar)) << "W56: " << bar;
+      EXPECT_NE(tip.find(row.note), std::string::npos) << "W56: " << tip;
+    }
+  }
+  // The say is kept for the file as Remove Quotes is: choosing it again reads it as judged.
+  const std::string path = writeLines("again.csv", kLineOneRecordFile);
+  chooseInForm001(path);
+  Form003& w3 = form<Form003>();
+  w3.LineOneCheck->setValue(1);
+  ASSERT_EQ(form<Form004>().MessageBar->ToolTipText(), kLineOneSayCases[1].note);
+  chooseInForm001(path);
+  EXPECT_EQ(w3.LineOneCheck->Value(), 0);
+  EXPECT_EQ(w3.List1->ColHeaderText(1), "Column 1");
+  EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), kRecordJudged);
 }
 
 // W4's bar says how the selected column's dates read, in a few words, and its tip why: a column

@@ -302,6 +302,13 @@ const ImportBarRow kImportBarRows[] = {
                                         FirstLineKind::Percentiles, FirstLineKind::RisingAlone,
                                         FirstLineKind::NumberedBeforeTexts})
          texts.push_back(words(firstLineNoteShort(firstLineOf(kind))));
+       // A reading the user said with W3's box.
+       for (const LineOneChoice said : {LineOneChoice::Names, LineOneChoice::Record}) {
+         FirstLineReading first = firstLineOf(FirstLineKind::Record);
+         first.choice = said;
+         first.line = 12345;
+         texts.push_back(words(firstLineNoteShort(first)));
+       }
        for (int16_t taken = 0; taken < 4; ++taken)
          for (int16_t other = 0; other < 4; ++other)
            if (other != taken) texts.push_back(words(otherDelimitersSummary(taken, {other, int16_t(3 - other)})));

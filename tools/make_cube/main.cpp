@@ -1,7 +1,7 @@
 // morvane-make-cube: builds a cube file from a delimited text file with the import's defaults.
 //
-//   morvane-make-cube [--remove-quotes] [--delimiter comma|semicolon|tab|pipe] [--dimension NAME]...
-//                     <text file> <cube file>
+//   morvane-make-cube [--remove-quotes] [--delimiter comma|semicolon|tab|pipe] [--header | --no-header]
+//                     [--dimension NAME]... <text file> <cube file>
 //                                               build (an existing cube file is replaced)
 //   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
 //   morvane-make-cube --help                    print the usage
@@ -59,7 +59,8 @@ std::string localAppDataFolder() {
 // The usage text: on standard output when asked for, else on standard error with status 2.
 int usage(std::FILE* to = stderr) {
   std::fputs("usage: morvane-make-cube [--remove-quotes] [--delimiter comma|semicolon|tab|pipe]\n"
-             "                         [--dimension NAME]... <text file> <cube file>\n"
+             "                         [--header | --no-header] [--dimension NAME]...\n"
+             "                         <text file> <cube file>\n"
              "       morvane-make-cube --my-cubes-folder\n"
              "       morvane-make-cube --help\n"
              "\n"
@@ -78,6 +79,13 @@ int usage(std::FILE* to = stderr) {
              "                    and a file whose every field is quoted is refused, said so.\n"
              "  --delimiter NAME  split the fields at that delimiter (the Text File window's\n"
              "                    buttons) instead of the one guessed.\n"
+             "  --header          line 1 is the column names, whatever it holds (\"Line 1\n"
+             "                    holds the column names\" ticked in the Text File window).\n"
+             "  --no-header       line 1 is the first record, whatever it holds, and the\n"
+             "                    columns are named \"Column 1\" to \"Column N\" (the box\n"
+             "                    unticked). Without either, line 1 is judged as below, and\n"
+             "                    the build says how it was read and which option reads it\n"
+             "                    the other way.\n"
              "\n"
              "The delimiter guessed is the one that splits the header line and most data lines\n"
              "of the first 1,001 lines into more than one field, the one that gives most lines\n"
@@ -163,7 +171,9 @@ int usage(std::FILE* to = stderr) {
              "records that hardly ever do (a cross table's 1,2,...,8,24), and 0,1,2,3,label\n"
              "as pandas numbers its columns. Texts beside an empty field that their columns\n"
              "write again below (,apple over 1.5,pear and 2.5,apple) are a record.\n"
-             "Every guess is made from every line of the file: a column's type, how it writes\n"
+             "Where the judgement is wrong for the file, --header or --no-header says which\n"
+             "line 1 is, and every note of line 1 names the option that reads it the other\n"
+             "way.\n"             "Every guess is made from every line of the file: a column's type, how it writes\n"
              "its numbers and the order of its dates. NA, NaN, N/A, NULL, #N/A, \".\" and \"-\"\n"
              "count neither way (a Numeric column stores them as invalid, counted apart from\n"
              "texts that are no number); Inf and -Inf count as numbers (stored as invalid).\n"
@@ -278,6 +288,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     bool removeQuotes = false;
     int16_t delimiter = -1;
+    LineOneChoice lineOne = LineOneChoice::Judged;
     for (int i = 1; i < argc; ++i) {
       const std::string_view argument(argv[i]);
       if (argument == "--delimiter" || argument.starts_with("--delimiter=")) {
@@ -297,6 +308,11 @@ int main(int argc, char** argv) {
         dimensions.emplace_back(argument.substr(12));
       } else if (argument == "--remove-quotes") {
         removeQuotes = true;
+      } else if (argument == "--header" || argument == "--no-header") {
+        // Both at once say nothing the tool could follow.
+        const LineOneChoice said = argument == "--header" ? LineOneChoice::Names : LineOneChoice::Record;
+        if (lineOne != LineOneChoice::Judged && lineOne != said) return usage();
+        lineOne = said;
       } else if (argument.starts_with("--")) {
         return usage();
       } else {
@@ -305,12 +321,12 @@ int main(int argc, char** argv) {
     }
     if (files.size() != 2) return usage();
     std::string message;
-    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes, delimiter) != 0) {
+    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes, delimiter, lineOne) != 0) {
       say(message);
       if (message == kNoMeasuresMessage)
         for (const std::string& line : noMeasuresNoteLines()) say(line);
       if (message == kNoDimensionsMessage)
-        say("every column is Numeric: name one to take as a dimension with --dimension NAME");
+        say(numericColumnsWayOut(sampleFirstLineReading()));
       // What reading met may be why: dates that gave none leave a date dimension without values.
       for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
       return 1;

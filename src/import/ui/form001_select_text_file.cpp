@@ -184,6 +184,7 @@ void chooseTextFile(const std::string& path) {
   std::string last;
   m004SplitPath(path, last, gTextFileFolder);
   gRemoveQuotes = 0;
+  gLineOneChoice = LineOneChoice::Judged;
   gSelectedVariable = 1;
   // The path is stored once the file was read: one that cannot be (a pipe, a device, a header line
   // without end) is not read again at the next visit to Create Cube, which reads the stored one.

@@ -57,7 +57,7 @@ extern std::string gDocumentsFolder;  // "" until a My Documents shortcut first 
 // Prepares W1: looks, the start folder from the control record, the first listing.
 void m002StartUpForm001();
 // Makes `path` the text file of the import (a click on a file row): stores it and refills W3
-// and W4 with the delimiter guessed anew and "Remove Quotes" off.
+// and W4 with the delimiter guessed anew, "Remove Quotes" off and line 1 left to its judgement.
 void chooseTextFile(const std::string& path);
 // Shows `folder` in W1 (the W140 shortcuts, W214's Go) and stores it as W1's start folder.
 void showFolderInForm001(const std::string& folder);

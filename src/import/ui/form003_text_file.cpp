@@ -64,6 +64,15 @@ bool showsLinesAboveNames(const Panel3D& bar) {
          shown.find(" line of counts") != std::string::npos || shown.find("\"# \" left out") != std::string::npos;
 }
 
+// The box shows the reading in force, as judged or as the user said, and its tip says which and
+// how to change it; until the file's reading is made at the choices shown, line 1 is the names.
+void showLineOneChoice(Form003& w) {
+  const FileReading* reading = sampleFileReading();
+  SuppressEvents suppress;
+  w.LineOneCheck->setValue(sampleHasMadeNames() ? 0 : 1);
+  w.LineOneCheck->setToolTipText(reading ? lineOneChoiceLine(reading->firstLine) : std::string());
+}
+
 void showCommentLines(Form003& w) {
   const FileReading* reading = sampleFileReading();
   const LinesAboveNamesNote above = reading ? linesAboveNamesNote(*reading) : LinesAboveNamesNote{};
@@ -99,15 +108,21 @@ Form003::Form003()
   QuoteCheck->setCaption("Remove Quotes");
   QuoteCheck->setFont(arialFont(true));
   QuoteCheck->Move(4740, 1140, 1695, 225);
+  LineOneCheck = std::make_unique<CheckBox>(client());
+  LineOneCheck->Name = "LineOneCheck";
+  LineOneCheck->setCaption(kLineOneCheckCaption);
+  LineOneCheck->setFont(arialFont(true));
+  LineOneCheck->Move(60, 1440, 3495, 225);
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
-  List1->Move(60, 1440, 6375, 2880);
+  List1->Move(60, 1740, 6375, 2580);
   DummyButton = makeButton(client(), "DummyButton", "", -2000, 360);
 
   CreateButton->Click = [this] { CreateButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
   DelimX.on(&OptionButton::Click, [this](int i) { DelimX_Click(i); });
   QuoteCheck->Click = [this] { QuoteCheck_Click(); };
+  LineOneCheck->Click = [this] { LineOneCheck_Click(); };
 }
 
 Form003::~Form003() = default;
@@ -119,7 +134,7 @@ void Form003::Form_Load() {
 void Form003::Form_Resize() {
   if (gSuppressEvents == 1) return;
   int w = 0, h = 0;
-  if (!freeSize(*this, 120, 1515, w, h)) return;
+  if (!freeSize(*this, 120, 1815, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);
@@ -150,6 +165,17 @@ void Form003::DelimX_Click(int index) {
 void Form003::QuoteCheck_Click() {
   if (gSuppressEvents == 1) return;
   gRemoveQuotes = int16_t(QuoteCheck->Value() == 1 ? 1 : 0);
+  DummyButton->SetFocus();
+  m002DisplayForm003List();
+  rebuildVariablesForQuotes();
+  m002InitForm004();
+}
+
+// The user's say over line 1 outweighs the judgement from now on, for this file: the file is read
+// again at that choice, the sample and the names with it, as a click on Remove Quotes reads it.
+void Form003::LineOneCheck_Click() {
+  if (gSuppressEvents == 1) return;
+  gLineOneChoice = LineOneCheck->Value() == 1 ? LineOneChoice::Names : LineOneChoice::Record;
   DummyButton->SetFocus();
   m002DisplayForm003List();
   rebuildVariablesForQuotes();
@@ -208,11 +234,16 @@ void m002DisplayForm003List() {
   if (gSelectedVariable >= 1 && gSelectedVariable < columns)
     list.setColForeColor(gSelectedVariable, 0x800000);
   list.setRedraw(true);
+  showLineOneChoice(*w);
 }
 
 void showLinesAboveNames() {
   Form003* w = FormRegistry::findType<Form003>();
   if (w && gSampleLineCount > 0 && !sampleHasNoDelimiter()) showCommentLines(*w);
+}
+
+void showLineOneReading() {
+  if (Form003* w = FormRegistry::findType<Form003>(); w && gSampleLineCount > 0) showLineOneChoice(*w);
 }
 
 void showEveryFieldQuoted() {
@@ -282,6 +313,7 @@ int16_t m002InitForm003(bool guessDelimiter) {
       w.DelimX(gDelimiterChoice).setValue(true);
     }
     w.QuoteCheck->setEnabled(true);
+    w.LineOneCheck->setEnabled(true);
     m002DisplayForm003List();
     // Read, but into one text column: the user hears why before W4 finds no measure; the bar's
     // tip says what to do.
@@ -311,6 +343,9 @@ int16_t m002InitForm003(bool guessDelimiter) {
     for (int i = 0; i < 4; ++i) w.DelimX(i).setEnabled(false);
     w.DelimX(gDelimiterChoice).setValue(true);
     w.QuoteCheck->setEnabled(false);
+    w.LineOneCheck->setEnabled(false);
+    w.LineOneCheck->setValue(1);
+    w.LineOneCheck->setToolTipText("");
   }
   return status;
 }

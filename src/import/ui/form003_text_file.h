@@ -1,6 +1,6 @@
 #pragma once
 // W3 Text File: the sample of the chosen text file split into columns, the delimiter options
-// and "Remove Quotes". Its Create button starts the modal road W5, W7, W6, W56.
+// "Remove Quotes" and "Line 1 holds the column names". Its Create button starts the modal road W5, W7, W6, W56.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +26,8 @@ public:
   std::unique_ptr<Panel3D> StatusBar;
   ControlArray<OptionButton> DelimX;  // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
   std::unique_ptr<CheckBox> QuoteCheck;
+  // Ticked where line 1 is read as the names, as judged or as the user said; a click says it.
+  std::unique_ptr<CheckBox> LineOneCheck;
   std::unique_ptr<ListGrid> List1;
   std::unique_ptr<PushButton> DummyButton;
 
@@ -34,6 +36,7 @@ public:
   void HelpButton_Click();
   void DelimX_Click(int index);
   void QuoteCheck_Click();
+  void LineOneCheck_Click();
 
 protected:
   void Form_Load() override;
@@ -56,6 +59,9 @@ void m002DisplayForm003List();
 // line of counts, numpy's "# "), said in W3's bar as W4 and the build say them, where the bar says
 // nothing else of the file; a note of them that no longer holds goes.
 void showLinesAboveNames();
+// Once the file is read: W3's box "Line 1 holds the column names" shows how line 1 is read, as
+// judged or as the user said, and its tip says which and how to change it.
+void showLineOneReading();
 // Once the file is read: where every field of it is in double quotes and Remove Quotes is off,
 // W3's bar, over the box, says that ticking it reads them without (the whole sentence in its
 // tip), where the bar says nothing else; it says so no longer once that does not hold.

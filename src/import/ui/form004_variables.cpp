@@ -153,8 +153,10 @@ void m002InitForm004() {
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
   // The file is read by now: W3 says what lies above its names, as this bar and the build do,
-  // and, over the Remove Quotes box, whether it would read the file.
+  // how its line 1 is read (its box), and, over the Remove Quotes box, whether it would read
+  // the file.
   showLinesAboveNames();
+  showLineOneReading();
   showEveryFieldQuoted();
   if (gTextFilePath.empty()) {
     gVariableCount = 0;
@@ -182,7 +184,7 @@ void m002InitForm004() {
     w.MessageBar->setToolTipText("The read of the file was stopped at line " + vbFormat(reading.lines, "#,###,###,##0") +
                                  ": the types, number marks and date orders were guessed from the lines before it; "
                                  "choose the file again to read it whole");
-  } else if (const FirstLineReading first = sampleFirstLineReading(); first.kind != FirstLineKind::Names) {
+  } else if (const FirstLineReading first = sampleFirstLineReading(); firstLineNoted(first)) {
     // A first line that may be a record is said before a column is clicked, as the build says it.
     showWarning(*w.MessageBar, firstLineNoteShort(first));
     w.MessageBar->setToolTipText(firstLineNoteLine(first));

@@ -1,0 +1,118 @@
+// The user's say over line 1 on the make-cube tool's road: --header and --no-header against each
+// reading of line 1 (the table shared with W3's box), and every way out the tool suggests for a
+// dimension is one it then takes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cube/cube_file.h"
+#include "import_test_support.h"
+#include "../support/line_one_say_cases.h"
+#include "../support/make_cube_run.h"
+
+namespace {
+
+std::vector<std::string> optionFor(LineOneChoice choice) {
+  if (choice == LineOneChoice::Names) return {"--header"};
+  if (choice == LineOneChoice::Record) return {"--no-header"};
+  return {};
+}
+
+bool saidLine(const ToolRun& run, const std::string& line) {
+  return std::find(run.said.begin(), run.said.end(), "morvane-make-cube: " + line) != run.said.end();
+}
+
+class LineOneSayByTheTool : public ImportFolder, public testing::WithParamInterface<LineOneSayCase> {};
+
+TEST_P(LineOneSayByTheTool, BuildsAndSaysTheReadingInForce) {
+  const LineOneSayCase& c = GetParam();
+  const std::string cube = (m_folder / "Said.CUBE").string();
+  std::vector<std::string> arguments = optionFor(c.choice);
+  arguments.push_back(writeFile("said.csv", c.lines));
+  arguments.push_back(cube);
+  const ToolRun run = runMakeCube(m_folder, arguments);
+  ASSERT_EQ(run.status, 0) << testing::PrintToString(run.said);
+  if (c.note.empty()) {
+    for (const std::string& line : run.said) EXPECT_FALSE(line.starts_with("morvane-make-cube: Line 1")) << line;
+  } else {
+    EXPECT_TRUE(saidLine(run, c.note)) << testing::PrintToString(run.said);
+  }
+  const CubeRecord back = readCubeBack(cube);
+  EXPECT_EQ(back.Header.RecordCount, c.records);
+  std::vector<std::string> dimensions;
+  std::vector<std::string> measures;
+  for (int16_t d = 1; d <= back.Header.DimensionCount; ++d) dimensions.push_back(back.DimensionNames(d));
+  for (int16_t m = 1; m <= back.Header.MeasureCount; ++m) measures.push_back(back.MeasureNames(m));
+  EXPECT_EQ(dimensions, c.dimensions);
+  EXPECT_EQ(measures, c.measures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, LineOneSayByTheTool, testing::ValuesIn(kLineOneSayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A refusal that sends the user to --dimension or --header says a command the tool then follows.
+struct WayOutCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<std::string> arguments;  // refused
+  std::string wayOut;                  // a part of what the refusal says
+  std::vector<std::string> followed;   // the arguments it names, built
+  std::vector<std::string> dimensions;  // of the cube then built
+};
+
+// Numbers alone, every column Numeric, and line 1 read as a record.
+const std::vector<std::string> kNumbersAlone{"7,2,5,4", "5,6,7,8", "9,10,11,12"};
+
+const WayOutCase kWayOutCases[] = {
+    {"EveryColumnNumericTheMadeName", kNumbersAlone, {}, R"x((--dimension "Column 1"))x", {"--dimension", "Column 1"},
+     {"Column 1"}},
+    {"EveryColumnNumericLine1sName", kNumbersAlone, {}, "(--header --dimension 7)", {"--header", "--dimension", "7"},
+     {"7"}},
+    {"AValueOfARecordGivenAsAName", kLineOneRecordFile, {"--dimension", "5"},
+     R"x(--header reads line 1 as the names, and --dimension then takes "5")x", {"--header", "--dimension", "5"},
+     {"a", "5"}},
+    {"AValueOfARecordSaidToBeOne", kLineOneNamesFile, {"--no-header", "--dimension", "rain"},
+     R"x(--header in place of --no-header reads line 1 as the names, and --dimension then takes "rain")x",
+     {"--header", "--dimension", "rain"}, {"town", "rain"}},
+    // numpy's "# " is no part of the first name once line 1 is the names: the name given is "c0".
+    {"NumpysNamesSaidToBeARecord", {"# c0,c1", "1.5,2", "2.5,3"}, {"--no-header"}, "(--header --dimension c0)",
+     {"--header", "--dimension", "c0"}, {"c0"}},
+};
+
+class ToolWayOut : public ImportFolder, public testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(ToolWayOut, IsACommandTheToolTakes) {
+  const WayOutCase& c = GetParam();
+  const std::string text = writeFile("way.csv", c.lines);
+  const std::string cube = (m_folder / "Way.CUBE").string();
+  std::vector<std::string> refused = c.arguments;
+  refused.insert(refused.end(), {text, cube});
+  const ToolRun first = runMakeCube(m_folder, refused);
+  EXPECT_EQ(first.status, 1);
+  EXPECT_TRUE(std::any_of(first.said.begin(), first.said.end(),
+                          [&](const std::string& line) { return line.find(c.wayOut) != std::string::npos; }))
+      << testing::PrintToString(first.said);
+  std::vector<std::string> followed = c.followed;
+  followed.insert(followed.end(), {text, cube});
+  const ToolRun second = runMakeCube(m_folder, followed);
+  ASSERT_EQ(second.status, 0) << testing::PrintToString(second.said);
+  const CubeRecord back = readCubeBack(cube);
+  std::vector<std::string> dimensions;
+  for (int16_t d = 1; d <= back.Header.DimensionCount; ++d) dimensions.push_back(back.DimensionNames(d));
+  EXPECT_EQ(dimensions, c.dimensions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, ToolWayOut, testing::ValuesIn(kWayOutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Both options at once say nothing the tool could follow: the usage, and no cube.
+TEST_F(ImportFolder, HeaderAndNoHeaderTogetherAreRefused) {
+  const std::string cube = (m_folder / "Both.CUBE").string();
+  const ToolRun run =
+      runMakeCube(m_folder, {"--header", "--no-header", writeFile("both.csv", kLineOneNamesFile), cube});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_FALSE(std::filesystem::exists(cube));
+}
+
+}  // namespace
