@@ -2240,9 +2240,9 @@ TEST_F(CreateCubeRoad, W4KeepsTheNoteOfLine1AfterAClickOnAColumn) {
   form<MDIForm1>();
   m001FillSVList();
   const std::string recordSaid =
-      R"x(Line 1 ("m1", "NaN", "0.5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3")x";
+      R"x(Line 1 ("m1", "NaN", "0.5") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x";
   const std::string yearsSaid =
-      R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, the file needs a header line)x";
+      R"x(Line 1 ("town", "2020", "2021") was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, untick "Line 1 holds the column names" (--no-header))x";
   const struct {
     const char* name;
     std::vector<std::string> lines;
