@@ -2,8 +2,9 @@
 // process of its own stored it between this program's opening of the cube and its store), as they
 // do after a plain store: the measure W105 highlights is the one W107 draws and Remove offers, the
 // focus stays in the window the user worked in, a delete says what it deleted, and the main
-// window names only what the other really changed. W181 over an empty active subset, one program
-// alone, draws no frames of the cells drawn before.
+// window names only what the other really changed, its notice going with this program's next
+// change stored. W181 over an empty active subset, one program alone, draws no frames of the
+// cells drawn before.
 
 #include <QApplication>
 #include <QCoreApplication>
