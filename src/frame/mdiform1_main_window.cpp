@@ -236,10 +236,12 @@ namespace {
 std::optional<std::string> gCubeOfMainMessage;
 // The message is a store's notice, which the next change stored makes untrue.
 bool gMainMessageOfAStore = false;
-// The notice was put up while a handler runs (a dialog's Add whose first store took in another
-// program's change): the stores with which that handler goes on belong to the same change of
-// the user's, and leave it.
-bool gStoreNoticeOfTheRunningHandler = false;
+// The run of the handler in which the notice was put up (a dialog's Add whose first store took in
+// another program's change; 0 for none): the stores with which that run goes on belong to the
+// same change of the user's, and leave it. The next click, in that dialog as anywhere, is another
+// run, whose store of a change takes the notice away, though the dialog is modal and the handler
+// that showed it still runs.
+uint64_t gStoreNoticeHandler = 0;
 }  // namespace
 
 void mainWindowShowMessage(const std::string& text) {
@@ -259,14 +261,12 @@ void showMainMessageAboutCube(const std::string& text) {
 void showMainMessageAboutAStore(const std::string& text) {
   showMainMessageAboutCube(text);
   gMainMessageOfAStore = true;
-  if (eventHandlerDepth() > 0 && !gStoreNoticeOfTheRunningHandler) {
-    gStoreNoticeOfTheRunningHandler = true;
-    runAfterEvents([] { gStoreNoticeOfTheRunningHandler = false; });
-  }
+  // A later notice of the same run (a store with which it goes on) keeps the run's mark.
+  if (!handlerStillRunning(gStoreNoticeHandler)) gStoreNoticeHandler = runningHandlerMark();
 }
 
 void forgetMainMessageOfAnEarlierStore() {
-  if (gMainMessageOfAStore && !gStoreNoticeOfTheRunningHandler) mainWindowShowMessage("");
+  if (gMainMessageOfAStore && !handlerStillRunning(gStoreNoticeHandler)) mainWindowShowMessage("");
 }
 
 void forgetMainMessageOfAnotherCube() {

@@ -2,8 +2,9 @@
 // process of its own stored it between this program's opening of the cube and its store), as they
 // do after a plain store: the measure W105 highlights is the one W107 draws and Remove offers, the
 // focus stays in the window the user worked in, a delete says what it deleted, and the main
-// window names only what the other really changed. W181 over an empty active subset, one program
-// alone, draws no frames of the cells drawn before.
+// window names only what the other really changed, its notice going with this program's next
+// change stored. W181 over an empty active subset, one program alone, draws no frames of the
+// cells drawn before.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -417,6 +418,97 @@ TEST_F(MergedWindows, TheNoticeSaysTheActiveOrBrushSubsetChangedOnlyWhereItDid) 
     EXPECT_EQ(gCube.SubsetNames(brushSubset()), n.brushChanged ? "Earlier 1" : "Earlier 3");
     m001Shutdown();
   }
+}
+
+// ---- the notice of the other's change, after this program's next change ----
+
+// This program's change by one road, stored after a step that took in the other's change and put
+// its notice on the main window; `between` comes just before the road's store (it reads the notice
+// and may have the other store again). A road in W103 takes the other's change in with W103's own
+// Add, in the same stay of the window, as the user goes on there.
+struct NoticeRoad {
+  const char* name;
+  SV openedIn;      // where it differs from `sv`, the move into `sv` takes the other's change in
+  SV sv;
+  void (*ready)();  // in `sv`, before the road
+  void (*store)(const std::function<void()>& between);
+};
+
+// W103 open, a slide added (its store takes the other's change in), then the road in W103.
+void inW103AfterAnAdd(const std::function<void()>& between, void (*road)(Form103&)) {
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    between();
+    road(w);
+    if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+}
+
+const NoticeRoad kNoticeRoads[] = {
+    {"W103 Delete", SV::SingleScatterPlot, SV::SingleScatterPlot, nullptr,
+     [](const std::function<void()>& between) {
+       inW103AfterAnAdd(between, [](Form103& w) { w.DeleteButton->click(); });
+     }},
+    {"W103 Add", SV::SingleScatterPlot, SV::SingleScatterPlot, nullptr,
+     [](const std::function<void()>& between) {
+       inW103AfterAnAdd(between, [](Form103& w) { w.AddButton->click(); });
+     }},
+    {"W103 a description", SV::SingleScatterPlot, SV::SingleScatterPlot, nullptr,
+     [](const std::function<void()>& between) {
+       inW103AfterAnAdd(between, [](Form103& w) {
+         w.Text1->setText("Described here");
+         int key = 13;
+         w.Text1_KeyDown(key, 0);
+       });
+     }},
+    {"W152 Delete", SV::SelectCube, SV::Subsets, &earlierOneChosen,
+     [](const std::function<void()>& between) { deleteInW152(between); }},
+    {"W120 Remove", SV::SelectCube, SV::Functions, &chooseZ2InW105,
+     [](const std::function<void()>& between) { removeInW120WithTheOthers(between); }},
+    {"W159 active subset", SV::SelectCube, SV::SingleScatterPlot, nullptr,
+     [](const std::function<void()>& between) {
+       if (!FormRegistry::isVisible(159)) form<MDIForm1>().SubsetButton->click();
+       Form159& w = form<Form159>();
+       w.List1->setListIndex(1);
+       between();
+       w.ActiveSubsetButton->click();
+       QCoreApplication::processEvents();
+     }},
+};
+
+// The notice of the other's change stays until this program's next change is stored, on every
+// road, also where the road is a later click in the modal window whose earlier click's store took
+// the other's change in; where that next store takes in another change of the other's, its own
+// notice is what shows.
+TEST_F(MergedWindows, TheNoticeOfTheOthersChangeGoesWithThisProgramsNextStoredChange) {
+  constexpr const char* kNotice = " Another program changed the cube \"merged.CUBE\"";
+  for (const NoticeRoad& road : kNoticeRoads)
+    for (const bool othersAgain : {false, true}) {
+      SCOPED_TRACE(std::string(road.name) + (othersAgain ? ", the other stored again" : ""));
+      ASSERT_NO_FATAL_FAILURE(openIn(road.openedIn, [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }));
+      if (road.openedIn != road.sv) clickSV(road.sv);
+      ASSERT_EQ(gCurrentSV, road.sv);
+      if (road.ready) ASSERT_NO_FATAL_FAILURE(road.ready());
+      std::string before = "the road did not store";
+      road.store([&] {
+        before = mainMessageText();
+        if (othersAgain) storeInAnotherProcess(path, [](CubeRecord& c) { c.MeasureNames(3) = "Y_C"; });
+      });
+      EXPECT_EQ(before.rfind(kNotice, 0), 0u) << "no notice before the road's store: " << before;
+      const std::string after = mainMessageText();
+      if (othersAgain) {
+        EXPECT_EQ(after.rfind(kNotice, 0), 0u) << after;
+        EXPECT_NE(after, before) << "the notice does not name the other's latest change";
+      } else {
+        EXPECT_EQ(after, "");
+      }
+      expectStored(road.sv);
+      EXPECT_EQ(gCube.MeasureNames(2), "Y_A");
+      if (othersAgain) EXPECT_EQ(gCube.MeasureNames(3), "Y_C");
+      m001Shutdown();
+    }
 }
 
 // ---- W181 over an empty active subset ----

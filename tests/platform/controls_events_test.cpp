@@ -216,6 +216,37 @@ TEST(ControlsEvents, WorkAfterEventsWaitsForTheOutermostHandler) {
   EXPECT_EQ(reported, 1);
 }
 
+// Two clicks in a modal window run within the handler that showed it, at the same depth: each is a
+// run of its own, whose mark no longer runs once it has returned (also by an error), while the
+// mark of the handler around them runs until that one returns.
+TEST(ControlsEvents, EachRunOfAHandlerHasAMarkOfItsOwn) {
+  EXPECT_EQ(runningHandlerMark(), 0u);
+  uint64_t outerMark = 0, firstClick = 0;
+  std::vector<std::string> seen;
+  setUnhandledErrorHook([](const RuntimeError&) {});
+  fireEvent(std::function<void()>([&] {
+    outerMark = runningHandlerMark();
+    fireEvent(std::function<void()>([&] {
+      firstClick = runningHandlerMark();
+      throw RuntimeError(5, "the click failed", "test");
+    }));
+    fireEvent(std::function<void()>([&] {
+      if (runningHandlerMark() == firstClick) seen.push_back("the second click has the first one's mark");
+      if (handlerStillRunning(firstClick)) seen.push_back("the first click runs still");
+      if (!handlerStillRunning(outerMark)) seen.push_back("the handler around the clicks has returned");
+      if (!handlerStillRunning(runningHandlerMark())) seen.push_back("the second click does not run");
+    }));
+    if (runningHandlerMark() != outerMark) seen.push_back("the handler around the clicks lost its mark");
+  }));
+  setUnhandledErrorHook({});
+  EXPECT_NE(outerMark, 0u);
+  EXPECT_NE(firstClick, outerMark);
+  EXPECT_EQ(seen, std::vector<std::string>{});
+  EXPECT_FALSE(handlerStillRunning(outerMark));
+  EXPECT_FALSE(handlerStillRunning(0));
+  EXPECT_EQ(runningHandlerMark(), 0u);
+}
+
 TEST(ControlsEvents, OptionsAreExclusiveWithinTheirContainerAndKind) {
   QWidget panelA, panelB;
   OptionButton a0(&panelA), a1(&panelA), a2(&panelA);

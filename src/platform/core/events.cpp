@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -26,6 +27,31 @@ std::vector<std::function<void()>>& workAfterEvents() {
 int& eventHandlerDepth() {
   static int depth = 0;
   return depth;
+}
+
+namespace {
+// The marks of the handlers running now, outermost first, and the last mark given.
+std::vector<uint64_t>& runningMarks() {
+  static std::vector<uint64_t> marks;
+  return marks;
+}
+uint64_t gLastHandlerMark = 0;
+}  // namespace
+
+void enterHandler() {
+  ++eventHandlerDepth();
+  runningMarks().push_back(++gLastHandlerMark);
+}
+
+void leaveHandler() {
+  --eventHandlerDepth();
+  if (!runningMarks().empty()) runningMarks().pop_back();
+}
+
+uint64_t runningHandlerMark() { return runningMarks().empty() ? 0 : runningMarks().back(); }
+
+bool handlerStillRunning(uint64_t mark) {
+  return mark != 0 && std::find(runningMarks().begin(), runningMarks().end(), mark) != runningMarks().end();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // into Qt's event loop. A handler is expected to report its own errors; what still escapes goes to
 // the hook that the shell installs (the central error reporter), or to stderr before it has one.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <new>
@@ -31,13 +32,24 @@ void runAfterEvents(std::function<void()> work);
 int& eventHandlerDepth();
 void runWorkAfterEvents();
 
+// Each run of a handler is marked as it starts, the mark never given again: the mark of the
+// innermost handler running now (0 where none runs), and whether the run of a mark has not yet
+// returned. Handlers nest: a modal window's handlers run within the handler that showed it, so
+// the depth alone cannot tell one click in that window from the next.
+uint64_t runningHandlerMark();
+bool handlerStillRunning(uint64_t mark);
+// Called by fireEvent around each handler.
+void enterHandler();
+void leaveHandler();
+
 template <class F, class... Args>
 void fireEvent(const F& handler, Args&&... args) {
   if (!handler) return;
   struct Depth {
-    Depth() { ++eventHandlerDepth(); }
+    Depth() { enterHandler(); }
     ~Depth() {
-      if (--eventHandlerDepth() == 0) runWorkAfterEvents();
+      leaveHandler();
+      if (eventHandlerDepth() == 0) runWorkAfterEvents();
     }
   } depth;
   try {
