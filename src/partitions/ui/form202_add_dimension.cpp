@@ -217,12 +217,13 @@ void m044AddNewDimension() {
     }
     w.Text1->setEnabled(false);
     startEmptyPartition(dimensionCount());
+    // The empty partition is stored before the lists show it, as the partition windows store theirs.
+    m044PutPartitionData();
     m044DisplayDimenValueList();
     m044BuildSelectedPartValueList();
     m044InitForm197();
     m044InitForm198();
     m044InitForm199();
-    m044PutPartitionData();
   } catch (...) {
     clearProcessingPanelSink();
     w.CloseButton->setEnabled(true);

@@ -89,7 +89,12 @@ int32_t partitionValueRecords(int32_t v) {
   return gCube.DimenRecordCounts.Count() != 0 ? gCube.DimenRecordCounts(v, d) : 0;
 }
 
+// The partition is stored before its windows are filled: a store that asks about another
+// program's change waits for the answer with these lists behind the question, which show the
+// partition as the file holds it until the change is stored (after No the windows are made
+// again from the file).
 void refreshAfterValueChange() {
+  m044PutPartitionData();
   m044InitForm197();
   m044BuildSelectedPartValueList();
   m044CountPartRecords();
@@ -97,7 +102,6 @@ void refreshAfterValueChange() {
   m044InitForm198();
   m044InitForm200();
   m044InitForm195();
-  m044PutPartitionData();
 }
 
 void makeValueListSelectable(bool selectable) {
@@ -503,12 +507,13 @@ void m044AddPart() {
     return;
   }
   w.Text1->setBackColor(kWhite);
+  // Stored before the lists are filled, as a change of values is.
+  m044PutPartitionData();
   m044InitForm199();
   gSelectedPartValueCount = 0;
   m044InitForm198();
   m044InitForm197();
   makeValueListSelectable(true);
-  m044PutPartitionData();
 }
 
 void Form199::Text1_Change() {
@@ -538,6 +543,8 @@ void Form199::RemoveButton_Click() {
   runHandler(this, "Remove Button", [&] {
     if (partition.PartitionPartCount == 0) return;
     removeCurrentPartitionPart();
+    // Stored before the lists are filled, as a change of values is.
+    m044PutPartitionData();
     m044CountPartRecords();
     m044InitForm199();
     m044DisplayDimenValueList();
@@ -545,7 +552,6 @@ void Form199::RemoveButton_Click() {
     m044InitForm198();
     m044InitForm200();
     m044InitForm195();
-    m044PutPartitionData();
   });
 }
 
@@ -557,11 +563,11 @@ void Form199::List1_Click() {
     if (row < 1) return;
     clearMessageBar(*MessageBar);
     if (!chooseCurrentPartitionPart(row)) return;
+    m044PutPartitionData();
     m044BuildSelectedPartValueList();
     m044InitForm198();
     m044DisplayDimenValueList();
     m044InitForm200();
-    m044PutPartitionData();
   });
 }
 
