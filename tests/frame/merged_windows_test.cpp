@@ -28,6 +28,7 @@
 #include "measures/ui/form107_selected_measure.h"
 #include "measures/ui/form120_dependencies.h"
 #include "other_program.h"
+#include "partition_parts.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -305,39 +306,114 @@ TEST_F(MergedWindows, ADeleteSaysWhatItDeleted) {
 
 // ---- a list behind the store's question ----
 
-// The rows of W153's list, one text each.
-std::vector<std::string> rowsOfW153() {
+// The rows of a window's list, one text each; none where the window is not loaded.
+template <class W>
+std::vector<std::string> rowsOf() {
   std::vector<std::string> rows;
-  if (!FormRegistry::isLoaded(153)) return rows;
-  const ListGrid& list = *form<Form153>().List1;
+  if (!FormRegistry::findType<W>()) return rows;
+  const ListGrid& list = *form<W>().List1;
   for (int row = 0; row < list.ListCount(); ++row) rows.push_back(list.List(row));
   return rows;
 }
 
-// This program deletes "Earlier 1", which the other renamed meanwhile: the store asks. While
-// the question waits for the user, W153's list behind it shows the subsets as the file holds them,
-// the one deleted among them, not a delete that is not stored; after No, the file's subsets.
-TEST_F(MergedWindows, W153BehindTheStoresQuestionListsTheSubsetsTheFileHolds) {
-  ASSERT_NO_FATAL_FAILURE(openIn(SV::Subsets, nullptr, &earlierOneChosen, false));
-  const std::vector<std::string> before = rowsOfW153();
-  ASSERT_EQ(before.size(), 3u);
-  std::vector<std::string> behindTheQuestion;
-  ModalDriver::playMsgBox([&](QWidget& box) {
-    behindTheQuestion = rowsOfW153();
-    QWidget* focus = QApplication::focusWidget();
-    pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
+// A slide added in W103, then deleted there once the other's store is made; W103's list as the
+// user reads it before closing the window.
+std::vector<std::string> deleteTheAddedSlideInW103(std::vector<std::string>& before, const std::function<void()>& others) {
+  std::vector<std::string> after = {"W103 not shown"};
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    before = rowsOf<Form103>();
+    others();
+    w.DeleteButton->click();
+    after = rowsOf<Form103>();
+    if (FormRegistry::isLoaded(103)) w.CloseButton->click();
   });
-  EXPECT_EQ(deleteInW152([&] { storeInAnotherProcess(path, [](CubeRecord& c) { c.SubsetNames(2) = "Renamed by the other"; }); }),
-            "");
-  ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
-  EXPECT_EQ(behindTheQuestion, before);
-  const CubeRecord onDisk = fileCube(path);
-  EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
-  ASSERT_EQ(onDisk.Header.SubsetCount, 3);
-  const std::vector<std::string> after = rowsOfW153();
-  ASSERT_EQ(after.size(), 3u);
-  EXPECT_NE(after[1].find("Renamed by the other"), std::string::npos) << after[1];
-  m001Shutdown();
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  if (!after.empty()) return after;
+  // Made again from the file, W103 went with the other windows: opened again, it lists the file's.
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    after = rowsOf<Form103>();
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  return after;
+}
+
+// A store through a window whose list names what it changes, while the other renamed the very
+// element changed: the store asks. `ready` is what the user does first, `change` the store with
+// its window open, which reads the list just before the other's store (`others`) and returns it
+// as the user reads it afterwards; `list` reads it behind the question; `renamed` is the other's name of the
+// element, which the list shows after No.
+struct ListBehindCase {
+  const char* name;
+  SV sv;
+  void (*ready)();
+  std::vector<std::string> (*change)(std::vector<std::string>& before, const std::function<void()>& others);
+  std::vector<std::string> (*list)();
+  void (*others)(CubeRecord&);
+  const char* renamed;
+};
+
+const ListBehindCase kListsBehind[] = {
+    {"W152 Delete, W153's subsets", SV::Subsets, &earlierOneChosen,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form153>();
+       others();
+       deleteInW152([] {});
+       return rowsOf<Form153>();
+     },
+     &rowsOf<Form153>, [](CubeRecord& c) { c.SubsetNames(2) = "Renamed by the other"; }, "Renamed by the other"},
+    {"W103 Delete, W103's slides", SV::SingleScatterPlot, [] {}, &deleteTheAddedSlideInW103, &rowsOf<Form103>,
+     [](CubeRecord& c) {
+       c.Slides(c.Header.SlideCount).Head.Description = std::string("Other slide").append(SlideHeadRecord::kDescriptionBytes - 11, ' ');
+     },
+     "Other slide"},
+    {"W120 Remove, W105's measures", SV::Functions, &chooseZ2InW105,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form105>();
+       others();
+       removeInW120();
+       return rowsOf<Form105>();
+     },
+     &rowsOf<Form105>, [](CubeRecord& c) { c.MeasureNames(6) = "Z2_A"; }, "Z2_A"},
+    {"W199 Remove, W199's parts", SV::PartitionDimensions, &assignTwoPartsInPartitionDimensionsSV,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form199>();
+       others();
+       form<Form199>().RemoveButton->click();
+       QCoreApplication::processEvents();
+       return rowsOf<Form199>();
+     },
+     &rowsOf<Form199>, [](CubeRecord& c) { c.PartitionPartNames(2) = "P2_A"; }, "P2_A"},
+};
+
+// While the store's question waits for the user, the list behind it shows the elements as the
+// file held them when this program read it, not the change that is not stored yet; after No, the
+// file's elements, the other's name among them, and the cube in memory is the file's.
+TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
+  for (const ListBehindCase& road : kListsBehind) {
+    SCOPED_TRACE(road.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(road.sv, nullptr, road.ready, false));
+    std::vector<std::string> before = {"the window not shown"};
+    std::vector<std::string> behindTheQuestion = {"no question"};
+    ModalDriver::playMsgBox([&](QWidget& box) {
+      behindTheQuestion = road.list();
+      QWidget* focus = QApplication::focusWidget();
+      pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
+    });
+    const std::vector<std::string> after = road.change(before, [&] { storeInAnotherProcess(path, road.others); });
+    ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+    EXPECT_EQ(behindTheQuestion, before);
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+    EXPECT_EQ(after.size(), before.size());
+    bool named = false;
+    for (const std::string& row : after) named = named || row.find(road.renamed) != std::string::npos;
+    EXPECT_TRUE(named) << "the list lacks \"" << road.renamed << "\"";
+    m001Shutdown();
+  }
 }
 
 // ---- the notice of the other's change of the active or brush subset ----
