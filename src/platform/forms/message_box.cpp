@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -85,7 +86,9 @@ private:
     if (!s || !label || !layout()) return;
     layout()->activate();
     const QRect room = s->availableGeometry();
-    const int frameHeight = frameGeometry().height() - height();
+    // A window manager's title bar is not known before the box is first mapped: one is reckoned.
+    int frameHeight = frameGeometry().height() - height();
+    if (frameHeight <= 0) frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     // Qt never makes a box wider than this on this screen: a wider column would be cut.
     const int widestBox = room.width() <= 1024 ? room.width() : std::min(room.width() - 480, 1000);
     // What the box needs besides its text's column: the icon, the margins.
