@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 
 #include "forms_test_forms.h"
 #include <optional>
@@ -184,6 +188,66 @@ INSTANTIATE_TEST_SUITE_P(
                     MsgBoxCase{"ScriptedCancel", vbOKCancel, vbCancel, vbCancel, false},
                     MsgBoxCase{"UnscriptedQuestion", vbYesNo + vbDefaultButton2, std::nullopt,
                                vbNo, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A question's whole text and its buttons are on the screen, however long its lines or how many:
+// the other program's changes, one line each, names and all, or a path without a blank.
+std::string listOfChanges(int lines) {
+  const std::string name =
+      "\"Second: a description near the hundred characters the slide list keeps for one slide, no 1\"";
+  std::string text = " The cube \"/tmp/data/pima.CUBE\" was changed by another program after this one read it:";
+  for (int i = 2; i < 2 + lines; ++i) text += "\n - the settings of slide " + std::to_string(i) + " " + name + " changed";
+  text += "\n - and 7 more\n\nIt changed what your change changes:";
+  for (int i = 2; i < 2 + lines; ++i)
+    text += "\n - the settings of slide " + std::to_string(i) + " " + name +
+            ": changed in the file and in this program";
+  return text + "\n\nWrite the cube as this program holds it over the file, losing the other program's changes?";
+}
+
+struct FittedBoxCase {
+  const char* name;
+  std::string prompt;
+};
+void PrintTo(const FittedBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxOnTheScreen : public FormsTest, public testing::WithParamInterface<FittedBoxCase> {};
+
+TEST_P(MessageBoxOnTheScreen, ShowsItsWholeTextAndItsButtons) {
+  const FittedBoxCase& c = GetParam();
+  bool looked = false;
+  ModalDriver::playMsgBox([&looked](QWidget& shown) {
+    looked = true;
+    auto& box = static_cast<QMessageBox&>(shown);
+    const QRect room = box.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(box.frameGeometry()))
+        << "box " << box.frameGeometry().width() << " x " << box.frameGeometry().height() << " at "
+        << box.frameGeometry().x() << "," << box.frameGeometry().y() << " on a screen of " << room.width()
+        << " x " << room.height();
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the text is cut at its foot";
+    EXPECT_LE(label->minimumSizeHint().width(), label->width()) << "the text is cut at its side";
+    for (QAbstractButton* b : box.buttons()) {
+      const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+      EXPECT_TRUE(room.contains(at)) << b->text().toStdString() << " is off the screen";
+    }
+    box.button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(MsgBox(c.prompt, vbYesNo | vbQuestion | vbDefaultButton2, "Morvane"), vbNo);
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, MessageBoxOnTheScreen,
+    testing::Values(FittedBoxCase{"ShortQuestion", "Delete the subset S-6 \"age > 40\"?"},
+                    FittedBoxCase{"ThreeChangesOfEachKind", listOfChanges(3)},
+                    FittedBoxCase{"EightChangesOfEachKind", listOfChanges(8)},
+                    FittedBoxCase{"PathWithoutABlank",
+                                  "The cube \"/home/analyst/Documents/" + std::string(40, 'd') + "/" +
+                                      std::string(40, 'e') + "/" + std::string(40, 'f') + "/" +
+                                      std::string(40, 'g') + "/pima_survey_of_glucose_tolerance.CUBE\" was "
+                                      "changed by another program after this one read it. Write it over the file?"}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 

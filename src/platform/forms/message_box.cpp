@@ -1,8 +1,14 @@
 #include "platform/forms/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -58,6 +64,50 @@ QMessageBox::Icon iconOf(int buttons) {
     default: return QMessageBox::NoIcon;
   }
 }
+
+// A box whose text is taller than the screen would hide its last lines and its buttons below the
+// screen's edge (a question listing many of the other program's changes on a low screen). Qt sizes
+// a box to a narrow column of text whatever its length; this one is made wider, as far as the
+// screen allows, until the whole text and the buttons fit, and is then kept on the screen.
+class FittedMessageBox : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+
+protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    fitToScreen();
+  }
+
+private:
+  void fitToScreen() {
+    QScreen* s = screen();
+    auto* label = findChild<QLabel*>("qt_msgbox_label");
+    if (!s || !label || !layout()) return;
+    layout()->activate();
+    const QRect room = s->availableGeometry();
+    // A window manager's title bar is not known before the box is first mapped: one is reckoned.
+    int frameHeight = frameGeometry().height() - height();
+    if (frameHeight <= 0) frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    // Qt never makes a box wider than this on this screen: a wider column would be cut.
+    const int widestBox = room.width() <= 1024 ? room.width() : std::min(room.width() - 480, 1000);
+    // What the box needs besides its text's column: the icon, the margins.
+    const int besides = width() - label->width();
+    constexpr int kStep = 40;
+    int column = label->width();
+    while (height() + frameHeight > room.height() && column + kStep + besides <= widestBox) {
+      column += kStep;
+      label->setMinimumWidth(column);
+      setText(text());  // sizes the box again for its wider column
+      layout()->activate();
+    }
+    // Kept whole on the screen where it fits; its top left on the screen where it cannot.
+    const QRect outer = frameGeometry();
+    const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
+    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
+    if (x != outer.left() || y != outer.top()) move(x, y);
+  }
+};
 }  // namespace
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
@@ -78,7 +128,7 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
       ModalDriver::fail("message box \"" + prompt + "\" asked a question without a scripted answer");
   } else {
     MdiFrame* frame = MdiFrame::current();
-    QMessageBox box(iconOf(buttons), caption, QString::fromStdString(prompt), QMessageBox::NoButton,
+    FittedMessageBox box(iconOf(buttons), caption, QString::fromStdString(prompt), QMessageBox::NoButton,
                     frame ? frame->window() : QApplication::activeWindow());
     for (int a : answersOf(buttons)) box.addButton(standardButton(a));
     box.setDefaultButton(standardButton(defaultAnswer(buttons)));
