@@ -13,6 +13,7 @@ bool sameCubeEventRow(const CubeEventHooks& a, const CubeEventHooks& b) {
   return a.newCubeDefaults == b.newCubeDefaults && a.copySettings == b.copySettings &&
          a.dimensionSettings == b.dimensionSettings && a.cubeRead == b.cubeRead &&
          a.cubeOpened == b.cubeOpened && a.shownChanged == b.shownChanged &&
+         a.othersChangeTakenIn == b.othersChangeTakenIn &&
          a.measureRemoved == b.measureRemoved && a.measuresMoved == b.measuresMoved &&
          a.showsMeasure == b.showsMeasure;
 }
@@ -53,6 +54,11 @@ void runCubeOpenedHooks() {
 void runShownChangedHooks() {
   for (const CubeEventHooks& row : cubeEventRows())
     if (row.shownChanged) row.shownChanged();
+}
+
+void runOthersChangeTakenInHooks(CubeRecord& cube) {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.othersChangeTakenIn) row.othersChangeTakenIn(cube);
 }
 
 bool followMeasureRemoval(CubeHeaderRecord& header, int16_t removed, int16_t oldCount) {

@@ -31,6 +31,12 @@ struct CubeEventHooks {
   // now held. The windows on screen are then drawn again by the SV's own steps: the redraw of a
   // new active subset, or the windows made again from a cube taken from its file.
   void (*shownChanged)() = nullptr;
+  // This program's change stored on top of another program's, which the store took in without a
+  // change of the layout (what the settings are handed out anew for): a working copy that its
+  // windows store whole with each change is filled from `cube` again, so that its next store does
+  // not write the values read before back over the other's change. A copy that a window edits
+  // before it stores it keeps its edits.
+  void (*othersChangeTakenIn)(CubeRecord& cube) = nullptr;
   // A measure's removal (`removed`, of `oldCount` measures): the measure numbers that the
   // subsystem's blocks of a header hold (the open cube's, or a slide's copy) follow it, as the
   // removal renumbers them.
@@ -55,6 +61,7 @@ void runDimensionSettingsHooks(const CubeRecord& cube);
 void runCubeReadHooks(CubeRecord& cube);
 void runCubeOpenedHooks();
 void runShownChangedHooks();
+void runOthersChangeTakenInHooks(CubeRecord& cube);
 // A header renumbered as a removal of measure `removed` renumbers it; false where no subsystem
 // tells how (the header is then as it was).
 bool followMeasureRemoval(CubeHeaderRecord& header, int16_t removed, int16_t oldCount);

@@ -470,9 +470,10 @@ bool toldOfNamesNotExchanged() {
 // before is out of date (runShownChangedHooks). Where this program's change was stored on top of
 // the other's (Followed), whatever the other changed, the store ends as one without the other's
 // change does: the settings are handed out anew where the other changed the layout (measures,
-// subsets, slides added or removed), the windows are brought to the cube (gCubeFollowedFile, whose
-// notice replaces any earlier one), and the handler that stored goes on to show its change, on
-// the numbers the merge gave it. So it does where this program had nothing to store and the other
+// subsets, slides added or removed), else the working copies that are stored whole with each
+// change follow the cube (othersChangeTakenIn); the windows are brought to the cube
+// (gCubeFollowedFile, whose notice replaces any earlier one), and the handler that stored goes on
+// to show its change, on the numbers the merge gave it. So it does where this program had nothing to store and the other
 // changed only what the lists name or the view. Where the other changed the layout under a store
 // that stored nothing, or the user kept the file, the settings are handed out anew and
 // CubeTakenFromFile rises, so that the handler that stored stops (its change is not in the cube)
@@ -512,6 +513,7 @@ void afterCatchUp(CatchUp caught, const CubeMerge& merge, bool changeCarried, bo
     case CatchUp::Followed:
     case CatchUp::Unchanged:
       if (!merge.theirLayoutChanged) {
+        if (caught == CatchUp::Followed) runOthersChangeTakenInHooks(gCube);
         runShownChangedHooks();
       } else if (caught == CatchUp::Followed) {
         handOutSettingsOfTheFile();

@@ -65,6 +65,16 @@ void partitionCubeRead(CubeRecord& cube) {
   }
 }
 
+// W199 and W197 store the whole working partition with each change: after a store that took in
+// the other's rename of a part, the copy is the stored partition, the other's names among them.
+// A partition of another dimension is one started here and not stored yet (or the other's
+// partition of another dimension): it is left to the windows that show it.
+void partitionFollowsTheStore(CubeRecord& cube) {
+  if (theWorkingPartition().PartitionDimension != cube.Header.Partition.PartitionDimension) return;
+  partitionCopySettings(cube.Header);
+  partitionCubeRead(cube);
+}
+
 void partitionCubeOpened() {
   // The display order belongs to the cube it was built for.
   gSortedValuesDimension = 0;
@@ -127,5 +137,6 @@ void installPartitions() {
   row.copySettings = &partitionCopySettings;
   row.cubeRead = &partitionCubeRead;
   row.cubeOpened = &partitionCubeOpened;
+  row.othersChangeTakenIn = &partitionFollowsTheStore;
   addCubeEventHooks(row);
 }

@@ -416,6 +416,45 @@ TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
   }
 }
 
+// ---- W199's parts after a store that took in the other's rename ----
+
+// A part typed into W199 and added with Enter, as the user adds one.
+void addPartInW199(const std::string& name) {
+  Form199& parts = form<Form199>();
+  parts.Text1->setText(name);
+  int key = KeyCode::Return;
+  parts.Text1_KeyDown(key, 0);
+  QCoreApplication::processEvents();
+}
+
+// The other renamed part 2 (the part shown as current, so its name in the header too).
+void othersRenameOfPartTwo(CubeRecord& c) {
+  c.PartitionPartNames(2) = "P2_A";
+  if (c.Header.Partition.PartitionSelectedPart == 2) c.Header.Partition.PartitionSelectedPartName = "P2_A";
+}
+
+// This program's Add, stored on top of the other's rename of another part, shows the other's
+// name, and its next store keeps it: the partition this program edits is the one the store took
+// in, not the one it read before, which would write "P2" back over the other's "P2_A" unseen.
+TEST_F(MergedWindows, W199sPartsFollowTheOthersRenameThatAStoreTookIn) {
+  ASSERT_NO_FATAL_FAILURE(openIn(SV::PartitionDimensions, &othersRenameOfPartTwo, &assignTwoPartsInPartitionDimensionsSV));
+  const auto named = [](const std::vector<std::string>& rows, const std::string& name) {
+    for (const std::string& row : rows)
+      if (row.find("\t" + name + "\t") != std::string::npos) return true;
+    return false;
+  };
+  addPartInW199("P3");
+  expectStored(SV::PartitionDimensions);
+  EXPECT_TRUE(named(rowsOf<Form199>(), "P2_A")) << "W199 lacks the other's name of part 2";
+  addPartInW199("P4");
+  expectStored(SV::PartitionDimensions);
+  const CubeRecord onDisk = fileCube(path);
+  ASSERT_EQ(onDisk.Header.Partition.PartitionPartCount, 4);
+  EXPECT_EQ(onDisk.PartitionPartNames(2), "P2_A") << "a later store wrote this program's older name back";
+  EXPECT_EQ(onDisk.PartitionPartNames(4), "P4");
+  m001Shutdown();
+}
+
 // ---- the notice of the other's change of the active or brush subset ----
 
 // The other's subsets before this program opens the cube: "Earlier 3" after the two of the
