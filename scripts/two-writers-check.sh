@@ -4,14 +4,16 @@
 # accounts on one cube; in the Measures window user A renames measure 3, then user B renames
 # measure 4, then A types a description of measure 5; both programs are closed, and the cube must
 # hold all three. The new names are as long as the old ones, so that each is stored in place and
-# leaves the file's length and header as they were. Prints what the file holds after each step;
-# exits 1 when a change was lost.
+# leaves the file's length and header as they were. Then both start again and rename measure 6,
+# A first: B's store must ask before it writes over A's name (the question is saved as a picture
+# where SHOT names a file), and B's No must leave A's name in the file. Prints what the file holds
+# after each step; exits 1 when a change was lost or written over unasked.
 #
 # Run as root: it makes the two accounts (morvane-wa, morvane-wb) when they are missing and
 # removes those it made. Needs xvfb, openbox, xdotool and ImageMagick's import; BUILD (default:
-# build) must be readable by every account. Takes about a minute.
+# build) must be readable by every account. Takes about two minutes.
 #
-#   scripts/two-writers-check.sh [BUILD]
+#   [SHOT=question.png] scripts/two-writers-check.sh [BUILD]
 #
 # The clicks are placed from the first-run layout of the 1600x1000 screen (the Select Cube SV's
 # Measures window), so they hold while that layout stays as it is.
@@ -98,9 +100,39 @@ front "$a"; typeInto 5 "Set by A" description; echo "A set the description of me
 front "$a"; xdotool key alt+F4; sleep 3
 front "$b"; xdotool key alt+F4; sleep 3
 echo "both programs closed"; report
-if [ "$(has 'Min Temp A')" = 1 ] && [ "$(has 'Rainfall MM')" = 1 ] && [ "$(has 'Set by A')" = 1 ]; then
-  echo "ok: both renames and the description are in the cube"
+if [ "$(has 'Min Temp A')" != 1 ] || [ "$(has 'Rainfall MM')" != 1 ] || [ "$(has 'Set by A')" != 1 ]; then
+  echo "FAULT: a change was lost"
+  exit 1
+fi
+echo "ok: both renames and the description are in the cube"
+
+# The same element changed by both: the later store asks, and its No leaves the file as it is.
+a=$(start morvane-wa)
+b=$(start morvane-wb)
+[ -n "$a" ] && [ -n "$b" ] || { echo "two-writers-check.sh: a program did not start again" >&2; exit 2; }
+front "$a"; at 48 84 3
+front "$b"; at 48 84 3
+front "$a"; typeInto 6 "Gust by A"; echo "A renamed measure 6 (Gust km/h) to Gust by A"
+echo "  the file holds: Gust by A: $(has 'Gust by A'), Gust by B: $(has 'Gust by B')"
+# The question is the one window of B's titled "Morvane"; none stands before B's store.
+question() { xdotool search --all --onlyvisible --pid "$b" --name '^Morvane$' 2>/dev/null | head -1; }
+[ -z "$(question)" ] || { echo "two-writers-check.sh: B shows a window titled Morvane before its store" >&2; exit 2; }
+front "$b"; typeInto 6 "Gust by B"; echo "B, not having read that, renamed measure 6 to Gust by B"
+asked=$(question)
+[ -n "${SHOT:-}" ] && import -window root "$SHOT" 2>/dev/null
+if [ -z "$asked" ]; then
+  echo "FAULT: B's store did not ask before writing over A's name"
+  exit 1
+fi
+echo "  B is asked whether to write its cube over the file"
+xdotool windowactivate --sync "$asked" 2>/dev/null; xdotool key Escape; sleep 3
+echo "B answered No"
+echo "  the file holds: Gust by A: $(has 'Gust by A'), Gust by B: $(has 'Gust by B')"
+front "$a"; xdotool key alt+F4; sleep 3
+front "$b"; xdotool key alt+F4; sleep 3
+if [ "$(has 'Gust by A')" = 1 ] && [ "$(has 'Gust by B')" = 0 ]; then
+  echo "ok: B was asked, and its No kept A's name"
   exit 0
 fi
-echo "FAULT: a change was lost"
+echo "FAULT: B's No did not leave the file as A wrote it"
 exit 1
