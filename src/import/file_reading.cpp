@@ -163,6 +163,32 @@ struct FirstText {
   }
 };
 
+// Dates read with a two-digit year: how many, the first as written, the year it became, and the
+// earliest and latest years they became (a note names the span where it runs past this year).
+struct TwoDigitYears {
+  int32_t count = 0;
+  FirstText first;
+  int32_t year = 0;
+  int32_t earliest = 0;
+  int32_t latest = 0;
+  void note(std::string_view t, int32_t line, int32_t read) {
+    if (count++ == 0) first.text.assign(t), first.line = line, year = earliest = latest = read;
+    earliest = std::min(earliest, read);
+    latest = std::max(latest, read);
+  }
+  // A later part of the file's, added to those of the lines before it.
+  void addLater(const TwoDigitYears& later) {
+    if (later.count == 0) return;
+    if (count == 0) {
+      *this = later;
+      return;
+    }
+    count += later.count;
+    earliest = std::min(earliest, later.earliest);
+    latest = std::max(latest, later.latest);
+  }
+};
+
 // Everything gathered about one column while the file is read: counts and first examples.
 struct ColumnEvidence {
   int32_t texts = 0;
@@ -202,16 +228,11 @@ struct ColumnEvidence {
   int32_t eitherWay = 0;
   std::string eitherWayText;
   std::string eitherWayDate;
-  int32_t twoDigitYears = 0;
-  std::string twoDigitText;
-  int32_t twoDigitLine = 0;
-  int32_t twoDigitYear = 0;
-  int32_t twoDigitEarliest = 0;  // the earliest and latest years those years became
-  int32_t twoDigitLatest = 0;
+  TwoDigitYears twoDigit;
   // Short dates whose two-digit year may come first (yy/m/d, yy-m-d): those that read year first,
   // of them those that read no other way (the first of them noted), and the dates that read month
   // or day first but not year first. The first year-first date, and the years they became.
-  int32_t shortYearFirstDates = 0;
+  TwoDigitYears shortYearFirst;
   int32_t yearFirstOnly = 0;
   FirstText yearFirst;
   int32_t notYearFirst = 0;
@@ -219,10 +240,6 @@ struct ColumnEvidence {
   // Of the short dates read year first, those whose month has one digit ("19/1/31"): a writer of
   // d/m/yy writes "19/01/31".
   int32_t unpaddedYearFirst = 0;
-  FirstText firstShortYearFirst;
-  int32_t shortYearFirstYear = 0;
-  int32_t shortYearFirstEarliest = 0;
-  int32_t shortYearFirstLatest = 0;
   int32_t firstValueLine = 0;
   // Numbers and dates in a notation not read (unreadNumbersOfCounts): the texts read as numbers
   // with ".", infinities or dates, whether one of them writes ".", and those in such a notation.
@@ -456,12 +473,7 @@ bool mayBeShortYearFirst(std::string_view t) {
 // A short date read year first: counted, its year noted with the earliest and latest.
 void noteShortYearFirst(ColumnEvidence& e, std::string_view t, int32_t line, int year) {
   if (t.size() > 4 && !readingDigit(t[4])) ++e.unpaddedYearFirst;
-  if (e.shortYearFirstDates++ == 0) {
-    e.firstShortYearFirst.note(t, line);
-    e.shortYearFirstYear = e.shortYearFirstEarliest = e.shortYearFirstLatest = year;
-  }
-  e.shortYearFirstEarliest = std::min(e.shortYearFirstEarliest, year);
-  e.shortYearFirstLatest = std::max(e.shortYearFirstLatest, year);
+  e.shortYearFirst.note(t, line, year);
 }
 
 // Whether the text reads as a date in any order.
@@ -520,14 +532,7 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     }
   }
   if ((month || day) && writesTwoDigitYear(t)) {
-    const int read = (month ? month : day)->date.year;
-    if (e.twoDigitYears++ == 0) {
-      e.twoDigitText.assign(t);
-      e.twoDigitLine = line;
-      e.twoDigitYear = e.twoDigitEarliest = e.twoDigitLatest = read;
-    }
-    e.twoDigitEarliest = std::min(e.twoDigitEarliest, read);
-    e.twoDigitLatest = std::max(e.twoDigitLatest, read);
+    e.twoDigit.note(t, line, (month ? month : day)->date.year);
   }
   if (!month && !day) {
     noteNoDate(e, t, line, kNoDateYearLast);
@@ -941,7 +946,7 @@ bool removeQuotesReadsEvery(const ColumnEvidence& e, bool commasAllowed, char fi
 int32_t datesInOrder(const ColumnEvidence& e, DateOrder order) {
   switch (order) {
     case DateOrder::DayFirst: return e.dayFirstDates;
-    case DateOrder::YearFirst: return e.yearFirstDates + e.slashYearFirstDates + e.shortYearFirstDates;
+    case DateOrder::YearFirst: return e.yearFirstDates + e.slashYearFirstDates + e.shortYearFirst.count;
     default: return e.monthFirstDates;
   }
 }
@@ -1030,27 +1035,8 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   if (to.eitherWay == 0 && later.eitherWay > 0)
     to.eitherWayText = later.eitherWayText, to.eitherWayDate = later.eitherWayDate;
   to.eitherWay += later.eitherWay;
-  if (to.twoDigitYears == 0 && later.twoDigitYears > 0) {
-    to.twoDigitText = later.twoDigitText;
-    to.twoDigitLine = later.twoDigitLine;
-    to.twoDigitYear = later.twoDigitYear;
-    to.twoDigitEarliest = later.twoDigitEarliest;
-    to.twoDigitLatest = later.twoDigitLatest;
-  } else if (later.twoDigitYears > 0) {
-    to.twoDigitEarliest = std::min(to.twoDigitEarliest, later.twoDigitEarliest);
-    to.twoDigitLatest = std::max(to.twoDigitLatest, later.twoDigitLatest);
-  }
-  to.twoDigitYears += later.twoDigitYears;
-  if (to.shortYearFirstDates == 0 && later.shortYearFirstDates > 0) {
-    to.shortYearFirstYear = later.shortYearFirstYear;
-    to.shortYearFirstEarliest = later.shortYearFirstEarliest;
-    to.shortYearFirstLatest = later.shortYearFirstLatest;
-  } else if (later.shortYearFirstDates > 0) {
-    to.shortYearFirstEarliest = std::min(to.shortYearFirstEarliest, later.shortYearFirstEarliest);
-    to.shortYearFirstLatest = std::max(to.shortYearFirstLatest, later.shortYearFirstLatest);
-  }
-  to.shortYearFirstDates += later.shortYearFirstDates;
-  to.firstShortYearFirst.addLater(later.firstShortYearFirst);
+  to.twoDigit.addLater(later.twoDigit);
+  to.shortYearFirst.addLater(later.shortYearFirst);
   to.yearFirstOnly += later.yearFirstOnly;
   to.yearFirst.addLater(later.yearFirst);
   to.notYearFirst += later.notYearFirst;
@@ -1843,8 +1829,8 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     // Read day first though every date reads year first too, none only so, and some write their
     // month without a zero before it as a year-first writer does: said, as nothing decides.
     if (c.dateOrder == DateOrder::DayFirst && e.yearFirstOnly == 0 && e.notYearFirst == 0 && e.unpaddedYearFirst > 0) {
-      c.yearFirstTooText = e.firstShortYearFirst.text;
-      c.yearFirstTooLine = e.firstShortYearFirst.line;
+      c.yearFirstTooText = e.shortYearFirst.first.text;
+      c.yearFirstTooLine = e.shortYearFirst.first.line;
     }
     c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0 &&
                            c.dateOrder != DateOrder::YearFirst;
@@ -1852,21 +1838,13 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.eitherWayDate = e.eitherWayDate;
     // A year-first column's two-digit years are those it writes first; another's those it writes
     // last.
-    if (c.dateOrder == DateOrder::YearFirst) {
-      c.twoDigitYears = e.shortYearFirstDates;
-      c.twoDigitText = e.firstShortYearFirst.text;
-      c.twoDigitLine = e.firstShortYearFirst.line;
-      c.twoDigitYear = e.shortYearFirstYear;
-      c.twoDigitEarliest = e.shortYearFirstEarliest;
-      c.twoDigitLatest = e.shortYearFirstLatest;
-    } else {
-      c.twoDigitYears = e.twoDigitYears;
-      c.twoDigitText = e.twoDigitText;
-      c.twoDigitLine = e.twoDigitLine;
-      c.twoDigitYear = e.twoDigitYear;
-      c.twoDigitEarliest = e.twoDigitEarliest;
-      c.twoDigitLatest = e.twoDigitLatest;
-    }
+    const TwoDigitYears& years = c.dateOrder == DateOrder::YearFirst ? e.shortYearFirst : e.twoDigit;
+    c.twoDigitYears = years.count;
+    c.twoDigitText = years.first.text;
+    c.twoDigitLine = years.first.line;
+    c.twoDigitYear = years.year;
+    c.twoDigitEarliest = years.earliest;
+    c.twoDigitLatest = years.latest;
     c.missingMark = markCount(e) > 0 ? e.markText : std::string();
     c.notNumbers = std::max(0, e.texts - e.numbers[way] - e.infinities - markCount(e));
     c.firstNotNumberText = e.firstNotNumber.text;
