@@ -43,6 +43,7 @@
 
 #include "../support/region_subset.h"
 #include "../support/appended_measure.h"
+#include "../support/appended_slide.h"
 #include "cube_loading_support.h"
 
 namespace {
@@ -598,15 +599,8 @@ void runChange(Change change, char who, const std::string& path) {
       // Built as the Slides window builds one, and stored in one write: m022AddSlide spends the
       // identifier in a store of its own first, which takes another program's removal in and
       // stops the addition there.
-      SlideRecord slide;
-      slide.Head.Id = ++gCube.Header.LastSlideId;
-      slide.Head.Description = std::string("slide " + by).append(SlideHeadRecord::kDescriptionBytes - 7, ' ');
-      slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
-      slide.Header = gCube.Header;
+      SlideRecord& slide = appendSlideInMemory(gCube, "slide " + by);
       if (change == Change::AddSlideShowingD3) slide.Header.Choices.BaseMeasure = measureNamed("D3");
-      const int16_t n = ++gCube.Header.SlideCount;
-      gCube.Slides.ReDimPreserve(1, n);
-      gCube.Slides(n) = slide;
       saveWholeCube();
       break;
     }
@@ -1468,15 +1462,7 @@ struct FollowCase {
 
 // This program's slide, described `description`, added as the Slides window adds one and stored.
 void addSlideHere(const std::string& description) {
-  SlideRecord slide;
-  slide.Head.Id = ++gCube.Header.LastSlideId;
-  slide.Head.Description = description;
-  slide.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
-  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
-  slide.Header = gCube.Header;
-  const int16_t n = ++gCube.Header.SlideCount;
-  gCube.Slides.ReDimPreserve(1, n);
-  gCube.Slides(n) = slide;
+  appendSlideInMemory(gCube, description);
   saveWholeCube();
 }
 
@@ -1934,17 +1920,7 @@ const BothAddCase kBothAdd[] = {
 };
 
 // A slide of the cube's view as it stands, added at the end, named `description`.
-void addSlideInMemory(const std::string& description) {
-  SlideRecord slide;
-  slide.Head.Id = ++gCube.Header.LastSlideId;
-  slide.Head.Description = description;
-  slide.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
-  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
-  slide.Header = gCube.Header;
-  const int16_t n = ++gCube.Header.SlideCount;
-  gCube.Slides.ReDimPreserve(1, n);
-  gCube.Slides(n) = slide;
-}
+void addSlideInMemory(const std::string& description) { appendSlideInMemory(gCube, description); }
 
 int16_t appendSubsetInMemory(SubsetRecord s, const std::string& name) {
   s.Id = int16_t(gCube.Header.LastSubsetId + 1);

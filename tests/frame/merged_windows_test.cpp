@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../support/appended_measure.h"
+#include "../support/appended_slide.h"
 #include "../support/region_subset.h"
 #include "../support/window_system_input.h"
 #include "brushing/ui/form090_scatter_plot.h"
@@ -59,16 +60,7 @@ struct OtherStore {
 void othersSubset(CubeRecord& c) { addRegionSubset(c, "Made by the other"); }
 
 // The other's slide, as its Slides window adds one, under the next identifier.
-void othersSlide(CubeRecord& c) {
-  SlideRecord slide;
-  slide.Head.Id = ++c.Header.LastSlideId;
-  slide.Head.Description = std::string("slide A").append(SlideHeadRecord::kDescriptionBytes - 7, ' ');
-  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
-  slide.Header = c.Header;
-  const int16_t n = ++c.Header.SlideCount;
-  c.Slides.ReDimPreserve(1, n);
-  c.Slides(n) = slide;
-}
+void othersSlide(CubeRecord& c) { appendSlideInMemory(c, "slide A"); }
 
 const OtherStore kOtherStores[] = {
     {"a plain store", nullptr},

@@ -16,6 +16,7 @@
 
 #include "../support/region_subset.h"
 #include "../support/appended_measure.h"
+#include "../support/appended_slide.h"
 #include "../support/text_cube.h"
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
@@ -442,16 +443,7 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsChangeNamesItsElementAsTheW
 }
 
 // The other program's slide, as its Slides window adds one.
-void addSlideOfTheOther(CubeRecord& c) {
-  SlideRecord slide;
-  slide.Head.Id = ++c.Header.LastSlideId;
-  slide.Head.Description = std::string("slide A").append(SlideHeadRecord::kDescriptionBytes - 7, ' ');
-  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
-  slide.Header = c.Header;
-  const int16_t n = ++c.Header.SlideCount;
-  c.Slides.ReDimPreserve(1, n);
-  c.Slides(n) = slide;
-}
+void addSlideOfTheOther(CubeRecord& c) { appendSlideInMemory(c, "slide A"); }
 
 // A measure defined in the Functions SV ("M3", a copy of C) and added through W145 as `name`.
 void addMeasureInFunctionsSV(const std::string& name) {

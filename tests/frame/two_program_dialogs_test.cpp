@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../support/region_subset.h"
+#include "../support/appended_slide.h"
 #include "../support/text_cube.h"
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form090_scatter_plot.h"
@@ -271,17 +272,7 @@ struct StoringDialog {
 // A slide of the other's, added at the end as its Slides window adds one.
 constexpr const char* kOthersSlide = "Slide of the other";
 
-void othersSlide(CubeRecord& c) {
-  SlideRecord slide;
-  slide.Head.Id = ++c.Header.LastSlideId;
-  slide.Head.Description = kOthersSlide;
-  slide.Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
-  slide.Head.SVName.assign(SlideHeadRecord::kSVNameBytes, ' ');
-  slide.Header = c.Header;
-  const int16_t n = ++c.Header.SlideCount;
-  c.Slides.ReDimPreserve(1, n);
-  c.Slides(n) = slide;
-}
+void othersSlide(CubeRecord& c) { appendSlideInMemory(c, kOthersSlide); }
 
 bool holdsOthersSlide(const CubeRecord& c) {
   for (int16_t s = 1; s <= c.Header.SlideCount; ++s)
