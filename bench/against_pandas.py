@@ -13,6 +13,10 @@ spreadsheets' "CSV (Macintosh)" does: every kind must read as fast.
 
     taskset -c 2,3 /usr/bin/python3 bench/against_pandas.py BUILD_DIR [ROUNDS] [RECORDS] [crlf|lf|cr]
 
+Two build folders joined by a comma (BASE,HEAD) are timed in the same rounds, each in turn, so that
+a change is weighed against the build before it on the same machine at the same moments: the
+script then prints the median ratio of the second to the first as well.
+
 (Debian: python3-pandas.)
 """
 import os
@@ -47,32 +51,38 @@ def write_csv(path, n, end):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    build = sys.argv[1]
+    builds = sys.argv[1].split(",")
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     records = int(sys.argv[3]) if len(sys.argv) > 3 else 1000000
     end = {"crlf": "\r\n", "lf": "\n", "cr": "\r"}[sys.argv[4] if len(sys.argv) > 4 else "crlf"]
-    tool = os.path.join(build, "bin", "morvane-make-cube")
+    tools = [os.path.join(build, "bin", "morvane-make-cube") for build in builds]
     with tempfile.TemporaryDirectory(prefix="morvane-against-pandas-") as folder:
         csv = os.path.join(folder, "import.csv")
         cube = os.path.join(folder, "Import.CUBE")
         write_csv(csv, records, end)
         env = dict(os.environ, XDG_DATA_HOME=folder)
         print(f"{records:,} records, {os.path.getsize(csv) / 1e6:.1f} MB, lines ended by {end!r}")
-        ours, theirs = [], []
+        ours, theirs = [[] for _ in tools], []
         for r in range(rounds):
-            start = time.perf_counter()
-            subprocess.run([tool, csv, cube], check=True, env=env, stderr=subprocess.DEVNULL)
-            ours.append(time.perf_counter() - start)
+            for tool, times in zip(tools, ours):
+                start = time.perf_counter()
+                subprocess.run([tool, csv, cube], check=True, env=env, stderr=subprocess.DEVNULL)
+                times.append(time.perf_counter() - start)
             start = time.perf_counter()
             frame = pandas.read_csv(csv)
             theirs.append(time.perf_counter() - start)
             assert len(frame) == records
-            print(f"round {r + 1}: morvane-make-cube {ours[-1]:.3f} s, pandas.read_csv {theirs[-1]:.3f} s, "
-                  f"ratio {ours[-1] / theirs[-1]:.2f}")
-        ratios = [a / b for a, b in zip(ours, theirs)]
-        print(f"median: morvane-make-cube {statistics.median(ours):.3f} s, pandas.read_csv "
-              f"{statistics.median(theirs):.3f} s, ratio {statistics.median(ratios):.2f}")
-
+            print(f"round {r + 1}: " + ", ".join(f"morvane-make-cube {t[-1]:.3f} s" for t in ours) +
+                  f", pandas.read_csv {theirs[-1]:.3f} s, ratio {ours[-1][-1] / theirs[-1]:.2f}")
+        for build, times in zip(builds, ours):
+            ratios = [a / b for a, b in zip(times, theirs)]
+            print(f"median{' of ' + build if len(builds) > 1 else ''}: morvane-make-cube "
+                  f"{statistics.median(times):.3f} s, pandas.read_csv {statistics.median(theirs):.3f} s, "
+                  f"ratio {statistics.median(ratios):.2f}")
+        if len(builds) > 1:
+            pairs = [b / a for a, b in zip(ours[0], ours[-1])]
+            print(f"{builds[-1]} against {builds[0]}: medians {statistics.median(ours[-1]) / statistics.median(ours[0]):.3f}, "
+                  f"median of the rounds' ratios {statistics.median(pairs):.3f}")
 
 if __name__ == "__main__":
     main()
