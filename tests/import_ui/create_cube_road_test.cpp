@@ -180,6 +180,12 @@ protected:
     form<Form003>().CreateButton->click();
     return listed;
   }
+  // W3's column heads as the user reads them, the line numbers' column aside.
+  static std::vector<std::string> columnHeads(const ListGrid& list) {
+    std::vector<std::string> heads;
+    for (int k = 1; k < list.Columns(); ++k) heads.push_back(list.ColHeaderText(k));
+    return heads;
+  }
   static std::vector<std::string> listColumn(const ListGrid& list, int column) {
     std::vector<std::string> cells;
     for (int r = 0; r < list.ListCount(); ++r) cells.push_back(list.CellText(r, column));
@@ -458,8 +464,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
     const std::string path = writeLines("layout" + std::to_string(++made) + ".csv", row.lines);
     chooseInForm001(path);
     Form003& w3 = form<Form003>();
-    std::vector<std::string> inW3;
-    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    const std::vector<std::string> inW3 = columnHeads(*w3.List1);
     EXPECT_EQ(inW3, row.inW3);
     EXPECT_EQ(listColumn(*form<Form004>().List1, 1), row.inW3) << "W4";
     std::string bar;
@@ -659,8 +664,7 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
     std::ofstream(path, std::ios::binary) << row.bytes;
     chooseInForm001(path);
     Form003& w3 = form<Form003>();
-    std::vector<std::string> inW3;
-    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    const std::vector<std::string> inW3 = columnHeads(*w3.List1);
     EXPECT_EQ(inW3, row.inW3);
     EXPECT_EQ(listColumn(*w3.List1, 1), row.firstField);
     EXPECT_EQ(listColumn(*w3.List1, 2), row.secondField);
@@ -725,8 +729,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayOneColumnOfDecimalCommas) {
     std::ofstream(path, std::ios::binary) << row.bytes;
     chooseInForm001(path);
     Form003& w3 = form<Form003>();
-    std::vector<std::string> inW3;
-    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    const std::vector<std::string> inW3 = columnHeads(*w3.List1);
     EXPECT_EQ(inW3, row.inW3);
     EXPECT_EQ(listColumn(*w3.List1, 1), row.firstField);
     EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + row.status) << "W3";
@@ -839,8 +842,7 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
     Form003& w3 = form<Form003>();
     Form004& w4 = form<Form004>();
     if (row.removeQuotes) w3.QuoteCheck->setValue(1);
-    std::vector<std::string> inW3;
-    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    const std::vector<std::string> inW3 = columnHeads(*w3.List1);
     EXPECT_EQ(inW3, columns) << "W3";
     ASSERT_GT(w3.List1->ListCount(), 0);
     EXPECT_EQ(w3.List1->CellText(0, 1), row.firstField) << "W3";
