@@ -1885,6 +1885,34 @@ bool indexEntriesBeside(const CubeRecord& base, const CubeRecord& theirs, const 
   return mine.Header.IndexSetEntryCount <= entries && theirs.Header.IndexSetEntryCount >= entries;
 }
 
+// Whether `adder` only appended elements of kind `k` to base's `n` (`added` of them in all), and
+// where base's stand among the `kept` of `remover`, which only removed some (`places`).
+bool placedBesideAppended(const CubeRecord& base, int32_t n, const CubeRecord& adder, int32_t added,
+                          const CubeRecord& remover, int32_t kept, int k, KindPlaces& places) {
+  switch (k) {
+    case kSubset: {
+      const auto id = [](const SubsetRecord& s) { return int32_t(s.Id); };
+      return appendedByIdentifier(base.Subsets, adder.Subsets, n, added, id) &&
+             placeByIdentifier(base.Subsets, remover.Subsets, n, kept, id, places);
+    }
+    case kSlide: {
+      const auto id = [](const SlideRecord& s) { return int32_t(s.Head.Id); };
+      return appendedByIdentifier(base.Slides, adder.Slides, n, added, id) &&
+             placeByIdentifier(base.Slides, remover.Slides, n, kept, id, places);
+    }
+    case kIndexSet: {
+      const auto name = [](const IndexSetRecord& s) { return s.Name; };
+      return appendedByIdentifier(base.IndexSets, adder.IndexSets, n, added, name) &&
+             placeByIdentifier(base.IndexSets, remover.IndexSets, n, kept, name, places);
+    }
+    default:
+      // The adder's first measures (dimensions) are base's, as it appended to them: what each
+      // holds for the records tells which the remover kept.
+      placeByRecords(base, adder, remover, k, places);
+      return true;
+  }
+}
+
 // The kinds of which this program removed elements while the other appended some (`r`), with how
 // the file's numbers of every kind go to those of the merged cube (`into`): a kind that this
 // program alone renumbered as it did, one both laid out as above, the rest as they are. False
@@ -1911,34 +1939,7 @@ bool removedBesideTheirAdditions(const CubeRecord& base, const CubeRecord& their
     }
     if (!e.applies() || k == kPartitionPart || k == kPartitionValue) return false;
     KindPlaces mine2{e.base, e.mine, true, {}};
-    bool appended = false;
-    switch (k) {
-      case kSubset: {
-        const auto id = [](const SubsetRecord& s) { return int32_t(s.Id); };
-        appended = appendedByIdentifier(base.Subsets, theirs.Subsets, e.base, e.theirs, id) &&
-                   placeByIdentifier(base.Subsets, mine.Subsets, e.base, e.mine, id, mine2);
-        break;
-      }
-      case kSlide: {
-        const auto id = [](const SlideRecord& s) { return int32_t(s.Head.Id); };
-        appended = appendedByIdentifier(base.Slides, theirs.Slides, e.base, e.theirs, id) &&
-                   placeByIdentifier(base.Slides, mine.Slides, e.base, e.mine, id, mine2);
-        break;
-      }
-      case kIndexSet: {
-        const auto name = [](const IndexSetRecord& s) { return s.Name; };
-        appended = appendedByIdentifier(base.IndexSets, theirs.IndexSets, e.base, e.theirs, name) &&
-                   placeByIdentifier(base.IndexSets, mine.IndexSets, e.base, e.mine, name, mine2);
-        break;
-      }
-      default:
-        // The file's first measures (dimensions) are base's, as the other appended to them: what
-        // each holds for the records tells which this program kept.
-        placeByRecords(base, theirs, mine, k, mine2);
-        appended = true;
-        break;
-    }
-    if (!appended || !onlyRemoved(mine2, e.mineAt)) return false;
+    if (!placedBesideAppended(base, e.base, theirs, e.theirs, mine, e.mine, k, mine2) || !onlyRemoved(mine2, e.mineAt)) return false;
     if (k == kIndexSet && !indexEntriesBeside(base, theirs, mine, e)) return false;
     if (k == kDimension)
       for (int32_t i = 1; i <= e.base; ++i)
@@ -2179,34 +2180,7 @@ bool addedBesideTheirRemovals(const CubeRecord& base, const CubeRecord& theirs, 
     }
     if (!e.applies() || k == kPartitionPart || k == kPartitionValue) return false;
     KindPlaces theirs2{e.base, e.theirs, true, {}};
-    bool placed = false;
-    switch (k) {
-      case kSubset: {
-        const auto id = [](const SubsetRecord& s) { return int32_t(s.Id); };
-        placed = appendedByIdentifier(base.Subsets, mine.Subsets, e.base, e.mine, id) &&
-                 placeByIdentifier(base.Subsets, theirs.Subsets, e.base, e.theirs, id, theirs2);
-        break;
-      }
-      case kSlide: {
-        const auto id = [](const SlideRecord& s) { return int32_t(s.Head.Id); };
-        placed = appendedByIdentifier(base.Slides, mine.Slides, e.base, e.mine, id) &&
-                 placeByIdentifier(base.Slides, theirs.Slides, e.base, e.theirs, id, theirs2);
-        break;
-      }
-      case kIndexSet: {
-        const auto name = [](const IndexSetRecord& s) { return s.Name; };
-        placed = appendedByIdentifier(base.IndexSets, mine.IndexSets, e.base, e.mine, name) &&
-                 placeByIdentifier(base.IndexSets, theirs.IndexSets, e.base, e.theirs, name, theirs2);
-        break;
-      }
-      default:
-        // This program's first measures (dimensions) are base's, as it appended to them: what each
-        // holds for the records tells which the other kept.
-        placeByRecords(base, mine, theirs, k, theirs2);
-        placed = true;
-        break;
-    }
-    if (!placed || !onlyRemoved(theirs2, e.theirAt)) return false;
+    if (!placedBesideAppended(base, e.base, mine, e.mine, theirs, e.theirs, k, theirs2) || !onlyRemoved(theirs2, e.theirAt)) return false;
     if (k == kIndexSet) {
       // The sets the other kept hold the records they held, and this program's new ones hold
       // records of their own after those of base's sets.
