@@ -1544,12 +1544,15 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     const std::string name = variableNameQuoted(d.column);
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
-    if (d.reading.order == DateOrder::DayFirst)
+    // Where every date reads both ways, the reading taken is said with the other, never as the
+    // only one.
+    if (!d.reading.yearFirstTooText.empty())
+      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + yearFirstTooReason(d.reading));
+    else if (d.reading.order == DateOrder::DayFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
-    if (d.reading.order == DateOrder::YearFirst)
+    else if (d.reading.order == DateOrder::YearFirst)
       lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + yearFirstReason(d.reading));
     if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
-    if (!d.reading.yearFirstTooText.empty()) lines.push_back(yearFirstTooReason(d.reading, name));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
     if (d.reading.standardDates > 0) lines.push_back(standardDatesReason(d.reading, name, d.column));
     if (d.noDates > 0) lines.push_back(noDatesNote(d.noDates, name, d.column, d.firstNoDate, d.firstNoDateText));

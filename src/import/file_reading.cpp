@@ -237,9 +237,12 @@ struct ColumnEvidence {
   FirstText yearFirst;
   int32_t notYearFirst = 0;
   int32_t slashYearFirstDates = 0;  // dates yyyy/mm/dd, which every order reads alike
-  // Of the short dates read year first, those whose month has one digit ("19/1/31"): a writer of
-  // d/m/yy writes "19/01/31".
-  int32_t unpaddedYearFirst = 0;
+  // Of the short dates read year first, those that read day first too, and as bits the values
+  // their first and last numbers take (0 to 31 both, as either may be a day): a column's years
+  // take few values and its days many.
+  int32_t shortBothWays = 0;
+  uint32_t shortFirstValues = 0;
+  uint32_t shortLastValues = 0;
   int32_t firstValueLine = 0;
   // Numbers and dates in a notation not read (unreadNumbersOfCounts): the texts read as numbers
   // with ".", infinities or dates, whether one of them writes ".", and those in such a notation.
@@ -472,8 +475,19 @@ bool mayBeShortYearFirst(std::string_view t) {
 
 // A short date read year first: counted, its year noted with the earliest and latest.
 void noteShortYearFirst(ColumnEvidence& e, std::string_view t, int32_t line, int year) {
-  if (t.size() > 4 && !readingDigit(t[4])) ++e.unpaddedYearFirst;
   e.shortYearFirst.note(t, line, year);
+}
+
+// A short date that reads year first and day first alike ("19/01/31"): the values of its first
+// and last numbers noted, which decide the column's order once every line is read.
+void noteShortBothWays(ColumnEvidence& e, std::string_view t) {
+  ++e.shortBothWays;
+  const unsigned first = unsigned(t[0] - '0') * 10 + unsigned(t[1] - '0');
+  size_t i = t.find(t[2], 3) + 1;
+  unsigned last = 0;
+  for (; i < t.size() && readingDigit(t[i]); ++i) last = last * 10 + unsigned(t[i] - '0');
+  if (first < 32) e.shortFirstValues |= uint32_t(1) << first;
+  if (last < 32) e.shortLastValues |= uint32_t(1) << last;
 }
 
 // Whether the text reads as a date in any order.
@@ -507,6 +521,7 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   if (year) [[unlikely]] {
     noteShortYearFirst(e, t, line, year->date.year);
     if (!month && !day) ++e.yearFirstOnly, e.yearFirst.note(t, line);
+    if (day) noteShortBothWays(e, t);
   } else if (month && t.size() > 4 && t[4] == '/' && readingDigit(t[1]) && readingDigit(t[2]) && readingDigit(t[3])) {
     // 2019/03/14: every order reads it alike.
     ++e.slashYearFirstDates;
@@ -1041,7 +1056,9 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.yearFirst.addLater(later.yearFirst);
   to.notYearFirst += later.notYearFirst;
   to.slashYearFirstDates += later.slashYearFirstDates;
-  to.unpaddedYearFirst += later.unpaddedYearFirst;
+  to.shortBothWays += later.shortBothWays;
+  to.shortFirstValues |= later.shortFirstValues;
+  to.shortLastValues |= later.shortLastValues;
   if (to.firstValueLine == 0) to.firstValueLine = laterFirstValueLine;
   to.readTexts += later.readTexts;
   to.readPoints = to.readPoints || later.readPoints;
@@ -1820,18 +1837,31 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     // count against neither.
     // Year first where some dates read only so (a year above 31, 85/3/14) and every date reads so
     // (never m/d/yyyy beside it, nor a 13/2/30 that no year first reads).
-    c.dateOrder = e.yearFirstOnly > 0 && e.notYearFirst == 0 ? DateOrder::YearFirst
-                  : e.dayFirstOnly > e.monthFirstOnly        ? DateOrder::DayFirst
-                                                             : DateOrder::MonthFirst;
-    c.yearFirstText = e.yearFirst.text;
-    c.yearFirstLine = e.yearFirst.line;
+    // Where every date reads year first and day first alike, none only one way (19/01/31 is 31
+    // January 2019 or 19 January 1931), the values its numbers take decide: a column's years are
+    // few and its days spread over the month, so the year comes first where the last numbers take
+    // more values than the first; else day first, as before. The first lines and the whole file
+    // note the same values, joined as bits.
+    const bool bothWays = e.yearFirstOnly == 0 && e.notYearFirst == 0 && e.shortYearFirst.count > 0 &&
+                          e.shortBothWays == e.shortYearFirst.count;
+    const int firstValues = std::popcount(e.shortFirstValues);
+    const int lastValues = std::popcount(e.shortLastValues);
+    c.dateOrder = (e.yearFirstOnly > 0 && e.notYearFirst == 0) || (bothWays && lastValues > firstValues)
+                      ? DateOrder::YearFirst
+                  : e.dayFirstOnly > e.monthFirstOnly ? DateOrder::DayFirst
+                                                      : DateOrder::MonthFirst;
+    c.yearFirstText = e.yearFirstOnly > 0 ? e.yearFirst.text : e.shortYearFirst.first.text;
+    c.yearFirstLine = e.yearFirstOnly > 0 ? e.yearFirst.line : e.shortYearFirst.first.line;
     c.yearFirstOnly = e.yearFirstOnly;
-    // Read day first though every date reads year first too, none only so, and some write their
-    // month without a zero before it as a year-first writer does: said, as nothing decides.
-    if (c.dateOrder == DateOrder::DayFirst && e.yearFirstOnly == 0 && e.notYearFirst == 0 && e.unpaddedYearFirst > 0) {
-      c.yearFirstTooText = e.shortYearFirst.first.text;
-      c.yearFirstTooLine = e.shortYearFirst.first.line;
-    }
+    // Read year first or day first where every date reads both ways: said with the other reading,
+    // and with the values that decided.
+    // A reading completed by the lines after its sample is decided again here: nothing of the
+    // sample's stays.
+    const bool saysBothWays = bothWays && c.dateOrder != DateOrder::MonthFirst;
+    c.yearFirstTooText = saysBothWays ? e.shortYearFirst.first.text : std::string();
+    c.yearFirstTooLine = saysBothWays ? e.shortYearFirst.first.line : 0;
+    c.firstNumberValues = saysBothWays ? firstValues : 0;
+    c.lastNumberValues = saysBothWays ? lastValues : 0;
     c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0 &&
                            c.dateOrder != DateOrder::YearFirst;
     c.eitherWayText = e.eitherWayText;

@@ -134,10 +134,14 @@ struct ColumnReading {
   int32_t yearFirstOnly = 0;
   std::string yearFirstText;
   int32_t yearFirstLine = 0;
-  // Read day first, every date reading year first too and none only so, some with a month of one
-  // digit (19/1/31): the first such date and its line, said; "" otherwise.
+  // Every date reading year first and day first alike, none only one way (19/01/31, 20/10/29):
+  // the first such date and its line, said with the reading taken and the other; "" otherwise.
+  // The values its first and its last numbers take decide the order: a column's years are few
+  // and its days spread over the month (yearFirstBySpread).
   std::string yearFirstTooText;
   int32_t yearFirstTooLine = 0;
+  int32_t firstNumberValues = 0;
+  int32_t lastNumberValues = 0;
   int32_t twoDigitYears = 0;  // dates read whose year has two digits
   std::string twoDigitText;
   int32_t twoDigitLine = 0;

@@ -583,11 +583,11 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     tip.push_back("A date text that is no date is stored as missing; " + std::string(kDateFormsRead));
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
-  std::string said = reading.order == DateOrder::DayFirst    ? dayFirstReason(reading)
+  std::string said = !reading.yearFirstTooText.empty()          ? yearFirstTooReason(reading)
+                     : reading.order == DateOrder::DayFirst    ? dayFirstReason(reading)
                      : reading.order == DateOrder::YearFirst ? yearFirstReason(reading)
                                                              : std::string();
   if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
-  if (!reading.yearFirstTooText.empty()) said += (said.empty() ? "" : "\n") + yearFirstTooReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   if (reading.standardDates > 0) said += (said.empty() ? "" : "\n") + standardDatesReason(reading, name, variable);
   check.tip = said;
@@ -725,14 +725,25 @@ std::string yearFirstReason(const SampleDateReading& reading) {
          yearFirstForm(reading.yearFirstText) + ")";
 }
 
-std::string yearFirstTooReason(const SampleDateReading& reading, const std::string& quotedName) {
+std::string yearFirstTooReason(const SampleDateReading& reading) {
   bool time = false;
   const std::string& text = reading.yearFirstTooText;
-  return "every date of " + quotedName + " reads as year, month, day too, none only so (first: \"" + text + "\", line " +
-         vbFormat(reading.yearFirstTooLine, "#,###,##0") + ", " +
-         dateInWords(m001GetStdDate(text, DateOrder::YearFirst, time)) + " so): read day first, as " +
-         dateInWords(m001GetStdDate(text, DateOrder::DayFirst, time)) +
-         "; where the year comes first, write it with four digits";
+  const bool yearFirst = reading.order == DateOrder::YearFirst;
+  const std::string values = reading.firstNumberValues == reading.lastNumberValues
+                                 ? "its first and its last numbers take " + std::to_string(reading.firstNumberValues) +
+                                       (reading.firstNumberValues == 1 ? " value each" : " values each") +
+                                       ", which tells neither"
+                                 : "its first numbers take " + std::to_string(reading.firstNumberValues) +
+                                       (reading.firstNumberValues == 1 ? " value" : " values") + " and its last " +
+                                       std::to_string(reading.lastNumberValues) +
+                                       (yearFirst ? ", as a column's years and its days do"
+                                                  : ", as a column's days and its years do");
+  return "every date reads as year, month, day and as day, month, year, none only one way (first: \"" + text +
+         "\", line " + vbFormat(reading.yearFirstTooLine, "#,###,##0") + ": " +
+         dateInWords(m001GetStdDate(text, DateOrder::YearFirst, time)) + " year first, " +
+         dateInWords(m001GetStdDate(text, DateOrder::DayFirst, time)) + " day first); " + values +
+         (yearFirst ? std::string(": the column is read year first (") + yearFirstForm(text) + ")"
+                    : ": the column is read day first (d/m/yy); where the year comes first, write it with four digits");
 }
 
 std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
@@ -914,6 +925,8 @@ SampleDateReading sampleDateReading(int16_t variable) {
   }
   reading.yearFirstTooText = column.yearFirstTooText;
   reading.yearFirstTooLine = column.yearFirstTooLine;
+  reading.firstNumberValues = column.firstNumberValues;
+  reading.lastNumberValues = column.lastNumberValues;
   if (reading.order == DateOrder::YearFirst) {
     reading.yearFirstOnly = column.yearFirstOnly;
     reading.yearFirstText = column.yearFirstText;

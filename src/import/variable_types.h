@@ -274,9 +274,12 @@ struct SampleDateReading {
   int32_t yearFirstOnly = 0;
   std::string yearFirstText;
   int32_t yearFirstLine = 0;
-  // Read day first, though every date reads year first too (none only so): the first, its line.
+  // Every date reads year first and day first alike (none only one way): the first, its line,
+  // and the values the dates' first and last numbers take, which decided the order.
   std::string yearFirstTooText;
   int32_t yearFirstTooLine = 0;
+  int32_t firstNumberValues = 0;
+  int32_t lastNumberValues = 0;
   int32_t twoDigitYears = 0;  // dates whose year has two digits, the first, its line and its year
   std::string twoDigitText;
   int32_t twoDigitLine = 0;
@@ -303,8 +306,9 @@ std::optional<UnreadDateText> unreadDatesOf(int16_t variable);
 // that a text shaped like a date is read as text, with the forms read.
 std::string dayFirstReason(const SampleDateReading& reading);
 std::string yearFirstReason(const SampleDateReading& reading);
-// That a column read day first reads year first too, nothing deciding (yearFirstTooText).
-std::string yearFirstTooReason(const SampleDateReading& reading, const std::string& quotedName);
+// That every date of a column reads year first and day first alike (yearFirstTooText): the order
+// read, as the spread of its numbers decided it, and what the first date is read as either way.
+std::string yearFirstTooReason(const SampleDateReading& reading);
 // That every date of a column reads either way and was read month first, the first such date
 // with the day it became; and the dates written with a two-digit year, the first, and its year,
 // or the earliest and latest years they became where the latest lies after this year (a birth

@@ -998,17 +998,16 @@ const LayoutCase kDateCases[] = {
      {R"x("when" (column 1): "19-1-31" (line 2) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy-m-d))x",
       R"x(3 dates of "when" write their year in two digits (first: "19-1-31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read year first; two-digit years)x"},
-    // Short dates that read year first and day first alike, none only year first: nothing proves
-    // the year first, so the column is read day first, and that is said with what the other
-    // reading would make of the first.
+    // Short dates that read year first and day first alike, none only year first, whose first
+    // numbers take as many values as their last: nothing proves the year first, so the column is
+    // read day first, said with what the other reading makes of the first, never as the only one.
     {"ShortDatesYearFirstNotProven",
      {"when;rain", "19/1/31;1", "20/10/29;2", "21/3/14;3"},
      false,
      {},
      {"when", "rain"},
      {"dimension when: 19310119 20291020 20140321", "measure when: 0.04931507..98.80206", "measure rain: 1..3"},
-     {R"x("when" (column 1): "19/1/31" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
-      R"x(every date of "when" reads as year, month, day too, none only so (first: "19/1/31", line 2, 31 January 2019 so): read day first, as 19 January 1931; where the year comes first, write it with four digits)x",
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "19/1/31", line 2: 31 January 2019 year first, 19 January 1931 day first); its first and its last numbers take 3 values each, which tells neither: the column is read day first (d/m/yy); where the year comes first, write it with four digits)x",
       R"x(3 dates of "when" write their year in two digits (first: "19/1/31", line 2), read as 1931 to 2029, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read day first; two-digit years)x"},
     // A year first that a date beside it does not read so (1/2/2019) decides nothing: the column
@@ -1091,6 +1090,41 @@ const LayoutCase kDateCases[] = {
      {"dimension when: 2019-01-01 1/1/0", "measure rain: 1..2"},
      {R"x("when" (column 1): "1/1/0" (line 3) looks like a date but is read as text: )x" + kFormsRead},
      R"x( "when" read as text, not dates)x"},
+    // polars' dateFormat "%y/%m/%d" and Calc's short dates in Japanese, Chinese or Korean: every
+    // date reads day first too, none only one way; its first numbers (the years) take two values
+    // and its last (the days) five, as a column's years and days do: read year first, said with
+    // the other reading.
+    {"ShortDatesYearFirstBySpread",
+     {"when,rain", "19/01/31,1", "19/02/14,2", "19/03/07,3", "20/02/29,4", "20/06/18,5"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190131 20190214 20190307 20200229 20200618", "measure when: 0.08219178..1.463242", "measure rain: 1..5"},
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "19/01/31", line 2: 31 January 2019 year first, 19 January 1931 day first); its first numbers take 2 values and its last 5, as a column's years and its days do: the column is read year first (yy/m/d))x",
+      R"x(5 dates of "when" write their year in two digits (first: "19/01/31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read year first; two-digit years)x"},
+    // d/m/yy dates whose years are few and days many, every one reading year first too: read day
+    // first, said with what the year first would make of the first.
+    {"ShortDatesDayFirstBySpread",
+     {"when,rain", "14/03/19,1", "28/03/19,2", "05/04/19,3", "19/04/20,4"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190314 20190328 20190405 20200419", "measure when: 0.2022831..1.299315", "measure rain: 1..4"},
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "14/03/19", line 2: 19 March 2014 year first, 14 March 2019 day first); its first numbers take 4 values and its last 2, as a column's days and its years do: the column is read day first (d/m/yy); where the year comes first, write it with four digits)x",
+      R"x(4 dates of "when" write their year in two digits (first: "14/03/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read day first; two-digit years)x"},
+    // Unpadded short dates year first whose first date of one digit comes after the sample's
+    // lines: the first lines decide as the whole file does.
+    {"ShortDatesYearFirstProvenAfterTheSample",
+     datesBeyondTheSample({"18/10/12", "18/11/25", "19/2/14"}, {{1050, "19/3/5"}}),
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190214 20181012 20181125 20190305", "measure when: 0.780137..1.177626", "measure rain: 1..2"},
+     {R"x("when" (column 1): "19/3/5" (line 1,050) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy/m/d))x",
+      R"x(1,099 dates of "when" write their year in two digits (first: "19/2/14", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read year first; two-digit years)x"},
 };
 
 
@@ -2237,7 +2271,7 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   std::vector<std::string> buildDates;
   for (const std::string& line : c.said) {
     const auto has = [&](const char* words) { return line.find(words) != std::string::npos; };
-    if (has("only as day, month, year") || has("only as year, month, day"))
+    if (has("only as day, month, year") || has("only as year, month, day") || has(", none only one way (first: "))
       buildDates.push_back(line.substr(line.find("): ") + 3));  // without the column, which W4 has selected
     else if (has("reads either way: read month first") || has("year in two digits") || has(" no date (first: line ") ||
              has(" reads as year, month, day too, none only so ") ||

@@ -148,6 +148,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::PercentileTable: return "PercentileTable";
     case ColumnKind::CrossClasses: return "CrossClasses";
     case ColumnKind::MissingBesideRepeats: return "MissingBesideRepeats";
+    case ColumnKind::RecentDays: return "RecentDays";
   }
   return "?";
 }
@@ -166,7 +167,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
                                    "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
-                                   "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value"};
+                                   "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value", "Read on"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -455,6 +456,9 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::PercentileTable:
       case ColumnKind::CrossClasses:
       case ColumnKind::MissingBesideRepeats: break;  // made above
+      case ColumnKind::RecentDays:
+        row.push_back(gap ? missingCell() : dateCell(int(rnd.between(2019, 2020)), month, int(rnd.between(10, 28))));
+        break;
       case ColumnKind::GroupedThousands:
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1000, 9999), 0));
         break;
@@ -655,10 +659,22 @@ const TableWriter kTableWriters[] = {
     {.name = "PandasQuoteNonnumericNaRep", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "\"NA\"", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = true, .infinity = "inf", .missingValuesOnly = true},
+    // polars' write_csv(date_format="%y/%m/%d"), and with months and days without a zero before
+    // them ("%y/%-m/%-d", as Calc's short dates in Japanese, Chinese or Korean write them): a
+    // missing value an empty field, lines ended by LF.
+    {.name = "PolarsShortYearFirst", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .shortYearFirstDates = 1},
+    {.name = "PolarsShortYearFirstUnpadded", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .shortYearFirstDates = 2},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  // Recent days are the short year-first writers' alone, and all they write.
+  if (kind == ColumnKind::RecentDays || writer.shortYearFirstDates != 0)
+    return kind == ColumnKind::RecentDays && writer.shortYearFirstDates != 0;
   // A comment split as the names, words over each column of numbers, heads a wide table's columns
   // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
   // is taken for the names, a case of the lines above the names left out here.
@@ -802,6 +818,10 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
     const char* separator = kind == ColumnKind::ShortYearFirstDates ? "/" : "-";
     return twoDigits(c.year % 100) + separator + std::to_string(c.month) + separator + std::to_string(c.day);
   }
+  if (kind == ColumnKind::RecentDays && w.shortYearFirstDates != 0) {
+    const auto part = [&](int n) { return w.shortYearFirstDates == 1 ? twoDigits(n) : std::to_string(n); };
+    return twoDigits(c.year % 100) + "/" + part(c.month) + "/" + part(c.day);
+  }
   if (kind == ColumnKind::SasDateTimes) {
     std::string month = kMonths[c.month - 1];
     for (char& ch : month) ch = char(ch - 'a' + 'A');
@@ -823,6 +843,7 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
   };
   switch (kind) {
     case ColumnKind::YearFirstDates:
+    case ColumnKind::RecentDays:
     case ColumnKind::MissingDateFirstRow: return year + "-" + twoDigits(c.month) + "-" + twoDigits(c.day);
     case ColumnKind::MonthFirstDates: return monthFirst(year);
     case ColumnKind::DayFirstDates:

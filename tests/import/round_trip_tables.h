@@ -140,8 +140,12 @@ enum class ColumnKind : uint8_t {
   // (empty, or the writer's mark) and only there: a file without a header line begins with a
   // text its column writes again beside nothing.
   MissingBesideRepeats,
+  // Days of two recent years (2019 and 2020) from the 10th of a month on, so that none writes one
+  // digit where a year would stand: written year first in two digits (19/01/31), nothing but the
+  // spread of the numbers tells the years from the days.
+  RecentDays,
 };
-constexpr int kColumnKindCount = 50;
+constexpr int kColumnKindCount = 51;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
@@ -234,6 +238,10 @@ struct TableWriter {
   // It writes a frame of one column, the kind's alone, under its one name: a vector of weights, a
   // tapply of means. Its tables are only those of numbers that need no other column.
   bool oneColumn = false;
+  // It writes dates with their two-digit year first, as polars' dateFormat "%y/%m/%d" (1) or
+  // "%y/%-m/%-d" (2, months and days without a zero before them) writes them; its tables are only
+  // those of RecentDays, which no other writer writes.
+  int shortYearFirstDates = 0;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

@@ -306,6 +306,29 @@ protected:
       return faults;
     }
 
+    // Short dates written year first, every one reading day first too: the note says the reading
+    // taken with the other for the first date, and that the spread of its numbers decided it.
+    if (w.shortYearFirstDates != 0 && kind == ColumnKind::RecentDays) {
+      size_t r = first;
+      while (r < rows && table.rows[r][1].meaning != CellMeaning::Date) ++r;
+      if (r < rows) {
+        const TableCell& cell = table.rows[r][1];
+        char dayFirst[16];
+        std::snprintf(dayFirst, sizeof dayFirst, "%04d%02d%02d", 2000 + cell.day, cell.month, cell.year % 100);
+        const int16_t v = variableOf(1);
+        const std::string reading = "\"" + gVariableNames(v) + "\" (column " + std::to_string(v) +
+                                    "): every date reads as year, month, day and as day, month, year, none only one "
+                                    "way (first: \"" + written.fields[r][1] + "\", line " +
+                                    std::to_string(written.firstDataLine + int(r)) + ": " + dateInWords(yyyymmdd(cell)) +
+                                    " year first, " + dateInWords(dayFirst) + " day first); its first numbers take ";
+        const char* const taken = ", as a column's years and its days do: the column is read year first (yy/m/d)";
+        if (std::none_of(notes.begin(), notes.end(), [&](const std::string& n) {
+              return n.rfind(reading, 0) == 0 && n.ends_with(taken);
+            }))
+          faults.push_back("no note says \"" + reading + "...\" ending \"" + taken + "\"");
+      }
+    }
+
     // Numbers must come back exactly where the file proves its marks and the writer's marks are
     // the import's own.
     const bool indianGroups = std::string_view(w.grouping) == "indian";
@@ -733,6 +756,9 @@ const SeedTable kSeedTables[] = {
     {"UsCsv", ColumnKind::SasDateTimes, true, 1},
     {"EuropeanSemicolon", ColumnKind::ShortYearFirstDates, true, 0},
     {"UsCsv", ColumnKind::ShortYearFirstDashes, false, 1},
+    // polars' short dates year first, every one reading day first too, with zeros and without.
+    {"PolarsShortYearFirst", ColumnKind::RecentDays, true, 0},
+    {"PolarsShortYearFirstUnpadded", ColumnKind::RecentDays, false, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
