@@ -1383,6 +1383,14 @@ LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
 }
 
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
+  // A backslash that escapes a backslash too, as a database's export escaping by a backslash
+  // writes it: each pair is one backslash.
+  if (quotes.pairsLine > 0)
+    return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") +
+           ", " + textInQuotes(quotes.field) + ") and a backslash as \\\\ (first: line " +
+           vbFormat(quotes.pairsLine, "#,###,###,##0") + ", " + textInQuotes(quotes.pairsField) +
+           "), as a database's export escaping by a backslash writes them: each \\\" was read as a quote and each "
+           "\\\\ as one backslash";
   const std::string first = "Quoted fields write a quote inside them as \\\" (first: line " +
                             vbFormat(quotes.line, "#,###,###,##0") + ", " + textInQuotes(quotes.field) +
                             "), as R's write.table does";
@@ -1394,6 +1402,7 @@ std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
 }
 
 MessagePart backslashQuotesPart(const BackslashQuotes& quotes) {
+  if (quotes.pairsLine > 0) return {" \\\\ read as one backslash: ", textInQuotes(quotes.pairsField), ""};
   return {" \\\" read as a quote: ", textInQuotes(quotes.field), ""};
 }
 

@@ -1270,6 +1270,7 @@ size_t fieldsOutsideQuotes(std::string_view line, char delimiter, QuoteEscape es
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '"') {
+      if (quoted && escape == QuoteEscape::BackslashPairs && escapedByBackslashPairs(line, i, opened + 1)) continue;
       if (quoted && escape == QuoteEscape::Backslash && line[i - 1] == '\\' && i - 1 > opened &&
           backslashQuoteAt(line, i, delimiter, look) == BackslashQuote::Quote)
         continue;
@@ -1462,6 +1463,7 @@ namespace {
 // file's texts.
 BackslashQuotes backslashQuotesAsText(BackslashQuotes found, FileEncoding encoding) {
   if (!isAscii(found.field)) found.field = textOfFileLine(found.field, encoding);
+  if (!isAscii(found.pairsField)) found.pairsField = textOfFileLine(found.pairsField, encoding);
   return found;
 }
 

@@ -703,7 +703,30 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
       if (!removeQuotes) data[w++] = '"';
       ++r;
       const size_t inside = w;
-      for (;;) {
+      // A backslash takes the character after it as it stands, where the file escapes so: \\ is
+      // one backslash, \" one quote, and a lone quote closes the field.
+      while (escape == QuoteEscape::BackslashPairs) {
+        size_t stop = r;
+        while (stop < n && data[stop] != '"' && data[stop] != '\\') ++stop;
+        if (w != r) std::memmove(data + w, data + r, stop - r);
+        w += stop - r;
+        r = stop;
+        if (r == n) {
+          open = true;
+          break;
+        }
+        if (data[r] == '\\') {
+          data[w++] = r + 1 < n ? data[r + 1] : '\\';
+          r += r + 1 < n ? 2 : 1;
+          continue;
+        }
+        emptyInQuotes = w == inside;
+        closed = true;
+        if (!removeQuotes) data[w++] = '"';
+        ++r;
+        break;
+      }
+      for (; escape != QuoteEscape::BackslashPairs;) {
         moveUpTo('"');
         if (r == n) {
           open = true;
@@ -791,12 +814,13 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
   bool spanning = inside;
   size_t i = 0;
+  size_t opened = 0;  // the byte after the quote that opened the field (0: on a line before)
   BackslashQuoteLook look;
   for (;;) {
     if (!inside) {
       size_t s = i;
       while (s < n && blank(data[s])) ++s;
-      if (s < n && data[s] == '"') inside = true, i = s + 1;
+      if (s < n && data[s] == '"') inside = true, i = s + 1, opened = i;
     }
     if (inside) {
       // To the lone double quote that closes the field; "" is one quote character inside it.
@@ -804,6 +828,7 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
         const void* quote = std::memchr(data + i, '"', n - i);
         if (!quote) return {true, field, false};
         i = size_t(static_cast<const char*>(quote) - data) + 1;
+        if (escape == QuoteEscape::BackslashPairs && escapedByBackslashPairs(line, i - 1, opened)) continue;
         // A \" that ends a field only where the record ends with its line (AtLineEnd) is a quote
         // here: the record may go on over the next line, which recordSpan tells.
         if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\' &&
@@ -858,6 +883,10 @@ size_t afterQuotedField(std::string_view line, size_t open, QuoteEscape escape, 
     const size_t quote = line.find('"', i);
     if (quote == std::string_view::npos) return quote;
     i = quote + 1;
+    if (escape == QuoteEscape::BackslashPairs) {
+      if (escapedByBackslashPairs(line, quote, open + 1)) continue;
+      return i;
+    }
     if (escape == QuoteEscape::Backslash && line[quote - 1] == '\\' && quote - 1 > open) {
       const BackslashQuote at = backslashQuoteAt(line, quote, delimiter, look);
       if (at == BackslashQuote::Quote) continue;
@@ -890,10 +919,50 @@ bool writesDoubledQuote(std::string_view line, char delimiter) {
 }
 }  // namespace
 
+namespace {
+// How a line's quoted fields read with a backslash escaping the character after it: false where
+// that reading fails (a backslash before another character than a backslash or a quote, or a
+// field it does not close before a delimiter or the line's end); `pairs` is set to the first
+// field that writes \\, as the line writes it. A field the line leaves open tells nothing.
+bool readsByBackslashPairs(std::string_view line, char delimiter, std::string_view& pairs) {
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  for (size_t start = 0;;) {
+    size_t s = start;
+    while (s < line.size() && blank(line[s])) ++s;
+    size_t next = s;
+    if (s < line.size() && line[s] == '"') {
+      bool doubledBackslash = false;
+      for (next = s + 1; next < line.size() && line[next] != '"'; ++next) {
+        if (line[next] != '\\') continue;
+        if (next + 1 == line.size()) return true;
+        if (line[next + 1] != '\\' && line[next + 1] != '"') return false;
+        doubledBackslash = doubledBackslash || line[next + 1] == '\\';
+        ++next;
+      }
+      if (next == line.size()) return true;
+      ++next;
+      size_t after = next;
+      while (after < line.size() && blank(line[after])) ++after;
+      if (after < line.size() && line[after] != delimiter) return false;
+      if (doubledBackslash && pairs.empty()) pairs = line.substr(s, next - s);
+    }
+    const size_t cut = line.find(delimiter, next);
+    if (cut == std::string_view::npos) return true;
+    start = cut + 1;
+  }
+}
+}  // namespace
+
 void BackslashQuotesEvidence::noteLine(std::string_view line, int32_t number, char delimiter) {
   if (otherWayLine > 0 && otherWayLine <= number) return;
   if (std::memchr(line.data(), '"', line.size()) == nullptr) return;
   if ((doubledLine == 0 || number < doubledLine) && writesDoubledQuote(line, delimiter)) doubledLine = number;
+  // Backslashes inside quotes: whether the line reads with each escaping the character after it.
+  if ((pairsFailLine == 0 || number < pairsFailLine) && std::memchr(line.data(), '\\', line.size()) != nullptr) {
+    std::string_view pairs;
+    if (!readsByBackslashPairs(line, delimiter, pairs)) pairsFailLine = number;
+    else if (!pairs.empty() && (pairsLine == 0 || number < pairsLine)) pairsLine = number, pairsField.assign(pairs);
+  }
   if (line.find("\\\"") == std::string_view::npos) return;
   // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
   const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
@@ -936,6 +1005,10 @@ void BackslashQuotesEvidence::add(const BackslashQuotesEvidence& other) {
   if (other.first.line > 0 && (first.line == 0 || other.first.line < first.line)) first = other.first;
   if (other.otherWayLine > 0 && (otherWayLine == 0 || other.otherWayLine < otherWayLine)) otherWayLine = other.otherWayLine;
   if (other.doubledLine > 0 && (doubledLine == 0 || other.doubledLine < doubledLine)) doubledLine = other.doubledLine;
+  if (other.pairsLine > 0 && (pairsLine == 0 || other.pairsLine < pairsLine))
+    pairsLine = other.pairsLine, pairsField = other.pairsField;
+  if (other.pairsFailLine > 0 && (pairsFailLine == 0 || other.pairsFailLine < pairsFailLine))
+    pairsFailLine = other.pairsFailLine;
 }
 
 BackslashQuotes backslashQuotesOfLines(const std::vector<std::string_view>& lines, int32_t firstLine, char delimiter) {

@@ -18,7 +18,18 @@
 // (Backslash) also as \", as R's write.table writes it by default ("say \"red\""), where \" is
 // then one double quote character too. R writes no backslash before a backslash, so "\" is
 // always a quote there. A file is read one way throughout (backslashQuotesOfLines).
-enum class QuoteEscape : uint8_t { Doubled, Backslash };
+// A file that escapes a quote with a backslash and writes a backslash inside quotes as \\ too (a
+// database's COPY with its escape a backslash: "C:\\data\\", "say \"hi\"") is read so
+// (BackslashPairs): inside quotes a backslash takes the character after it as it stands, \\ one
+// backslash and \" one quote, and only a lone quote closes the field.
+enum class QuoteEscape : uint8_t { Doubled, Backslash, BackslashPairs };
+// Whether the quote at `quote` of `line` is escaped where a backslash escapes the character after
+// it (BackslashPairs): an odd run of backslashes before it, after the byte `from`.
+inline bool escapedByBackslashPairs(std::string_view line, size_t quote, size_t from) {
+  size_t k = quote;
+  while (k > from && line[k - 1] == '\\') --k;
+  return (quote - k) % 2 == 1;
+}
 // R writes a text that ends in a backslash as it stands, so that "end\" ends with \" too: in a
 // field read with \" as a quote, a \" that a delimiter follows (blanks aside) ends its field where
 // the field read on would not close before a delimiter or the line's end on its line: its next
@@ -228,7 +239,14 @@ struct BackslashQuotes {
   // With `line`: the first line whose quoted field writes a quote as "" too (0 for none), which
   // that reading reads as one quote as well.
   int32_t doubledLine = 0;
-  QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
+  // With `line`: the first field that writes a backslash as \\, as the file writes it, and its
+  // line, where every quoted field reads whole with a backslash escaping the character after it
+  // (BackslashPairs); 0 otherwise.
+  int32_t pairsLine = 0;
+  std::string pairsField = {};
+  QuoteEscape escape() const {
+    return line == 0 ? QuoteEscape::Doubled : pairsLine > 0 ? QuoteEscape::BackslashPairs : QuoteEscape::Backslash;
+  }
   bool operator==(const BackslashQuotes&) const = default;
 };
 // What lines show of it, added up in the order of the file: the first field read whole only with
@@ -238,6 +256,13 @@ struct BackslashQuotesEvidence {
   BackslashQuotes first;     // the field as the file writes it (bytes)
   int32_t otherWayLine = 0;  // 0: none
   int32_t doubledLine = 0;   // the first line whose quoted field writes "" inside it; 0: none
+  // The first quoted field that writes \\ read with a backslash escaping the character after it
+  // (its line in pairsLine), and the first line where that reading fails: a backslash before
+  // another character than a backslash or a quote ("a\b"), or a field it does not close before a
+  // delimiter or the line's end (R's "end\",2).
+  int32_t pairsLine = 0;
+  std::string pairsField;
+  int32_t pairsFailLine = 0;
   // File line `number`, its line end and a byte-order mark taken off.
   void noteLine(std::string_view line, int32_t number, char delimiter);
   void add(const BackslashQuotesEvidence& other);
@@ -245,6 +270,7 @@ struct BackslashQuotesEvidence {
     if (otherWayLine > 0 || first.line == 0) return {};
     BackslashQuotes found = first;
     found.doubledLine = doubledLine;
+    if (pairsLine > 0 && pairsFailLine == 0 && doubledLine == 0) found.pairsLine = pairsLine, found.pairsField = pairsField;
     return found;
   }
 };

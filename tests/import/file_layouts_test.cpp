@@ -3656,6 +3656,12 @@ const FileBytesCase kFileBytesCases[] = {
       "1 line break inside quoted fields was read as a blank (first: line 2, column 1), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line",
       R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 4, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
+    // DuckDB's COPY with ESCAPE '\' writes a backslash inside quotes as \\ and a quote as \": each
+    // \\ is one backslash, a text \N written "\\N" is that text, and both are said once.
+    {"EscapedBackslashesOfADatabaseExport",
+     "\"path\",\"n\"\n\"C:\\\\data\\\\\",1\n\"\\\\N\",2\n\"say \\\"hi\\\"\",3\n"s,
+     {R"x(dimension "path": "C:\data\" "\N" "say "hi"")x", R"x(measure "n": 1..3)x"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 4, "say \"hi\"") and a backslash as \\ (first: line 2, "C:\\data\\"), as a database's export escaping by a backslash writes them: each \" was read as a quote and each \\ as one backslash)x"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

@@ -668,10 +668,19 @@ const TableWriter kTableWriters[] = {
     {.name = "PolarsShortYearFirstUnpadded", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .shortYearFirstDates = 2},
+    // DuckDB's COPY ... TO (HEADER, ESCAPE '\', FORCE_QUOTE *): every field in quotes, a quote
+    // inside one written \" and a backslash \\, a missing value an empty field; read with
+    // Remove Quotes ticked.
+    {.name = "DuckdbEscapeForceQuote", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = true, .quoteNumbers = true, .backslashQuotes = true, .lineEnd = "\n",
+     .backslashEscapes = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  // A writer that escapes backslashes writes the table of backslashes in texts.
+  if (writer.backslashEscapes) return kind == ColumnKind::BackslashEnds;
   // Recent days are the short year-first writers' alone, and all they write.
   if (kind == ColumnKind::RecentDays || writer.shortYearFirstDates != 0)
     return kind == ColumnKind::RecentDays && writer.shortYearFirstDates != 0;
@@ -857,9 +866,13 @@ std::string dateText(const TableCell& c, ColumnKind kind, const TableWriter& w) 
   }
 }
 
-std::string quoted(const std::string& s, bool backslashQuotes = false) {
+std::string quoted(const std::string& s, bool backslashQuotes = false, bool backslashEscapes = false) {
   std::string out = "\"";
-  for (const char ch : s) out += ch != '"' ? std::string(1, ch) : backslashQuotes ? "\\\"" : "\"\"";
+  for (const char ch : s)
+    out += backslashEscapes && ch == '\\' ? "\\\\"
+           : ch != '"'                  ? std::string(1, ch)
+           : backslashQuotes            ? "\\\""
+                                        : "\"\"";
   return out + "\"";
 }
 
@@ -888,7 +901,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     const bool needs = s.find(w.delimiter) != std::string::npos || s.find_first_of("\"\r\n") != std::string::npos ||
                        (w.quotesCommas && s.find(',') != std::string::npos);
     const bool readsAsMissing = text && w.quotesTextAsMissing && s == w.missing;
-    return (text && w.quoteTexts) || w.quoteNumbers || needs || readsAsMissing ? quoted(s, w.backslashQuotes) : s;
+    return (text && w.quoteTexts) || w.quoteNumbers || needs || readsAsMissing ? quoted(s, w.backslashQuotes, w.backslashEscapes) : s;
   };
   if (w.sepLine) out.lines.push_back("sep=" + delimiter);
   if (*w.comment) out.lines.push_back(w.comment);

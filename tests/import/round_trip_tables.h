@@ -242,6 +242,9 @@ struct TableWriter {
   // "%y/%-m/%-d" (2, months and days without a zero before them) writes them; its tables are only
   // those of RecentDays, which no other writer writes.
   int shortYearFirstDates = 0;
+  // Inside quotes a backslash escapes a quote (\") and a backslash (\\), as DuckDB's COPY ...
+  // (ESCAPE '\') writes them; its tables are only those of BackslashEnds.
+  bool backslashEscapes = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

@@ -86,6 +86,15 @@ std::string unquoted(const std::string& s, bool backslashQuotes = false) {
   return out;
 }
 
+// A quoted field as a writer that escapes backslashes too writes it, without its quotes: each
+// backslash takes the character after it as it stands.
+std::string unescaped(const std::string& s) {
+  if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;
+  std::string out;
+  for (size_t i = 1; i + 1 < s.size(); ++i) out += s[i] == '\\' && i + 2 < s.size() ? s[++i] : s[i];
+  return out;
+}
+
 // A quoted text read with its quotes kept: the enclosing quotes stay, and a quote inside, written
 // "" (or \" by a writer that escapes so), is one quote.
 std::string quotesKept(const std::string& s, bool backslashQuotes) {
@@ -329,6 +338,21 @@ protected:
       }
     }
 
+    // A writer that escapes backslashes: the note says that \\ was read as one backslash, naming
+    // the first field that writes one so.
+    if (w.backslashEscapes) {
+      std::string pairs;
+      int line = 0;
+      for (size_t r = 0; r < rows && pairs.empty(); ++r)
+        for (size_t c = 0; c < written.fields[r].size() && pairs.empty(); ++c)
+          if (written.fields[r][c].find("\\\\") != std::string::npos)
+            pairs = written.fields[r][c], line = written.firstDataLine + int(r);
+      const std::string sentence = ") and a backslash as \\\\ (first: line " + std::to_string(line) + ", " + pairs +
+                                   "), as a database's export escaping by a backslash writes them: each \\\" was "
+                                   "read as a quote and each \\\\ as one backslash";
+      if (!saysIt(sentence.c_str())) faults.push_back("no note says \"..." + sentence + "\"");
+    }
+
     // Numbers must come back exactly where the file proves its marks and the writer's marks are
     // the import's own.
     const bool indianGroups = std::string_view(w.grouping) == "indian";
@@ -490,7 +514,9 @@ protected:
           }
           else if (cell.meaning == CellMeaning::Text && type == kCharacterType) {
             const std::string as =
-                breaksAsBlanks(w.removeQuotes ? unquoted(text, w.backslashQuotes) : quotesKept(text, w.backslashQuotes));
+                breaksAsBlanks(w.backslashEscapes ? unescaped(text)
+                               : w.removeQuotes   ? unquoted(text, w.backslashQuotes)
+                                                  : quotesKept(text, w.backslashQuotes));
             equal = cell.text.empty() ? n == 0 : label == as;
             // The blanks at a text's ends are cut: said where that makes it one with a text the
             // column writes otherwise.
@@ -759,6 +785,8 @@ const SeedTable kSeedTables[] = {
     // polars' short dates year first, every one reading day first too, with zeros and without.
     {"PolarsShortYearFirst", ColumnKind::RecentDays, true, 0},
     {"PolarsShortYearFirstUnpadded", ColumnKind::RecentDays, false, 1},
+    // DuckDB's backslashes written twice inside quotes.
+    {"DuckdbEscapeForceQuote", ColumnKind::BackslashEnds, true, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
