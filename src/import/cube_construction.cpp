@@ -245,6 +245,8 @@ struct LinePlan {
   // The columns under a line 1 of numbers that may head them, whose numbers after the sample are
   // noted for line 1's judgement.
   LineOneEvidence lineOne;
+  // Line 1's fields, blanks cut: a line of them after a blank line starts a block of names.
+  std::vector<std::string> lineOneNames;
 };
 
 struct FileStamp {
@@ -391,8 +393,11 @@ struct alignas(64) Conversion {
     emptyTexts.assign(plan.dimensions.size(), 0);
     dateTexts.resize(plan.dateColumns.size());
     notes = &buildNotes;
+    blocks = NameBlockState{};
     if (plan.gatherLaterLines) openLater(plan);
   }
+  // The blocks of names met in the lines read before (NameBlockState).
+  NameBlockState blocks;
   // A part's, for the records after `first` of the build's, which has room for them.
   void openPart(const LinePlan& plan, const Conversion& build, size_t first) {
     records = 0;
@@ -839,6 +844,9 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     if (backslashEnd) [[unlikely]]
       noteBackslashEnds(plan, notes, raw, number);
   }
+  // Under a block of names, its fields go to line 1's columns of them.
+  if (!c.blocks.columns.empty()) [[unlikely]]
+    fieldsInLineOneOrder(c.fields, c.quotedFields, c.blocks.columns, size_t(plan.variables));
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
   for (size_t k = 0; k < c.fields.size(); ++k) {
@@ -917,6 +925,7 @@ void addFirstCount(int32_t& count, int32_t& first, int32_t laterCount, int32_t l
 
 // The notes of a later part's lines added to the build's.
 void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
+  to.nameBlocks.add(later.nameBlocks);
   addFirstCount(to.shortLines, to.firstShortLine, later.shortLines, later.firstShortLine);
   addFirstCount(to.longLines, to.firstLongLine, later.longLines, later.firstLongLine);
   addFirstCount(to.openQuoteLines, to.firstOpenQuoteLine, later.openQuoteLines, later.firstOpenQuoteLine);
@@ -1189,6 +1198,30 @@ void readRestOfRecord(BuildWork& w) {
   w.lineCounter += int32_t(span.lines - 1);
 }
 
+// Whether the line `raw` starts a block of names, as its fields read split as the build splits
+// them: after a blank line, line 1's names (readsAsNameBlockLine). Each line, read in the order of
+// the file, moves `state` on; `notes`, where given, notes a line of names.
+bool nameBlockStep(const LinePlan& plan, NameBlockState& state, std::string_view raw, int32_t number,
+                   ImportReadNotes* notes) {
+  if (plan.lineOneNames.empty()) return false;
+  if (raw.empty()) {
+    state.afterBlank = true;
+    return false;
+  }
+  if (!state.afterBlank) return false;
+  state.afterBlank = false;
+  std::string line(raw);
+  zeroBytesAsUnknown(line);
+  if (!isAscii(line)) line = textOfFileLine(line, plan.encoding);
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(line, plan.delimiter, plan.removeQuotes, plan.escape, fields);
+  NameBlockColumns columns;
+  if (!readsAsNameBlockLine(fields, plan.lineOneNames, columns)) return false;
+  if (notes) noteNameBlockLine(notes->nameBlocks, fields, columns, plan.lineOneNames, number);
+  state.columns = std::move(columns);
+  return true;
+}
+
 // Steps of one line read by itself: the header's names are looked at, a data line converted.
 void processLine(BuildWork& w) {
   // A line "sep=;" above the header names the delimiter: no record, and said by the reading.
@@ -1206,6 +1239,7 @@ void processLine(BuildWork& w) {
     return;
   }
   const int32_t before = w.all.records;
+  if (nameBlockStep(w.plan, w.all.blocks, w.line, w.recordLine, w.all.notes)) return;
   convertLine(w.plan, w.all, w.line, w.recordLine);
   if (w.all.records != before && w.all.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
 }
@@ -1228,11 +1262,19 @@ bool processBatch(BuildWork& w) {
   }
   // Every line that is not empty is a record, and an empty one too in a file of one column
   // (convertLine): each block's records have their place before the parts begin.
+  // A line of names after a blank line is none: each block begins in the state of blocks of names
+  // the lines before it left, found here in the order of the file.
   std::vector<size_t> first(batch.blocks);
+  std::vector<NameBlockState> blocksAtStart(batch.blocks);
   size_t records = size_t(w.all.records);
   for (size_t k = 0; k < batch.blocks; ++k) {
     first[k] = records;
     records += w.plan.variables == 1 ? w.blocks[k].lines.size() : w.blocks[k].nonEmptyLines;
+    if (w.plan.lineOneNames.empty()) continue;
+    blocksAtStart[k] = w.all.blocks;
+    const LineBlock& block = w.blocks[k];
+    for (size_t i = 0; i < block.lines.size(); ++i)
+      if (nameBlockStep(w.plan, w.all.blocks, block.lines[i], block.lineNumber(i), nullptr)) --records;
   }
   w.valueNumbers.makeRoomFor(records);
   w.measureValues.makeRoomFor(records);
@@ -1240,7 +1282,10 @@ bool processBatch(BuildWork& w) {
     const LineBlock& block = w.blocks[k];
     Conversion& part = w.parts[k];
     part.openPart(w.plan, w.all, first[k]);
-    for (size_t i = 0; i < block.lines.size(); ++i) convertLine(w.plan, part, block.lines[i], block.lineNumber(i));
+    part.blocks = std::move(blocksAtStart[k]);
+    for (size_t i = 0; i < block.lines.size(); ++i)
+      if (!nameBlockStep(w.plan, part.blocks, block.lines[i], block.lineNumber(i), part.notes))
+        convertLine(w.plan, part, block.lines[i], block.lineNumber(i));
   });
   const int32_t before = w.all.records;
   for (size_t k = 0; k < batch.blocks; ++k) {
@@ -1549,6 +1594,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     (v.reason.empty() && !v.dimension && isLetteredId(v.first) ? letteredIdsAdvice(variableNameQuoted(v.column))
                                                                                : std::string()));
   }
+  for (std::string& note : nameBlockNoteLines(notes.nameBlocks)) lines.push_back(std::move(note));
   for (std::string& note : valueNoteLines(notes.values, &variableNameQuoted)) lines.push_back(std::move(note));
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
     const std::string name = variableNameQuoted(d.column);
@@ -1591,6 +1637,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
+  if (notes.nameBlocks.lines > 0)
+    words(" " + vbFormat(notes.nameBlocks.lines, "#,###,###,##0") +
+          (notes.nameBlocks.lines == 1 ? " line of names starts a block" : " lines of names start blocks"));
   if (firstLineNoted(notes.firstLine)) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
   for (const MadeVariableName& m : notes.named) {
@@ -1932,6 +1981,8 @@ void m006InitCreateCube() {
   // Below a line "sep=;" and comment lines above the names, which are no records.
   plan.headerLine = sampleFileLine(sampleCommentLines());
   plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
+  // Line 1's fields start blocks of names below it, as the reading of the file reads them.
+  if (fileReading.path == gTextFilePath) plan.lineOneNames = fileReading.headerFields;
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   if (plan.gatherLaterLines) plan.lineOne = lineOneEvidenceOfReading(fileReading);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {

@@ -19,6 +19,7 @@
 
 #include "import/text_bytes.h"
 #include "import/line_one.h"
+#include "import/name_blocks.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"
@@ -140,6 +141,7 @@ struct ImportReadNotes {
   int32_t headerLine = 1;
   // The file's quoted fields write a quote as \": read so (the reading's decision).
   BackslashQuotes backslashQuotes;
+  NameBlockNotes nameBlocks;  // lines of names after blank lines, each starting a block
   // Numeric columns read with other marks than the plain point: "," as the decimal mark, or a
   // mark between groups of three digits.
   struct MarkedNumbers {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "import/line_blocks.h"
+#include "import/name_blocks.h"
 #include "import/text_bytes.h"
 #include "import/text_sample.h"
 #include "import/variable_types.h"
@@ -1146,11 +1147,34 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
   }
 }
 
+// Whether the data line `bytes` starts a block of names (name_blocks.h), its fields split as the
+// reading splits them; each line, read in the order of the file, moves `state` on.
+bool nameBlockStep(NameBlockState& state, std::string_view bytes, const std::vector<std::string>& names,
+                   const LineSplitting& splitting) {
+  if (bytes.empty()) {
+    state.afterBlank = true;
+    return false;
+  }
+  if (!state.afterBlank) return false;
+  state.afterBlank = false;
+  std::string line(bytes);
+  zeroBytesAsUnknown(line);
+  if (!isAscii(line)) line = textOfFileLine(line, splitting.encoding);
+  std::vector<std::string_view> fields;
+  splitDelimitedLine(line, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields);
+  NameBlockColumns columns;
+  if (!readsAsNameBlockLine(fields, names, columns)) return false;
+  state.columns = std::move(columns);
+  return true;
+}
+
 // A data line's fields noted into `evidence`, its bytes beyond ASCII into `tally`; `scratch` and
-// `fields` are the part's own buffers.
+// `fields` are the part's own buffers. Under a block of names (`columns` not empty) its fields
+// are noted in line 1's columns of their names.
 void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
               LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
-              std::string& scratch, std::vector<std::string_view>& fields, std::vector<uint8_t>& quoted) {
+              std::string& scratch, std::vector<std::string_view>& fields, std::vector<uint8_t>& quoted,
+              const NameBlockColumns& columns) {
   if (line.empty()) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
@@ -1170,6 +1194,8 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
     }
     splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields, nullptr, &quoted);
   }
+  if (!columns.empty()) [[unlikely]]
+    fieldsInLineOneOrder(fields, quoted, columns, evidence.size());
   const size_t n = std::min(fields.size(), evidence.size());
   noteLongerLine(evidence, fields.size(), number);
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
@@ -1622,6 +1648,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     }
     LineRead read;
     std::vector<std::string_view> spanned;
+    NameBlockState nameBlocks;  // the blocks of names met so far
     while (!reading.notText && (line < kMaxSampleLines || !ahead.empty())) {
       if (!ahead.empty()) {
         read = std::move(ahead.front());
@@ -1666,6 +1693,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       // Comment lines above the names are no line of the file's columns.
       if (number < reading.headerLine) continue;
       sampleLines.push_back(*text);
+      // A line of names after a blank line starts a block of them: no record.
+      if (number > reading.headerLine && nameBlockStep(nameBlocks, bytes, reading.headerFields, splitting)) continue;
       if (text->empty()) continue;
       if (number == reading.headerLine) {
         // Its fields as the sample reads them, noted apart: the file's first record where they
@@ -1681,6 +1710,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         continue;
       }
       splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
+      if (!nameBlocks.columns.empty()) [[unlikely]]
+        fieldsInLineOneOrder(fields, quoted, nameBlocks.columns, evidence.size());
       const size_t n = std::min(fields.size(), evidence.size());
       noteLongerLine(evidence, fields.size(), number);
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
@@ -1706,6 +1737,13 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         break;
       }
       if (batch.blocks == 0) break;
+      // Each block begins in the state of blocks of names the lines before it left.
+      std::vector<NameBlockState> blocksAtStart(batch.blocks);
+      for (size_t k = 0; k < batch.blocks; ++k) {
+        blocksAtStart[k] = nameBlocks;
+        for (const std::string_view blockLine : blocks[k].lines)
+          nameBlockStep(nameBlocks, blockLine, reading.headerFields, splitting);
+      }
       runSideBySide(batch.blocks, [&](size_t k) {
         parts[k].assign(evidence.size(), ColumnEvidence{});
         partTallies[k] = EncodingTally{};
@@ -1714,9 +1752,11 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::vector<std::string_view> partFields;
         std::vector<uint8_t> partQuoted;
         const LineBlock& block = blocks[k];
+        NameBlockState& state = blocksAtStart[k];
         for (size_t i = 0; i < block.lines.size(); ++i)
-          noteLine(parts[k], evidence, partTallies[k], partLineOnes[k], block.lines[i], block.lineNumber(i), splitting,
-                   scratch, partFields, partQuoted);
+          if (!nameBlockStep(state, block.lines[i], reading.headerFields, splitting))
+            noteLine(parts[k], evidence, partTallies[k], partLineOnes[k], block.lines[i], block.lineNumber(i), splitting,
+                     scratch, partFields, partQuoted, state.columns);
       });
       for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);

@@ -846,6 +846,35 @@ const LayoutCase kLayoutCases[] = {
      {"dimension Column 1: x a b c", "measure Column 2: 1..8", "measure Column 3: 2..9"},
      {R"x(Line 1 ("x", "5", "7") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
      R"x( Line 1, a record: no line of names)x"},
+    // Miller writes a blank line and a new line of names where its records' keys change: each
+    // block is read by its own names, a column it lacks missing, a name line 1 lacks left out; a
+    // blank line before a record is no block.
+    {"BlocksOfNamesAsMillerWritesThem",
+     {"Site,x,y", "Lyon,1,2.5", "", "Paris,3,4.5", "", "y,Site,x", "6.5,Nice,5", "", "Site,x,w", "Caen,7,zz"},
+     false,
+     {},
+     {"Site", "x", "y"},
+     {"dimension Site: Lyon Paris Nice Caen", "measure x: 1..7", "measure y: 2.5..6.5"},
+     {R"x(2 lines after a blank line hold names of line 1 (first: line 6, "y", "Site", "x"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x",
+      R"x(The block of names on line 9 lacks "y" of line 1 (the first block that lacks one): its lines' fields of it are missing)x",
+      R"x(The block of names on line 9 names "w", which line 1 does not (the first such name): its fields are left out)x"},
+     " 2 lines of names start blocks"},
+    // A block of names after the sample's lines, read side by side with the lines around it.
+    {"BlocksOfNamesAfterTheSample",
+     [] {
+       std::vector<std::string> lines{"Site,x,y"};
+       for (int k = 0; k < 1200; ++k) lines.push_back("Lyon," + std::to_string(k % 7) + ",1.5");
+       lines.push_back("");
+       lines.push_back("y,x,Site");
+       for (int k = 0; k < 300; ++k) lines.push_back("2.5," + std::to_string(10 + k % 3) + ",Nice");
+       return lines;
+     }(),
+     false,
+     {},
+     {"Site", "x", "y"},
+     {"dimension Site: Lyon Nice", "measure x: 0..12", "measure y: 1.5..2.5"},
+     {R"x(1 line after a blank line holds names of line 1 (first: line 1,203, "y", "x", "Site"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x"},
+     " 1 line of names starts a block"},
 };
 
 // Dates as real files write them. Each date is checked through its label, the date as the cube

@@ -1,5 +1,6 @@
 #include "round_trip_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -675,10 +676,16 @@ const TableWriter kTableWriters[] = {
      .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = true, .quoteNumbers = true, .backslashQuotes = true, .lineEnd = "\n",
      .backslashEscapes = true},
+    // Miller's CSV (mlr --ojson2csv or --icsv --ocsv of records whose keys change): texts bare, a
+    // missing value an empty field, lines ended by LF.
+    {.name = "MillerBlocksOfNames", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .nameBlocks = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  if (writer.nameBlocks) return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::Texts;
   // A writer that escapes backslashes writes the table of backslashes in texts.
   if (writer.backslashEscapes) return kind == ColumnKind::BackslashEnds;
   // Recent days are the short year-first writers' alone, and all they write.
@@ -724,6 +731,9 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
 
 GeneratedTable tableOfWriter(const TableWriter& writer, ColumnKind kind, uint64_t seed, bool companionDecimals) {
   GeneratedTable t = generateTable(kind, seed, companionDecimals);
+  // The last block of names lacks the last column.
+  if (writer.nameBlocks)
+    for (size_t r = 2 * t.rows.size() / 3; r < t.rows.size(); ++r) t.rows[r].back() = TableCell{};
   if (writer.oneColumn) {
     // The kind's column alone.
     t.names = {t.names[1]};
@@ -1026,6 +1036,20 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
       meant.push_back(value);
     }
     std::vector<std::string> line = fields;
+    if (w.nameBlocks && header) {
+      // A blank line and the block's names where its keys change, its fields in their order.
+      const size_t second = table.rows.size() / 3;
+      const size_t third = 2 * table.rows.size() / 3;
+      if (r == second || r == third) {
+        out.lines.emplace_back();
+        std::vector<std::string> names(out.names.begin(), out.names.end());
+        if (r == second) std::reverse(names.begin(), names.end());
+        else names.back() = "note";
+        out.lines.push_back(join(names));
+      }
+      if (r >= second && r < third) std::reverse(line.begin(), line.end());
+      if (r >= third) line.back() = "x";
+    }
     if (w.rowNames > 0) line.insert(line.begin(), quoted(std::to_string(r + 1)));
     if (w.indexName != nullptr) line.insert(line.begin(), std::to_string(r));
     out.lines.push_back(join(line));

@@ -245,6 +245,11 @@ struct TableWriter {
   // Inside quotes a backslash escapes a quote (\") and a backslash (\\), as DuckDB's COPY ...
   // (ESCAPE '\') writes them; its tables are only those of BackslashEnds.
   bool backslashEscapes = false;
+  // Miller's CSV of records whose keys change: a blank line and a new line of names before each
+  // block, the rows from a third on under line 1's names reversed, those from two thirds on
+  // without the last column (missing there) and with a name line 1 lacks, "note", whose fields
+  // are left out. Its tables are those of whole numbers, decimals and texts, with the header line.
+  bool nameBlocks = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

@@ -57,6 +57,8 @@ std::vector<RoundTripCase> allCases() {
       // Without its one name nothing tells a frame of one column of decimal commas from two
       // columns split at ",".
       if (!header && writer.oneColumn) continue;
+      // Without names no block of them is written.
+      if (!header && writer.nameBlocks) continue;
       for (int k = 0; k < kColumnKindCount; ++k)
         if (writerWritesKind(writer, ColumnKind(k))) cases.push_back({w, header, ColumnKind(k)});
     }
@@ -336,6 +338,26 @@ protected:
             }))
           faults.push_back("no note says \"" + reading + "...\" ending \"" + taken + "\"");
       }
+    }
+
+    // Blocks of names: the note says the lines of names, the first with its line and names, the
+    // block that lacks a column and the name line 1 lacks.
+    if (w.nameBlocks && header) {
+      const int second = written.firstDataLine + int(rows / 3) + 1;
+      const int third = written.firstDataLine + int(2 * rows / 3) + 3;
+      std::string names;
+      for (size_t c = written.names.size(); c-- > 0;)
+        names += (names.empty() ? "\"" : ", \"") + written.names[c] + "\"";
+      const std::string blocks = "2 lines after a blank line hold names of line 1 (first: line " + std::to_string(second) +
+                                 ", " + names + "), as a writer of several blocks of names writes one where its "
+                                 "records' keys change: each starts a block, whose lines are read by its own names, "
+                                 "no record";
+      const std::string lacking = "The block of names on line " + std::to_string(third) + " lacks \"" +
+                                  written.names.back() + "\" of line 1";
+      const std::string unknown = "The block of names on line " + std::to_string(third) +
+                                  " names \"note\", which line 1 does not (the first such name): its fields are left out";
+      for (const std::string& sentence : {blocks, lacking, unknown})
+        if (!saysIt(sentence.c_str())) faults.push_back("no note says \"" + sentence + "\"");
     }
 
     // A writer that escapes backslashes: the note says that \\ was read as one backslash, naming
@@ -787,6 +809,8 @@ const SeedTable kSeedTables[] = {
     {"PolarsShortYearFirstUnpadded", ColumnKind::RecentDays, false, 1},
     // DuckDB's backslashes written twice inside quotes.
     {"DuckdbEscapeForceQuote", ColumnKind::BackslashEnds, true, 0},
+    // Miller's blocks of names where its records' keys change.
+    {"MillerBlocksOfNames", ColumnKind::Decimals, true, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
