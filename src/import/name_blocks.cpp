@@ -2,8 +2,19 @@
 
 #include <algorithm>
 
+#include "import/file_reading.h"
 #include "import/text_sample.h"
+#include "import/variable_types.h"
 #include "platform/runtime/format.h"
+
+namespace {
+// A number or a date, as a record's fields write them and a line of keys does not.
+bool isValueField(std::string_view field) {
+  for (const NumberMarks marks : {NumberMarks{'.', 0}, NumberMarks{',', 0}})
+    if (isNumberWithMarks(field, marks)) return true;
+  return looksLikeDate(field);
+}
+}  // namespace
 
 bool readsAsNameBlockLine(const std::vector<std::string_view>& fields, const std::vector<std::string>& names,
                           NameBlockColumns& columns) {
@@ -12,7 +23,9 @@ bool readsAsNameBlockLine(const std::vector<std::string_view>& fields, const std
   size_t known = 0;
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = trimBlanks(fields[k]);
-    if (field.empty()) return false;
+    // A record of a file whose line 1 is one too may repeat its texts: a line of keys holds no
+    // number and no date.
+    if (field.empty() || isValueField(field)) return false;
     for (size_t j = 0; j < k; ++j)
       if (trimBlanks(fields[j]) == field) return false;
     const auto at = std::find(names.begin(), names.end(), field);

@@ -25,8 +25,9 @@ struct NameBlockState {
 };
 
 // Whether `fields` (a line's fields as split, blanks at their ends not yet cut) make a line of
-// names of `names` (line 1's, blanks cut): two fields at least, none empty, no name twice, and at
-// least half of them, two at least, names of line 1. `columns` gets each field's column.
+// names of `names` (line 1's, blanks cut): two fields at least, none empty, a number or a date,
+// no name twice, and at least half of them, two at least, names of line 1. `columns` gets each
+// field's column.
 bool readsAsNameBlockLine(const std::vector<std::string_view>& fields, const std::vector<std::string>& names,
                           NameBlockColumns& columns);
 
