@@ -227,6 +227,19 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
   const bool baseKnown = cubeSettingsOnDiskKnown(openCubeFile(), gCubeHeaderDigestOnDisk);
   const CubeRecord base = std::move(gCubeSettingsOnDisk);
   const CubeHeaderRecord theirHeader = theirs.Header;
+  // The last identifiers given out in this cube's file, as this program last read or wrote it and
+  // as it is now. A copy put back in the file's place (a sync client's older copy, a restored
+  // backup) counts fewer: the cube in memory, whatever it becomes, keeps the higher, so that no
+  // identifier a note, a mail or another copy names is given to another element. This program's
+  // own unstored ones come with its change where the merge keeps it; another cube put in the
+  // file's place has identifiers of its own.
+  const int16_t lastSubsetIdSeen = std::max(base.Header.LastSubsetId, theirHeader.LastSubsetId);
+  const int16_t lastSlideIdSeen = std::max(base.Header.LastSlideId, theirHeader.LastSlideId);
+  const auto keepIdentifiersSeen = [&](const CubeMerge& m) {
+    if (!baseKnown || m.anotherCube) return;
+    gCube.Header.LastSubsetId = std::max(gCube.Header.LastSubsetId, lastSubsetIdSeen);
+    gCube.Header.LastSlideId = std::max(gCube.Header.LastSlideId, lastSlideIdSeen);
+  };
   // From here on the file's settings are the ones known on disk, whatever this store does next.
   rememberCubeSettingsOnDisk(now, theirs);
   merge = {};
@@ -238,6 +251,7 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
   } else if (baseKnown) {
     merge = mergeCubeChanges(base, theirs, gCube);
   }
+  if (merge.outcome != CubeMerge::Outcome::Refused) keepIdentifiersSeen(merge);
   switch (merge.outcome) {
     case CubeMerge::Outcome::MineKept:
       // The file holds the settings read (a program that wrote the same bytes again): it takes
@@ -260,11 +274,13 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
     CubeHeaderRecord& h = gCube.Header;
     h.LastSubsetId = std::max(h.LastSubsetId, theirHeader.LastSubsetId);
     h.LastSlideId = std::max(h.LastSlideId, theirHeader.LastSlideId);
+    keepIdentifiersSeen(merge);
     return CatchUp::Write;
   }
   // The user keeps the file, or there is nothing of this program's to keep: it becomes the open
   // cube, and the windows show it.
   gCube = std::move(theirs);
+  keepIdentifiersSeen(merge);
   takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
   return storing ? CatchUp::Declined : CatchUp::Unchanged;
 }
