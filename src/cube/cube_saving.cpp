@@ -18,6 +18,7 @@
 #include "platform/runtime/errors.h"
 #include "records/record_file.h"
 #include "records/record_reader.h"
+#include "shell/error_state.h"
 #include "shell/processing_progress.h"
 
 SaveOptions gCubeInPlaceSaveOptions;
@@ -285,13 +286,9 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
   return storing ? CatchUp::Declined : CatchUp::Unchanged;
 }
 
-// How long a store waits for another writer of the cube (a whole write of millions of records
-// takes seconds) before it gives up with an error.
-constexpr std::chrono::seconds kCubeWriteTurnWait{60};
-
 // Waits for the writer's turn of the open cube, serving the Processing window's events.
 void waitForTheTurn(WriteTurn& turn) {
-  const auto deadline = std::chrono::steady_clock::now() + kCubeWriteTurnWait;
+  const auto deadline = std::chrono::steady_clock::now() + gCubeWriteTurnWait;
   bool told = false;
   while (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) {
     if (std::chrono::steady_clock::now() > deadline)
@@ -682,6 +679,13 @@ void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   if (gStoresUnderWay > 0) return keepStore(kind, parts);
   const StoreUnderWay underWay;
+  // The procedure that stores stays the one named, in an error report among others: the settings
+  // handed out on the way (another program's change taken in, the file's cube put back after a
+  // failure) run procedures of their own.
+  struct ProcedureNameKept {
+    std::string name = gCurrentProcName;
+    ~ProcedureNameKept() { gCurrentProcName = name; }
+  } storing;
   try {
     storeOnce(kind, parts);
     // What was kept meanwhile, now that the store has ended: its own end may keep another (the
@@ -724,6 +728,7 @@ bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_
 void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
 void (*gCubeFollowedFile)(const std::string& notice) = nullptr;
 SaveOptions gWholeCubeSaveOptions;
+std::chrono::milliseconds gCubeWriteTurnWait{60000};
 
 void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
 
