@@ -18,6 +18,7 @@
 #include "platform/runtime/errors.h"
 #include "records/record_file.h"
 #include "records/record_reader.h"
+#include "shell/error_state.h"
 #include "shell/processing_progress.h"
 
 SaveOptions gCubeInPlaceSaveOptions;
@@ -227,6 +228,19 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
   const bool baseKnown = cubeSettingsOnDiskKnown(openCubeFile(), gCubeHeaderDigestOnDisk);
   const CubeRecord base = std::move(gCubeSettingsOnDisk);
   const CubeHeaderRecord theirHeader = theirs.Header;
+  // The last identifiers given out in this cube's file, as this program last read or wrote it and
+  // as it is now. A copy put back in the file's place (a sync client's older copy, a restored
+  // backup) counts fewer: the cube in memory, whatever it becomes, keeps the higher, so that no
+  // identifier a note, a mail or another copy names is given to another element. This program's
+  // own unstored ones come with its change where the merge keeps it; another cube put in the
+  // file's place has identifiers of its own.
+  const int16_t lastSubsetIdSeen = std::max(base.Header.LastSubsetId, theirHeader.LastSubsetId);
+  const int16_t lastSlideIdSeen = std::max(base.Header.LastSlideId, theirHeader.LastSlideId);
+  const auto keepIdentifiersSeen = [&](const CubeMerge& m) {
+    if (!baseKnown || m.anotherCube) return;
+    gCube.Header.LastSubsetId = std::max(gCube.Header.LastSubsetId, lastSubsetIdSeen);
+    gCube.Header.LastSlideId = std::max(gCube.Header.LastSlideId, lastSlideIdSeen);
+  };
   // From here on the file's settings are the ones known on disk, whatever this store does next.
   rememberCubeSettingsOnDisk(now, theirs);
   merge = {};
@@ -238,6 +252,7 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
   } else if (baseKnown) {
     merge = mergeCubeChanges(base, theirs, gCube);
   }
+  if (merge.outcome != CubeMerge::Outcome::Refused) keepIdentifiersSeen(merge);
   switch (merge.outcome) {
     case CubeMerge::Outcome::MineKept:
       // The file holds the settings read (a program that wrote the same bytes again): it takes
@@ -260,22 +275,20 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
     CubeHeaderRecord& h = gCube.Header;
     h.LastSubsetId = std::max(h.LastSubsetId, theirHeader.LastSubsetId);
     h.LastSlideId = std::max(h.LastSlideId, theirHeader.LastSlideId);
+    keepIdentifiersSeen(merge);
     return CatchUp::Write;
   }
   // The user keeps the file, or there is nothing of this program's to keep: it becomes the open
   // cube, and the windows show it.
   gCube = std::move(theirs);
+  keepIdentifiersSeen(merge);
   takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
   return storing ? CatchUp::Declined : CatchUp::Unchanged;
 }
 
-// How long a store waits for another writer of the cube (a whole write of millions of records
-// takes seconds) before it gives up with an error.
-constexpr std::chrono::seconds kCubeWriteTurnWait{60};
-
 // Waits for the writer's turn of the open cube, serving the Processing window's events.
 void waitForTheTurn(WriteTurn& turn) {
-  const auto deadline = std::chrono::steady_clock::now() + kCubeWriteTurnWait;
+  const auto deadline = std::chrono::steady_clock::now() + gCubeWriteTurnWait;
   bool told = false;
   while (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) {
     if (std::chrono::steady_clock::now() > deadline)
@@ -666,6 +679,13 @@ void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   if (gStoresUnderWay > 0) return keepStore(kind, parts);
   const StoreUnderWay underWay;
+  // The procedure that stores stays the one named, in an error report among others: the settings
+  // handed out on the way (another program's change taken in, the file's cube put back after a
+  // failure) run procedures of their own.
+  struct ProcedureNameKept {
+    std::string name = gCurrentProcName;
+    ~ProcedureNameKept() { gCurrentProcName = name; }
+  } storing;
   try {
     storeOnce(kind, parts);
     // What was kept meanwhile, now that the store has ended: its own end may keep another (the
@@ -708,6 +728,7 @@ bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_
 void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
 void (*gCubeFollowedFile)(const std::string& notice) = nullptr;
 SaveOptions gWholeCubeSaveOptions;
+std::chrono::milliseconds gCubeWriteTurnWait{60000};
 
 void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
 

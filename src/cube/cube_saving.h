@@ -5,6 +5,7 @@
 // record. All go to the open file, which for a read-only cube is its temporary
 // copy. Errors (a full disk, a vanished file) rise to the caller as the file layer's errors.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -138,6 +139,9 @@ extern void (*gStartWholeCubeWrite)();
 void lockedWriteWholeCube();
 // Tests: the options of the whole write (a write failing on the Nth call).
 extern SaveOptions gWholeCubeSaveOptions;
+// How long a store waits for another program's write of the cube (a whole write of millions of
+// records takes seconds) before it gives up with an error. Tests shorten it.
+extern std::chrono::milliseconds gCubeWriteTurnWait;
 // Writes the header and `parts` of the record in place (planCubeParts), as one step that a kill
 // cannot tear: the bytes a whole write gives, at a cost independent of the record count, the file
 // not replaced. Only bytes that change are written, so a failure is raised only for a change that

@@ -53,6 +53,9 @@ void forgetMainMessageOfAnotherCube();
 // stores of the handler that put it up (the rest of the same change) leave it.
 void showMainMessageAboutAStore(const std::string& text);
 void forgetMainMessageOfAnEarlierStore();
+// After a failure's reset, which closed the cube: a notice of a store (the windows showing the file,
+// with the user's change or without it) no longer holds, whatever handler put it up.
+void forgetMainMessageOfAStore();
 // Points the window kit's frame calls at the main window. m001Main installs them, with the error
 // reporter's restart.
 void installFrameCalls();

@@ -269,6 +269,10 @@ void forgetMainMessageOfAnEarlierStore() {
   if (gMainMessageOfAStore && !handlerStillRunning(gStoreNoticeHandler)) mainWindowShowMessage("");
 }
 
+void forgetMainMessageOfAStore() {
+  if (gMainMessageOfAStore) mainWindowShowMessage("");
+}
+
 void forgetMainMessageOfAnotherCube() {
   if (gCubeOfMainMessage && !gCubeFilePath.empty() && gCubeFilePath != *gCubeOfMainMessage)
     mainWindowShowMessage("");

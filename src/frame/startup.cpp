@@ -270,6 +270,7 @@ void m001SetStartValues() {
 
 void installErrorRestart() {
   setRestartAfterErrorHook([] {
+    forgetMainMessageOfAStore();
     setCurrentSV(SV::SelectCube);
     m003StartSelectCubeSV();
     SuppressEvents quiet;

@@ -1,8 +1,12 @@
 #include "shell/number_formatting.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
@@ -108,6 +112,72 @@ std::vector<std::string> WidestNumberTexts::texts(char digit) const {
     }
   }
   return out;
+}
+
+bool readFormattedNumber(std::string_view text, float& value) {
+  std::string plain;
+  for (const char c : text)
+    if (c != ',') plain += c;
+  double scale = 1;
+  if (!plain.empty()) {
+    for (size_t unit = 0; unit < 4; ++unit)
+      if (plain.back() == kNumberTextSuffixes[unit][0]) {
+        scale = kNumberTextDivisors[unit];
+        plain.pop_back();
+        break;
+      }
+  }
+  double read = 0;
+  const char* end = plain.data() + plain.size();
+  const auto [at, error] = std::from_chars(plain.data(), end, read);
+  if (error != std::errc() || at != end || plain.empty()) return false;
+  value = toSingle(read * scale);
+  return true;
+}
+
+namespace {
+bool makesTheCut(float shown, BoundSide side, float below, float above) {
+  // A lower bound keeps v >= shown, so `below` must fall under it and `above` be kept; an upper
+  // bound keeps v <= shown, so `below` must be kept and `above` fall outside.
+  if (side == BoundSide::Lower) return below < shown && shown <= above;
+  return below <= shown && shown < above;
+}
+
+// `value` written with `decimals` decimals, or in the exponent form with `digits` significant
+// digits where the fixed form would be long.
+std::string decimalText(double value, int decimals, int digits, bool exponentForm) {
+  char buffer[64];
+  const auto result = exponentForm
+                          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1)
+                          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, result.ptr);
+  return text == "-0" ? "0" : text;
+}
+}  // namespace
+
+std::string boundTextMakingTheCut(float bound, BoundSide side, float below, float above, std::string usual) {
+  float shown = 0;
+  if (readFormattedNumber(usual, shown) && makesTheCut(shown, side, below, above)) return usual;
+  if (!std::isfinite(bound) || bound == 0.0f) return singleToText(bound);
+  // Digit by digit, the decimal of that many significant digits nearest the bound, or one step to
+  // either side of it, whichever makes the cut; nine digits always give the bound itself back.
+  const int exponent = int(std::floor(std::log10(std::fabs(double(bound)))));
+  const bool exponentForm = exponent < -4 || exponent >= 15;
+  for (int digits = 1; digits <= 9; ++digits) {
+    const int decimals = std::max(0, digits - 1 - exponent);
+    const double step = std::pow(10.0, double(exponent - digits + 1));
+    const double nearest = std::round(double(bound) / step);
+    double candidates[] = {nearest, nearest - 1, nearest + 1};
+    std::sort(std::begin(candidates), std::end(candidates), [&](double a, double b) {
+      return std::fabs(a * step - double(bound)) < std::fabs(b * step - double(bound));
+    });
+    for (const double k : candidates) {
+      const std::string text = decimalText(k * step, decimals, digits, exponentForm);
+      if (readFormattedNumber(text, shown) && makesTheCut(shown, side, below, above)) return text;
+    }
+  }
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, bound).ptr);
 }
 
 std::string withDigitsAs(std::string text, char digit) {

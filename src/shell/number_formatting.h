@@ -44,6 +44,20 @@ private:
 // exponent form with three decimals.
 void m001FormatNumber2(float value, std::string& text);
 
+// The text of a box bound that selects the records the bound does. A lower bound keeps the values
+// from it up, an upper bound those up to it; `below` and `above` are the data values next to the
+// bound on either side of that cut (for a lower bound the largest value under it and the
+// smallest value from it up; for an upper bound the largest value up to it and the smallest above
+// it; -/+infinity where there is none). A text read back as a Single must make the same cut, so
+// that "41.1 <= x" never stands for a bound a little above 41.1 that leaves the 41.1s out. The
+// usual text is kept when it makes that cut; otherwise the shortest text that does.
+enum class BoundSide : int8_t { Lower, Upper };
+std::string boundTextMakingTheCut(float bound, BoundSide side, float below, float above, std::string usual);
+
+// A number text of either formatter above read back as a Single (grouping commas dropped, a "K",
+// "M", "G" or "T" suffix multiplied out); none for a text of another form.
+bool readFormattedNumber(std::string_view text, float& value);
+
 // The text with every digit written as `digit`: given a font's widest digit, the widest text
 // that a number of the same form can have in that font.
 std::string withDigitsAs(std::string text, char digit);

@@ -7,6 +7,7 @@
 #include "platform/runtime/number_text.h"
 #include "shell/number_formatting.h"
 #include "subsets/subset_definitions.h"
+#include "subsets/subset_operations.h"
 
 namespace {
 constexpr float kMargin = 90;
@@ -90,6 +91,8 @@ public:
       m001FormatNumber(low, lo);
       m001FormatNumber(high, hi);
     }
+    lo = boxBoundText(gCube, measure, low, BoundSide::Lower, std::move(lo));
+    hi = boxBoundText(gCube, measure, high, BoundSide::Upper, std::move(hi));
     return {{gCube.MeasureNames.at(measure), kDefinitionNameColour},
             {"BETWEEN", kDefinitionOperatorColour},
             {lo, kDefinitionConnectorColour},

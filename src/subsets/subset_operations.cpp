@@ -1,6 +1,7 @@
 #include "subsets/subset_operations.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -342,6 +343,28 @@ std::string subsetDefinitionText(const CubeRecord& cube, int16_t subset) {
 
 void installSubsetDefinitionTexts() { gSubsetDefinitionText = &subsetDefinitionText; }
 
+std::string boxBoundText(const CubeRecord& cube, int16_t measure, float bound, BoundSide side, std::string usual) {
+  float shown = 0;
+  if (readFormattedNumber(usual, shown) && shown == bound) return usual;
+  if (!cube.MeasureValues.inRange(1, measure)) return usual;
+  // The data values next to the cut: a lower bound keeps v >= bound, an upper one v <= bound.
+  float below = -std::numeric_limits<float>::infinity();
+  float above = std::numeric_limits<float>::infinity();
+  const float* values = cube.MeasureValues.column(measure);
+  const int32_t n = cube.MeasureValues.UBound(1) - cube.MeasureValues.LBound(1) + 1;
+  for (int32_t r = 0; r < n; ++r) {
+    const float v = values[r];
+    if (!isDataValue(v)) continue;
+    const bool overTheCut = side == BoundSide::Lower ? v >= bound : v > bound;
+    if (overTheCut) {
+      if (v < above) above = v;
+    } else if (v > below) {
+      below = v;
+    }
+  }
+  return boundTextMakingTheCut(bound, side, below, above, std::move(usual));
+}
+
 void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std::string& text) {
   gCurrentProcName = "m012BuildSubsetDesc";
   text.clear();
@@ -407,6 +430,8 @@ void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std
           m001FormatNumber(low, lo);
           m001FormatNumber(high, hi);
         }
+        lo = boxBoundText(cube, measure, low, BoundSide::Lower, std::move(lo));
+        hi = boxBoundText(cube, measure, high, BoundSide::Upper, std::move(hi));
         return lo + " <= " + cube.MeasureNames.at(measure) + " <= " + hi;
       };
       if (subset.RegionType == 1) {

@@ -9,6 +9,7 @@
 
 #include "cube/cube_record.h"
 #include "platform/runtime/vb_array.h"
+#include "shell/number_formatting.h"
 
 extern VbArray<int16_t> gDependentSubsets;  // 1..gDependentSubsetCount
 extern int16_t gDependentSubsetCount;
@@ -61,6 +62,10 @@ void lowerSubsetNumbersAbove(int16_t deleted);
 // boolean subsets' operands, the header's and every slide's subset numbers, the record list's
 // subset and the working selection follow. No write.
 void removeCubeSubsets(const std::vector<bool>& dropped);
+
+// The text of one bound of a box over measure `measure` that keeps the records of `cube` the
+// bound keeps: `usual` where it does, else the shortest text that does (boundTextMakingTheCut).
+std::string boxBoundText(const CubeRecord& cube, int16_t measure, float bound, BoundSide side, std::string usual);
 
 void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std::string& text);
 // Subset `subset` of `cube` described as the subset lists describe it, the working value buffers

@@ -1546,6 +1546,7 @@ TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWrit
     ::usleep(20000);
 
     QuestionHooks hooks(false);
+    const CubeHeaderRecord seen = gCube.Header;
     const std::string notice = followCubeFile();
     EXPECT_EQ(!notice.empty(), c.taken) << notice;
     if (c.taken) {
@@ -1560,7 +1561,15 @@ TEST_F(TwoInstancesTest, ALookAtTheFileTakesInTheOthersChangeWithoutAskingOrWrit
     EXPECT_EQ(gCube.MeasureNames(1), *c.measure1 ? std::string(c.measure1) : measure1);
     EXPECT_EQ(gCube.Header.SubsetCount, c.subsets);
     if (c.taken) {
-      EXPECT_TRUE(gCube == readCubeOnDisk(path)) << "the cube in memory is not the file's";
+      // The file's cube, but for the last identifiers given out, where a copy put back counts
+      // fewer than this program saw: memory keeps the higher, so that none is given again.
+      CubeRecord file = readCubeOnDisk(path);
+      file.Header.LastSubsetId = std::max(file.Header.LastSubsetId, seen.LastSubsetId);
+      file.Header.LastSlideId = std::max(file.Header.LastSlideId, seen.LastSlideId);
+      EXPECT_TRUE(gCube == file) << "the cube in memory is not the file's";
+      if (c.copiedBack) {
+        EXPECT_EQ(gCube.Header.LastSlideId, seen.LastSlideId) << "slide " << seen.LastSlideId << "'s identifier would be given again";
+      }
     }
     forgetOpenCube();
     if (c.movedAway) std::filesystem::rename(path + ".moved", path);

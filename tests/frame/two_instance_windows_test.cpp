@@ -1243,5 +1243,72 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
   }
 }
 
+// ---- identifiers after a copy put back ----
+
+// `cp copy path`, a process of its own that takes no writers' turn, as a user restores a backup
+// or a sync client puts back its older copy.
+void copyBackInAnotherProcess(const std::string& copy, const std::string& path) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::execlp("cp", "cp", copy.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "cp failed";
+}
+
+// This program's addition of one element, as its windows add one, and the identifier of the
+// cube's last element of that kind.
+struct PutBackCase {
+  const char* name;
+  void (*add)();
+  int16_t (*lastId)(const CubeRecord&);
+};
+
+const PutBackCase kPutBackCases[] = {
+    {"a slide", [] { m022AddSlide(SlideRect{0, 0, 3000, 2000}, "mine"); },
+     [](const CubeRecord& c) { return c.Header.SlideCount > 0 ? c.Slides(c.Header.SlideCount).Head.Id : int16_t(0); }},
+    {"a brush subset",
+     [] {
+       form<Form060>().CreateButton->click();
+       form<Form090>().ApplyButton->click();
+     },
+     [](const CubeRecord& c) { return c.Subsets(c.Header.SubsetCount).Id; }},
+};
+
+// A copy of the cube from before this program's addition put back in its place drops the
+// element; once an SV move took the file in, the next addition gets a new identifier, never the
+// dropped element's, which a note or another copy may still name.
+TEST_F(TwoInstanceWindows, AnIdentifierSeenIsNotGivenAgainAfterACopyIsPutBack) {
+  for (const PutBackCase& c : kPutBackCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "/putback.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/putback.csv", sixtyRecordCubeText(), path));
+    ASSERT_TRUE(m001Main(path));
+    clickSV(SV::Brushing);
+    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    std::filesystem::copy_file(path, path + ".backup", std::filesystem::copy_options::overwrite_existing);
+    ModalDriver::clear();
+    c.add();
+    QCoreApplication::processEvents();
+    const int16_t dropped = c.lastId(fileCube(path));
+    ASSERT_NO_FATAL_FAILURE(copyBackInAnotherProcess(path + ".backup", path));
+    ASSERT_LT(c.lastId(fileCube(path)), dropped);
+
+    ASSERT_NO_FATAL_FAILURE(showSelectCube());
+    clickSV(SV::Brushing);
+    c.add();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_EQ(c.lastId(onDisk), dropped + 1) << "the dropped element's identifier was given again";
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    m001Shutdown();
+  }
+}
+
 }  // namespace
 

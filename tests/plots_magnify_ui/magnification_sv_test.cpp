@@ -458,4 +458,39 @@ TEST_F(MagnificationSV, PlotWithTheBox) {
   EXPECT_TRUE(saveScreenshot(w, QDir::temp().filePath("morvane_w101.png").toStdString()));
 }
 
+// W166 with a box whose edges stand a hair off the data's values (X in steps of 5, Y whole
+// numbers): each bar's number, read back, keeps the records that its bound keeps.
+TEST_F(MagnificationSV, DefinedRangeBoundsKeepTheRecordsTheBoxKeeps) {
+  struct Row {
+    const char* name;
+    SelectionBox box;
+  };
+  const Row rows[] = {
+      {"left edge just past X 20", {1400.5f, 1400, 3200, 3200, 4600.5f, 4600}},
+      {"bottom edge just above Y 12", {1400, 1400, 3200, 3214, 4600, 4614}},
+      {"right edge just short of X 180", {1400, 1400, 3214, 3200, 4614, 4600}},
+      {"top edge just under Y 28", {1400, 1401, 3200, 3199, 4600, 4600}},
+  };
+  startSV();
+  exampleFrame();
+  form<Form100>().RangeButton_Click();
+  Form166& w166 = form<Form166>();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    gMagnifyBox = row.box;
+    m019InitForm166();
+    auto number = [](Panel3D& bar) { return std::stof(bar.Caption().substr(bar.Caption().find('=') + 1)); };
+    const float shown[4] = {number(*w166.BaseMinBar), number(*w166.BaseMaxBar), number(*w166.FixedMinBar),
+                            number(*w166.FixedMaxBar)};
+    const float exact[4] = {gDefinedRangeXMin, gDefinedRangeXMax, gDefinedRangeYMin, gDefinedRangeYMax};
+    for (int i = 0; i <= 40; ++i) {
+      const float x = float(5 * i), y = float(10 + i % 21);
+      EXPECT_EQ(shown[0] <= x && x <= shown[1], exact[0] <= x && x <= exact[1])
+          << "X " << x << " in " << w166.BaseMinBar->Caption() << w166.BaseMaxBar->Caption();
+      EXPECT_EQ(shown[2] <= y && y <= shown[3], exact[2] <= y && y <= exact[3])
+          << "Y " << y << " in " << w166.FixedMinBar->Caption() << w166.FixedMaxBar->Caption();
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -196,3 +198,59 @@ TEST_F(SubsetOperations, MeasureMinMaxOverTheListSkipsMissingAndInvalid) {
 }
 
 }  // namespace
+
+// Brush boxes over one-decimal lengths and whole-number ids, each bound a hair off a data value
+// as a drag leaves it: the description's bounds, read back, keep exactly the records the box's
+// own bounds keep.
+TEST(BrushDescriptions, ShownBoundsKeepTheRecordsTheBoxKeeps) {
+  ImportFixture f;
+  f.records = 8;
+  f.dimensions = {{"Island", 2, {"a", "b", "a", "b", "a", "b", "a", "b"}}};
+  f.measures = {{"bill", 0, {39.1f, 41.1f, 41.1f, 41.2f, 41.2f, 45.0f, kMissingValue, 38.9f}},
+                {"id", 0, {413, 414, 415, 415, 416, 417, 418, 419}}};
+  buildCube(f);
+  auto above = [](float v) { return std::nextafter(v, 1e30f); };
+  auto below = [](float v) { return std::nextafter(v, -1e30f); };
+  struct Row {
+    const char* name;
+    int16_t xMeasure;
+    float xLow, xHigh;
+    int16_t yMeasure;
+    float yLow, yHigh;
+  };
+  const Row rows[] = {
+      {"one decimal, low bound just above 41.1", 1, above(41.1f), 50, 2, 0, 1000},
+      {"one decimal, high bound just below 41.2", 1, 30, below(41.2f), 2, 0, 1000},
+      {"whole numbers, low bound just above 415", 2, above(415.0f), 500, 1, 0, 100},
+      {"whole numbers, high bound just below 415", 2, 400, below(415.0f), 1, 0, 100},
+      {"whole numbers, low bound a third above 415", 2, 415.3f, 500, 1, 0, 100},
+      {"both axes off their values", 1, above(41.1f), below(45.0f), 2, above(413.0f), below(417.0f)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SubsetRecord s;
+    s.Kind = 3;
+    s.RegionType = 2;
+    s.RegionXMeasure = row.xMeasure;
+    s.RegionXLow = row.xLow;
+    s.RegionXHigh = row.xHigh;
+    s.RegionYMeasure = row.yMeasure;
+    s.RegionYLow = row.yLow;
+    s.RegionYHigh = row.yHigh;
+    std::string text;
+    m012BuildSubsetDesc(gCube, s, text);
+    // "{lo <= bill <= hi} AND {lo <= id <= hi}": the names hold no digits.
+    static const std::regex number(R"(-?[0-9]+(\.[0-9]*)?([eE][-+]?[0-9]+)?)");
+    std::vector<float> shown;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), number); m != std::sregex_iterator(); ++m)
+      shown.push_back(std::stof(m->str()));
+    ASSERT_EQ(shown.size(), 4u) << text;
+    auto keeps = [&](const float* box, int32_t r) {
+      const float x = gCube.MeasureValues(r, row.xMeasure), y = gCube.MeasureValues(r, row.yMeasure);
+      return isDataValue(x) && isDataValue(y) && box[0] <= x && x <= box[1] && box[2] <= y && y <= box[3];
+    };
+    const float exact[4] = {row.xLow, row.xHigh, row.yLow, row.yHigh};
+    for (int32_t r = 1; r <= f.records; ++r)
+      EXPECT_EQ(keeps(shown.data(), r), keeps(exact, r)) << "record " << r << " in " << text;
+  }
+}

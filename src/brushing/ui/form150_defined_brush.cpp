@@ -31,7 +31,7 @@ void m018InitForm150() {
   const float baseHigh = baseVertical ? gBrushYHigh : gBrushXHigh;
   const float fixedLow = baseVertical ? gBrushXLow : gBrushYLow;
   const float fixedHigh = baseVertical ? gBrushXHigh : gBrushYHigh;
-  w->showBounds(baseLow, baseHigh, fixedLow, fixedHigh);
+  w->showBounds(measureChoices().BaseMeasure, baseLow, baseHigh, measureChoices().FixedMeasure, fixedLow, fixedHigh);
 }
 
 std::function<void()> keepForm150Open(Form& shown) {

@@ -7,6 +7,7 @@
 #include "platform/controls/panel3d.h"
 #include "shell/number_formatting.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_operations.h"
 
 namespace {
 std::unique_ptr<Label> definedRangeLabel(QWidget* c, int top) {
@@ -21,10 +22,10 @@ std::string definedRangeMeasureName(int16_t measure) {
   return " \"" + name + "\"";
 }
 
-std::string definedRangeNumber(float value) {
+std::string definedRangeNumber(int16_t measure, float value, BoundSide side) {
   std::string text;
   m001FormatNumber2(value, text);
-  return text;
+  return boxBoundText(gCube, measure, value, side, std::move(text));
 }
 }  // namespace
 
@@ -56,12 +57,12 @@ void DefinedRangeWindow::showMeasureNames(int16_t baseMeasure, int16_t fixedMeas
   FixedMeasBar->setCaption(definedRangeMeasureName(fixedMeasure));
 }
 
-void DefinedRangeWindow::showBounds(float baseLow, float baseHigh, float fixedLow,
-                                    float fixedHigh) {
-  BaseMinBar->setCaption(" MIN = " + definedRangeNumber(baseLow));
-  BaseMaxBar->setCaption(" MAX = " + definedRangeNumber(baseHigh));
-  FixedMinBar->setCaption(" MIN = " + definedRangeNumber(fixedLow));
-  FixedMaxBar->setCaption(" MAX = " + definedRangeNumber(fixedHigh));
+void DefinedRangeWindow::showBounds(int16_t baseMeasure, float baseLow, float baseHigh, int16_t fixedMeasure,
+                                    float fixedLow, float fixedHigh) {
+  BaseMinBar->setCaption(" MIN = " + definedRangeNumber(baseMeasure, baseLow, BoundSide::Lower));
+  BaseMaxBar->setCaption(" MAX = " + definedRangeNumber(baseMeasure, baseHigh, BoundSide::Upper));
+  FixedMinBar->setCaption(" MIN = " + definedRangeNumber(fixedMeasure, fixedLow, BoundSide::Lower));
+  FixedMaxBar->setCaption(" MAX = " + definedRangeNumber(fixedMeasure, fixedHigh, BoundSide::Upper));
 }
 
 void DefinedRangeWindow::clearBounds() {

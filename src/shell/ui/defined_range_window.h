@@ -29,7 +29,9 @@ public:
   // The quoted names of the two measures (an index outside the cube shows "").
   void showMeasureNames(int16_t baseMeasure, int16_t fixedMeasure);
   // " MIN = " and " MAX = " with the numbers in the program's two-decimal form.
-  void showBounds(float baseLow, float baseHigh, float fixedLow, float fixedHigh);
+  // Each bound in the digits that keep the records it keeps in its measure.
+  void showBounds(int16_t baseMeasure, float baseLow, float baseHigh, int16_t fixedMeasure, float fixedLow,
+                  float fixedHigh);
   void clearBounds();
 
 protected:

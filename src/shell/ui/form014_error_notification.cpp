@@ -1,6 +1,15 @@
 #include "shell/ui/form014_error_notification.h"
 
+#include <QFontMetrics>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/label.h"
+#include "platform/core/screen.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -135,6 +144,7 @@ void m005InitForm014() {
   w.StatusBar3->setCaption(" Error Number " + std::to_string(gErrorNumber));
   w.StatusBar4->setCaption(" " + errorDescriptionNamingFile(gErrorDescription, gErrorSource));
   w.StatusBar5->setCaption(" PROGRAM = " + gCurrentProcName);
+  w.fitDescriptionLine();
   // A description that names a subset and a cube in a deep folder is wider than its line: the
   // whole of it, and of the action, shows as a tip.
   w.StatusBar2->setToolTipText(Trim(w.StatusBar2->Caption()));
@@ -142,6 +152,28 @@ void m005InitForm014() {
   SuppressEvents quiet;
   w.Text1->setText("");
   w.Text2->setText("");
+}
+
+void Form014::fitDescriptionLine() {
+  // Places in twips as the window is laid out; only the lines below the description move.
+  constexpr int kDescriptionTop = 1440, kLineHeight = 225, kProgramTop = 1740, kCommentsLabelTop = 2040,
+                kCommentsTop = 2280, kCommentsHeight = 2655, kCommentsShortest = 1155;
+  StatusBar4->Move(60, kDescriptionTop, 7575, kLineHeight);
+  int extra = 0;
+  if (const QWidget* bar = StatusBar4->widget()) {
+    const QRect room = StatusBar4->captionRoom();
+    const QString text = QString::fromStdString(StatusBar4->Caption());
+    const QSize needed = captionSize(bar->font(), QRect(room.left(), room.top(), room.width(), 1 << 20),
+                                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    const int spacing = std::max(1, QFontMetrics(bar->font()).lineSpacing());
+    const int lines = (needed.height() + spacing - 1) / spacing;
+    if (lines > 1) extra = std::min((lines - 1) * pixelsToTwipsY(spacing), kCommentsHeight - kCommentsShortest);
+  }
+  StatusBar4->Move(60, kDescriptionTop, 7575, kLineHeight + extra);
+  StatusBar5->Move(60, kProgramTop + extra, 7575, kLineHeight);
+  Label1->Move(60, kCommentsLabelTop + extra, 2355, kLineHeight);
+  SendingNotice->Move(3120, kCommentsLabelTop + extra, 4275, kLineHeight);
+  Text1->Move(60, kCommentsTop + extra, 7575, kCommentsHeight - extra);
 }
 
 void Form014::CloseButton_Click() {

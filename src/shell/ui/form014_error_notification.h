@@ -49,6 +49,10 @@ public:
   void Text2_Change();
   void Text2_KeyDown(int& keyCode, int shift);
   void SendButton_Click();
+
+  // The description line grows, a line at a time, until its text shows whole (a long sentence
+  // with the cube's path); the comments box below gives up the room, so the window keeps its size.
+  void fitDescriptionLine();
 };
 
 constexpr const char* kForm014Caption = " W14-M  Error Notification";

@@ -156,7 +156,13 @@ void installSubsetWindows() {
   addWindows(subsetWindowRows());
   // The record list that m013BuildRecordNoArray asks for is built under the Processing window.
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
-  gEvaluateSubsetProcedure = &m013BuildRecordNoArray;
+  // Counting a new subset is a step of the procedure that adds it: once counted, that procedure is
+  // the one named again, so that its store's failure names it. A failed count names its own.
+  gEvaluateSubsetProcedure = [](int16_t subset) {
+    const std::string adding = gCurrentProcName;
+    m013BuildRecordNoArray(subset);
+    gCurrentProcName = adding;
+  };
   gEnableSubsetButtonsProcedure = &m031EnableSubsetButtons;
   gSubsetDeletedProcedure = &m031AfterSubsetDeleted;
   gShowDimensionDependencies = &m025ShowForm149;

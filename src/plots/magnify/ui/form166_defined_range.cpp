@@ -18,8 +18,8 @@ void m019InitForm166() {
   w.showDirections(baseVertical);
   m019ComputeDefinedRange(magnifyBoxShown());
   w.showMeasureNames(measureChoices().BaseMeasure, measureChoices().FixedMeasure);
-  w.showBounds(baseVertical ? gDefinedRangeYMin : gDefinedRangeXMin,
-               baseVertical ? gDefinedRangeYMax : gDefinedRangeXMax,
+  w.showBounds(measureChoices().BaseMeasure, baseVertical ? gDefinedRangeYMin : gDefinedRangeXMin,
+               baseVertical ? gDefinedRangeYMax : gDefinedRangeXMax, measureChoices().FixedMeasure,
                baseVertical ? gDefinedRangeXMin : gDefinedRangeYMin,
                baseVertical ? gDefinedRangeXMax : gDefinedRangeYMax);
 }

@@ -1,0 +1,151 @@
+// A store the machine refuses, as the user meets it: the disk full, no permission to write, or
+// another program (a process of its own) holding the writers' turn past the wait. W14 names the
+// procedure that stored and shows its text whole, and once the program is reset the main window
+// no longer says that the windows show the file with the change.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSize>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "brushing/brush_box.h"
+#include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form090_scatter_plot.h"
+#include "cube/cube_saving.h"
+#include "frame/main_window.h"
+#include "other_program.h"
+#include "platform/controls/caption_fit.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/forms/screenshot.h"
+#include "records/record_file.h"
+#include "shell/error_state.h"
+#include "shell/ui/form014_error_notification.h"
+#include "whole_program_fixture.h"
+
+namespace {
+
+// Another program that holds the writers' turn of the cube until it is told to let go.
+class TurnHeldElsewhere {
+public:
+  explicit TurnHeldElsewhere(const std::string& path) {
+    if (::pipe(held_) != 0 || ::pipe(letGo_) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(letGo_[1]);
+      WriteTurn turn;
+      const char taken = turn.tryTake(path) == WriteTurn::Taken::Held ? 'y' : 'n';
+      if (::write(held_[1], &taken, 1) != 1) ::_exit(3);
+      char ignored;
+      while (::read(letGo_[0], &ignored, 1) > 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(held_[1]);
+    ::close(letGo_[0]);
+    char taken = 0;
+    holds_ = child_ > 0 && ::read(held_[0], &taken, 1) == 1 && taken == 'y';
+  }
+  // The other lets go once its end of the pipe closes.
+  ~TurnHeldElsewhere() {
+    ::close(letGo_[1]);
+    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    ::close(held_[0]);
+  }
+  bool holds() const { return holds_; }
+
+private:
+  int held_[2] = {-1, -1};
+  int letGo_[2] = {-1, -1};
+  pid_t child_ = -1;
+  bool holds_ = false;
+};
+
+enum class Refusal { DiskFull, NoPermission, TurnHeld };
+
+struct RefusedStore {
+  const char* name;
+  Refusal refusal;
+  int number;               // W14's error number
+  const char* description;  // how W14's description line begins
+};
+
+const RefusedStore kRefusedStores[] = {
+    {"the disk full", Refusal::DiskFull, 61, " Disk full"},
+    {"no permission to write", Refusal::NoPermission, 70, " Permission denied"},
+    {"the writers' turn held past the wait", Refusal::TurnHeld, 75, " The cube \""},
+};
+
+// What W14 showed, and whether its description line held its text whole.
+struct Shown {
+  std::string number, description, program;
+  bool descriptionWhole = false;
+};
+
+class FailedStoreReports : public WholeProgramFixture {};
+
+TEST_F(FailedStoreReports, W14NamesTheProcedureThatStoredAndShowsItsTextWhole) {
+  for (const RefusedStore& c : kRefusedStores) {
+    SCOPED_TRACE(c.name);
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("refused", path));
+    // The other's rename, taken in on the way into the SV and said on the main window; then one
+    // that the store takes in before it writes.
+    storeInAnotherProcess(path, [](CubeRecord& cube) { cube.MeasureNames(1) = "A_other"; });
+    clickSV(SV::Brushing);
+    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    ASSERT_NE(mainMessageText().find("the windows show it as the file holds it"), std::string::npos) << mainMessageText();
+    storeInAnotherProcess(path, [](CubeRecord& cube) { cube.MeasureNames(2) = "B_other"; });
+    ModalDriver::clear();
+    Shown shown;
+    ModalDriver::script<Form014>(14, [&](Form014& w) {
+      shown.number = w.StatusBar3->Caption();
+      shown.description = w.StatusBar4->Caption();
+      shown.program = w.StatusBar5->Caption();
+      std::vector<const QWidget*> cut;
+      setCaptionOverflowObserver([&](const QWidget* control, const QString&, QSize, QSize) { cut.push_back(control); });
+      EXPECT_TRUE(saveScreenshot(w, QDir::temp().filePath("morvane_w14_refused.png").toStdString()));
+      setCaptionOverflowObserver({});
+      shown.descriptionWhole = std::find(cut.begin(), cut.end(), w.StatusBar4->widget()) == cut.end();
+      w.CloseButton->click();
+    });
+    form<Form060>().CreateButton->click();
+    ASSERT_EQ(gBrushBoxMode, 1);
+    const std::chrono::milliseconds wait = gCubeWriteTurnWait;
+    {
+      std::unique_ptr<TurnHeldElsewhere> other;
+      if (c.refusal == Refusal::TurnHeld) {
+        other = std::make_unique<TurnHeldElsewhere>(path);
+        ASSERT_TRUE(other->holds());
+        gCubeWriteTurnWait = std::chrono::milliseconds(200);
+      } else {
+        gWholeCubeSaveOptions.failOnWrite = 1;
+        gWholeCubeSaveOptions.failErrno = c.refusal == Refusal::DiskFull ? ENOSPC : EACCES;
+      }
+      form<Form090>().ApplyButton->click();
+      QCoreApplication::processEvents();
+      gWholeCubeSaveOptions = {};
+      gCubeWriteTurnWait = wait;
+    }
+    EXPECT_EQ(shown.number, " Error Number " + std::to_string(c.number));
+    EXPECT_EQ(shown.description.rfind(c.description, 0), 0u) << shown.description;
+    EXPECT_TRUE(shown.descriptionWhole) << shown.description;
+    EXPECT_EQ(shown.program, " PROGRAM = m018CreateBrushSubset");
+    EXPECT_FALSE(FormRegistry::isLoaded(14));
+    EXPECT_EQ(mainMessageText().find("the windows show it as the file holds it"), std::string::npos) << mainMessageText();
+    EXPECT_EQ(fileCube(path).Header.SubsetCount, 1) << "the refused store wrote its subset";
+    m001Shutdown();
+  }
+}
+
+}  // namespace
