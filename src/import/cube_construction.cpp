@@ -1329,14 +1329,18 @@ std::string namedDelimiterSummary(int16_t named, bool names, int32_t headerLine)
 }
 
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names,
-                                 bool namesBelow, bool counts, bool numbers) {
+                                 bool namesBelow, bool counts, bool numbers, bool titles) {
   const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   // A long comment (a source's address) is cut: the line number finds it.
   constexpr int32_t kShownCharacters = 60;
   const std::string shown = Len(first) > kShownCharacters ? Left(first, kShownCharacters) + "..." : first;
   const int32_t from = headerLine - comments;
-  const std::string one = counts ? "a line of counts" : "a comment";
-  const std::string many = counts ? "comments or counts" : "comments";
+  // A line that holds delimiters alone is the row of empty cells above a table saved from A1.
+  const bool emptyCells = first.find_first_not_of(",;\t| ") == std::string::npos;
+  const std::string one = counts ? "a line of counts" : !titles ? "a comment" : emptyCells ? "a line of empty cells" : "a title";
+  const std::string many = titles ? (counts ? "titles, comments or counts" : "titles or comments")
+                           : counts ? "comments or counts"
+                                    : "comments";
   const std::string what = comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is " + one + " above the names"
                                          : "Lines " + line(from) + " to " + line(headerLine - 1) + " are " + many +
                                                " above the names (first: \"" + shown + "\")";
@@ -1353,9 +1357,10 @@ std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std
          (names ? "the names read from line " + line(headerLine) : "line " + line(headerLine) + " being the first record");
 }
 
-std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names, bool counts) {
+std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names, bool counts, bool titles) {
   const std::string what = counts ? (comments == 1 ? " line of counts skipped" : " lines of comments or counts skipped")
-                                  : (comments == 1 ? " comment line skipped" : " comment lines skipped");
+                           : titles ? (comments == 1 ? " title line skipped" : " lines of titles or comments skipped")
+                                    : (comments == 1 ? " comment line skipped" : " comment lines skipped");
   return " " + vbFormat(comments, "#,###,###,##0") + what +
          (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
 }
@@ -1372,10 +1377,11 @@ MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out
 LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
   const bool names = !reading.noNames;
   if (reading.commentLines > 0)
-    return {commentLinesSummary(reading.commentLines, reading.headerLine, names, reading.countsAboveNames),
+    return {commentLinesSummary(reading.commentLines, reading.headerLine, names, reading.countsAboveNames,
+                                reading.titlesAboveNames),
             commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, names,
                                  reading.commentsAboveNames, reading.countsAboveNames,
-                                 firstLineNumbersAsNames(reading.firstLine.kind))};
+                                 firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames)};
   if (!reading.nameAfterCommentMark.empty())
     return {commentMarkPart(reading.nameAfterCommentMark).text(),
             commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark)};
@@ -1448,7 +1454,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.commentLines > 0)
     lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
                                          !firstLineIsRecord(notes.firstLine.kind), notes.commentsAboveNames,
-                                         notes.countsAboveNames, firstLineNumbersAsNames(notes.firstLine.kind)));
+                                         notes.countsAboveNames, firstLineNumbersAsNames(notes.firstLine.kind),
+                                         notes.titlesAboveNames));
   if (!notes.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
@@ -1575,7 +1582,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
     words(namedDelimiterSummary(notes.namedDelimiter, !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
   if (notes.commentLines > 0)
     words(commentLinesSummary(notes.commentLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind),
-                              notes.countsAboveNames));
+                              notes.countsAboveNames, notes.titlesAboveNames));
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
@@ -1668,7 +1675,7 @@ std::vector<std::string> readingRefusalLines() {
   if (reading.commentLines > 0)
     lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames,
                                          reading.commentsAboveNames, reading.countsAboveNames,
-                                         firstLineNumbersAsNames(reading.firstLine.kind)));
+                                         firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames));
   if (!reading.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
   if (!reading.otherDelimiters.empty())
@@ -1806,6 +1813,7 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.commentText = reading.path == gTextFilePath ? reading.commentText : std::string();
   notes.commentsAboveNames = reading.path == gTextFilePath && reading.commentsAboveNames;
   notes.countsAboveNames = reading.path == gTextFilePath && reading.countsAboveNames;
+  notes.titlesAboveNames = reading.path == gTextFilePath && reading.titlesAboveNames;
   notes.nameAfterCommentMark = reading.path == gTextFilePath ? reading.nameAfterCommentMark : std::string();
   notes.headerLine = plan.headerLine;
   notes.longerLinesFirstField = sampleRepeatedFirstField();

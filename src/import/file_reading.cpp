@@ -1578,7 +1578,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       const auto mayBeCounts = [&](const LineRead& l) {
         std::string_view text = l.bytes;
         if (&l == &ahead.front() && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        return mayBeCountLine(text, delimiter);
+        return mayBeCountLine(text, delimiter) || mayBeTitleLine(text, delimiter);
       };
       if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]))) {
         // The lines the sample holds, as it judges them: the line of names below comments or
@@ -1597,6 +1597,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         reading.commentLines = int32_t(above.count);
         reading.commentsAboveNames = above.namesBelow;
         reading.countsAboveNames = above.counts;
+        reading.titlesAboveNames = above.titles;
         if (reading.commentLines > 0) reading.commentText = textOfFileLine(trimBlanks(lines.front()), encoding);
       }
       reading.headerLine = int32_t(names) + reading.commentLines + 1;

@@ -175,7 +175,7 @@ LinesAboveNames sampleLinesAboveNames() {
   if (gSampleLineCount == 0) return {};
   const std::string_view first = gSampleLines(0);
   if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter()) &&
-      !mayBeCountLine(first, currentDelimiter()))
+      !mayBeCountLine(first, currentDelimiter()) && !mayBeTitleLine(first, currentDelimiter()))
     return {};
   std::vector<std::string_view> lines;
   lines.reserve(size_t(gSampleLineCount));
@@ -1024,7 +1024,11 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 
 bool mayBeCommentLine(std::string_view line, char delimiter) {
   const std::string_view text = trimBlanks(line);
-  return !text.empty() && (text.front() == '#' || (text.front() == '|' && delimiter != '|'));
+  if (text.empty()) return false;
+  if (text.front() == '#' || text.front() == '!' || (text.front() == '|' && delimiter != '|')) return true;
+  // A genome browser's lines above a BED table, which are no record of it: its settings, split
+  // by blanks, never by the table's delimiter.
+  return (text.starts_with("browser ") || text.starts_with("track ")) && text.find(delimiter) == std::string_view::npos;
 }
 
 namespace {
@@ -1056,9 +1060,30 @@ void splitBare(std::string_view line, char delimiter, QuoteEscape escape, std::s
   for (std::string_view& field : fields) field = bareField(field);
 }
 
+// Two whole numbers or more apart by blanks on a line the delimiter does not split, as a
+// program that writes its counts of records and columns first writes them ("3 2" above a comma
+// table): how many, 0 for another line. Only the count is read, never what the numbers say.
+size_t countsApartByBlanks(std::string_view line, char delimiter) {
+  if (line.find(delimiter) != std::string_view::npos) return 0;
+  size_t numbers = 0;
+  for (size_t at = 0; at < line.size();) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    if (at == line.size()) break;
+    size_t end = at;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    if (!std::all_of(line.begin() + ptrdiff_t(at), line.begin() + ptrdiff_t(end), [](char c) { return c >= '0' && c <= '9'; }))
+      return 0;
+    ++numbers;
+    at = end;
+  }
+  return numbers >= 2 ? numbers : 0;
+}
+
 // Whole numbers first, then words or nothing: the shape of a line of counts ("506,13,,,",
-// "150,4,setosa,versicolor,virginica"); how many numbers, 0 for another shape.
+// "150,4,setosa,versicolor,virginica", or apart by blanks: "3 2"); how many numbers, 0 for
+// another shape.
 size_t countsOfLine(std::string_view line, char delimiter, QuoteEscape escape) {
+  if (const size_t apart = countsApartByBlanks(line, delimiter); apart > 0) return apart;
   std::string prepared(line);
   std::vector<std::string_view> fields;
   splitDelimitedLine(prepared, delimiter, false, escape, fields);
@@ -1193,6 +1218,17 @@ bool mayBeCountLine(std::string_view line, char delimiter) {
   return countsOfLine(line, delimiter, QuoteEscape::Doubled) > 0;
 }
 
+bool mayBeTitleLine(std::string_view line, char delimiter) {
+  // The rule of a drawn table is no title: such a table is refused, naming it.
+  if (trimBlanks(line).empty() || drawnTableOf(line) != DrawnTable::None) return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(line, delimiter, QuoteEscape::Doubled, prepared, fields);
+  // Whatever the first cell holds but a value, which would make the line a record.
+  if (!fields.front().empty() && (isValueText(fields.front()) || countsNeitherWay(fields.front()))) return false;
+  return std::all_of(fields.begin() + 1, fields.end(), [](std::string_view f) { return f.empty(); });
+}
+
 namespace {
 // The comment lines above the first record the delimiter splits otherwise than them.
 // `namesBelow`: one of them splits as the record does, the line of names below it deciding.
@@ -1244,6 +1280,23 @@ bool numbersAfterCommentMark(std::string_view line, char delimiter, QuoteEscape 
 }
 }  // namespace
 
+namespace {
+// The title at lines[at] lies above a line of names: the first line below it that may be no
+// comment, count or title names the columns below it, two at least. A one-column file's name
+// ("value" over "1") has none below it.
+bool titleOverNames(const std::string_view* lines, size_t at, size_t count, char delimiter, QuoteEscape escape) {
+  size_t names = at + 1;
+  while (names < count && (trimBlanks(lines[names]).empty() || mayBeCommentLine(lines[names], delimiter) ||
+                           mayBeTitleLine(lines[names], delimiter)))
+    ++names;
+  if (names == count || !namesOverRecords(lines + names, count - names, delimiter, escape)) return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(lines[names], delimiter, escape, prepared, fields);
+  return std::count_if(fields.begin(), fields.end(), [](std::string_view f) { return !f.empty(); }) >= 2;
+}
+}  // namespace
+
 LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   bool splitAlike = false;
   const size_t comments = commentLinesSplitOtherwise(lines, count, delimiter, escape, splitAlike);
@@ -1252,7 +1305,8 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
   // holds the delimiter ("# Data source: Yahoo, adjusted close" over "Date,Close").
   size_t top = 0;
   bool counts = false;
-  bool marked = false;  // a comment or a count among them, not blank lines alone
+  bool titles = false;
+  bool marked = false;  // a comment, a count or a title among them, not blank lines alone
   while (top < count) {
     const std::string_view text = lines[top];
     if (trimBlanks(text).empty()) {
@@ -1268,6 +1322,13 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
       // A line of counts is a record of one line: a quoted text over lines is none.
       counts = marked = true;
       ++top;
+    } else if (recordSpan(lines + top, count - top, delimiter, escape, false).lines == 1 &&
+               mayBeTitleLine(text, delimiter) && titleOverNames(lines, top, count, delimiter, escape)) {
+      // A title in the first cell of its row, the row's other cells empty (a spreadsheet's
+      // heading saved with them, "Sales report 2023,,,"), or no mark splitting it at all above
+      // a tab table; a row of empty cells alone above a table saved from a cell below A1.
+      titles = marked = true;
+      ++top;
     } else {
       break;
     }
@@ -1279,13 +1340,15 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
     std::string prepared;
     std::vector<std::string_view> fields;
     splitBare(lines[top], delimiter, escape, prepared, fields);
+    // Counts apart by blanks are no record of a table the delimiter splits, however many.
     bool fewer = true;
     for (size_t i = 0; i < top && fewer; ++i)
-      if (!trimBlanks(lines[i]).empty() && !mayBeCommentLine(lines[i], delimiter))
+      if (!trimBlanks(lines[i]).empty() && !mayBeCommentLine(lines[i], delimiter) &&
+          countsApartByBlanks(lines[i], delimiter) == 0)
         fewer = countsOfLine(lines[i], delimiter, escape) < fields.size();
-    if (fewer) return {top, true, counts};
+    if (fewer) return {top, true, counts, titles};
   }
-  return {comments, splitAlike && comments > 0, false};
+  return {comments, splitAlike && comments > 0, false, false};
 }
 
 size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
@@ -1462,6 +1525,33 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
   }
 }
 
+namespace {
+// The sample's lines from `from` on that no mark splits (blank lines among them), above a line
+// that names the columns below it at the mark the lines from that one on take: titles above the
+// table ("Gene expression results" above a tab table), which no mark of theirs may decide. 0 where
+// no such line of names follows: a header that no mark splits is the header.
+int16_t titleLinesNoMarkSplits(int16_t from) {
+  const auto splitByNone = [](std::string_view line) {
+    for (const char mark : {',', ';', '\t', '|'})
+      if (fieldsOutsideQuotes(line, mark) > 1) return false;
+    return true;
+  };
+  int16_t table = from;
+  while (table < gSampleLineCount && splitByNone(gSampleLines(table)) && drawnTableOf(gSampleLines(table)) == DrawnTable::None)
+    ++table;
+  if (table == from || table == gSampleLineCount) return 0;
+  std::vector<std::string> lines;
+  std::vector<std::string_view> views;
+  for (int16_t i = table; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
+  views.assign(lines.begin(), lines.end());
+  const char delimiter = delimiterOfChoice(guessDelimiterOfLines(lines).choice);
+  if (fieldsOutsideQuotes(views.front(), delimiter) < 2 ||
+      !namesOverRecords(views.data(), views.size(), delimiter, QuoteEscape::Doubled))
+    return 0;
+  return int16_t(table - from);
+}
+}  // namespace
+
 void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& message,
                          bool guessDelimiter) {
   if (path.empty()) {
@@ -1485,6 +1575,7 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
            (trimBlanks(gSampleLines(from)).empty() || mayBeCommentLine(gSampleLines(from), ',')))
       ++from;
     if (from == gSampleLineCount) from = 0;
+    from = int16_t(from + titleLinesNoMarkSplits(from));
     std::vector<std::string> lines;
     lines.reserve(size_t(gSampleLineCount - from));
     for (int16_t i = from; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));

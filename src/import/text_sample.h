@@ -318,8 +318,10 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 // ---- Comment lines above the names ----------------------------------------------------------
 
 // A line that may be a comment above the line of names: it begins with "#" (as numpy, R and
-// matplotlib's sample data write a note of their source), or with "|" where the delimiter is
-// another (as UCI's files write a title: "|1x3 Cross validator"), blanks aside.
+// matplotlib's sample data write a note of their source), with "!" (as GEO's series matrix
+// writes its "!Series_title" lines), or with "|" where the delimiter is another (as UCI's files
+// write a title: "|1x3 Cross validator"), blanks aside; or it is a genome browser's "browser" or
+// "track" line, which the delimiter does not split, above a BED table.
 bool mayBeCommentLine(std::string_view line, char delimiter);
 // The lines from lines[0] on (below a line "sep=;", a byte-order mark taken off) that are comments
 // above the line of names: lines that may be comments (above) and that `delimiter` does not split
@@ -329,18 +331,26 @@ bool mayBeCommentLine(std::string_view line, char delimiter);
 // the line below them.
 size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
 // A line whose fields are whole numbers first, then words or nothing, as sklearn's data files
-// begin with their counts of records and columns ("506,13,,,", "150,4,setosa,versicolor").
+// begin with their counts of records and columns ("506,13,,,", "150,4,setosa,versicolor"), or
+// whole numbers apart by blanks that the delimiter does not split ("3 2").
 bool mayBeCountLine(std::string_view line, char delimiter);
-// The lines above the line of names, and why. Lines that may be comments or counts, with blank
-// lines among them, above a line that names the columns the records below it make (over every
-// column of numbers or dates a word or nothing, a word over one at least) are no line of names,
-// though a comment splits as the records do ("# Data source: Yahoo, adjusted close" over
-// "Date,Close"): each line of counts among them giving fewer numbers than that line has fields.
+// A line that may be a title above the line of names: a text in its first field alone, the
+// others empty ("Sales report 2023,,,", a spreadsheet's heading saved with its row's empty cells),
+// a line the delimiter does not split ("Gene expression results" above a tab table), or empty
+// cells alone (",,,", the row above a table that begins below A1). No number or date is one.
+bool mayBeTitleLine(std::string_view line, char delimiter);
+// The lines above the line of names, and why. Lines that may be comments, counts or titles, with
+// blank lines among them, above a line that names the columns the records below it make (over
+// every column of numbers or dates a word or nothing, a word over one at least) are no line of
+// names, though a comment splits as the records do ("# Data source: Yahoo, adjusted close" over
+// "Date,Close"): each line of counts among them split by the delimiter giving fewer numbers than
+// that line has fields.
 // Otherwise the comment lines commentLinesAboveNames finds.
 struct LinesAboveNames {
   size_t count = 0;
   bool namesBelow = false;  // judged by the line of names below them
   bool counts = false;      // a line of counts among them
+  bool titles = false;      // a title among them (mayBeTitleLine)
 };
 LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
 // numpy's savetxt writes its header as a comment, "# c0,c1,c2": where a line of names begins with
