@@ -230,6 +230,8 @@ struct LinePlan {
   int32_t headerLine = 1;  // 2 below a line "sep=;" that names the delimiter
   // The header line is the file's first record: the file has no line of names (FileReading::noNames).
   bool headerIsRecord = false;
+  // The lines above the names begin with "!": a line below them that does is no record (isBangLine).
+  bool passOverBangLines = false;
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
   std::vector<ColumnPlan> dimensions;
@@ -811,6 +813,13 @@ void noteBackslashEnds(const LinePlan& plan, ImportReadNotes& notes, std::string
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
   if (raw.empty() && plan.variables != 1) return;
   ImportReadNotes& notes = *c.notes;
+  if (plan.passOverBangLines && isBangLine(raw)) [[unlikely]] {
+    if (notes.values.bangLines++ == 0) {
+      notes.values.firstBangLine = number;
+      notes.values.firstBangText = textOfFileLine(trimBlanks(raw), plan.encoding);
+    }
+    return;
+  }
   // Most lines are plain bytes, split where they lie; another is copied, cleaned and decoded.
   bool tabs = false;
   c.quotedFields.clear();
@@ -966,6 +975,8 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   if (v.notUtf8Lines == 0) v.firstNotUtf8Text = l.firstNotUtf8Text;
   addFirstCount(v.notUtf8Lines, v.firstNotUtf8Line, l.notUtf8Lines, l.firstNotUtf8Line);
   addFirstCount(v.emptyRecords, v.firstEmptyRecord, l.emptyRecords, l.firstEmptyRecord);
+  if (v.bangLines == 0) v.firstBangText = l.firstBangText;
+  addFirstCount(v.bangLines, v.firstBangLine, l.bangLines, l.firstBangLine);
 }
 
 // A part's records added after the build's: the labels the build had not met take its next
@@ -1928,6 +1939,7 @@ void m006InitCreateCube() {
   // Below a line "sep=;" and comment lines above the names, which are no records.
   plan.headerLine = sampleFileLine(sampleCommentLines());
   plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
+  plan.passOverBangLines = samplePassesOverBangLines();
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   if (plan.gatherLaterLines) plan.lineOne = lineOneEvidenceOfReading(fileReading);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {

@@ -1094,6 +1094,7 @@ struct LineSplitting {
   QuoteEscape escape = QuoteEscape::Doubled;
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
+  bool passOverBangLines = false;  // a line that begins with "!" is no record (isBangLine)
 };
 
 // The fields of a data line that hold a zero byte, counted by column before it is read as "?":
@@ -1134,7 +1135,7 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
 void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
               LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
               std::string& scratch, std::vector<std::string_view>& fields, std::vector<uint8_t>& quoted) {
-  if (line.empty()) return;
+  if (line.empty() || (splitting.passOverBangLines && isBangLine(line))) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
   LineDecoding how;
@@ -1512,7 +1513,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     std::string decoded;
     std::vector<std::string_view> fields;
     std::vector<uint8_t> quoted;  // per field of a line, 1 where written in quotes
-    const LineSplitting splitting{delimiter, removeQuotes, escape, {delimiter, delimiter != '\t'}, encoding};
+    LineSplitting splitting{delimiter, removeQuotes, escape, {delimiter, delimiter != '\t'}, encoding};
     uint64_t done = 0;
     int32_t line = 0;
     // A line longer than any the sample holds is passed over here as it is there; the build
@@ -1598,6 +1599,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         reading.commentsAboveNames = above.namesBelow;
         reading.countsAboveNames = above.counts;
         reading.titlesAboveNames = above.titles;
+        splitting.passOverBangLines = above.bangMarked;
         if (reading.commentLines > 0) reading.commentText = textOfFileLine(trimBlanks(lines.front()), encoding);
       }
       reading.headerLine = int32_t(names) + reading.commentLines + 1;
@@ -1647,6 +1649,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       if (number == 1 && (reading.namedDelimiter = delimiterNamedByLine(bytes)) >= 0) continue;
       // Comment lines above the names are no line of the file's columns.
       if (number < reading.headerLine) continue;
+      if (number > reading.headerLine && splitting.passOverBangLines && isBangLine(*text)) continue;
       sampleLines.push_back(*text);
       if (text->empty()) continue;
       if (number == reading.headerLine) {

@@ -1295,9 +1295,9 @@ bool titleOverNames(const std::string_view* lines, size_t at, size_t count, char
   splitBare(lines[names], delimiter, escape, prepared, fields);
   return std::count_if(fields.begin(), fields.end(), [](std::string_view f) { return !f.empty(); }) >= 2;
 }
-}  // namespace
 
-LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+// The lines above the names, and why (linesAboveNames), without what they say of the lines below.
+LinesAboveNames linesAboveNamesAlone(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   bool splitAlike = false;
   const size_t comments = commentLinesSplitOtherwise(lines, count, delimiter, escape, splitAlike);
   // Lines that may be comments or counts, and the line below them: where that one names the
@@ -1350,6 +1350,15 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
   }
   return {comments, splitAlike && comments > 0, false, false};
 }
+}  // namespace
+
+LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  LinesAboveNames above = linesAboveNamesAlone(lines, count, delimiter, escape);
+  above.bangMarked = std::any_of(lines, lines + above.count, [](std::string_view l) { return isBangLine(trimBlanks(l)); });
+  return above;
+}
+
+bool samplePassesOverBangLines() { return sampleLinesAboveNames().bangMarked; }
 
 size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   return linesAboveNames(lines, count, delimiter, escape).count;
@@ -1697,6 +1706,11 @@ void m002ParseSample() {
   gSampleSplitBy = escape;
   std::vector<std::pair<std::string, int16_t>> records =
       sampleRecords(delimiter, escape, sampleCommentLines(), kMaxSampleLines);
+  // GEO's "!series_matrix_table_end" below the names of a file whose lines above them begin with
+  // "!" is no record: the build passes such lines over too.
+  if (records.size() > 1 && samplePassesOverBangLines())
+    records.erase(std::remove_if(records.begin() + 1, records.end(), [](const auto& r) { return isBangLine(r.first); }),
+                  records.end());
   // A file whose reading finds no line of names: its first record is a data row under names made
   // as for a column the header leaves without one, and the sample's last record gives way.
   const FileReading* reading = sampleFileReading();

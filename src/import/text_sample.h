@@ -351,12 +351,20 @@ struct LinesAboveNames {
   bool namesBelow = false;  // judged by the line of names below them
   bool counts = false;      // a line of counts among them
   bool titles = false;      // a title among them (mayBeTitleLine)
+  // One of them begins with "!", as GEO's series matrix writes its "!Series_" lines: a line below
+  // the names that begins so too ("!series_matrix_table_end") is no record (isBangLine).
+  bool bangMarked = false;
 };
 LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
 // numpy's savetxt writes its header as a comment, "# c0,c1,c2": where a line of names begins with
 // "#" and blanks, they are no part of its first name. Their length, 0 where the field begins
 // otherwise ("#id" keeps its "#").
 size_t commentMarkBeforeName(std::string_view field);
+// A line that begins with "!": below the names of a file whose lines above them do
+// (LinesAboveNames::bangMarked), it is passed over, no record, wherever it lies.
+inline bool isBangLine(std::string_view line) { return !line.empty() && line.front() == '!'; }
+// The sample's lines above its names begin with "!" (LinesAboveNames::bangMarked).
+bool samplePassesOverBangLines();
 
 // A line of plain bytes split at its delimiter, eight bytes at a time: what splitDelimitedLine
 // gives it, without a copy. False (the fields undefined) when a byte of the line needs the
