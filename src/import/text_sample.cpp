@@ -1248,7 +1248,9 @@ size_t commentLinesSplitOtherwise(const std::string_view* lines, size_t count, c
   std::optional<size_t> names;
   std::vector<std::string_view> judged;
   for (size_t i = 0; i < run; ++i) {
-    if (trimBlanks(lines[i]).empty() || fieldsOutsideQuotes(lines[i], delimiter) != fields) continue;
+    // GEO's "!Sample_title" lines split as its table does, and name none of its columns.
+    if (trimBlanks(lines[i]).empty() || fieldsOutsideQuotes(lines[i], delimiter) != fields || isBangLine(trimBlanks(lines[i])))
+      continue;
     if (!names) {
       names = i;
       continue;
@@ -1289,7 +1291,9 @@ bool titleOverNames(const std::string_view* lines, size_t at, size_t count, char
   while (names < count && (trimBlanks(lines[names]).empty() || mayBeCommentLine(lines[names], delimiter) ||
                            mayBeTitleLine(lines[names], delimiter)))
     ++names;
-  if (names == count || !namesOverRecords(lines + names, count - names, delimiter, escape)) return false;
+  if (names == count || !(namesOverRecords(lines + names, count - names, delimiter, escape) ||
+                          numberNamesBelowComments(lines, names, count, delimiter, escape)))
+    return false;
   std::string prepared;
   std::vector<std::string_view> fields;
   splitBare(lines[names], delimiter, escape, prepared, fields);
@@ -1555,7 +1559,8 @@ int16_t titleLinesNoMarkSplits(int16_t from) {
   views.assign(lines.begin(), lines.end());
   const char delimiter = delimiterOfChoice(guessDelimiterOfLines(lines).choice);
   if (fieldsOutsideQuotes(views.front(), delimiter) < 2 ||
-      !namesOverRecords(views.data(), views.size(), delimiter, QuoteEscape::Doubled))
+      !(namesOverRecords(views.data(), views.size(), delimiter, QuoteEscape::Doubled) ||
+        numberNamesBelowComments(views.data(), 0, views.size(), delimiter, QuoteEscape::Doubled)))
     return 0;
   return int16_t(table - from);
 }
