@@ -1248,9 +1248,13 @@ size_t commentLinesSplitOtherwise(const std::string_view* lines, size_t count, c
   std::optional<size_t> names;
   std::vector<std::string_view> judged;
   for (size_t i = 0; i < run; ++i) {
-    // GEO's "!Sample_title" lines split as its table does, and name none of its columns.
-    if (trimBlanks(lines[i]).empty() || fieldsOutsideQuotes(lines[i], delimiter) != fields || isBangLine(trimBlanks(lines[i])))
+    if (trimBlanks(lines[i]).empty() || fieldsOutsideQuotes(lines[i], delimiter) != fields) continue;
+    // GEO's "!Sample_title" lines split as its table does, and name none of its columns: skipped
+    // for the line of names below them.
+    if (isBangLine(trimBlanks(lines[i]))) {
+      namesBelow = true;
       continue;
+    }
     if (!names) {
       names = i;
       continue;
