@@ -1376,6 +1376,33 @@ std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names
          (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
 }
 
+std::string nameLinesNoteLine(int32_t nameLines, int32_t headerLine, const std::vector<std::string>& joined,
+                              bool names) {
+  const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  const int32_t from = headerLine - nameLines;
+  const std::string what = nameLines == 1 ? "Line " + line(from) + " holds" : "Lines " + line(from) + " to " + line(headerLine - 1) + " hold";
+  if (!names)
+    return what + " names of the columns above line " + line(headerLine) +
+           ", as pandas writes a frame's columns of two levels: skipped, line " + line(headerLine) + " being the first record";
+  std::string shown;
+  constexpr size_t kShownNames = 3;
+  // The unnamed index's column is named as any column without a name, and said so apart.
+  size_t listed = 0;
+  size_t named = 0;
+  for (const std::string& name : joined) {
+    if (name.empty()) continue;
+    if (++named <= kShownNames) shown += (listed++ > 0 ? ", " : "") + textInQuotes(name);
+  }
+  if (named > kShownNames) shown += ", ...";
+  return what + " names of the columns above the names of line " + line(headerLine) +
+         ", as pandas writes a frame's columns of two levels: each column's names joined, top down (" + shown + ")";
+}
+
+std::string nameLinesSummary(int32_t nameLines, int32_t headerLine, bool names) {
+  return " " + vbFormat(nameLines, "#,###,###,##0") + (nameLines == 1 ? " line of names joined" : " lines of names joined") +
+         (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
+}
+
 std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
   return "Line " + vbFormat(headerLine, "#,###,###,##0") +
          " writes \"#\" and a blank before its first name, as numpy's savetxt writes its header: no part of the "
@@ -1387,6 +1414,9 @@ MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out
 
 LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
   const bool names = !reading.noNames;
+  if (reading.nameLines > 0)
+    return {nameLinesSummary(reading.nameLines, reading.headerLine, names),
+            nameLinesNoteLine(reading.nameLines, reading.headerLine, reading.headerFields, names)};
   if (reading.commentLines > 0)
     return {commentLinesSummary(reading.commentLines, reading.headerLine, names, reading.countsAboveNames,
                                 reading.titlesAboveNames),
@@ -1462,7 +1492,10 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.namedDelimiter >= 0)
     lines.push_back(namedDelimiterNoteLine(notes.namedDelimiter, notes.delimiterChoice,
                                            !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
-  if (notes.commentLines > 0)
+  if (notes.nameLines > 0)
+    lines.push_back(nameLinesNoteLine(notes.nameLines, notes.headerLine, notes.joinedNames,
+                                      !firstLineIsRecord(notes.firstLine.kind)));
+  else if (notes.commentLines > 0)
     lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
                                          !firstLineIsRecord(notes.firstLine.kind), notes.commentsAboveNames,
                                          notes.countsAboveNames, firstLineNumbersAsNames(notes.firstLine.kind),
@@ -1591,7 +1624,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (notes.guessesStoppedAt > 0) words(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
   if (notes.namedDelimiter >= 0)
     words(namedDelimiterSummary(notes.namedDelimiter, !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
-  if (notes.commentLines > 0)
+  if (notes.nameLines > 0)
+    words(nameLinesSummary(notes.nameLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind)));
+  else if (notes.commentLines > 0)
     words(commentLinesSummary(notes.commentLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind),
                               notes.countsAboveNames, notes.titlesAboveNames));
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
@@ -1683,7 +1718,9 @@ std::vector<std::string> readingRefusalLines() {
   if (reading.namedDelimiter >= 0)
     lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames,
                                            reading.headerLine));
-  if (reading.commentLines > 0)
+  if (reading.nameLines > 0)
+    lines.push_back(nameLinesNoteLine(reading.nameLines, reading.headerLine, reading.headerFields, !reading.noNames));
+  else if (reading.commentLines > 0)
     lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames,
                                          reading.commentsAboveNames, reading.countsAboveNames,
                                          firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames));
@@ -1825,6 +1862,8 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.commentsAboveNames = reading.path == gTextFilePath && reading.commentsAboveNames;
   notes.countsAboveNames = reading.path == gTextFilePath && reading.countsAboveNames;
   notes.titlesAboveNames = reading.path == gTextFilePath && reading.titlesAboveNames;
+  notes.nameLines = reading.path == gTextFilePath ? reading.nameLines : 0;
+  notes.joinedNames = reading.path == gTextFilePath ? reading.headerFields : std::vector<std::string>();
   notes.nameAfterCommentMark = reading.path == gTextFilePath ? reading.nameAfterCommentMark : std::string();
   notes.headerLine = plan.headerLine;
   notes.longerLinesFirstField = sampleRepeatedFirstField();

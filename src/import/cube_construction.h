@@ -137,6 +137,10 @@ struct ImportReadNotes {
   bool commentsAboveNames = false;  // skipped for the line of names below them
   bool countsAboveNames = false;    // a line of counts among them
   bool titlesAboveNames = false;    // a title among them
+  // They are lines of names joined with the line's (pandas' columns of two levels): how many, and
+  // the first names so made.
+  int32_t nameLines = 0;
+  std::vector<std::string> joinedNames;
   std::string nameAfterCommentMark;  // the first name, where "# " before it was left out
   int32_t headerLine = 1;
   // The file's quoted fields write a quote as \": read so (the reading's decision).
@@ -246,6 +250,13 @@ std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std
                                  bool titles = false);
 std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true, bool counts = false,
                                 bool titles = false);
+// Lines of names above the line of names, joined with its names column by column, as pandas
+// writes a frame's columns of two levels: the sentence, naming the first names made, and the few
+// words of a bar (" 2 lines of names joined: names on line 3"); `names`: the line below them is
+// the names, not the first record.
+std::string nameLinesNoteLine(int32_t nameLines, int32_t headerLine, const std::vector<std::string>& joined,
+                              bool names = true);
+std::string nameLinesSummary(int32_t nameLines, int32_t headerLine, bool names = true);
 // A line of names numpy's savetxt wrote, "# c0,c1,c2": the "#" and blanks before the first name
 // left out of it (commentMarkBeforeName), said with the name read.
 std::string commentMarkNoteLine(int32_t headerLine, const std::string& name);

@@ -1579,7 +1579,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       const auto mayBeCounts = [&](const LineRead& l) {
         std::string_view text = l.bytes;
         if (&l == &ahead.front() && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        return mayBeCountLine(text, delimiter) || mayBeTitleLine(text, delimiter);
+        return mayBeCountLine(text, delimiter) || mayBeTitleLine(text, delimiter) ||
+               mayBeColumnLevelsLine(text, delimiter);
       };
       if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]))) {
         // The lines the sample holds, as it judges them: the line of names below comments or
@@ -1600,12 +1601,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         reading.countsAboveNames = above.counts;
         reading.titlesAboveNames = above.titles;
         splitting.passOverBangLines = above.bangMarked;
+        reading.nameLines = int32_t(above.nameLines);
         if (reading.commentLines > 0) reading.commentText = textOfFileLine(trimBlanks(lines.front()), encoding);
       }
       reading.headerLine = int32_t(names) + reading.commentLines + 1;
     }
     LineRead read;
     std::vector<std::string_view> spanned;
+    std::vector<std::vector<std::string>> nameLines;  // above the line of names, joining its names
     while (!reading.notText && (line < kMaxSampleLines || !ahead.empty())) {
       if (!ahead.empty()) {
         read = std::move(ahead.front());
@@ -1648,7 +1651,13 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       }
       if (number == 1 && (reading.namedDelimiter = delimiterNamedByLine(bytes)) >= 0) continue;
       // Comment lines above the names are no line of the file's columns.
-      if (number < reading.headerLine) continue;
+      if (number < reading.headerLine) {
+        if (number >= reading.headerLine - reading.nameLines) {
+          splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields);
+          nameLines.emplace_back(fields.begin(), fields.end());
+        }
+        continue;
+      }
       if (number > reading.headerLine && splitting.passOverBangLines && isBangLine(*text)) continue;
       sampleLines.push_back(*text);
       if (text->empty()) continue;
@@ -1658,6 +1667,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::string header = *text;
         splitDelimitedLine(header, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
+        if (!nameLines.empty()) reading.headerFields = joinedNames(nameLines, reading.headerFields);
         reading.headerQuoted = quoted;
         lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice), reading.headerQuoted);
         const size_t n = std::min(fields.size(), headerEvidence.size());

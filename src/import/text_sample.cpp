@@ -175,7 +175,8 @@ LinesAboveNames sampleLinesAboveNames() {
   if (gSampleLineCount == 0) return {};
   const std::string_view first = gSampleLines(0);
   if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter()) &&
-      !mayBeCountLine(first, currentDelimiter()) && !mayBeTitleLine(first, currentDelimiter()))
+      !mayBeCountLine(first, currentDelimiter()) && !mayBeTitleLine(first, currentDelimiter()) &&
+      !mayBeColumnLevelsLine(first, currentDelimiter()))
     return {};
   std::vector<std::string_view> lines;
   lines.reserve(size_t(gSampleLineCount));
@@ -1304,8 +1305,44 @@ bool titleOverNames(const std::string_view* lines, size_t at, size_t count, char
   return std::count_if(fields.begin(), fields.end(), [](std::string_view f) { return !f.empty(); }) >= 2;
 }
 
+// pandas' columns of two levels at the file's top: ",a,a,b,b" (an empty field for the index, then
+// names, two side by side alike at least) over ",mean,std,mean,std" (as many fields, an empty one
+// and names), and the index's name alone, "group,,,,", where it has one; the second line naming
+// the columns of the records below. The lines of names above the line read as the names (1 or
+// 2), 0 for another top.
+size_t columnLevelsAtTop(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  if (count < 3) return 0;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  const auto namesAfterEmpty = [&](std::string_view line, std::vector<std::string>& out) {
+    if (recordSpan(&line, 1, delimiter, escape, false).lines != 1) return false;
+    splitBare(line, delimiter, escape, prepared, fields);
+    out.assign(fields.begin(), fields.end());
+    return out.size() >= 3 && out.front().empty() &&
+           std::all_of(out.begin() + 1, out.end(), [](const std::string& f) { return isWordField(f); });
+  };
+  std::vector<std::string> top;
+  std::vector<std::string> second;
+  if (!namesAfterEmpty(lines[0], top) || !namesAfterEmpty(lines[1], second) || top.size() != second.size()) return 0;
+  if (std::adjacent_find(top.begin() + 1, top.end()) == top.end()) return 0;
+  splitBare(lines[2], delimiter, escape, prepared, fields);
+  const bool indexName = fields.size() == top.size() && isWordField(fields.front()) &&
+                         std::all_of(fields.begin() + 1, fields.end(), [](std::string_view f) { return f.empty(); });
+  std::vector<std::string_view> judged(lines + 1, lines + count);
+  if (indexName) judged.erase(judged.begin() + 1);
+  if (!namesOverRecords(judged.data(), judged.size(), delimiter, escape)) return 0;
+  return indexName ? 2 : 1;
+}
+
 // The lines above the names, and why (linesAboveNames), without what they say of the lines below.
 LinesAboveNames linesAboveNamesAlone(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  if (const size_t levels = columnLevelsAtTop(lines, count, delimiter, escape); levels > 0) {
+    LinesAboveNames above;
+    above.count = levels;
+    above.namesBelow = true;
+    above.nameLines = levels;
+    return above;
+  }
   bool splitAlike = false;
   const size_t comments = commentLinesSplitOtherwise(lines, count, delimiter, escape, splitAlike);
   // Lines that may be comments or counts, and the line below them: where that one names the
@@ -1367,6 +1404,26 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
 }
 
 bool samplePassesOverBangLines() { return sampleLinesAboveNames().bangMarked; }
+
+int16_t sampleNameLines() { return int16_t(sampleLinesAboveNames().nameLines); }
+
+std::vector<std::string> joinedNames(const std::vector<std::vector<std::string>>& above,
+                                     const std::vector<std::string>& names) {
+  std::vector<std::string> joined;
+  for (size_t k = 0; k < names.size(); ++k) {
+    std::string name;
+    const auto add = [&](std::string_view part) {
+      if (part.empty()) return;
+      if (!name.empty()) name += ' ';
+      name += part;
+    };
+    for (const std::vector<std::string>& line : above)
+      if (k < line.size()) add(trimBlanks(line[k]));
+    add(trimBlanks(names[k]));
+    joined.push_back(std::move(name));
+  }
+  return joined;
+}
 
 size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   return linesAboveNames(lines, count, delimiter, escape).count;
@@ -1730,10 +1787,23 @@ void m002ParseSample() {
   // Until the parse ends, any field of these records may have been written.
   gSampleFieldsWrittenColumns = kMaxSampleFields;
   gSampleFieldsWrittenRecords = gSampleRecordCount;
+  // pandas' columns of two levels: the lines of names above the line of names join its names.
+  std::vector<std::vector<std::string>> nameLines;
+  if (!gSampleMadeNames)
+    for (int16_t k = int16_t(sampleCommentLines() - sampleNameLines()); k < sampleCommentLines(); ++k) {
+      std::string line = gSampleLines(k);
+      splitDelimitedLine(line, delimiter, gRemoveQuotes == 1, escape, fields);
+      nameLines.emplace_back(fields.begin(), fields.end());
+    }
+  std::vector<std::string> joined;
   for (int16_t i = 1 + made; i <= gSampleRecordCount; ++i) {
     std::string& prepared = records[size_t(i - 1 - made)].first;
     gSampleRecordLines(i) = sampleFileLine(records[size_t(i - 1 - made)].second);
     splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, escape, fields);
+    if (i == 1 && !nameLines.empty()) {
+      joined = joinedNames(nameLines, std::vector<std::string>(fields.begin(), fields.end()));
+      fields.assign(joined.begin(), joined.end());
+    }
     const int16_t count = int16_t(std::min<size_t>(fields.size(), size_t(kMaxSampleFields)));
     gSampleFieldCounts(i) = count;
     if (count == 0) continue;

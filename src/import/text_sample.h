@@ -339,6 +339,9 @@ bool mayBeCountLine(std::string_view line, char delimiter);
 // a line the delimiter does not split ("Gene expression results" above a tab table), or empty
 // cells alone (",,,", the row above a table that begins below A1). No number or date is one.
 bool mayBeTitleLine(std::string_view line, char delimiter);
+// A line that may hold the top level of pandas' columns of two levels (",a,a,b,b"): it begins
+// with the delimiter, the index's empty name.
+inline bool mayBeColumnLevelsLine(std::string_view line, char delimiter) { return !line.empty() && line.front() == delimiter; }
 // The lines above the line of names, and why. Lines that may be comments, counts or titles, with
 // blank lines among them, above a line that names the columns the records below it make (over
 // every column of numbers or dates a word or nothing, a word over one at least) are no line of
@@ -354,7 +357,17 @@ struct LinesAboveNames {
   // One of them begins with "!", as GEO's series matrix writes its "!Series_" lines: a line below
   // the names that begins so too ("!series_matrix_table_end") is no record (isBangLine).
   bool bangMarked = false;
+  // The last of them hold names of the columns over the line of names, as pandas writes a
+  // frame's columns of two levels (",a,a,b,b" over ",mean,std,mean,std" over its index's name,
+  // "group,,,,"): their fields are joined with the line's, column by column (joinedNames).
+  size_t nameLines = 0;
 };
+// The names of a line of names below `above` lines that hold names of its columns too: each
+// column's texts, top down, that are not empty, joined by a blank ("a mean"; "group").
+std::vector<std::string> joinedNames(const std::vector<std::vector<std::string>>& above,
+                                     const std::vector<std::string>& names);
+// The sample's lines of names above its line of names (LinesAboveNames::nameLines).
+int16_t sampleNameLines();
 LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
 // numpy's savetxt writes its header as a comment, "# c0,c1,c2": where a line of names begins with
 // "#" and blanks, they are no part of its first name. Their length, 0 where the field begins

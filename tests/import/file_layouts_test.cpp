@@ -3665,6 +3665,17 @@ const FileBytesCase kFileBytesCases[] = {
      "3 2\n\nname,x\na,1.5\nb,2.5\nc,3.5\n"s,
      {"dimension name: a b c", "measure x: 1.5..3.5"},
      {R"x(Lines 1 to 2 are comments or counts above the names (first: "3 2"), line 3 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 3)x"}},
+    // pandas' columns of two levels (a groupby's agg(["mean", "std"])), its index named or not.
+    {"PandasColumnsOfTwoLevels",
+     ",a,a,b,b\n,mean,std,mean,std\ngroup,,,,\nx,1.5,0.5,2.5,0.1\ny,2.5,0.7,3.5,0.2\n"s,
+     {"dimension group: x y", "measure a mean: 1.5..2.5", "measure a std: 0.5..0.7", "measure b mean: 2.5..3.5",
+      "measure b std: 0.1..0.2"},
+     {R"x(Lines 1 to 2 hold names of the columns above the names of line 3, as pandas writes a frame's columns of two levels: each column's names joined, top down ("group", "a mean", "a std", ...))x"}},
+    {"PandasColumnsOfTwoLevelsUnnamedIndex",
+     ",a,a,b\n,mean,std,mean\nx,1.5,0.5,2.5\ny,2.5,0.7,3.5\n"s,
+     {"dimension Column 1: x y", "measure a mean: 1.5..2.5", "measure a std: 0.5..0.7", "measure b mean: 2.5..3.5"},
+     {R"x(Line 1 holds names of the columns above the names of line 2, as pandas writes a frame's columns of two levels: each column's names joined, top down ("a mean", "a std", "b mean"))x",
+      R"x(Column 1 has no name in the header line: named "Column 1")x"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

@@ -156,6 +156,9 @@ const CommentLinesCase kCommentLinesCases[] = {
     {"BrowserAndTrackLinesAboveABedTable", {"browser position chr1:1-1000", "track name=x description=\"a b\"", "chr1\t100\t200\tp1", "chr1\t300\t400\tp2"}, '\t', 2},
     {"GeoSeriesMatrix", {"!Series_title\t\"x\"", "", "!Sample_title\t\"s1\"\t\"s2\"", "\"ID_REF\"\t\"GSM1\"\t\"GSM2\"", "\"a\"\t1.5\t2.5", "!series_matrix_table_end"}, '\t', 3},
     {"CountsApartByABlank", {"3 2", "", "name,x", "a,1.5", "b,2.5"}, ',', 2},
+    // pandas' columns of two levels: the lines of names above the line read as the names.
+    {"PandasColumnsOfTwoLevels", {",a,a,b", ",mean,std,mean", "group,,,", "x,1.5,0.5,2.5"}, ',', 2},
+    {"PandasColumnsOfTwoLevelsUnnamedIndex", {",a,a,b", ",mean,std,mean", "x,1.5,0.5,2.5", "y,2.5,0.7,3.5"}, ',', 1},
 };
 
 class CommentLines : public testing::TestWithParam<CommentLinesCase> {};

@@ -39,6 +39,10 @@ inline const std::vector<std::string> kGeoSeriesMatrixFile{
 inline const std::string kTitleSkipped =
     R"x(Line 1, "Sales report 2023,,", is a title above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x";
 
+inline const std::vector<std::string> kPandasLevelsFile{",a,a,b", ",mean,std,mean", "group,,,", "x,1.5,0.5,2.5",
+                                                         "y,2.5,0.7,3.5"};
+inline const std::string kPandasLevelsJoined =
+    R"x(Lines 1 to 2 hold names of the columns above the names of line 3, as pandas writes a frame's columns of two levels: each column's names joined, top down ("group", "a mean", "a std", ...))x";
 inline const std::string kGeoCommentsSkipped =
     "Lines 1 to 3 are comments above the names (first: \"!Series_title\t\"A study\"\"), line 4 naming the columns "
     "below it (a word over each column of numbers or dates): skipped, the names read from line 4";
@@ -101,4 +105,17 @@ inline const LineOneSayCase kLineOneSayCases[] = {
      "Lines 1 to 3 are comments above the names (first: \"!Series_title\t\"A study\"\"): skipped, line 4 being the first "
      "record",
      " 3 comment lines skipped: no header;"},
+    // pandas' columns of two levels: the line judged is the index's name below them.
+    {"PandasLevelsLeftToTheJudgement", kPandasLevelsFile, LineOneChoice::Judged, true, 2, {"group"},
+     {"a mean", "a std", "b mean"}, kPandasLevelsJoined, " 2 lines of names joined: names on line 3",
+     R"x(Line 3 is read as the column names, as its fields read against the columns below them: untick "Line 1 holds the column names" (--no-header) to read it as the file's first record)x",
+     2, kPandasLevelsJoined},
+    {"PandasLevelsForcedToARecord", kPandasLevelsFile, LineOneChoice::Record, true, 3, {"Column 1"},
+     {"Column 2", "Column 3", "Column 4"},
+     R"x(Line 3 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     " Line 3, a record: box unticked",
+     R"x(Line 3 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     2,
+     R"x(Lines 1 to 2 hold names of the columns above line 3, as pandas writes a frame's columns of two levels: skipped, line 3 being the first record)x",
+     " 2 lines of names joined: no header;"},
 };
