@@ -1244,6 +1244,9 @@ bool processBatch(BuildWork& w) {
   for (size_t k = 0; k < batch.blocks; ++k) {
     first[k] = records;
     records += w.plan.variables == 1 ? w.blocks[k].lines.size() : w.blocks[k].nonEmptyLines;
+    // A line passed over (isBangLine) is no record: the next block's records begin no later.
+    if (w.plan.passOverBangLines)
+      records -= size_t(std::count_if(w.blocks[k].lines.begin(), w.blocks[k].lines.end(), isBangLine));
   }
   w.valueNumbers.makeRoomFor(records);
   w.measureValues.makeRoomFor(records);
