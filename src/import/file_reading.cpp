@@ -1579,10 +1579,16 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       const auto mayBeCounts = [&](const LineRead& l) {
         std::string_view text = l.bytes;
         if (&l == &ahead.front() && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        return mayBeCountLine(text, delimiter) || mayBeTitleLine(text, delimiter) ||
-               mayBeColumnLevelsLine(text, delimiter);
+        return mayBeCountLine(text, delimiter) || mayBeTitleLine(text, delimiter);
       };
-      if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]))) {
+      // pandas' columns of two levels: their two lines begin with the delimiter, as a frame's
+      // index of one level heads its line of names alone, whose records are read as they come.
+      const auto mayBeLevels = [&] {
+        if (ahead.size() <= names || !mayBeColumnLevelsLine(ahead[names].bytes, delimiter)) return false;
+        if (ahead.size() == names + 1) readAhead();
+        return ahead.size() > names + 1 && mayBeColumnLevelsLine(ahead[names + 1].bytes, delimiter);
+      };
+      if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]) || mayBeLevels())) {
         // The lines the sample holds, as it judges them: the line of names below comments or
         // counts is judged by the records below it.
         while (ahead.size() < size_t(kMaxSampleLines) && readAhead()) {

@@ -176,7 +176,8 @@ LinesAboveNames sampleLinesAboveNames() {
   const std::string_view first = gSampleLines(0);
   if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter()) &&
       !mayBeCountLine(first, currentDelimiter()) && !mayBeTitleLine(first, currentDelimiter()) &&
-      !mayBeColumnLevelsLine(first, currentDelimiter()))
+      !(mayBeColumnLevelsLine(first, currentDelimiter()) && gSampleLineCount > 1 &&
+        mayBeColumnLevelsLine(gSampleLines(1), currentDelimiter())))
     return {};
   std::vector<std::string_view> lines;
   lines.reserve(size_t(gSampleLineCount));
