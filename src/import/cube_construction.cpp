@@ -230,6 +230,8 @@ struct LinePlan {
   int32_t headerLine = 1;  // 2 below a line "sep=;" that names the delimiter
   // The header line is the file's first record: the file has no line of names (FileReading::noNames).
   bool headerIsRecord = false;
+  // The lines above the names begin with "!": a line below them that does is no record (isBangLine).
+  bool passOverBangLines = false;
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
   std::vector<ColumnPlan> dimensions;
@@ -816,6 +818,13 @@ void noteBackslashEnds(const LinePlan& plan, ImportReadNotes& notes, std::string
 void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int32_t number) {
   if (raw.empty() && plan.variables != 1) return;
   ImportReadNotes& notes = *c.notes;
+  if (plan.passOverBangLines && isBangLine(raw)) [[unlikely]] {
+    if (notes.values.bangLines++ == 0) {
+      notes.values.firstBangLine = number;
+      notes.values.firstBangText = textOfFileLine(trimBlanks(raw), plan.encoding);
+    }
+    return;
+  }
   // Most lines are plain bytes, split where they lie; another is copied, cleaned and decoded.
   bool tabs = false;
   c.quotedFields.clear();
@@ -975,6 +984,8 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   if (v.notUtf8Lines == 0) v.firstNotUtf8Text = l.firstNotUtf8Text;
   addFirstCount(v.notUtf8Lines, v.firstNotUtf8Line, l.notUtf8Lines, l.firstNotUtf8Line);
   addFirstCount(v.emptyRecords, v.firstEmptyRecord, l.emptyRecords, l.firstEmptyRecord);
+  if (v.bangLines == 0) v.firstBangText = l.firstBangText;
+  addFirstCount(v.bangLines, v.firstBangLine, l.bangLines, l.firstBangLine);
 }
 
 // A part's records added after the build's: the labels the build had not met take its next
@@ -1270,6 +1281,9 @@ bool processBatch(BuildWork& w) {
   for (size_t k = 0; k < batch.blocks; ++k) {
     first[k] = records;
     records += w.plan.variables == 1 ? w.blocks[k].lines.size() : w.blocks[k].nonEmptyLines;
+    // A line passed over (isBangLine) is no record: the next block's records begin no later.
+    if (w.plan.passOverBangLines)
+      records -= size_t(std::count_if(w.blocks[k].lines.begin(), w.blocks[k].lines.end(), isBangLine));
     if (w.plan.lineOneNames.empty()) continue;
     blocksAtStart[k] = w.all.blocks;
     const LineBlock& block = w.blocks[k];
@@ -1374,14 +1388,18 @@ std::string namedDelimiterSummary(int16_t named, bool names, int32_t headerLine)
 }
 
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names,
-                                 bool namesBelow, bool counts, bool numbers) {
+                                 bool namesBelow, bool counts, bool numbers, bool titles) {
   const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   // A long comment (a source's address) is cut: the line number finds it.
   constexpr int32_t kShownCharacters = 60;
   const std::string shown = Len(first) > kShownCharacters ? Left(first, kShownCharacters) + "..." : first;
   const int32_t from = headerLine - comments;
-  const std::string one = counts ? "a line of counts" : "a comment";
-  const std::string many = counts ? "comments or counts" : "comments";
+  // A line that holds delimiters alone is the row of empty cells above a table saved from A1.
+  const bool emptyCells = first.find_first_not_of(",;\t| ") == std::string::npos;
+  const std::string one = counts ? "a line of counts" : !titles ? "a comment" : emptyCells ? "a line of empty cells" : "a title";
+  const std::string many = titles ? (counts ? "titles, comments or counts" : "titles or comments")
+                           : counts ? "comments or counts"
+                                    : "comments";
   const std::string what = comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is " + one + " above the names"
                                          : "Lines " + line(from) + " to " + line(headerLine - 1) + " are " + many +
                                                " above the names (first: \"" + shown + "\")";
@@ -1398,10 +1416,38 @@ std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std
          (names ? "the names read from line " + line(headerLine) : "line " + line(headerLine) + " being the first record");
 }
 
-std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names, bool counts) {
+std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names, bool counts, bool titles) {
   const std::string what = counts ? (comments == 1 ? " line of counts skipped" : " lines of comments or counts skipped")
-                                  : (comments == 1 ? " comment line skipped" : " comment lines skipped");
+                           : titles ? (comments == 1 ? " title line skipped" : " lines of titles or comments skipped")
+                                    : (comments == 1 ? " comment line skipped" : " comment lines skipped");
   return " " + vbFormat(comments, "#,###,###,##0") + what +
+         (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
+}
+
+std::string nameLinesNoteLine(int32_t nameLines, int32_t headerLine, const std::vector<std::string>& joined,
+                              bool names) {
+  const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  const int32_t from = headerLine - nameLines;
+  const std::string what = nameLines == 1 ? "Line " + line(from) + " holds" : "Lines " + line(from) + " to " + line(headerLine - 1) + " hold";
+  if (!names)
+    return what + " names of the columns above line " + line(headerLine) +
+           ", as pandas writes a frame's columns of two levels: skipped, line " + line(headerLine) + " being the first record";
+  std::string shown;
+  constexpr size_t kShownNames = 3;
+  // The unnamed index's column is named as any column without a name, and said so apart.
+  size_t listed = 0;
+  size_t named = 0;
+  for (const std::string& name : joined) {
+    if (name.empty()) continue;
+    if (++named <= kShownNames) shown += (listed++ > 0 ? ", " : "") + textInQuotes(name);
+  }
+  if (named > kShownNames) shown += ", ...";
+  return what + " names of the columns above the names of line " + line(headerLine) +
+         ", as pandas writes a frame's columns of two levels: each column's names joined, top down (" + shown + ")";
+}
+
+std::string nameLinesSummary(int32_t nameLines, int32_t headerLine, bool names) {
+  return " " + vbFormat(nameLines, "#,###,###,##0") + (nameLines == 1 ? " line of names joined" : " lines of names joined") +
          (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
 }
 
@@ -1416,11 +1462,15 @@ MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out
 
 LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
   const bool names = !reading.noNames;
+  if (reading.nameLines > 0)
+    return {nameLinesSummary(reading.nameLines, reading.headerLine, names),
+            nameLinesNoteLine(reading.nameLines, reading.headerLine, reading.headerFields, names)};
   if (reading.commentLines > 0)
-    return {commentLinesSummary(reading.commentLines, reading.headerLine, names, reading.countsAboveNames),
+    return {commentLinesSummary(reading.commentLines, reading.headerLine, names, reading.countsAboveNames,
+                                reading.titlesAboveNames),
             commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, names,
                                  reading.commentsAboveNames, reading.countsAboveNames,
-                                 firstLineNumbersAsNames(reading.firstLine.kind))};
+                                 firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames)};
   if (!reading.nameAfterCommentMark.empty())
     return {commentMarkPart(reading.nameAfterCommentMark).text(),
             commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark)};
@@ -1499,10 +1549,14 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (notes.namedDelimiter >= 0)
     lines.push_back(namedDelimiterNoteLine(notes.namedDelimiter, notes.delimiterChoice,
                                            !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
-  if (notes.commentLines > 0)
+  if (notes.nameLines > 0)
+    lines.push_back(nameLinesNoteLine(notes.nameLines, notes.headerLine, notes.joinedNames,
+                                      !firstLineIsRecord(notes.firstLine.kind)));
+  else if (notes.commentLines > 0)
     lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
                                          !firstLineIsRecord(notes.firstLine.kind), notes.commentsAboveNames,
-                                         notes.countsAboveNames, firstLineNumbersAsNames(notes.firstLine.kind)));
+                                         notes.countsAboveNames, firstLineNumbersAsNames(notes.firstLine.kind),
+                                         notes.titlesAboveNames));
   if (!notes.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
@@ -1631,9 +1685,11 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (notes.guessesStoppedAt > 0) words(" Guessed from the first " + count(notes.guessesStoppedAt) + " lines");
   if (notes.namedDelimiter >= 0)
     words(namedDelimiterSummary(notes.namedDelimiter, !firstLineIsRecord(notes.firstLine.kind), notes.headerLine));
-  if (notes.commentLines > 0)
+  if (notes.nameLines > 0)
+    words(nameLinesSummary(notes.nameLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind)));
+  else if (notes.commentLines > 0)
     words(commentLinesSummary(notes.commentLines, notes.headerLine, !firstLineIsRecord(notes.firstLine.kind),
-                              notes.countsAboveNames));
+                              notes.countsAboveNames, notes.titlesAboveNames));
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
@@ -1726,10 +1782,12 @@ std::vector<std::string> readingRefusalLines() {
   if (reading.namedDelimiter >= 0)
     lines.push_back(namedDelimiterNoteLine(reading.namedDelimiter, reading.delimiterChoice, !reading.noNames,
                                            reading.headerLine));
-  if (reading.commentLines > 0)
+  if (reading.nameLines > 0)
+    lines.push_back(nameLinesNoteLine(reading.nameLines, reading.headerLine, reading.headerFields, !reading.noNames));
+  else if (reading.commentLines > 0)
     lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames,
                                          reading.commentsAboveNames, reading.countsAboveNames,
-                                         firstLineNumbersAsNames(reading.firstLine.kind)));
+                                         firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames));
   if (!reading.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
   if (!reading.otherDelimiters.empty())
@@ -1867,6 +1925,9 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.commentText = reading.path == gTextFilePath ? reading.commentText : std::string();
   notes.commentsAboveNames = reading.path == gTextFilePath && reading.commentsAboveNames;
   notes.countsAboveNames = reading.path == gTextFilePath && reading.countsAboveNames;
+  notes.titlesAboveNames = reading.path == gTextFilePath && reading.titlesAboveNames;
+  notes.nameLines = reading.path == gTextFilePath ? reading.nameLines : 0;
+  notes.joinedNames = reading.path == gTextFilePath ? reading.headerFields : std::vector<std::string>();
   notes.nameAfterCommentMark = reading.path == gTextFilePath ? reading.nameAfterCommentMark : std::string();
   notes.headerLine = plan.headerLine;
   notes.longerLinesFirstField = sampleRepeatedFirstField();
@@ -1983,6 +2044,7 @@ void m006InitCreateCube() {
   plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
   // Line 1's fields start blocks of names below it, as the reading of the file reads them.
   if (fileReading.path == gTextFilePath) plan.lineOneNames = fileReading.headerFields;
+  plan.passOverBangLines = samplePassesOverBangLines();
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   if (plan.gatherLaterLines) plan.lineOne = lineOneEvidenceOfReading(fileReading);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {

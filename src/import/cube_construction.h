@@ -137,6 +137,11 @@ struct ImportReadNotes {
   std::string commentText;
   bool commentsAboveNames = false;  // skipped for the line of names below them
   bool countsAboveNames = false;    // a line of counts among them
+  bool titlesAboveNames = false;    // a title among them
+  // They are lines of names joined with the line's (pandas' columns of two levels): how many, and
+  // the first names so made.
+  int32_t nameLines = 0;
+  std::vector<std::string> joinedNames;
   std::string nameAfterCommentMark;  // the first name, where "# " before it was left out
   int32_t headerLine = 1;
   // The file's quoted fields write a quote as \": read so (the reading's decision).
@@ -240,10 +245,20 @@ std::string namedDelimiterSummary(int16_t named, bool names = true, int32_t head
 // `namesBelow`: skipped for the line of names below them (LinesAboveNames), though one may split
 // as it does, the file's first lines showing names there; `counts`: a line of counts among them
 // (" 1 line of counts skipped: names on line 2"); `numbers`: those names are numbers that head
-// the columns (firstLineNumbersAsNames).
+// the columns (firstLineNumbersAsNames); `titles`: a title among them (" 1 title line skipped:
+// names on line 2"), or a line of empty cells.
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true,
-                                 bool namesBelow = false, bool counts = false, bool numbers = false);
-std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true, bool counts = false);
+                                 bool namesBelow = false, bool counts = false, bool numbers = false,
+                                 bool titles = false);
+std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true, bool counts = false,
+                                bool titles = false);
+// Lines of names above the line of names, joined with its names column by column, as pandas
+// writes a frame's columns of two levels: the sentence, naming the first names made, and the few
+// words of a bar (" 2 lines of names joined: names on line 3"); `names`: the line below them is
+// the names, not the first record.
+std::string nameLinesNoteLine(int32_t nameLines, int32_t headerLine, const std::vector<std::string>& joined,
+                              bool names = true);
+std::string nameLinesSummary(int32_t nameLines, int32_t headerLine, bool names = true);
 // A line of names numpy's savetxt wrote, "# c0,c1,c2": the "#" and blanks before the first name
 // left out of it (commentMarkBeforeName), said with the name read.
 std::string commentMarkNoteLine(int32_t headerLine, const std::string& name);

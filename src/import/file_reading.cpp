@@ -1112,6 +1112,7 @@ struct LineSplitting {
   QuoteEscape escape = QuoteEscape::Doubled;
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
+  bool passOverBangLines = false;  // a line that begins with "!" is no record (isBangLine)
 };
 
 // The fields of a data line that hold a zero byte, counted by column before it is read as "?":
@@ -1175,7 +1176,7 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
               LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
               std::string& scratch, std::vector<std::string_view>& fields, std::vector<uint8_t>& quoted,
               const NameBlockColumns& columns) {
-  if (line.empty()) return;
+  if (line.empty() || (splitting.passOverBangLines && isBangLine(line))) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
   LineDecoding how;
@@ -1557,7 +1558,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     std::string decoded;
     std::vector<std::string_view> fields;
     std::vector<uint8_t> quoted;  // per field of a line, 1 where written in quotes
-    const LineSplitting splitting{delimiter, removeQuotes, escape, {delimiter, delimiter != '\t'}, encoding};
+    LineSplitting splitting{delimiter, removeQuotes, escape, {delimiter, delimiter != '\t'}, encoding};
     uint64_t done = 0;
     int32_t line = 0;
     // A line longer than any the sample holds is passed over here as it is there; the build
@@ -1623,9 +1624,16 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       const auto mayBeCounts = [&](const LineRead& l) {
         std::string_view text = l.bytes;
         if (&l == &ahead.front() && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        return mayBeCountLine(text, delimiter);
+        return mayBeCountLine(text, delimiter) || mayBeTitleLine(text, delimiter);
       };
-      if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]))) {
+      // pandas' columns of two levels: their two lines begin with the delimiter, as a frame's
+      // index of one level heads its line of names alone, whose records are read as they come.
+      const auto mayBeLevels = [&] {
+        if (ahead.size() <= names || !mayBeColumnLevelsLine(ahead[names].bytes, delimiter)) return false;
+        if (ahead.size() == names + 1) readAhead();
+        return ahead.size() > names + 1 && mayBeColumnLevelsLine(ahead[names + 1].bytes, delimiter);
+      };
+      if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]) || mayBeLevels())) {
         // The lines the sample holds, as it judges them: the line of names below comments or
         // counts is judged by the records below it.
         while (ahead.size() < size_t(kMaxSampleLines) && readAhead()) {
@@ -1642,6 +1650,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         reading.commentLines = int32_t(above.count);
         reading.commentsAboveNames = above.namesBelow;
         reading.countsAboveNames = above.counts;
+        reading.titlesAboveNames = above.titles;
+        splitting.passOverBangLines = above.bangMarked;
+        reading.nameLines = int32_t(above.nameLines);
         if (reading.commentLines > 0) reading.commentText = textOfFileLine(trimBlanks(lines.front()), encoding);
       }
       reading.headerLine = int32_t(names) + reading.commentLines + 1;
@@ -1649,6 +1660,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     LineRead read;
     std::vector<std::string_view> spanned;
     NameBlockState nameBlocks;  // the blocks of names met so far
+    std::vector<std::vector<std::string>> nameLines;  // above the line of names, joining its names
     while (!reading.notText && (line < kMaxSampleLines || !ahead.empty())) {
       if (!ahead.empty()) {
         read = std::move(ahead.front());
@@ -1691,7 +1703,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       }
       if (number == 1 && (reading.namedDelimiter = delimiterNamedByLine(bytes)) >= 0) continue;
       // Comment lines above the names are no line of the file's columns.
-      if (number < reading.headerLine) continue;
+      if (number < reading.headerLine) {
+        if (number >= reading.headerLine - reading.nameLines) {
+          splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields);
+          nameLines.emplace_back(fields.begin(), fields.end());
+        }
+        continue;
+      }
+      if (number > reading.headerLine && splitting.passOverBangLines && isBangLine(*text)) continue;
       sampleLines.push_back(*text);
       // A line of names after a blank line starts a block of them: no record.
       if (number > reading.headerLine && nameBlockStep(nameBlocks, bytes, reading.headerFields, splitting)) continue;
@@ -1702,6 +1721,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         std::string header = *text;
         splitDelimitedLine(header, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
+        if (!nameLines.empty()) reading.headerFields = joinedNames(nameLines, reading.headerFields);
         reading.headerQuoted = quoted;
         lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice), reading.headerQuoted);
         const size_t n = std::min(fields.size(), headerEvidence.size());

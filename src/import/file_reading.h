@@ -250,6 +250,9 @@ struct FileReading {
   std::string commentText;
   bool commentsAboveNames = false;  // skipped for the line of names below them (LinesAboveNames)
   bool countsAboveNames = false;    // a line of counts among them
+  bool titlesAboveNames = false;    // a title among them (mayBeTitleLine)
+  // The last of them hold names of the columns too, joined with the line's (LinesAboveNames::nameLines).
+  int32_t nameLines = 0;
   // The first name where the line of names writes "# " before it (commentMarkBeforeName), which is
   // no part of it: "c0" of "# c0,c1,c2". Empty for none.
   std::string nameAfterCommentMark;

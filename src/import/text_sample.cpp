@@ -175,7 +175,9 @@ LinesAboveNames sampleLinesAboveNames() {
   if (gSampleLineCount == 0) return {};
   const std::string_view first = gSampleLines(0);
   if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter()) &&
-      !mayBeCountLine(first, currentDelimiter()))
+      !mayBeCountLine(first, currentDelimiter()) && !mayBeTitleLine(first, currentDelimiter()) &&
+      !(mayBeColumnLevelsLine(first, currentDelimiter()) && gSampleLineCount > 1 &&
+        mayBeColumnLevelsLine(gSampleLines(1), currentDelimiter())))
     return {};
   std::vector<std::string_view> lines;
   lines.reserve(size_t(gSampleLineCount));
@@ -1097,7 +1099,11 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 
 bool mayBeCommentLine(std::string_view line, char delimiter) {
   const std::string_view text = trimBlanks(line);
-  return !text.empty() && (text.front() == '#' || (text.front() == '|' && delimiter != '|'));
+  if (text.empty()) return false;
+  if (text.front() == '#' || text.front() == '!' || (text.front() == '|' && delimiter != '|')) return true;
+  // A genome browser's lines above a BED table, which are no record of it: its settings, split
+  // by blanks, never by the table's delimiter.
+  return (text.starts_with("browser ") || text.starts_with("track ")) && text.find(delimiter) == std::string_view::npos;
 }
 
 namespace {
@@ -1129,9 +1135,30 @@ void splitBare(std::string_view line, char delimiter, QuoteEscape escape, std::s
   for (std::string_view& field : fields) field = bareField(field);
 }
 
+// Two whole numbers or more apart by blanks on a line the delimiter does not split, as a
+// program that writes its counts of records and columns first writes them ("3 2" above a comma
+// table): how many, 0 for another line. Only the count is read, never what the numbers say.
+size_t countsApartByBlanks(std::string_view line, char delimiter) {
+  if (line.find(delimiter) != std::string_view::npos) return 0;
+  size_t numbers = 0;
+  for (size_t at = 0; at < line.size();) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    if (at == line.size()) break;
+    size_t end = at;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    if (!std::all_of(line.begin() + ptrdiff_t(at), line.begin() + ptrdiff_t(end), [](char c) { return c >= '0' && c <= '9'; }))
+      return 0;
+    ++numbers;
+    at = end;
+  }
+  return numbers >= 2 ? numbers : 0;
+}
+
 // Whole numbers first, then words or nothing: the shape of a line of counts ("506,13,,,",
-// "150,4,setosa,versicolor,virginica"); how many numbers, 0 for another shape.
+// "150,4,setosa,versicolor,virginica", or apart by blanks: "3 2"); how many numbers, 0 for
+// another shape.
 size_t countsOfLine(std::string_view line, char delimiter, QuoteEscape escape) {
+  if (const size_t apart = countsApartByBlanks(line, delimiter); apart > 0) return apart;
   std::string prepared(line);
   std::vector<std::string_view> fields;
   splitDelimitedLine(prepared, delimiter, false, escape, fields);
@@ -1266,6 +1293,17 @@ bool mayBeCountLine(std::string_view line, char delimiter) {
   return countsOfLine(line, delimiter, QuoteEscape::Doubled) > 0;
 }
 
+bool mayBeTitleLine(std::string_view line, char delimiter) {
+  // The rule of a drawn table is no title: such a table is refused, naming it.
+  if (trimBlanks(line).empty() || drawnTableOf(line) != DrawnTable::None) return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(line, delimiter, QuoteEscape::Doubled, prepared, fields);
+  // Whatever the first cell holds but a value, which would make the line a record.
+  if (!fields.front().empty() && (isValueText(fields.front()) || countsNeitherWay(fields.front()))) return false;
+  return std::all_of(fields.begin() + 1, fields.end(), [](std::string_view f) { return f.empty(); });
+}
+
 namespace {
 // The comment lines above the first record the delimiter splits otherwise than them.
 // `namesBelow`: one of them splits as the record does, the line of names below it deciding.
@@ -1286,6 +1324,12 @@ size_t commentLinesSplitOtherwise(const std::string_view* lines, size_t count, c
   std::vector<std::string_view> judged;
   for (size_t i = 0; i < run; ++i) {
     if (trimBlanks(lines[i]).empty() || fieldsOutsideQuotes(lines[i], delimiter) != fields) continue;
+    // GEO's "!Sample_title" lines split as its table does, and name none of its columns: skipped
+    // for the line of names below them.
+    if (isBangLine(trimBlanks(lines[i]))) {
+      namesBelow = true;
+      continue;
+    }
     if (!names) {
       names = i;
       continue;
@@ -1317,7 +1361,62 @@ bool numbersAfterCommentMark(std::string_view line, char delimiter, QuoteEscape 
 }
 }  // namespace
 
-LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+namespace {
+// The title at lines[at] lies above a line of names: the first line below it that may be no
+// comment, count or title names the columns below it, two at least. A one-column file's name
+// ("value" over "1") has none below it.
+bool titleOverNames(const std::string_view* lines, size_t at, size_t count, char delimiter, QuoteEscape escape) {
+  size_t names = at + 1;
+  while (names < count && (trimBlanks(lines[names]).empty() || mayBeCommentLine(lines[names], delimiter) ||
+                           mayBeTitleLine(lines[names], delimiter)))
+    ++names;
+  if (names == count || !(namesOverRecords(lines + names, count - names, delimiter, escape) ||
+                          numberNamesBelowComments(lines, names, count, delimiter, escape)))
+    return false;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  splitBare(lines[names], delimiter, escape, prepared, fields);
+  return std::count_if(fields.begin(), fields.end(), [](std::string_view f) { return !f.empty(); }) >= 2;
+}
+
+// pandas' columns of two levels at the file's top: ",a,a,b,b" (an empty field for the index, then
+// names, two side by side alike at least) over ",mean,std,mean,std" (as many fields, an empty one
+// and names), and the index's name alone, "group,,,,", where it has one; the second line naming
+// the columns of the records below. The lines of names above the line read as the names (1 or
+// 2), 0 for another top.
+size_t columnLevelsAtTop(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  if (count < 3) return 0;
+  std::string prepared;
+  std::vector<std::string_view> fields;
+  const auto namesAfterEmpty = [&](std::string_view line, std::vector<std::string>& out) {
+    if (recordSpan(&line, 1, delimiter, escape, false).lines != 1) return false;
+    splitBare(line, delimiter, escape, prepared, fields);
+    out.assign(fields.begin(), fields.end());
+    return out.size() >= 3 && out.front().empty() &&
+           std::all_of(out.begin() + 1, out.end(), [](const std::string& f) { return isWordField(f); });
+  };
+  std::vector<std::string> top;
+  std::vector<std::string> second;
+  if (!namesAfterEmpty(lines[0], top) || !namesAfterEmpty(lines[1], second) || top.size() != second.size()) return 0;
+  if (std::adjacent_find(top.begin() + 1, top.end()) == top.end()) return 0;
+  splitBare(lines[2], delimiter, escape, prepared, fields);
+  const bool indexName = fields.size() == top.size() && isWordField(fields.front()) &&
+                         std::all_of(fields.begin() + 1, fields.end(), [](std::string_view f) { return f.empty(); });
+  std::vector<std::string_view> judged(lines + 1, lines + count);
+  if (indexName) judged.erase(judged.begin() + 1);
+  if (!namesOverRecords(judged.data(), judged.size(), delimiter, escape)) return 0;
+  return indexName ? 2 : 1;
+}
+
+// The lines above the names, and why (linesAboveNames), without what they say of the lines below.
+LinesAboveNames linesAboveNamesAlone(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  if (const size_t levels = columnLevelsAtTop(lines, count, delimiter, escape); levels > 0) {
+    LinesAboveNames above;
+    above.count = levels;
+    above.namesBelow = true;
+    above.nameLines = levels;
+    return above;
+  }
   bool splitAlike = false;
   const size_t comments = commentLinesSplitOtherwise(lines, count, delimiter, escape, splitAlike);
   // Lines that may be comments or counts, and the line below them: where that one names the
@@ -1325,7 +1424,8 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
   // holds the delimiter ("# Data source: Yahoo, adjusted close" over "Date,Close").
   size_t top = 0;
   bool counts = false;
-  bool marked = false;  // a comment or a count among them, not blank lines alone
+  bool titles = false;
+  bool marked = false;  // a comment, a count or a title among them, not blank lines alone
   while (top < count) {
     const std::string_view text = lines[top];
     if (trimBlanks(text).empty()) {
@@ -1341,6 +1441,13 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
       // A line of counts is a record of one line: a quoted text over lines is none.
       counts = marked = true;
       ++top;
+    } else if (recordSpan(lines + top, count - top, delimiter, escape, false).lines == 1 &&
+               mayBeTitleLine(text, delimiter) && titleOverNames(lines, top, count, delimiter, escape)) {
+      // A title in the first cell of its row, the row's other cells empty (a spreadsheet's
+      // heading saved with them, "Sales report 2023,,,"), or no mark splitting it at all above
+      // a tab table; a row of empty cells alone above a table saved from a cell below A1.
+      titles = marked = true;
+      ++top;
     } else {
       break;
     }
@@ -1352,13 +1459,44 @@ LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, cha
     std::string prepared;
     std::vector<std::string_view> fields;
     splitBare(lines[top], delimiter, escape, prepared, fields);
+    // Counts apart by blanks are no record of a table the delimiter splits, however many.
     bool fewer = true;
     for (size_t i = 0; i < top && fewer; ++i)
-      if (!trimBlanks(lines[i]).empty() && !mayBeCommentLine(lines[i], delimiter))
+      if (!trimBlanks(lines[i]).empty() && !mayBeCommentLine(lines[i], delimiter) &&
+          countsApartByBlanks(lines[i], delimiter) == 0)
         fewer = countsOfLine(lines[i], delimiter, escape) < fields.size();
-    if (fewer) return {top, true, counts};
+    if (fewer) return {top, true, counts, titles};
   }
-  return {comments, splitAlike && comments > 0, false};
+  return {comments, splitAlike && comments > 0, false, false};
+}
+}  // namespace
+
+LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  LinesAboveNames above = linesAboveNamesAlone(lines, count, delimiter, escape);
+  above.bangMarked = std::any_of(lines, lines + above.count, [](std::string_view l) { return isBangLine(trimBlanks(l)); });
+  return above;
+}
+
+bool samplePassesOverBangLines() { return sampleLinesAboveNames().bangMarked; }
+
+int16_t sampleNameLines() { return int16_t(sampleLinesAboveNames().nameLines); }
+
+std::vector<std::string> joinedNames(const std::vector<std::vector<std::string>>& above,
+                                     const std::vector<std::string>& names) {
+  std::vector<std::string> joined;
+  for (size_t k = 0; k < names.size(); ++k) {
+    std::string name;
+    const auto add = [&](std::string_view part) {
+      if (part.empty()) return;
+      if (!name.empty()) name += ' ';
+      name += part;
+    };
+    for (const std::vector<std::string>& line : above)
+      if (k < line.size()) add(trimBlanks(line[k]));
+    add(trimBlanks(names[k]));
+    joined.push_back(std::move(name));
+  }
+  return joined;
 }
 
 size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
@@ -1535,6 +1673,34 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
   }
 }
 
+namespace {
+// The sample's lines from `from` on that no mark splits (blank lines among them), above a line
+// that names the columns below it at the mark the lines from that one on take: titles above the
+// table ("Gene expression results" above a tab table), which no mark of theirs may decide. 0 where
+// no such line of names follows: a header that no mark splits is the header.
+int16_t titleLinesNoMarkSplits(int16_t from) {
+  const auto splitByNone = [](std::string_view line) {
+    for (const char mark : {',', ';', '\t', '|'})
+      if (fieldsOutsideQuotes(line, mark) > 1) return false;
+    return true;
+  };
+  int16_t table = from;
+  while (table < gSampleLineCount && splitByNone(gSampleLines(table)) && drawnTableOf(gSampleLines(table)) == DrawnTable::None)
+    ++table;
+  if (table == from || table == gSampleLineCount) return 0;
+  std::vector<std::string> lines;
+  std::vector<std::string_view> views;
+  for (int16_t i = table; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
+  views.assign(lines.begin(), lines.end());
+  const char delimiter = delimiterOfChoice(guessDelimiterOfLines(lines).choice);
+  if (fieldsOutsideQuotes(views.front(), delimiter) < 2 ||
+      !(namesOverRecords(views.data(), views.size(), delimiter, QuoteEscape::Doubled) ||
+        numberNamesBelowComments(views.data(), 0, views.size(), delimiter, QuoteEscape::Doubled)))
+    return 0;
+  return int16_t(table - from);
+}
+}  // namespace
+
 void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& message,
                          bool guessDelimiter) {
   if (path.empty()) {
@@ -1558,6 +1724,7 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
            (trimBlanks(gSampleLines(from)).empty() || mayBeCommentLine(gSampleLines(from), ',')))
       ++from;
     if (from == gSampleLineCount) from = 0;
+    from = int16_t(from + titleLinesNoMarkSplits(from));
     std::vector<std::string> lines;
     lines.reserve(size_t(gSampleLineCount - from));
     for (int16_t i = from; i < gSampleLineCount; ++i) lines.push_back(gSampleLines(i));
@@ -1679,6 +1846,11 @@ void m002ParseSample() {
   gSampleSplitBy = escape;
   std::vector<std::pair<std::string, int16_t>> records =
       sampleRecords(delimiter, escape, sampleCommentLines(), kMaxSampleLines);
+  // GEO's "!series_matrix_table_end" below the names of a file whose lines above them begin with
+  // "!" is no record: the build passes such lines over too.
+  if (records.size() > 1 && samplePassesOverBangLines())
+    records.erase(std::remove_if(records.begin() + 1, records.end(), [](const auto& r) { return isBangLine(r.first); }),
+                  records.end());
   // A file whose reading finds no line of names: its first record is a data row under names made
   // as for a column the header leaves without one, and the sample's last record gives way.
   const FileReading* reading = sampleFileReading();
@@ -1689,10 +1861,23 @@ void m002ParseSample() {
   // Until the parse ends, any field of these records may have been written.
   gSampleFieldsWrittenColumns = kMaxSampleFields;
   gSampleFieldsWrittenRecords = gSampleRecordCount;
+  // pandas' columns of two levels: the lines of names above the line of names join its names.
+  std::vector<std::vector<std::string>> nameLines;
+  if (!gSampleMadeNames)
+    for (int16_t k = int16_t(sampleCommentLines() - sampleNameLines()); k < sampleCommentLines(); ++k) {
+      std::string line = gSampleLines(k);
+      splitDelimitedLine(line, delimiter, gRemoveQuotes == 1, escape, fields);
+      nameLines.emplace_back(fields.begin(), fields.end());
+    }
+  std::vector<std::string> joined;
   for (int16_t i = 1 + made; i <= gSampleRecordCount; ++i) {
     std::string& prepared = records[size_t(i - 1 - made)].first;
     gSampleRecordLines(i) = sampleFileLine(records[size_t(i - 1 - made)].second);
     splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, escape, fields);
+    if (i == 1 && !nameLines.empty()) {
+      joined = joinedNames(nameLines, std::vector<std::string>(fields.begin(), fields.end()));
+      fields.assign(joined.begin(), joined.end());
+    }
     const int16_t count = int16_t(std::min<size_t>(fields.size(), size_t(kMaxSampleFields)));
     gSampleFieldCounts(i) = count;
     if (count == 0) continue;

@@ -344,8 +344,10 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 // ---- Comment lines above the names ----------------------------------------------------------
 
 // A line that may be a comment above the line of names: it begins with "#" (as numpy, R and
-// matplotlib's sample data write a note of their source), or with "|" where the delimiter is
-// another (as UCI's files write a title: "|1x3 Cross validator"), blanks aside.
+// matplotlib's sample data write a note of their source), with "!" (as GEO's series matrix
+// writes its "!Series_title" lines), or with "|" where the delimiter is another (as UCI's files
+// write a title: "|1x3 Cross validator"), blanks aside; or it is a genome browser's "browser" or
+// "track" line, which the delimiter does not split, above a BED table.
 bool mayBeCommentLine(std::string_view line, char delimiter);
 // The lines from lines[0] on (below a line "sep=;", a byte-order mark taken off) that are comments
 // above the line of names: lines that may be comments (above) and that `delimiter` does not split
@@ -355,24 +357,53 @@ bool mayBeCommentLine(std::string_view line, char delimiter);
 // the line below them.
 size_t commentLinesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
 // A line whose fields are whole numbers first, then words or nothing, as sklearn's data files
-// begin with their counts of records and columns ("506,13,,,", "150,4,setosa,versicolor").
+// begin with their counts of records and columns ("506,13,,,", "150,4,setosa,versicolor"), or
+// whole numbers apart by blanks that the delimiter does not split ("3 2").
 bool mayBeCountLine(std::string_view line, char delimiter);
-// The lines above the line of names, and why. Lines that may be comments or counts, with blank
-// lines among them, above a line that names the columns the records below it make (over every
-// column of numbers or dates a word or nothing, a word over one at least) are no line of names,
-// though a comment splits as the records do ("# Data source: Yahoo, adjusted close" over
-// "Date,Close"): each line of counts among them giving fewer numbers than that line has fields.
+// A line that may be a title above the line of names: a text in its first field alone, the
+// others empty ("Sales report 2023,,,", a spreadsheet's heading saved with its row's empty cells),
+// a line the delimiter does not split ("Gene expression results" above a tab table), or empty
+// cells alone (",,,", the row above a table that begins below A1). No number or date is one.
+bool mayBeTitleLine(std::string_view line, char delimiter);
+// A line that may hold the top level of pandas' columns of two levels (",a,a,b,b"): it begins
+// with the delimiter, the index's empty name.
+inline bool mayBeColumnLevelsLine(std::string_view line, char delimiter) { return !line.empty() && line.front() == delimiter; }
+// The lines above the line of names, and why. Lines that may be comments, counts or titles, with
+// blank lines among them, above a line that names the columns the records below it make (over
+// every column of numbers or dates a word or nothing, a word over one at least) are no line of
+// names, though a comment splits as the records do ("# Data source: Yahoo, adjusted close" over
+// "Date,Close"): each line of counts among them split by the delimiter giving fewer numbers than
+// that line has fields.
 // Otherwise the comment lines commentLinesAboveNames finds.
 struct LinesAboveNames {
   size_t count = 0;
   bool namesBelow = false;  // judged by the line of names below them
   bool counts = false;      // a line of counts among them
+  bool titles = false;      // a title among them (mayBeTitleLine)
+  // One of them begins with "!", as GEO's series matrix writes its "!Series_" lines: a line below
+  // the names that begins so too ("!series_matrix_table_end") is no record (isBangLine).
+  bool bangMarked = false;
+  // The last of them hold names of the columns over the line of names, as pandas writes a
+  // frame's columns of two levels (",a,a,b,b" over ",mean,std,mean,std" over its index's name,
+  // "group,,,,"): their fields are joined with the line's, column by column (joinedNames).
+  size_t nameLines = 0;
 };
+// The names of a line of names below `above` lines that hold names of its columns too: each
+// column's texts, top down, that are not empty, joined by a blank ("a mean"; "group").
+std::vector<std::string> joinedNames(const std::vector<std::vector<std::string>>& above,
+                                     const std::vector<std::string>& names);
+// The sample's lines of names above its line of names (LinesAboveNames::nameLines).
+int16_t sampleNameLines();
 LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
 // numpy's savetxt writes its header as a comment, "# c0,c1,c2": where a line of names begins with
 // "#" and blanks, they are no part of its first name. Their length, 0 where the field begins
 // otherwise ("#id" keeps its "#").
 size_t commentMarkBeforeName(std::string_view field);
+// A line that begins with "!": below the names of a file whose lines above them do
+// (LinesAboveNames::bangMarked), it is passed over, no record, wherever it lies.
+inline bool isBangLine(std::string_view line) { return !line.empty() && line.front() == '!'; }
+// The sample's lines above its names begin with "!" (LinesAboveNames::bangMarked).
+bool samplePassesOverBangLines();
 
 // A line of plain bytes split at its delimiter, eight bytes at a time: what splitDelimitedLine
 // gives it, without a copy. False (the fields undefined) when a byte of the line needs the

@@ -765,6 +765,11 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
   for (const int16_t column : notes.brokenUtf16Names)
     lines.push_back("The name of column " + vbFormat(column, "##,##0") + " (" + nameOf(column) +
                     ") holds a broken UTF-16 character: read as \"?\"");
+  if (notes.bangLines > 0)
+    lines.push_back(countText(notes.bangLines, " line", " lines") + " among the records " +
+                    (notes.bangLines == 1 ? "begins" : "begin") + " with \"!\" as the lines above them do (first: line " +
+                    lineText(notes.firstBangLine) + ", " + textInQuotes(notes.firstBangText) +
+                    "), as GEO's series matrix ends its table: passed over, no record");
   if (notes.emptyRecords > 0)
     lines.push_back(countText(notes.emptyRecords, " line has", " lines have") + " no value in any field (first: line " +
                     lineText(notes.firstEmptyRecord) + "): each is a record whose every value is missing");
@@ -890,6 +895,7 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
     const std::string name = column >= 1 && column <= gVariableCount ? gVariableNames(column) : std::string();
     return name.size() >= 2 && name.front() == '"' ? name : "\"" + name + "\"";
   };
+  if (notes.bangLines > 0) words(countText(notes.bangLines, " \"!\" line", " \"!\" lines") + " passed over");
   if (notes.emptyRecords > 0) words(countText(notes.emptyRecords, " record", " records") + " without values");
   // Counted by the type of the fields that hold them, since a text column's NA is said apart, by
   // column: a number's is stored as invalid, a date's as missing.

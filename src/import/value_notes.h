@@ -356,6 +356,11 @@ struct ValueNotes {
   Windows1252File windows1252;
   int32_t emptyRecords = 0;               // lines whose every field is empty: records without a value
   int32_t firstEmptyRecord = 0;
+  // Lines below the names that begin with "!" in a file whose lines above them do (GEO's
+  // "!series_matrix_table_end"): passed over, no record. The first, as written.
+  int32_t bangLines = 0;
+  int32_t firstBangLine = 0;
+  std::string firstBangText;
   struct UnreadNumbers {
     int16_t column = 0;
     UnreadNumberText first;

@@ -3691,6 +3691,61 @@ const FileBytesCase kFileBytesCases[] = {
      "\"path\",\"n\"\n\"C:\\\\data\\\\\",1\n\"\\\\N\",2\n\"say \\\"hi\\\"\",3\n"s,
      {R"x(dimension "path": "C:\data\" "\N" "say "hi"")x", R"x(measure "n": 1..3)x"},
      {R"x(Quoted fields write a quote inside them as \" (first: line 4, "say \"hi\"") and a backslash as \\ (first: line 2, "C:\\data\\"), as a database's export escaping by a backslash writes them: each \" was read as a quote and each \\ as one backslash)x"}},
+    // The table below a title: a spreadsheet's title row saved with its empty cells, the row of
+    // empty cells above a table that begins at B2, a genome browser's lines above a BED table, a
+    // title no mark splits above a tab table, GEO's series matrix (its table's end passed over,
+    // in the sample and after it), and counts apart by a blank above a comma table.
+    {"ATitleRowSavedWithItsEmptyCells",
+     "Sales report 2023,,,\r\nRegion,Q1,Q2,Q3\r\nNorth,1.5,2,3\r\nSouth,2.5,3,4\r\n"s,
+     {"dimension Region: North South", "measure Q1: 1.5..2.5", "measure Q2: 2..3", "measure Q3: 3..4"},
+     {R"x(Line 1, "Sales report 2023,,,", is a title above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+    {"ARowOfEmptyCellsAboveATableFromB2",
+     ",,,\r\n,Region,Q1,Q2\r\n,North,1.5,2\r\n,South,2.5,3\r\n"s,
+     {"dimension Region: North South", "measure Column 1: 3.4E+38..-3.4E+38", "measure Q1: 1.5..2.5", "measure Q2: 2..3"},
+     {R"x(Line 1, ",,,", is a line of empty cells above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x",
+      R"x(Column 1 has no name in the header line: named "Column 1")x", R"x(Column 1 ("Column 1") has no value in the file: read as Numeric)x"}},
+    {"GenomeBrowserLinesAboveABedTable",
+     "browser position chr1:1-1000\ntrack name=peaks description=\"My peaks\" visibility=2\nchr1\t100\t200\tpeak1\t5\n"
+     "chr1\t300\t400\tpeak2\t7\nchr2\t50\t90\tpeak3\t9\n"s,
+     {"dimension Column 1: chr1 chr2", "dimension Column 4: peak1 peak2 peak3", "measure Column 2: 50..300",
+      "measure Column 3: 90..400", "measure Column 5: 5..9"},
+     {R"x(Lines 1 to 2 are comments above the names (first: "browser position chr1:1-1000"), not split by the delimiter as the data lines are: skipped, line 3 being the first record)x",
+      R"x(Line 3 ("chr1", "100", "200", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 3 is its first record, and its columns are named "Column 1" to "Column 5"; if it holds the names, tick "Line 1 holds the column names" (--header))x"}},
+    {"ATitleNoMarkSplitsAboveATabTable",
+     "Gene expression results\ngene\tsample1\tsample2\nA1BG\t1.5\t2.5\nA2M\t3.5\t4.5\n"s,
+     {"dimension gene: A1BG A2M", "measure sample1: 1.5..3.5", "measure sample2: 2.5..4.5"},
+     {R"x(Line 1, "Gene expression results", is a title above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+    {"GeoSeriesMatrix",
+     "!Series_title\t\"A study\"\n!Series_geo_accession\t\"GSE1\"\n\n!Sample_title\t\"s1\"\t\"s2\"\n"
+     "!series_matrix_table_begin\n\"ID_REF\"\t\"GSM1\"\t\"GSM2\"\n\"1007_s_at\"\t1.5\t2.5\n\"1053_at\"\t3.5\t4.5\n"
+     "!series_matrix_table_end\n"s,
+     {R"x(dimension "ID_REF": "1007_s_at" "1053_at")x", R"x(measure "GSM1": 1.5..3.5)x", R"x(measure "GSM2": 2.5..4.5)x"},
+     {"Lines 1 to 5 are comments above the names (first: \"!Series_title\t\"A study\"\"), line 6 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 6",
+      R"x(1 line among the records begins with "!" as the lines above them do (first: line 9, "!series_matrix_table_end"), as GEO's series matrix ends its table: passed over, no record)x"}},
+    {"GeoSeriesMatrixEndingAfterTheSample",
+     [] {
+       std::string bytes = "!Series_title\t\"A study\"\n\"ID_REF\"\t\"GSM1\"\n";
+       for (int k = 0; k < 1100; ++k) bytes += "\"p\"\t1\n";
+       return bytes + "!series_matrix_table_end\n";
+     }(),
+     {R"x(dimension "ID_REF": "p")x", R"x(measure "GSM1": 1..1)x"},
+     {"Line 1, \"!Series_title\t\"A study\"\", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2",
+      R"x(1 line among the records begins with "!" as the lines above them do (first: line 1,103, "!series_matrix_table_end"), as GEO's series matrix ends its table: passed over, no record)x"}},
+    {"CountsApartByABlankAboveACommaTable",
+     "3 2\n\nname,x\na,1.5\nb,2.5\nc,3.5\n"s,
+     {"dimension name: a b c", "measure x: 1.5..3.5"},
+     {R"x(Lines 1 to 2 are comments or counts above the names (first: "3 2"), line 3 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 3)x"}},
+    // pandas' columns of two levels (a groupby's agg(["mean", "std"])), its index named or not.
+    {"PandasColumnsOfTwoLevels",
+     ",a,a,b,b\n,mean,std,mean,std\ngroup,,,,\nx,1.5,0.5,2.5,0.1\ny,2.5,0.7,3.5,0.2\n"s,
+     {"dimension group: x y", "measure a mean: 1.5..2.5", "measure a std: 0.5..0.7", "measure b mean: 2.5..3.5",
+      "measure b std: 0.1..0.2"},
+     {R"x(Lines 1 to 2 hold names of the columns above the names of line 3, as pandas writes a frame's columns of two levels: each column's names joined, top down ("group", "a mean", "a std", ...))x"}},
+    {"PandasColumnsOfTwoLevelsUnnamedIndex",
+     ",a,a,b\n,mean,std,mean\nx,1.5,0.5,2.5\ny,2.5,0.7,3.5\n"s,
+     {"dimension Column 1: x y", "measure a mean: 1.5..2.5", "measure a std: 0.5..0.7", "measure b mean: 2.5..3.5"},
+     {R"x(Line 1 holds names of the columns above the names of line 2, as pandas writes a frame's columns of two levels: each column's names joined, top down ("a mean", "a std", "b mean"))x",
+      R"x(Column 1 has no name in the header line: named "Column 1")x"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

@@ -334,6 +334,36 @@ TEST_F(LineBlocks, EveryCountIsTheFilesWhateverTheBlocks) {
   setLineBlocksSideBySide(0);
 }
 
+// GEO's series matrix: its "!" lines above the names, and "!" lines among the records in and after
+// the sample (its table's end last), are passed over wherever the blocks cut them: no record, and
+// counted from the first, by the file's line numbers.
+TEST_F(LineBlocks, GeosMarkedLinesArePassedOverWhateverTheBlocks) {
+  std::string bytes = "!Series_title\t\"A study\"\n\n!Sample_title\t\"s1\"\t\"s2\"\n\"ID_REF\"\t\"GSM1\"\t\"GSM2\"\n";
+  for (int k = 1; k <= 1500; ++k) {
+    bytes += "\"p" + std::to_string(k) + "\"\t" + std::to_string(k % 7) + ".5\t" + std::to_string(k % 5) + "\n";
+    if (k % 500 == 0) bytes += "!note " + std::to_string(k) + "\n";
+  }
+  bytes += "!series_matrix_table_end\n";
+  const std::string path = writeBytes("geo.txt", bytes);
+  setLineBlocksSideBySide(1);
+  setLineBlockBytes(kLineBlockBytes);
+  const std::string one = everythingBuiltFrom(path, Road::MakeCube);
+  EXPECT_NE(one.find("records 1500\n"), std::string::npos) << one.substr(0, 400);
+  EXPECT_NE(one.find(R"x(4 lines among the records begin with "!" as the lines above them do (first: line 505, "!note 500"))x"),
+            std::string::npos)
+      << one.substr(one.size() > 1500 ? one.size() - 1500 : 0);
+  for (const size_t blocks : {size_t(1), size_t(3), size_t(6)})
+    for (const size_t size : {size_t(64), size_t(1000), kLineBlockBytes}) {
+      setLineBlocksSideBySide(blocks);
+      setLineBlockBytes(size);
+      for (const Road road : {Road::MakeCube, Road::Windows})
+        EXPECT_EQ(everythingBuiltFrom(path, road), one)
+            << blocks << " blocks of " << size << " bytes, " << (road == Road::MakeCube ? "make-cube road" : "windows' road");
+    }
+  setLineBlocksSideBySide(0);
+  setLineBlockBytes(kLineBlockBytes);
+}
+
 // R's write.table of texts that end in a backslash ("end\", written "end\\""), the first past the
 // sample, before a quoted text and before a number, beside texts whose \" are quotes: every label
 // as written, and the first such field named, whatever the blocks.

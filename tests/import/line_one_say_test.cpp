@@ -34,10 +34,13 @@ TEST_P(LineOneSayByTheTool, BuildsAndSaysTheReadingInForce) {
   const ToolRun run = runMakeCube(m_folder, arguments);
   ASSERT_EQ(run.status, 0) << testing::PrintToString(run.said);
   if (c.note.empty()) {
-    for (const std::string& line : run.said) EXPECT_FALSE(line.starts_with("morvane-make-cube: Line 1")) << line;
+    for (const std::string& line : run.said)
+      if (c.aboveNote.empty() || line != "morvane-make-cube: " + c.aboveNote)
+        EXPECT_FALSE(line.starts_with("morvane-make-cube: Line 1")) << line;
   } else {
     EXPECT_TRUE(saidLine(run, c.note)) << testing::PrintToString(run.said);
   }
+  if (!c.aboveNote.empty()) EXPECT_TRUE(saidLine(run, c.aboveNote)) << testing::PrintToString(run.said);
   const CubeRecord back = readCubeBack(cube);
   EXPECT_EQ(back.Header.RecordCount, c.records);
   std::vector<std::string> dimensions;

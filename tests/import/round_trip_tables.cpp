@@ -681,6 +681,20 @@ const TableWriter kTableWriters[] = {
     {.name = "MillerBlocksOfNames", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .nameBlocks = true},
+    // A spreadsheet's sheet whose title row stands above the table, saved with that row's empty
+    // cells; a report's title above a tab table; GEO's series matrix; counts apart by a blank.
+    {.name = "SpreadsheetTitleRowCsv", .delimiter = ',', .decimal = '.', .grouping = ",", .fixedPlaces = true,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .titleLines = 1},
+    {.name = "TitleAboveTab", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .titleLines = 2},
+    {.name = "GeoSeriesMatrix", .delimiter = '\t', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "Inf", .titleLines = 3},
+    {.name = "CountsApartByABlankCsv", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .titleLines = 4},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -697,11 +711,13 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
   // Line 1's tables: every writer that writes the table's own names and its key, those that
   // write only numbers and missing values too; the writers that differ only in grouping add nothing,
-  // no one writes sklearn's counts above growth curves, and a frame of one column heads no table.
+  // no one writes sklearn's counts above growth curves, nor a title (a word over numbers before
+  // rising ones is line 1's judgement alone, not made of a line below others), and a frame of
+  // one column heads no table.
   if (kind == ColumnKind::GrowthCurves || kind == ColumnKind::PercentileTable || kind == ColumnKind::CrossClasses ||
       kind == ColumnKind::MissingBesideRepeats)
     return writer.columnLabels == 0 && !writer.withoutKey && !writer.numbersOnly && !writer.commentSplitAsNames &&
-           !writer.oneColumn && (kind != ColumnKind::GrowthCurves || writer.countLine == 0);
+           !writer.oneColumn && (kind != ColumnKind::GrowthCurves || (writer.countLine == 0 && writer.titleLines == 0));
   // R's logicals are TRUE, FALSE and NA; a database writes its own.
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||
@@ -936,6 +952,24 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     out.lines.push_back(note);
     ++out.firstDataLine;
   }
+  if (header && w.titleLines > 0) {
+    const size_t fields = out.names.size() + (writesALeadingColumn(w) ? 1 : 0);
+    std::vector<std::string> above;
+    if (w.titleLines == 1) above.push_back(join(std::vector<std::string>(fields, "")).insert(0, "Sales report 2023"));
+    if (w.titleLines == 2) above.push_back("Expression values (normalised)");
+    if (w.titleLines == 3) {
+      above.push_back("!Series_title\t\"Liver samples\"");
+      above.push_back("!Series_geo_accession\t\"GSE1000\"");
+      above.push_back("");
+      std::string samples = "!Sample_title";
+      for (size_t k = 1; k < fields; ++k) samples += "\t\"s" + std::to_string(k) + "\"";
+      above.push_back(samples);
+      above.push_back("!series_matrix_table_begin");
+    }
+    if (w.titleLines == 4) above = {std::to_string(table.rows.size()) + " " + std::to_string(fields), ""};
+    out.firstDataLine += int(above.size());
+    for (std::string& line : above) out.lines.push_back(std::move(line));
+  }
   if (header && w.countLine > 0) {
     const size_t fields = out.names.size() + (writesALeadingColumn(w) ? 1 : 0);
     std::vector<std::string> counts{std::to_string(table.rows.size()), std::to_string(fields - 1)};
@@ -1056,6 +1090,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     out.fields.push_back(std::move(fields));
     out.meant.push_back(std::move(meant));
   }
+  if (header && w.titleLines == 3) out.lines.push_back("!series_matrix_table_end");
   return out;
 }
 

@@ -250,6 +250,11 @@ struct TableWriter {
   // without the last column (missing there) and with a name line 1 lacks, "note", whose fields
   // are left out. Its tables are those of whole numbers, decimals and texts, with the header line.
   bool nameBlocks = false;
+  // Above the names only: 1 a spreadsheet's title row saved with its empty cells ("Sales report
+  // 2023,,,"); 2 a title no delimiter splits; 3 GEO's series matrix, its "!Series_" and
+  // "!Sample_" lines above the names and "!series_matrix_table_end" after the last record; 4 the
+  // counts of records and columns apart by a blank ("3 2"), then a blank line.
+  int titleLines = 0;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

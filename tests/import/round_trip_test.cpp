@@ -59,6 +59,9 @@ std::vector<RoundTripCase> allCases() {
       if (!header && writer.oneColumn) continue;
       // Without names no block of them is written.
       if (!header && writer.nameBlocks) continue;
+      // Lines above the names are written above them alone: without the names, a writer of titles
+      // writes what another writer does.
+      if (!header && writer.titleLines > 0) continue;
       for (int k = 0; k < kColumnKindCount; ++k)
         if (writerWritesKind(writer, ColumnKind(k))) cases.push_back({w, header, ColumnKind(k)});
     }
@@ -287,13 +290,19 @@ protected:
       faults.push_back("the line of counts above the names is not said as skipped");
     if (header && w.commentMarkBeforeNames && !saysIt("no part of the name"))
       faults.push_back("numpy's \"# \" before the names is not said");
+    // A title, GEO's lines or counts apart by a blank above the names: skipped and said, from
+    // line 1; GEO's line after the table passed over and said.
+    if (header && w.titleLines > 0 && !saysIt(w.titleLines == 1 || w.titleLines == 2 ? "Line 1, " : "Lines 1 to "))
+      faults.push_back("the lines above the names are not said as skipped");
+    if (header && w.titleLines == 3 && !saysIt("begins with \"!\" as the lines above them do"))
+      faults.push_back("GEO's line after the table is not said as passed over");
     // One column of decimal commas: why its commas split nothing is said.
     const bool anyComma = std::any_of(written.lines.begin() + 1, written.lines.end(),
                                       [](const std::string& l) { return l.find(',') != std::string::npos; });
     if (w.oneColumn && anyComma && !saysIt("line 1 names one column"))
       faults.push_back("one column of decimal commas, and no note says that its commas split nothing");
     // The names are the writer's.
-    if (header && (w.commentSplitAsNames || w.countLine > 0 || w.commentMarkBeforeNames))
+    if (header && (w.commentSplitAsNames || w.countLine > 0 || w.commentMarkBeforeNames || w.titleLines > 0))
       for (size_t c = 0; c < written.names.size() && variableOf(c) <= gVariableCount; ++c)
         if (bareVariableName(gVariableNames(variableOf(c))) != written.names[c])
           faults.push_back("column " + std::to_string(variableOf(c)) + " named \"" + gVariableNames(variableOf(c)) +
@@ -811,6 +820,12 @@ const SeedTable kSeedTables[] = {
     {"DuckdbEscapeForceQuote", ColumnKind::BackslashEnds, true, 0},
     // Miller's blocks of names where its records' keys change.
     {"MillerBlocksOfNames", ColumnKind::Decimals, true, 1},
+    // Lines above the names: a spreadsheet's title row, a title above a tab table, GEO's series
+    // matrix, counts apart by a blank.
+    {"SpreadsheetTitleRowCsv", ColumnKind::Decimals, true, 0},
+    {"TitleAboveTab", ColumnKind::Texts, true, 1},
+    {"GeoSeriesMatrix", ColumnKind::Negatives, true, 0},
+    {"CountsApartByABlankCsv", ColumnKind::Whole, true, 1},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -147,6 +147,18 @@ const CommentLinesCase kCommentLinesCases[] = {
     {"BlankLinesAloneAboveTheNames", {"", "a,b", "1,2"}, ',', 0},
     // R's row names in quotes before a text over lines: a record, no line of counts.
     {"QuotedRowNamesBeforeATextOverLines", {"\"1\";\"Lyon\";\"first", "second\";1", "\"2\";\"Tours\";\"a\";2"}, ';', 0},
+    // Titles above the names, below which a line names two columns or more.
+    {"ATitleRowSavedWithItsEmptyCells", {"Sales report 2023,,,", "Region,Q1,Q2,Q3", "North,1.5,2,3"}, ',', 1},
+    {"ATitleNoMarkSplitsAboveATabTable", {"Gene expression results", "gene\tsample1", "A1BG\t1.5", "A2M\t2.5"}, '\t', 1},
+    {"ARowOfEmptyCellsAboveATableFromB2", {",,,", ",Region,Q1,Q2", ",North,1.5,2"}, ',', 1},
+    {"ATitleAboveATitle", {"Report,,", "Sales,,", "Region,Q1,Q2", "North,1.5,2"}, ',', 2},
+    // A genome browser's lines above a BED table, GEO's lines above its names, counts apart by a blank.
+    {"BrowserAndTrackLinesAboveABedTable", {"browser position chr1:1-1000", "track name=x description=\"a b\"", "chr1\t100\t200\tp1", "chr1\t300\t400\tp2"}, '\t', 2},
+    {"GeoSeriesMatrix", {"!Series_title\t\"x\"", "", "!Sample_title\t\"s1\"\t\"s2\"", "\"ID_REF\"\t\"GSM1\"\t\"GSM2\"", "\"a\"\t1.5\t2.5", "!series_matrix_table_end"}, '\t', 3},
+    {"CountsApartByABlank", {"3 2", "", "name,x", "a,1.5", "b,2.5"}, ',', 2},
+    // pandas' columns of two levels: the lines of names above the line read as the names.
+    {"PandasColumnsOfTwoLevels", {",a,a,b", ",mean,std,mean", "group,,,", "x,1.5,0.5,2.5"}, ',', 2},
+    {"PandasColumnsOfTwoLevelsUnnamedIndex", {",a,a,b", ",mean,std,mean", "x,1.5,0.5,2.5", "y,2.5,0.7,3.5"}, ',', 1},
 };
 
 class CommentLines : public testing::TestWithParam<CommentLinesCase> {};

@@ -1141,10 +1141,11 @@ TEST_F(CreateCubeRoad, TheLineOneBoxReadsTheFileAsTheUserSays) {
     }
     EXPECT_EQ(w3.LineOneCheck->Value(), names ? 1 : 0) << "W3";
     EXPECT_EQ(w3.LineOneCheck->ToolTipText(), row.boxTip) << "W3";
-    EXPECT_EQ(w3.List1->CellText(0, 1), row.lines[names ? 1 : 0].substr(0, row.lines[names ? 1 : 0].find(',')))
-        << "W3";
-    EXPECT_EQ(w3.List1->ColHeaderText(1), names ? row.lines[0].substr(0, row.lines[0].find(',')) : "Column 1")
-        << "W3";
+    // The lines above the one judged are skipped either way.
+    const std::string& judged = row.lines[size_t(row.above)];
+    const std::string& first = row.lines[size_t(row.above + (names ? 1 : 0))];
+    EXPECT_EQ(w3.List1->CellText(0, 1), first.substr(0, first.find_first_of(",\t"))) << "W3";
+    EXPECT_EQ(w3.List1->ColHeaderText(1), names ? judged.substr(0, judged.find_first_of(",\t")) : "Column 1") << "W3";
     EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "W4";
     EXPECT_EQ(w4.MessageBar->ToolTipText(), row.note) << "W4";
     std::string bar;
@@ -1157,11 +1158,12 @@ TEST_F(CreateCubeRoad, TheLineOneBoxReadsTheFileAsTheUserSays) {
     EXPECT_EQ(namesOf(gCube.DimensionNames, gCube.Header.DimensionCount), row.dimensions);
     EXPECT_EQ(namesOf(gCube.MeasureNames, gCube.Header.MeasureCount), row.measures);
     if (row.note.empty()) {
-      EXPECT_EQ(tip.find("Line 1"), std::string::npos) << "W56: " << tip;
+      if (row.aboveNote.empty()) EXPECT_EQ(tip.find("Line 1"), std::string::npos) << "W56: " << tip;
     } else {
-      EXPECT_TRUE(bar.starts_with(row.bar)) << "W56: " << bar;
+      EXPECT_TRUE(bar.starts_with(row.aboveBar + row.bar)) << "W56: " << bar;
       EXPECT_NE(tip.find(row.note), std::string::npos) << "W56: " << tip;
     }
+    if (!row.aboveNote.empty()) EXPECT_NE(tip.find(row.aboveNote), std::string::npos) << "W56: " << tip;
   }
   // The say is kept for the file as Remove Quotes is: choosing it again reads it as judged.
   const std::string path = writeLines("again.csv", kLineOneRecordFile);

@@ -20,12 +20,32 @@ struct LineOneSayCase {
   std::string note;            // said of line 1 by W4's tip, W56's and the tool; "" for nothing
   std::string bar;             // W4's bar, and the start of W56's
   std::string boxTip;          // W3's box's tip
+  int above = 0;               // lines above the one judged: a title, comments (skipped either way)
+  std::string aboveNote = "";  // said of them by W56 and the tool; "" for none
+  std::string aboveBar = "";   // W56's bar's words of them, before the reading's
 };
 
 // A text over a column of texts beside numbers: line 1 reads as a record.
 inline const std::vector<std::string> kLineOneRecordFile{"a,2,5,4", "b,6,7,8", "c,10,11,12"};
 // Words over a text column and a number column: line 1 reads as the names.
 inline const std::vector<std::string> kLineOneNamesFile{"town,rain", "A,1", "B,2", "C,3"};
+
+// A spreadsheet's title row above the names, and GEO's series matrix.
+inline const std::vector<std::string> kNamesBelowATitleFile{"Sales report 2023,,", "Region,Q1,Q2", "North,1.5,2",
+                                                             "South,2.5,3"};
+inline const std::vector<std::string> kGeoSeriesMatrixFile{
+    "!Series_title\t\"A study\"", "!Sample_title\t\"s1\"\t\"s2\"", "!series_matrix_table_begin",
+    "\"ID_REF\"\t\"GSM1\"\t\"GSM2\"", "\"1007_s_at\"\t1.5\t2.5", "\"1053_at\"\t3.5\t4.5", "!series_matrix_table_end"};
+inline const std::string kTitleSkipped =
+    R"x(Line 1, "Sales report 2023,,", is a title above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x";
+
+inline const std::vector<std::string> kPandasLevelsFile{",a,a,b", ",mean,std,mean", "group,,,", "x,1.5,0.5,2.5",
+                                                         "y,2.5,0.7,3.5"};
+inline const std::string kPandasLevelsJoined =
+    R"x(Lines 1 to 2 hold names of the columns above the names of line 3, as pandas writes a frame's columns of two levels: each column's names joined, top down ("group", "a mean", "a std", ...))x";
+inline const std::string kGeoCommentsSkipped =
+    "Lines 1 to 3 are comments above the names (first: \"!Series_title\t\"A study\"\"), line 4 naming the columns "
+    "below it (a word over each column of numbers or dates): skipped, the names read from line 4";
 
 inline const std::string kRecordJudged =
     R"x(Line 1 ("a", "2", "5", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x";
@@ -53,4 +73,49 @@ inline const LineOneSayCase kLineOneSayCases[] = {
      R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x",
      " Line 1, names: box ticked",
      R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x"},
+    // The line below a title, and below GEO's "!" lines, is the one judged and said.
+    // Left to the judgement, the bars and W4's tip say the lines skipped; at the user's say, the
+    // reading in force, W56 and the tool saying both.
+    {"NamesBelowATitleLeftToTheJudgement", kNamesBelowATitleFile, LineOneChoice::Judged, true, 2, {"Region"}, {"Q1", "Q2"},
+     kTitleSkipped, " 1 title line skipped: names on line 2",
+     R"x(Line 2 is read as the column names, as its fields read against the columns below them: untick "Line 1 holds the column names" (--no-header) to read it as the file's first record)x",
+     1, kTitleSkipped},
+    {"NamesBelowATitleSaidToBeNames", kNamesBelowATitleFile, LineOneChoice::Names, true, 2, {"Region"}, {"Q1", "Q2"},
+     R"x(Line 2 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x",
+     " Line 2, names: box ticked",
+     R"x(Line 2 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x",
+     1, kTitleSkipped, " 1 title line skipped: names on line 2;"},
+    {"NamesBelowATitleForcedToARecord", kNamesBelowATitleFile, LineOneChoice::Record, true, 3, {"Column 1"},
+     {"Column 2", "Column 3"},
+     R"x(Line 2 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     " Line 2, a record: box unticked",
+     R"x(Line 2 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     1, R"x(Line 1, "Sales report 2023,,", is a title above the names: skipped, line 2 being the first record)x",
+     " 1 title line skipped: no header;"},
+    {"GeoNamesLeftToTheJudgement", kGeoSeriesMatrixFile, LineOneChoice::Judged, true, 2, {"\"ID_REF\""},
+     {"\"GSM1\"", "\"GSM2\""}, kGeoCommentsSkipped, " 3 comment lines skipped: names on line 4",
+     R"x(Line 4 is read as the column names, as its fields read against the columns below them: untick "Line 1 holds the column names" (--no-header) to read it as the file's first record)x",
+     3, kGeoCommentsSkipped},
+    {"GeoNamesForcedToARecord", kGeoSeriesMatrixFile, LineOneChoice::Record, true, 3, {"Column 1"},
+     {"Column 2", "Column 3"},
+     R"x(Line 4 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     " Line 4, a record: box unticked",
+     R"x(Line 4 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     3,
+     "Lines 1 to 3 are comments above the names (first: \"!Series_title\t\"A study\"\"): skipped, line 4 being the first "
+     "record",
+     " 3 comment lines skipped: no header;"},
+    // pandas' columns of two levels: the line judged is the index's name below them.
+    {"PandasLevelsLeftToTheJudgement", kPandasLevelsFile, LineOneChoice::Judged, true, 2, {"group"},
+     {"a mean", "a std", "b mean"}, kPandasLevelsJoined, " 2 lines of names joined: names on line 3",
+     R"x(Line 3 is read as the column names, as its fields read against the columns below them: untick "Line 1 holds the column names" (--no-header) to read it as the file's first record)x",
+     2, kPandasLevelsJoined},
+    {"PandasLevelsForcedToARecord", kPandasLevelsFile, LineOneChoice::Record, true, 3, {"Column 1"},
+     {"Column 2", "Column 3", "Column 4"},
+     R"x(Line 3 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     " Line 3, a record: box unticked",
+     R"x(Line 3 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     2,
+     R"x(Lines 1 to 2 hold names of the columns above line 3, as pandas writes a frame's columns of two levels: skipped, line 3 being the first record)x",
+     " 2 lines of names joined: no header;"},
 };
