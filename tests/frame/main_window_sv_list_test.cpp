@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPoint>
+#include <QWidget>
 #include <QUrl>
 
 #include "platform/controls/panel3d.h"
+#include "platform/core/screen.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
@@ -172,10 +175,13 @@ TEST_F(MainWindowTest, TheProcessingWindowStandsInsideTheMainWindowsClientArea) 
     });
     m001ShowProcessing(opInitForm024, true);
     ASSERT_GT(width, 0);
-    EXPECT_GE(top, w.clientScreenTop()) << "over the main window's caption";
-    EXPECT_EQ(top, w.clientScreenTop() + static_cast<int>(gProcessingWindowTop));
-    EXPECT_GE(left, w.clientScreenLeft());
-    EXPECT_LE(left + width, w.clientScreenLeft() + w.ScaleWidth()) << "past the main window's right edge";
+    // The client area on the screen, in twips: below the caption a window manager draws.
+    const QPoint client = w.window()->mapToGlobal(QPoint(0, 0));
+    const int clientLeft = pixelsToTwipsX(client.x()), clientTop = pixelsToTwipsY(client.y());
+    EXPECT_GE(top, clientTop) << "over the main window's caption";
+    EXPECT_EQ(top, clientTop + static_cast<int>(gProcessingWindowTop));
+    EXPECT_GE(left, clientLeft);
+    EXPECT_LE(left + width, clientLeft + w.ScaleWidth()) << "past the main window's right edge";
   }
   if (kept) registerProcessingProcedure(opInitForm024, kept);
   else unregisterProcessingProcedure(opInitForm024);
