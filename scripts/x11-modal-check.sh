@@ -109,13 +109,17 @@ first=$(rect "$w103")
   say fault "W103 first shows at $first, not 23,221 399x220 inside its frame"
 click W103 30 16 2.5   # Add
 click W103 24 135 1    # the new slide
-click W103 180 16 2.5  # Notes
-[ -n "$(win W74)" ] && [ -z "$(win W103)" ] && say ok "W74 shows with W103 out of sight" ||
-  say fault "W74 did not replace W103"
-click W74 108 16 2.5   # Close
-back=$(rect "$(win W103)")
-[ "$back" = "$first" ] && say ok "W103 comes back to exactly its place" ||
-  say fault "W103 comes back at $back, was $first"
+# Three round trips: the window manager frames W103 anew each time it comes back, and telling the
+# frame late once must not move it by its caption's height, nor keep it there.
+for trip in 1 2 3; do
+  click W103 180 16 2.5  # Notes
+  [ -n "$(win W74)" ] && [ -z "$(win W103)" ] && say ok "W74 shows with W103 out of sight ($trip)" ||
+    say fault "W74 did not replace W103 ($trip)"
+  click W74 108 16 2.5   # Close
+  back=$(rect "$(win W103)")
+  [ "$back" = "$first" ] && say ok "W103 comes back to exactly its place ($trip)" ||
+    say fault "W103 comes back at $back, was $first ($trip)"
+done
 # Notes typed into W128 and left by the close box that openbox gives it are asked about, as
 # W128's Close asks; No drops them and W128 goes.
 click W103 180 16 2.5  # Notes

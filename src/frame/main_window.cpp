@@ -2,6 +2,7 @@
 #include "frame/main_window.h"
 
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "frame/mdiform1_main_window.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/control_array.h"
@@ -16,6 +17,7 @@
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/frame_calls.h"
 #include "subsets/subset_choices.h"
 #include "workspaces/ui/form091_sampling_options.h"
 #include "workspaces/ui/sv_lifecycle.h"
@@ -68,11 +70,24 @@ void m001SwitchSV(int16_t& row) {
   gCurrentProcName = "m001SwitchSV";
   if (row < 1 || row > gSVCount) return;
   const SV chosen = svOfCatalogueRow(row);
-  m003CloseCurrentSV();
+  std::string takenFromFile;
+  try {
+    m003CloseCurrentSV();
+  } catch (const CubeTakenFromFile& taken) {
+    // A store of the close (Partition Measures keeps its diagram as it goes) that had nothing of
+    // this program's to store found another program's subsets or measures added or removed: the
+    // cube in memory is the file's now. The click asked for another SV and gets it, started on
+    // that cube and saying what came in, in place of the SV left made again. The close goes on
+    // where the store broke it off; its further stores find nothing to store.
+    if (gNoCubeOpen == 1) throw;
+    takenFromFile = taken.Description;
+    m003CloseCurrentSV();
+  }
   setCurrentSV(chosen);
   gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
   writeControlRecord();
   m003StartCurrentSV();
+  if (!takenFromFile.empty()) showMainNoticeOfTheFile(takenFromFile);
 }
 
 static void mainWindowRefreshSamplingOptions() {

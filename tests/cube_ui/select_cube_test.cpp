@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QEnterEvent>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -447,6 +449,52 @@ TEST_F(SelectCubeTest, AFolderShortcutLightsItsLabelWhileThePointerIsOnIt) {
   EXPECT_EQ(manager.MyCubesLabel->BackColor(), 0x808080);
   QApplication::sendEvent(manager.DesktopButton->widget(), &leave);
   EXPECT_EQ(manager.DesktopLabel->BackColor(), 0x808080);
+}
+
+}  // namespace
+
+namespace {
+
+// W13's list follows the folder it shows while it is open, as W1's does: a cube another program
+// copies into the folder appears, one it removes or renames goes, and the open cube stays selected.
+TEST_F(SelectCubeTest, W13ListsTheCubesCopiedIntoItsFolderWhileOpen) {
+  const std::string open = writeCube("Open.CUBE");
+  const std::string spare = writeCube("Spare.CUBE");
+  startSelectCube();
+  clickFile("Open.CUBE");
+  ASSERT_EQ(gCubeFilePath, open);
+  Form013& w = form<Form013>();
+  const auto listed = [&](const std::string& name) {
+    for (int r = 0; r < w.List1->ListCount(); ++r)
+      if (w.List1->CellText(r, 1) == name) return true;
+    return false;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;  // what the other program does in the folder
+    const char* file;
+    bool shown;
+  } rows[] = {
+      {"a cube copied in", [&] { std::filesystem::copy_file(spare, cubes + "Copied.CUBE"); }, "Copied.CUBE", true},
+      {"a cube removed", [&] { std::filesystem::remove(spare); }, "Spare.CUBE", false},
+      {"a cube renamed: its old name goes",
+       [&] { std::filesystem::rename(cubes + "Copied.CUBE", cubes + "Later.CUBE"); }, "Copied.CUBE", false},
+      {"a cube renamed: its new name comes", [] {}, "Later.CUBE", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.change();
+    // The watch tells of the change through the event loop: served until the list shows it, for
+    // as long as a loaded machine may take.
+    for (int k = 0; k < 300 && listed(row.file) != row.shown; ++k) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(listed(row.file), row.shown);
+    ASSERT_GE(w.List1->ListIndex(), 0);
+    EXPECT_EQ(w.List1->CellText(w.List1->ListIndex(), 1), "Open.CUBE") << "the open cube stays selected";
+    EXPECT_EQ(gCubeFilePath, open);
+  }
 }
 
 }  // namespace

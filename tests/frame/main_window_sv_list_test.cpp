@@ -2,13 +2,19 @@
 // that switches SV and keeps the choice in the control file.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPoint>
+#include <QWidget>
 #include <QUrl>
 
 #include "platform/controls/panel3d.h"
+#include "platform/core/screen.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
+#include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/form051_processing.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/frame_calls.h"
 #include "main_window_test_support.h"
@@ -137,5 +143,47 @@ TEST_F(MainWindowTest, WebPagesWithoutABrowserGiveTheAddress) {
   EXPECT_EQ(ModalDriver::messages()[0].Prompt, webPageNotOpenedText(kMakerSupportPage));
   EXPECT_NE(ModalDriver::messages()[0].Prompt.find(kMakerSupportPage), std::string::npos);
   EXPECT_NE(ModalDriver::messages()[1].Prompt.find(kMakerWebPage), std::string::npos);
+}
+}  // namespace
+
+namespace {
+// The Processing window seen over the main window (a store waiting for another program's write
+// says so in it) stands inside the main window's client area, wherever the main window is: never
+// over its caption, and within its right edge. Rows: the main window's rectangle, in twips.
+TEST_F(MainWindowTest, TheProcessingWindowStandsInsideTheMainWindowsClientArea) {
+  const struct {
+    const char* name;
+    int left, top, width, height;
+  } rows[] = {
+      {"lower on the screen", 1500, 2400, 15000, 6000},
+      {"narrower than the window's place", 600, 900, 9000, 6000},
+  };
+  MDIForm1& w = startMainWindow();
+  w.Show();
+  const ProcessingProcedure* before = processingProcedure(opInitForm024);
+  const ProcessingProcedure kept = before ? *before : ProcessingProcedure{};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    w.Move(row.left, row.top, row.width, row.height);
+    QCoreApplication::processEvents();
+    int left = 0, top = 0, width = 0;
+    registerProcessingProcedure(opInitForm024, [&] {
+      const Form* p = FormRegistry::find(51);
+      left = p->Left();
+      top = p->Top();
+      width = p->Width();
+    });
+    m001ShowProcessing(opInitForm024, true);
+    ASSERT_GT(width, 0);
+    // The client area on the screen, in twips: below the caption a window manager draws.
+    const QPoint client = w.window()->mapToGlobal(QPoint(0, 0));
+    const int clientLeft = pixelsToTwipsX(client.x()), clientTop = pixelsToTwipsY(client.y());
+    EXPECT_GE(top, clientTop) << "over the main window's caption";
+    EXPECT_EQ(top, clientTop + static_cast<int>(gProcessingWindowTop));
+    EXPECT_GE(left, clientLeft);
+    EXPECT_LE(left + width, clientLeft + w.ScaleWidth()) << "past the main window's right edge";
+  }
+  if (kept) registerProcessingProcedure(opInitForm024, kept);
+  else unregisterProcessingProcedure(opInitForm024);
 }
 }  // namespace

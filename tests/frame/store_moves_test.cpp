@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "../support/appended_measure.h"
 #include "../support/list_clicks.h"
 #include "../support/region_subset.h"
 #include "brushing/brush_box.h"
@@ -17,6 +18,7 @@
 #include "cube/cube_state.h"
 #include "cube/ui/form013_select_cube_file.h"
 #include "fresh_start_check.h"
+#include "frame/main_window.h"
 #include "frame/startup.h"
 #include "other_program.h"
 #include "user_steps.h"
@@ -426,6 +428,53 @@ TEST_F(StoreMoves, W64AndW104SayNoSubsetOfTheStoreBeforeAMove) {
     EXPECT_EQ(afterTheMove, row.shown()) << "after the move, against a fresh start";
     EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    m001Shutdown();
+  }
+}
+
+}  // namespace store_moves
+
+namespace store_moves {
+
+// ---- The first click on another SV after the other's store ----
+
+// Partition Measures keeps its diagram as its windows close: where the other program added
+// subsets or measures meanwhile, that store has nothing of this program's to store and takes the
+// other's cube in. The user's first click on another SV then opens that SV, on the cube as the
+// file holds it, and the main window says what came in; nothing is asked, nothing reported, and
+// no window of Partition Measures stays. Rows: the other program's change.
+const struct {
+  const char* name;
+  void (*change)(CubeRecord&);
+} kLayoutChangesBeforeTheClick[] = {
+    {"a subset added", &theOthersSubset},
+    {"a subset added and made active",
+     [](CubeRecord& c) {
+       theOthersSubset(c);
+       c.Header.ActiveSubset = c.Header.SubsetCount;
+     }},
+    {"a measure added", [](CubeRecord& c) { appendMeasureInMemory(c, "Added by the other", 1000); }},
+};
+
+TEST_F(StoreMoves, TheFirstClickOnAnotherSVAfterTheOthersStoreLeavesPartitionMeasures) {
+  for (const auto& row : kLayoutChangesBeforeTheClick) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(folder + "/click.CUBE");
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("click", path));
+    clickSV(SV::PartitionMeasures);
+    ASSERT_EQ(gCurrentSV, SV::PartitionMeasures);
+    ASSERT_TRUE(FormRegistry::isVisible(109));
+    ModalDriver::clear();
+    storeInAnotherProcess(path, row.change);
+
+    clickSV(SV::Subsets);
+    EXPECT_EQ(gCurrentSV, SV::Subsets) << "the click did not switch";
+    EXPECT_EQ(form<MDIForm1>().List1->ListIndex(), svCatalogueRow(SV::Subsets) - 1);
+    for (int n : {109, 201, 204, 206}) EXPECT_FALSE(FormRegistry::isLoaded(n)) << "W" << n << " stays";
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube \"click.CUBE\"", 0), 0u) << mainMessageText();
+    EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
     m001Shutdown();
   }
 }

@@ -38,6 +38,7 @@
 #include "partitions/ui/partition_measures_windows.h"
 #include "platform/core/screen.h"
 #include "platform/forms/event_loop.h"
+#include "platform/forms/modal_driver.h"
 #include "workspaces/ui/window_catalogue.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -176,19 +177,66 @@ TEST_F(DiagramWindows, W116RenamesOnePartAfterAnother) {
   EXPECT_EQ(gDiagram4PartNames(3), "Region 3");
   press("   ");
   EXPECT_EQ(w.MessageBar->Caption(), " Enter name of part");
+  const int16_t selected = diagramEdits().Diagram4SelectedRegion;
   press("  Warm  ");
   EXPECT_EQ(gDiagram4PartNames(3), "Warm");
   EXPECT_EQ(w.MessageBar->Caption(), "Part 3 name changed.");
-  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 4);
+  EXPECT_EQ(gCurrentRegion, 4);
+  EXPECT_EQ(w.Text1->Text(), "Region 4");
   EXPECT_EQ(w.Text1->BackColor(), 0xFFFFFF);
   // Enter without an edit does nothing.
   int key = KeyCode::Return;
   gCurrentRegion = 5;
   w.Text1_KeyDown(key, 0);
-  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 4);
+  EXPECT_EQ(gCurrentRegion, 5);
   press("Cold");
   EXPECT_EQ(gDiagram4PartNames(5), "Cold");
-  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 1);  // after the last part, the first
+  EXPECT_EQ(gCurrentRegion, 1);  // after the last part, the first
+  // The steps are the window's own: the region chosen in W204 stays.
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, selected);
+}
+
+// W116 opened from W201's Add at the region chosen in W204, named part after part with Enter and
+// closed: W204 and the sizing windows go on with the region the user chose, not the part W116 last
+// offered, and W116 opened again starts there too. Rows: each way of closing W116.
+TEST_F(DiagramWindows, W116sEnterStepsWithinItAndTheRegionChosenOutlivesIt) {
+  const struct {
+    const char* name;
+    void (*close)(Form116&);
+  } rows[] = {
+      {"Close", [](Form116& w) { w.CloseButton->click(); }},
+      {"the close box", [](Form116& w) { w.pressCloseBox(); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    setCurrentDiagram(4);
+    m047BuildPartsList(4);
+    diagramEdits().Diagram4SelectedRegion = 2;
+    std::vector<std::string> offered;
+    ModalDriver::script<Form116>(116, [&](Form116& w) {
+      offered.push_back(w.Text1->Text());
+      for (const char* name : {"Warm", "Hot"}) {
+        w.Text1->setText(name);
+        int key = KeyCode::Return;
+        w.Text1_KeyDown(key, 0);
+        offered.push_back(w.Text1->Text());
+      }
+      row.close(w);
+    });
+    m043ShowForm116();
+    ASSERT_FALSE(FormRegistry::isLoaded(116));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Region 2", "Region 3", "Region 4"}));
+    EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 2);
+    ASSERT_TRUE(FormRegistry::isLoaded(204));
+    EXPECT_EQ(form<Form204>().List1->ListIndex(), 1) << "W204's row";
+    std::string reopened;
+    ModalDriver::script<Form116>(116, [&](Form116& w) {
+      reopened = w.Text1->Text();
+      w.CloseButton->click();
+    });
+    m043ShowForm116();
+    EXPECT_EQ(reopened, "Region 2");
+  }
 }
 
 TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {

@@ -499,3 +499,49 @@ TEST_F(CubeSlidesTest, AddIsDisabledOutsideTheSlideSVs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slide W103's Add made stands whole in the list where the list holds fewer rows than the
+// slides (the seventh where it has room for six), and the list scrolls no further than it needs.
+// Rows: how many slides the list lacks room for once the new one is added.
+TEST_F(CubeSlidesTest, TheSlideAddedStandsWholeInTheList) {
+  const struct {
+    const char* name;
+    int beyond;
+  } rows[] = {{"one slide more than the rows in view", 1}, {"five more", 5}};
+  // As many rows as the list shows whole at the window's first size.
+  int rowsInView = 0;
+  onNextSlidesWindow([&](Form103& w) {
+    rowsInView = w.List1->VisibleRows();
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+  ASSERT_GE(rowsInView, 1);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    cube.reset();
+    cube = std::make_unique<slides_test::SlideCube>(std::string("beyond") + std::to_string(row.beyond));
+    switchTo(SV::SingleScatterPlot);
+    const int before = rowsInView + row.beyond - 1;
+    for (int i = 0; i < before; ++i) addSlide(300 + 15 * i, 3);
+    onNextSlidesWindow([&](Form103& w) {
+      w.AddButton->click();
+      const ListGrid& list = *w.List1;
+      ASSERT_EQ(list.ListCount(), before + 1);
+      ASSERT_EQ(list.VisibleRows(), rowsInView);
+      const int shown = list.ListIndex();
+      EXPECT_EQ(shown, before);
+      EXPECT_GE(shown, list.TopIndex());
+      EXPECT_LT(shown, list.TopIndex() + rowsInView) << "the new slide's row below the rows in view";
+      EXPECT_EQ(list.TopIndex(), row.beyond) << "scrolled further than needed";
+      w.Text1->setText("Seen");
+      pressEnter(w);
+      w.CloseButton->click();
+    });
+    main().SlidesButton_Click();
+    EXPECT_FALSE(FormRegistry::isLoaded(103));
+  }
+}
+
+}  // namespace

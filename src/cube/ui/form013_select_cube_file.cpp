@@ -27,6 +27,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/folder_watch.h"
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
@@ -60,7 +61,11 @@ Form013::Form013()
                          .MdiChild = true,
                          .ControlBox = false,
                          .MinButton = false,
-                         .MaxButton = false}) {
+                         .MaxButton = false}),
+      m_folderWatch([this] {
+        // Only while W13 shows its own listing: the folder may change under a modal window too.
+        if (isLoaded() && Visible() && gSuppressEvents == 0) followFolder();
+      }) {
   setCaption(" W13  Select Cube File");
   Move(0, 0, 4980, 3612);
   MessageBar = newBar(client(), "MessageBar", 60, 60, 4860);
@@ -112,7 +117,10 @@ void Form013::refillLocator() {
   // A copy: a vanished folder does not make the program forget the open cube.
   std::string shown = m007ShownCubePath();
   m004InitLocator02(locator(), shown);
+  watchShownFolder();
 }
+
+void Form013::watchShownFolder() { m_folderWatch.followShownFolder(kCubeFilter); }
 
 void Form013::followFolder() {
   // The drive list, or a folder another locator window lists in the shared state: nothing to read.
@@ -245,6 +253,7 @@ void Form013::clickFolder(std::string target) {
   std::string shown = m007ShownCubePath();
   if (locatorOpenFolder(locator(), target, kCubeFilter, shown, ScanMessagePad::Before) == 0)
     storeShownFolder();
+  watchShownFolder();
   if (gLocatorDepth > 0) DummyButton->SetFocus();
 }
 
@@ -255,6 +264,7 @@ void Form013::BackButton_Click() {
     const bool toDriveList = gLocatorDepth <= 1;
     std::string shown = m007ShownCubePath();
     locatorBack(locator(), kCubeFilter, shown);
+    watchShownFolder();
     if (toDriveList) {
       gControl.CubeFolder = controlPathField("");
       writeControlRecord();
@@ -280,6 +290,7 @@ void Form013::DrivesButton_Click() {
   reporting(*this, "Drive Button", [&] {
     std::string shown = m007ShownCubePath();
     locatorDrives(locator(), shown);
+    watchShownFolder();
   });
 }
 

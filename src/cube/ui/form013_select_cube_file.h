@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/forms/form.h"
+#include "shell/ui/folder_watch.h"
 #include "shell/ui/locator_grid.h"
 #include "shell/ui/window_parts.h"
 
@@ -42,6 +43,9 @@ public:
   // program moved, added or removed cubes, or a link's cube came back); the message bar stays
   // where nothing changed.
   void followFolder();
+  // Follows the folder the list shows from now on, so that the list takes in the cubes another
+  // program copies into it, removes or renames while W13 is open (followFolder).
+  void watchShownFolder();
 
   void List1_Click();
   void BackButton_Click();
@@ -60,6 +64,7 @@ private:
   void clickFolder(std::string target);
   void storeShownFolder();
   SizeMargins m_margins;  // taken at load: the border then plus the fixed band
+  FolderWatch m_folderWatch;
 };
 
 // Prepares W13 (loading it) from the control record: a vanished current cube is forgotten, a

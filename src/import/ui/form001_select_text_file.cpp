@@ -1,7 +1,5 @@
 #include "import/ui/form001_select_text_file.h"
 
-#include <QFileSystemWatcher>
-
 #include "import/text_sample.h"
 #include "import/ui/form003_text_file.h"
 #include "import/ui/form004_variables.h"
@@ -19,6 +17,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/folder_watch.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_window_steps.h"
 #include "shell/ui/window_parts.h"
@@ -43,7 +42,9 @@ void storeTextFolder(const std::string& folder) {
 }
 }  // namespace
 
-Form001::Form001() : Form(1, FormStyle{.ControlBox = false, .MinButton = false, .MaxButton = false}) {
+Form001::Form001()
+    : Form(1, FormStyle{.ControlBox = false, .MinButton = false, .MaxButton = false}),
+      m_folderWatch([this] { followShownFolder(); }) {
   setCaption(kForm001Caption);
   Move(0, 0, 4200, 4008);
   MessageBar = makeBar(client(), "MessageBar", 60, 60, 3960);
@@ -69,18 +70,7 @@ Form001::Form001() : Form(1, FormStyle{.ControlBox = false, .MinButton = false, 
 
 Form001::~Form001() = default;
 
-void Form001::watchShownFolder() {
-  if (!m_folderWatch) {
-    m_folderWatch = std::make_unique<QFileSystemWatcher>();
-    QObject::connect(m_folderWatch.get(), &QFileSystemWatcher::directoryChanged, m_folderWatch.get(),
-                     [this](const QString&) { followShownFolder(); });
-  }
-  if (const QStringList watched = m_folderWatch->directories(); !watched.isEmpty()) m_folderWatch->removePaths(watched);
-  // The drive list has no folder to follow; a folder's listing is its level's path.
-  if (gLocatorDepth < 1 || gLocatorFileFilter != kTextFileFilter) return;
-  const std::string& folder = gLocatorPaths(gLocatorDepth);
-  if (!folder.empty() && FileSystem::folderExists(folder)) m_folderWatch->addPath(QString::fromStdString(folder));
-}
+void Form001::watchShownFolder() { m_folderWatch.followShownFolder(kTextFileFilter); }
 
 // The folder shown changed on disk: listed again as it is now, the file chosen still selected and
 // the rows in view kept. Only while W1 is shown with its own listing: the locator's lists are

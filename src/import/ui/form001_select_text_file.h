@@ -7,11 +7,11 @@
 
 #include "import/ui/import_window_parts.h"
 #include "platform/forms/form.h"
+#include "shell/ui/folder_watch.h"
 
 class ListGrid;
 class Panel3D;
 class PushButton;
-class QFileSystemWatcher;
 
 class Form001 : public Form {
 public:
@@ -45,7 +45,7 @@ protected:
 
 private:
   void followShownFolder();
-  std::unique_ptr<QFileSystemWatcher> m_folderWatch;
+  FolderWatch m_folderWatch;
 };
 
 constexpr const char* kForm001Caption = " W1  Select Text File";

@@ -213,7 +213,7 @@ bool diagramRenamePart(const std::string& typed, std::string& message, bool& war
     }
   }
   names(part) = name;
-  diagramSelectedRegion(kind) = part == count ? int16_t(1) : int16_t(part + 1);
+  gCurrentRegion = part == count ? int16_t(1) : int16_t(part + 1);
   message = "Part " + Trim(vbFormat(part, "##0")) + " name changed.";
   return true;
 }

@@ -35,6 +35,7 @@ void showCurrentDiagramWindow();
 void diagramRegionRowClicked(int r, const std::function<void(int row)>& selectRow);
 
 // W116's Enter: `typed` becomes the name of part gCurrentRegion of the current kind. Answers
-// the message for the window's bar and whether it is a warning; on success the kind's selected
-// region has moved on to the next part (part 1 after the last).
+// the message for the window's bar and whether it is a warning; on success the part W116 edits
+// has moved on to the next one (part 1 after the last), and the kind's selected region is left
+// as the user chose it.
 bool diagramRenamePart(const std::string& typed, std::string& message, bool& warning);

@@ -62,7 +62,7 @@ void Form116::Text1_KeyDown(int& keyCode, int) {
       return;
     }
     Text1->setBackColor(0xFFFFFF);
-    m043InitForm116();
+    m043RefillForm116();
     // W204 beside W109 lists the parts too: it shows the new name while this window is open.
     m043ShowPartsList();
     MessageBar->setCaption(message);

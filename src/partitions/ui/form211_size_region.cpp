@@ -32,7 +32,8 @@ void m045InitForm211() {
   w.styleButtons();
   fillDiagramColourStrip(*w.List2, 3, 1, int16_t(e.Diagram3PartCount - 2));
   gCurrentRegion = e.Diagram3SelectedRegion;
-  // A region beyond the rings (W116 moves on past the last one) sizes the outermost ring.
+  // A region beyond the rings (a cube stored by an earlier build may hold one) sizes the outermost
+  // ring.
   e.Diagram3SizingRing = diagram3SizableRing(e.Diagram3SelectedRegion);
   const int16_t s = gCurrentRegion;
   w.showSizedPart(3, s);

@@ -22,7 +22,8 @@
 #include "shell/ui/error_reporter.h"
 
 namespace {
-// The band W212 sizes: a region beyond the bands (after W116 moved on) sizes the last band.
+// The band W212 sizes: a region beyond the bands (a cube stored by an earlier build may hold one)
+// sizes the last band.
 int16_t w212SizingBand() { return diagram2SizableBand(diagramEdits().Diagram2SizingBand); }
 }  // namespace
 

@@ -320,6 +320,13 @@ void m043BuildAllPartsLists() {
 
 void m043InitForm116() {
   gCurrentProcName = "m043InitForm116";
+  const int16_t kind = diagramEdits().CurrentDiagram;
+  if (knownDiagramKind(kind)) gCurrentRegion = diagramSelectedRegion(kind);
+  m043RefillForm116();
+}
+
+void m043RefillForm116() {
+  gCurrentProcName = "m043RefillForm116";
   Form116& w = form<Form116>();
   m001StyleButton5(*w.AddButton);
   m001StyleButton5(*w.CloseButton);
@@ -328,10 +335,7 @@ void m043InitForm116() {
   w.StatusBar->setCaption("");
   m043ShowPartsColorList(*w.List2, 0);
   const int16_t kind = diagramEdits().CurrentDiagram;
-  if (knownDiagramKind(kind)) {
-    gCurrentRegion = diagramSelectedRegion(kind);
-    w.StatusBar->setCaption(partsCountText(diagramPartCount(kind)));
-  }
+  if (knownDiagramKind(kind)) w.StatusBar->setCaption(partsCountText(diagramPartCount(kind)));
   {
     SuppressEvents quiet;
     const bool named = knownDiagramKind(kind) && gCurrentRegion >= 1 && gCurrentRegion <= 13;

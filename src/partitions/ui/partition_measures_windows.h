@@ -21,8 +21,12 @@ void m043ShowPartsList();
 // A one-column colour list (List2 of W204, W116 or a Size Region window): mode 0 all parts of
 // the current kind, the last in grey; 1 all but the last; 2 all but the last two.
 void m043ShowPartsColorList(ListGrid& list2, int16_t mode);
-// Fills W116-M Name Regions for the current kind.
+// Fills W116-M Name Regions for the current kind, starting at the kind's selected region.
 void m043InitForm116();
+// Fills W116 anew at the part it edits (gCurrentRegion): after a rename, the next part is offered
+// there while the kind's selected region, which W204 and the sizing windows act on, stays the one
+// the user chose.
+void m043RefillForm116();
 // W201's Add: the parts list rebuilt, W116 filled and shown modally, the list rebuilt afterwards.
 void m043ShowForm116();
 // Before another kind is chosen: the current kind's diagram window closed and its place kept.

@@ -380,7 +380,7 @@ void Form::showWindow() {
   // Some window systems report the frame only once the window is mapped: place it again so
   // that the outer rectangle is the one the program set.
   followFrame();
-  if (frameMargins(m_window) != m_appliedMargins) applyGeometry();
+  if (knownFrame() != m_appliedMargins) applyGeometry();
   // Others frame it later still, with no event of its own: the first paints look for it.
   const bool framed = m_style.Kind == FormKind::Sizable || m_style.Kind == FormKind::FixedBorder;
   m_awaitingFrame = !m_subWindow && framed && m_appliedMargins.isNull();
@@ -394,7 +394,7 @@ void Form::checkFrameArrived() {
   QTimer::singleShot(0, m_window, [this] {
     if (m_dead || !m_window) return;
     followFrame();
-    if (frameMargins(m_window) != m_appliedMargins) applyGeometry();
+    if (knownFrame() != m_appliedMargins) applyGeometry();
   });
 }
 
@@ -613,7 +613,7 @@ void Form::applyGeometry() {
     m_subWindow->setGeometry(outer);
     m_appliedMargins = {};
   } else {
-    const QMargins fm = frameMargins(m_window);
+    const QMargins fm = knownFrame();
     const QRect inner = outer.marginsRemoved(fm);
     if (fixed) {
       m_window->setFixedSize(inner.size().expandedTo(QSize(0, 0)));
@@ -635,7 +635,7 @@ void Form::applyGeometry() {
 
 void Form::syncGeometryFromWindow() {
   if (!m_window) return;
-  if (!m_subWindow && frameMargins(m_window) != m_appliedMargins &&
+  if (!m_subWindow && knownFrame() != m_appliedMargins &&
       !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
     followFrame();
     applyGeometry();
@@ -643,7 +643,7 @@ void Form::syncGeometryFromWindow() {
   }
   // A minimised window keeps the rectangle it had.
   if (m_window->windowState() & Qt::WindowMinimized) return;
-  const QRect actual = m_subWindow ? m_subWindow->geometry() : m_window->frameGeometry();
+  const QRect actual = m_subWindow ? m_subWindow->geometry() : m_window->geometry().marginsAdded(knownFrame());
   if (actual == outerPixels()) return;
   const QRect before = outerPixels();
   m_left = pixelsToTwipsX(actual.x());
@@ -665,6 +665,17 @@ QMargins Form::expectedFrame() const {
   if (!learnedFrame(fixed).isNull()) return learnedFrame(fixed);
   if (!learnedFrame(!fixed).isNull()) return learnedFrame(!fixed);
   return kFirstGuessFrame;
+}
+
+// A window the window manager framed once keeps that frame: while the window system tells none
+// (the window hidden, or mapped again and not yet framed anew), the frame last applied stands. A
+// rectangle placed without it would put the client where the frame's top was, the window a
+// caption's height higher, and the window manager's answer to that would read as the user's move.
+QMargins Form::knownFrame() const {
+  const QMargins fm = frameMargins(m_window);
+  if (!fm.isNull() || m_subWindow) return fm;
+  const bool framed = m_style.Kind == FormKind::Sizable || m_style.Kind == FormKind::FixedBorder;
+  return framed ? m_appliedMargins : fm;
 }
 
 void Form::setDesignedSize(int clientWidth, int clientHeight) {

@@ -209,6 +209,7 @@ private:
   void showWindow();
   void checkFrameArrived();
   QMargins expectedFrame() const;
+  QMargins knownFrame() const;
   void followFrame();
   void fireActivate();
   void fireDeactivate();

@@ -104,3 +104,11 @@ int MdiFrame::mdiAreaScreenLeft() const {
 int MdiFrame::mdiAreaScreenTop() const {
   return m_mdiArea ? pixelsToTwipsY(m_mdiArea->mapToGlobal(QPoint(0, 0)).y()) : Top();
 }
+
+int MdiFrame::clientScreenLeft() const {
+  return window() ? pixelsToTwipsX(window()->mapToGlobal(QPoint(0, 0)).x()) : Left();
+}
+
+int MdiFrame::clientScreenTop() const {
+  return window() ? pixelsToTwipsY(window()->mapToGlobal(QPoint(0, 0)).y()) : Top();
+}

@@ -45,6 +45,11 @@ public:
   // belongs beside the child windows is placed from it, clear of the aligned panels.
   int mdiAreaScreenLeft() const;
   int mdiAreaScreenTop() const;
+  // Where the frame's client area stands on the screen, in twips: below the caption and its
+  // buttons, which the window manager draws above it. A window placed over the frame from here
+  // leaves the caption free.
+  int clientScreenLeft() const;
+  int clientScreenTop() const;
 
 private:
   QPointer<QMdiArea> m_mdiArea;

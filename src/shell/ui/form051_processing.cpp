@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 #include <new>
 #include <optional>
 
 #include "platform/controls/panel3d.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/mdi_frame.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/text.h"
 #include "shell/error_report_text.h"
@@ -99,7 +101,18 @@ Form051::~Form051() = default;
 void Form051::setSeen(bool seen) {
   m_seen = seen;
   if (window()) window()->setAttribute(Qt::WA_DontShowOnScreen, !seen);
-  if (seen) Move(static_cast<int>(gProcessingWindowLeft), static_cast<int>(gProcessingWindowTop));
+  if (!seen) return;
+  // Its place is taken inside the main window's client area, clear of the caption and buttons that
+  // the window manager draws above it, and kept within the area's right edge where the main
+  // window is narrower than that place.
+  int left = static_cast<int>(gProcessingWindowLeft);
+  int top = static_cast<int>(gProcessingWindowTop);
+  if (const MdiFrame* frame = MdiFrame::current(); frame && frame->window()) {
+    const int clientLeft = frame->clientScreenLeft();
+    left = std::max(clientLeft, std::min(clientLeft + left, clientLeft + frame->ScaleWidth() - Width()));
+    top += frame->clientScreenTop();
+  }
+  Move(left, top);
 }
 
 void Form051::Form_Load() { m005PushModalForm("Form051"); }
@@ -204,7 +217,6 @@ void m001ShowProcessing(int16_t code, bool seen) {
     } showing;
     Form051& w = form<Form051>();
     w.setSeen(seen);
-    w.setTop(static_cast<int>(gProcessingWindowTop));
     w.ShowModal();
   }
   remakeWindowsAskedDuringOperation();

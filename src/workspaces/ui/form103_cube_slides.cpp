@@ -358,7 +358,10 @@ void m022InitForm103() {
   list.setRedraw(true);
   if (current) {
     list.setListIndex(gCurrentSlide - 1);
-    list.setTopIndex(0);
+    // From the top, as far down as the slide shown needs to stand whole in view: a slide added
+    // below the rows the list holds (the seventh at the window's first size) would stand half
+    // hidden under the list's edge.
+    list.setTopIndex(std::max(0, gCurrentSlide - std::max(1, list.VisibleRows())));
   }
 }
 
