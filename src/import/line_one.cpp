@@ -1150,3 +1150,18 @@ std::string lineOneRecordRefusal(const std::string& name, const FirstLineReading
              line + " as the names, and --dimension then takes \"" + std::string(bareVariableName(name)) + "\"";
   return message;
 }
+
+std::string lineOneNamesWayOut(const std::string& name, const FirstLineReading& firstLine, size_t columns) {
+  if (firstLineIsRecord(firstLine.kind)) return "";
+  // "Column N" of a column line 1 names: the name a record's column has once line 1 is one.
+  const std::string_view given = bareVariableName(name);
+  constexpr std::string_view kMade = "Column ";
+  if (given.size() <= kMade.size() || given.substr(0, kMade.size()) != kMade) return "";
+  const std::string_view digits = given.substr(kMade.size());
+  if (digits.size() > 5 || digits.front() == '0' || !std::all_of(digits.begin(), digits.end(), isAsciiDigit)) return "";
+  if (std::stoul(std::string(digits)) > columns) return "";
+  const std::string line = lineNumberText(firstLine.line);
+  return "; " + std::string(firstLine.choice == LineOneChoice::Names ? "--no-header in place of --header" : "--no-header") +
+         " reads line " + line + " as the file's first record, its columns named \"Column 1\" to \"Column " +
+         std::to_string(columns) + "\", and --dimension then takes \"" + std::string(given) + "\"";
+}

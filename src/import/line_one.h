@@ -359,6 +359,11 @@ bool numbersHeadRecordsBelow(const std::vector<std::string_view>& names, NoteBel
 // which the tool takes the name.
 std::string lineOneRecordRefusal(const std::string& name, const FirstLineReading& firstLine);
 
+// The way out of a refusal of a dimension named "Column N" where line 1 reads as the names of
+// `columns` columns: --no-header reads it as a record, its columns then so named; "" for another
+// name, or where line 1 reads as a record.
+std::string lineOneNamesWayOut(const std::string& name, const FirstLineReading& firstLine, size_t columns);
+
 // The reading of line 1 in force, judged or said by the user, and how to change it, in one
 // sentence: the tip of W3's box.
 std::string lineOneChoiceLine(const FirstLineReading& first);

@@ -34,6 +34,8 @@ inline const std::vector<std::string> kNamesWrittenAgainFile{"Lyon,red,big", "Ni
 // readr's write_csv of an expression matrix, its samples named by numbers led by zeros: names.
 inline const std::vector<std::string> kZeroLedSamplesFile{"probe,01005,01010,LAL5", "1000_at,5.3,6.1,7.2",
                                                           "1001_at,4.1,3.2,5.5", "1002_f_at,8.2,7.7,6.6"};
+// R's write.csv(quote = FALSE) of row names, the header one field short: names by its shape.
+inline const std::vector<std::string> kRowNamesFile{"name,v,t", "1,a,-34.17,y", "2,b,-20.5,n"};
 // Whole numbers of 1000 to 2999 among their columns' values: a record, no years.
 inline const std::vector<std::string> kCountsAmongYearsFile{"North,1500,1800", "South,1200,1650", "East,900,1300"};
 
@@ -87,4 +89,10 @@ inline const LineOneSayCase kLineOneSayCases[] = {
      {"1500", "1800"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x", " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x"},
     {"CountsAmongYearsSaidToBeARecord", kCountsAmongYearsFile, LineOneChoice::Record, false, 3, {"Column 1"},
      {"Column 2", "Column 3"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x"},
+    // Unticked, every field of every line is kept: line 1 the short record.
+    {"RowNamesForcedToARecord", kRowNamesFile, LineOneChoice::Record, true, 3, {"Column 2", "Column 4"},
+     {"Column 1", "Column 3"},
+     R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     " Line 1, a record: box unticked",
+     R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x"},
 };
