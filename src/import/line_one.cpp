@@ -162,11 +162,13 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
 }
 
 std::string fieldShape(std::string_view text) {
-  std::string shape(text);
-  for (char& c : shape)
-    if (c >= 'A' && c <= 'Z') c = 'A';
-    else if (c >= 'a' && c <= 'z') c = 'a';
-    else if (isAsciiDigit(c)) c = '9';
+  std::string shape;
+  for (const char c : text)
+    if (c >= 'A' && c <= 'Z') shape += 'A';
+    else if (c >= 'a' && c <= 'z') shape += 'a';
+    else if (!isAsciiDigit(c)) shape += c;
+    // A run of digits is one, of any length: "s9" and "s10" are written alike.
+    else if (shape.empty() || shape.back() != '9') shape += '9';
   return shape;
 }
 

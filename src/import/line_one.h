@@ -142,8 +142,9 @@ struct LineOneEvidence {
   // The same columns, no line noted: for a part of the lines read apart, after the sample's.
   LineOneEvidence noneNoted() const;
 };
-// A field's letters and digits as their kinds ("s12" "a99", "LAL5" "AAA9"), its other characters
-// as they are: a record's id is written as the ids below it are, a name seldom.
+// A field's letters as their kinds and each run of digits as one ("s12" "a9", "LAL5" "AAA9",
+// "1007_s_at" "9_a_aa"), its other characters as they are: a record's id is written as the ids
+// below it are, a name seldom.
 std::string fieldShape(std::string_view text);
 // The columns to note for line 1's fields (its names or its record, as read); Shape::None for a
 // line of numbers of another kind. `quoted`: one flag a field, 1 where written in double quotes

@@ -148,6 +148,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::PercentileTable: return "PercentileTable";
     case ColumnKind::CrossClasses: return "CrossClasses";
     case ColumnKind::MissingBesideRepeats: return "MissingBesideRepeats";
+    case ColumnKind::MissingBesideIds: return "MissingBesideIds";
+    case ColumnKind::ExpressionMatrix: return "ExpressionMatrix";
   }
   return "?";
 }
@@ -166,7 +168,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
                                    "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
-                                   "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value"};
+                                   "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value", "Value",
+                                   "01005"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -254,6 +257,25 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       // The first row's key is written again below: a value, not a name.
       t.rows.push_back({textCell(kKeys[r == 0 ? 0 : r % 3]), r == 0 ? missingCell() : numberCell(rnd.between(5, 995), 1),
                         r == 0 ? missingCell() : numberCell(rnd.between(1, 60), 0)});
+    }
+    return t;
+  }
+  if (kind == ColumnKind::MissingBesideIds) {
+    t.names = {"Sample", "Value", "N"};
+    t.kinds = {ColumnKind::Texts, ColumnKind::Decimals, ColumnKind::Whole};
+    for (int r = 0; r < rows; ++r)
+      t.rows.push_back({textCell("s" + std::to_string(r + 1)), r == 0 ? missingCell() : numberCell(rnd.between(5, 995), 1),
+                        r == 0 ? missingCell() : numberCell(rnd.between(1, 60), 0)});
+    return t;
+  }
+  if (kind == ColumnKind::ExpressionMatrix) {
+    t.names = {"probe", "01005", "01010", "01021", "LAL5"};
+    t.kinds = {ColumnKind::Texts, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Log expression levels, 2.00 to 14.00, under probes' ids each once.
+      std::vector<TableCell> row{textCell(std::to_string(1000 + r) + (r % 3 == 2 ? "_s_at" : "_at"))};
+      for (int c = 0; c < 4; ++c) row.push_back(numberCell(rnd.between(200, 1400), 2));
+      t.rows.push_back(std::move(row));
     }
     return t;
   }
@@ -454,7 +476,9 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::GrowthCurves:
       case ColumnKind::PercentileTable:
       case ColumnKind::CrossClasses:
-      case ColumnKind::MissingBesideRepeats: break;  // made above
+      case ColumnKind::MissingBesideRepeats:
+      case ColumnKind::MissingBesideIds:
+      case ColumnKind::ExpressionMatrix: break;  // made above
       case ColumnKind::GroupedThousands:
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1000, 9999), 0));
         break;
@@ -665,11 +689,14 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
   // Line 1's tables: every writer that writes the table's own names and its key, those that
   // write only numbers and missing values too; the writers that differ only in grouping add nothing,
-  // no one writes sklearn's counts above growth curves, and a frame of one column heads no table.
+  // no one writes sklearn's counts above growth curves or an expression matrix, and a frame of one
+  // column heads no table.
   if (kind == ColumnKind::GrowthCurves || kind == ColumnKind::PercentileTable || kind == ColumnKind::CrossClasses ||
-      kind == ColumnKind::MissingBesideRepeats)
+      kind == ColumnKind::MissingBesideRepeats || kind == ColumnKind::MissingBesideIds ||
+      kind == ColumnKind::ExpressionMatrix)
     return writer.columnLabels == 0 && !writer.withoutKey && !writer.numbersOnly && !writer.commentSplitAsNames &&
-           !writer.oneColumn && (kind != ColumnKind::GrowthCurves || writer.countLine == 0);
+           !writer.oneColumn &&
+           ((kind != ColumnKind::GrowthCurves && kind != ColumnKind::ExpressionMatrix) || writer.countLine == 0);
   // R's logicals are TRUE, FALSE and NA; a database writes its own.
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||

@@ -140,8 +140,15 @@ enum class ColumnKind : uint8_t {
   // (empty, or the writer's mark) and only there: a file without a header line begins with a
   // text its column writes again beside nothing.
   MissingBesideRepeats,
+  // Decimals and a whole number after a key of distinct ids written alike (s1, s2, ...), the first
+  // row's numbers missing, as sqlite3's -csv and pandas' header=False write them: a file without
+  // a header line begins with an id beside empty fields.
+  MissingBesideIds,
+  // A matrix of expression levels by sample, as readr's write_csv and data.table's fwrite write
+  // it: probes' ids under "probe", the samples named by numbers led by zeros and by a word.
+  ExpressionMatrix,
 };
-constexpr int kColumnKindCount = 50;
+constexpr int kColumnKindCount = 52;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
