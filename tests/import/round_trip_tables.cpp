@@ -150,6 +150,7 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::MissingBesideRepeats: return "MissingBesideRepeats";
     case ColumnKind::MissingBesideIds: return "MissingBesideIds";
     case ColumnKind::ExpressionMatrix: return "ExpressionMatrix";
+    case ColumnKind::LabelIndex: return "LabelIndex";
   }
   return "?";
 }
@@ -169,7 +170,7 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
                                    "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
                                    "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value", "Value",
-                                   "01005"};
+                                   "01005", "0"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -277,6 +278,14 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       for (int c = 0; c < 4; ++c) row.push_back(numberCell(rnd.between(200, 1400), 2));
       t.rows.push_back(std::move(row));
     }
+    return t;
+  }
+  if (kind == ColumnKind::LabelIndex) {
+    t.names = {"", "0", "1"};
+    t.kinds = {ColumnKind::Texts, ColumnKind::Decimals, ColumnKind::Decimals};
+    for (int r = 0; r < rows; ++r)
+      t.rows.push_back({textCell("gene" + std::to_string(r + 1)), numberCell(rnd.between(0, 400), 2),
+                        numberCell(rnd.between(0, 400), 2)});
     return t;
   }
   // Days as many as the other numbers: an even count of rows.
@@ -478,7 +487,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::CrossClasses:
       case ColumnKind::MissingBesideRepeats:
       case ColumnKind::MissingBesideIds:
-      case ColumnKind::ExpressionMatrix: break;  // made above
+      case ColumnKind::ExpressionMatrix:
+      case ColumnKind::LabelIndex: break;  // made above
       case ColumnKind::GroupedThousands:
         row.push_back(gap ? missingCell() : numberCell(rnd.between(1000, 9999), 0));
         break;
@@ -683,6 +693,11 @@ const TableWriter kTableWriters[] = {
 const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  // A frame's labels are its index: no writer writes another before them, and neither numpy's
+  // savetxt nor sklearn's counts head pandas' frames.
+  if (kind == ColumnKind::LabelIndex &&
+      (writesALeadingColumn(writer) || writer.countLine > 0 || writer.commentMarkBeforeNames))
+    return false;
   // A comment split as the names, words over each column of numbers, heads a wide table's columns
   // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
   // is taken for the names, a case of the lines above the names left out here.
@@ -693,7 +708,7 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   // column heads no table.
   if (kind == ColumnKind::GrowthCurves || kind == ColumnKind::PercentileTable || kind == ColumnKind::CrossClasses ||
       kind == ColumnKind::MissingBesideRepeats || kind == ColumnKind::MissingBesideIds ||
-      kind == ColumnKind::ExpressionMatrix)
+      kind == ColumnKind::ExpressionMatrix || kind == ColumnKind::LabelIndex)
     return writer.columnLabels == 0 && !writer.withoutKey && !writer.numbersOnly && !writer.commentSplitAsNames &&
            !writer.oneColumn &&
            ((kind != ColumnKind::GrowthCurves && kind != ColumnKind::ExpressionMatrix) || writer.countLine == 0);

@@ -147,8 +147,12 @@ enum class ColumnKind : uint8_t {
   // A matrix of expression levels by sample, as readr's write_csv and data.table's fwrite write
   // it: probes' ids under "probe", the samples named by numbers led by zeros and by a word.
   ExpressionMatrix,
+  // Decimals under columns numbered 0 and 1 beside labels each once under an empty name, as
+  // pandas' to_csv writes a frame made of a matrix with an index of genes (",0,1" over
+  // "gene1,0.25,1.75"). Written by a writer of no index or row names of its own.
+  LabelIndex,
 };
-constexpr int kColumnKindCount = 52;
+constexpr int kColumnKindCount = 53;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.
