@@ -937,6 +937,16 @@ const LayoutCase kLayoutCases[] = {
      {R"x(dimension Column 1: Lyon Nice Paris)x", R"x(measure Column 2: 2011..2019)x", R"x(measure Column 3: 2012..2021)x"},
      {R"x(Line 1 ("Lyon", "2019", "2021") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
      R"x( Line 1, a record: no line of names)x"},
+    {"AnIdBesideATextOnceAndMissingNumbers", {"s1,Lyon,,", "s2,Nice,1.5,2.0", "s3,Paris,2.5,3.0", "s4,Rome,3.5,1.0"}, false, {},
+     {R"x(Column 1)x", R"x(Column 2)x", R"x(Column 3)x", R"x(Column 4)x"},
+     {R"x(dimension Column 1: s1 s2 s3 s4)x", R"x(dimension Column 2: Lyon Nice Paris Rome)x", R"x(measure Column 3: 1.5..3.5)x", R"x(measure Column 4: 1..3)x"},
+     {R"x(Line 1 ("s1", "Lyon", "", ...) reads as a record, "s1" over a Character column being written as its other texts are ("s2"), each once, as a record's id is, and its empty fields over columns of values missing values, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
+     R"x( Line 1, a record: no line of names)x"},
+    {"ANumberOfTheRangeOfYearsAmongItsColumnsValues", {"2434,9", "1200,a", "3300,b", "1800,c"}, false, {},
+     {R"x(Column 1)x", R"x(Column 2)x"},
+     {R"x(dimension Column 2: 9 a b c)x", R"x(measure Column 1: 1200..3300)x"},
+     {R"x(Line 1 holds numbers alone ("2434", "9"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
+     R"x( Line 1, a record: no line of names)x"},
 };
 
 // Dates as real files write them. Each date is checked through its label, the date as the cube
