@@ -1615,8 +1615,13 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     "quotes alone; save the table with .mode csv");
   // A file without a line of names has its first record's fields to count by.
   const std::string header = fieldsThanColumns(variables, rowNames, firstLineIsRecord(notes.firstLine.kind));
+  // Line 1 read as a record over lines one field longer (R's row names, unticked) is the short one:
+  // the columns are the lines' below it.
+  const bool lineOneShort = firstLineIsRecord(notes.firstLine.kind) && notes.firstShortLine == notes.firstLine.line;
   if (notes.shortLines > 0)
-    lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" + header +
+    lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" +
+                    (lineOneShort ? " than the " + vbFormat(variables, "##,##0") + " columns of the lines below it (first: line "
+                                  : header) +
                     line(notes.firstShortLine) + "): the missing fields are read as empty");
   if (notes.longLines > 0)
     lines.push_back(longLinesNoteLine(notes.longLines, notes.firstLongLine, variables, rowNames,

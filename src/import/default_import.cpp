@@ -22,7 +22,7 @@ std::string noVariableNamedMessage(const std::string& name, const std::vector<st
   std::string message = " No variable named \"" + name + "\" in the header line";
   for (size_t k = 0; k < names.size(); ++k)
     message += std::string(k == 0 ? "; its names: \"" : ", \"") + std::string(bareVariableName(names[k])) + "\"";
-  return message;
+  return message + lineOneNamesWayOut(name, firstLine, names.size());
 }
 
 std::string manyColumnsNamedMessage(const std::string& name, const std::vector<ColumnNamed>& columns) {

@@ -153,8 +153,68 @@ LineOneEvidence lineOneEvidenceOf(const std::vector<std::string>& fields, bool d
     }
   }
   below.quotedBelow.assign(below.quotedColumns.size(), 0);
+  below.sampleColumns.resize(std::min(fields.size(), size_t(INT16_MAX)));
+  for (size_t k = 0; k < below.sampleColumns.size(); ++k) {
+    below.sampleColumns[k].text.assign(bareVariableName(fields[k]));
+    below.sampleColumns[k].shape = fieldShape(below.sampleColumns[k].text);
+  }
   return below;
 }
+
+std::string fieldShape(std::string_view text) {
+  std::string shape;
+  for (const char c : text)
+    if (c >= 'A' && c <= 'Z') shape += 'A';
+    else if (c >= 'a' && c <= 'z') shape += 'a';
+    else if (!isAsciiDigit(c)) shape += c;
+    // A run of digits is one, of any length: "s9" and "s10" are written alike.
+    else if (shape.empty() || shape.back() != '9') shape += '9';
+  return shape;
+}
+
+namespace {
+// A number written with a zero before its digits ("0123", "-01"): no plain number is, and a
+// sample's or a code's name often is.
+bool ledByZero(std::string_view t) {
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+  return t.size() >= 2 && t[0] == '0' && isAsciiDigit(t[1]);
+}
+
+void noteSampleColumns(LineOneEvidence& e, const std::string_view* fields, size_t count) {
+  const int32_t record = ++e.sampleRecords;
+  for (size_t k = 0; k < e.sampleColumns.size(); ++k) {
+    LineOneEvidence::SampleColumn& c = e.sampleColumns[k];
+    const std::string_view t = k < count ? bareVariableName(trimBlanks(fields[k])) : std::string_view();
+    if (t.empty()) {
+      ++c.empties;
+      c.countsFrom0 = c.countsFrom1 = false;
+      continue;
+    }
+    if (const std::optional<double> value = plainNumberOf(t, e.decimalComma)) {
+      c.lowest = c.numbers == 0 ? *value : std::min(c.lowest, *value);
+      c.highest = c.numbers == 0 ? *value : std::max(c.highest, *value);
+      ++c.numbers;
+      c.zeroLed = c.zeroLed || ledByZero(t);
+      c.countsFrom0 = c.countsFrom0 && *value == double(record - 1);
+      c.countsFrom1 = c.countsFrom1 && *value == double(record);
+      continue;
+    }
+    c.countsFrom0 = c.countsFrom1 = false;
+    if (c.texts++ == 0) c.example.assign(t);
+    c.below = c.below || t == c.text;
+    const bool alike = fieldShape(t) == c.shape;
+    c.alike = c.alike && alike;
+    c.anyAlike = c.anyAlike || alike;
+    // Whether they are written each once is asked of ids, written alike, and of the labels under
+    // an empty first name alone.
+    if (!c.distinct || (!c.alike && k > 0)) {
+      if (!c.seen.empty()) c.seen = {};
+      continue;
+    }
+    if (!c.seen.emplace(t).second) c.distinct = false, c.seen = {};
+  }
+}
+}  // namespace
 
 bool LineOneEvidence::quotedOverBare(size_t column) const {
   for (size_t k = 0; k < quotedColumns.size(); ++k)
@@ -184,6 +244,7 @@ bool LineOneEvidence::emptyBelow(size_t column) const {
 
 void LineOneEvidence::note(const std::string_view* fields, size_t count, const std::vector<uint8_t>* quoted) {
   ++records;
+  if (!sampleColumns.empty()) noteSampleColumns(*this, fields, count);
   // pandas writes a missing value as "", which it reads as an empty field.
   for (size_t k = 0; k < emptyColumns.size(); ++k)
     if (const size_t at = size_t(emptyColumns[k]); at < count && bareVariableName(trimBlanks(fields[at])).empty())
@@ -423,6 +484,86 @@ bool numberedBeforeTexts(const LineOneEvidence& below) {
   return compared == 0 || below.steppingAlike * 10 < compared * 9;
 }
 
+// A number lies outside its column's values in the sample by more than the mean step between
+// them, or over a column of no number: as risingNumbersAreNames weighs rising names.
+bool liesOutside(double value, const LineOneEvidence::SampleColumn& c) {
+  if (c.numbers == 0) return true;
+  const double step = c.numbers > 1 ? (c.highest - c.lowest) / (c.numbers - 1) : 0;
+  return value < c.lowest - step || value > c.highest + step;
+}
+
+// A shape of an id: with a digit ("s1", "P-07"), or capitals alone, three at most ("A", "BX").
+bool idShape(std::string_view shape) {
+  return shape.find('9') != std::string_view::npos ||
+         (shape.size() <= 3 && shape.find_first_not_of('A') == std::string_view::npos);
+}
+
+// A text of line 1 over a Character column against the sample's texts of it: written again
+// there, or written as they are, each once, in an id's shape ("A" over B, C, D; "s1" over s2,
+// s3), the first of which is a doubt of names and, the column never empty, a record's id ("x"
+// over a, b, c is as often a name); or written as none
+// of them is, over texts that never write it (a name, "probe" over "1000_at").
+void noteTextAgainstSample(std::string_view field, int16_t column, const LineOneEvidence::SampleColumn& c,
+                           FirstLineReading& doubt, FirstLineReading& id, std::string& nameOverIds,
+                           int16_t& nameOverIdsColumn) {
+  const bool ids = c.texts >= 2 && c.alike && c.distinct && !c.below && idShape(c.shape);
+  if (doubt.doubtReason == LineOneDoubt::None && (c.below || ids)) {
+    doubt.doubt.assign(field);
+    doubt.doubtColumn = column;
+    doubt.doubtReason = c.below ? LineOneDoubt::WrittenAgain : LineOneDoubt::Alike;
+    doubt.example = c.example;
+  }
+  if (id.doubt.empty() && ids && c.empties == 0) {
+    id.doubt.assign(field);
+    id.doubtColumn = column;
+    id.doubtReason = LineOneDoubt::Alike;
+    id.example = c.example;
+  }
+  if (nameOverIds.empty() && c.texts >= 2 && !c.anyAlike && !c.below) nameOverIds.assign(field), nameOverIdsColumn = column;
+}
+
+// An empty first name over a column of labels, each once, or of an index counting 0, 1, 2, ...
+// or 1, 2, 3, ..., before numbers counting up by one from 0 or 1, names beside them: pandas'
+// header of a frame or a Series over its labels or index (",0" over "bill_length_mm,43.92";
+// ",g,1,2,3,4" over "0,a,5,3,3,3"), and R's write.csv of its row names.
+bool indexBeforeCounting(const std::vector<std::string>& fields, const LineOneEvidence* below, FirstLineReading& shown) {
+  FirstLineReading f;
+  if (!below || fields.size() < 2 || !bareVariableName(fields.front()).empty()) return false;
+  const LineOneEvidence::SampleColumn* c = below->sampleColumn(0);
+  const int32_t records = below->sampleRecords;
+  if (!c || records < 2) return false;
+  const bool index = c->numbers == records && (c->countsFrom0 || c->countsFrom1);
+  const bool labels = c->texts == records && c->distinct;
+  if (!index && !labels) return false;
+  int64_t next = -1;
+  for (size_t k = 1; k < fields.size(); ++k) {
+    const std::string_view t = bareVariableName(fields[k]);
+    if (t.empty()) return false;
+    if (!std::all_of(t.begin(), t.end(), isAsciiDigit)) {
+      if (plainNumberOf(t, below->decimalComma)) return false;
+      continue;
+    }
+    if (t.size() > 9 || (t.size() > 1 && t.front() == '0')) return false;
+    const int64_t n = std::stoll(std::string(t));
+    if (next < 0) {
+      if (n > 1) return false;
+      f.countsFromOne = n == 1;
+      f.doubt.assign(t);
+      f.doubtColumn = int16_t(k + 1);
+    } else if (n != next) {
+      return false;
+    }
+    next = n + 1;
+  }
+  if (next < 0) return false;
+  shown.countsFromOne = f.countsFromOne;
+  shown.doubt = f.doubt;
+  shown.doubtColumn = f.doubtColumn;
+  shown.indexBelow = index;
+  shown.example = index ? std::string(c->countsFrom0 ? "0" : "1") : c->example;
+  return true;
+}
+
 // What firstLineReading weighs its signs by: the line, the lines below it, and the counts of its
 // fields over Numeric and Date columns.
 struct LineOneSigns {
@@ -435,6 +576,9 @@ struct LineOneSigns {
   int32_t values;          // numbers and dates
   int32_t quotedOverBare;  // numbers in quotes over columns whose numbers are written without
   bool allNumbers;
+  bool yearsOutside;        // every year lies outside its column's values in the sample
+  const FirstLineReading& zeroLed;  // its first number led by zeros over numbers that never are
+  bool idsOverValues;       // a name over ids written as none of them, its whole numbers outside their columns
 };
 }  // namespace
 
@@ -460,6 +604,19 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   bool unnamed = false;        // an empty field over a column empty on line 1 alone
   bool missingNoted = false;  // an empty field may be the first
   bool allNumbers = !fields.empty();
+  // What the sample's lines show of each field against its column: a text that may be a value
+  // of it, an id written as the ids below it, an empty field over a column of values, a name
+  // over ids written as none of them, a number led by zeros over numbers that never are, and
+  // whether the numbers, and the years among them, lie outside their columns' values.
+  FirstLineReading doubt;
+  FirstLineReading id;
+  FirstLineReading emptyOverValues;
+  std::string nameOverIds;
+  int16_t nameOverIdsColumn = 0;
+  FirstLineReading zeroLed;
+  bool numbersOutside = true;
+  bool yearsOutside = true;
+  bool wholeNumbers = true;
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = bareVariableName(fields[k]);
     const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
@@ -477,7 +634,11 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     const bool infinity = isInfinityText(field);
     allNumbers = allNumbers && (number || infinity || groupedSo);
     const int16_t type = column.type;
+    const LineOneEvidence::SampleColumn* sample = below ? below->sampleColumn(k) : nullptr;
     if (field.empty()) {
+      if (k > 0 && sample && !emptyOverValues.doubtColumn &&
+          ((type == kNumericType && sample->numbers > 0) || (type == kDateType && sample->texts > 0)))
+        emptyOverValues.doubtColumn = int16_t(k + 1), emptyOverValues.doubtReason = LineOneDoubt::Empty;
       // Empty as the column is on other lines: its missing value, whatever its type. A column
       // empty on line 1 alone is one the header leaves unnamed (pandas' index).
       if (below && below->emptyBelow(k)) {
@@ -489,6 +650,8 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       continue;
     }
     if (type != kNumericType && type != kDateType) {
+      if (sample && !countsNeitherWay(field)) noteTextAgainstSample(field, int16_t(k + 1), *sample, doubt, id, nameOverIds,
+                                                                   nameOverIdsColumn);
       if (below && first.foreign.empty() && !countsNeitherWay(field) && below->textForeignToRepeats(k))
         first.foreign.assign(field), first.foreignColumn = int16_t(k + 1);
       if (!countsNeitherWay(field)) ++texts;
@@ -540,6 +703,13 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       const bool year = field.size() == 4 && std::all_of(field.begin(), field.end(), isAsciiDigit) &&
                         (field.front() == '1' || field.front() == '2');
       if (year) ++years;
+      const std::optional<double> value = plainNumberOf(field, below && below->decimalComma);
+      const bool outside = !sample || (value && liesOutside(*value, *sample));
+      numbersOutside = numbersOutside && outside;
+      wholeNumbers = wholeNumbers && value && *value == std::floor(*value);
+      if (year) yearsOutside = yearsOutside && outside;
+      if (sample && sample->numbers > 0 && !sample->zeroLed && ledByZero(field) && zeroLed.doubt.empty())
+        zeroLed.doubt.assign(field), zeroLed.doubtColumn = int16_t(k + 1);
     } else {
       first.dates = true;
       ++dates;
@@ -555,14 +725,34 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     return first;
   }
   first.repeated.clear();
-  // No value and no missing value, or a word beside missing values alone: names.
-  if ((values == 0 && missing == 0) || (values == 0 && words > 0)) return {};
+  // An id written as the distinct ids below it beside empty fields over columns of values alone:
+  // a record whose numbers are missing ("s1,," over "s2,1.5,2.0", as sqlite3 and pandas write a
+  // table without names). A column's name is seldom written as its values are.
+  if (values == 0 && missing == 0 && words == 0 && emptyOverValues.doubtColumn && !id.doubt.empty()) {
+    id.kind = FirstLineKind::Record;
+    id.fields = fields;
+    return id;
+  }
+  // No value and no missing value, or a word beside missing values alone: names, said where a
+  // field of them may be a value of its column (a text it writes again, one written as its
+  // texts are, or, with no word among them, an empty field over a column of values).
+  if ((values == 0 && missing == 0) || (values == 0 && words > 0)) {
+    if (doubt.doubtReason == LineOneDoubt::None && words == 0) doubt = emptyOverValues;
+    if (doubt.doubtReason == LineOneDoubt::None) return {};
+    doubt.kind = FirstLineKind::NamesLikeValues;
+    doubt.fields = fields;
+    return doubt;
+  }
   first.numbers = numbers > 0;
   first.fields = fields;
   // The signs of a line that holds values, weighed in this order: the first the line shows
   // decides. Those after the missing values alone are names, said, save the last two: a file with
   // names is far more common than one without, so that a sign of names beside the values wins.
-  const LineOneSigns line{fields, below, numbers, years, words, missing, values, quotedOverBare, allNumbers};
+  const LineOneSigns line{fields,         below,     numbers,   years,
+                          words,          missing,   values,    quotedOverBare,
+                          allNumbers,     yearsOutside,
+                          zeroLed,        !nameOverIds.empty() && numbersOutside && wholeNumbers && numbers >= 2};
+  if (!nameOverIds.empty()) first.doubt = nameOverIds, first.doubtColumn = nameOverIdsColumn;
   struct Sign {
     FirstLineKind kind;
     bool (*shows)(const LineOneSigns& line, FirstLineReading& first);
@@ -574,7 +764,8 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       // years writes no missing value, and a name beside them would say so.
       {FirstLineKind::Years,
        [](const LineOneSigns& l, FirstLineReading& f) {
-         return l.numbers > 0 && l.years == l.numbers && !f.dates && (l.missing == 0 || l.words > 0);
+         return l.numbers > 0 && l.years == l.numbers && !f.dates && (l.missing == 0 || l.words > 0) &&
+                l.yearsOutside;
        }},
       {FirstLineKind::CountingUp,
        [](const LineOneSigns& l, FirstLineReading&) {
@@ -588,6 +779,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
        [](const LineOneSigns& l, FirstLineReading&) {
          return l.below && l.below->shape == LineOneEvidence::Shape::UnnamedFrame && countsFromZero(*l.below);
        }},
+
       // R's write.csv quotes every name and never a number: every number of the line so.
       {FirstLineKind::QuotedNumbers,
        [](const LineOneSigns& l, FirstLineReading&) { return l.numbers > 0 && l.quotedOverBare == l.numbers; }},
@@ -620,8 +812,24 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
        [](const LineOneSigns& l, FirstLineReading&) {
          return l.below && l.below->shape == LineOneEvidence::Shape::NumberedFirst && numberedBeforeTexts(*l.below);
        }},
+      // pandas' ",0" over a Series' labels, ",0,1" over a frame's, ",g,1,2,3,4" over its index
+      // (pivot's reset_index): an empty first name over labels or an index before numbers
+      // counting from 0 or 1.
+      {FirstLineKind::IndexBeforeCounting,
+       [](const LineOneSigns& l, FirstLineReading& f) { return indexBeforeCounting(l.fields, l.below, f); }},
       {FirstLineKind::NamesBesideValues,
        [](const LineOneSigns& l, FirstLineReading&) { return l.words >= l.values; }},
+      // A number led by zeros over a column whose numbers never are: a sample's name
+      // ("probe,01005,01010,...,LAL5" over expression levels, as readr and fwrite write them).
+      {FirstLineKind::ZeroLedNumbers,
+       [](const LineOneSigns& l, FirstLineReading& f) {
+         if (l.zeroLed.doubt.empty()) return false;
+         f.doubt = l.zeroLed.doubt, f.doubtColumn = l.zeroLed.doubtColumn;
+         return true;
+       }},
+      // A name over ids written as none of them beside whole numbers each outside its column's
+      // values: samples' ids over expression levels ("probe,2034,1011,5023,3307").
+      {FirstLineKind::IdsOverValues, [](const LineOneSigns& l, FirstLineReading&) { return l.idsOverValues; }},
       {FirstLineKind::NumbersAlone, [](const LineOneSigns& l, FirstLineReading&) { return l.allNumbers; }},
       {FirstLineKind::Record, [](const LineOneSigns&, FirstLineReading&) { return true; }},
   };
@@ -641,6 +849,10 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   if (first.kind != FirstLineKind::RisingAlone) first.columnsRising = 0;
   if (first.kind != FirstLineKind::WordOverNumbers) first.idWord.clear(), first.idColumn = 0;
   if (first.kind != FirstLineKind::TextNotBelow) first.foreign.clear(), first.foreignColumn = 0;
+  if (first.kind != FirstLineKind::ZeroLedNumbers && first.kind != FirstLineKind::IdsOverValues &&
+      first.kind != FirstLineKind::IndexBeforeCounting)
+    first.doubt.clear(), first.doubtColumn = 0, first.example.clear(), first.countsFromOne = false,
+        first.indexBelow = false;
   return first;
 }
 
@@ -806,7 +1018,41 @@ std::string firstLineNoteLine(const FirstLineReading& first) {
       return line + " (" + fields + ") was read as the column names, its words over the Numeric and Date columns (" +
              textInQuotes(first.word) + ") being as many as the values beside them (" + textInQuotes(first.value) +
              ") or more" + orRecord;
+    case FirstLineKind::NamesLikeValues:
+      return line + " (" + fields + ") was read as the column names, though " +
+             (first.doubtReason == LineOneDoubt::WrittenAgain
+                  ? textInQuotes(first.doubt) + " over column " + lineNumberText(first.doubtColumn) +
+                        " is a value that column writes again on other lines, as a record would"
+              : first.doubtReason == LineOneDoubt::Alike
+                  ? textInQuotes(first.doubt) + " over column " + lineNumberText(first.doubtColumn) +
+                        " is written as its texts below are (" + textInQuotes(first.example) +
+                        "), each once, as a record's value would be"
+                  : "its field over column " + lineNumberText(first.doubtColumn) +
+                        " is empty over values, as a record writes a missing one") +
+             orRecord;
+    case FirstLineKind::IndexBeforeCounting:
+      return line + " (" + fields + ") was read as the column names, its empty first field lying over " +
+             (first.indexBelow ? "column 1 counting " + std::string(first.example == "0" ? "0, 1, 2" : "1, 2, 3") + ", ..."
+                               : "column 1's labels, each written once (" + textInQuotes(first.example) + " first),") +
+             " before numbers counting up from " + (first.countsFromOne ? "1" : "0") +
+             ", as pandas heads a frame or a Series over its index or labels, and R's write.csv over its row names" +
+             orRecord;
+    case FirstLineKind::ZeroLedNumbers:
+      return line + " (" + fields + ") was read as the column names, " + textInQuotes(first.doubt) + " over column " +
+             lineNumberText(first.doubtColumn) +
+             " being written with a zero before its digits, as no number below it is and as samples and codes are "
+             "named" + orRecord;
+    case FirstLineKind::IdsOverValues:
+      return line + " (" + fields + ") was read as the column names, " + textInQuotes(first.doubt) + " over column " +
+             lineNumberText(first.doubtColumn) +
+             " being written as none of its texts below are, and each of its whole numbers lying outside its "
+             "column's values, as the ids of samples head their columns" + orRecord;
     case FirstLineKind::Record:
+      if (!first.doubt.empty())
+        return line + " (" + fields + ") reads as a record, " + textInQuotes(first.doubt) +
+               " over a Character column being written as its other texts are (" + textInQuotes(first.example) +
+               "), each once, as a record's id is, and its empty fields over columns of values missing values" +
+               noNames;
       if (!first.repeated.empty())
         return line + " (" + fields + ") reads as a record, " + textInQuotes(first.repeated) +
                " over a Character column being a value written again on other lines of it, not a name, and an "
@@ -846,6 +1092,10 @@ std::string firstLineNoteShort(const FirstLineReading& first) {
     case FirstLineKind::Percentiles: return line + ", percentiles, read as names";
     case FirstLineKind::RisingAlone: return line + ", numbers rising, read as names";
     case FirstLineKind::NumberedBeforeTexts: return line + ", a frame's numbered columns, read as names";
+    case FirstLineKind::NamesLikeValues: return line + ", names that may be a record";
+    case FirstLineKind::IndexBeforeCounting: return line + ", a frame's numbered columns, read as names";
+    case FirstLineKind::ZeroLedNumbers: return line + ", numbers led by zeros, read as names";
+    case FirstLineKind::IdsOverValues: return line + ", ids over values, read as names";
   }
   return "";
 }
@@ -901,4 +1151,19 @@ std::string lineOneRecordRefusal(const std::string& name, const FirstLineReading
              std::to_string(k + 1) + "\": " + (said ? "--header in place of --no-header" : "--header") + " reads line " +
              line + " as the names, and --dimension then takes \"" + std::string(bareVariableName(name)) + "\"";
   return message;
+}
+
+std::string lineOneNamesWayOut(const std::string& name, const FirstLineReading& firstLine, size_t columns) {
+  if (firstLineIsRecord(firstLine.kind)) return "";
+  // "Column N" of a column line 1 names: the name a record's column has once line 1 is one.
+  const std::string_view given = bareVariableName(name);
+  constexpr std::string_view kMade = "Column ";
+  if (given.size() <= kMade.size() || given.substr(0, kMade.size()) != kMade) return "";
+  const std::string_view digits = given.substr(kMade.size());
+  if (digits.size() > 5 || digits.front() == '0' || !std::all_of(digits.begin(), digits.end(), isAsciiDigit)) return "";
+  if (std::stoul(std::string(digits)) > columns) return "";
+  const std::string line = lineNumberText(firstLine.line);
+  return "; " + std::string(firstLine.choice == LineOneChoice::Names ? "--no-header in place of --header" : "--no-header") +
+         " reads line " + line + " as the file's first record, its columns named \"Column 1\" to \"Column " +
+         std::to_string(columns) + "\", and --dimension then takes \"" + std::string(given) + "\"";
 }

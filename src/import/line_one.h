@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 struct FileReading;
@@ -82,6 +83,35 @@ struct LineOneEvidence {
     bool below = false;
   };
   std::vector<SampleText> sampleTexts;
+  // Each field of line 1 against its column, in the sample's lines alone, which every road reads
+  // first: whether a line writes it again; whether the column's texts are written as it is (its
+  // letters' cases and its digits in the same places: "s2" under "s1", "B" under "A") and each
+  // once, and the first of them; whether its numbers are ever written with a zero before their
+  // digits ("0123"), and their least and greatest; whether it counts 0, 1, 2, ... or 1, 2, 3, ...
+  // down the lines, as an index or R's row names do.
+  struct SampleColumn {
+    std::string text;   // line 1's, its quotes and blanks aside
+    std::string shape;  // of line 1's text (fieldShape)
+    bool below = false;
+    int32_t texts = 0;  // its fields below that are no number, empty ones aside
+    int32_t empties = 0;
+    bool alike = true;      // every one of those texts has line 1's shape
+    bool anyAlike = false;  // one of them has
+    bool distinct = true;   // none of them written twice
+    std::string example;    // the first of them
+    std::unordered_set<std::string> seen;  // while they are distinct
+    int32_t numbers = 0;
+    double lowest = 0;
+    double highest = 0;
+    bool zeroLed = false;  // a number of it written with a zero before its digits
+    bool countsFrom0 = true;
+    bool countsFrom1 = true;
+  };
+  std::vector<SampleColumn> sampleColumns;  // one per field of line 1
+  int32_t sampleRecords = 0;                // the sample's lines noted for them
+  const SampleColumn* sampleColumn(size_t column) const {
+    return column < sampleColumns.size() ? &sampleColumns[column] : nullptr;
+  }
   int32_t records = 0;        // the lines noted
   int32_t rising = 0;         // records whose numbers under the columns rise strictly, as line 1's do
   int32_t notRising = 0;      // records with a number under each column that do not
@@ -92,7 +122,8 @@ struct LineOneEvidence {
   // under s0,0,1,2): records made alike, which line 1 is one of.
   int32_t steppingAlike = 0;
   bool active() const {
-    return shape != Shape::None || !emptyColumns.empty() || !quotedColumns.empty() || !textColumns.empty();
+    return shape != Shape::None || !emptyColumns.empty() || !quotedColumns.empty() || !textColumns.empty() ||
+           !sampleColumns.empty();
   }
   // Column `column` (0-based) is empty on a line below line 1.
   bool emptyBelow(size_t column) const;
@@ -111,6 +142,10 @@ struct LineOneEvidence {
   // The same columns, no line noted: for a part of the lines read apart, after the sample's.
   LineOneEvidence noneNoted() const;
 };
+// A field's letters as their kinds and each run of digits as one ("s12" "a9", "LAL5" "AAA9",
+// "1007_s_at" "9_a_aa"), its other characters as they are: a record's id is written as the ids
+// below it are, a name seldom.
+std::string fieldShape(std::string_view text);
 // The columns to note for line 1's fields (its names or its record, as read); Shape::None for a
 // line of numbers of another kind. `quoted`: one flag a field, 1 where written in double quotes
 // (a field that keeps its quotes is seen so without it).
@@ -175,6 +210,19 @@ enum class FirstLineKind : uint8_t {
   Percentiles,         // numbers rising from 0 to 100 evenly about 50
   RisingAlone,         // whole numbers rising across five columns or more, the records below hardly ever so
   NumberedBeforeTexts, // pandas' "0,1,2,3,label"
+  // names by no sign of a record beside them, one field of which may be a value of its column
+  NamesLikeValues,
+  IndexBeforeCounting,  // an empty first name over an index or labels before numbers counting from 0 or 1
+  ZeroLedNumbers,       // numbers with zeros before their digits over columns that never write so
+  IdsOverValues,        // a name over ids, written as none of them, beside numbers outside their columns
+};
+// Why a field of line 1 read as names may be a value of its column (NamesLikeValues), or why a
+// text of it is a record's id (Record).
+enum class LineOneDoubt : uint8_t {
+  None,
+  WrittenAgain,  // its column writes it again below ("red" over blue, red)
+  Alike,         // its column's texts are written as it is, each once ("A" over B, C)
+  Empty,         // empty over a column that has values
 };
 struct FirstLineReading {
   FirstLineKind kind = FirstLineKind::Names;
@@ -202,6 +250,15 @@ struct FirstLineReading {
   int16_t idColumn = 0;             // and its column, 1-based
   std::string repeated;             // Record of texts: the first text written again below
   int32_t columnsRising = 0;        // RisingAlone: the columns its numbers rise across
+  // NamesLikeValues, and a Record of an id beside empty fields: the field that may be a value, its
+  // column (1-based), why, and the first text below it. ZeroLedNumbers, IdsOverValues and
+  // IndexBeforeCounting: the field that shows the sign and its column.
+  std::string doubt;
+  int16_t doubtColumn = 0;
+  LineOneDoubt doubtReason = LineOneDoubt::None;
+  std::string example;
+  bool countsFromOne = false;  // IndexBeforeCounting: line 1's numbers count from 1, not 0
+  bool indexBelow = false;     // IndexBeforeCounting: column 1 counts down the lines, no labels
   int32_t line = 1;                 // its line in the file: 2 below a line "sep=;"
   // The user's say over line 1, and what the judgement alone made of it: `kind` is Names where
   // the user said names and Record where the user said a record, whatever the judgement.
@@ -219,7 +276,8 @@ inline bool firstLineNumbersAsNames(FirstLineKind kind) {
          kind == FirstLineKind::UnnamedFrame || kind == FirstLineKind::QuotedNumbers ||
          kind == FirstLineKind::TextNotBelow || kind == FirstLineKind::WordOverNumbers ||
          kind == FirstLineKind::Percentiles || kind == FirstLineKind::RisingAlone ||
-         kind == FirstLineKind::NumberedBeforeTexts;
+         kind == FirstLineKind::NumberedBeforeTexts || kind == FirstLineKind::IndexBeforeCounting ||
+         kind == FirstLineKind::ZeroLedNumbers || kind == FirstLineKind::IdsOverValues;
 }
 // A first line of that kind is the file's first record.
 inline bool firstLineIsRecord(FirstLineKind kind) {
@@ -301,6 +359,11 @@ bool numbersHeadRecordsBelow(const std::vector<std::string_view>& names, NoteBel
 // the name is one of line 1's fields, it says the option that reads line 1 as the names, with
 // which the tool takes the name.
 std::string lineOneRecordRefusal(const std::string& name, const FirstLineReading& firstLine);
+
+// The way out of a refusal of a dimension named "Column N" where line 1 reads as the names of
+// `columns` columns: --no-header reads it as a record, its columns then so named; "" for another
+// name, or where line 1 reads as a record.
+std::string lineOneNamesWayOut(const std::string& name, const FirstLineReading& firstLine, size_t columns);
 
 // The reading of line 1 in force, judged or said by the user, and how to change it, in one
 // sentence: the tip of W3's box.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -1554,6 +1555,46 @@ std::string notATextFileMessage(const std::string& path) {
   return {};
 }
 
+namespace {
+// Line 1 too long for a header, of more fields than a cube's columns (a matrix written with its
+// long side across, as t(exprs(x)) writes 12,626 genes): its fields counted, split by the mark
+// most frequent outside double quotes in its first part (`first`) and in the rest of the line
+// after it, read in pieces of `limit` bytes up to a budget; "" where that part holds no more
+// than 300 fields of any mark, and the refusal stays as it was.
+std::string fieldsOfLongLineOne(const std::string& first, FileSystem::TextFileReader& reader, size_t limit) {
+  static constexpr char kMarks[] = {',', ';', '\t', '|'};
+  struct Count {
+    int64_t marks[std::size(kMarks)] = {};
+    bool quoted = false;
+    void add(std::string_view piece) {
+      for (const char c : piece) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        for (size_t k = 0; k < std::size(kMarks); ++k) marks[k] += c == kMarks[k] ? 1 : 0;
+      }
+    }
+  } count;
+  count.add(first);
+  const size_t mark = size_t(std::max_element(std::begin(count.marks), std::end(count.marks)) - std::begin(count.marks));
+  if (count.marks[mark] < kMaxSampleFields) return "";
+  // A line of millions of fields is counted so far, not to its end.
+  constexpr uint64_t kMostBytesCounted = uint64_t(64) << 20;
+  uint64_t read = first.size();
+  bool whole = false;
+  std::string piece;
+  while (!whole && read < kMostBytesCounted && reader.readLine(piece, limit, whole)) {
+    count.add(piece);
+    read += piece.size();
+  }
+  const std::string fields = vbFormat(count.marks[mark] + 1, "#,###,###,##0");
+  const std::string by = kMarks[mark] == '\t' ? std::string("tabs") : "\"" + std::string(1, kMarks[mark]) + "\"";
+  return ": " + (whole ? fields : "more than " + fields) + " fields split by " + by + ", more than " +
+         std::to_string(kMaxSampleFields) +
+         " columns; write the table transposed, its columns as lines (R's t(), pandas' .T), or with " +
+         std::to_string(kMaxSampleFields) + " columns or fewer";
+}
+}  // namespace
+
 void m002ReadTextSample(const std::string& path, int16_t& status, std::string& message) {
   status = 0;
   message.clear();
@@ -1602,7 +1643,8 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
         if (raw.empty()) {
           status = 2;
           message = namingTextFile(" Line 1 is longer than " + vbFormat(int64_t(kMaxSampleLineLength), "##,###,##0") +
-                                       " characters, too long for a header line",
+                                       " characters, too long for a header line" +
+                                       fieldsOfLongLineOne(bytes, reader, limitOfLine()),
                                    path);
           return;
         }
@@ -1891,7 +1933,15 @@ void m002ParseSample() {
     }
   }
   if (gSampleMadeNames) {
-    const int16_t count = gSampleFieldCounts(2);
+    // R's row names read as a record (unticked, --no-header): every line below line 1 holds one
+    // field more, a column line 1 leaves empty, not a long line whose last field is lost.
+    std::vector<SampleLineShape> shapes;
+    for (int16_t i = 2; i <= gSampleRecordCount; ++i) {
+      const int16_t fields = gSampleFieldCounts(i);
+      shapes.push_back({fields, fields == 0 || gSampleFields(fields, i).empty(),
+                        fields == 0 ? std::string_view() : std::string_view(gSampleFields(1, i))});
+    }
+    const int16_t count = int16_t(gSampleFieldCounts(2) + (linesHoldRowNamesBeforeTheHeader(shapes) ? 1 : 0));
     gSampleFieldCounts(1) = count;
     gSampleRecordLines(1) = 0;
     for (int16_t l = 1; l <= count; ++l) gSampleFields(l, 1) = "Column " + std::to_string(l);

@@ -81,6 +81,13 @@ const WayOutCase kWayOutCases[] = {
     // numpy's "# " is no part of the first name once line 1 is the names: the name given is "c0".
     {"NumpysNamesSaidToBeARecord", {"# c0,c1", "1.5,2", "2.5,3"}, {"--no-header"}, "(--header --dimension c0)",
      {"--header", "--dimension", "c0"}, {"c0"}},
+    // A name made for a record's column, given where line 1 reads as the names.
+    {"AColumnOfARecordGivenWhereLine1IsTheNames", kLineOneNamesFile, {"--dimension", "Column 2"},
+     R"x(--no-header reads line 1 as the file's first record, its columns named "Column 1" to "Column 2", and --dimension then takes "Column 2")x",
+     {"--no-header", "--dimension", "Column 2"}, {"Column 1", "Column 2"}},
+    {"AColumnOfARecordGivenWhereLine1IsSaidToBeTheNames", kLineOneNamesFile, {"--header", "--dimension", "Column 2"},
+     R"x(--no-header in place of --header reads line 1 as the file's first record)x",
+     {"--no-header", "--dimension", "Column 2"}, {"Column 1", "Column 2"}},
 };
 
 class ToolWayOut : public ImportFolder, public testing::WithParamInterface<WayOutCase> {};

@@ -150,6 +150,9 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::CrossClasses: return "CrossClasses";
     case ColumnKind::MissingBesideRepeats: return "MissingBesideRepeats";
     case ColumnKind::RecentDays: return "RecentDays";
+    case ColumnKind::MissingBesideIds: return "MissingBesideIds";
+    case ColumnKind::ExpressionMatrix: return "ExpressionMatrix";
+    case ColumnKind::LabelIndex: return "LabelIndex";
   }
   return "?";
 }
@@ -168,7 +171,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Label", "Horsepower", "Change", "Sales", "When", "Remark", "Rate", "Level", "Taken",
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
                                    "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
-                                   "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value", "Read on"};
+                                   "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value", "Read on",
+                                   "Value", "01005", "0"};
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -257,6 +261,33 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       t.rows.push_back({textCell(kKeys[r == 0 ? 0 : r % 3]), r == 0 ? missingCell() : numberCell(rnd.between(5, 995), 1),
                         r == 0 ? missingCell() : numberCell(rnd.between(1, 60), 0)});
     }
+    return t;
+  }
+  if (kind == ColumnKind::MissingBesideIds) {
+    t.names = {"Sample", "Value", "N"};
+    t.kinds = {ColumnKind::Texts, ColumnKind::Decimals, ColumnKind::Whole};
+    for (int r = 0; r < rows; ++r)
+      t.rows.push_back({textCell("s" + std::to_string(r + 1)), r == 0 ? missingCell() : numberCell(rnd.between(5, 995), 1),
+                        r == 0 ? missingCell() : numberCell(rnd.between(1, 60), 0)});
+    return t;
+  }
+  if (kind == ColumnKind::ExpressionMatrix) {
+    t.names = {"probe", "01005", "01010", "01021", "LAL5"};
+    t.kinds = {ColumnKind::Texts, kind, kind, kind, kind};
+    for (int r = 0; r < rows; ++r) {
+      // Log expression levels, 2.00 to 14.00, under probes' ids each once.
+      std::vector<TableCell> row{textCell(std::to_string(1000 + r) + (r % 3 == 2 ? "_s_at" : "_at"))};
+      for (int c = 0; c < 4; ++c) row.push_back(numberCell(rnd.between(200, 1400), 2));
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+  if (kind == ColumnKind::LabelIndex) {
+    t.names = {"", "0", "1"};
+    t.kinds = {ColumnKind::Texts, ColumnKind::Decimals, ColumnKind::Decimals};
+    for (int r = 0; r < rows; ++r)
+      t.rows.push_back({textCell("gene" + std::to_string(r + 1)), numberCell(rnd.between(0, 400), 2),
+                        numberCell(rnd.between(0, 400), 2)});
     return t;
   }
   // Days as many as the other numbers: an even count of rows.
@@ -456,7 +487,10 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
       case ColumnKind::GrowthCurves:
       case ColumnKind::PercentileTable:
       case ColumnKind::CrossClasses:
-      case ColumnKind::MissingBesideRepeats: break;  // made above
+      case ColumnKind::MissingBesideRepeats:
+      case ColumnKind::MissingBesideIds:
+      case ColumnKind::ExpressionMatrix:
+      case ColumnKind::LabelIndex: break;  // made above
       case ColumnKind::RecentDays:
         row.push_back(gap ? missingCell() : dateCell(int(rnd.between(2019, 2020)), month, int(rnd.between(10, 28))));
         break;
@@ -705,19 +739,27 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   // Recent days are the short year-first writers' alone, and all they write.
   if (kind == ColumnKind::RecentDays || writer.shortYearFirstDates != 0)
     return kind == ColumnKind::RecentDays && writer.shortYearFirstDates != 0;
+  // A frame's labels are its index: no writer writes another before them, and neither numpy's
+  // savetxt nor sklearn's counts head pandas' frames. A title is found above names in words,
+  // which a frame's numbered columns are not.
+  if (kind == ColumnKind::LabelIndex && (writesALeadingColumn(writer) || writer.countLine > 0 ||
+                                         writer.commentMarkBeforeNames || writer.titleLines > 0))
+    return false;
   // A comment split as the names, words over each column of numbers, heads a wide table's columns
   // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
   // is taken for the names, a case of the lines above the names left out here.
   if (kind == ColumnKind::WideTable && writer.commentSplitAsNames) return false;
   // Line 1's tables: every writer that writes the table's own names and its key, those that
   // write only numbers and missing values too; the writers that differ only in grouping add nothing,
-  // no one writes sklearn's counts above growth curves, nor a title (a word over numbers before
-  // rising ones is line 1's judgement alone, not made of a line below others), and a frame of
-  // one column heads no table.
+  // no one writes sklearn's counts above growth curves or an expression matrix, nor a title (a
+  // word over numbers before rising ones is line 1's judgement alone, not made of a line below
+  // others), and a frame of one column heads no table.
   if (kind == ColumnKind::GrowthCurves || kind == ColumnKind::PercentileTable || kind == ColumnKind::CrossClasses ||
-      kind == ColumnKind::MissingBesideRepeats)
+      kind == ColumnKind::MissingBesideRepeats || kind == ColumnKind::MissingBesideIds ||
+      kind == ColumnKind::ExpressionMatrix || kind == ColumnKind::LabelIndex)
     return writer.columnLabels == 0 && !writer.withoutKey && !writer.numbersOnly && !writer.commentSplitAsNames &&
-           !writer.oneColumn && (kind != ColumnKind::GrowthCurves || (writer.countLine == 0 && writer.titleLines == 0));
+           !writer.oneColumn && ((kind != ColumnKind::GrowthCurves && kind != ColumnKind::ExpressionMatrix) ||
+                                 (writer.countLine == 0 && writer.titleLines == 0));
   // R's logicals are TRUE, FALSE and NA; a database writes its own.
   if (writer.missingValuesOnly)
     return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::MissingTexts ||

@@ -144,8 +144,19 @@ enum class ColumnKind : uint8_t {
   // digit where a year would stand: written year first in two digits (19/01/31), nothing but the
   // spread of the numbers tells the years from the days.
   RecentDays,
+  // Decimals and a whole number after a key of distinct ids written alike (s1, s2, ...), the first
+  // row's numbers missing, as sqlite3's -csv and pandas' header=False write them: a file without
+  // a header line begins with an id beside empty fields.
+  MissingBesideIds,
+  // A matrix of expression levels by sample, as readr's write_csv and data.table's fwrite write
+  // it: probes' ids under "probe", the samples named by numbers led by zeros and by a word.
+  ExpressionMatrix,
+  // Decimals under columns numbered 0 and 1 beside labels each once under an empty name, as
+  // pandas' to_csv writes a frame made of a matrix with an index of genes (",0,1" over
+  // "gene1,0.25,1.75"). Written by a writer of no index or row names of its own.
+  LabelIndex,
 };
-constexpr int kColumnKindCount = 51;
+constexpr int kColumnKindCount = 54;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -570,6 +570,41 @@ TEST_F(Sample, AHeaderLineTooLongToReadIsRefusedByItsLine) {
   }
 }
 
+// A line 1 too long for a header that holds more fields than a cube's columns (a matrix of genes
+// by samples written transposed) is refused with its count of fields, the mark that splits them,
+// the limit and the way out; a mark inside quotes splits nothing.
+TEST_F(Sample, ALineOneTooLongOfManyFieldsIsRefusedWithItsCount) {
+  const auto wide = [](int fields, const std::string& mark, const std::string& field) {
+    std::string line = "";
+    for (int k = 1; k < fields; ++k) line += mark + field + std::to_string(k);
+    return line;
+  };
+  const std::string wayOut =
+      " more than 300 columns; write the table transposed, its columns as lines (R's t(), pandas' .T), or with 300 "
+      "columns or fewer";
+  struct Row {
+    const char* name;
+    std::string header;
+    std::string said;  // after "too long for a header line"
+  };
+  const Row rows[] = {
+      {"an expression matrix transposed", wide(12627, ",", "1007_s_at"), ": 12,627 fields split by \",\"," + wayOut},
+      {"split by tabs", wide(2000, "\t", "sample_name_"), ": 2,000 fields split by tabs," + wayOut},
+      {"commas in quotes beside semicolons", "\"" + wide(3000, ",", "a") + "\"" + wide(600, ";", "long_name_"),
+       ": 600 fields split by \";\"," + wayOut},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_GT(row.header.size(), size_t(kMaxSampleLineLength));
+    const std::string path = writeFile("transposed.csv", {row.header, "1,2"});
+    int16_t status = -1;
+    std::string message;
+    m002ReadTextRecords(path, status, message);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(message, namingTextFile(" Line 1 is longer than 24,000 characters, too long for a header line" + row.said, path));
+  }
+}
+
 // UTF-8 files, the common export of spreadsheets, are read as UTF-8: a byte-order mark is no part
 // of the first name, and characters a cube cannot hold are "?" already in the sample and counted.
 struct EncodingCase {

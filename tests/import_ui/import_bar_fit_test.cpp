@@ -145,7 +145,9 @@ std::vector<ImportReadNotes> eachNote() {
   for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
                                    FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers, FirstLineKind::TextNotBelow,
                                    FirstLineKind::WordOverNumbers, FirstLineKind::Percentiles, FirstLineKind::RisingAlone,
-                                   FirstLineKind::NumberedBeforeTexts})
+                                   FirstLineKind::NumberedBeforeTexts, FirstLineKind::NamesLikeValues,
+                                   FirstLineKind::IndexBeforeCounting, FirstLineKind::ZeroLedNumbers,
+                                   FirstLineKind::IdsOverValues})
     add([kind](ImportReadNotes& n) { n.firstLine = firstLineOf(kind); });
   add([](ImportReadNotes& n) { n.named = {madeName(1, kOneWordName, true)}; });
   add([](ImportReadNotes& n) {
@@ -300,7 +302,9 @@ const ImportBarRow kImportBarRows[] = {
                                         FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers,
                                         FirstLineKind::TextNotBelow, FirstLineKind::WordOverNumbers,
                                         FirstLineKind::Percentiles, FirstLineKind::RisingAlone,
-                                        FirstLineKind::NumberedBeforeTexts})
+                                        FirstLineKind::NumberedBeforeTexts, FirstLineKind::NamesLikeValues,
+                                        FirstLineKind::IndexBeforeCounting, FirstLineKind::ZeroLedNumbers,
+                                        FirstLineKind::IdsOverValues})
          texts.push_back(words(firstLineNoteShort(firstLineOf(kind))));
        // A reading the user said with W3's box.
        for (const LineOneChoice said : {LineOneChoice::Names, LineOneChoice::Record}) {

@@ -46,6 +46,17 @@ inline const std::string kPandasLevelsJoined =
 inline const std::string kGeoCommentsSkipped =
     "Lines 1 to 3 are comments above the names (first: \"!Series_title\t\"A study\"\"), line 4 naming the columns "
     "below it (a word over each column of numbers or dates): skipped, the names read from line 4";
+// sqlite3's -csv and pandas' header=False of a first record whose numbers are missing: a record.
+inline const std::vector<std::string> kIdBesideMissingNumbersFile{"s1,,", "s2,1.5,2.0", "s3,2.5,3.0", "s4,3.5,1.0"};
+// Names without a value, one of which its column writes again: names, said.
+inline const std::vector<std::string> kNamesWrittenAgainFile{"Lyon,red,big", "Nice,blue,5", "Paris,red,7", "Rome,blue,8"};
+// readr's write_csv of an expression matrix, its samples named by numbers led by zeros: names.
+inline const std::vector<std::string> kZeroLedSamplesFile{"probe,01005,01010,LAL5", "1000_at,5.3,6.1,7.2",
+                                                          "1001_at,4.1,3.2,5.5", "1002_f_at,8.2,7.7,6.6"};
+// R's write.csv(quote = FALSE) of row names, the header one field short: names by its shape.
+inline const std::vector<std::string> kRowNamesFile{"name,v,t", "1,a,-34.17,y", "2,b,-20.5,n"};
+// Whole numbers of 1000 to 2999 among their columns' values: a record, no years.
+inline const std::vector<std::string> kCountsAmongYearsFile{"North,1500,1800", "South,1200,1650", "East,900,1300"};
 
 inline const std::string kRecordJudged =
     R"x(Line 1 ("a", "2", "5", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x";
@@ -118,4 +129,30 @@ inline const LineOneSayCase kLineOneSayCases[] = {
      2,
      R"x(Lines 1 to 2 hold names of the columns above line 3, as pandas writes a frame's columns of two levels: skipped, line 3 being the first record)x",
      " 2 lines of names joined: no header;"},
+    {"AnIdBesideMissingNumbersLeftToTheJudgement", kIdBesideMissingNumbersFile, LineOneChoice::Judged, false, 4,
+     {"Column 1"}, {"Column 2", "Column 3"}, R"x(Line 1 ("s1", "", "") reads as a record, "s1" over a Character column being written as its other texts are ("s2"), each once, as a record's id is, and its empty fields over columns of values missing values, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x", " Line 1, a record: no line of names", R"x(Line 1 is read as the file's first record, as its fields read against the columns below them: tick "Line 1 holds the column names" (--header) to read it as the column names)x"},
+    {"AnIdBesideMissingNumbersForcedToNames", kIdBesideMissingNumbersFile, LineOneChoice::Names, false, 3, {"s1"},
+     {"Column 2", "Column 3"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x", " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x"},
+    {"AnIdBesideMissingNumbersSaidToBeARecord", kIdBesideMissingNumbersFile, LineOneChoice::Record, false, 4,
+     {"Column 1"}, {"Column 2", "Column 3"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x"},
+    {"NamesWrittenAgainLeftToTheJudgement", kNamesWrittenAgainFile, LineOneChoice::Judged, true, 3, {"Lyon", "red"},
+     {"big"}, R"x(Line 1 ("Lyon", "red", "big") was read as the column names, though "red" over column 2 is a value that column writes again on other lines, as a record would; if it is a record, untick "Line 1 holds the column names" (--no-header))x", " Line 1, names that may be a record", R"x(Line 1 is read as the column names, as its fields read against the columns below them: untick "Line 1 holds the column names" (--no-header) to read it as the file's first record)x"},
+    {"ZeroLedSamplesLeftToTheJudgement", kZeroLedSamplesFile, LineOneChoice::Judged, true, 3, {"probe"},
+     {"01005", "01010", "LAL5"}, R"x(Line 1 ("probe", "01005", "01010", ...) was read as the column names, "01005" over column 2 being written with a zero before its digits, as no number below it is and as samples and codes are named; if it is a record, untick "Line 1 holds the column names" (--no-header))x", " Line 1, numbers led by zeros, read as names", R"x(Line 1 is read as the column names, as its fields read against the columns below them: untick "Line 1 holds the column names" (--no-header) to read it as the file's first record)x"},
+    {"ZeroLedSamplesSaidToBeNames", kZeroLedSamplesFile, LineOneChoice::Names, true, 3, {"probe"},
+     {"01005", "01010", "LAL5"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x", " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x"},
+    {"ZeroLedSamplesForcedToARecord", kZeroLedSamplesFile, LineOneChoice::Record, true, 4, {"Column 1"},
+     {"Column 2", "Column 3", "Column 4"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x"},
+    {"CountsAmongYearsLeftToTheJudgement", kCountsAmongYearsFile, LineOneChoice::Judged, false, 3, {"Column 1"},
+     {"Column 2", "Column 3"}, R"x(Line 1 ("North", "1500", "1800") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x", " Line 1, a record: no line of names", R"x(Line 1 is read as the file's first record, as its fields read against the columns below them: tick "Line 1 holds the column names" (--header) to read it as the column names)x"},
+    {"CountsAmongYearsForcedToNames", kCountsAmongYearsFile, LineOneChoice::Names, false, 2, {"North"},
+     {"1500", "1800"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x", " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x"},
+    {"CountsAmongYearsSaidToBeARecord", kCountsAmongYearsFile, LineOneChoice::Record, false, 3, {"Column 1"},
+     {"Column 2", "Column 3"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x"},
+    // Unticked, every field of every line is kept: line 1 the short record.
+    {"RowNamesForcedToARecord", kRowNamesFile, LineOneChoice::Record, true, 3, {"Column 2", "Column 4"},
+     {"Column 1", "Column 3"},
+     R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x",
+     " Line 1, a record: box unticked",
+     R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x"},
 };
