@@ -564,8 +564,23 @@ bool indexBeforeCounting(const std::vector<std::string>& fields, const LineOneEv
   return true;
 }
 
-// What firstLineReading weighs its signs by: the line, the lines below it, and the counts of its
-// fields over Numeric and Date columns.
+// What firstLineReading weighs a line without values by: its counts over the columns, and the
+// readings each sign would say (the text written again, the id, the doubt of names, the empty
+// field over a column of values).
+struct ValuelessLine {
+  int32_t missing;
+  int32_t words;
+  int32_t texts;       // over Character columns
+  int32_t textsBelow;  // of them, those a line of the sample writes again
+  bool unnamed;        // an empty field over a column empty on line 1 alone
+  const FirstLineReading& repeated;         // the line's reading, its first text written again below
+  const FirstLineReading& id;               // its first text written as the distinct ids below it
+  const FirstLineReading& doubt;            // its first text written again or as its column's ids
+  const FirstLineReading& emptyOverValues;  // its first empty field over a column of values
+};
+
+// What firstLineReading weighs the signs of a line that holds values by: the line, the lines
+// below it, and the counts of its fields over Numeric and Date columns.
 struct LineOneSigns {
   const std::vector<std::string>& fields;
   const LineOneEvidence* below;
@@ -716,33 +731,57 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     }
   }
   const int32_t values = numbers + dates;
-  // Texts beside an empty field that their columns write again below: a record whose first
-  // number is missing (",apple" over "1.5,pear" and "2.5,apple"), its empty field no unnamed
-  // column but a missing value. A column's name is no value of it.
-  if (values == 0 && missing == 0 && words == 0 && unnamed && textsBelow > 0 && textsBelow * 2 >= texts) {
-    first.kind = FirstLineKind::Record;
-    first.fields = fields;
-    return first;
+  // The signs of a line without values (no number over its Numeric columns, no date over its
+  // Date ones), with no missing value or with a word beside its missing values, weighed in this
+  // order: the first the line shows decides, and where none shows, it is the names without a word.
+  if (values == 0 && (missing == 0 || words > 0)) {
+    const ValuelessLine line{missing, words, texts, textsBelow, unnamed, first, id, doubt, emptyOverValues};
+    struct Sign {
+      FirstLineKind kind;
+      bool (*shows)(const ValuelessLine& line, FirstLineReading& said);
+    };
+    static constexpr Sign kValuelessSigns[] = {
+        // Texts beside an empty field that their columns write again below: a record whose first
+        // number is missing (`,apple` over `1.5,pear` and `2.5,apple`), its empty field no unnamed
+        // column but a missing value. A column's name is no value of it.
+        {FirstLineKind::Record,
+         [](const ValuelessLine& l, FirstLineReading& said) {
+           if (l.missing > 0 || l.words > 0 || !l.unnamed || l.textsBelow == 0 || l.textsBelow * 2 < l.texts) return false;
+           said = l.repeated;
+           return true;
+         }},
+        // An id written as the distinct ids below it beside empty fields over columns of values
+        // alone: a record whose numbers are missing (`s1,,` over `s2,1.5,2.0`, as sqlite3's -csv
+        // and pandas' header=False write it). A column's name is seldom written as its values are.
+        {FirstLineKind::Record,
+         [](const ValuelessLine& l, FirstLineReading& said) {
+           if (l.missing > 0 || l.words > 0 || !l.emptyOverValues.doubtColumn || l.id.doubt.empty()) return false;
+           said = l.id;
+           return true;
+         }},
+        // Names, one field of which may be a value of its column: a text it writes again
+        // (`Lyon,red,big` over `Paris,red,7`), one written as its ids are (`A,unknown` over
+        // `B,12`), or, no word among them, an empty field over a column of values (`id,,` over
+        // `s2,1.5,2.0`). Said, with the way to read it as a record.
+        {FirstLineKind::NamesLikeValues,
+         [](const ValuelessLine& l, FirstLineReading& said) {
+           const FirstLineReading& doubt =
+               l.doubt.doubtReason == LineOneDoubt::None && l.words == 0 ? l.emptyOverValues : l.doubt;
+           if (doubt.doubtReason == LineOneDoubt::None) return false;
+           said = doubt;
+           return true;
+         }},
+    };
+    for (const Sign& sign : kValuelessSigns) {
+      FirstLineReading said;
+      if (!sign.shows(line, said)) continue;
+      said.kind = sign.kind;
+      said.fields = fields;
+      return said;
+    }
+    return {};
   }
   first.repeated.clear();
-  // An id written as the distinct ids below it beside empty fields over columns of values alone:
-  // a record whose numbers are missing ("s1,," over "s2,1.5,2.0", as sqlite3 and pandas write a
-  // table without names). A column's name is seldom written as its values are.
-  if (values == 0 && missing == 0 && words == 0 && emptyOverValues.doubtColumn && !id.doubt.empty()) {
-    id.kind = FirstLineKind::Record;
-    id.fields = fields;
-    return id;
-  }
-  // No value and no missing value, or a word beside missing values alone: names, said where a
-  // field of them may be a value of its column (a text it writes again, one written as its
-  // texts are, or, with no word among them, an empty field over a column of values).
-  if ((values == 0 && missing == 0) || (values == 0 && words > 0)) {
-    if (doubt.doubtReason == LineOneDoubt::None && words == 0) doubt = emptyOverValues;
-    if (doubt.doubtReason == LineOneDoubt::None) return {};
-    doubt.kind = FirstLineKind::NamesLikeValues;
-    doubt.fields = fields;
-    return doubt;
-  }
   first.numbers = numbers > 0;
   first.fields = fields;
   // The signs of a line that holds values, weighed in this order: the first the line shows
@@ -758,35 +797,51 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     bool (*shows)(const LineOneSigns& line, FirstLineReading& first);
   };
   static constexpr Sign kSigns[] = {
-      // Missing values alone (`North,NA`): the first value of a two-column export missing.
+      // Missing values alone beside texts (`North,NA` over `South,386.3`; `North,,` over columns
+      // empty on other lines too): a record whose values are missing, as an export writes one.
       {FirstLineKind::Record, [](const LineOneSigns& l, FirstLineReading&) { return l.values == 0; }},
-      // Years beside missing values alone (`1945,NA`) are a series' first record: a header of
-      // years writes no missing value, and a name beside them would say so.
+      // Years over the Numeric columns, each outside its column's values: a wide table's header
+      // (`Town,2020,2021` over `A,1,2`), a name beside them or not. Among their columns' values
+      // they are a record's (`Lyon,2019,2021` over `Nice,2015,2018`), and beside missing values
+      // alone (`1945,NA` over `1946,12.5`) a series' first one: a header of years writes no
+      // missing value, and a name beside them would say so.
       {FirstLineKind::Years,
        [](const LineOneSigns& l, FirstLineReading& f) {
          return l.numbers > 0 && l.years == l.numbers && !f.dates && (l.missing == 0 || l.words > 0) &&
                 l.yearsOutside;
        }},
+      // Numbers counting up by one step, after a name or not: a table's columns as pandas numbers
+      // them (`0,1,2` over `Lyon,1.5,3`; `city,0,1,2`) or a spectrum's wavelengths (`400,410,420`
+      // over `0.12,0.15,0.2`). Records below counting up alike keep it a record (`s0,0,1,2` over
+      // `s1,1,2,3`).
       {FirstLineKind::CountingUp,
        [](const LineOneSigns& l, FirstLineReading&) {
          return fieldsCountUp(l.fields) && !countsUpAsTheRecords(l.fields, l.below);
        }},
+      // Numbers rising across three columns or more that the lines below prove to be names, one
+      // of them outside its column's values and the records not rising so: an audiogram's
+      // frequencies (`id,125,250,500,...,8000` over `P01,10,15,10,...`), a time course's hours
+      // (`gene,0,0.5,1,2,4,8`), doses (`dose,0.1,1,10,100` over `A,98.2,95.1,60.3,12.5`); or, the
+      // records rising too, every one outside their values (`5,25,50,75,95` over
+      // `150.2,160.1,170.3,180.4,190.5`).
       {FirstLineKind::Rising,
        [](const LineOneSigns& l, FirstLineReading& f) {
          return l.below && l.below->shape == LineOneEvidence::Shape::Rising && risingNumbersAreNames(*l.below, f);
        }},
+      // pandas' `,0,1` over its index counting 0, 1, 2, ...: a frame of two columns without names
+      // (`,0,1` over `0,1.5,2.5` and `1,3.5,0.5`).
       {FirstLineKind::UnnamedFrame,
        [](const LineOneSigns& l, FirstLineReading&) {
          return l.below && l.below->shape == LineOneEvidence::Shape::UnnamedFrame && countsFromZero(*l.below);
        }},
-
-      // R's write.csv quotes every name and never a number: every number of the line so.
+      // R's write.csv quotes every name and never a number: every number of the line so
+      // (`"","Tree","118","484"` over `"1","3",30,51`).
       {FirstLineKind::QuotedNumbers,
        [](const LineOneSigns& l, FirstLineReading&) { return l.numbers > 0 && l.quotedOverBare == l.numbers; }},
       // Numbers rising after id columns over records that do not rise so, one of those columns
-      // under a text its repeated texts never write ("Type" over Quebec and Mississippi): a
-      // record's text would be written again below. Beside other values a text once in its
-      // column is as often a record's.
+      // under a text its repeated texts never write (`Type,Treatment,5,10,20,40` over
+      // `Quebec,nonchilled,12,30,22,41`): a record's text would be written again below. Beside
+      // other values a text once in its column is as often a record's.
       {FirstLineKind::TextNotBelow,
        [](const LineOneSigns& l, FirstLineReading& f) {
          return !f.foreign.empty() && l.below && l.below->shape == LineOneEvidence::Shape::Rising &&
@@ -794,33 +849,45 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
        }},
       // Below the signs above: where one of those shows too, its note is the one said.
       // A word over a Numeric column before the rising numbers: a record writes there a value of
-      // the column, as its other lines do. Growth curves rise as their ages do, so the records
-      // rising too tell nothing against it.
+      // the column, as its other lines do (readr's `Tree,118,484,664` over `1,30,58,87`; fwrite's
+      // `Run,0.04882812,0.1953125` over `1,0.0175,0.1215`). Growth curves rise as their ages do,
+      // so the records rising too tell nothing against it.
       {FirstLineKind::WordOverNumbers,
        [](const LineOneSigns& l, FirstLineReading& f) {
          return !f.idWord.empty() && l.below && l.below->shape == LineOneEvidence::Shape::Rising;
        }},
+      // Numbers rising from 0 to 100 evenly about 50, whatever the records do: a quantile table's
+      // percentiles (`Species,5,25,50,75,95` over `setosa,4.4,4.8,5,5.2,5.6`).
       {FirstLineKind::Percentiles,
        [](const LineOneSigns& l, FirstLineReading&) {
          return l.below && l.below->shape == LineOneEvidence::Shape::Rising && headsArePercentiles(l.below->heads);
        }},
+      // Whole numbers rising across five columns or more, at most one record in ten below rising
+      // so: a cross table's classes (`clinic,1,2,3,4,5,6,7,8,24` over `north,0,3,12,25,9,14,2,11,31`).
       {FirstLineKind::RisingAlone,
        [](const LineOneSigns& l, FirstLineReading& f) {
          return l.below && l.below->shape == LineOneEvidence::Shape::Rising && risesAlone(*l.below, f);
        }},
+      // pandas' columns numbered 0, 1, 2, ... before the texts it names, after its index or not
+      // (`0,1,2,3,label` over `5.1,3.5,1.4,0.2,setosa`), no field below writing those texts; the
+      // records counting up alike keep it a record (`0,1,2,3,x` over `1,2,3,4,y`).
       {FirstLineKind::NumberedBeforeTexts,
        [](const LineOneSigns& l, FirstLineReading&) {
          return l.below && l.below->shape == LineOneEvidence::Shape::NumberedFirst && numberedBeforeTexts(*l.below);
        }},
-      // pandas' ",0" over a Series' labels, ",0,1" over a frame's, ",g,1,2,3,4" over its index
-      // (pivot's reset_index): an empty first name over labels or an index before numbers
-      // counting from 0 or 1.
+      // pandas' `,0` over a Series' labels (`bill_length_mm,43.92`), `,0,1` over a frame's
+      // (`geneA,0.25,1.75`), `,g,1,2,3,4` over its index (pivot's reset_index, `0,a,5,3,3,3`; R's
+      // write.csv unquoted, `1,a,5,3,3,3`): an empty first name over labels or an index before
+      // numbers counting from 0 or 1.
       {FirstLineKind::IndexBeforeCounting,
        [](const LineOneSigns& l, FirstLineReading& f) { return indexBeforeCounting(l.fields, l.below, f); }},
+      // Words over Numeric and Date columns as many as the values beside them or more (`when,2`
+      // over `2019-01-02,1`). Fewer, they are a record's values written otherwise.
       {FirstLineKind::NamesBesideValues,
        [](const LineOneSigns& l, FirstLineReading&) { return l.words >= l.values; }},
       // A number led by zeros over a column whose numbers never are: a sample's name
-      // ("probe,01005,01010,...,LAL5" over expression levels, as readr and fwrite write them).
+      // (`probe,01005,01010,...,LAL5` over `1000_at,5.3,6.1,...`, as readr and fwrite write an
+      // expression matrix).
       {FirstLineKind::ZeroLedNumbers,
        [](const LineOneSigns& l, FirstLineReading& f) {
          if (l.zeroLed.doubt.empty()) return false;
@@ -828,9 +895,15 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
          return true;
        }},
       // A name over ids written as none of them beside whole numbers each outside its column's
-      // values: samples' ids over expression levels ("probe,2034,1011,5023,3307").
+      // values: samples' ids over expression levels (`probe,2034,1011,5023,3307` over
+      // `1000_at,5.3,6.1,7.2,4.4`).
       {FirstLineKind::IdsOverValues, [](const LineOneSigns& l, FirstLineReading&) { return l.idsOverValues; }},
+      // Numbers alone that show none of the signs above: a record, said as a line of numbers
+      // (`7,2,3,4` over `5,6,7,8`; a wide table of growth without names, `1,30,58,87` over
+      // `2,33,69,111`).
       {FirstLineKind::NumbersAlone, [](const LineOneSigns& l, FirstLineReading&) { return l.allNumbers; }},
+      // Values beside texts, or a word beside more values, that show no sign of names: a record
+      // (`a,1.5,2.5`; `A,x,3.5,7` over `B,12,4.5,8`).
       {FirstLineKind::Record, [](const LineOneSigns&, FirstLineReading&) { return true; }},
   };
   for (const Sign& sign : kSigns)
