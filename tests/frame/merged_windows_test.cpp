@@ -125,6 +125,14 @@ void chooseZ2InW105() {
   ASSERT_EQ(form<Form107>().StatusBar->Caption(), " Z2");
 }
 
+// "Z3", the last measure, chosen in W105's list.
+void chooseZ3InW105() {
+  Form105& w = form<Form105>();
+  w.List1->setListIndex(w.List1->ListCount() - 1);
+  w.List1->Click();
+  ASSERT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z3");
+}
+
 // W105's Remove, W120's Remove pressed; the bar of W105 afterwards.
 std::string removeInW120() {
   ModalDriver::script<Form120>(120, [](Form120& f) { f.RemoveButton->click(); });
@@ -333,11 +341,82 @@ std::vector<std::string> deleteTheAddedSlideInW103(std::vector<std::string>& bef
   return after;
 }
 
-// A store through a window whose list names what it changes, while the other renamed the very
-// element changed: the store asks. `ready` is what the user does first, `change` the store with
-// its window open, which reads the list just before the other's store (`others`) and returns it
-// as the user reads it afterwards; `list` reads it behind the question; `renamed` is the other's name of the
-// element, which the list shows after No.
+// Two slides added in W103, the second then deleted there once the other's store is made; W103's
+// list as the user reads it before closing the window.
+std::vector<std::string> deleteTheSecondAddedSlideInW103(std::vector<std::string>& before,
+                                                         const std::function<void()>& others) {
+  std::vector<std::string> after = {"W103 not shown"};
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    w.AddButton->click();
+    before = rowsOf<Form103>();
+    others();
+    w.DeleteButton->click();
+    after = rowsOf<Form103>();
+    if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  if (!after.empty()) return after;
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    after = rowsOf<Form103>();
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  return after;
+}
+
+// The last subset taken out of the other's cube, as its Delete takes one out.
+void removeLastSubset(CubeRecord& c) {
+  const int16_t kept = int16_t(c.Header.SubsetCount - 1);
+  c.Subsets.ReDimPreserve(1, kept);
+  c.SubsetNames.ReDimPreserve(1, kept);
+  c.SubsetValueStrings.ReDimPreserve(1, kept);
+  c.Header.SubsetCount = kept;
+  if (c.Header.SelectedSubset > kept) c.Header.SelectedSubset = kept;
+}
+
+// The last measure taken out of the other's cube (one no subset, slide or plot names).
+void removeLastMeasure(CubeRecord& c) {
+  const int16_t k = int16_t(c.Header.MeasureCount - 1);
+  const auto cut = [k](auto& list) { list.ReDimPreserve(1, k); };
+  cut(c.MeasureMinimums);
+  cut(c.MeasureMaximums);
+  cut(c.MeasureReversed);
+  cut(c.MeasureRangeReduced);
+  cut(c.MeasureReducedMinimums);
+  cut(c.MeasureReducedMaximums);
+  cut(c.MeasureJitter);
+  cut(c.MeasureNames);
+  cut(c.MeasureDescriptions);
+  cut(c.MeasureUnits);
+  cut(c.MeasureScaleSpecs);
+  cut(c.MeasureDataTypes);
+  cut(c.SliceArrays);
+  cut(c.MeasureFirstDates);
+  cut(c.MeasureLastDates);
+  c.MeasureValues.ReDimPreserve(1, c.Header.RecordCount, 1, k);
+  c.Header.MeasureCount = k;
+}
+
+// After No: W105 highlights the measure chosen and W107 draws it, as a fresh start shows them.
+void measureChosenInW105AndW107() {
+  ASSERT_TRUE(FormRegistry::isLoaded(105) && FormRegistry::isLoaded(107));
+  const int16_t chosen = gFunctionsSelectedMeasure;
+  ASSERT_TRUE(gCube.MeasureNames.inRange(chosen)) << "no measure chosen";
+  const ListGrid& list = *form<Form105>().List1;
+  EXPECT_EQ(list.ListIndex(), chosen - 1);
+  EXPECT_NE(rowOf(list, list.ListIndex()).find(gCube.MeasureNames(chosen)), std::string::npos);
+  EXPECT_EQ(form<Form107>().StatusBar->Caption(), " " + gCube.MeasureNames(chosen));
+}
+
+// A store through a window whose list names what it changes, while the other changed the very
+// element changed, or the list's layout beside it: the store asks. `ready` is what the user does
+// first, `change` the store with its window open, which reads the list just before the other's
+// store (`others`) and returns it as the user reads it afterwards; `list` reads it behind the
+// question; `renamed` is a name of the other's, which the list shows behind the question and after
+// No, and `gone` (where given) one of an element the other removed, which it shows in neither.
 struct ListBehindCase {
   const char* name;
   SV sv;
@@ -346,6 +425,9 @@ struct ListBehindCase {
   std::vector<std::string> (*list)();
   void (*others)(CubeRecord&);
   const char* renamed;
+  int grown = 0;                // the elements the other added, less those it removed
+  const char* gone = nullptr;
+  void (*afterNo)() = nullptr;  // what else the windows show after No
 };
 
 const ListBehindCase kListsBehind[] = {
@@ -379,11 +461,66 @@ const ListBehindCase kListsBehind[] = {
        return rowsOf<Form199>();
      },
      &rowsOf<Form199>, [](CubeRecord& c) { c.PartitionPartNames(2) = "P2_A"; }, "P2_A"},
+    {"W120 Remove, W105's measures, the measure chosen after No", SV::Functions, &chooseZ2InW105,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form105>();
+       others();
+       removeInW120();
+       return rowsOf<Form105>();
+     },
+     &rowsOf<Form105>, [](CubeRecord& c) { c.MeasureNames(6) = "Z2_A"; }, "Z2_A", 0, nullptr, &measureChosenInW105AndW107},
+    {"W152 Delete, W153's subsets, the other removed another", SV::Subsets, &earlierOneChosen,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form153>();
+       others();
+       deleteInW152([] {});
+       return rowsOf<Form153>();
+     },
+     &rowsOf<Form153>, &removeLastSubset, "Earlier 1", -1, "Earlier 2"},
+    {"W152 Delete, W153's subsets, the other renamed it and added one", SV::Subsets, &earlierOneChosen,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form153>();
+       others();
+       deleteInW152([] {});
+       return rowsOf<Form153>();
+     },
+     &rowsOf<Form153>,
+     [](CubeRecord& c) {
+       c.SubsetNames(2) = "Renamed by the other";
+       othersSubset(c);
+     },
+     "Made by the other", 1},
+    {"W103 Delete, W103's slides, the other removed the slide before and described this one", SV::SingleScatterPlot,
+     [] {}, &deleteTheSecondAddedSlideInW103, &rowsOf<Form103>,
+     [](CubeRecord& c) {
+       c.Slides(1) = c.Slides(2);
+       c.Slides.ReDimPreserve(1, 1);
+       c.Header.SlideCount = 1;
+       c.Slides(1).Head.Description = std::string("Other slide").append(SlideHeadRecord::kDescriptionBytes - 11, ' ');
+     },
+     "Other slide", -1, kNewSlideDescription},
+    {"W120 Remove, W105's measures, the other removed another", SV::Functions, &chooseZ2InW105,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form105>();
+       others();
+       removeInW120();
+       return rowsOf<Form105>();
+     },
+     &rowsOf<Form105>, &removeLastMeasure, "Z2", -1, "Z3", &measureChosenInW105AndW107},
+    {"W120 Remove, W105's measures, the other removed the measure removed", SV::Functions, &chooseZ3InW105,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form105>();
+       others();
+       removeInW120();
+       return rowsOf<Form105>();
+     },
+     &rowsOf<Form105>, &removeLastMeasure, "Z2", -1, "Z3", &measureChosenInW105AndW107},
 };
 
 // While the store's question waits for the user, the list behind it shows the elements as the
-// file held them when this program read it, not the change that is not stored yet; after No, the
-// file's elements, the other's name among them, and the cube in memory is the file's.
+// file holds them, the other's change among them and this program's not stored yet, so that the
+// user answers reading what the file holds; after No, the same, and the cube in memory is the
+// file's.
 TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
   for (const ListBehindCase& road : kListsBehind) {
     SCOPED_TRACE(road.name);
@@ -397,13 +534,22 @@ TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
     });
     const std::vector<std::string> after = road.change(before, [&] { storeInAnotherProcess(path, road.others); });
     ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
-    EXPECT_EQ(behindTheQuestion, before);
+    EXPECT_EQ(behindTheQuestion, after) << "the list behind the question is not the file's";
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
     EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
-    EXPECT_EQ(after.size(), before.size());
-    bool named = false;
-    for (const std::string& row : after) named = named || row.find(road.renamed) != std::string::npos;
-    EXPECT_TRUE(named) << "the list lacks \"" << road.renamed << "\"";
+    EXPECT_EQ(int(after.size()), int(before.size()) + road.grown);
+    const auto shows = [](const std::vector<std::string>& rows, const char* text) {
+      for (const std::string& row : rows)
+        if (row.find(text) != std::string::npos) return true;
+      return false;
+    };
+    EXPECT_TRUE(shows(after, road.renamed)) << "the list lacks \"" << road.renamed << "\"";
+    EXPECT_TRUE(shows(behindTheQuestion, road.renamed)) << "the list behind the question lacks \"" << road.renamed << "\"";
+    if (road.gone) {
+      EXPECT_FALSE(shows(behindTheQuestion, road.gone)) << "the list behind the question shows \"" << road.gone << "\"";
+      EXPECT_FALSE(shows(after, road.gone)) << "the list shows \"" << road.gone << "\"";
+    }
+    if (road.afterNo) ASSERT_NO_FATAL_FAILURE(road.afterNo());
     m001Shutdown();
   }
 }
