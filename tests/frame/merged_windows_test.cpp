@@ -687,9 +687,11 @@ struct NoticeRoad {
   void (*store)(const std::function<void()>& between);
 };
 
-// W103 open, a slide added (its store takes the other's change in), then the road in W103.
+// W103 open (its opening takes in what the other stored before), the other's store of another
+// change, a slide added (its store takes that change in), then the road in W103.
 void inW103AfterAnAdd(const std::function<void()>& between, void (*road)(Form103&)) {
   ModalDriver::script<Form103>(103, [&](Form103& w) {
+    storeInAnotherProcess(gCubeFilePath, [](CubeRecord& c) { c.MeasureNames(4) = "Y_D"; });
     w.AddButton->click();
     between();
     road(w);
@@ -793,6 +795,87 @@ TEST_F(MergedWindows, W181DrawsNoFramesOfTheCellsBeforeOnceTheActiveSubsetIsEmpt
   ASSERT_EQ(activeSubset(), empty);
   EXPECT_EQ(shownRoleFrames(), 0);
   m001Shutdown();
+}
+
+// ---- a window left without a store, or opened, after the other's store ----
+
+// A step that stores nothing, with the other's store made while its window is open (`others`),
+// or before it opens; `list` reads the list the user reads afterwards.
+struct UnstoredStepCase {
+  const char* name;
+  SV sv;
+  void (*ready)();
+  void (*step)(const std::function<void()>& others);
+  std::vector<std::string> (*list)();
+  void (*change)(CubeRecord&);
+  const char* shown;           // the other's, in the list afterwards
+  void (*alsoShown)() = nullptr;
+};
+
+std::vector<std::string> gRowsInW103;
+
+const UnstoredStepCase kUnstoredSteps[] = {
+    {"W120 Close, W105's measures", SV::Functions, &chooseZ2InW105,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form120>(120, [others](Form120& f) {
+         others();
+         f.CloseButton->click();
+       });
+       form<Form105>().RemoveButton->click();
+       QCoreApplication::processEvents();
+     },
+     &rowsOf<Form105>, [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, "Y_A",
+     [] {
+       EXPECT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z2");
+       ASSERT_NO_FATAL_FAILURE(measureChosenInW105AndW107());
+     }},
+    {"W44 Close, W153's subsets", SV::Subsets, &earlierOneChosen,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form044>(44, [others](Form044& w) {
+         others();
+         w.CloseButton->click();
+       });
+       form<Form152>().DeleteButton->click();
+       QCoreApplication::processEvents();
+     },
+     &rowsOf<Form153>, &othersSubset, "Made by the other"},
+    // W103's list read as it opens, before any click in it.
+    {"W103 opened, its slides", SV::SingleScatterPlot, [] {},
+     [](const std::function<void()>& others) {
+       others();
+       gRowsInW103 = {"W103 not shown"};
+       ModalDriver::script<Form103>(103, [](Form103& w) {
+         gRowsInW103 = rowsOf<Form103>();
+         w.CloseButton->click();
+       });
+       form<MDIForm1>().SlidesButton->click();
+       QCoreApplication::processEvents();
+     },
+     [] { return gRowsInW103; }, &othersSlide, "slide A"},
+};
+
+// A dialog left without its store (Close, Esc), or W103 opened, after the other's store: the
+// windows show what the file holds at once, the other's change named on the main window, as after
+// a store that took it in, not only after the next store or SV move.
+TEST_F(MergedWindows, AStepThatStoresNothingShowsTheOthersChangeAtOnce) {
+  for (const UnstoredStepCase& row : kUnstoredSteps) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(row.sv, nullptr, row.ready, false));
+    int stores = 0;
+    row.step([&] {
+      ++stores;
+      storeInAnotherProcess(path, row.change);
+    });
+    EXPECT_EQ(stores, 1);
+    expectStored(row.sv);
+    const std::vector<std::string> rows = row.list();
+    bool shown = false;
+    for (const std::string& r : rows) shown = shown || r.find(row.shown) != std::string::npos;
+    EXPECT_TRUE(shown) << "the list lacks \"" << row.shown << "\"";
+    EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube", 0), 0u) << mainMessageText();
+    if (row.alsoShown) ASSERT_NO_FATAL_FAILURE(row.alsoShown());
+    m001Shutdown();
+  }
 }
 
 }  // namespace merged_windows
