@@ -1216,11 +1216,10 @@ std::string firstWords(const std::vector<std::string>& words, int32_t more) {
 }
 
 // The elements the other removed, named after its count ("the subsets went from 7 to 6: S-7
-// "rate < 100" removed"), as its renames are named: the first three, then how many more. Where it
-// also added elements of the kind (a copy of the cube put back in its place took out a slide and
-// brought another, the count staying), those are named after them ("slide 6 "B" removed, slide 5
-// "A" added"). Nothing where the count is not one of a kind of elements, nothing went, or what
-// went cannot be told.
+// "rate < 100" removed"), as its renames are named: the first three, then how many more. The
+// elements it added are named after them ("slide 6 "B" removed, slide 5 "A" added"; "S-8 "B"
+// added" where it only added), so that the user knows what a Yes drops. Nothing where the count
+// is not one of a kind of elements, nothing went or came, or what went cannot be told.
 std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const char* countName,
                         const Numbering& theirPlaces) {
   static constexpr std::pair<const char*, int> kKindOfCount[] = {
@@ -1244,8 +1243,7 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
       ++more;
     }
   }
-  if (gone.empty()) return {};
-  std::string text = ": " + firstWords(gone, more) + " removed";
+  std::string text = gone.empty() ? std::string() : ": " + firstWords(gone, more) + " removed";
   std::vector<bool> fromBase(size_t(std::max(places.count, 0)) + 1, false);
   for (int32_t i = 1; i <= places.baseCount; ++i)
     if (const int32_t at = places.of(i); at > 0 && at <= places.count) fromBase[size_t(at)] = true;
@@ -1259,7 +1257,7 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
       ++moreAdded;
     }
   }
-  if (!added.empty()) text += ", " + firstWords(added, moreAdded) + " added";
+  if (!added.empty()) text += (text.empty() ? ": " : ", ") + firstWords(added, moreAdded) + " added";
   return text;
 }
 
@@ -2502,7 +2500,47 @@ bool mergeBesideTheirRemovals(const CubeRecord& base, CubeRecord& theirs, CubeRe
 
 }  // namespace
 
+// The slides of `base` that both sides removed, told by their identifiers: `without` is then base
+// without them, as this program would have read the file after the other's removal. False where
+// this program removed none, or one the file still holds.
+bool slidesRemovedByBoth(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine, CubeRecord& without) {
+  const auto holds = [](const CubeRecord& c, int16_t id) {
+    for (int16_t s = 1; s <= c.Header.SlideCount && holdsElement(c.Slides, s); ++s)
+      if (c.Slides(s).Head.Id == id) return true;
+    return false;
+  };
+  std::vector<SlideRecord> kept;
+  bool removedByBoth = false;
+  for (int16_t s = 1; s <= base.Header.SlideCount && holdsElement(base.Slides, s); ++s) {
+    const int16_t id = base.Slides(s).Head.Id;
+    if (holds(mine, id)) {
+      kept.push_back(base.Slides(s));
+    } else if (holds(theirs, id)) {
+      return false;
+    } else {
+      removedByBoth = true;
+    }
+  }
+  if (!removedByBoth) return false;
+  without = base;
+  without.Slides.Erase();
+  if (!kept.empty()) {
+    without.Slides.ReDim(1, int32_t(kept.size()));
+    for (size_t k = 0; k < kept.size(); ++k) without.Slides(int32_t(k + 1)) = std::move(kept[k]);
+  }
+  without.Header.SlideCount = int16_t(kept.size());
+  return true;
+}
+
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
+  // A slide both deleted is no conflict: the rest of the two changes is merged as if this program
+  // had read the file after the other's deletion. This program's deletion is then in the file
+  // already, and its store goes on as one that put its change on top of the other's.
+  if (CubeRecord without; slidesRemovedByBoth(base, theirs, mine, without)) {
+    CubeMerge merge = mergeCubeChanges(without, theirs, mine);
+    if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
+    return merge;
+  }
   Comparison c = compare(base, theirs, mine, false);
   CubeMerge& merge = c.merge;
   if (!c.theirs.changed) {

@@ -534,6 +534,7 @@ TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
     });
     const std::vector<std::string> after = road.change(before, [&] { storeInAnotherProcess(path, road.others); });
     ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+    std::cerr << "PROBE " << road.name << ": " << ModalDriver::messages().front().Prompt << "\n";
     EXPECT_EQ(behindTheQuestion, after) << "the list behind the question is not the file's";
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
     EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";

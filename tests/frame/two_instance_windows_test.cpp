@@ -252,7 +252,7 @@ const BrushCase kBrushCases[] = {
      " Another program changed the cube \"brushed.CUBE\" (the name of measure \"B\" became \"Y_A\")", 2, 2},
     // Both kept: the other's subset keeps its number, this program's follows it as the brush subset.
     {"the other added a subset", &addBrushBoxSubset, 0, " Brush Subset XY-3 has been created",
-     " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2)", 3, 3},
+     " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2: X-2 \"Made by the other\" added)", 3, 3},
     // Both kept: the other's removal made, this program's subset after the file's as the brush subset.
     {"the other removed a subset", &removeLastSubset, 0, " Brush Subset XY-3 has been created",
      " Another program changed the cube \"brushed.CUBE\" (the subsets went from 2 to 1: X-2 \"Made by the other\" "

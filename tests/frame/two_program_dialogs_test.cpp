@@ -600,6 +600,26 @@ const StoringDialog kStoringDialogs[] = {
      &atomicSubsetInW156BesideRemoval,
      [](const CubeRecord& c) { return c.Header.SubsetCount == 3 && c.Subsets(3).Kind == 1; }, &twoEarlierSubsets,
      &removeSecondEarlierSubset, &holdsOnlyFirstEarlierSubset},
+    // Both deleted the slide this program added (the other adding a subset as well): no question,
+    // the slide gone once, W103 open listing none.
+    {"W103 Delete of the slide the other deleted", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         w.AddButton->click();
+         others();
+         w.DeleteButton->click();
+         ASSERT_TRUE(w.isLoaded()) << "W103 closed with the Delete";
+         EXPECT_EQ(w.List1->ListCount(), 0);
+         EXPECT_EQ(w.StatusBar->Caption().rfind(" Slide 1 ", 0), 0u) << w.StatusBar->Caption();
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 0 && c.Header.LastSlideId == 1; }, nullptr,
+     [](CubeRecord& c) {
+       c.Slides.Erase();
+       c.Header.SlideCount = 0;
+       othersSubset(c);
+     }},
 };
 
 // One row: the cube opened in the row's SV, the dialog's store with the other's between its
@@ -632,7 +652,8 @@ void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
 
 // The rows in parts, so that each runs beside the rest of the suite.
 TEST_F(TwoProgramDialogs, SlidesDialogsStoreAtOnceAfterTheOthersStore) {
-  dialogRows({"W103 Add", "W103 description", "W103 Delete", "W103 Delete beside the other's slide"});
+  dialogRows({"W103 Add", "W103 description", "W103 Delete", "W103 Delete beside the other's slide",
+              "W103 Delete of the slide the other deleted"});
 }
 
 TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
