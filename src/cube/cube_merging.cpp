@@ -705,6 +705,49 @@ struct Comparison {
 template <typename T>
 constexpr bool kIsText = std::is_same_v<T, std::string>;
 
+// What of a slide a side changed, as the user changed it: its description (typed in W103), its
+// notes, or its stored view.
+struct SlideChange {
+  bool description = false, notes = false, view = false;
+};
+
+SlideChange slideChange(const SlideRecord& was, const SlideRecord& now) {
+  SlideChange change;
+  change.description = Trim(was.Head.Description) != Trim(now.Head.Description);
+  change.notes = was.Notes != now.Notes;
+  SlideRecord rest = now;
+  rest.Head.Description = was.Head.Description;
+  rest.Notes = was.Notes;
+  change.view = !(rest == was);
+  return change;
+}
+
+// The slide a side changed, named by what it changed and by the description `named` holds (the
+// other's words where the other changed it): "the description of slide 7 "June"".
+std::string slideMemberWords(const SlideRecord& was, const SlideRecord& now, const SlideRecord& named) {
+  const SlideChange change = slideChange(was, now);
+  std::string what = change.view || (!change.description && !change.notes) ? "the settings"
+                     : change.description && change.notes                    ? "the description and notes"
+                     : change.description                                    ? "the description"
+                                                                             : "the notes";
+  std::string words = what + " of slide " + std::to_string(named.Head.Id);
+  const std::string description = Trim(named.Head.Description);
+  return description.empty() ? words : words + " " + doubleQuoted(description);
+}
+
+// The other's change of a slide in one line: a description by its old and new words, notes and
+// the view as changed.
+std::string slideChangeLine(const SlideRecord& was, const SlideRecord& now) {
+  const SlideChange change = slideChange(was, now);
+  if (!change.description) return slideMemberWords(was, now, now) + " changed";
+  std::string line = "the description of slide " + std::to_string(was.Head.Id);
+  if (!Trim(was.Head.Description).empty()) line += " " + doubleQuoted(Trim(was.Head.Description));
+  line += " became " + doubleQuoted(Trim(now.Head.Description));
+  if (change.notes) line += ", and its notes changed";
+  if (change.view) line += ", and its view";
+  return line;
+}
+
 // Tells a change of the other program's: as a line of the list, and by its kind (`kind`: the same
 // words for every element of one list).
 void tellTheirs(Comparison& c, const std::string& kind, std::string line, bool derived = false) {
@@ -971,6 +1014,30 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   if (!mineChangedList && !theirsChangedList) return;
   if (tp.layoutChanged() && mp.layoutChanged()) {
     c.bothLaidOut = true;
+    // Nothing is put together, but what the other changed in the elements both sides still hold
+    // is told, so that the question names what a Yes drops: a name or text by its words, a slide
+    // by its description and notes (what else a slide holds names elements by numbers that moved).
+    if constexpr (kIsText<E> || std::is_same_v<E, SlideRecord>) {
+      const int32_t from = bv.IsAllocated() ? bv.LBound() : 1, to = bv.IsAllocated() ? bv.UBound() : 0;
+      for (int32_t i = from; i <= to; ++i) {
+        const int32_t t = tp.of(i);
+        if (t <= 0 || !holdsElement(theirsList, t)) continue;
+        if constexpr (kIsText<E>) {
+          if (!(theirsList(t) == bv(i)))
+            tellTheirs(c, std::string(label.what) + " of " + label.of,
+                       memberWords(label, *c.base, i) + " became " + doubleQuoted(theirsList(t)));
+        } else {
+          const SlideRecord& now = theirsList(t);
+          const SlideChange change = slideChange(bv(i), now);
+          if (change.description || change.notes) {
+            SlideRecord told = bv(i);
+            told.Head.Description = now.Head.Description;
+            told.Notes = now.Notes;
+            tellTheirs(c, std::string(label.what) + " of " + label.of, slideChangeLine(bv(i), told));
+          }
+        }
+      }
+    }
     return;
   }
   // Where one side lost elements that nothing tells apart, the other's change of the list has no
@@ -1009,11 +1076,19 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     const int32_t t = std::max(tp.of(i), 0), m = std::max(mp.of(i), 0);
     const bool theirsChangedIt = changedOn(tv, t, toTheirs, i);
     const bool mineChangedIt = changedOn(mv, m, toMine, i);
-    const std::string name = memberWords(label, *c.base, i);
+    std::string name = memberWords(label, *c.base, i);
+    if constexpr (std::is_same_v<E, SlideRecord>) {
+      // A slide is named by what was changed in it, and by the description the file holds where
+      // the other typed one.
+      if (theirsChangedIt) name = slideMemberWords(bv(i), tv(t), tv(t));
+      else if (mineChangedIt) name = slideMemberWords(bv(i), mv(m), bv(i));
+    }
     if (theirsChangedIt) {
       const std::string kind = std::string(label.what) + " of " + label.of;
       if constexpr (kIsText<E>) {
         tellTheirs(c, kind, name + " became " + doubleQuoted(tv(t)));
+      } else if constexpr (std::is_same_v<E, SlideRecord>) {
+        tellTheirs(c, kind, slideChangeLine(bv(i), tv(t)));
       } else {
         tellTheirs(c, kind, name + " changed");
       }

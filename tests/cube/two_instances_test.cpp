@@ -935,7 +935,7 @@ const RemovalCase kRemovals[] = {
      Change::RemoveSubset2, "the definition of S-14 \"S_A\": added in the file, but it names X-12 \"S_0\", which your "
      "change removed"},
     {"the other adds a slide and describes another; this one deletes that one", Change::AddSlideDescribingSlide0,
-     Change::DeleteSlide0, "the settings of slide 11 \"slide 0\": changed in the file, but your change removed it"},
+     Change::DeleteSlide0, "the description of slide 11 \"slide 0 described by A\": changed in the file, but your change removed it"},
     {"the other adds a measure and a subset on another; this one removes that one", Change::AddMeasureAndSubsetOnD3,
      Change::RemoveMeasureD3, "the definition of X-14 \"S_A\": added in the file, but it names measure \"D3\", which your change "
      "removed"},

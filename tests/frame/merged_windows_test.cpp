@@ -534,7 +534,6 @@ TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
     });
     const std::vector<std::string> after = road.change(before, [&] { storeInAnotherProcess(path, road.others); });
     ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
-    std::cerr << "PROBE " << road.name << ": " << ModalDriver::messages().front().Prompt << "\n";
     EXPECT_EQ(behindTheQuestion, after) << "the list behind the question is not the file's";
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
     EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
@@ -875,6 +874,101 @@ TEST_F(MergedWindows, AStepThatStoresNothingShowsTheOthersChangeAtOnce) {
     EXPECT_TRUE(shown) << "the list lacks \"" << row.shown << "\"";
     EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube", 0), 0u) << mainMessageText();
     if (row.alsoShown) ASSERT_NO_FATAL_FAILURE(row.alsoShown());
+    m001Shutdown();
+  }
+}
+
+// ---- the question names what the answer keeps or drops ----
+
+// A store that asks, on a cube whose identifiers are not the numbers: `step` makes this program's
+// change with the other's store (`others`) made just before it; the question's text names each
+// element by identifier and name, with the other's words, and lacks the words of `lacks`.
+struct QuestionCase {
+  const char* name;
+  SV sv;
+  void (*ready)();
+  void (*step)(const std::function<void()>& others);
+  void (*others)(CubeRecord&);
+  std::vector<const char*> says;
+  std::vector<const char*> lacks;
+};
+
+// "Earlier 2" (X-3, the second subset once the other deleted X-2) chosen in W153's list.
+void earlierTwoChosen() {
+  Form153& w = form<Form153>();
+  w.List1->setListIndex(1);
+  w.List1_Click();
+  ASSERT_EQ(gCube.SubsetNames(selectedSubset()), "Earlier 2");
+  ASSERT_EQ(gCube.Subsets(selectedSubset()).Id, 3);
+}
+
+const QuestionCase kQuestions[] = {
+    {"W152 Delete of a subset the other renamed beside one it added", SV::Subsets, &earlierTwoChosen,
+     [](const std::function<void()>& others) { deleteInW152(others); },
+     [](CubeRecord& c) {
+       c.SubsetNames(2) = "Renamed by the other";
+       othersSubset(c);
+     },
+     {"the subsets went from 2 to 3: X-4 \"Made by the other\" added",
+      "the name of X-3 \"Earlier 2\" became \"Renamed by the other\""},
+     {"X-2"}},
+    // Slides 1 and 3 left once this program's second slide went: slide 3 is the second.
+    {"W103 Delete of a slide the other described", SV::SingleScatterPlot, [] {},
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form103>(103, [others](Form103& w) {
+         w.AddButton->click();
+         w.AddButton->click();
+         w.DeleteButton->click();
+         w.AddButton->click();
+         ASSERT_EQ(gCube.Slides(2).Head.Id, 3);
+         others();
+         w.DeleteButton->click();
+         if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+       });
+       form<MDIForm1>().SlidesButton->click();
+       QCoreApplication::processEvents();
+     },
+     [](CubeRecord& c) {
+       c.Slides(2).Head.Description = std::string("Typed by the other").append(SlideHeadRecord::kDescriptionBytes - 18, ' ');
+     },
+     {"the description of slide 3 \"Enter Description\" became \"Typed by the other\"",
+      "the description of slide 3 \"Typed by the other\": changed in the file, but your change removed it"},
+     {"the settings of slide", "slide 2"}},
+};
+
+// "Earlier 1" taken out of the start cube, so that the identifiers after it are not the
+// numbers.
+void earlierOneTakenOut(CubeRecord& c) {
+  const int16_t n = c.Header.SubsetCount;
+  for (int16_t s = 2; s < n; ++s) {
+    c.Subsets(s) = c.Subsets(s + 1);
+    c.SubsetNames(s) = c.SubsetNames(s + 1);
+    c.SubsetValueStrings(s) = c.SubsetValueStrings(s + 1);
+  }
+  c.Subsets.ReDimPreserve(1, n - 1);
+  c.SubsetNames.ReDimPreserve(1, n - 1);
+  c.SubsetValueStrings.ReDimPreserve(1, n - 1);
+  c.Header.SubsetCount = int16_t(n - 1);
+  for (int16_t* chosen : {&c.Header.ActiveSubset, &c.Header.BrushSubset, &c.Header.SelectedSubset})
+    *chosen = *chosen == 2 ? int16_t(0) : *chosen > 2 ? int16_t(*chosen - 1) : *chosen;
+  if (c.Header.SelectedSubset < 1) c.Header.SelectedSubset = 1;
+  if (c.Header.ActiveSubset < 1) c.Header.ActiveSubset = 1;
+  c.Header.ActiveSubsetId = c.Subsets(c.Header.ActiveSubset).Id;
+  c.Header.BrushSubsetId = c.Header.BrushSubset > 0 ? c.Subsets(c.Header.BrushSubset).Id : 0;
+}
+
+TEST_F(MergedWindows, TheQuestionNamesWhatTheAnswerKeepsOrDropsInTheOthersWords) {
+  storeInAnotherProcess(folder + "/start.CUBE", &earlierOneTakenOut);
+  for (const QuestionCase& q : kQuestions) {
+    SCOPED_TRACE(q.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(q.sv, nullptr, q.ready, false));
+    ModalDriver::answerMsgBox(vbNo);
+    q.step([&] { storeInAnotherProcess(path, q.others); });
+    ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+    const std::string& asked = ModalDriver::messages().front().Prompt;
+    for (const char* words : q.says) EXPECT_NE(asked.find(words), std::string::npos) << "lacks: " << words << "\n" << asked;
+    for (const char* words : q.lacks) EXPECT_EQ(asked.find(words), std::string::npos) << "says: " << words << "\n" << asked;
+    EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
     m001Shutdown();
   }
 }

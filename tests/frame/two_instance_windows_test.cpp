@@ -420,7 +420,7 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsChangeNamesItsElementAsTheW
        [](CubeRecord& c) {
          c.Slides(1).Head.Description = std::string("New slide").append(SlideHeadRecord::kDescriptionBytes - 9, ' ');
        },
-       "(the settings of slide 4 \"Old slide\" changed)"},
+       "(the description of slide 4 \"Old slide\" became \"New slide\")"},
       {"a unit set", [](CubeRecord& c) { c.MeasureUnits(2) = "kg"; }, "(the unit of measure \"B\" became \"kg\")"},
   };
   // Made once, and copied for every row.
