@@ -2607,7 +2607,33 @@ bool slidesRemovedByBoth(const CubeRecord& base, const CubeRecord& theirs, const
   return true;
 }
 
+// Both sides changed the stored partition alike (each made a dimension of its parts, which clears
+// it): `alike` is then base holding the partition as both do, as this program would have read the
+// file after the other's change. False where they hold it otherwise, or as base does.
+bool partitionChangedAlikeByBoth(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
+                                 CubeRecord& alike) {
+  const auto same = [](const CubeRecord& a, const CubeRecord& b) {
+    return a.Header.Partition == b.Header.Partition && sameShape(a.PartitionValueParts, b.PartitionValueParts) &&
+           a.PartitionValueParts == b.PartitionValueParts && sameShape(a.PartitionPartNames, b.PartitionPartNames) &&
+           a.PartitionPartNames == b.PartitionPartNames;
+  };
+  if (!same(theirs, mine) || same(base, theirs)) return false;
+  alike = base;
+  alike.Header.Partition = theirs.Header.Partition;
+  alike.PartitionValueParts = theirs.PartitionValueParts;
+  alike.PartitionPartNames = theirs.PartitionPartNames;
+  return true;
+}
+
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
+  // One change made alike by both is no conflict: the rest of the two changes is merged as if
+  // this program had read the file after the other's, and its store goes on as one that put its
+  // change on top of the other's.
+  if (CubeRecord alike; partitionChangedAlikeByBoth(base, theirs, mine, alike)) {
+    CubeMerge merge = mergeCubeChanges(alike, theirs, mine);
+    if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
+    return merge;
+  }
   // A slide both deleted is no conflict: the rest of the two changes is merged as if this program
   // had read the file after the other's deletion. This program's deletion is then in the file
   // already, and its store goes on as one that put its change on top of the other's.
