@@ -1290,6 +1290,33 @@ std::string firstWords(const std::vector<std::string>& words, int32_t more) {
   return text;
 }
 
+// Measures or dimensions that the other removed where its places cannot be told from the records
+// (this program changed their list too, so that no cube holds base's records): told by their
+// names, where the other only took out some, each name of the rest still its own.
+std::string removedByNameText(const CubeRecord& base, const CubeRecord& theirs, int kind) {
+  if (kind != kMeasure && kind != kDimension) return {};
+  const auto& baseNames = kind == kMeasure ? base.MeasureNames : base.DimensionNames;
+  const auto& theirNames = kind == kMeasure ? theirs.MeasureNames : theirs.DimensionNames;
+  const int32_t baseCount = countOf(base.Header, kind), count = countOf(theirs.Header, kind);
+  if (count >= baseCount) return {};
+  std::vector<std::string> kept;
+  for (int32_t j = 1; j <= count && holdsElement(theirNames, j); ++j) kept.push_back(Trim(theirNames(j)));
+  std::vector<std::string> gone;
+  int32_t went = 0, more = 0;
+  for (int32_t i = 1; i <= baseCount && holdsElement(baseNames, i); ++i) {
+    const auto found = std::find(kept.begin(), kept.end(), Trim(baseNames(i)));
+    if (found != kept.end()) {
+      kept.erase(found);
+      continue;
+    }
+    ++went;
+    if (gone.size() < 3) gone.push_back(elementWords(base, kind, i));
+    else ++more;
+  }
+  if (went != baseCount - count || !kept.empty()) return {};
+  return ": " + firstWords(gone, more) + " removed";
+}
+
 // The elements the other removed, named after its count ("the subsets went from 7 to 6: S-7
 // "rate < 100" removed"), as its renames are named: the first three, then how many more. The
 // elements it added are named after them ("slide 6 "B" removed, slide 5 "A" added"; "S-8 "B"
@@ -1310,7 +1337,7 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
   int32_t more = 0;
   for (int32_t i = 1; i <= places.baseCount; ++i) {
     const int32_t at = places.of(i);
-    if (at < 0) return {};
+    if (at < 0) return removedByNameText(base, theirs, kind);
     if (at != 0 && at <= places.count) continue;
     if (gone.size() < 3) {
       gone.push_back(elementWords(base, kind, i));

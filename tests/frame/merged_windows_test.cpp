@@ -934,6 +934,9 @@ const QuestionCase kQuestions[] = {
      {"the description of slide 3 \"Enter Description\" became \"Typed by the other\"",
       "the description of slide 3 \"Typed by the other\": changed in the file, but your change removed it"},
      {"the settings of slide", "slide 2"}},
+    {"W120 Remove beside the other's removal of another measure", SV::Functions, &chooseZ2InW105,
+     [](const std::function<void()>& others) { removeInW120WithTheOthers(others); }, &removeLastMeasure,
+     {"the measures went from 7 to 6: \"Z3\" removed"}, {}},
 };
 
 // "Earlier 1" taken out of the start cube, so that the identifiers after it are not the
