@@ -688,6 +688,9 @@ struct Comparison {
   CubeMerge merge;
   size_t untoldChanges = 0, untoldConflicts = 0;
   std::vector<KindTold> theirKinds;
+  // The lines of changes that follow from others (a table reshaped by a dimension added, the
+  // active subset's counts counted anew): told only where nothing else is.
+  std::vector<std::string> derivedChanges;
   SideChanges theirs, mine;
   Numbering theirPlaces, minePlaces;
   bool bothLaidOut = false;  // both added or removed elements of one kind
@@ -754,11 +757,15 @@ void tellTheirs(Comparison& c, const std::string& kind, std::string line, bool d
   for (KindTold& k : c.theirKinds) {
     if (k.kind != kind) continue;
     ++k.more;
-    tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+    if (!k.derived) tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
     return;
   }
   c.theirKinds.push_back({kind, line, 0, derived});
-  tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+  if (derived) {
+    c.derivedChanges.push_back(std::move(line));
+  } else {
+    tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+  }
 }
 
 std::vector<std::string> kindsText(const std::vector<KindTold>& kinds) {
@@ -1211,14 +1218,21 @@ std::vector<int32_t> dimensionColumn(const VbArray2<int32_t>& table, int32_t j, 
 void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, const VbArray2<int32_t>& tv,
                        const VbArray2<int32_t>& mv, VbArray2<int32_t>* merged) {
   const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
+  const KindPlaces& tp = c.theirPlaces[kDimension];
+  const KindPlaces& mp = c.minePlaces[kDimension];
+  const auto rowsOf = [](const VbArray2<int32_t>& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
   if (mineChanged) c.mine.changed = true;
   if (theirsChanged) {
     c.theirs.changed = true;
-    tellTheirs(c, label.what, std::string(label.what) + " changed", true);
+    // A table reshaped by a dimension added or removed, or by more values, holds the counts it
+    // held for the dimensions kept: only a column of one of them counted otherwise is a change.
+    bool counted = !tp.known;
+    const int32_t rows = std::max(rowsOf(bv), rowsOf(tv));
+    for (int32_t i = 1; !counted && i <= tp.baseCount; ++i)
+      if (const int32_t at = tp.of(i); at > 0) counted = dimensionColumn(tv, at, rows) != dimensionColumn(bv, i, rows);
+    if (counted) tellTheirs(c, label.what, std::string(label.what) + " changed", true);
   }
   if (!merged || !mineChanged) return;
-  const KindPlaces& tp = c.theirPlaces[kDimension];
-  const KindPlaces& mp = c.minePlaces[kDimension];
   if (!theirsChanged || !tp.known || !mp.known || (tp.layoutChanged() && mp.layoutChanged())) {
     *merged = mv;
     return;
@@ -1226,7 +1240,6 @@ void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, 
   const bool mineLaysOut = mp.layoutChanged();
   const KindPlaces& layingOut = mineLaysOut ? mp : tp;
   const int32_t dimensions = layingOut.count;
-  const auto rowsOf = [](const VbArray2<int32_t>& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
   // As many values as the side laying the dimensions out holds labels for.
   const int32_t rows = std::max(rowsOf(mineLaysOut ? mv : tv), 1);
   // The base dimension each merged column holds, 0 for one the laying-out side added.
@@ -1449,6 +1462,10 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   followRemovalsInHeaders(c, base, theirs, mine);
   conflictsOfRenumbering(c, c.theirs, c.mine, c.theirPlaces, "in this program", "the other program");
   conflictsOfRenumbering(c, c.mine, c.theirs, c.minePlaces, "in the file", "your change");
+  // The record counts of the active subset "changed" beside a dimension added are no change a user
+  // made: such lines are told only where they are all there is.
+  if (c.merge.theirChanges.empty())
+    for (std::string& line : c.derivedChanges) tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;

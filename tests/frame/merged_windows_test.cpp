@@ -30,6 +30,7 @@
 #include "measures/ui/form120_dependencies.h"
 #include "other_program.h"
 #include "partition_parts.h"
+#include "partitions/partition_dimension.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -37,6 +38,7 @@
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
+#include "platform/runtime/text.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "shell/error_state.h"
 #include "subsets/subset_choices.h"
@@ -902,7 +904,35 @@ void earlierTwoChosen() {
   ASSERT_EQ(gCube.Subsets(selectedSubset()).Id, 3);
 }
 
+// The other's dimension of two parts of Kind ("K1" and the rest), made as its W195 Add makes one;
+// the active subset's counts gain its column, and count nothing anew for the others.
+void othersDimensionOfParts(CubeRecord& c) {
+  const int16_t d = 1;
+  VbArray<std::string> names(1, 2);
+  names(1) = "K1";
+  names(2) = "Other kinds";
+  VbArray<int32_t> counts(1, 2);
+  VbArray<int16_t> parts(1, c.Header.RecordCount);
+  for (int32_t r = 1; r <= c.Header.RecordCount; ++r) {
+    parts(r) = Trim(c.ValueLabels(c.RecordValueNumbers(r, d), d)) == "K1" ? int16_t(1) : int16_t(2);
+    ++counts(parts(r));
+  }
+  gCube = std::move(c);
+  addPartsDimensionInMemory(2, names, parts, counts, "Parted by the other", "Unassigned");
+  c = std::move(gCube);
+}
+
 const QuestionCase kQuestions[] = {
+    // The active subset's counts gain the new dimension's column and count nothing anew.
+    {"W152 Delete of a subset the other renamed beside a dimension it added", SV::Subsets, &earlierTwoChosen,
+     [](const std::function<void()>& others) { deleteInW152(others); },
+     [](CubeRecord& c) {
+       c.SubsetNames(2) = "Renamed by the other";
+       othersDimensionOfParts(c);
+     },
+     {"the dimensions went from 3 to 4: \"Parted by the other\" added",
+      "the name of X-3 \"Earlier 2\": changed in the file, but your change removed it"},
+     {"the record counts of the active subset"}},
     {"W152 Delete of a subset the other renamed beside one it added", SV::Subsets, &earlierTwoChosen,
      [](const std::function<void()>& others) { deleteInW152(others); },
      [](CubeRecord& c) {
