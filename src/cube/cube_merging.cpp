@@ -349,6 +349,11 @@ std::string memberWords(Label label, const CubeRecord& cube, int32_t i) {
   return name;
 }
 
+// Part `p` of the partition `cube` holds, as W197 assigns it: by its name, none for 0.
+std::string partCalled(const CubeRecord& cube, int32_t p) {
+  return p <= 0 ? "no part" : elementCalled(cube, kPartitionPart, p);
+}
+
 // What an element names that the merged cube no longer holds, or holds under a number that cannot
 // be told: its kind and its number as the list that names it numbers it (0: every element of the
 // kind, whose new numbers cannot be told).
@@ -1096,6 +1101,9 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
         tellTheirs(c, kind, name + " became " + doubleQuoted(tv(t)));
       } else if constexpr (std::is_same_v<E, SlideRecord>) {
         tellTheirs(c, kind, slideChangeLine(bv(i), tv(t)));
+      } else if constexpr (std::is_integral_v<E>) {
+        if (kindOf(label) == kPartitionValue) tellTheirs(c, kind, name + " became " + partCalled(*c.theirCube, tv(t)));
+        else tellTheirs(c, kind, name + " changed");
       } else {
         tellTheirs(c, kind, name + " changed");
       }
@@ -1145,6 +1153,13 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
       if constexpr (kIsText<E>) {
         tell(c.merge.conflicts, c.untoldConflicts,
              name + ": " + doubleQuoted(tv(t)) + " in the file, " + doubleQuoted(mv(m)) + " in this program");
+      } else if constexpr (std::is_integral_v<E>) {
+        if (kindOf(label) == kPartitionValue)
+          tell(c.merge.conflicts, c.untoldConflicts,
+               name + ": " + partCalled(*c.theirCube, tv(t)) + " in the file, " + partCalled(*c.mineCube, mv(m)) +
+                   " in this program");
+        else
+          tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
       } else {
         tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
       }
@@ -1290,6 +1305,19 @@ std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
     case kIndexSet:
       if (holdsElement(base.IndexSets, i)) return doubleQuoted(Trim(base.IndexSets(i).Name));
       break;
+    case kPartitionPart:
+      if (holdsElement(base.PartitionPartNames, i) && !Trim(base.PartitionPartNames(i)).empty())
+        return doubleQuoted(Trim(base.PartitionPartNames(i)));
+      break;
+    case kPartitionValue: {
+      // A value of the partition's dimension by its label, as W197 lists it ("0", not value 1).
+      const VbArray2<std::string>& labels = base.ValueLabels;
+      const int32_t d = base.Header.Partition.PartitionDimension;
+      if (labels.IsAllocated() && i >= labels.LBound(1) && i <= labels.UBound(1) && d >= labels.LBound(2) &&
+          d <= labels.UBound(2))
+        return doubleQuoted(Trim(labels(i, d)));
+      break;
+    }
   }
   return std::string(kKindWords[kind]) + " " + std::to_string(i);
 }

@@ -31,6 +31,7 @@
 #include "other_program.h"
 #include "partition_parts.h"
 #include "partitions/partition_dimension.h"
+#include "partitions/ui/partition_windows.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -922,6 +923,22 @@ void othersDimensionOfParts(CubeRecord& c) {
   c = std::move(gCube);
 }
 
+// The value P1 holds (the first W197 lists) put in no part by the other.
+void othersValueOfPartOneUnassigned(CubeRecord& c) {
+  for (int16_t v = 1; v <= c.Header.Partition.PartitionValueCount; ++v)
+    if (c.PartitionValueParts(v) == 1) c.PartitionValueParts(v) = 0;
+}
+
+// The first value W197 lists assigned to the current part (P2, the last one added).
+void firstValueToPartTwo(const std::function<void()>& others) {
+  others();
+  Form197& values = form<Form197>();
+  for (int row = 0; row < values.List1->ListCount(); ++row) values.List1->setSelected(row, row == 0);
+  values.List1_Click();
+  values.AssignButton->click();
+  QCoreApplication::processEvents();
+}
+
 const QuestionCase kQuestions[] = {
     // The active subset's counts gain the new dimension's column and count nothing anew.
     {"W152 Delete of a subset the other renamed beside a dimension it added", SV::Subsets, &earlierTwoChosen,
@@ -933,6 +950,11 @@ const QuestionCase kQuestions[] = {
      {"the dimensions went from 3 to 4: \"Parted by the other\" added",
       "the name of X-3 \"Earlier 2\": changed in the file, but your change removed it"},
      {"the record counts of the active subset"}},
+    {"W197 Assign of a value the other put in no part", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV, &firstValueToPartTwo, &othersValueOfPartOneUnassigned,
+     {"the partition part of value \"K1\" became no part",
+      "the partition part of value \"K1\": no part in the file, partition part \"P2\" in this program"},
+     {"value 1", "value 2", "value 3"}},
     {"W152 Delete of a subset the other renamed beside one it added", SV::Subsets, &earlierTwoChosen,
      [](const std::function<void()>& others) { deleteInW152(others); },
      [](CubeRecord& c) {
