@@ -653,6 +653,14 @@ bool followRemovedDimensions(CubeHeaderRecord& h, const Renumbering& r) {
   return followed;
 }
 
+// The active or the brush subset of a slide's header (its number there) that `r` removes; 0 where
+// both stay.
+int16_t subsetGoneFromSlide(const CubeHeaderRecord& h, const Renumbering& r) {
+  for (const int16_t n : {h.ActiveSubset, h.BrushSubset})
+    if (n > 1 && r(kSubset, n) == 0) return n;
+  return 0;
+}
+
 // A slide holds a whole header of choices. Its measure numbers follow a removal of measures as the
 // removal renumbers every slide kept (one that shows a measure removed goes with it), its
 // dimension and subset numbers as their removals follow them in every slide (one that went
@@ -1179,6 +1187,20 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     if (fromBase[size_t(j)]) continue;
     E added = layingOut(j);
     Gone gone;
+    if constexpr (std::is_same_v<E, SlideRecord>) {
+      // A new slide that shows a subset the other side deleted would show the Universal Subset
+      // after the merge: not the slide its maker stored, and W44 deletes no subset a slide shows.
+      if (const int16_t shown = subsetGoneFromSlide(added.Header, into); shown > 0) {
+        const CubeRecord& maker = mineLaysOut ? *c.mineCube : *c.theirCube;
+        tell(c.merge.conflicts, c.untoldConflicts,
+             elementCalled(maker, kSlide, j) +
+                 (mineLaysOut ? ": added in this program, but it shows " + elementCalled(maker, kSubset, shown) +
+                                    ", which the other program deleted"
+                              : ": added in the file, but it shows " + elementCalled(maker, kSubset, shown) +
+                                    ", which your change deleted"));
+        continue;
+      }
+    }
     if (!renumber(added, into, gone)) {
       // The element is the laying-out side's; what it names that went is numbered as base numbers it.
       const std::string what = memberWords(label, mineLaysOut ? *c.mineCube : *c.theirCube, j);

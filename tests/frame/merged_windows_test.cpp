@@ -923,6 +923,15 @@ void othersDimensionOfParts(CubeRecord& c) {
   c = std::move(gCube);
 }
 
+// The other's slide showing "Earlier 2" (X-3, the second subset) as its active subset, under an
+// identifier that is not its number.
+void othersSlideShowingEarlierTwo(CubeRecord& c) {
+  c.Header.LastSlideId = int16_t(c.Header.LastSlideId + 4);
+  SlideRecord& s = appendSlideInMemory(c, "Shows Earlier 2");
+  s.Header.ActiveSubset = 2;
+  s.Header.ActiveSubsetId = c.Subsets(2).Id;
+}
+
 // The value P1 holds (the first W197 lists) put in no part by the other.
 void othersValueOfPartOneUnassigned(CubeRecord& c) {
   for (int16_t v = 1; v <= c.Header.Partition.PartitionValueCount; ++v)
@@ -950,6 +959,12 @@ const QuestionCase kQuestions[] = {
      {"the dimensions went from 3 to 4: \"Parted by the other\" added",
       "the name of X-3 \"Earlier 2\": changed in the file, but your change removed it"},
      {"the record counts of the active subset"}},
+    // Merged, the other's slide would show the Universal Subset in place of the one deleted.
+    {"W152 Delete of a subset the other's new slide shows", SV::Subsets, &earlierTwoChosen,
+     [](const std::function<void()>& others) { deleteInW152(others); }, &othersSlideShowingEarlierTwo,
+     {"the slides went from 0 to 1: slide 5 \"Shows Earlier 2\" added",
+      "slide 5 \"Shows Earlier 2\": added in the file, but it shows X-3 \"Earlier 2\", which your change deleted"},
+     {"slide 1"}},
     {"W197 Assign of a value the other put in no part", SV::PartitionDimensions,
      &assignTwoPartsInPartitionDimensionsSV, &firstValueToPartTwo, &othersValueOfPartOneUnassigned,
      {"the partition part of value \"K1\" became no part",
