@@ -1,6 +1,9 @@
 #include "cube/cube_events.h"
 
+#include <utility>
 #include <vector>
+
+#include "cube/cube_state.h"
 
 namespace {
 
@@ -15,7 +18,7 @@ bool sameCubeEventRow(const CubeEventHooks& a, const CubeEventHooks& b) {
          a.cubeOpened == b.cubeOpened && a.shownChanged == b.shownChanged &&
          a.othersChangeTakenIn == b.othersChangeTakenIn &&
          a.measureRemoved == b.measureRemoved && a.measuresMoved == b.measuresMoved &&
-         a.showsMeasure == b.showsMeasure;
+         a.showsMeasure == b.showsMeasure && a.elementsListed == b.elementsListed;
 }
 
 }  // namespace
@@ -85,4 +88,22 @@ bool headerShowsMeasure(const CubeHeaderRecord& header, int16_t m) {
   for (const CubeEventHooks& row : cubeEventRows())
     if (row.showsMeasure && row.showsMeasure(header, m)) return true;
   return false;
+}
+
+void listElementsOf(CubeRecord* file) {
+  if (!file) {
+    for (const CubeEventHooks& row : cubeEventRows())
+      if (row.elementsListed) row.elementsListed(gCube);
+    return;
+  }
+  // The lists read gCube: it is the file's cube for as long as they are filled, this program's
+  // cube (moved, not copied: it may hold gigabytes of records) waiting in `file` meanwhile.
+  struct Back {
+    CubeRecord& file;
+    ~Back() { std::swap(gCube, file); }
+  };
+  std::swap(gCube, *file);
+  const Back back{*file};
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.elementsListed) row.elementsListed(*file);
 }

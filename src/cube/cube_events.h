@@ -48,6 +48,12 @@ struct CubeEventHooks {
   // Whether the subsystem's blocks of a header show measure `m`: a slide that does goes with the
   // measure's removal.
   bool (*showsMeasure)(const CubeHeaderRecord& header, int16_t m) = nullptr;
+  // A window that lists elements of the cube (subsets, slides, measures) fills its list from gCube
+  // again, nothing else: while a store's question about another program's change waits for the
+  // user, gCube is for this call the file's cube, so that the user answers reading what the file
+  // holds, and `held` is this program's (the element it works on marked where the file holds it
+  // too); after a Yes both are this program's.
+  void (*elementsListed)(const CubeRecord& held) = nullptr;
 };
 
 // Adds a row; a row whose hooks are all already registered in one row is not added again, so
@@ -70,3 +76,7 @@ bool followMeasureRemoval(CubeHeaderRecord& header, int16_t removed, int16_t old
 bool followMeasuresMoved(CubeHeaderRecord& header, int16_t from, int16_t by);
 // Whether any subsystem's blocks of `header` show measure `m`.
 bool headerShowsMeasure(const CubeHeaderRecord& header, int16_t m);
+// The lists of the windows filled from `file` (the file's cube while a store's question waits),
+// gCube being this program's cube again afterwards, also where a list fails; from gCube where
+// `file` is none.
+void listElementsOf(CubeRecord* file);

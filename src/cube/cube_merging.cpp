@@ -349,6 +349,11 @@ std::string memberWords(Label label, const CubeRecord& cube, int32_t i) {
   return name;
 }
 
+// Part `p` of the partition `cube` holds, as W197 assigns it: by its name, none for 0.
+std::string partCalled(const CubeRecord& cube, int32_t p) {
+  return p <= 0 ? "no part" : elementCalled(cube, kPartitionPart, p);
+}
+
 // What an element names that the merged cube no longer holds, or holds under a number that cannot
 // be told: its kind and its number as the list that names it numbers it (0: every element of the
 // kind, whose new numbers cannot be told).
@@ -648,6 +653,14 @@ bool followRemovedDimensions(CubeHeaderRecord& h, const Renumbering& r) {
   return followed;
 }
 
+// The active or the brush subset of a slide's header (its number there) that `r` removes; 0 where
+// both stay.
+int16_t subsetGoneFromSlide(const CubeHeaderRecord& h, const Renumbering& r) {
+  for (const int16_t n : {h.ActiveSubset, h.BrushSubset})
+    if (n > 1 && r(kSubset, n) == 0) return n;
+  return 0;
+}
+
 // A slide holds a whole header of choices. Its measure numbers follow a removal of measures as the
 // removal renumbers every slide kept (one that shows a measure removed goes with it), its
 // dimension and subset numbers as their removals follow them in every slide (one that went
@@ -688,6 +701,9 @@ struct Comparison {
   CubeMerge merge;
   size_t untoldChanges = 0, untoldConflicts = 0;
   std::vector<KindTold> theirKinds;
+  // The lines of changes that follow from others (a table reshaped by a dimension added, the
+  // active subset's counts counted anew): told only where nothing else is.
+  std::vector<std::string> derivedChanges;
   SideChanges theirs, mine;
   Numbering theirPlaces, minePlaces;
   bool bothLaidOut = false;  // both added or removed elements of one kind
@@ -705,17 +721,64 @@ struct Comparison {
 template <typename T>
 constexpr bool kIsText = std::is_same_v<T, std::string>;
 
+// What of a slide a side changed, as the user changed it: its description (typed in W103), its
+// notes, or its stored view.
+struct SlideChange {
+  bool description = false, notes = false, view = false;
+};
+
+SlideChange slideChange(const SlideRecord& was, const SlideRecord& now) {
+  SlideChange change;
+  change.description = Trim(was.Head.Description) != Trim(now.Head.Description);
+  change.notes = was.Notes != now.Notes;
+  SlideRecord rest = now;
+  rest.Head.Description = was.Head.Description;
+  rest.Notes = was.Notes;
+  change.view = !(rest == was);
+  return change;
+}
+
+// The slide a side changed, named by what it changed and by the description `named` holds (the
+// other's words where the other changed it): "the description of slide 7 "June"".
+std::string slideMemberWords(const SlideRecord& was, const SlideRecord& now, const SlideRecord& named) {
+  const SlideChange change = slideChange(was, now);
+  std::string what = change.view || (!change.description && !change.notes) ? "the settings"
+                     : change.description && change.notes                    ? "the description and notes"
+                     : change.description                                    ? "the description"
+                                                                             : "the notes";
+  std::string words = what + " of slide " + std::to_string(named.Head.Id);
+  const std::string description = Trim(named.Head.Description);
+  return description.empty() ? words : words + " " + doubleQuoted(description);
+}
+
+// The other's change of a slide in one line: a description by its old and new words, notes and
+// the view as changed.
+std::string slideChangeLine(const SlideRecord& was, const SlideRecord& now) {
+  const SlideChange change = slideChange(was, now);
+  if (!change.description) return slideMemberWords(was, now, now) + " changed";
+  std::string line = "the description of slide " + std::to_string(was.Head.Id);
+  if (!Trim(was.Head.Description).empty()) line += " " + doubleQuoted(Trim(was.Head.Description));
+  line += " became " + doubleQuoted(Trim(now.Head.Description));
+  if (change.notes) line += ", and its notes changed";
+  if (change.view) line += ", and its view";
+  return line;
+}
+
 // Tells a change of the other program's: as a line of the list, and by its kind (`kind`: the same
 // words for every element of one list).
 void tellTheirs(Comparison& c, const std::string& kind, std::string line, bool derived = false) {
   for (KindTold& k : c.theirKinds) {
     if (k.kind != kind) continue;
     ++k.more;
-    tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+    if (!k.derived) tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
     return;
   }
   c.theirKinds.push_back({kind, line, 0, derived});
-  tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+  if (derived) {
+    c.derivedChanges.push_back(std::move(line));
+  } else {
+    tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
+  }
 }
 
 std::vector<std::string> kindsText(const std::vector<KindTold>& kinds) {
@@ -971,6 +1034,30 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   if (!mineChangedList && !theirsChangedList) return;
   if (tp.layoutChanged() && mp.layoutChanged()) {
     c.bothLaidOut = true;
+    // Nothing is put together, but what the other changed in the elements both sides still hold
+    // is told, so that the question names what a Yes drops: a name or text by its words, a slide
+    // by its description and notes (what else a slide holds names elements by numbers that moved).
+    if constexpr (kIsText<E> || std::is_same_v<E, SlideRecord>) {
+      const int32_t from = bv.IsAllocated() ? bv.LBound() : 1, to = bv.IsAllocated() ? bv.UBound() : 0;
+      for (int32_t i = from; i <= to; ++i) {
+        const int32_t t = tp.of(i);
+        if (t <= 0 || !holdsElement(theirsList, t)) continue;
+        if constexpr (kIsText<E>) {
+          if (!(theirsList(t) == bv(i)))
+            tellTheirs(c, std::string(label.what) + " of " + label.of,
+                       memberWords(label, *c.base, i) + " became " + doubleQuoted(theirsList(t)));
+        } else {
+          const SlideRecord& now = theirsList(t);
+          const SlideChange change = slideChange(bv(i), now);
+          if (change.description || change.notes) {
+            SlideRecord told = bv(i);
+            told.Head.Description = now.Head.Description;
+            told.Notes = now.Notes;
+            tellTheirs(c, std::string(label.what) + " of " + label.of, slideChangeLine(bv(i), told));
+          }
+        }
+      }
+    }
     return;
   }
   // Where one side lost elements that nothing tells apart, the other's change of the list has no
@@ -1009,11 +1096,22 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     const int32_t t = std::max(tp.of(i), 0), m = std::max(mp.of(i), 0);
     const bool theirsChangedIt = changedOn(tv, t, toTheirs, i);
     const bool mineChangedIt = changedOn(mv, m, toMine, i);
-    const std::string name = memberWords(label, *c.base, i);
+    std::string name = memberWords(label, *c.base, i);
+    if constexpr (std::is_same_v<E, SlideRecord>) {
+      // A slide is named by what was changed in it, and by the description the file holds where
+      // the other typed one.
+      if (theirsChangedIt) name = slideMemberWords(bv(i), tv(t), tv(t));
+      else if (mineChangedIt) name = slideMemberWords(bv(i), mv(m), bv(i));
+    }
     if (theirsChangedIt) {
       const std::string kind = std::string(label.what) + " of " + label.of;
       if constexpr (kIsText<E>) {
         tellTheirs(c, kind, name + " became " + doubleQuoted(tv(t)));
+      } else if constexpr (std::is_same_v<E, SlideRecord>) {
+        tellTheirs(c, kind, slideChangeLine(bv(i), tv(t)));
+      } else if constexpr (std::is_integral_v<E>) {
+        if (kindOf(label) == kPartitionValue) tellTheirs(c, kind, name + " became " + partCalled(*c.theirCube, tv(t)));
+        else tellTheirs(c, kind, name + " changed");
       } else {
         tellTheirs(c, kind, name + " changed");
       }
@@ -1063,6 +1161,13 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
       if constexpr (kIsText<E>) {
         tell(c.merge.conflicts, c.untoldConflicts,
              name + ": " + doubleQuoted(tv(t)) + " in the file, " + doubleQuoted(mv(m)) + " in this program");
+      } else if constexpr (std::is_integral_v<E>) {
+        if (kindOf(label) == kPartitionValue)
+          tell(c.merge.conflicts, c.untoldConflicts,
+               name + ": " + partCalled(*c.theirCube, tv(t)) + " in the file, " + partCalled(*c.mineCube, mv(m)) +
+                   " in this program");
+        else
+          tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
       } else {
         tell(c.merge.conflicts, c.untoldConflicts, name + ": changed in the file and in this program");
       }
@@ -1082,6 +1187,20 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     if (fromBase[size_t(j)]) continue;
     E added = layingOut(j);
     Gone gone;
+    if constexpr (std::is_same_v<E, SlideRecord>) {
+      // A new slide that shows a subset the other side deleted would show the Universal Subset
+      // after the merge: not the slide its maker stored, and W44 deletes no subset a slide shows.
+      if (const int16_t shown = subsetGoneFromSlide(added.Header, into); shown > 0) {
+        const CubeRecord& maker = mineLaysOut ? *c.mineCube : *c.theirCube;
+        tell(c.merge.conflicts, c.untoldConflicts,
+             elementCalled(maker, kSlide, j) +
+                 (mineLaysOut ? ": added in this program, but it shows " + elementCalled(maker, kSubset, shown) +
+                                    ", which the other program deleted"
+                              : ": added in the file, but it shows " + elementCalled(maker, kSubset, shown) +
+                                    ", which your change deleted"));
+        continue;
+      }
+    }
     if (!renumber(added, into, gone)) {
       // The element is the laying-out side's; what it names that went is numbered as base numbers it.
       const std::string what = memberWords(label, mineLaysOut ? *c.mineCube : *c.theirCube, j);
@@ -1136,14 +1255,21 @@ std::vector<int32_t> dimensionColumn(const VbArray2<int32_t>& table, int32_t j, 
 void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, const VbArray2<int32_t>& tv,
                        const VbArray2<int32_t>& mv, VbArray2<int32_t>* merged) {
   const bool mineChanged = !(mv == bv), theirsChanged = !(tv == bv);
+  const KindPlaces& tp = c.theirPlaces[kDimension];
+  const KindPlaces& mp = c.minePlaces[kDimension];
+  const auto rowsOf = [](const VbArray2<int32_t>& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
   if (mineChanged) c.mine.changed = true;
   if (theirsChanged) {
     c.theirs.changed = true;
-    tellTheirs(c, label.what, std::string(label.what) + " changed", true);
+    // A table reshaped by a dimension added or removed, or by more values, holds the counts it
+    // held for the dimensions kept: only a column of one of them counted otherwise is a change.
+    bool counted = !tp.known;
+    const int32_t rows = std::max(rowsOf(bv), rowsOf(tv));
+    for (int32_t i = 1; !counted && i <= tp.baseCount; ++i)
+      if (const int32_t at = tp.of(i); at > 0) counted = dimensionColumn(tv, at, rows) != dimensionColumn(bv, i, rows);
+    if (counted) tellTheirs(c, label.what, std::string(label.what) + " changed", true);
   }
   if (!merged || !mineChanged) return;
-  const KindPlaces& tp = c.theirPlaces[kDimension];
-  const KindPlaces& mp = c.minePlaces[kDimension];
   if (!theirsChanged || !tp.known || !mp.known || (tp.layoutChanged() && mp.layoutChanged())) {
     *merged = mv;
     return;
@@ -1151,7 +1277,6 @@ void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, 
   const bool mineLaysOut = mp.layoutChanged();
   const KindPlaces& layingOut = mineLaysOut ? mp : tp;
   const int32_t dimensions = layingOut.count;
-  const auto rowsOf = [](const VbArray2<int32_t>& t) { return t.IsAllocated() ? int32_t(t.Count(1)) : 0; };
   // As many values as the side laying the dimensions out holds labels for.
   const int32_t rows = std::max(rowsOf(mineLaysOut ? mv : tv), 1);
   // The base dimension each merged column holds, 0 for one the laying-out side added.
@@ -1202,6 +1327,19 @@ std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
     case kIndexSet:
       if (holdsElement(base.IndexSets, i)) return doubleQuoted(Trim(base.IndexSets(i).Name));
       break;
+    case kPartitionPart:
+      if (holdsElement(base.PartitionPartNames, i) && !Trim(base.PartitionPartNames(i)).empty())
+        return doubleQuoted(Trim(base.PartitionPartNames(i)));
+      break;
+    case kPartitionValue: {
+      // A value of the partition's dimension by its label, as W197 lists it ("0", not value 1).
+      const VbArray2<std::string>& labels = base.ValueLabels;
+      const int32_t d = base.Header.Partition.PartitionDimension;
+      if (labels.IsAllocated() && i >= labels.LBound(1) && i <= labels.UBound(1) && d >= labels.LBound(2) &&
+          d <= labels.UBound(2))
+        return doubleQuoted(Trim(labels(i, d)));
+      break;
+    }
   }
   return std::string(kKindWords[kind]) + " " + std::to_string(i);
 }
@@ -1215,12 +1353,38 @@ std::string firstWords(const std::vector<std::string>& words, int32_t more) {
   return text;
 }
 
+// Measures or dimensions that the other removed where its places cannot be told from the records
+// (this program changed their list too, so that no cube holds base's records): told by their
+// names, where the other only took out some, each name of the rest still its own.
+std::string removedByNameText(const CubeRecord& base, const CubeRecord& theirs, int kind) {
+  if (kind != kMeasure && kind != kDimension) return {};
+  const auto& baseNames = kind == kMeasure ? base.MeasureNames : base.DimensionNames;
+  const auto& theirNames = kind == kMeasure ? theirs.MeasureNames : theirs.DimensionNames;
+  const int32_t baseCount = countOf(base.Header, kind), count = countOf(theirs.Header, kind);
+  if (count >= baseCount) return {};
+  std::vector<std::string> kept;
+  for (int32_t j = 1; j <= count && holdsElement(theirNames, j); ++j) kept.push_back(Trim(theirNames(j)));
+  std::vector<std::string> gone;
+  int32_t went = 0, more = 0;
+  for (int32_t i = 1; i <= baseCount && holdsElement(baseNames, i); ++i) {
+    const auto found = std::find(kept.begin(), kept.end(), Trim(baseNames(i)));
+    if (found != kept.end()) {
+      kept.erase(found);
+      continue;
+    }
+    ++went;
+    if (gone.size() < 3) gone.push_back(elementWords(base, kind, i));
+    else ++more;
+  }
+  if (went != baseCount - count || !kept.empty()) return {};
+  return ": " + firstWords(gone, more) + " removed";
+}
+
 // The elements the other removed, named after its count ("the subsets went from 7 to 6: S-7
-// "rate < 100" removed"), as its renames are named: the first three, then how many more. Where it
-// also added elements of the kind (a copy of the cube put back in its place took out a slide and
-// brought another, the count staying), those are named after them ("slide 6 "B" removed, slide 5
-// "A" added"). Nothing where the count is not one of a kind of elements, nothing went, or what
-// went cannot be told.
+// "rate < 100" removed"), as its renames are named: the first three, then how many more. The
+// elements it added are named after them ("slide 6 "B" removed, slide 5 "A" added"; "S-8 "B"
+// added" where it only added), so that the user knows what a Yes drops. Nothing where the count
+// is not one of a kind of elements, nothing went or came, or what went cannot be told.
 std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const char* countName,
                         const Numbering& theirPlaces) {
   static constexpr std::pair<const char*, int> kKindOfCount[] = {
@@ -1236,7 +1400,7 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
   int32_t more = 0;
   for (int32_t i = 1; i <= places.baseCount; ++i) {
     const int32_t at = places.of(i);
-    if (at < 0) return {};
+    if (at < 0) return removedByNameText(base, theirs, kind);
     if (at != 0 && at <= places.count) continue;
     if (gone.size() < 3) {
       gone.push_back(elementWords(base, kind, i));
@@ -1244,8 +1408,7 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
       ++more;
     }
   }
-  if (gone.empty()) return {};
-  std::string text = ": " + firstWords(gone, more) + " removed";
+  std::string text = gone.empty() ? std::string() : ": " + firstWords(gone, more) + " removed";
   std::vector<bool> fromBase(size_t(std::max(places.count, 0)) + 1, false);
   for (int32_t i = 1; i <= places.baseCount; ++i)
     if (const int32_t at = places.of(i); at > 0 && at <= places.count) fromBase[size_t(at)] = true;
@@ -1259,7 +1422,7 @@ std::string removedText(const CubeRecord& base, const CubeRecord& theirs, const 
       ++moreAdded;
     }
   }
-  if (!added.empty()) text += ", " + firstWords(added, moreAdded) + " added";
+  if (!added.empty()) text += (text.empty() ? ": " : ", ") + firstWords(added, moreAdded) + " added";
   return text;
 }
 
@@ -1349,6 +1512,10 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   followRemovalsInHeaders(c, base, theirs, mine);
   conflictsOfRenumbering(c, c.theirs, c.mine, c.theirPlaces, "in this program", "the other program");
   conflictsOfRenumbering(c, c.mine, c.theirs, c.minePlaces, "in the file", "your change");
+  // The record counts of the active subset "changed" beside a dimension added are no change a user
+  // made: such lines are told only where they are all there is.
+  if (c.merge.theirChanges.empty())
+    for (std::string& line : c.derivedChanges) tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;
@@ -2502,7 +2669,73 @@ bool mergeBesideTheirRemovals(const CubeRecord& base, CubeRecord& theirs, CubeRe
 
 }  // namespace
 
+// The slides of `base` that both sides removed, told by their identifiers: `without` is then base
+// without them, as this program would have read the file after the other's removal. False where
+// this program removed none, or one the file still holds.
+bool slidesRemovedByBoth(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine, CubeRecord& without) {
+  const auto holds = [](const CubeRecord& c, int16_t id) {
+    for (int16_t s = 1; s <= c.Header.SlideCount && holdsElement(c.Slides, s); ++s)
+      if (c.Slides(s).Head.Id == id) return true;
+    return false;
+  };
+  std::vector<SlideRecord> kept;
+  bool removedByBoth = false;
+  for (int16_t s = 1; s <= base.Header.SlideCount && holdsElement(base.Slides, s); ++s) {
+    const int16_t id = base.Slides(s).Head.Id;
+    if (holds(mine, id)) {
+      kept.push_back(base.Slides(s));
+    } else if (holds(theirs, id)) {
+      return false;
+    } else {
+      removedByBoth = true;
+    }
+  }
+  if (!removedByBoth) return false;
+  without = base;
+  without.Slides.Erase();
+  if (!kept.empty()) {
+    without.Slides.ReDim(1, int32_t(kept.size()));
+    for (size_t k = 0; k < kept.size(); ++k) without.Slides(int32_t(k + 1)) = std::move(kept[k]);
+  }
+  without.Header.SlideCount = int16_t(kept.size());
+  return true;
+}
+
+// Both sides changed the stored partition alike (each made a dimension of its parts, which clears
+// it): `alike` is then base holding the partition as both do, as this program would have read the
+// file after the other's change. False where they hold it otherwise, or as base does.
+bool partitionChangedAlikeByBoth(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
+                                 CubeRecord& alike) {
+  const auto same = [](const CubeRecord& a, const CubeRecord& b) {
+    return a.Header.Partition == b.Header.Partition && sameShape(a.PartitionValueParts, b.PartitionValueParts) &&
+           a.PartitionValueParts == b.PartitionValueParts && sameShape(a.PartitionPartNames, b.PartitionPartNames) &&
+           a.PartitionPartNames == b.PartitionPartNames;
+  };
+  if (!same(theirs, mine) || same(base, theirs)) return false;
+  alike = base;
+  alike.Header.Partition = theirs.Header.Partition;
+  alike.PartitionValueParts = theirs.PartitionValueParts;
+  alike.PartitionPartNames = theirs.PartitionPartNames;
+  return true;
+}
+
 CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
+  // One change made alike by both is no conflict: the rest of the two changes is merged as if
+  // this program had read the file after the other's, and its store goes on as one that put its
+  // change on top of the other's.
+  if (CubeRecord alike; partitionChangedAlikeByBoth(base, theirs, mine, alike)) {
+    CubeMerge merge = mergeCubeChanges(alike, theirs, mine);
+    if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
+    return merge;
+  }
+  // A slide both deleted is no conflict: the rest of the two changes is merged as if this program
+  // had read the file after the other's deletion. This program's deletion is then in the file
+  // already, and its store goes on as one that put its change on top of the other's.
+  if (CubeRecord without; slidesRemovedByBoth(base, theirs, mine, without)) {
+    CubeMerge merge = mergeCubeChanges(without, theirs, mine);
+    if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
+    return merge;
+  }
   Comparison c = compare(base, theirs, mine, false);
   CubeMerge& merge = c.merge;
   if (!c.theirs.changed) {

@@ -268,7 +268,16 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
     case CubeMerge::Outcome::Refused:
       break;
   }
-  if (storing && (!gAskWriteOverChangedCube || gAskWriteOverChangedCube(path, merge))) {
+  // While the question waits, the windows list what the file holds (the other's change with it,
+  // this program's not yet stored), so that the user answers reading the file; after a Yes they list
+  // this program's cube again, which is written.
+  const auto asked = [&] {
+    listElementsOf(&theirs);
+    const bool yes = gAskWriteOverChangedCube(path, merge);
+    if (yes) listElementsOf(nullptr);
+    return yes;
+  };
+  if (storing && (!gAskWriteOverChangedCube || asked())) {
     // The cube in memory goes over the file, without the other's subsets and slides; the
     // identifiers the other gave them stay given out, so that this program's next ones are new
     // to whoever saw them (an index set named after one, a note that names it).

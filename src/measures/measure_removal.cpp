@@ -213,6 +213,7 @@ void m023LockedRemoveFMeasure() {
   const int16_t m = gFunctionsSelectedMeasure;
   const int16_t l = measureCount();
   const int16_t k = int16_t(l - 1);
+  const std::string removed = c.MeasureNames(m);
   auto shift = [&](auto& a) {
     for (int16_t i = m; i <= l - 1; ++i) a(i) = std::move(a(i + 1));
     a.ReDimPreserve(1, std::max<int16_t>(k, 1));
@@ -250,8 +251,23 @@ void m023LockedRemoveFMeasure() {
     saveWholeCube();
   } catch (const CubeTakenFromFile&) {
     // Not removed (the user kept the other program's cube): the windows are made again from the
-    // file, which holds the measure under its number still, and it stays the user's choice.
-    gFunctionsSelectedMeasure = m;
+    // file, and the measure stays the user's choice where the file holds it (the other may have
+    // renamed it, or moved it by a removal of its own); one the other removed leaves the first
+    // chosen, as a fresh start chooses it.
+    gFunctionsSelectedMeasure = 1;
+    if (m <= measureCount() && gCube.MeasureNames(m) == removed) {
+      gFunctionsSelectedMeasure = m;
+    } else {
+      bool named = false;
+      for (int16_t i = 1; i <= measureCount(); ++i)
+        if (gCube.MeasureNames(i) == removed) {
+          gFunctionsSelectedMeasure = i;
+          named = true;
+        }
+      // Renamed by the other, under its number still.
+      if (!named && m <= measureCount() && m > gCube.Header.OriginalMeasureCount && measureCount() == l)
+        gFunctionsSelectedMeasure = m;
+    }
     throw;
   }
   // The measure before the one removed is the choice now, set once the store has ended: one that

@@ -935,7 +935,7 @@ const RemovalCase kRemovals[] = {
      Change::RemoveSubset2, "the definition of S-14 \"S_A\": added in the file, but it names X-12 \"S_0\", which your "
      "change removed"},
     {"the other adds a slide and describes another; this one deletes that one", Change::AddSlideDescribingSlide0,
-     Change::DeleteSlide0, "the settings of slide 11 \"slide 0\": changed in the file, but your change removed it"},
+     Change::DeleteSlide0, "the description of slide 11 \"slide 0 described by A\": changed in the file, but your change removed it"},
     {"the other adds a measure and a subset on another; this one removes that one", Change::AddMeasureAndSubsetOnD3,
      Change::RemoveMeasureD3, "the definition of X-14 \"S_A\": added in the file, but it names measure \"D3\", which your change "
      "removed"},
@@ -1511,7 +1511,7 @@ const FollowCase kFollows[] = {
     {"the other added a subset", Step::AddSubset, false, true, "", 2},
     {"the other renamed measure 1 and the cube was moved away", Step::RenameMeasure1, true, false, "", 1},
     {"the other added a subset and renamed measure 1 with it", Step::AddSubsetRenamingMeasure1, false, true, "X_A", 2,
-     " Another program changed the cube \"follow.CUBE\" (the subsets went from 1 to 2; the name of measure \"Weight\" became "
+     " Another program changed the cube \"follow.CUBE\" (the subsets went from 1 to 2: X-2 \"S_A\" added; the name of measure \"Weight\" became "
      "\"X_A\"): the windows show it as the file holds it"},
     {"the other built the cube anew from a file of more records", Step::BuildAnotherCube, false, true, "", 1,
      " Another program changed the cube \"follow.CUBE\" (another cube of 4 records was put in its place): the "

@@ -30,6 +30,8 @@
 #include "measures/ui/form120_dependencies.h"
 #include "other_program.h"
 #include "partition_parts.h"
+#include "partitions/partition_dimension.h"
+#include "partitions/ui/partition_windows.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -37,6 +39,7 @@
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
+#include "platform/runtime/text.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "shell/error_state.h"
 #include "subsets/subset_choices.h"
@@ -123,6 +126,14 @@ void chooseZ2InW105() {
     }
   ASSERT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z2");
   ASSERT_EQ(form<Form107>().StatusBar->Caption(), " Z2");
+}
+
+// "Z3", the last measure, chosen in W105's list.
+void chooseZ3InW105() {
+  Form105& w = form<Form105>();
+  w.List1->setListIndex(w.List1->ListCount() - 1);
+  w.List1->Click();
+  ASSERT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z3");
 }
 
 // W105's Remove, W120's Remove pressed; the bar of W105 afterwards.
@@ -333,11 +344,82 @@ std::vector<std::string> deleteTheAddedSlideInW103(std::vector<std::string>& bef
   return after;
 }
 
-// A store through a window whose list names what it changes, while the other renamed the very
-// element changed: the store asks. `ready` is what the user does first, `change` the store with
-// its window open, which reads the list just before the other's store (`others`) and returns it
-// as the user reads it afterwards; `list` reads it behind the question; `renamed` is the other's name of the
-// element, which the list shows after No.
+// Two slides added in W103, the second then deleted there once the other's store is made; W103's
+// list as the user reads it before closing the window.
+std::vector<std::string> deleteTheSecondAddedSlideInW103(std::vector<std::string>& before,
+                                                         const std::function<void()>& others) {
+  std::vector<std::string> after = {"W103 not shown"};
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    w.AddButton->click();
+    before = rowsOf<Form103>();
+    others();
+    w.DeleteButton->click();
+    after = rowsOf<Form103>();
+    if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  if (!after.empty()) return after;
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    after = rowsOf<Form103>();
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  return after;
+}
+
+// The last subset taken out of the other's cube, as its Delete takes one out.
+void removeLastSubset(CubeRecord& c) {
+  const int16_t kept = int16_t(c.Header.SubsetCount - 1);
+  c.Subsets.ReDimPreserve(1, kept);
+  c.SubsetNames.ReDimPreserve(1, kept);
+  c.SubsetValueStrings.ReDimPreserve(1, kept);
+  c.Header.SubsetCount = kept;
+  if (c.Header.SelectedSubset > kept) c.Header.SelectedSubset = kept;
+}
+
+// The last measure taken out of the other's cube (one no subset, slide or plot names).
+void removeLastMeasure(CubeRecord& c) {
+  const int16_t k = int16_t(c.Header.MeasureCount - 1);
+  const auto cut = [k](auto& list) { list.ReDimPreserve(1, k); };
+  cut(c.MeasureMinimums);
+  cut(c.MeasureMaximums);
+  cut(c.MeasureReversed);
+  cut(c.MeasureRangeReduced);
+  cut(c.MeasureReducedMinimums);
+  cut(c.MeasureReducedMaximums);
+  cut(c.MeasureJitter);
+  cut(c.MeasureNames);
+  cut(c.MeasureDescriptions);
+  cut(c.MeasureUnits);
+  cut(c.MeasureScaleSpecs);
+  cut(c.MeasureDataTypes);
+  cut(c.SliceArrays);
+  cut(c.MeasureFirstDates);
+  cut(c.MeasureLastDates);
+  c.MeasureValues.ReDimPreserve(1, c.Header.RecordCount, 1, k);
+  c.Header.MeasureCount = k;
+}
+
+// After No: W105 highlights the measure chosen and W107 draws it, as a fresh start shows them.
+void measureChosenInW105AndW107() {
+  ASSERT_TRUE(FormRegistry::isLoaded(105) && FormRegistry::isLoaded(107));
+  const int16_t chosen = gFunctionsSelectedMeasure;
+  ASSERT_TRUE(gCube.MeasureNames.inRange(chosen)) << "no measure chosen";
+  const ListGrid& list = *form<Form105>().List1;
+  EXPECT_EQ(list.ListIndex(), chosen - 1);
+  EXPECT_NE(rowOf(list, list.ListIndex()).find(gCube.MeasureNames(chosen)), std::string::npos);
+  EXPECT_EQ(form<Form107>().StatusBar->Caption(), " " + gCube.MeasureNames(chosen));
+}
+
+// A store through a window whose list names what it changes, while the other changed the very
+// element changed, or the list's layout beside it: the store asks. `ready` is what the user does
+// first, `change` the store with its window open, which reads the list just before the other's
+// store (`others`) and returns it as the user reads it afterwards; `list` reads it behind the
+// question; `renamed` is a name of the other's, which the list shows behind the question and after
+// No, and `gone` (where given) one of an element the other removed, which it shows in neither.
 struct ListBehindCase {
   const char* name;
   SV sv;
@@ -346,6 +428,9 @@ struct ListBehindCase {
   std::vector<std::string> (*list)();
   void (*others)(CubeRecord&);
   const char* renamed;
+  int grown = 0;                // the elements the other added, less those it removed
+  const char* gone = nullptr;
+  void (*afterNo)() = nullptr;  // what else the windows show after No
 };
 
 const ListBehindCase kListsBehind[] = {
@@ -379,11 +464,66 @@ const ListBehindCase kListsBehind[] = {
        return rowsOf<Form199>();
      },
      &rowsOf<Form199>, [](CubeRecord& c) { c.PartitionPartNames(2) = "P2_A"; }, "P2_A"},
+    {"W120 Remove, W105's measures, the measure chosen after No", SV::Functions, &chooseZ2InW105,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form105>();
+       others();
+       removeInW120();
+       return rowsOf<Form105>();
+     },
+     &rowsOf<Form105>, [](CubeRecord& c) { c.MeasureNames(6) = "Z2_A"; }, "Z2_A", 0, nullptr, &measureChosenInW105AndW107},
+    {"W152 Delete, W153's subsets, the other removed another", SV::Subsets, &earlierOneChosen,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form153>();
+       others();
+       deleteInW152([] {});
+       return rowsOf<Form153>();
+     },
+     &rowsOf<Form153>, &removeLastSubset, "Earlier 1", -1, "Earlier 2"},
+    {"W152 Delete, W153's subsets, the other renamed it and added one", SV::Subsets, &earlierOneChosen,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form153>();
+       others();
+       deleteInW152([] {});
+       return rowsOf<Form153>();
+     },
+     &rowsOf<Form153>,
+     [](CubeRecord& c) {
+       c.SubsetNames(2) = "Renamed by the other";
+       othersSubset(c);
+     },
+     "Made by the other", 1},
+    {"W103 Delete, W103's slides, the other removed the slide before and described this one", SV::SingleScatterPlot,
+     [] {}, &deleteTheSecondAddedSlideInW103, &rowsOf<Form103>,
+     [](CubeRecord& c) {
+       c.Slides(1) = c.Slides(2);
+       c.Slides.ReDimPreserve(1, 1);
+       c.Header.SlideCount = 1;
+       c.Slides(1).Head.Description = std::string("Other slide").append(SlideHeadRecord::kDescriptionBytes - 11, ' ');
+     },
+     "Other slide", -1, kNewSlideDescription},
+    {"W120 Remove, W105's measures, the other removed another", SV::Functions, &chooseZ2InW105,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form105>();
+       others();
+       removeInW120();
+       return rowsOf<Form105>();
+     },
+     &rowsOf<Form105>, &removeLastMeasure, "Z2", -1, "Z3", &measureChosenInW105AndW107},
+    {"W120 Remove, W105's measures, the other removed the measure removed", SV::Functions, &chooseZ3InW105,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form105>();
+       others();
+       removeInW120();
+       return rowsOf<Form105>();
+     },
+     &rowsOf<Form105>, &removeLastMeasure, "Z2", -1, "Z3", &measureChosenInW105AndW107},
 };
 
 // While the store's question waits for the user, the list behind it shows the elements as the
-// file held them when this program read it, not the change that is not stored yet; after No, the
-// file's elements, the other's name among them, and the cube in memory is the file's.
+// file holds them, the other's change among them and this program's not stored yet, so that the
+// user answers reading what the file holds; after No, the same, and the cube in memory is the
+// file's.
 TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
   for (const ListBehindCase& road : kListsBehind) {
     SCOPED_TRACE(road.name);
@@ -397,13 +537,22 @@ TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
     });
     const std::vector<std::string> after = road.change(before, [&] { storeInAnotherProcess(path, road.others); });
     ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
-    EXPECT_EQ(behindTheQuestion, before);
+    EXPECT_EQ(behindTheQuestion, after) << "the list behind the question is not the file's";
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
     EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
-    EXPECT_EQ(after.size(), before.size());
-    bool named = false;
-    for (const std::string& row : after) named = named || row.find(road.renamed) != std::string::npos;
-    EXPECT_TRUE(named) << "the list lacks \"" << road.renamed << "\"";
+    EXPECT_EQ(int(after.size()), int(before.size()) + road.grown);
+    const auto shows = [](const std::vector<std::string>& rows, const char* text) {
+      for (const std::string& row : rows)
+        if (row.find(text) != std::string::npos) return true;
+      return false;
+    };
+    EXPECT_TRUE(shows(after, road.renamed)) << "the list lacks \"" << road.renamed << "\"";
+    EXPECT_TRUE(shows(behindTheQuestion, road.renamed)) << "the list behind the question lacks \"" << road.renamed << "\"";
+    if (road.gone) {
+      EXPECT_FALSE(shows(behindTheQuestion, road.gone)) << "the list behind the question shows \"" << road.gone << "\"";
+      EXPECT_FALSE(shows(after, road.gone)) << "the list shows \"" << road.gone << "\"";
+    }
+    if (road.afterNo) ASSERT_NO_FATAL_FAILURE(road.afterNo());
     m001Shutdown();
   }
 }
@@ -541,9 +690,11 @@ struct NoticeRoad {
   void (*store)(const std::function<void()>& between);
 };
 
-// W103 open, a slide added (its store takes the other's change in), then the road in W103.
+// W103 open (its opening takes in what the other stored before), the other's store of another
+// change, a slide added (its store takes that change in), then the road in W103.
 void inW103AfterAnAdd(const std::function<void()>& between, void (*road)(Form103&)) {
   ModalDriver::script<Form103>(103, [&](Form103& w) {
+    storeInAnotherProcess(gCubeFilePath, [](CubeRecord& c) { c.MeasureNames(4) = "Y_D"; });
     w.AddButton->click();
     between();
     road(w);
@@ -647,6 +798,249 @@ TEST_F(MergedWindows, W181DrawsNoFramesOfTheCellsBeforeOnceTheActiveSubsetIsEmpt
   ASSERT_EQ(activeSubset(), empty);
   EXPECT_EQ(shownRoleFrames(), 0);
   m001Shutdown();
+}
+
+// ---- a window left without a store, or opened, after the other's store ----
+
+// A step that stores nothing, with the other's store made while its window is open (`others`),
+// or before it opens; `list` reads the list the user reads afterwards.
+struct UnstoredStepCase {
+  const char* name;
+  SV sv;
+  void (*ready)();
+  void (*step)(const std::function<void()>& others);
+  std::vector<std::string> (*list)();
+  void (*change)(CubeRecord&);
+  const char* shown;           // the other's, in the list afterwards
+  void (*alsoShown)() = nullptr;
+};
+
+std::vector<std::string> gRowsInW103;
+
+const UnstoredStepCase kUnstoredSteps[] = {
+    {"W120 Close, W105's measures", SV::Functions, &chooseZ2InW105,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form120>(120, [others](Form120& f) {
+         others();
+         f.CloseButton->click();
+       });
+       form<Form105>().RemoveButton->click();
+       QCoreApplication::processEvents();
+     },
+     &rowsOf<Form105>, [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; }, "Y_A",
+     [] {
+       EXPECT_EQ(gCube.MeasureNames(gFunctionsSelectedMeasure), "Z2");
+       ASSERT_NO_FATAL_FAILURE(measureChosenInW105AndW107());
+     }},
+    {"W44 Close, W153's subsets", SV::Subsets, &earlierOneChosen,
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form044>(44, [others](Form044& w) {
+         others();
+         w.CloseButton->click();
+       });
+       form<Form152>().DeleteButton->click();
+       QCoreApplication::processEvents();
+     },
+     &rowsOf<Form153>, &othersSubset, "Made by the other"},
+    // W103's list read as it opens, before any click in it.
+    {"W103 opened, its slides", SV::SingleScatterPlot, [] {},
+     [](const std::function<void()>& others) {
+       others();
+       gRowsInW103 = {"W103 not shown"};
+       ModalDriver::script<Form103>(103, [](Form103& w) {
+         gRowsInW103 = rowsOf<Form103>();
+         w.CloseButton->click();
+       });
+       form<MDIForm1>().SlidesButton->click();
+       QCoreApplication::processEvents();
+     },
+     [] { return gRowsInW103; }, &othersSlide, "slide A"},
+};
+
+// A dialog left without its store (Close, Esc), or W103 opened, after the other's store: the
+// windows show what the file holds at once, the other's change named on the main window, as after
+// a store that took it in, not only after the next store or SV move.
+TEST_F(MergedWindows, AStepThatStoresNothingShowsTheOthersChangeAtOnce) {
+  for (const UnstoredStepCase& row : kUnstoredSteps) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(row.sv, nullptr, row.ready, false));
+    int stores = 0;
+    row.step([&] {
+      ++stores;
+      storeInAnotherProcess(path, row.change);
+    });
+    EXPECT_EQ(stores, 1);
+    expectStored(row.sv);
+    const std::vector<std::string> rows = row.list();
+    bool shown = false;
+    for (const std::string& r : rows) shown = shown || r.find(row.shown) != std::string::npos;
+    EXPECT_TRUE(shown) << "the list lacks \"" << row.shown << "\"";
+    EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube", 0), 0u) << mainMessageText();
+    if (row.alsoShown) ASSERT_NO_FATAL_FAILURE(row.alsoShown());
+    m001Shutdown();
+  }
+}
+
+// ---- the question names what the answer keeps or drops ----
+
+// A store that asks, on a cube whose identifiers are not the numbers: `step` makes this program's
+// change with the other's store (`others`) made just before it; the question's text names each
+// element by identifier and name, with the other's words, and lacks the words of `lacks`.
+struct QuestionCase {
+  const char* name;
+  SV sv;
+  void (*ready)();
+  void (*step)(const std::function<void()>& others);
+  void (*others)(CubeRecord&);
+  std::vector<const char*> says;
+  std::vector<const char*> lacks;
+};
+
+// "Earlier 2" (X-3, the second subset once the other deleted X-2) chosen in W153's list.
+void earlierTwoChosen() {
+  Form153& w = form<Form153>();
+  w.List1->setListIndex(1);
+  w.List1_Click();
+  ASSERT_EQ(gCube.SubsetNames(selectedSubset()), "Earlier 2");
+  ASSERT_EQ(gCube.Subsets(selectedSubset()).Id, 3);
+}
+
+// The other's dimension of two parts of Kind ("K1" and the rest), made as its W195 Add makes one;
+// the active subset's counts gain its column, and count nothing anew for the others.
+void othersDimensionOfParts(CubeRecord& c) {
+  const int16_t d = 1;
+  VbArray<std::string> names(1, 2);
+  names(1) = "K1";
+  names(2) = "Other kinds";
+  VbArray<int32_t> counts(1, 2);
+  VbArray<int16_t> parts(1, c.Header.RecordCount);
+  for (int32_t r = 1; r <= c.Header.RecordCount; ++r) {
+    parts(r) = Trim(c.ValueLabels(c.RecordValueNumbers(r, d), d)) == "K1" ? int16_t(1) : int16_t(2);
+    ++counts(parts(r));
+  }
+  gCube = std::move(c);
+  addPartsDimensionInMemory(2, names, parts, counts, "Parted by the other", "Unassigned");
+  c = std::move(gCube);
+}
+
+// The other's slide showing "Earlier 2" (X-3, the second subset) as its active subset, under an
+// identifier that is not its number.
+void othersSlideShowingEarlierTwo(CubeRecord& c) {
+  c.Header.LastSlideId = int16_t(c.Header.LastSlideId + 4);
+  SlideRecord& s = appendSlideInMemory(c, "Shows Earlier 2");
+  s.Header.ActiveSubset = 2;
+  s.Header.ActiveSubsetId = c.Subsets(2).Id;
+}
+
+// The value P1 holds (the first W197 lists) put in no part by the other.
+void othersValueOfPartOneUnassigned(CubeRecord& c) {
+  for (int16_t v = 1; v <= c.Header.Partition.PartitionValueCount; ++v)
+    if (c.PartitionValueParts(v) == 1) c.PartitionValueParts(v) = 0;
+}
+
+// The first value W197 lists assigned to the current part (P2, the last one added).
+void firstValueToPartTwo(const std::function<void()>& others) {
+  others();
+  Form197& values = form<Form197>();
+  for (int row = 0; row < values.List1->ListCount(); ++row) values.List1->setSelected(row, row == 0);
+  values.List1_Click();
+  values.AssignButton->click();
+  QCoreApplication::processEvents();
+}
+
+const QuestionCase kQuestions[] = {
+    // The active subset's counts gain the new dimension's column and count nothing anew.
+    {"W152 Delete of a subset the other renamed beside a dimension it added", SV::Subsets, &earlierTwoChosen,
+     [](const std::function<void()>& others) { deleteInW152(others); },
+     [](CubeRecord& c) {
+       c.SubsetNames(2) = "Renamed by the other";
+       othersDimensionOfParts(c);
+     },
+     {"the dimensions went from 3 to 4: \"Parted by the other\" added",
+      "the name of X-3 \"Earlier 2\": changed in the file, but your change removed it"},
+     {"the record counts of the active subset"}},
+    // Merged, the other's slide would show the Universal Subset in place of the one deleted.
+    {"W152 Delete of a subset the other's new slide shows", SV::Subsets, &earlierTwoChosen,
+     [](const std::function<void()>& others) { deleteInW152(others); }, &othersSlideShowingEarlierTwo,
+     {"the slides went from 0 to 1: slide 5 \"Shows Earlier 2\" added",
+      "slide 5 \"Shows Earlier 2\": added in the file, but it shows X-3 \"Earlier 2\", which your change deleted"},
+     {"slide 1"}},
+    {"W197 Assign of a value the other put in no part", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV, &firstValueToPartTwo, &othersValueOfPartOneUnassigned,
+     {"the partition part of value \"K1\" became no part",
+      "the partition part of value \"K1\": no part in the file, partition part \"P2\" in this program"},
+     {"value 1", "value 2", "value 3"}},
+    {"W152 Delete of a subset the other renamed beside one it added", SV::Subsets, &earlierTwoChosen,
+     [](const std::function<void()>& others) { deleteInW152(others); },
+     [](CubeRecord& c) {
+       c.SubsetNames(2) = "Renamed by the other";
+       othersSubset(c);
+     },
+     {"the subsets went from 2 to 3: X-4 \"Made by the other\" added",
+      "the name of X-3 \"Earlier 2\" became \"Renamed by the other\""},
+     {"X-2"}},
+    // Slides 1 and 3 left once this program's second slide went: slide 3 is the second.
+    {"W103 Delete of a slide the other described", SV::SingleScatterPlot, [] {},
+     [](const std::function<void()>& others) {
+       ModalDriver::script<Form103>(103, [others](Form103& w) {
+         w.AddButton->click();
+         w.AddButton->click();
+         w.DeleteButton->click();
+         w.AddButton->click();
+         ASSERT_EQ(gCube.Slides(2).Head.Id, 3);
+         others();
+         w.DeleteButton->click();
+         if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+       });
+       form<MDIForm1>().SlidesButton->click();
+       QCoreApplication::processEvents();
+     },
+     [](CubeRecord& c) {
+       c.Slides(2).Head.Description = std::string("Typed by the other").append(SlideHeadRecord::kDescriptionBytes - 18, ' ');
+     },
+     {"the description of slide 3 \"Enter Description\" became \"Typed by the other\"",
+      "the description of slide 3 \"Typed by the other\": changed in the file, but your change removed it"},
+     {"the settings of slide", "slide 2"}},
+    {"W120 Remove beside the other's removal of another measure", SV::Functions, &chooseZ2InW105,
+     [](const std::function<void()>& others) { removeInW120WithTheOthers(others); }, &removeLastMeasure,
+     {"the measures went from 7 to 6: \"Z3\" removed"}, {}},
+};
+
+// "Earlier 1" taken out of the start cube, so that the identifiers after it are not the
+// numbers.
+void earlierOneTakenOut(CubeRecord& c) {
+  const int16_t n = c.Header.SubsetCount;
+  for (int16_t s = 2; s < n; ++s) {
+    c.Subsets(s) = c.Subsets(s + 1);
+    c.SubsetNames(s) = c.SubsetNames(s + 1);
+    c.SubsetValueStrings(s) = c.SubsetValueStrings(s + 1);
+  }
+  c.Subsets.ReDimPreserve(1, n - 1);
+  c.SubsetNames.ReDimPreserve(1, n - 1);
+  c.SubsetValueStrings.ReDimPreserve(1, n - 1);
+  c.Header.SubsetCount = int16_t(n - 1);
+  for (int16_t* chosen : {&c.Header.ActiveSubset, &c.Header.BrushSubset, &c.Header.SelectedSubset})
+    *chosen = *chosen == 2 ? int16_t(0) : *chosen > 2 ? int16_t(*chosen - 1) : *chosen;
+  if (c.Header.SelectedSubset < 1) c.Header.SelectedSubset = 1;
+  if (c.Header.ActiveSubset < 1) c.Header.ActiveSubset = 1;
+  c.Header.ActiveSubsetId = c.Subsets(c.Header.ActiveSubset).Id;
+  c.Header.BrushSubsetId = c.Header.BrushSubset > 0 ? c.Subsets(c.Header.BrushSubset).Id : 0;
+}
+
+TEST_F(MergedWindows, TheQuestionNamesWhatTheAnswerKeepsOrDropsInTheOthersWords) {
+  storeInAnotherProcess(folder + "/start.CUBE", &earlierOneTakenOut);
+  for (const QuestionCase& q : kQuestions) {
+    SCOPED_TRACE(q.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(q.sv, nullptr, q.ready, false));
+    ModalDriver::answerMsgBox(vbNo);
+    q.step([&] { storeInAnotherProcess(path, q.others); });
+    ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+    const std::string& asked = ModalDriver::messages().front().Prompt;
+    for (const char* words : q.says) EXPECT_NE(asked.find(words), std::string::npos) << "lacks: " << words << "\n" << asked;
+    for (const char* words : q.lacks) EXPECT_EQ(asked.find(words), std::string::npos) << "says: " << words << "\n" << asked;
+    EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+    m001Shutdown();
+  }
 }
 
 }  // namespace merged_windows

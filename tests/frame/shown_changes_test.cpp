@@ -231,8 +231,8 @@ TEST_F(ShownChanges, TheThreeDPlotOpenedAgainDrawsTheActiveSubsetChosenWhileItWa
       }
 }
 
-// Another program renames a measure, a dimension and a subset; then a slide is added in W103,
-// whose store takes the names in: every window shows them, as a fresh start does.
+// Another program renames a measure, a dimension and a subset while W103 is open; then a slide is
+// added there, whose store takes the names in: every window shows them, as a fresh start does.
 TEST_F(ShownChanges, EveryOpenWindowFollowsAnotherProgramsChangeTakenInByAStore) {
   addKindOneSubset();
   for (const SV sv : cubeSVs()) {
@@ -240,10 +240,10 @@ TEST_F(ShownChanges, EveryOpenWindowFollowsAnotherProgramsChangeTakenInByAStore)
     ASSERT_NO_FATAL_FAILURE(startWithEveryWindow(sv));
     if (!form<MDIForm1>().SlidesButton->Enabled()) continue;
     ++gRenames;
-    storeInAnotherProcess(path, &renameEverywhere);
     ModalDriver::clear();
     bool added = false;
     ModalDriver::script<Form103>(103, [&](Form103& w) {
+      storeInAnotherProcess(path, &renameEverywhere);
       added = w.AddButton->Enabled();
       if (added) w.AddButton->click();
       if (FormRegistry::isLoaded(103)) w.CloseButton->click();

@@ -252,7 +252,7 @@ const BrushCase kBrushCases[] = {
      " Another program changed the cube \"brushed.CUBE\" (the name of measure \"B\" became \"Y_A\")", 2, 2},
     // Both kept: the other's subset keeps its number, this program's follows it as the brush subset.
     {"the other added a subset", &addBrushBoxSubset, 0, " Brush Subset XY-3 has been created",
-     " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2)", 3, 3},
+     " Another program changed the cube \"brushed.CUBE\" (the subsets went from 1 to 2: X-2 \"Made by the other\" added)", 3, 3},
     // Both kept: the other's removal made, this program's subset after the file's as the brush subset.
     {"the other removed a subset", &removeLastSubset, 0, " Brush Subset XY-3 has been created",
      " Another program changed the cube \"brushed.CUBE\" (the subsets went from 2 to 1: X-2 \"Made by the other\" "
@@ -420,7 +420,7 @@ TEST_F(TwoInstanceWindows, TheNoticeOfAnotherProgramsChangeNamesItsElementAsTheW
        [](CubeRecord& c) {
          c.Slides(1).Head.Description = std::string("New slide").append(SlideHeadRecord::kDescriptionBytes - 9, ' ');
        },
-       "(the settings of slide 4 \"Old slide\" changed)"},
+       "(the description of slide 4 \"Old slide\" became \"New slide\")"},
       {"a unit set", [](CubeRecord& c) { c.MeasureUnits(2) = "kg"; }, "(the unit of measure \"B\" became \"kg\")"},
   };
   // Made once, and copied for every row.
@@ -837,7 +837,8 @@ void defineInFunctionsSV() {
 
 // W145's Add: W145 closes, and W105 and W107 show the measure added, chosen, with its line in
 // W105's bar and Remove enabled.
-void addInW145(const OtherChange& other) {
+void addInW145(const OtherChange& other, const std::function<void()>& others) {
+  others();
   ModalDriver::script<Form145>(145, [](Form145& f) {
     f.Text1->setText("Z1");
     f.Text_KeyDown(0, 13);
@@ -862,10 +863,12 @@ void addInW145(const OtherChange& other) {
 }
 
 // W103's Add: W103 stays open, its list showing the slide added, chosen, with the description box
-// ready for its text, under an identifier no other slide holds.
-void addInW103(const OtherChange& other) {
+// ready for its text, under an identifier no other slide holds. The other stores once W103 is
+// open, since W103's opening takes in what the file holds.
+void addInW103(const OtherChange& other, const std::function<void()>& others) {
   bool shown = false;
   ModalDriver::script<Form103>(103, [&](Form103& w) {
+    others();
     w.AddButton->click();
     shown = w.isLoaded();
     if (!shown) return;
@@ -890,7 +893,8 @@ void addInW103(const OtherChange& other) {
 
 // W202's Add: W202 stays open saying so, and the windows behind it (W141 and W142 among them)
 // show the cube as the file holds it, the main window naming the other's change.
-void addInW202(const OtherChange& other) {
+void addInW202(const OtherChange& other, const std::function<void()>& others) {
+  others();
   const int16_t dimensions = dimensionCount();
   bool shown = false;
   ModalDriver::script<Form202>(202, [&](Form202& w) {
@@ -922,7 +926,7 @@ struct DialogCase {
   const char* name;
   SV sv;
   void (*ready)();  // what the user does in the SV before the other program stores
-  void (*add)(const OtherChange& other);
+  void (*add)(const OtherChange& other, const std::function<void()>& others);
   // The other's slide goes with the Add: a slide keeps the view's partition, which W202's Add
   // numbers anew, so that the two are asked about instead.
   bool withTheOthersSlide = true;
@@ -950,8 +954,7 @@ TEST_F(TwoInstanceWindows, ADialogsAddShowsItsChangeAfterAStoreThatTookInTheOthe
       ASSERT_EQ(gCurrentSV, dialog.sv);
       ASSERT_NO_FATAL_FAILURE(dialog.ready());
       ModalDriver::clear();
-      storeInAnotherProcess(path, other.change);
-      ASSERT_NO_FATAL_FAILURE(dialog.add(other));
+      ASSERT_NO_FATAL_FAILURE(dialog.add(other, [&] { storeInAnotherProcess(path, other.change); }));
       EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
       EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
       EXPECT_EQ(gNoCubeOpen, 0);

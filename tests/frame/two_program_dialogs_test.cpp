@@ -30,6 +30,7 @@
 #include "measures/ui/form145_add_measure.h"
 #include "other_program.h"
 #include "partition_parts.h"
+#include "partitions/partition_dimension.h"
 #include "partitions/ui/form116_name_regions.h"
 #include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
@@ -320,6 +321,31 @@ void addInW202(const std::function<void()>& others) {
 
 bool lastDimensionParted(const CubeRecord& c) { return Trim(c.DimensionNames(c.Header.DimensionCount)) == "Parted"; }
 
+// The other's W202 Add of a dimension of the same stored partition's parts, as its own program
+// makes one (the other process's cube is the one it works on).
+void othersDimensionOfTheSameParts(CubeRecord& c) {
+  const PartitionBlock p = c.Header.Partition;
+  const int16_t d = p.PartitionDimension;
+  VbArray<std::string> names(1, p.PartitionPartCount);
+  VbArray<int32_t> counts(1, p.PartitionPartCount);
+  VbArray<int16_t> parts(1, c.Header.RecordCount);
+  for (int16_t k = 1; k <= p.PartitionPartCount; ++k) names(k) = c.PartitionPartNames(k);
+  for (int32_t r = 1; r <= c.Header.RecordCount; ++r) {
+    const int32_t v = c.RecordValueNumbers(r, d);
+    parts(r) = v >= 1 && v <= p.PartitionValueCount ? c.PartitionValueParts(v) : int16_t(0);
+    if (parts(r) >= 1 && parts(r) <= p.PartitionPartCount) ++counts(parts(r));
+  }
+  gCube = std::move(c);
+  addPartitionDimensionInMemory(p.PartitionPartCount, names, parts, counts, "Parted by the other");
+  c = std::move(gCube);
+}
+
+bool holdsOthersDimension(const CubeRecord& c) {
+  for (int16_t d = 1; d <= c.Header.DimensionCount; ++d)
+    if (Trim(c.DimensionNames(d)) == "Parted by the other") return true;
+  return false;
+}
+
 // The subset W153 and W48 name and select after this program's new subset was stored: the last,
 // after the other's (`afterOthers`) or after those the other's removal left, under the identifier
 // it has there.
@@ -600,6 +626,35 @@ const StoringDialog kStoringDialogs[] = {
      &atomicSubsetInW156BesideRemoval,
      [](const CubeRecord& c) { return c.Header.SubsetCount == 3 && c.Subsets(3).Kind == 1; }, &twoEarlierSubsets,
      &removeSecondEarlierSubset, &holdsOnlyFirstEarlierSubset},
+    // Both made a dimension of the same partition's parts: both kept, the other's first.
+    {"W202 from W195 beside the other's dimension of the same parts", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV,
+     [](const std::function<void()>& others) {
+       addInW202(others);
+       form<Form195>().AddButton->click();
+       QCoreApplication::processEvents();
+     },
+     &lastDimensionParted, nullptr, &othersDimensionOfTheSameParts, &holdsOthersDimension},
+    // Both deleted the slide this program added (the other adding a subset as well): no question,
+    // the slide gone once, W103 open listing none.
+    {"W103 Delete of the slide the other deleted", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         w.AddButton->click();
+         others();
+         w.DeleteButton->click();
+         ASSERT_TRUE(w.isLoaded()) << "W103 closed with the Delete";
+         EXPECT_EQ(w.List1->ListCount(), 0);
+         EXPECT_EQ(w.StatusBar->Caption().rfind(" Slide 1 ", 0), 0u) << w.StatusBar->Caption();
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 0 && c.Header.LastSlideId == 1; }, nullptr,
+     [](CubeRecord& c) {
+       c.Slides.Erase();
+       c.Header.SlideCount = 0;
+       othersSubset(c);
+     }},
 };
 
 // One row: the cube opened in the row's SV, the dialog's store with the other's between its
@@ -632,11 +687,13 @@ void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
 
 // The rows in parts, so that each runs beside the rest of the suite.
 TEST_F(TwoProgramDialogs, SlidesDialogsStoreAtOnceAfterTheOthersStore) {
-  dialogRows({"W103 Add", "W103 description", "W103 Delete", "W103 Delete beside the other's slide"});
+  dialogRows({"W103 Add", "W103 description", "W103 Delete", "W103 Delete beside the other's slide",
+              "W103 Delete of the slide the other deleted"});
 }
 
 TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {
-  dialogRows({"W202 from W195", "W202 from W116", "W116 a part renamed, then Add"});
+  dialogRows({"W202 from W195", "W202 from W116", "W116 a part renamed, then Add",
+              "W202 from W195 beside the other's dimension of the same parts"});
 }
 
 TEST_F(TwoProgramDialogs, MeasureScaleAndSubsetDialogsStoreAtOnceAfterTheOthersStore) {

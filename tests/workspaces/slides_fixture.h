@@ -13,6 +13,7 @@
 #include "../cube/cube_test_support.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_merging.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "cube/slide_buffer.h"
@@ -64,6 +65,8 @@ public:
     gNoCubeOpen = 0;
     gOpenCubeFilePath = path;
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    // The settings of an earlier case's cube at this path are not this one's.
+    gCubeSettingsOnDisk = CubeRecord{};
     m007CopyCubeSettings();
     gCurrentSlide = 0;
     gSlidePicked = 0;

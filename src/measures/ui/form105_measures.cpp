@@ -1,5 +1,6 @@
 #include "measures/ui/form105_measures.h"
 
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "cube/ui/content_lists.h"
 #include "measures/defined_measure.h"
@@ -120,7 +121,29 @@ void m023EnableForm105Remove() {
   if (Form105* w = FormRegistry::findType<Form105>()) w->RemoveButton->setEnabled(true);
 }
 
+namespace {
+// W105's list from gCube (the file's cube while a store's question waits), the measure this
+// program has chosen in `held` marked where gCube holds one of its name.
+void listMeasuresInForm105(const CubeRecord& held) {
+  Form105* w = FormRegistry::findType<Form105>();
+  if (!w) return;
+  SuppressEvents quiet;
+  m007DisplayMeasList(*w->List1);
+  w->List1->setListIndex(-1);
+  const int16_t chosen = gFunctionsSelectedMeasure;
+  if (!held.MeasureNames.inRange(chosen) || chosen > held.Header.MeasureCount) return;
+  for (int16_t m = 1; m <= measureCount(); ++m)
+    if (gCube.MeasureNames(m) == held.MeasureNames(chosen)) {
+      w->List1->setListIndex(m - 1);
+      w->List1->setSelected(m - 1, true);
+    }
+}
+}  // namespace
+
 void installForm105() {
+  CubeEventHooks lists;
+  lists.elementsListed = &listMeasuresInForm105;
+  addCubeEventHooks(lists);
   installSVProcedure(SVProc::m023InitForm105, [] { m023InitForm105(); });
   installSVProcedure(SVProc::m023FocusForm105Dummy, [] {
     if (Form105* w = FormRegistry::findType<Form105>(); w && w->Visible()) w->DummyButton->SetFocus();

@@ -17,6 +17,7 @@
 #include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -63,6 +64,14 @@ void Form120::Form_QueryUnload(int&, int) {
 void Form120::CloseButton_Click() {
   storeToSlot(*this, 120, false);
   Unload();
+  // Nothing stored: what another program stored while the window was open is taken in now, not
+  // at the next store or SV move, the measure chosen staying the choice where the file holds it.
+  const std::string chosen = gCube.MeasureNames.inRange(gFunctionsSelectedMeasure) ? gCube.MeasureNames(gFunctionsSelectedMeasure) : "";
+  const int16_t number = gFunctionsSelectedMeasure;
+  if (!takeInWhatTheFileHolds()) return;
+  gFunctionsSelectedMeasure = number <= measureCount() ? number : int16_t(1);
+  for (int16_t m = 1; m <= measureCount(); ++m)
+    if (gCube.MeasureNames(m) == chosen) gFunctionsSelectedMeasure = m;
 }
 
 void Form120::HelpButton_Click() { m001ShowShellHelp(120, Caption()); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cube/cube_contents.h"
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "cube/cube_texts.h"
 #include "cube/open_cube.h"
@@ -630,8 +631,41 @@ std::span<const WindowCatalogueRow> partitionWindowRows() {
   return kRows;
 }
 
+namespace {
+// W199's list of the parts of the partition gCube stores (the file's cube while a store's
+// question waits), with their records; nothing where gCube stores another dimension's partition
+// than the one being edited. The list is this program's working partition after a Yes.
+void listPartsInForm199(const CubeRecord& held) {
+  Form199* w = FormRegistry::findType<Form199>();
+  if (!w) return;
+  if (&held == &gCube) return m044InitForm199();
+  const PartitionBlock& stored = gCube.Header.Partition;
+  if (stored.PartitionDimension != workingPartition().PartitionDimension || stored.PartitionDimension < 1) return;
+  const int16_t d = stored.PartitionDimension;
+  std::vector<int32_t> records(size_t(std::max<int16_t>(stored.PartitionPartCount, 0)) + 1, 0);
+  for (int32_t v = 1; v <= stored.PartitionValueCount && gCube.PartitionValueParts.inRange(v); ++v) {
+    const int16_t p = gCube.PartitionValueParts(v);
+    if (p >= 1 && p <= stored.PartitionPartCount && gCube.DimenRecordCounts.inRange(v, d))
+      records[size_t(p)] += gCube.DimenRecordCounts(v, d);
+  }
+  ListGrid& list = *w->List1;
+  SuppressEvents quiet;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(3);
+  for (int16_t p = 1; p <= stored.PartitionPartCount && gCube.PartitionPartNames.inRange(p); ++p)
+    list.AddItem(vbFormat(p, "###0") + "\t" + gCube.PartitionPartNames(p) + "\t" + vbFormat(records[size_t(p)], "###,##0"));
+  fitPartitionColumns(list, {"", "Name", "No.Recs"}, vbFormat(stored.PartitionPartCount, "##0"), {1});
+  list.setRedraw(true);
+  list.setListIndex(stored.PartitionSelectedPart >= 1 ? stored.PartitionSelectedPart - 1 : -1);
+}
+}  // namespace
+
 void installPartitionWindows() {
   addWindows(partitionWindowRows());
+  CubeEventHooks lists;
+  lists.elementsListed = &listPartsInForm199;
+  addCubeEventHooks(lists);
   installSVProcedure(SVProc::m044PreparePartitionValues, [] {
     if (workingPartition().PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
     m044CountPartRecords();

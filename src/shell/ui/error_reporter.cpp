@@ -189,6 +189,30 @@ void remakeWindowsShowingCube(const std::string& notice) {
   remakeWhereTheStoreRan();
 }
 
+bool takeInWhatTheFileHolds(bool now) {
+  const std::string notice = followCubeFile();
+  if (notice.empty()) return false;
+  if (!now || LongOperation::running()) {
+    remakeWindowsShowingCube(notice);
+    return true;
+  }
+  gLatestStoreNotice = notice;
+  gRemakeAfterEvents = false;
+  if (gNoCubeOpen == 1 || !gCubeShowingRestart) return true;
+  // A run of its own, as a handler's: the notice goes with the next change stored, also by a click
+  // in the window opened next, within the handler that asked.
+  struct OwnRun {
+    OwnRun() { enterHandler(); }
+    ~OwnRun() { leaveHandler(); }
+  } run;
+  showEscapeNotices(false);
+  const WindowsShown shown = whatTheWindowsShow();
+  unloadEveryWindow();
+  gCubeShowingRestart(notice);
+  showAgain(shown);
+  return true;
+}
+
 void remakeWindowsAskedDuringOperation() {
   if (!gRemakeAfterOperation || LongOperation::running()) return;
   gRemakeAfterOperation = false;

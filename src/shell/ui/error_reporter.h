@@ -48,6 +48,13 @@ void setRestartShowingCubeHook(void (*restart)(const std::string& notice));
 // (remakeWindowsAskedDuringOperation). Else once every handler has ended, since the windows that
 // would go are those whose handlers run. Asked twice before then, it runs once.
 void remakeWindowsShowingCube(const std::string& notice);
+// What another program stored in the cube's file since this program last read or wrote it, taken
+// in by a step that stores nothing (a dialog left without its store, a window opened over the
+// SV): the windows are made again from the cube, with the notice on the main window, as after a
+// store that took the change in; `now` makes them at once (only the main window's handler runs,
+// before it opens a window over them), else once every handler has ended. False where the file
+// was as left.
+bool takeInWhatTheFileHolds(bool now = false);
 // Called when an operation of the Processing window has ended: the windows asked for by a store
 // within it are made now.
 void remakeWindowsAskedDuringOperation();

@@ -153,4 +153,9 @@ void Form044::DeleteButton_Click() {
     leave(0);
   });
 }
-void Form044::CloseButton_Click() { leave(1); }
+void Form044::CloseButton_Click() {
+  leave(1);
+  // Nothing deleted: what another program stored while the window was open is taken in now, not
+  // at the next store or SV move.
+  takeInWhatTheFileHolds();
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/panel3d.h"
@@ -152,8 +153,30 @@ std::span<const WindowCatalogueRow> subsetWindowRows() {
   return kRows;
 }
 
+namespace {
+// W153's list from gCube (the file's cube while a store's question waits), the subset this program
+// has selected in `held` marked where gCube holds it too, by its identifier.
+void listSubsetsInForm153(const CubeRecord& held) {
+  Form153* w = FormRegistry::findType<Form153>();
+  if (!w) return;
+  // The rows leave the last subset's packed values behind; the selected subset's stay.
+  const std::string packed = gPackedValueString;
+  m031BuildSubsetList(*w->List1);
+  gPackedValueString = packed;
+  const int16_t selected = selectedSubset();
+  if (!held.Subsets.inRange(selected)) return;
+  SuppressEvents quiet;
+  w->List1->setListIndex(-1);
+  for (int16_t s = 1; s <= gCube.Header.SubsetCount; ++s)
+    if (gCube.Subsets(s).Id == held.Subsets(selected).Id) markSubsetRow(*w->List1, s);
+}
+}  // namespace
+
 void installSubsetWindows() {
   addWindows(subsetWindowRows());
+  CubeEventHooks lists;
+  lists.elementsListed = &listSubsetsInForm153;
+  addCubeEventHooks(lists);
   // The record list that m013BuildRecordNoArray asks for is built under the Processing window.
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   // Counting a new subset is a step of the procedure that adds it: once counted, that procedure is

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <algorithm>
 
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "cube/cube_texts.h"
 #include "cube/open_cube.h"
@@ -57,6 +58,47 @@ std::string slideRowText(int16_t position) {
   const SlideHeadRecord& head = gCube.Slides(position).Head;
   return vbFormat(position, "###0") + "\t" + vbFormat(head.Id, "####0") + "\t" +
          Trim(head.SVName) + "\t" + Trim(head.Description);
+}
+
+// W103's list of the slides gCube holds.
+void fillSlideList(ListGrid& list) {
+  int widths[4] = {list.TextWidth(vbFormat(slideCount(), "###0"), true) + 60,
+                   list.TextWidth("ID", true) + 120, list.TextWidth("Plot", true) + 120,
+                   list.TextWidth("Description", true) + 120};
+  const int16_t count = std::min<int16_t>(slideCount(), int16_t(gCube.Slides.Count()));
+  for (int16_t i = 1; i <= count; ++i) {
+    const SlideHeadRecord& head = gCube.Slides(i).Head;
+    widths[1] = std::max(widths[1], list.TextWidth(vbFormat(head.Id, "####0")) + 120);
+    widths[2] = std::max(widths[2], list.TextWidth(Trim(head.SVName)) + 120);
+    widths[3] = std::max(widths[3], list.TextWidth(Trim(head.Description)) + 120);
+  }
+  SuppressEvents quiet;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(4);
+  list.setColumnHeaders(true);
+  const char* headers[4] = {"", "ID", "Plot", "Description"};
+  for (int c = 0; c < 4; ++c) {
+    list.setColWidth(c, widths[c]);
+    list.setColHeaderText(c, headers[c]);
+  }
+  for (int16_t i = 1; i <= count; ++i) list.AddItem(slideRowText(i));
+  list.setRedraw(true);
+}
+
+// W103's list from gCube (the file's cube while a store's question waits), the slide this program
+// shows in `held` marked where gCube holds it too, by its identifier.
+void listSlidesInForm103(const CubeRecord& held) {
+  Form103* w = FormRegistry::findType<Form103>();
+  if (!w) return;
+  fillSlideList(*w->List1);
+  SuppressEvents quiet;
+  w->List1->setListIndex(-1);
+  if (gCurrentSlide < 1 || !held.Slides.inRange(gCurrentSlide) || gCurrentSlide > held.Header.SlideCount) return;
+  const int16_t id = held.Slides(gCurrentSlide).Head.Id;
+  const int16_t count = std::min<int16_t>(slideCount(), int16_t(gCube.Slides.Count()));
+  for (int16_t i = 1; i <= count; ++i)
+    if (gCube.Slides(i).Head.Id == id) w->List1->setListIndex(i - 1);
 }
 
 }  // namespace
@@ -333,36 +375,21 @@ void m022InitForm103() {
     w.Text1->setBackColor(kWhite);
   }
 
-  ListGrid& list = *w.List1;
-  int widths[4] = {list.TextWidth(vbFormat(slideCount(), "###0"), true) + 60,
-                   list.TextWidth("ID", true) + 120, list.TextWidth("Plot", true) + 120,
-                   list.TextWidth("Description", true) + 120};
-  const int16_t count = std::min<int16_t>(slideCount(), int16_t(gCube.Slides.Count()));
-  for (int16_t i = 1; i <= count; ++i) {
-    const SlideHeadRecord& head = gCube.Slides(i).Head;
-    widths[1] = std::max(widths[1], list.TextWidth(vbFormat(head.Id, "####0")) + 120);
-    widths[2] = std::max(widths[2], list.TextWidth(Trim(head.SVName)) + 120);
-    widths[3] = std::max(widths[3], list.TextWidth(Trim(head.Description)) + 120);
-  }
-  SuppressEvents quiet;
-  list.setRedraw(false);
-  list.Clear();
-  list.setColumns(4);
-  list.setColumnHeaders(true);
-  const char* headers[4] = {"", "ID", "Plot", "Description"};
-  for (int c = 0; c < 4; ++c) {
-    list.setColWidth(c, widths[c]);
-    list.setColHeaderText(c, headers[c]);
-  }
-  for (int16_t i = 1; i <= count; ++i) list.AddItem(slideRowText(i));
-  list.setRedraw(true);
+  fillSlideList(*w.List1);
   if (current) {
-    list.setListIndex(gCurrentSlide - 1);
+    SuppressEvents quiet;
+    w.List1->setListIndex(gCurrentSlide - 1);
     // From the top, as far down as the slide shown needs to stand whole in view: a slide added
     // below the rows the list holds (the seventh at the window's first size) would stand half
     // hidden under the list's edge.
-    list.setTopIndex(std::max(0, gCurrentSlide - std::max(1, list.VisibleRows())));
+    w.List1->setTopIndex(std::max(0, gCurrentSlide - std::max(1, w.List1->VisibleRows())));
   }
+}
+
+void installForm103Lists() {
+  CubeEventHooks lists;
+  lists.elementsListed = &listSlidesInForm103;
+  addCubeEventHooks(lists);
 }
 
 void m022CloseForm103() {

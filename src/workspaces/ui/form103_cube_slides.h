@@ -63,6 +63,9 @@ constexpr const char* kNewSlideDescription = "Enter Description";
 
 // Fills W103 from the slide state (loading it when needed); does not show it.
 void m022InitForm103();
+// Adds W103's list to the lists of the cube's elements that a store's question shows as the file
+// holds them (cube/cube_events.h).
+void installForm103Lists();
 // Commits the current slide when there is one, stores W103's rectangle in slot 103 and unloads
 // it.
 void m022CloseForm103();

@@ -87,6 +87,10 @@ void m022ShowSlide() {
 }
 
 void m022OpenCubeSlides() {
+  // What another program stored since this program last read or wrote the cube is taken in before
+  // W103 lists the slides, and the windows behind it made again from it, as an SV start takes it
+  // in.
+  takeInWhatTheFileHolds(true);
   gCurrentSlide = 0;
   gSlidePicked = 0;
   gSlideToShow = 0;

@@ -32,4 +32,7 @@ std::span<const WindowCatalogueRow> workspaceWindowRows() {
   return kRows;
 }
 
-void installWorkspaceWindows() { addWindows(workspaceWindowRows()); }
+void installWorkspaceWindows() {
+  addWindows(workspaceWindowRows());
+  installForm103Lists();
+}
