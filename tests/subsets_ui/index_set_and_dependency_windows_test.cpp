@@ -228,7 +228,7 @@ TEST_F(IndexSetAndDependencyWindows, IndexSetSubsetIsDeletedThroughW44) {
   m031EnableSubsetButtons();
   ASSERT_TRUE(form<Form152>().DeleteButton->Enabled());
   ModalDriver::script<Form044>(44, [](Form044& w) {
-    EXPECT_EQ(w.MessageBar->Caption(), " Delete Subset \"INDEX-3\"");
+    EXPECT_EQ(w.MessageBar->Caption(), " Delete Subset \"INDEX-3\": Using Single Sunflower Plot");
     EXPECT_TRUE(w.DeleteButton->Enabled());
     w.DeleteButton->click();
   });

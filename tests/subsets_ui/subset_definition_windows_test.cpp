@@ -736,7 +736,7 @@ TEST_F(BooleanWindows, DeleteIsRefusedWhileABooleanSubsetUsesIt) {
   m031EnableSubsetButtons();
   scriptWindow<Form044>(44, [](Form044& w) {
     EXPECT_FALSE(w.DeleteButton->Enabled());
-    EXPECT_EQ(w.MessageBar->Caption(), " You cannot delete subset \"S-3\"");
+    EXPECT_EQ(w.MessageBar->Caption(), " You cannot delete subset \"S-3\": Region  IN  \"East\"");
     EXPECT_EQ(w.StatusBar1->Caption(), " 2 other subsets reference this subset . . .");
     EXPECT_EQ(w.List1->ListCount(), 2);
     EXPECT_EQ(w.StatusBar2->Caption(), " No slides reference this subset");
@@ -752,7 +752,7 @@ TEST_F(BooleanWindows, DeleteRenumbersAndWritesTheCube) {
   m031EnableSubsetButtons();
   scriptWindow<Form044>(44, [](Form044& w) {
     EXPECT_TRUE(w.DeleteButton->Enabled());
-    EXPECT_EQ(w.MessageBar->Caption(), " Delete Subset \"S-5\"");
+    EXPECT_EQ(w.MessageBar->Caption(), " Delete Subset \"S-5\": {S-4}  AND  {S-2}");
     w.DeleteButton->click();
   });
   form<Form152>().DeleteButton->click();

@@ -76,6 +76,15 @@ void fillTwoColumns(ListGrid& list, const char* first, const char* second,
 }
 }  // namespace
 
+namespace {
+// ": " and the subset's name, or its definition where it has none; "" for a subset with neither.
+std::string subsetKnownAs(int16_t subset) {
+  std::string known = gCube.SubsetNames.inRange(subset) ? Trim(gCube.SubsetNames(subset)) : std::string();
+  if (known.empty()) known = subsetDefinitionText(gCube, subset);
+  return known.empty() ? "" : ": " + known;
+}
+}  // namespace
+
 void m031InitForm044() {
   gCurrentProcName = "m031InitForm044";
   Form044& w = form<Form044>();
@@ -86,7 +95,12 @@ void m031InitForm044() {
   w.DeleteButton->setEnabled(true);
   for (Panel3D* p : {w.StatusBar.get(), w.StatusBar1.get(), w.StatusBar2.get()}) p->setCaption("");
   const std::string name = subsetIdText(gCube.Subsets(selectedSubset()));
-  w.MessageBar->setCaption(" Delete Subset \"" + name + "\"");
+  // The identifier alone may be another subset than the one the user means where another
+  // program's store renumbered the subsets: its name, or its definition where it has none, tells
+  // which one goes (the bar's tip holds it whole where the bar cuts it).
+  const std::string shown = " \"" + name + "\"" + subsetKnownAs(selectedSubset());
+  w.MessageBar->setCaption(" Delete Subset" + shown);
+  w.MessageBar->setToolTipText(Trim(w.MessageBar->Caption()));
   gDialogResult = 0;
 
   m012BuildDependentSubsetArray(selectedSubset());
@@ -118,7 +132,8 @@ void m031InitForm044() {
   if (inArray) w.StatusBar->setCaption(" The Subset Array SV includes this subset");
   if (inArray || gDependentSubsetCount > 0 || gReferencingSlideCount > 0) {
     w.DeleteButton->setEnabled(false);
-    showWarning(*w.MessageBar, " You cannot delete subset \"" + name + "\"");
+    showWarning(*w.MessageBar, " You cannot delete subset" + shown);
+    w.MessageBar->setToolTipText(Trim(w.MessageBar->Caption()));
     gDialogResult = 1;
   }
 }
