@@ -1,6 +1,7 @@
 #include "import/cube_construction.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -238,6 +239,12 @@ struct LinePlan {
   std::vector<DateOrder> dateOrders;  // their order, one per date column
   // The file's reading is of its sample: the lines after it are looked at for the reading too.
   bool gatherLaterLines = false;
+  // A text dimension's bare field that may be a mark for a missing number (NA's kin, a Numeric
+  // column's own mark): at most `markBytes` long, its first byte one of `markStarts`. One look at
+  // a text's first byte passes over nearly every other text.
+  std::array<uint8_t, 256> markStarts{};
+  size_t markBytes = 0;
+  std::vector<std::string> columnMarks;  // the Numeric columns' own marks ("?")
   int32_t laterAfter = kMaxSampleLines;  // the sample's last line (its last record may span more)
   // The fields (0-based) whose texts after the sample are noted with the line; the others' are
   // noted as they are read (a date column's, a measure's whose notesLaterTexts).
@@ -474,7 +481,10 @@ void releaseWork() { gWork.reset(); }
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
 void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text, const LinePlan& plan,
                       const ColumnPlan& read) {
-  if (isMissingNumberText(text)) return countValue(notes.values.missingTexts, column, line, text);
+  if (isMissingNumberText(text)) {
+    noteNumberMissingText(notes.values, text);
+    return countValue(notes.values.missingTexts, column, line, text);
+  }
   if (isInfinityText(text)) return countValue(notes.values.infinities, column, line, text);
   std::vector<ImportReadNotes::InvalidValues>& invalid = notes.invalid;
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
@@ -678,6 +688,11 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         c.bareTexts[k] = 1;
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
+        // A text written as the file's number columns may write a missing value ("null", "NaN"):
+        // counted, for settleTextMarks.
+        if (t.size() <= plan.markBytes && plan.markStarts[static_cast<unsigned char>(t.front())]) [[unlikely]]
+          if (isMissingNumberText(t) || std::find(plan.columnMarks.begin(), plan.columnMarks.end(), t) != plan.columnMarks.end())
+            countTextMark(notes.values.textMarks, d.column, line, t);
       }
     } else if (size_t(d.column) <= fieldCount) {
       c.emptyTexts[k] = 1;
@@ -887,6 +902,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     // missing date, and are said as such.
     if (c.dateTexts[i].empty() && !text.empty()) {
       if (isMissingNumberText(text)) {
+        noteNumberMissingText(notes.values, text);
         countValue(notes.values.missingDates, column, number, text);
         if (isBareNaField(c, column, text)) ++c.lineBareNa;
       }
@@ -956,6 +972,17 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   v.quotedNaInNumbers = v.quotedNaInNumbers || l.quotedNaInNumbers;
   addValueCounts(v.bareNull, l.bareNull);
   addValueCounts(v.backslashN, l.backslashN);
+  for (const std::string& text : l.numberMissingTexts) noteNumberMissingText(v, text);
+  for (const ValueCount& marks : l.textMarks) {
+    auto it = std::find_if(v.textMarks.begin(), v.textMarks.end(),
+                           [&](const ValueCount& u) { return u.column == marks.column && u.first == marks.first; });
+    if (it == v.textMarks.end()) {
+      v.textMarks.push_back(marks);
+    } else {
+      it->count += marks.count;
+      it->lastLine = marks.lastLine;
+    }
+  }
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
     auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
@@ -1054,6 +1081,46 @@ void takeLabelAway(int32_t* numbers, int32_t records, std::vector<std::string>& 
   labels.erase(labels.begin() + (at - 1));
 }
 
+// A text the file's Numeric or Date fields write for a missing value: NA's kin as written, or a
+// Numeric column's own mark.
+bool isFileMissingMark(const ValueNotes& notes, std::string_view text) {
+  return std::find(notes.numberMissingTexts.begin(), notes.numberMissingTexts.end(), text) != notes.numberMissingTexts.end() ||
+         std::any_of(notes.missingMarks.begin(), notes.missingMarks.end(), [&](const ValueCount& v) { return v.first == text; });
+}
+
+// A text column writes bare a mark the file's number or date columns write for a missing value.
+bool writesFileMissingMark(const ValueNotes& notes, int16_t column) {
+  return std::any_of(notes.textMarks.begin(), notes.textMarks.end(),
+                     [&](const ValueCount& v) { return v.column == column && isFileMissingMark(notes, v.first); });
+}
+
+// A text dimension's bare fields written as the file's number or date columns write a missing
+// value ("null" beside MALE and FEMALE where a number column writes null): a writer that puts its
+// one mark in every missing cell (a JSON null through a converter, pandas' na_rep, a data frame's
+// null value) writes it so in its text columns too. Stored as missing, said once for the column
+// with how many and the first; NA and NULL are read by their own rules (settleBareNa), and a mark
+// no number or date column writes stays a text of its own.
+void settleTextMarks(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
+  ValueNotes& notes = buildReadNotes.values;
+  const int16_t column = w.plan.dimensions[size_t(d - 1)].column;
+  int32_t* const numbers = gImportRecordValueNumbers.column(d);
+  ValueCount missing{column, 0, 0, 0, {}};
+  for (auto it = notes.textMarks.begin(); it != notes.textMarks.end();) {
+    if (it->column != column) {
+      ++it;
+      continue;
+    }
+    if (isFileMissingMark(notes, it->first)) {
+      if (const auto at = std::find(labels.begin(), labels.end(), it->first); at != labels.end())
+        takeLabelAway(numbers, records, labels, int32_t(at - labels.begin()) + 1, 0);
+      missing.count += it->count;
+      if (missing.firstLine == 0 || it->firstLine < missing.firstLine) missing.firstLine = it->firstLine, missing.first = it->first;
+    }
+    it = notes.textMarks.erase(it);
+  }
+  if (missing.count > 0) notes.textMarksMissing.push_back(missing);
+}
+
 // A text dimension's quoted "NA" where it writes no bare NA: missing, said, where a Numeric column
 // writes a quoted "NA" too, else the value "NA", said. Its bare NA read by bareNaReading: missing,
 // said, or the value "NA", one with a quoted "NA", said among codes; then its bare NULL by
@@ -1106,10 +1173,12 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
       if (int32_t(n + 1) != na && int32_t(n + 1) != null) writing.note(labels[n], false);
     writing.quotedTexts = w.all.quotedTexts[k] != 0;
     writing.bareTexts = w.all.bareTexts[k] != 0;
-    // \N, the column's own mark for a missing text, is one written otherwise than NA.
+    // \N, the column's own mark for a missing text, is one written otherwise than NA, and so is
+    // the mark the file's number columns write for a missing value ("null").
     writing.missingOtherwise = w.all.emptyTexts[k] != 0 || values.find(".", keyOf(".")) > 0 ||
                                std::any_of(notes.backslashN.begin(), notes.backslashN.end(),
-                                           [&](const ValueCount& v) { return v.column == column; });
+                                           [&](const ValueCount& v) { return v.column == column; }) ||
+                               writesFileMissingMark(notes, column);
     // A quoted "NA" is the label "NA"; a bare one is numbered apart.
     writing.quotedNa = writtenNa > 0;
     // NA that is most of the column's texts is no country's code among them.
@@ -1943,6 +2012,17 @@ void m006InitCreateCube() {
     if (meas.type == kNumericType) meas.unquotedMarks = variableUnquotedMarks(meas.column);
     if (meas.type == kNumericType) meas.missingMark = variableMissingMark(meas.column);
   }
+  // The first bytes of NA's kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-", in any letter case)
+  // and of the Numeric columns' own marks.
+  for (const char start : std::string_view("Nn#\\.-")) plan.markStarts[static_cast<unsigned char>(start)] = 1;
+  plan.markBytes = 4;
+  for (const std::vector<ColumnPlan>* columns : {&plan.dimensions, &plan.measures})
+    for (const ColumnPlan& column : *columns)
+      if (!column.missingMark.empty()) {
+        plan.columnMarks.push_back(column.missingMark);
+        plan.markStarts[static_cast<unsigned char>(column.missingMark.front())] = 1;
+        plan.markBytes = std::max(plan.markBytes, column.missingMark.size());
+      }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {
     const auto named = [&](const ColumnPlan& c) { return c.column == column; };
@@ -2164,6 +2244,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
     ValueNumbering& values = w.all.values[size_t(d - 1)];
     std::vector<std::string> labels = values.labels();
     settleBareNa(w, d, labels, N);
+    settleTextMarks(w, d, labels, N);
     gImportValueCounts(d) = int32_t(labels.size());
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
     values = ValueNumbering{};

@@ -270,6 +270,10 @@ struct ColumnEvidence {
   // text that is no number in any way (a word, a date, "12abc").
   int32_t neither = 0;
   FirstText firstNeither;
+  // Those texts, each as written with how many write it and the first line (up to
+  // kCategoryTexts of them): in a number or date column the file's marks for a missing value, in
+  // a text column those it writes so too ("null" beside "null" numbers).
+  std::vector<ValueCount> neitherTexts;
   FirstText firstNotNumber;
   // What W4 and the build say of the column taken as dates: per order (month, day, year first),
   // the first text that is no date so. Their counts need no counter of their own (the texts less
@@ -732,6 +736,9 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
       (first == FirstByte::Mark && t.front() == '\\')) {
     if (countsNeitherWay(t)) {
       ++e.neither;
+      if (e.neitherTexts.size() < kCategoryTexts || std::any_of(e.neitherTexts.begin(), e.neitherTexts.end(),
+                                                      [&](const ValueCount& v) { return v.first == t; }))
+        countTextMark(e.neitherTexts, 0, line, t);
       return e.firstNeither.note(t, line);
     }
   }
@@ -1057,6 +1064,11 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.infinities += later.infinities;
   to.neither += later.neither;
   to.firstNeither.addLater(later.firstNeither);
+  for (const ValueCount& v : later.neitherTexts) {
+    auto it = std::find_if(to.neitherTexts.begin(), to.neitherTexts.end(), [&](const ValueCount& u) { return u.first == v.first; });
+    if (it != to.neitherTexts.end()) it->count += v.count;
+    else if (to.neitherTexts.size() < kCategoryTexts) to.neitherTexts.push_back(v);
+  }
   to.firstNotNumber.addLater(later.firstNotNumber);
   // A plain decimal is no date in either order: the first of those counted may come before the
   // first noted.
@@ -1929,6 +1941,35 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
   reading.quotedNaInNumbers = false;
   for (const ColumnReading& c : reading.columns)
     reading.quotedNaInNumbers = reading.quotedNaInNumbers || (c.type == kNumericType && c.quotedNa > 0);
+  // The texts the number and date columns write for a missing value, and their own marks: a text
+  // column's bare field so written is missing too (settleTextMarks of the build), and its bare NA
+  // then a text of its own, as beside empty fields.
+  std::vector<std::string> fileMarks;
+  for (size_t k = 0; k < reading.columns.size() && k < evidence.size(); ++k) {
+    const ColumnReading& c = reading.columns[k];
+    if (c.type == kCharacterType) continue;
+    for (const ValueCount& v : evidence[k].neitherTexts) fileMarks.push_back(v.first);
+    if (!c.missingMark.empty()) fileMarks.push_back(c.missingMark);
+  }
+  for (size_t k = 0; k < reading.columns.size() && k < evidence.size() && !fileMarks.empty(); ++k) {
+    ColumnReading& c = reading.columns[k];
+    const ColumnEvidence& e = evidence[k];
+    c.fileMarks = 0;
+    for (const ValueCount& v : e.neitherTexts) {
+      if (v.first == "NA" || v.first == "NULL" || v.first == "\\N" ||
+          std::find(fileMarks.begin(), fileMarks.end(), v.first) == fileMarks.end())
+        continue;
+      c.fileMarks += v.count;
+      if (c.firstFileMarkLine == 0 || v.firstLine < c.firstFileMarkLine) c.firstFileMarkLine = v.firstLine, c.firstFileMarkText = v.first;
+    }
+    if (c.fileMarks == 0 || e.bareNa == 0) continue;
+    BareNaWriting writing = e.naWriting;
+    writing.naMostOfColumn = e.bareNa > e.texts;
+    writing.naBesideOtherNa = e.bareNaBesideNa * 2 > e.bareNa;
+    writing.missingOtherwise = true;
+    c.bareNaAs = bareNaReading(writing);
+    c.bareNullMissing = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN);
+  }
 }
 }  // namespace
 

@@ -185,6 +185,12 @@ struct ColumnReading {
   bool bareNullMissing = false;
   int32_t backslashN = 0;
   int32_t firstBackslashNLine = 0;
+  // Its fields written without quotes as the file's number or date columns write a missing value
+  // ("null", "NaN"; NA and NULL aside, read by their own rules), the first and its line: what the
+  // build stores as missing in a text column, said.
+  int32_t fileMarks = 0;
+  std::string firstFileMarkText;
+  int32_t firstFileMarkLine = 0;
 
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 

@@ -2167,7 +2167,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
            line.find(" NULL written without quotes, as a database's") != std::string::npos ||
            line.find(" NULL in a column that writes NA or \\N for its missing texts") != std::string::npos ||
            line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos ||
-           line.find(" \"NA\" in double quotes in a file whose number columns ") != std::string::npos;
+           line.find(" \"NA\" in double quotes in a file whose number columns ") != std::string::npos ||
+           line.find(" as the file's number or date columns write a missing value, as a writer ") != std::string::npos;
   };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
@@ -2446,6 +2447,10 @@ const std::string kReadrNa =
 // MariaDB's exports \N (in number columns too). Each is stored as missing and said once per
 // column, with how many and the first; a quoted "NA", NA among codes of two capital letters, NA
 // beside a column's other mark for a missing text, and NULL beside NA, are values, said.
+// The words of a text column's fields written as the file's number columns write a missing value.
+const std::string kFilesMark =
+    " written without quotes as the file's number or date columns write a missing value, as a writer that puts its "
+    "one mark in every missing cell writes it ";
 const LayoutCase kMissingTextCases[] = {
     {"ReadrsBareNABesideBareTexts",
      {"species,sex,mass", "Adelie,MALE,3750", "Adelie,NA,3800", "Gentoo,FEMALE,4500"},
@@ -2608,6 +2613,44 @@ const LayoutCase kMissingTextCases[] = {
      {R"x(Column 2 ("answer") has no value in the first 1,000 data lines: its type, Character, was guessed from line 1,103 on, where its values other than NA begin)x",
       R"x(1 value of "answer" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 1,102, column 2, "NA"): kept as the value "NA")x"},
      R"x( Empty in the sample, typed from later lines: "answer"; 1 NA of "answer" kept as a value)x"},
+    // A writer's one mark in every missing cell (a JSON null through a converter): missing in the
+    // text and true/false columns too, where a number column writes it; NULL by its own rule.
+    {"TheFilesNullMissingInItsTextColumns",
+     {"id,sex,alive,mass,city", "1,MALE,true,3.5,Lyon", "2,null,null,null,Paris", "3,FEMALE,false,4.1,null",
+      "4,null,true,2.2,Lyon", "5,NULL,false,null,Paris"},
+     false,
+     {},
+     {"id", "sex", "alive", "mass", "city"},
+     {"dimension sex: MALE FEMALE", "dimension alive: true false", "dimension city: Lyon Paris", "measure id: 1..5",
+      "measure mass: 2.2..4.1"},
+     {R"x(2 values of "mass" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 4, "null"): stored as invalid)x",
+      R"x(1 value of "sex" is NULL written without quotes, as a database's batch output writes a missing value (first: line 6, column 2, "NULL"): stored as missing, the column writing no NA or \N for its missing texts; a quoted "NULL" stays a value)x",
+      R"x(2 values of "sex" are)x" + kFilesMark + R"x((first: line 3, column 2, "null"): stored as missing, as in those columns)x",
+      R"x(1 value of "alive" is)x" + kFilesMark + R"x((first: line 3, column 3, "null"): stored as missing, as in those columns)x",
+      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 4, column 5, "null"): stored as missing, as in those columns)x"},
+     R"x( 2 NA texts in Numeric fields; 1 NULL of "sex" missing; 2 "null" of "sex" missing; 1 "null" of "alive" missing; 1 "null" of "city" missing)x"},
+    // NA beside the file's mark is a text of its own, as beside empty fields, and said.
+    {"NABesideTheFilesNullKept",
+     {"code,v", "NA,1", "null,null", "FR,3"},
+     false,
+     {},
+     {"code", "v"},
+     {"dimension code: NA FR", "measure v: 1..3"},
+     {R"x(1 value of "v" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "null"): stored as invalid)x",
+      R"x(1 value of "code" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 2, column 1, "NA"): kept as the value "NA")x",
+      R"x(1 value of "code" is)x" + kFilesMark + R"x((first: line 3, column 1, "null"): stored as missing, as in those columns)x"},
+     R"x( 1 NA text in a Numeric field; 1 NA of "code" kept as a value; 1 "null" of "code" missing)x"},
+    // pandas' na_rep="NaN": its NaN among the cities is missing beside the numbers' NaN; a mark
+    // no number column writes stays a text, unsaid.
+    {"PandasNaRepMissingInItsTextColumns",
+     {"city,pop,note", "Lyon,3,n/a", "NaN,NaN,ok", "Paris,NaN,n/a", "Metz,2,ok"},
+     false,
+     {},
+     {"city", "pop", "note"},
+     {"dimension city: Lyon Paris Metz", "dimension note: n/a ok", "measure pop: 2..3"},
+     {R"x(2 values of "pop" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NaN"): stored as invalid)x",
+      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 3, column 1, "NaN"): stored as missing, as in those columns)x"},
+     R"x( 2 NA texts in Numeric fields; 1 "NaN" of "city" missing)x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),

@@ -655,6 +655,18 @@ const TableWriter kTableWriters[] = {
     {.name = "PandasQuoteNonnumericNaRep", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = true, .rowNames = 0, .missing = "\"NA\"", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = true, .infinity = "inf", .missingValuesOnly = true},
+    // Writers that put their one mark in every missing cell, texts and numbers alike, texts bare:
+    // Miller's JSON to CSV writes JSON's null as a bare null, pandas' to_csv(na_rep="NaN") its
+    // mark, polars' write_csv(null_value="n/a") its own.
+    {.name = "MillerJsonToCsv", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "null", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
+    {.name = "PandasNaRepNaN", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "NaN", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .missingValuesOnly = true},
+    {.name = "PolarsNullValue", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "n/a", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .lineEnd = "\n", .missingValuesOnly = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 

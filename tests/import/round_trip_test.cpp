@@ -432,15 +432,29 @@ protected:
               table.kinds[c] == ColumnKind::Logicals;
           // A writer that quotes its missing mark ("NA") writes it so in its text columns too.
           const bool quotedMark = *w.missing == '"' && text == w.missing;
-          const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty() || quotedMark;
+          // A writer's own bare mark ("null", "NaN") is a missing text where its number columns
+          // write it too, and said.
+          bool numbersWriteMark = false;
+          if (*w.missing != '"' && *w.missing != 0 && text == w.missing)
+            for (size_t o = first; o < rows && !numbersWriteMark; ++o)
+              for (size_t k = 0; k < table.rows[o].size(); ++k)
+                numbersWriteMark = numbersWriteMark || (k != c && table.rows[o][k].meaning == CellMeaning::Missing &&
+                                                        table.kinds[k] != ColumnKind::MissingTexts &&
+                                                        table.kinds[k] != ColumnKind::MissingTextsAndNumbers &&
+                                                        written.fields[o][k] == w.missing);
+          const bool ownMark = numbersWriteMark && text != "NA" && text != "NULL" && text != "\\N";
+          const bool missingMark =
+              text == "NA" || text == "NULL" || text == "\\N" || text.empty() || quotedMark || numbersWriteMark;
           // A text "NA" written as a missing one (write.table(quote=FALSE), a quote-all re-save) is
           // read as every reader reads it, missing.
           const bool writtenAsMissing =
               cell.meaning == CellMeaning::Text && (!w.quoteTexts || quotedMark) && text == w.missing;
           // mariadb -B writes a text "NA" and a missing NULL alike bare: which is the column's
           // missing text the file does not tell, and each read the other way is said.
+          // So do the writers that put their own bare mark ("null", "NaN") in a missing cell.
           bool naAndNull = false;
-          if (std::string_view(w.missing) == "NULL")
+          if (const std::string_view own(w.missing);
+              own == "NULL" || (!own.empty() && own.front() != '"' && own != "NA" && own != "\\N"))
             for (size_t o = first; o < rows && !naAndNull; ++o) naAndNull = written.fields[o][c] == "NA";
           if (missingText && (cell.meaning == CellMeaning::Text || missingMark)) excusable = false;
           // A quoted "NA" is a missing text where the file writes its missing numbers so; where it
@@ -490,6 +504,8 @@ protected:
             excusable = true;
             telling = "yyyymmdd";
           }
+          if (equal && ownMark && !said(v, "as the file's number or date columns write a missing value"))
+            equal = false, read = "missing, and no note says it is the file's mark";
           if (naAndNull && !equal && missingText && (text == "NA" || text == "NULL")) {
             excusable = true;
             telling = text == "NA" ? " NA written without quotes" : " NULL in a column that writes NA";
