@@ -1024,7 +1024,7 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 
 bool mayBeCommentLine(std::string_view line, char delimiter) {
   const std::string_view text = trimBlanks(line);
-  return !text.empty() && (text.front() == '#' || (text.front() == '|' && delimiter != '|'));
+  return !text.empty() && (text.front() == '#' || text.front() == '%' || (text.front() == '|' && delimiter != '|'));
 }
 
 namespace {

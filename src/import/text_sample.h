@@ -318,8 +318,9 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 // ---- Comment lines above the names ----------------------------------------------------------
 
 // A line that may be a comment above the line of names: it begins with "#" (as numpy, R and
-// matplotlib's sample data write a note of their source), or with "|" where the delimiter is
-// another (as UCI's files write a title: "|1x3 Cross validator"), blanks aside.
+// matplotlib's sample data write a note of their source), with "%" (MATLAB's and Octave's comment
+// mark), or with "|" where the delimiter is another (as UCI's files write a title: "|1x3 Cross
+// validator"), blanks aside.
 bool mayBeCommentLine(std::string_view line, char delimiter);
 // The lines from lines[0] on (below a line "sep=;", a byte-order mark taken off) that are comments
 // above the line of names: lines that may be comments (above) and that `delimiter` does not split

@@ -3665,6 +3665,21 @@ const FileBytesCase kFileBytesCases[] = {
       "1 line break inside quoted fields was read as a blank (first: line 2, column 1), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line",
       R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 4, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
+    // MATLAB's and Octave's comment mark "%" above the names, as "#" is: skipped and said, split
+    // otherwise than the data lines or split alike above a line naming the columns below it.
+    {"APercentCommentLineAboveTheNames",
+     "% Octave data lab 3\nx,y\nA,2\nB,4\n"s,
+     {"dimension x: A B", "measure y: 2..4"},
+     {R"x(Line 1, "% Octave data lab 3", is a comment above the names, not split by the delimiter as the data lines are: skipped, the names read from line 2)x"}},
+    {"APercentCommentHoldingTheDelimiterAboveTheNames",
+     "% source: lab, 2020\nSymbol,Close\nIBM,1.5\nAAPL,1.6\n"s,
+     {"dimension Symbol: IBM AAPL", "measure Close: 1.5..1.6"},
+     {R"x(Line 1, "% source: lab, 2020", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+    // A line of names that begins with "%" and splits as the data lines do is the names.
+    {"NamesThatBeginWithAPercentSign",
+     "% change,name\n1.5,a\n2.5,b\n"s,
+     {"dimension name: a b", "measure % change: 1.5..2.5"},
+     {}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {
