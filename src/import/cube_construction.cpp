@@ -589,6 +589,11 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
                                            : m.marks.grouping != 0 ? parseNumberWithMarks(t, m.marks)
                                                                    : parseImportDouble(t, m.marks.decimal);
       value = parsed ? float(*parsed) : kInvalidValue;
+      // A whole number written with zeros before its digits ("00123", a ZIP code or an id): the
+      // measure keeps its value alone, said.
+      if (isPlain && !written.mark && written.whole > 1 && t[t.front() == '-' || t.front() == '+' ? 1 : 0] == '0')
+          [[unlikely]]
+        countValue(notes.values.zerosBeforeMeasureDigits, m.column, line, t);
       if (value == kInvalidValue && t == m.missingMark) {
         value = kMissingValue;
         countValue(notes.values.missingMarks, m.column, line, t);
@@ -963,6 +968,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.brokenUtf16, l.brokenUtf16);
   addValueCounts(v.codedTexts, l.codedTexts);
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
+  addValueCounts(v.zerosBeforeMeasureDigits, l.zerosBeforeMeasureDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
   addValueCounts(v.backslashEnds, l.backslashEnds);

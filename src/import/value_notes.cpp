@@ -855,6 +855,17 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     "\" are one value; where they are codes, choose Character for the column in the Variables window to keep them as "
                     "written");
   }
+  for (const ValueCount& v : notes.zerosBeforeMeasureDigits) {
+    if (std::any_of(notes.zerosBeforeDigits.begin(), notes.zerosBeforeDigits.end(),
+                    [&](const ValueCount& d) { return d.column == v.column; }))
+      continue;
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " writes" : " write") +
+                    " zeros before " + (v.count == 1 ? "its" : "their") + " digits " + place(v) +
+                    ": the measure stores each as its number, \"" + v.first + "\" as " + numberLabelOfText(v.first, '.') +
+                    ", the zeros dropped; where they are codes (ids, ZIP codes), choose Character for the column in the "
+                    "Variables window to keep them as written, which a Numeric dimension (--dimension) does not, labelling "
+                    "each by its value");
+  }
   for (const ValueCount& v : notes.tabsAsBlanks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
                     " a tab (first: line " + lineText(v.firstLine) + ", column " + vbFormat(v.column, "##,##0") +
@@ -948,6 +959,10 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   for (const ValueCount& v : notes.codedTexts) parts.push_back(codedTextsPart(v.count, quoted(v.column)));
   for (const ValueCount& v : notes.zerosBeforeDigits)
     parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
+  for (const ValueCount& v : notes.zerosBeforeMeasureDigits)
+    if (std::none_of(notes.zerosBeforeDigits.begin(), notes.zerosBeforeDigits.end(),
+                     [&](const ValueCount& d) { return d.column == v.column; }))
+      parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
   for (const ValueCount& v : notes.tabsAsBlanks)
     parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with tabs read as blanks"});
   for (const ValueCount& v : notes.textAfterQuotes)

@@ -301,6 +301,9 @@ struct ValueNotes {
   // Numeric dimensions' numbers written with zeros before their digits ("0012"): labelled by their
   // value ("12"), so that codes that differ only in those zeros become one value.
   std::vector<ValueCount> zerosBeforeDigits;
+  // Numeric measures' whole numbers written so: stored as their value, the zeros gone (said where
+  // no dimension of the column says it).
+  std::vector<ValueCount> zerosBeforeMeasureDigits;
   // Text dimensions' fields that held a tab, read as a blank (the program's lists part their cells
   // by tabs): "a<tab>b" and "a b" become one value.
   std::vector<ValueCount> tabsAsBlanks;

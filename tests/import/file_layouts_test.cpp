@@ -1828,6 +1828,15 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B", "dimension when: 31.12.2019 w", "measure Rain: 1..2"},
      {},
      ""},
+    // ZIP codes made a measure: the zeros before their digits are dropped, said with what keeps them.
+    {"ZipCodesWithZerosBeforeTheirDigitsMadeAMeasure",
+     {"zip,name", "00123,a", "02139,b", "10001,c", "-0.5,d"},
+     false,
+     {},
+     {"zip", "name"},
+     {"dimension name: a b c d", "measure zip: -0.5..10001"},
+     {R"x(2 values of "zip" write zeros before their digits (first: line 2, column 1, "00123"): the measure stores each as its number, "00123" as 123, the zeros dropped; where they are codes (ids, ZIP codes), choose Character for the column in the Variables window to keep them as written, which a Numeric dimension (--dimension) does not, labelling each by its value)x"},
+     R"x( 2 numbers of "zip" without leading zeros)x"},
 };
 
 // 3,000 decimal commas on ";" lines and one "1.5" on line 1,502, after the sample.
