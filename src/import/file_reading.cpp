@@ -1916,8 +1916,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
                                              e.firstUnreadOther.line},
                                             commasAllowed);
     // Texts with a unit or a comparison mark that are few, each written again and again ("12 yrs",
-    // ">6m"), are a category's values, read right as text: nothing to say of them.
-    if (c.unreadNumbers && (c.unreadNumbers->notations & (kUnitNotation | kComparisonNotation)) &&
+    // ">6m"), are a category's values, read right as text: nothing to say of them. Not so beside
+    // plain numbers after a comparison mark: a laboratory's values beside its limit of detection
+    // ("0.8", "<0.5", "<0.5"), numbers read as text however few, said.
+    const bool limitsBesideNumbers = c.unreadNumbers && (c.unreadNumbers->notations & kComparisonNotation) && e.readTexts > 0;
+    if (c.unreadNumbers && (c.unreadNumbers->notations & (kUnitNotation | kComparisonNotation)) && !limitsBesideNumbers &&
         !e.unreadManyDistinct && !e.unreadDistinct.empty() && e.unreadDistinct.size() * 2 <= size_t(e.unreadTexts))
       c.unreadNumbers.reset();
     if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)

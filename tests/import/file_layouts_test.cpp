@@ -2418,6 +2418,16 @@ const LayoutCase kSaidAsItHappenedCases[] = {
      {R"x(The texts of "'town'" are in single quotes (first: line 2, column 1, "'A'"), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double quotes alone; save the table with .mode csv)x",
       R"x(1 value of "'v'" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NULL"): stored as invalid)x"},
      R"x( Texts in single quotes: "'A'"; 1 NA text in a Numeric field)x"},
+    // A few laboratory values beside their limit of detection, the limit written again and again:
+    // numbers read as text, said however few, as a category written wholly so is not.
+    {"LabValuesBesideTheirLimitOfDetection",
+     {"sample,lead,n", "S1,0.8,1", "S2,<0.5,2", "S3,<0.5,3", "S4,<0.5,4", "S5,2.4,5"},
+     false,
+     {},
+     {"sample", "lead", "n"},
+     {"dimension sample: S1 S2 S3 S4 S5", "dimension lead: 0.8 <0.5 2.4", "measure n: 1..5"},
+     {R"x("lead" (column 2): "<0.5" (line 3) is a number after the comparison mark "<", which is not read: most texts of the column are numbers or dates, and it is read as text)x"},
+     R"x( "lead" read as text, not numbers)x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SaidAsItHappened, FileLayouts, testing::ValuesIn(kSaidAsItHappenedCases),
