@@ -1442,6 +1442,18 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
          textInQuotes(name);
 }
 
+std::string commaBetweenDigitsNoteLine(int32_t line, const std::string& text) {
+  return "Every line holds one \",\" and it stands between digits (first: line " + vbFormat(line, "#,###,###,##0") + ", " +
+         textInQuotes(text) +
+         "), as a decimal mark writes it: the lines were split at it into two columns of whole numbers; if each "
+         "line is one number written with a decimal comma, choose Semicolon (--delimiter semicolon) to read each "
+         "line whole, its comma the decimal mark";
+}
+
+MessagePart commaBetweenDigitsPart(const std::string& text) {
+  return {" Split at the \",\" of ", textInQuotes(text), ": Semicolon reads it whole"};
+}
+
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
@@ -1527,6 +1539,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (!notes.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
+  if (notes.commaBetweenDigitsLine > 0)
+    lines.push_back(commaBetweenDigitsNoteLine(notes.commaBetweenDigitsLine, notes.commaBetweenDigitsText));
   if (notes.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
   if (firstLineNoted(notes.firstLine)) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
@@ -1653,6 +1667,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
                               notes.countsAboveNames));
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
+  if (notes.commaBetweenDigitsLine > 0) parts.push_back(commaBetweenDigitsPart(notes.commaBetweenDigitsText));
   if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
   if (firstLineNoted(notes.firstLine)) words(firstLineNoteShort(notes.firstLine));
   std::vector<std::string> made;
@@ -1748,6 +1763,8 @@ std::vector<std::string> readingRefusalLines() {
     lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
+  if (reading.noNames && reading.commaBetweenDigitsLine > 0 && reading.delimiterChoice == 0)
+    lines.push_back(commaBetweenDigitsNoteLine(reading.commaBetweenDigitsLine, reading.commaBetweenDigitsText));
   if (reading.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(reading.backslashQuotes));
   for (int16_t v = 1; v <= gVariableCount; ++v)
     if (const ColumnReading& column = reading.column(v); column.zeroBytes > 0)
@@ -1920,6 +1937,11 @@ void noteTheFileReading(const LinePlan& plan) {
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
   }
+  // Each line's one comma between digits split a file without names into two whole numbers.
+  const bool commaSplitDigits = reading.path == gTextFilePath && reading.noNames && reading.commaBetweenDigitsLine > 0 &&
+                                gDelimiterChoice == 0;
+  notes.commaBetweenDigitsLine = commaSplitDigits ? reading.commaBetweenDigitsLine : 0;
+  notes.commaBetweenDigitsText = commaSplitDigits ? reading.commaBetweenDigitsText : std::string();
   // A file read as Windows-1252 is said once, with the first line that decided it; the lines that
   // are not UTF-8 are no strays of it.
   notes.values.windows1252 = {};

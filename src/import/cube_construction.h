@@ -128,6 +128,10 @@ struct ImportReadNotes {
   // The delimiter taken when the sample's lines hold others too (outside quotes), and those.
   int16_t delimiterChoice = 0;
   std::vector<int16_t> otherDelimiters;
+  // A file without names every line of which holds one comma between digits alone
+  // (FileReading::commaBetweenDigitsLine): the first such line and text; 0 none.
+  int32_t commaBetweenDigitsLine = 0;
+  std::string commaBetweenDigitsText;
   // The delimiter line 1 names ("sep=;"), -1 for none: the header was read from line 2.
   int16_t namedDelimiter = -1;
   // Comment lines above the names, skipped (FileReading::commentLines), the first as written, and
@@ -245,6 +249,11 @@ std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names
 // A line of names numpy's savetxt wrote, "# c0,c1,c2": the "#" and blanks before the first name
 // left out of it (commentMarkBeforeName), said with the name read.
 std::string commentMarkNoteLine(int32_t headerLine, const std::string& name);
+// The note of a file without names whose every line holds one comma between digits alone, split
+// there into two columns of whole numbers, with the way to read each line whole; and its words
+// for a bar (" Split at the "," of "7,4": Semicolon reads it whole").
+std::string commaBetweenDigitsNoteLine(int32_t line, const std::string& text);
+MessagePart commaBetweenDigitsPart(const std::string& text);
 MessagePart commentMarkPart(const std::string& name);
 // What W3's and W4's bars say of the lines above the line of names, from the file's reading
 // alone: the comment lines or counts skipped, else numpy's "# " left out of the first name; both

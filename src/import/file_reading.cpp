@@ -1325,6 +1325,29 @@ bool oneNameOverDecimalCommas(const std::vector<std::string_view>& lines) {
 }
 }  // namespace
 
+// The first line (0-based) of lines every one of which, blank ones aside, holds one comma and
+// digits alone on both sides of it, two lines at least; nothing where the digits before the comma
+// count the lines up (R's row names before a whole number), or the lines are otherwise.
+std::optional<size_t> commaBetweenDigitsOnEveryLine(const std::vector<std::string>& lines) {
+  std::optional<size_t> first;
+  int32_t records = 0;
+  bool countsUp = true;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view t = trimBlanks(lines[i]);
+    if (t.empty()) continue;
+    const size_t comma = t.find(',');
+    const auto digits = [](std::string_view d) {
+      return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (comma == std::string_view::npos || !digits(t.substr(0, comma)) || !digits(t.substr(comma + 1))) return std::nullopt;
+    if (!first) first = i;
+    ++records;
+    countsUp = countsUp && t.substr(0, comma) == std::to_string(records);
+  }
+  if (records < 2 || countsUp) return std::nullopt;
+  return first;
+}
+
 bool linesAreOneColumnOfDecimalCommas(const std::vector<std::string>& lines) {
   return oneNameOverDecimalCommas(std::vector<std::string_view>(lines.begin(), lines.end()));
 }
@@ -1745,6 +1768,11 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     if (present != delimiterChoice && splitsADataLine(delimiterOfChoice(present))) reading.otherDelimiters.push_back(present);
   reading.oneColumnOfDecimalCommas = reading.namedDelimiter < 0 && (delimiterChoice == 1 || delimiterChoice == 2) &&
                                      linesAreOneColumnOfDecimalCommas(sampleLines);
+  if (reading.namedDelimiter < 0 && delimiterChoice == 0)
+    if (const std::optional<size_t> first = commaBetweenDigitsOnEveryLine(sampleLines)) {
+      reading.commaBetweenDigitsLine = int32_t(*first) + 1;
+      reading.commaBetweenDigitsText.assign(trimBlanks(sampleLines[*first]));
+    }
   notePlainLabelsOfSample(evidence, sampleLines,
                           {delimiter, removeQuotes, reading.backslashQuotes.escape(), {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;

@@ -243,6 +243,11 @@ struct FileReading {
   // A header of one name over lines whose every comma is a number's decimal mark, split at ";" or
   // tab, which they do not hold (linesAreOneColumnOfDecimalCommas): one column of decimal commas.
   bool oneColumnOfDecimalCommas = false;
+  // A comma file every line of whose sample holds one comma, between digits alone ("7,4" over
+  // "9,2021"), as a decimal comma is written in a column of numbers without a name: its first
+  // such line and text, said where line 1 is a record (the lines split into two whole numbers).
+  int32_t commaBetweenDigitsLine = 0;
+  std::string commaBetweenDigitsText;
   // The delimiter line 1 names ("sep=;", delimiterNamedByLine), -1 for none; the header is then
   // line 2, and line 1 no line of the file's columns.
   int16_t namedDelimiter = -1;

@@ -2428,6 +2428,17 @@ const LayoutCase kSaidAsItHappenedCases[] = {
      {"dimension sample: S1 S2 S3 S4 S5", "dimension lead: 0.8 <0.5 2.4", "measure n: 1..5"},
      {R"x("lead" (column 2): "<0.5" (line 3) is a number after the comparison mark "<", which is not read: most texts of the column are numbers or dates, and it is read as text)x"},
      R"x( "lead" read as text, not numbers)x"},
+    // One column of decimal commas without a name: split at its commas, each between digits, and
+    // said with the way to read each line whole.
+    {"DecimalCommasWithoutANameSplitAtTheirCommas",
+     {"7,4", "9,2021", "6,1", "8,35"},
+     false,
+     {"Column 1"},
+     {"Column 1", "Column 2"},
+     {"dimension Column 1: 7 9 6 8", "measure Column 1: 6..9", "measure Column 2: 1..2021"},
+     {R"x(Every line holds one "," and it stands between digits (first: line 1, "7,4"), as a decimal mark writes it: the lines were split at it into two columns of whole numbers; if each line is one number written with a decimal comma, choose Semicolon (--delimiter semicolon) to read each line whole, its comma the decimal mark)x",
+      R"x(Line 1 holds numbers alone ("7", "4"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
+     R"x( Split at the "," of "7,4": Semicolon reads it whole; Line 1, a record: no line of names)x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SaidAsItHappened, FileLayouts, testing::ValuesIn(kSaidAsItHappenedCases),

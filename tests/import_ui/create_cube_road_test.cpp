@@ -721,6 +721,13 @@ TEST_F(CreateCubeRoad, W3AndW4SayOneColumnOfDecimalCommas) {
        {"1", "2", "3"},
        "\" parsed with the Comma delimiter",
        ""},
+      // Without a name, each line's one comma splits it: said, with the way to read it whole.
+      {"one column of decimal commas without a name",
+       "7,4\n9,2021\n6,1\n8,35\n",
+       {"Column 1", "Column 2"},
+       {"7", "9", "6", "8"},
+       "\" parsed with the Comma delimiter, each line's one comma between digits: Semicolon reads it whole",
+       R"x(Line 1 holds numbers alone ("7", "4"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
   };
   int made = 0;
   for (const Row& row : rows) {
