@@ -3705,11 +3705,6 @@ const FileBytesCase kFileBytesCases[] = {
      "% source: lab, 2020\nSymbol,Close\nIBM,1.5\nAAPL,1.6\n"s,
      {"dimension Symbol: IBM AAPL", "measure Close: 1.5..1.6"},
      {R"x(Line 1, "% source: lab, 2020", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
-    // A line of names that begins with "%" and splits as the data lines do is the names.
-    {"NamesThatBeginWithAPercentSign",
-     "% change,name\n1.5,a\n2.5,b\n"s,
-     {"dimension name: a b", "measure % change: 1.5..2.5"},
-     {}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

@@ -660,17 +660,18 @@ const TableWriter kTableWriters[] = {
     // mark, polars' write_csv(null_value="n/a") its own.
     {.name = "MillerJsonToCsv", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "null", .dayFirst = false, .dateSeparator = '/',
-     .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .missingValuesOnly = true},
+     .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .ownMarkEverywhere = true},
     {.name = "PandasNaRepNaN", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "NaN", .dayFirst = false, .dateSeparator = '/',
-     .stataDates = false, .removeQuotes = false, .infinity = "inf", .missingValuesOnly = true},
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .ownMarkEverywhere = true},
     {.name = "PolarsNullValue", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "n/a", .dayFirst = false, .dateSeparator = '/',
-     .stataDates = false, .removeQuotes = false, .infinity = "inf", .lineEnd = "\n", .missingValuesOnly = true},
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .lineEnd = "\n", .ownMarkEverywhere = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
+  if (writer.ownMarkEverywhere) return kind == ColumnKind::MissingTextsAndNumbers;
   // A comment split as the names, words over each column of numbers, heads a wide table's columns
   // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
   // is taken for the names, a case of the lines above the names left out here.

@@ -451,10 +451,8 @@ protected:
               cell.meaning == CellMeaning::Text && (!w.quoteTexts || quotedMark) && text == w.missing;
           // mariadb -B writes a text "NA" and a missing NULL alike bare: which is the column's
           // missing text the file does not tell, and each read the other way is said.
-          // So do the writers that put their own bare mark ("null", "NaN") in a missing cell.
           bool naAndNull = false;
-          if (const std::string_view own(w.missing);
-              own == "NULL" || (!own.empty() && own.front() != '"' && own != "NA" && own != "\\N"))
+          if (std::string_view(w.missing) == "NULL")
             for (size_t o = first; o < rows && !naAndNull; ++o) naAndNull = written.fields[o][c] == "NA";
           if (missingText && (cell.meaning == CellMeaning::Text || missingMark)) excusable = false;
           // A quoted "NA" is a missing text where the file writes its missing numbers so; where it
@@ -749,6 +747,10 @@ const SeedTable kSeedTables[] = {
     {"UsCsv", ColumnKind::SasDateTimes, true, 1},
     {"EuropeanSemicolon", ColumnKind::ShortYearFirstDates, true, 0},
     {"UsCsv", ColumnKind::ShortYearFirstDashes, false, 1},
+    // Writers that put their own mark in every missing cell, texts and numbers alike.
+    {"MillerJsonToCsv", ColumnKind::MissingTextsAndNumbers, true, 0},
+    {"PandasNaRepNaN", ColumnKind::MissingTextsAndNumbers, true, 1},
+    {"PolarsNullValue", ColumnKind::MissingTextsAndNumbers, false, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {
