@@ -1764,8 +1764,35 @@ TEST_F(CreateCubeRoad, W3SaysWhenEveryFieldIsQuoted) {
   const std::string oneBare = folder + "/one_bare.csv";
   std::ofstream(oneBare, std::ios::binary) << "\"town\",\"rain\"\n\"A\",\"x\"\n\"B\",y\n";
   chooseInForm001(oneBare);
-  EXPECT_EQ(w3.MessageBar->Caption(), "");
+  // Its names and texts keep their quotes, which the bar says in place of the note that went.
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
   EXPECT_EQ(everyFieldQuotedNoteLine(), "");
+}
+
+// R's write.csv quotes every name and text: read with Remove Quotes off, as the box is by
+// default, they keep their quotes, which W3's bar says with the way to drop them; ticked, the bar
+// says nothing of them, and unticked again it says it again. A file whose names are bare says
+// nothing so.
+TEST_F(CreateCubeRoad, W3SaysThatTheQuotesOfNamesAndTextsAreKept) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = folder + "/salaries.csv";
+  std::ofstream(path, std::ios::binary) << "\"rank\",\"discipline\",\"salary\"\n\"Prof\",\"B\",139750\n"
+                                           "\"AsstProf\",\"A\",79750\n";
+  chooseInForm001(path);
+  Form003& w3 = form<Form003>();
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
+  EXPECT_EQ(w3.MessageBar->ToolTipText(),
+            R"x(The names and texts in double quotes keep them (first: line 1, column 1, "rank"), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every name and text)x");
+  w3.QuoteCheck->setValue(1);
+  EXPECT_EQ(w3.MessageBar->Caption(), "");
+  EXPECT_EQ(gVariableNames(1), "rank");
+  w3.QuoteCheck->setValue(0);
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
+  const std::string bare = folder + "/bare.csv";
+  std::ofstream(bare, std::ios::binary) << "rank,salary\nProf,139750\nAsstProf,79750\n";
+  chooseInForm001(bare);
+  EXPECT_EQ(w3.MessageBar->Caption(), "");
 }
 
 // A double-click on a file in W1 is two clicks on its row, the second reading the file again:

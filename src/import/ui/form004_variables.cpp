@@ -158,6 +158,7 @@ void m002InitForm004() {
   showLinesAboveNames();
   showLineOneReading();
   showEveryFieldQuoted();
+  showQuotesKept();
   if (gTextFilePath.empty()) {
     gVariableCount = 0;
     showWarning(*w.MessageBar, " No text file specified");
