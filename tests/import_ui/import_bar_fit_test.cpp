@@ -188,6 +188,9 @@ std::vector<ImportReadNotes> eachNote() {
   add([](ImportReadNotes& n) { n.values.quotedNaMissing = {counted(1, kMany)}, n.values.quotedNaKept = {counted(2, kMany)}; });
   add([](ImportReadNotes& n) { n.dates = {dateColumn(1, dateReading(DateOrder::MonthFirst), kMany, kMany)}; });
   add([](ImportReadNotes& n) { n.unreadDates = {{2, {"1/2/1959 12:00 +01:00", 2}}}; });
+  add([](ImportReadNotes& n) { n.values.textMarksMissing = {counted(1, kMany, "null"), counted(2, kMany, "#N/A")}; });
+  add([](ImportReadNotes& n) { n.values.zerosBeforeMeasureDigits = {counted(1, kMany, "00123")}; });
+  add([](ImportReadNotes& n) { n.commaBetweenDigitsLine = kMany, n.commaBetweenDigitsText = "1234567890,1234567890"; });
   return all;
 }
 
@@ -274,7 +277,8 @@ const ImportBarRow kImportBarRows[] = {
        for (const char* t : {kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected", " No text file specified",
                              " File not found: is correct removable drive inserted?", " File not found: is correct CD inserted?",
                              " This file could not be read", " No text data records",
-                             " Changes to the read-only cube have not been saved.", kFieldsSplitByOneBlankMessage})
+                             " Changes to the read-only cube have not been saved.", kFieldsSplitByOneBlankMessage,
+                             " Quotes kept: tick Remove Quotes"})
          texts.push_back(words(t));
        return texts;
      }},
@@ -365,6 +369,7 @@ const ImportBarRow kImportBarRows[] = {
        texts.push_back(inParts({quotedNaPart(kMany, false, "\"region\"")}));
        texts.push_back(inParts({bareNullPart(kMany, false, "\"Comments\"")}));
        texts.push_back(inParts({backslashNPart(kMany, "\"" + kOneWordName + "\"")}));
+       texts.push_back(inParts({textMarksPart(counted(1, kMany, "null"), "\"" + kOneWordName + "\"")}));
        return texts;
      }},
     {"W56Refusals", 56, IMPORT_BAR(Form056),
