@@ -736,9 +736,12 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
       (first == FirstByte::Mark && t.front() == '\\')) {
     if (countsNeitherWay(t)) {
       ++e.neither;
-      if (e.neitherTexts.size() < kCategoryTexts || std::any_of(e.neitherTexts.begin(), e.neitherTexts.end(),
-                                                      [&](const ValueCount& v) { return v.first == t; }))
-        countTextMark(e.neitherTexts, 0, line, t);
+      // Most columns write one such text: one compare for each.
+      if (auto it = std::find_if(e.neitherTexts.begin(), e.neitherTexts.end(), [&](const ValueCount& v) { return v.first == t; });
+          it != e.neitherTexts.end())
+        ++it->count;
+      else if (e.neitherTexts.size() < kCategoryTexts)
+        e.neitherTexts.push_back({0, 1, line, line, std::string(t)});
       return e.firstNeither.note(t, line);
     }
   }
