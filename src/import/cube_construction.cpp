@@ -1594,6 +1594,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     vbFormat(notes.singleQuoted.column, "##,##0") + ", " + textInQuotes(notes.singleQuoted.first) +
                     "), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double "
                     "quotes alone; save the table with .mode csv");
+  if (notes.quotesKept.column > 0) lines.push_back(quotesKeptNoteLine(notes.quotesKept));
   // A file without a line of names has its first record's fields to count by.
   const std::string header = fieldsThanColumns(variables, rowNames, firstLineIsRecord(notes.firstLine.kind));
   if (notes.shortLines > 0)
@@ -1743,6 +1744,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
     if (u.column >= 1 && u.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(u.column), " read as text, not dates"});
+  // Last, the quotes a whole file's names and texts keep: every note above names a column or a
+  // line, and stays in the bar before this one.
+  if (notes.quotesKept.column > 0) words(kQuotesKeptMessage);
   return parts;
 }
 
@@ -1779,6 +1783,15 @@ std::string everyFieldQuotedNoteLine() {
   if (gTextFilePath.empty() || reading.path != gTextFilePath || !reading.everyFieldQuoted) return "";
   return "Every field of the file is in double quotes, which stay with Remove Quotes off, so that no "
          "number or date is read: tick Remove Quotes (--remove-quotes) to read the fields without them";
+}
+
+const char* const kQuotesKeptMessage = " Quotes kept: tick Remove Quotes";
+
+std::string quotesKeptNoteLine(const KeptQuotes& first) {
+  return "The names and texts in double quotes keep them (first: line " + vbFormat(first.line, "#,###,###,##0") +
+         ", column " + vbFormat(first.column, "##,##0") + ", " + first.name +
+         "), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every "
+         "name and text";
 }
 
 std::string longerLinesNoteLine(const RepeatedFirstField& first, int16_t headerFields) {
@@ -1937,6 +1950,9 @@ void noteTheFileReading(const LinePlan& plan) {
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
   }
+  notes.quotesKept = reading.path == gTextFilePath && reading.removeQuotes == (gRemoveQuotes == 1) && reading.quotesKept()
+                         ? reading.firstQuotedName
+                         : KeptQuotes{};
   // Each line's one comma between digits split a file without names into two whole numbers.
   const bool commaSplitDigits = reading.path == gTextFilePath && reading.noNames && reading.commaBetweenDigitsLine > 0 &&
                                 gDelimiterChoice == 0;

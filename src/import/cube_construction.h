@@ -121,6 +121,9 @@ struct ImportReadNotes {
   // The first column read as text whose every text is in single quotes ("'A'", as sqlite3's
   // .mode quote writes them), which keep them: the column (0 for none), its first text and line.
   ValueCount singleQuoted;
+  // Read with Remove Quotes off, the names in double quotes keep them, and so do the texts
+  // (FileReading::quotesKept): the first such name, its column and line; column 0 for none.
+  KeptQuotes quotesKept;
 
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
   // from the lines before it. 0: the reading read the whole file.
@@ -286,6 +289,11 @@ std::vector<std::string> readingRefusalLines();
 // box, and the sentence for its tip, W4's and W56's tips and the make-cube tool; "" otherwise.
 extern const char* const kEveryFieldQuotedMessage;
 std::string everyFieldQuotedNoteLine();
+// The names and texts kept in their double quotes as Remove Quotes is off (R's write.csv quotes
+// every name and text), the first name so kept named: the bar's words and the one sentence that
+// W3's, W4's and W56's tips and the make-cube tool say.
+extern const char* const kQuotesKeptMessage;
+std::string quotesKeptNoteLine(const KeptQuotes& first);
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension
 // stops the build with a message that names the file, the line and the column.

@@ -1693,6 +1693,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         splitDelimitedLine(header, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
         reading.headerQuoted = quoted;
+        // Lines of one field more than the names hold row names first: each name heads the
+        // column after its place.
+        const size_t rowNames = fields.size() + 1 == evidence.size() ? 1 : 0;
+        for (size_t k = 0; k < fields.size() && !removeQuotes && reading.firstQuotedName.column == 0; ++k)
+          if (const std::string_view name = trimBlanks(fields[k]);
+              k < quoted.size() && quoted[k] && name.size() > 2 && name.front() == '"' && name.back() == '"' &&
+              !trimBlanks(name.substr(1, name.size() - 2)).empty())
+            reading.firstQuotedName = {std::string(name), int16_t(k + 1 + rowNames), number};
         lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice), reading.headerQuoted);
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);

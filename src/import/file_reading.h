@@ -273,6 +273,12 @@ struct FileReading {
   // quotes (an empty one aside): each keeps them, and no number or date is read. Said, with the
   // box that reads them without.
   bool everyFieldQuoted = false;
+  // Read with Remove Quotes off, the first name the line of names writes in double quotes, as
+  // R's write.csv quotes every name and text: the names and texts so written keep their quotes.
+  // Noted as the line of names is read; said (quotesKept) where that line is the names and not
+  // every field is quoted, which everyFieldQuoted says.
+  KeptQuotes firstQuotedName;
+  bool quotesKept() const { return firstQuotedName.column > 0 && !noNames && !everyFieldQuoted; }
   // The header line's fields, trimmed, and the rule's judgement of them by the columns the other
   // lines read (firstLineReading). Where it reads as a record, the file has no line of names:
   // that line is its first record, counted in every column's reading, and its columns are named

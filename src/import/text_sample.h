@@ -231,6 +231,14 @@ struct BackslashQuotes {
   QuoteEscape escape() const { return line > 0 ? QuoteEscape::Backslash : QuoteEscape::Doubled; }
   bool operator==(const BackslashQuotes&) const = default;
 };
+// A name of the line of names written in double quotes and read with them (Remove Quotes off):
+// as written, quotes and all, its column and its line; column 0 for none.
+struct KeptQuotes {
+  std::string name;
+  int16_t column = 0;
+  int32_t line = 0;
+};
+
 // What lines show of it, added up in the order of the file: the first field read whole only with
 // \" as a quote, and the first line with a field read whole only without. Adding lines twice
 // changes nothing, so that blocks that overlap the lines read before them add up right.

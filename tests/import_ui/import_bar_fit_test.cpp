@@ -191,6 +191,7 @@ std::vector<ImportReadNotes> eachNote() {
   add([](ImportReadNotes& n) { n.values.textMarksMissing = {counted(1, kMany, "null"), counted(2, kMany, "#N/A")}; });
   add([](ImportReadNotes& n) { n.values.zerosBeforeMeasureDigits = {counted(1, kMany, "00123")}; });
   add([](ImportReadNotes& n) { n.commaBetweenDigitsLine = kMany, n.commaBetweenDigitsText = "1234567890,1234567890"; });
+  add([](ImportReadNotes& n) { n.quotesKept = {"\"" + kWordsName + "\"", 300, kMany}; });
   return all;
 }
 
@@ -201,6 +202,7 @@ ImportReadNotes everyNote() {
     if (n.guessesStoppedAt) all.guessesStoppedAt = n.guessesStoppedAt;
     if (!n.otherDelimiters.empty()) all.delimiterChoice = n.delimiterChoice, all.otherDelimiters = n.otherDelimiters;
     if (n.backslashQuotes.line > 0) all.backslashQuotes = n.backslashQuotes;
+    if (n.quotesKept.column > 0) all.quotesKept = n.quotesKept;
     if (n.firstLine.kind == FirstLineKind::Record) all.firstLine = n.firstLine;
     all.named.insert(all.named.end(), n.named.begin(), n.named.end());
     all.typedAfterSample.insert(all.typedAfterSample.end(), n.typedAfterSample.begin(), n.typedAfterSample.end());
@@ -278,7 +280,7 @@ const ImportBarRow kImportBarRows[] = {
                              " File not found: is correct removable drive inserted?", " File not found: is correct CD inserted?",
                              " This file could not be read", " No text data records",
                              " Changes to the read-only cube have not been saved.", kFieldsSplitByOneBlankMessage,
-                             " Quotes kept: tick Remove Quotes"})
+                             kQuotesKeptMessage})
          texts.push_back(words(t));
        return texts;
      }},
@@ -298,7 +300,8 @@ const ImportBarRow kImportBarRows[] = {
        for (const std::string& t : {std::string(" No text file specified"), tooManyFieldsMessage(24001),
                                     unstorableLabelsMessage(kMany), std::string(" Stopped: types guessed from 1,234,567,890 lines"),
                                     std::string(kNoDelimiterMessage), std::string(kHeaderSplitAloneMessage), std::string(" NO measures: a cube cannot be created"),
-                                    std::string(" 300 missing text fields"), std::string(kFieldsSplitByOneBlankMessage)})
+                                    std::string(" 300 missing text fields"), std::string(kFieldsSplitByOneBlankMessage),
+                                    std::string(kQuotesKeptMessage)})
          texts.push_back(words(t));
        for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
                                         FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers,

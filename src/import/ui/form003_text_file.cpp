@@ -267,22 +267,11 @@ void showEveryFieldQuoted() {
   }
 }
 
-namespace {
-constexpr const char* kQuotesKeptMessage = " Quotes kept: tick Remove Quotes";
-}  // namespace
-
 void showQuotesKept() {
   Form003* w = FormRegistry::findType<Form003>();
   if (!w) return;
-  std::string line;
-  if (gRemoveQuotes == 0 && !sampleHasMadeNames())
-    for (int16_t v = 1; v <= gVariableCount && line.empty(); ++v)
-      if (const std::string& name = gVariableNames(v); name.size() >= 3 && name.front() == '"' && name.back() == '"')
-        line = "The names and texts in double quotes keep them (first: line " +
-               vbFormat(int32_t(sampleFileLine(sampleCommentLines())), "#,###,###,##0") + ", column " +
-               vbFormat(v, "##,##0") + ", " + name +
-               "), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes "
-               "every name and text";
+  const FileReading* reading = sampleFileReading();
+  const std::string line = reading && reading->quotesKept() ? quotesKeptNoteLine(reading->firstQuotedName) : "";
   const std::string shown = w->MessageBar->Caption();
   if (!line.empty() && shown.empty()) {
     showWarning(*w->MessageBar, kQuotesKeptMessage);

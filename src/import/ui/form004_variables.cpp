@@ -294,6 +294,12 @@ void m002InitForm004() {
                       textsMadeOneNoteLine(*column.textsMadeOne, name));
     return;
   }
+  // Else the names and texts that keep their double quotes, Remove Quotes being off, as the
+  // build says it, with the way to drop them.
+  if (w.MessageBar->Caption().empty() && reading.removeQuotes == (gRemoveQuotes == 1) && reading.quotesKept()) {
+    showWarning(*w.MessageBar, kQuotesKeptMessage);
+    w.MessageBar->setToolTipText(quotesKeptNoteLine(reading.firstQuotedName));
+  }
 }
 
 namespace {
