@@ -1,6 +1,7 @@
 #include "import/cube_construction.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -240,6 +241,12 @@ struct LinePlan {
   std::vector<DateOrder> dateOrders;  // their order, one per date column
   // The file's reading is of its sample: the lines after it are looked at for the reading too.
   bool gatherLaterLines = false;
+  // A text dimension's bare field that may be a mark for a missing number (NA's kin, a Numeric
+  // column's own mark): at most `markBytes` long, its first byte one of `markStarts`. One look at
+  // a text's first byte passes over nearly every other text.
+  std::array<uint8_t, 256> markStarts{};
+  size_t markBytes = 0;
+  std::vector<std::string> columnMarks;  // the Numeric columns' own marks ("?")
   int32_t laterAfter = kMaxSampleLines;  // the sample's last line (its last record may span more)
   // The fields (0-based) whose texts after the sample are noted with the line; the others' are
   // noted as they are read (a date column's, a measure's whose notesLaterTexts).
@@ -481,7 +488,10 @@ void releaseWork() { gWork.reset(); }
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
 void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text, const LinePlan& plan,
                       const ColumnPlan& read) {
-  if (isMissingNumberText(text)) return countValue(notes.values.missingTexts, column, line, text);
+  if (isMissingNumberText(text)) {
+    noteNumberMissingText(notes.values, text);
+    return countValue(notes.values.missingTexts, column, line, text);
+  }
   if (isInfinityText(text)) return countValue(notes.values.infinities, column, line, text);
   std::vector<ImportReadNotes::InvalidValues>& invalid = notes.invalid;
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
@@ -586,6 +596,11 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
                                            : m.marks.grouping != 0 ? parseNumberWithMarks(t, m.marks)
                                                                    : parseImportDouble(t, m.marks.decimal);
       value = parsed ? float(*parsed) : kInvalidValue;
+      // A whole number written with zeros before its digits ("00123", a ZIP code or an id): the
+      // measure keeps its value alone, said.
+      if (isPlain && !written.mark && written.whole > 1 && t[t.front() == '-' || t.front() == '+' ? 1 : 0] == '0')
+          [[unlikely]]
+        countValue(notes.values.zerosBeforeMeasureDigits, m.column, line, t);
       if (value == kInvalidValue && t == m.missingMark) {
         value = kMissingValue;
         countValue(notes.values.missingMarks, m.column, line, t);
@@ -685,6 +700,11 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         c.bareTexts[k] = 1;
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
+        // A text written as the file's number columns may write a missing value ("null", "NaN"):
+        // counted, for settleTextMarks.
+        if (t.size() <= plan.markBytes && plan.markStarts[static_cast<unsigned char>(t.front())]) [[unlikely]]
+          if (isMissingNumberText(t) || std::find(plan.columnMarks.begin(), plan.columnMarks.end(), t) != plan.columnMarks.end())
+            countTextMark(notes.values.textMarks, d.column, line, t);
       }
     } else if (size_t(d.column) <= fieldCount) {
       c.emptyTexts[k] = 1;
@@ -904,6 +924,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     // missing date, and are said as such.
     if (c.dateTexts[i].empty() && !text.empty()) {
       if (isMissingNumberText(text)) {
+        noteNumberMissingText(notes.values, text);
         countValue(notes.values.missingDates, column, number, text);
         if (isBareNaField(c, column, text)) ++c.lineBareNa;
       }
@@ -965,6 +986,7 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.brokenUtf16, l.brokenUtf16);
   addValueCounts(v.codedTexts, l.codedTexts);
   addValueCounts(v.zerosBeforeDigits, l.zerosBeforeDigits);
+  addValueCounts(v.zerosBeforeMeasureDigits, l.zerosBeforeMeasureDigits);
   addValueCounts(v.tabsAsBlanks, l.tabsAsBlanks);
   addValueCounts(v.textAfterQuotes, l.textAfterQuotes);
   addValueCounts(v.backslashEnds, l.backslashEnds);
@@ -974,6 +996,17 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   v.quotedNaInNumbers = v.quotedNaInNumbers || l.quotedNaInNumbers;
   addValueCounts(v.bareNull, l.bareNull);
   addValueCounts(v.backslashN, l.backslashN);
+  for (const std::string& text : l.numberMissingTexts) noteNumberMissingText(v, text);
+  for (const ValueCount& marks : l.textMarks) {
+    auto it = std::find_if(v.textMarks.begin(), v.textMarks.end(),
+                           [&](const ValueCount& u) { return u.column == marks.column && u.first == marks.first; });
+    if (it == v.textMarks.end()) {
+      v.textMarks.push_back(marks);
+    } else {
+      it->count += marks.count;
+      it->lastLine = marks.lastLine;
+    }
+  }
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
     auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
@@ -1074,6 +1107,46 @@ void takeLabelAway(int32_t* numbers, int32_t records, std::vector<std::string>& 
   labels.erase(labels.begin() + (at - 1));
 }
 
+// A text the file's Numeric or Date fields write for a missing value: NA's kin as written, or a
+// Numeric column's own mark.
+bool isFileMissingMark(const ValueNotes& notes, std::string_view text) {
+  return std::find(notes.numberMissingTexts.begin(), notes.numberMissingTexts.end(), text) != notes.numberMissingTexts.end() ||
+         std::any_of(notes.missingMarks.begin(), notes.missingMarks.end(), [&](const ValueCount& v) { return v.first == text; });
+}
+
+// A text column writes bare a mark the file's number or date columns write for a missing value.
+bool writesFileMissingMark(const ValueNotes& notes, int16_t column) {
+  return std::any_of(notes.textMarks.begin(), notes.textMarks.end(),
+                     [&](const ValueCount& v) { return v.column == column && isFileMissingMark(notes, v.first); });
+}
+
+// A text dimension's bare fields written as the file's number or date columns write a missing
+// value ("null" beside MALE and FEMALE where a number column writes null): a writer that puts its
+// one mark in every missing cell (a JSON null through a converter, pandas' na_rep, a data frame's
+// null value) writes it so in its text columns too. Stored as missing, said once for the column
+// with how many and the first; NA and NULL are read by their own rules (settleBareNa), and a mark
+// no number or date column writes stays a text of its own.
+void settleTextMarks(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
+  ValueNotes& notes = buildReadNotes.values;
+  const int16_t column = w.plan.dimensions[size_t(d - 1)].column;
+  int32_t* const numbers = gImportRecordValueNumbers.column(d);
+  ValueCount missing{column, 0, 0, 0, {}};
+  for (auto it = notes.textMarks.begin(); it != notes.textMarks.end();) {
+    if (it->column != column) {
+      ++it;
+      continue;
+    }
+    if (isFileMissingMark(notes, it->first)) {
+      if (const auto at = std::find(labels.begin(), labels.end(), it->first); at != labels.end())
+        takeLabelAway(numbers, records, labels, int32_t(at - labels.begin()) + 1, 0);
+      missing.count += it->count;
+      if (missing.firstLine == 0 || it->firstLine < missing.firstLine) missing.firstLine = it->firstLine, missing.first = it->first;
+    }
+    it = notes.textMarks.erase(it);
+  }
+  if (missing.count > 0) notes.textMarksMissing.push_back(missing);
+}
+
 // A text dimension's quoted "NA" where it writes no bare NA: missing, said, where a Numeric column
 // writes a quoted "NA" too, else the value "NA", said. Its bare NA read by bareNaReading: missing,
 // said, or the value "NA", one with a quoted "NA", said among codes; then its bare NULL by
@@ -1126,10 +1199,12 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
       if (int32_t(n + 1) != na && int32_t(n + 1) != null) writing.note(labels[n], false);
     writing.quotedTexts = w.all.quotedTexts[k] != 0;
     writing.bareTexts = w.all.bareTexts[k] != 0;
-    // \N, the column's own mark for a missing text, is one written otherwise than NA.
+    // \N, the column's own mark for a missing text, is one written otherwise than NA, and so is
+    // the mark the file's number columns write for a missing value ("null").
     writing.missingOtherwise = w.all.emptyTexts[k] != 0 || values.find(".", keyOf(".")) > 0 ||
                                std::any_of(notes.backslashN.begin(), notes.backslashN.end(),
-                                           [&](const ValueCount& v) { return v.column == column; });
+                                           [&](const ValueCount& v) { return v.column == column; }) ||
+                               writesFileMissingMark(notes, column);
     // A quoted "NA" is the label "NA"; a bare one is numbered apart.
     writing.quotedNa = writtenNa > 0;
     // NA that is most of the column's texts is no country's code among them.
@@ -1458,6 +1533,18 @@ std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
          textInQuotes(name);
 }
 
+std::string commaBetweenDigitsNoteLine(int32_t line, const std::string& text) {
+  return "Every line holds one \",\" and it stands between digits (first: line " + vbFormat(line, "#,###,###,##0") + ", " +
+         textInQuotes(text) +
+         "), as a decimal mark writes it: the lines were split at it into two columns of whole numbers; if each "
+         "line is one number written with a decimal comma, choose Semicolon (--delimiter semicolon) to read each "
+         "line whole, its comma the decimal mark";
+}
+
+MessagePart commaBetweenDigitsPart(const std::string& text) {
+  return {" Split at the \",\" of ", textInQuotes(text), ": Semicolon reads it whole"};
+}
+
 MessagePart commentMarkPart(const std::string& name) { return {" \"# \" left out of the name ", textInQuotes(name), ""}; }
 
 LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
@@ -1560,6 +1647,8 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (!notes.nameAfterCommentMark.empty())
     lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
+  if (notes.commaBetweenDigitsLine > 0)
+    lines.push_back(commaBetweenDigitsNoteLine(notes.commaBetweenDigitsLine, notes.commaBetweenDigitsText));
   if (notes.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
   if (firstLineNoted(notes.firstLine)) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
@@ -1613,6 +1702,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     vbFormat(notes.singleQuoted.column, "##,##0") + ", " + textInQuotes(notes.singleQuoted.first) +
                     "), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double "
                     "quotes alone; save the table with .mode csv");
+  if (notes.quotesKept.column > 0) lines.push_back(quotesKeptNoteLine(notes.quotesKept));
   // A file without a line of names has its first record's fields to count by.
   const std::string header = fieldsThanColumns(variables, rowNames, firstLineIsRecord(notes.firstLine.kind));
   // Line 1 read as a record over lines one field longer (R's row names, unticked) is the short one:
@@ -1697,6 +1787,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
                               notes.countsAboveNames, notes.titlesAboveNames));
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
+  if (notes.commaBetweenDigitsLine > 0) parts.push_back(commaBetweenDigitsPart(notes.commaBetweenDigitsText));
   if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
   if (notes.nameBlocks.lines > 0)
     words(" " + vbFormat(notes.nameBlocks.lines, "#,###,###,##0") +
@@ -1775,6 +1866,9 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   for (const ImportReadNotes::UnreadDates& u : notes.unreadDates)
     if (u.column >= 1 && u.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(u.column), " read as text, not dates"});
+  // Last, the quotes a whole file's names and texts keep: every note above names a column or a
+  // line, and stays in the bar before this one.
+  if (notes.quotesKept.column > 0) words(kQuotesKeptMessage);
   return parts;
 }
 
@@ -1797,6 +1891,8 @@ std::vector<std::string> readingRefusalLines() {
     lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
+  if (reading.noNames && reading.commaBetweenDigitsLine > 0 && reading.delimiterChoice == 0)
+    lines.push_back(commaBetweenDigitsNoteLine(reading.commaBetweenDigitsLine, reading.commaBetweenDigitsText));
   if (reading.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(reading.backslashQuotes));
   for (int16_t v = 1; v <= gVariableCount; ++v)
     if (const ColumnReading& column = reading.column(v); column.zeroBytes > 0)
@@ -1811,6 +1907,15 @@ std::string everyFieldQuotedNoteLine() {
   if (gTextFilePath.empty() || reading.path != gTextFilePath || !reading.everyFieldQuoted) return "";
   return "Every field of the file is in double quotes, which stay with Remove Quotes off, so that no "
          "number or date is read: tick Remove Quotes (--remove-quotes) to read the fields without them";
+}
+
+const char* const kQuotesKeptMessage = " Quotes kept: tick Remove Quotes";
+
+std::string quotesKeptNoteLine(const KeptQuotes& first) {
+  return "The names and texts in double quotes keep them (first: line " + vbFormat(first.line, "#,###,###,##0") +
+         ", column " + vbFormat(first.column, "##,##0") + ", " + first.name +
+         "), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every "
+         "name and text";
 }
 
 std::string longerLinesNoteLine(const RepeatedFirstField& first, int16_t headerFields) {
@@ -1972,6 +2077,14 @@ void noteTheFileReading(const LinePlan& plan) {
   if (!reading.otherDelimiters.empty() && reading.path == gTextFilePath) {
     notes.otherDelimiters = reading.otherDelimiters;
   }
+  notes.quotesKept = reading.path == gTextFilePath && reading.removeQuotes == (gRemoveQuotes == 1) && reading.quotesKept()
+                         ? reading.firstQuotedName
+                         : KeptQuotes{};
+  // Each line's one comma between digits split a file without names into two whole numbers.
+  const bool commaSplitDigits = reading.path == gTextFilePath && reading.noNames && reading.commaBetweenDigitsLine > 0 &&
+                                gDelimiterChoice == 0;
+  notes.commaBetweenDigitsLine = commaSplitDigits ? reading.commaBetweenDigitsLine : 0;
+  notes.commaBetweenDigitsText = commaSplitDigits ? reading.commaBetweenDigitsText : std::string();
   // A file read as Windows-1252 is said once, with the first line that decided it; the lines that
   // are not UTF-8 are no strays of it.
   notes.values.windows1252 = {};
@@ -2073,6 +2186,17 @@ void m006InitCreateCube() {
     if (meas.type == kNumericType) meas.unquotedMarks = variableUnquotedMarks(meas.column);
     if (meas.type == kNumericType) meas.missingMark = variableMissingMark(meas.column);
   }
+  // The first bytes of NA's kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-", in any letter case)
+  // and of the Numeric columns' own marks.
+  for (const char start : std::string_view("Nn#\\.-")) plan.markStarts[static_cast<unsigned char>(start)] = 1;
+  plan.markBytes = 4;
+  for (const std::vector<ColumnPlan>* columns : {&plan.dimensions, &plan.measures})
+    for (const ColumnPlan& column : *columns)
+      if (!column.missingMark.empty()) {
+        plan.columnMarks.push_back(column.missingMark);
+        plan.markStarts[static_cast<unsigned char>(column.missingMark.front())] = 1;
+        plan.markBytes = std::max(plan.markBytes, column.missingMark.size());
+      }
   // A column is read when it is a dimension or a measure of the cube.
   auto isRead = [&](int16_t column) {
     const auto named = [&](const ColumnPlan& c) { return c.column == column; };
@@ -2294,6 +2418,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
     ValueNumbering& values = w.all.values[size_t(d - 1)];
     std::vector<std::string> labels = values.labels();
     settleBareNa(w, d, labels, N);
+    settleTextMarks(w, d, labels, N);
     gImportValueCounts(d) = int32_t(labels.size());
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
     values = ValueNumbering{};

@@ -122,6 +122,9 @@ struct ImportReadNotes {
   // The first column read as text whose every text is in single quotes ("'A'", as sqlite3's
   // .mode quote writes them), which keep them: the column (0 for none), its first text and line.
   ValueCount singleQuoted;
+  // Read with Remove Quotes off, the names in double quotes keep them, and so do the texts
+  // (FileReading::quotesKept): the first such name, its column and line; column 0 for none.
+  KeptQuotes quotesKept;
 
   // The line the reading of the file was stopped at (Esc in its window): every guess was made
   // from the lines before it. 0: the reading read the whole file.
@@ -129,6 +132,10 @@ struct ImportReadNotes {
   // The delimiter taken when the sample's lines hold others too (outside quotes), and those.
   int16_t delimiterChoice = 0;
   std::vector<int16_t> otherDelimiters;
+  // A file without names every line of which holds one comma between digits alone
+  // (FileReading::commaBetweenDigitsLine): the first such line and text; 0 none.
+  int32_t commaBetweenDigitsLine = 0;
+  std::string commaBetweenDigitsText;
   // The delimiter line 1 names ("sep=;"), -1 for none: the header was read from line 2.
   int16_t namedDelimiter = -1;
   // Comment lines above the names, skipped (FileReading::commentLines), the first as written, and
@@ -262,6 +269,11 @@ std::string nameLinesSummary(int32_t nameLines, int32_t headerLine, bool names =
 // A line of names numpy's savetxt wrote, "# c0,c1,c2": the "#" and blanks before the first name
 // left out of it (commentMarkBeforeName), said with the name read.
 std::string commentMarkNoteLine(int32_t headerLine, const std::string& name);
+// The note of a file without names whose every line holds one comma between digits alone, split
+// there into two columns of whole numbers, with the way to read each line whole; and its words
+// for a bar (" Split at the "," of "7,4": Semicolon reads it whole").
+std::string commaBetweenDigitsNoteLine(int32_t line, const std::string& text);
+MessagePart commaBetweenDigitsPart(const std::string& text);
 MessagePart commentMarkPart(const std::string& name);
 // What W3's and W4's bars say of the lines above the line of names, from the file's reading
 // alone: the comment lines or counts skipped, else numpy's "# " left out of the first name; both
@@ -294,6 +306,11 @@ std::vector<std::string> readingRefusalLines();
 // box, and the sentence for its tip, W4's and W56's tips and the make-cube tool; "" otherwise.
 extern const char* const kEveryFieldQuotedMessage;
 std::string everyFieldQuotedNoteLine();
+// The names and texts kept in their double quotes as Remove Quotes is off (R's write.csv quotes
+// every name and text), the first name so kept named: the bar's words and the one sentence that
+// W3's, W4's and W56's tips and the make-cube tool say.
+extern const char* const kQuotesKeptMessage;
+std::string quotesKeptNoteLine(const KeptQuotes& first);
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension
 // stops the build with a message that names the file, the line and the column.

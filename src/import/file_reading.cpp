@@ -274,6 +274,10 @@ struct ColumnEvidence {
   // text that is no number in any way (a word, a date, "12abc").
   int32_t neither = 0;
   FirstText firstNeither;
+  // Those texts, each as written with how many write it and the first line (up to
+  // kCategoryTexts of them): in a number or date column the file's marks for a missing value, in
+  // a text column those it writes so too ("null" beside "null" numbers).
+  std::vector<ValueCount> neitherTexts;
   FirstText firstNotNumber;
   // What W4 and the build say of the column taken as dates: per order (month, day, year first),
   // the first text that is no date so. Their counts need no counter of their own (the texts less
@@ -748,6 +752,12 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
       (first == FirstByte::Mark && t.front() == '\\')) {
     if (countsNeitherWay(t)) {
       ++e.neither;
+      // Most columns write one such text: one compare for each.
+      if (auto it = std::find_if(e.neitherTexts.begin(), e.neitherTexts.end(), [&](const ValueCount& v) { return v.first == t; });
+          it != e.neitherTexts.end())
+        ++it->count;
+      else if (e.neitherTexts.size() < kCategoryTexts)
+        e.neitherTexts.push_back({0, 1, line, line, std::string(t)});
       return e.firstNeither.note(t, line);
     }
   }
@@ -1075,6 +1085,11 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.infinities += later.infinities;
   to.neither += later.neither;
   to.firstNeither.addLater(later.firstNeither);
+  for (const ValueCount& v : later.neitherTexts) {
+    auto it = std::find_if(to.neitherTexts.begin(), to.neitherTexts.end(), [&](const ValueCount& u) { return u.first == v.first; });
+    if (it != to.neitherTexts.end()) it->count += v.count;
+    else if (to.neitherTexts.size() < kCategoryTexts) to.neitherTexts.push_back(v);
+  }
   to.firstNotNumber.addLater(later.firstNotNumber);
   // A plain decimal is no date in either order: the first of those counted may come before the
   // first noted.
@@ -1357,6 +1372,29 @@ bool oneNameOverDecimalCommas(const std::vector<std::string_view>& lines) {
   return withComma > 0 && !(countsUp && records >= 2);
 }
 }  // namespace
+
+// The first line (0-based) of lines every one of which, blank ones aside, holds one comma and
+// digits alone on both sides of it, two lines at least; nothing where the digits before the comma
+// count the lines up (R's row names before a whole number), or the lines are otherwise.
+std::optional<size_t> commaBetweenDigitsOnEveryLine(const std::vector<std::string>& lines) {
+  std::optional<size_t> first;
+  int32_t records = 0;
+  bool countsUp = true;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view t = trimBlanks(lines[i]);
+    if (t.empty()) continue;
+    const size_t comma = t.find(',');
+    const auto digits = [](std::string_view d) {
+      return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (comma == std::string_view::npos || !digits(t.substr(0, comma)) || !digits(t.substr(comma + 1))) return std::nullopt;
+    if (!first) first = i;
+    ++records;
+    countsUp = countsUp && t.substr(0, comma) == std::to_string(records);
+  }
+  if (records < 2 || countsUp) return std::nullopt;
+  return first;
+}
 
 bool linesAreOneColumnOfDecimalCommas(const std::vector<std::string>& lines) {
   return oneNameOverDecimalCommas(std::vector<std::string_view>(lines.begin(), lines.end()));
@@ -1723,6 +1761,14 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         for (const std::string_view field : fields) reading.headerFields.emplace_back(trimBlanks(field));
         if (!nameLines.empty()) reading.headerFields = joinedNames(nameLines, reading.headerFields);
         reading.headerQuoted = quoted;
+        // Lines of one field more than the names hold row names first: each name heads the
+        // column after its place.
+        const size_t rowNames = fields.size() + 1 == evidence.size() ? 1 : 0;
+        for (size_t k = 0; k < fields.size() && !removeQuotes && reading.firstQuotedName.column == 0; ++k)
+          if (const std::string_view name = trimBlanks(fields[k]);
+              k < quoted.size() && quoted[k] && name.size() > 2 && name.front() == '"' && name.back() == '"' &&
+              !trimBlanks(name.substr(1, name.size() - 2)).empty())
+            reading.firstQuotedName = {std::string(name), int16_t(k + 1 + rowNames), number};
         lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice), reading.headerQuoted);
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
@@ -1812,6 +1858,11 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     if (present != delimiterChoice && splitsADataLine(delimiterOfChoice(present))) reading.otherDelimiters.push_back(present);
   reading.oneColumnOfDecimalCommas = reading.namedDelimiter < 0 && (delimiterChoice == 1 || delimiterChoice == 2) &&
                                      linesAreOneColumnOfDecimalCommas(sampleLines);
+  if (reading.namedDelimiter < 0 && delimiterChoice == 0)
+    if (const std::optional<size_t> first = commaBetweenDigitsOnEveryLine(sampleLines)) {
+      reading.commaBetweenDigitsLine = int32_t(*first) + 1;
+      reading.commaBetweenDigitsText.assign(trimBlanks(sampleLines[*first]));
+    }
   notePlainLabelsOfSample(evidence, sampleLines,
                           {delimiter, removeQuotes, reading.backslashQuotes.escape(), {delimiter, delimiter != '\t'}});
   reading.sampleOnly = sampleOnly && reading.lines >= kMaxSampleLines;
@@ -1996,8 +2047,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
                                              e.firstUnreadOther.line},
                                             commasAllowed);
     // Texts with a unit or a comparison mark that are few, each written again and again ("12 yrs",
-    // ">6m"), are a category's values, read right as text: nothing to say of them.
-    if (c.unreadNumbers && (c.unreadNumbers->notations & (kUnitNotation | kComparisonNotation)) &&
+    // ">6m"), are a category's values, read right as text: nothing to say of them. Not so beside
+    // plain numbers after a comparison mark: a laboratory's values beside its limit of detection
+    // ("0.8", "<0.5", "<0.5"), numbers read as text however few, said.
+    const bool limitsBesideNumbers = c.unreadNumbers && (c.unreadNumbers->notations & kComparisonNotation) && e.readTexts > 0;
+    if (c.unreadNumbers && (c.unreadNumbers->notations & (kUnitNotation | kComparisonNotation)) && !limitsBesideNumbers &&
         !e.unreadManyDistinct && !e.unreadDistinct.empty() && e.unreadDistinct.size() * 2 <= size_t(e.unreadTexts))
       c.unreadNumbers.reset();
     if (c.unreadNumbers && (c.unreadNumbers->notations & kQuotedNotation) && e.quotedAny > 0)
@@ -2021,6 +2075,35 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
   reading.quotedNaInNumbers = false;
   for (const ColumnReading& c : reading.columns)
     reading.quotedNaInNumbers = reading.quotedNaInNumbers || (c.type == kNumericType && c.quotedNa > 0);
+  // The texts the number and date columns write for a missing value, and their own marks: a text
+  // column's bare field so written is missing too (settleTextMarks of the build), and its bare NA
+  // then a text of its own, as beside empty fields.
+  std::vector<std::string> fileMarks;
+  for (size_t k = 0; k < reading.columns.size() && k < evidence.size(); ++k) {
+    const ColumnReading& c = reading.columns[k];
+    if (c.type == kCharacterType) continue;
+    for (const ValueCount& v : evidence[k].neitherTexts) fileMarks.push_back(v.first);
+    if (!c.missingMark.empty()) fileMarks.push_back(c.missingMark);
+  }
+  for (size_t k = 0; k < reading.columns.size() && k < evidence.size() && !fileMarks.empty(); ++k) {
+    ColumnReading& c = reading.columns[k];
+    const ColumnEvidence& e = evidence[k];
+    c.fileMarks = 0;
+    for (const ValueCount& v : e.neitherTexts) {
+      if (v.first == "NA" || v.first == "NULL" || v.first == "\\N" ||
+          std::find(fileMarks.begin(), fileMarks.end(), v.first) == fileMarks.end())
+        continue;
+      c.fileMarks += v.count;
+      if (c.firstFileMarkLine == 0 || v.firstLine < c.firstFileMarkLine) c.firstFileMarkLine = v.firstLine, c.firstFileMarkText = v.first;
+    }
+    if (c.fileMarks == 0 || e.bareNa == 0) continue;
+    BareNaWriting writing = e.naWriting;
+    writing.naMostOfColumn = e.bareNa > e.texts;
+    writing.naBesideOtherNa = e.bareNaBesideNa * 2 > e.bareNa;
+    writing.missingOtherwise = true;
+    c.bareNaAs = bareNaReading(writing);
+    c.bareNullMissing = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN);
+  }
 }
 }  // namespace
 

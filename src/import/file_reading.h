@@ -189,6 +189,12 @@ struct ColumnReading {
   bool bareNullMissing = false;
   int32_t backslashN = 0;
   int32_t firstBackslashNLine = 0;
+  // Its fields written without quotes as the file's number or date columns write a missing value
+  // ("null", "NaN"; NA and NULL aside, read by their own rules), the first and its line: what the
+  // build stores as missing in a text column, said.
+  int32_t fileMarks = 0;
+  std::string firstFileMarkText;
+  int32_t firstFileMarkLine = 0;
 
   int32_t firstValueLine = 0;  // the file line of the first text that counted; 0 = none
 
@@ -241,6 +247,11 @@ struct FileReading {
   // A header of one name over lines whose every comma is a number's decimal mark, split at ";" or
   // tab, which they do not hold (linesAreOneColumnOfDecimalCommas): one column of decimal commas.
   bool oneColumnOfDecimalCommas = false;
+  // A comma file every line of whose sample holds one comma, between digits alone ("7,4" over
+  // "9,2021"), as a decimal comma is written in a column of numbers without a name: its first
+  // such line and text, said where line 1 is a record (the lines split into two whole numbers).
+  int32_t commaBetweenDigitsLine = 0;
+  std::string commaBetweenDigitsText;
   // The delimiter line 1 names ("sep=;", delimiterNamedByLine), -1 for none; the header is then
   // line 2, and line 1 no line of the file's columns.
   int16_t namedDelimiter = -1;
@@ -269,6 +280,12 @@ struct FileReading {
   // quotes (an empty one aside): each keeps them, and no number or date is read. Said, with the
   // box that reads them without.
   bool everyFieldQuoted = false;
+  // Read with Remove Quotes off, the first name the line of names writes in double quotes, as
+  // R's write.csv quotes every name and text: the names and texts so written keep their quotes.
+  // Noted as the line of names is read; said (quotesKept) where that line is the names and not
+  // every field is quoted, which everyFieldQuoted says.
+  KeptQuotes firstQuotedName;
+  bool quotesKept() const { return firstQuotedName.column > 0 && !noNames && !everyFieldQuoted; }
   // The header line's fields, trimmed, and the rule's judgement of them by the columns the other
   // lines read (firstLineReading). Where it reads as a record, the file has no line of names:
   // that line is its first record, counted in every column's reading, and its columns are named

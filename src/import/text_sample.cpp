@@ -1101,7 +1101,8 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 bool mayBeCommentLine(std::string_view line, char delimiter) {
   const std::string_view text = trimBlanks(line);
   if (text.empty()) return false;
-  if (text.front() == '#' || text.front() == '!' || (text.front() == '|' && delimiter != '|')) return true;
+  if (text.front() == '#' || text.front() == '!' || text.front() == '%' || (text.front() == '|' && delimiter != '|'))
+    return true;
   // A genome browser's lines above a BED table, which are no record of it: its settings, split
   // by blanks, never by the table's delimiter.
   return (text.starts_with("browser ") || text.starts_with("track ")) && text.find(delimiter) == std::string_view::npos;

@@ -249,6 +249,14 @@ struct BackslashQuotes {
   }
   bool operator==(const BackslashQuotes&) const = default;
 };
+// A name of the line of names written in double quotes and read with them (Remove Quotes off):
+// as written, quotes and all, its column and its line; column 0 for none.
+struct KeptQuotes {
+  std::string name;
+  int16_t column = 0;
+  int32_t line = 0;
+};
+
 // What lines show of it, added up in the order of the file: the first field read whole only with
 // \" as a quote, and the first line with a field read whole only without. Adding lines twice
 // changes nothing, so that blocks that overlap the lines read before them add up right.
@@ -345,9 +353,10 @@ void joinRecords(const std::string_view* lines, size_t count, char delimiter, Qu
 
 // A line that may be a comment above the line of names: it begins with "#" (as numpy, R and
 // matplotlib's sample data write a note of their source), with "!" (as GEO's series matrix
-// writes its "!Series_title" lines), or with "|" where the delimiter is another (as UCI's files
-// write a title: "|1x3 Cross validator"), blanks aside; or it is a genome browser's "browser" or
-// "track" line, which the delimiter does not split, above a BED table.
+// writes its "!Series_title" lines), with "%" (MATLAB's and Octave's comment mark), or with "|"
+// where the delimiter is another (as UCI's files write a title: "|1x3 Cross validator"), blanks
+// aside; or it is a genome browser's "browser" or "track" line, which the delimiter does not
+// split, above a BED table.
 bool mayBeCommentLine(std::string_view line, char delimiter);
 // The lines from lines[0] on (below a line "sep=;", a byte-order mark taken off) that are comments
 // above the line of names: lines that may be comments (above) and that `delimiter` does not split

@@ -751,6 +751,31 @@ MessagePart bareNullPart(int32_t count, bool missing, const std::string& quotedN
   return {" " + countText(count, " NULL of ", " NULLs of "), quotedName, missing ? " missing" : " kept as a value"};
 }
 
+void noteNumberMissingText(ValueNotes& notes, std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  if (std::find(notes.numberMissingTexts.begin(), notes.numberMissingTexts.end(), t) == notes.numberMissingTexts.end())
+    notes.numberMissingTexts.emplace_back(t);
+}
+
+void countTextMark(std::vector<ValueCount>& counts, int16_t column, int32_t line, std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  auto it = std::find_if(counts.begin(), counts.end(), [&](const ValueCount& v) { return v.column == column && v.first == t; });
+  if (it == counts.end()) it = counts.insert(counts.end(), {column, 0, line, 0, std::string(t)});
+  if (it->lastLine == line) return;
+  it->lastLine = line;
+  ++it->count;
+}
+
+std::string textMarksNoteLine(const ValueCount& marks, const std::string& quotedName) {
+  return bareMarkCount(marks, quotedName) + " written without quotes as the file's number or date columns write a "
+         "missing value, as a writer that puts its one mark in every missing cell writes it " + bareMarkPlace(marks) +
+         ": stored as missing, as in those columns";
+}
+
+MessagePart textMarksPart(const ValueCount& marks, const std::string& quotedName) {
+  return {" " + countText(marks.count, " ", " ") + textInQuotes(marks.first) + " of ", quotedName, " missing"};
+}
+
 std::string backslashNNoteLine(const ValueCount& marks, const std::string& quotedName) {
   return bareMarkCount(marks, quotedName) + " \\N, as PostgreSQL's COPY and MariaDB's exports write a missing value " +
          bareMarkPlace(marks) + ": stored as missing";
@@ -798,6 +823,7 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
   for (const ValueCount& v : notes.bareNullMissing) lines.push_back(bareNullNoteLine(v, true, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNullKept) lines.push_back(bareNullNoteLine(v, false, nameOf(v.column)));
   for (const ValueCount& v : notes.backslashN) lines.push_back(backslashNNoteLine(v, nameOf(v.column)));
+  for (const ValueCount& v : notes.textMarksMissing) lines.push_back(textMarksNoteLine(v, nameOf(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
                     " " + textInQuotes(v.first) + ", the column's one mark beside its numbers, read as its mark for a missing number " +
@@ -833,6 +859,17 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
                     ": a Numeric dimension labels each number by its value, so that \"" + v.first + "\" and \"" + label +
                     "\" are one value; where they are codes, choose Character for the column in the Variables window to keep them as "
                     "written");
+  }
+  for (const ValueCount& v : notes.zerosBeforeMeasureDigits) {
+    if (std::any_of(notes.zerosBeforeDigits.begin(), notes.zerosBeforeDigits.end(),
+                    [&](const ValueCount& d) { return d.column == v.column; }))
+      continue;
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " writes" : " write") +
+                    " zeros before " + (v.count == 1 ? "its" : "their") + " digits " + place(v) +
+                    ": the measure stores each as its number, \"" + v.first + "\" as " + numberLabelOfText(v.first, '.') +
+                    ", the zeros dropped; where they are codes (ids, ZIP codes), choose Character for the column in the "
+                    "Variables window to keep them as written, which a Numeric dimension (--dimension) does not, labelling "
+                    "each by its value");
   }
   for (const ValueCount& v : notes.tabsAsBlanks)
     lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " holds" : " hold") +
@@ -915,6 +952,7 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   for (const ValueCount& v : notes.bareNullMissing) parts.push_back(bareNullPart(v.count, true, quoted(v.column)));
   for (const ValueCount& v : notes.bareNullKept) parts.push_back(bareNullPart(v.count, false, quoted(v.column)));
   for (const ValueCount& v : notes.backslashN) parts.push_back(backslashNPart(v.count, quoted(v.column)));
+  for (const ValueCount& v : notes.textMarksMissing) parts.push_back(textMarksPart(v, quoted(v.column)));
   for (const ValueCount& v : notes.missingMarks)
     parts.push_back({" " + vbFormat(v.count, "#,###,###,##0") + " ", textInQuotes(v.first),
                      v.count == 1 ? " mark missing" : " marks missing"});
@@ -927,6 +965,10 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
   for (const ValueCount& v : notes.codedTexts) parts.push_back(codedTextsPart(v.count, quoted(v.column)));
   for (const ValueCount& v : notes.zerosBeforeDigits)
     parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
+  for (const ValueCount& v : notes.zerosBeforeMeasureDigits)
+    if (std::none_of(notes.zerosBeforeDigits.begin(), notes.zerosBeforeDigits.end(),
+                     [&](const ValueCount& d) { return d.column == v.column; }))
+      parts.push_back({" " + countText(v.count, " number of ", " numbers of "), quoted(v.column), " without leading zeros"});
   for (const ValueCount& v : notes.tabsAsBlanks)
     parts.push_back({" " + countText(v.count, " text of ", " texts of "), quoted(v.column), " with tabs read as blanks"});
   for (const ValueCount& v : notes.textAfterQuotes)

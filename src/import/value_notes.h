@@ -226,6 +226,15 @@ std::string bareNullNoteLine(const ValueCount& nulls, bool missing, const std::s
 MessagePart bareNullPart(int32_t count, bool missing, const std::string& quotedName);
 std::string backslashNNoteLine(const ValueCount& marks, const std::string& quotedName);
 MessagePart backslashNPart(int32_t count, const std::string& quotedName);
+struct ValueNotes;
+// A text a Numeric or Date field writes for a missing value, noted once among the file's marks.
+void noteNumberMissingText(ValueNotes& notes, std::string_view text);
+// A text dimension's field counted under its column and text (one entry per both).
+void countTextMark(std::vector<ValueCount>& counts, int16_t column, int32_t line, std::string_view text);
+// The note of a text column's fields written as the file's number columns write a missing value,
+// stored as missing, and its few words for a bar (" 11 "null" of "sex" missing").
+std::string textMarksNoteLine(const ValueCount& marks, const std::string& quotedName);
+MessagePart textMarksPart(const ValueCount& marks, const std::string& quotedName);
 // The note of a column's fields that hold a zero byte, as the build and a refused build say it.
 std::string zeroBytesNoteLine(int32_t count, const std::string& quotedName, int16_t column, int32_t firstLine);
 // Counts a value of `column` in `line` into `counts` (one entry per column, in the order met).
@@ -292,6 +301,9 @@ struct ValueNotes {
   // Numeric dimensions' numbers written with zeros before their digits ("0012"): labelled by their
   // value ("12"), so that codes that differ only in those zeros become one value.
   std::vector<ValueCount> zerosBeforeDigits;
+  // Numeric measures' whole numbers written so: stored as their value, the zeros gone (said where
+  // no dimension of the column says it).
+  std::vector<ValueCount> zerosBeforeMeasureDigits;
   // Text dimensions' fields that held a tab, read as a blank (the program's lists part their cells
   // by tabs): "a<tab>b" and "a b" become one value.
   std::vector<ValueCount> tabsAsBlanks;
@@ -327,6 +339,16 @@ struct ValueNotes {
   std::vector<ValueCount> bareNullKept;
   // Text dimensions' fields \N written without quotes: stored as missing, said.
   std::vector<ValueCount> backslashN;
+  // The texts the file's Numeric and Date fields write for a missing value (NA's kin as written,
+  // "null", "NaN", and a column's own mark, "?"), each once: the file's marks for a missing value.
+  std::vector<std::string> numberMissingTexts;
+  // Text dimensions' fields written without quotes as NA's kin other than NA and NULL ("null",
+  // "NaN", "n/a") or as a number column's own mark, one entry per column and text, counted as read;
+  // once the column is known, those the file's number or date columns write for a missing value
+  // are stored as missing and said, one entry per column (its count over all such texts, the
+  // first of them), and the others stay values of their own, as any text.
+  std::vector<ValueCount> textMarks;
+  std::vector<ValueCount> textMarksMissing;
   // Fields whose quote closes before other text up to their delimiter ("a"b; R's "12\" screen" in
   // a file that writes "" too): read on to the delimiter with that text, the first as written.
   std::vector<ValueCount> textAfterQuotes;

@@ -694,6 +694,10 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
     if (column.backslashN > 0)
       say(backslashNPart(column.backslashN, name),
           backslashNNoteLine({variable, column.backslashN, column.firstBackslashNLine, 0, "\\N"}, name));
+    if (column.fileMarks > 0) {
+      const ValueCount marks{variable, column.fileMarks, column.firstFileMarkLine, 0, column.firstFileMarkText};
+      say(textMarksPart(marks, name), textMarksNoteLine(marks, name));
+    }
   }
   return check;
 }

@@ -20,7 +20,9 @@ struct NameCase {
   std::string header;
   bool removeQuotes;
   std::vector<std::string> names;  // of the variables, the dimensions and the measures
-  std::vector<std::string> said;   // the notes of the build and of the tool
+  std::vector<std::string> said;   // the notes of the names made, by the build and by the tool
+  // The build's and the tool's notes after those: the quotes that names and texts keep.
+  std::vector<std::string> thenSaid = {};
 };
 
 const NameCase kNameCases[] = {
@@ -28,7 +30,8 @@ const NameCase kNameCases[] = {
      {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
     // The name made for R's "" is the program's own: no quotes, whichever the header keeps.
     {"RowNamesOfRQuotesKept", R"x("","height","weight")x", false, {"Column 1", R"x("height")x", R"x("weight")x"},
-     {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     {quotesKeptSaid(1, 2, R"x("height")x")}},
     // "" among bare names is an empty field, named bare.
     {"QuotedEmptyAmongBareNames", R"x(a,"",b)x", false, {"a", "Column 2", "b"},
      {R"x(Column 2 has no name in the header line: named "Column 2")x"}},
@@ -54,9 +57,11 @@ const NameCase kNameCases[] = {
      {R"x(Column 2 ("RAIN") repeats the name of column 1: named "RAIN (2)")x",
       R"x(Column 3 ("rain") repeats the name of column 1: named "rain (3)")x"}},
     {"QuotedAndBareAlike", R"x("Rain",Rain)x", false, {R"x("Rain")x", "Rain (2)"},
-     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"}},
+     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"},
+     {quotesKeptSaid(1, 1, R"x("Rain")x")}},
     {"QuotedRepeatKeepsItsQuotes", R"x("Rain","Rain")x", false, {R"x("Rain")x", R"x("Rain (2)")x"},
-     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"}},
+     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"},
+     {quotesKeptSaid(1, 1, R"x("Rain")x")}},
     {"QuotedRepeatQuotesRemoved", R"x("Rain","Rain")x", true, {"Rain", "Rain (2)"},
      {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"}},
     {"EveryNameItsOwn", "Rain,Wind", false, {"Rain", "Wind"}, {}},
@@ -115,7 +120,9 @@ TEST_P(ColumnNames, TheBuildNamesDimensionsAndMeasuresSoAndSaysSo) {
   for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) measures.push_back(gCube.MeasureNames(m));
   EXPECT_EQ(dimensions, c.names);
   EXPECT_EQ(measures, c.names);
-  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said);
+  std::vector<std::string> said = c.said;
+  said.insert(said.end(), c.thenSaid.begin(), c.thenSaid.end());
+  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), said);
 }
 
 TEST_P(ColumnNames, TheMakeCubeToolNamesThemSoAndSaysSo) {
@@ -130,6 +137,7 @@ TEST_P(ColumnNames, TheMakeCubeToolNamesThemSoAndSaysSo) {
   ASSERT_EQ(run.status, 0);
   std::vector<std::string> said;
   for (const std::string& note : c.said) said.push_back("morvane-make-cube: " + note);
+  for (const std::string& note : c.thenSaid) said.push_back("morvane-make-cube: " + note);
   EXPECT_EQ(run.said, said);
   const CubeRecord back = readCubeBack(cube);
   std::vector<std::string> dimensions;
@@ -152,10 +160,11 @@ struct DimensionCase {
   std::vector<std::string> arguments;  // before the two files
   int status;
   std::vector<std::string> dimensions;  // of the cube built
-  std::string said;                     // a line of standard error, "" for none
+  std::string said;                     // the lines of standard error, apart by "\n"; "" for none
 };
 
 const std::vector<std::string> kQuotedNumbers{R"x("PCTCHRT","Rain")x", "1.5,2", "2.5,3"};
+const std::string kPctchrtQuotesKept = "morvane-make-cube: " + quotesKeptSaid(1, 1, R"x("PCTCHRT")x");
 
 // A line of counts over rising numbers whose first 1,000 records do not rise so, and lie beside
 // them: the sample shows names, all the lines a record, line 2, whose columns are "Column 1" on.
@@ -169,11 +178,11 @@ std::vector<std::string> countsOverRisingRecordsFurtherDown() {
 }
 
 const DimensionCase kDimensionCases[] = {
-    {"QuotedNameQuotesKept", kQuotedNumbers, {"--dimension", "PCTCHRT"}, 0, {R"x("PCTCHRT")x"}, ""},
+    {"QuotedNameQuotesKept", kQuotedNumbers, {"--dimension", "PCTCHRT"}, 0, {R"x("PCTCHRT")x"}, kPctchrtQuotesKept},
     {"QuotedNameQuotesRemoved", kQuotedNumbers, {"--remove-quotes", "--dimension", "PCTCHRT"}, 0, {"PCTCHRT"}, ""},
     {"QuotedNameGivenInQuotes", kQuotedNumbers, {"--remove-quotes", "--dimension", R"x("PCTCHRT")x"}, 0, {"PCTCHRT"},
      ""},
-    {"OtherLetterCase", kQuotedNumbers, {"--dimension=pctchrt"}, 0, {R"x("PCTCHRT")x"}, ""},
+    {"OtherLetterCase", kQuotedNumbers, {"--dimension=pctchrt"}, 0, {R"x("PCTCHRT")x"}, kPctchrtQuotesKept},
     {"TheNameMadeForAColumn", {R"x("","Rain")x", "1,2", "2,3"}, {"--remove-quotes", "--dimension", "Column 1"}, 0,
      {"Column 1"}, R"x(morvane-make-cube: Column 1 has no name in the header line: named "Column 1")x"},
     {"TheNameMadeForARepeat", {"Rain,Rain", "1,2", "2,3"}, {"--dimension", "Rain (2)"}, 0, {"Rain (2)"},
@@ -181,7 +190,8 @@ const DimensionCase kDimensionCases[] = {
     {"TheFirstOfTwoColumnsNamedAlike", {"g,g,v", "1,2,3", "2,3,4"}, {"--dimension", "g"}, 0, {"g"},
      R"x(morvane-make-cube: Column 2 ("g") repeats the name of column 1: named "g (2)")x"},
     {"TheFirstOfTwoNamedAlikeInQuotes", {R"x("g","g",v)x", "1,2,3", "2,3,4"}, {"--dimension", "g"}, 0, {R"x("g")x"},
-     R"x(morvane-make-cube: Column 2 ("g") repeats the name of column 1: named "g (2)")x"},
+     R"x(morvane-make-cube: Column 2 ("g") repeats the name of column 1: named "g (2)")x"
+     "\nmorvane-make-cube: " + quotesKeptSaid(1, 1, R"x("g")x")},
     {"ANameTheHeaderLacks", kQuotedNumbers, {"--dimension", "PCTCHART"}, 1, {},
      R"x(morvane-make-cube: No variable named "PCTCHART" in the header line; its names: "PCTCHRT", "Rain")x"},
     // A file whose line 1 reads as a record has no names but those made: a value of that line
@@ -232,7 +242,13 @@ TEST_P(DimensionNames, FindTheColumnTheUserMeans) {
   arguments.push_back(cube);
   const ToolRun run = runMakeCube(m_folder, arguments);
   EXPECT_EQ(run.status, c.status);
-  EXPECT_EQ(run.said, c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+  std::vector<std::string> said;
+  for (size_t from = 0; from < c.said.size();) {
+    const size_t end = std::min(c.said.find('\n', from), c.said.size());
+    said.push_back(c.said.substr(from, end - from));
+    from = end + 1;
+  }
+  EXPECT_EQ(run.said, said);
   ASSERT_EQ(std::filesystem::exists(cube), c.status == 0);
   if (c.status != 0) return;
   const CubeRecord back = readCubeBack(cube);

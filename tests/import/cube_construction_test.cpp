@@ -398,7 +398,8 @@ const ReaderCase kReaderCases[] = {
       "Pop, millions=13.9", "notes: 1 text of \"Country\" with characters kept as codes"}},
     {"BuildKeepingQuotes", false, builtCube,
      {"Country=\"Korea, Rep.\"", "Country=\"<U+6771><U+4EAC>, <U+5927><U+962A>\"", "Note=\"say \"hi\"\"", "Note=plain",
-      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes: 1 text of \"Country\" with characters kept as codes"}},
+      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9",
+      "notes: 1 text of \"Country\" with characters kept as codes; Quotes kept: tick Remove Quotes"}},
 };
 
 class QuotedFieldReaders : public ImportFolder, public testing::WithParamInterface<ReaderCase> {};

@@ -138,9 +138,10 @@ const LayoutCase kLayoutCases[] = {
      {"Column 1", R"x("w")x", R"x("f")x", R"x("pig")x"},
      {R"x(dimension Column 1: "1" "2")x", R"x(dimension "pig": 4601 4602)x", R"x(measure "w": 26.5..30)x",
       R"x(measure "f": 1.5..1.5)x", R"x(measure "pig": 4601..4602)x"},
-     {kRowNamesSaid, R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x",
+     {kRowNamesSaid, quotesKeptSaid(1, 2, R"x("w")x"),
+      R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x",
       R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
-     R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers)x"},
+     R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers; Quotes kept: tick Remove Quotes)x"},
     {"RowNamesOfRWriteTableQuotesRemoved",
      kRTable,
      true,
@@ -457,8 +458,8 @@ const LayoutCase kLayoutCases[] = {
      {"Column 1", R"x("Estimate")x", R"x("Std. Error")x", R"x("t value")x", R"x("Pr(>|t|)")x"},
      {R"x(dimension Column 1: "(Intercept)" "x")x", R"x(measure "Estimate": 0.5..1.5)x",
       R"x(measure "Std. Error": 0.1..0.25)x", R"x(measure "t value": 5..6)x", R"x(measure "Pr(>|t|)": 0.001..0.002)x"},
-     {R"x(Column 1 has no name in the header line: named "Column 1")x"},
-     R"x( 1 column named "Column 1")x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x", quotesKeptSaid(1, 2, R"x("Estimate")x")},
+     R"x( 1 column named "Column 1"; Quotes kept: tick Remove Quotes)x"},
     // statsmodels' summary table: a "|" in the header alone splits no data line, and is not
     // named as a delimiter the lines hold.
     {"CoefficientsOfStatsmodels",
@@ -651,8 +652,9 @@ const LayoutCase kLayoutCases[] = {
      false, {},
      {R"x("Plant")x", R"x("Type")x", R"x("Treatment")x", R"x("95")x", R"x("175")x", R"x("250")x", R"x("350")x", R"x("500")x", R"x("675")x", R"x("1000")x"},
      {R"x(dimension "Plant": "Qn1" "Qn2" "Qc1" "Mn3" "Mc2" "Mc3")x", R"x(dimension "Type": "Quebec" "Mississippi")x", R"x(dimension "Treatment": "nonchilled" "chilled")x", R"x(measure "95": 7.7..16)x", R"x(measure "175": 11.4..30.4)x", R"x(measure "250": 12.3..37.1)x", R"x(measure "350": 13..41.8)x", R"x(measure "500": 12.5..40.6)x", R"x(measure "675": 13.7..41.4)x", R"x(measure "1000": 14.4..44.3)x"},
-     {R"x(Line 1 ("Plant", "Type", "Treatment", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "95" lying outside the values of column 4 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
-     R"x( Line 1, numbers rising, read as names)x"},
+     {R"x(Line 1 ("Plant", "Type", "Treatment", ...) was read as the column names, its numbers rising as frequencies, times, doses or percentiles head columns, "95" lying outside the values of column 4 and the records below not rising so; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
+      quotesKeptSaid(1, 1, R"x("Plant")x")},
+     R"x( Line 1, numbers rising, read as names; Quotes kept: tick Remove Quotes)x"},
     {"RsWriteCsvOfAWideTableWithRowNames",
      {R"x("","Tree","118","484","664","1004","1231","1372","1582")x", R"x("1","3",30,51,75,108,115,139,140)x",
       R"x("2","1",30,58,87,115,120,142,145)x", R"x("3","5",30,49,81,125,142,174,177)x",
@@ -660,8 +662,9 @@ const LayoutCase kLayoutCases[] = {
      false, {},
      {R"x(Column 1)x", R"x("Tree")x", R"x("118")x", R"x("484")x", R"x("664")x", R"x("1004")x", R"x("1231")x", R"x("1372")x", R"x("1582")x"},
      {R"x(dimension Column 1: "1" "2" "3" "4" "5")x", R"x(dimension "Tree": "3" "1" "5" "2" "4")x", R"x(measure "118": 30..33)x", R"x(measure "484": 49..69)x", R"x(measure "664": 75..112)x", R"x(measure "1004": 108..167)x", R"x(measure "1231": 115..179)x", R"x(measure "1372": 139..209)x", R"x(measure "1582": 140..214)x"},
-     {R"x(Line 1 ("", "Tree", "118", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, untick "Line 1 holds the column names" (--no-header))x", R"x(Column 1 has no name in the header line: named "Column 1")x", R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x", R"x("Tree" (column 2): "3" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
-     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1"; "Column 1" read as text, not numbers; "Tree" read as text, not numbers)x"},
+     {R"x(Line 1 ("", "Tree", "118", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, untick "Line 1 holds the column names" (--no-header))x", R"x(Column 1 has no name in the header line: named "Column 1")x",
+      quotesKeptSaid(1, 2, R"x("Tree")x"), R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x", R"x("Tree" (column 2): "3" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
+     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1"; "Column 1" read as text, not numbers; "Tree" read as text, not numbers; Quotes kept: tick Remove Quotes)x"},
     {"RsWriteCsvOfAWideTableWithRowNamesQuotesRemoved",
      {R"x("","Tree","118","484","664","1004","1231","1372","1582")x", R"x("1","3",30,51,75,108,115,139,140)x",
       R"x("2","1",30,58,87,115,120,142,145)x", R"x("3","5",30,49,81,125,142,174,177)x",
@@ -677,8 +680,9 @@ const LayoutCase kLayoutCases[] = {
      false, {},
      {R"x(Column 1)x", R"x("3")x", R"x("4")x", R"x("5")x", R"x("6")x", R"x("8")x", R"x("rotary")x"},
      {R"x(dimension Column 1: "Compact" "Large" "Midsize" "Small" "Sporty" "Van")x", R"x(measure "3": 0..3)x", R"x(measure "4": 0..18)x", R"x(measure "5": 0..1)x", R"x(measure "6": 0..17)x", R"x(measure "8": 0..4)x", R"x(measure "rotary": 0..1)x"},
-     {R"x(Line 1 ("", "3", "4", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, untick "Line 1 holds the column names" (--no-header))x", R"x(Column 1 has no name in the header line: named "Column 1")x"},
-     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1")x"},
+     {R"x(Line 1 ("", "3", "4", ...) was read as the column names, its numbers being in double quotes over columns whose numbers are written without them, as R's write.csv quotes every name and never a number; if it is a record, untick "Line 1 holds the column names" (--no-header))x", R"x(Column 1 has no name in the header line: named "Column 1")x",
+      quotesKeptSaid(1, 2, R"x("3")x")},
+     R"x( Line 1, numbers in quotes, read as names; 1 column named "Column 1"; Quotes kept: tick Remove Quotes)x"},
     {"RsWriteCsvOfACrossTableQuotesRemoved",
      {R"x("","3","4","5","6","8","rotary")x", R"x("Compact",0,15,0,1,0,0)x", R"x("Large",0,0,0,7,4,0)x",
       R"x("Midsize",0,4,1,17,0,0)x", R"x("Small",3,18,0,0,0,0)x", R"x("Sporty",0,8,0,4,1,1)x", R"x("Van",0,1,0,8,0,0)x"},
@@ -1992,6 +1996,15 @@ const LayoutCase kValueCases[] = {
      {"dimension Town: A B", "dimension when: 31.12.2019 w", "measure Rain: 1..2"},
      {},
      ""},
+    // ZIP codes made a measure: the zeros before their digits are dropped, said with what keeps them.
+    {"ZipCodesWithZerosBeforeTheirDigitsMadeAMeasure",
+     {"zip,name", "00123,a", "02139,b", "10001,c", "-0.5,d"},
+     false,
+     {},
+     {"zip", "name"},
+     {"dimension name: a b c d", "measure zip: -0.5..10001"},
+     {R"x(2 values of "zip" write zeros before their digits (first: line 2, column 1, "00123"): the measure stores each as its number, "00123" as 123, the zeros dropped; where they are codes (ids, ZIP codes), choose Character for the column in the Variables window to keep them as written, which a Numeric dimension (--dimension) does not, labelling each by its value)x"},
+     R"x( 2 numbers of "zip" without leading zeros)x"},
 };
 
 // 3,000 decimal commas on ";" lines and one "1.5" on line 1,502, after the sample.
@@ -2162,8 +2175,8 @@ const LayoutCase kMarksCases[] = {
      {},
      {R"x("id")x", R"x("x")x", R"x("name")x"},
      {R"x(dimension "name": "a" "b")x", R"x(measure "id": 1..3)x", R"x(measure "x": 1.5..2.5)x"},
-     {},
-     ""},
+     {quotesKeptSaid(1, 1, R"x("id")x")},
+     " Quotes kept: tick Remove Quotes"},
     {"PandasQuoteAllMissing",
      {R"x("id","x","name")x", R"x("1","1.5","a")x", R"x("2","","b")x", R"x("3","2.5","")x"},
      true,
@@ -2180,12 +2193,12 @@ const LayoutCase kMarksCases[] = {
      {"Column 1", R"x("d")x", R"x("e")x", R"x("v")x"},
      {R"x(dimension Column 1: "1" "2")x", R"x(dimension "d": "31.12.2019" "01.01.2020")x",
       R"x(dimension "e": "9-Oct-87" "10-Nov-88")x", R"x(measure "v": 1.5..2)x"},
-     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+     {R"x(Column 1 has no name in the header line: named "Column 1")x", quotesKeptSaid(1, 2, R"x("d")x"),
       readAsText(R"x("Column 1" (column 1))x", R"x("1" (line 2))x", "is a number or date in double quotes") +
           "; tick Remove Quotes (--remove-quotes) to read them",
       R"x("d" (column 2): "31.12.2019" (line 2) looks like a date but is read as text: )x" + kDatesRead,
       R"x("e" (column 3): "9-Oct-87" (line 2) looks like a date but is read as text: )x" + kDatesRead},
-     R"x( 1 column named "Column 1"; "Column 1" read as text, not numbers; "d" read as text, not dates; "e" read as text, not dates)x"},
+     R"x( 1 column named "Column 1"; "Column 1" read as text, not numbers; "d" read as text, not dates; "e" read as text, not dates; Quotes kept: tick Remove Quotes)x"},
     // LibreOffice Calc's comma CSV from a sheet in Spanish or Dutch, Remove Quotes off: its decimal
     // commas in quotes prove the file's marks, so that its bare grouped whole numbers are
     // thousands.
@@ -2331,7 +2344,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
            line.find(" NULL written without quotes, as a database's") != std::string::npos ||
            line.find(" NULL in a column that writes NA or \\N for its missing texts") != std::string::npos ||
            line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos ||
-           line.find(" \"NA\" in double quotes in a file whose number columns ") != std::string::npos;
+           line.find(" \"NA\" in double quotes in a file whose number columns ") != std::string::npos ||
+           line.find(" as the file's number or date columns write a missing value, as a writer ") != std::string::npos;
   };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
@@ -2572,6 +2586,51 @@ const LayoutCase kSaidAsItHappenedCases[] = {
      {R"x(The texts of "'town'" are in single quotes (first: line 2, column 1, "'A'"), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double quotes alone; save the table with .mode csv)x",
       R"x(1 value of "'v'" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NULL"): stored as invalid)x"},
      R"x( Texts in single quotes: "'A'"; 1 NA text in a Numeric field)x"},
+    // A few laboratory values beside their limit of detection, the limit written again and again:
+    // numbers read as text, said however few, as a category written wholly so is not.
+    {"LabValuesBesideTheirLimitOfDetection",
+     {"sample,lead,n", "S1,0.8,1", "S2,<0.5,2", "S3,<0.5,3", "S4,<0.5,4", "S5,2.4,5"},
+     false,
+     {},
+     {"sample", "lead", "n"},
+     {"dimension sample: S1 S2 S3 S4 S5", "dimension lead: 0.8 <0.5 2.4", "measure n: 1..5"},
+     {R"x("lead" (column 2): "<0.5" (line 3) is a number after the comparison mark "<", which is not read: most texts of the column are numbers or dates, and it is read as text)x"},
+     R"x( "lead" read as text, not numbers)x"},
+    // One column of decimal commas without a name: split at its commas, each between digits, and
+    // said with the way to read each line whole.
+    {"DecimalCommasWithoutANameSplitAtTheirCommas",
+     {"7,4", "9,2021", "6,1", "8,35"},
+     false,
+     {"Column 1"},
+     {"Column 1", "Column 2"},
+     {"dimension Column 1: 7 9 6 8", "measure Column 1: 6..9", "measure Column 2: 1..2021"},
+     {R"x(Every line holds one "," and it stands between digits (first: line 1, "7,4"), as a decimal mark writes it: the lines were split at it into two columns of whole numbers; if each line is one number written with a decimal comma, choose Semicolon (--delimiter semicolon) to read each line whole, its comma the decimal mark)x",
+      R"x(Line 1 holds numbers alone ("7", "4"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
+     R"x( Split at the "," of "7,4": Semicolon reads it whole; Line 1, a record: no line of names)x"},
+    // R's write.csv quotes every name and text, its row numbers too: with Remove Quotes off, as
+    // by default, they keep their quotes, said with the way to drop them; ticked, nothing of it.
+    {"RsWriteCsvNamesAndTextsKeepTheirQuotes",
+     {R"x("","rank","discipline","salary")x", R"x("1","Prof","B",139750)x", R"x("2","AsstProf","A",79750)x",
+      R"x("3","Prof","A",101000)x"},
+     false,
+     {},
+     {"Column 1", R"x("rank")x", R"x("discipline")x", R"x("salary")x"},
+     {R"x(dimension Column 1: "1" "2" "3")x", R"x(dimension "rank": "Prof" "AsstProf")x",
+      R"x(dimension "discipline": "B" "A")x", R"x(measure "salary": 79750..139750)x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+      R"x(The names and texts in double quotes keep them (first: line 1, column 2, "rank"), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every name and text)x",
+      R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"},
+     R"x( 1 column named "Column 1"; "Column 1" read as text, not numbers; Quotes kept: tick Remove Quotes)x"},
+    {"RsWriteCsvReadWithoutItsQuotes",
+     {R"x("","rank","discipline","salary")x", R"x("1","Prof","B",139750)x", R"x("2","AsstProf","A",79750)x",
+      R"x("3","Prof","A",101000)x"},
+     true,
+     {},
+     {"Column 1", "rank", "discipline", "salary"},
+     {"dimension rank: Prof AsstProf", "dimension discipline: B A", "measure Column 1: 1..3",
+      "measure salary: 79750..139750"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"},
+     R"x( 1 column named "Column 1")x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SaidAsItHappened, FileLayouts, testing::ValuesIn(kSaidAsItHappenedCases),
@@ -2610,6 +2669,10 @@ const std::string kReadrNa =
 // MariaDB's exports \N (in number columns too). Each is stored as missing and said once per
 // column, with how many and the first; a quoted "NA", NA among codes of two capital letters, NA
 // beside a column's other mark for a missing text, and NULL beside NA, are values, said.
+// The words of a text column's fields written as the file's number columns write a missing value.
+const std::string kFilesMark =
+    " written without quotes as the file's number or date columns write a missing value, as a writer that puts its "
+    "one mark in every missing cell writes it ";
 const LayoutCase kMissingTextCases[] = {
     {"ReadrsBareNABesideBareTexts",
      {"species,sex,mass", "Adelie,MALE,3750", "Adelie,NA,3800", "Gentoo,FEMALE,4500"},
@@ -2659,10 +2722,11 @@ const LayoutCase kMissingTextCases[] = {
      {},
      {R"x("region")x", R"x("pop")x", R"x("area")x"},
      {R"x(dimension "region": "Africa" "Asia" "Europe")x", R"x(measure "pop": 2..5)x", R"x(measure "area": 1..7)x"},
-     {R"x(2 values of "pop" are no number a cube can hold (first: line 2, column 2, "NA"): stored as invalid)x",
+     {quotesKeptSaid(1, 1, R"x("region")x"),
+      R"x(2 values of "pop" are no number a cube can hold (first: line 2, column 2, "NA"): stored as invalid)x",
       R"x(1 value of "area" is no number a cube can hold (first: line 3, column 3, "NA"): stored as invalid)x",
       R"x(2 values of "region" are "NA" in double quotes in a file whose number columns write their missing values so, as a spreadsheet's save quoting every text cell and pandas' QUOTE_NONNUMERIC write a missing value (first: line 3, column 1, "NA"): stored as missing)x"},
-     R"x( 3 invalid numbers, first "NA" on line 2; 2 "NA" of "region" missing)x"},
+     R"x( 3 invalid numbers, first "NA" on line 2; 2 "NA" of "region" missing; Quotes kept: tick Remove Quotes)x"},
     // R's write.csv writes Namibia's code "NA" in quotes: where no number column writes a quoted
     // "NA", it stays the value, and is said.
     {"RsQuotedNamibiaKeptAndSaid",
@@ -2772,6 +2836,44 @@ const LayoutCase kMissingTextCases[] = {
      {R"x(Column 2 ("answer") has no value in the first 1,000 data lines: its type, Character, was guessed from line 1,103 on, where its values other than NA begin)x",
       R"x(1 value of "answer" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 1,102, column 2, "NA"): kept as the value "NA")x"},
      R"x( Empty in the sample, typed from later lines: "answer"; 1 NA of "answer" kept as a value)x"},
+    // A writer's one mark in every missing cell (a JSON null through a converter): missing in the
+    // text and true/false columns too, where a number column writes it; NULL by its own rule.
+    {"TheFilesNullMissingInItsTextColumns",
+     {"id,sex,alive,mass,city", "1,MALE,true,3.5,Lyon", "2,null,null,null,Paris", "3,FEMALE,false,4.1,null",
+      "4,null,true,2.2,Lyon", "5,NULL,false,null,Paris"},
+     false,
+     {},
+     {"id", "sex", "alive", "mass", "city"},
+     {"dimension sex: MALE FEMALE", "dimension alive: true false", "dimension city: Lyon Paris", "measure id: 1..5",
+      "measure mass: 2.2..4.1"},
+     {R"x(2 values of "mass" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 4, "null"): stored as invalid)x",
+      R"x(1 value of "sex" is NULL written without quotes, as a database's batch output writes a missing value (first: line 6, column 2, "NULL"): stored as missing, the column writing no NA or \N for its missing texts; a quoted "NULL" stays a value)x",
+      R"x(2 values of "sex" are)x" + kFilesMark + R"x((first: line 3, column 2, "null"): stored as missing, as in those columns)x",
+      R"x(1 value of "alive" is)x" + kFilesMark + R"x((first: line 3, column 3, "null"): stored as missing, as in those columns)x",
+      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 4, column 5, "null"): stored as missing, as in those columns)x"},
+     R"x( 2 NA texts in Numeric fields; 1 NULL of "sex" missing; 2 "null" of "sex" missing; 1 "null" of "alive" missing; 1 "null" of "city" missing)x"},
+    // NA beside the file's mark is a text of its own, as beside empty fields, and said.
+    {"NABesideTheFilesNullKept",
+     {"code,v", "NA,1", "null,null", "FR,3"},
+     false,
+     {},
+     {"code", "v"},
+     {"dimension code: NA FR", "measure v: 1..3"},
+     {R"x(1 value of "v" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "null"): stored as invalid)x",
+      R"x(1 value of "code" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 2, column 1, "NA"): kept as the value "NA")x",
+      R"x(1 value of "code" is)x" + kFilesMark + R"x((first: line 3, column 1, "null"): stored as missing, as in those columns)x"},
+     R"x( 1 NA text in a Numeric field; 1 NA of "code" kept as a value; 1 "null" of "code" missing)x"},
+    // pandas' na_rep="NaN": its NaN among the cities is missing beside the numbers' NaN; a mark
+    // no number column writes stays a text, unsaid.
+    {"PandasNaRepMissingInItsTextColumns",
+     {"city,pop,note", "Lyon,3,n/a", "NaN,NaN,ok", "Paris,NaN,n/a", "Metz,2,ok"},
+     false,
+     {},
+     {"city", "pop", "note"},
+     {"dimension city: Lyon Paris Metz", "dimension note: n/a ok", "measure pop: 2..3"},
+     {R"x(2 values of "pop" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NaN"): stored as invalid)x",
+      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 3, column 1, "NaN"): stored as missing, as in those columns)x"},
+     R"x( 2 NA texts in Numeric fields; 1 "NaN" of "city" missing)x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
@@ -3596,7 +3698,8 @@ const FileBytesCase kFileBytesCases[] = {
     {"AQuotedLineBreakOfRWriteCsv",
      "\"\",\"Comment\",\"Rain\"\n\"1\",\"two\nlines\",2.5\n\"2\",\"one\",3\n"s,
      {R"x(dimension Column 1: "1" "2")x", R"x(dimension "Comment": "two lines" "one")x", R"x(measure "Rain": 2.5..3)x"},
-     {R"x(Column 1 has no name in the header line: named "Column 1")x", kOneQuotedBreakOnLine2,
+     {R"x(Column 1 has no name in the header line: named "Column 1")x", quotesKeptSaid(1, 2, R"x("Comment")x"),
+      kOneQuotedBreakOnLine2,
       R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
     {"AQuotedCrLfOfCsvkit",
      "Town,Comment,Rain\r\nA,\"first\r\n\r\nthird \"\"line\"\"\",2.5\r\nB,one,3\r\n"s,
@@ -3643,6 +3746,7 @@ const FileBytesCase kFileBytesCases[] = {
      "\"Town\",\"Rain\"\n\"say \\\"hi\\\"\",1\n\"two \\\"x\\\"\nlines\",2\n\"B\",3\n"s,
      {R"x(dimension "Town": "say "hi"" "two "x" lines" "B")x", "measure \"Rain\": 1..3"},
      {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
+      quotesKeptSaid(1, 1, R"x("Town")x"),
       "1 line break inside quoted fields was read as a blank (first: line 3, column 1), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line"}},
     // R's write.table whose first \" comes far past the sample: the whole file decides, tab or
@@ -3650,11 +3754,13 @@ const FileBytesCase kFileBytesCases[] = {
     {"RWriteTableTabFirstEscapeAfterTheSample",
      rLinesThen('\t', true, "\"size 12\\\" screen\"\t7.5\n\"B\"\t3\n"),
      {R"x(dimension "Label": "A" "size 12" screen" "B")x", "measure \"N\": 1..7.5"},
-     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "size 12\" screen"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "size 12\" screen"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      quotesKeptSaid(1, 1, R"x("Label")x")}},
     {"RWriteTableCommaFirstEscapeAfterTheSample",
      rLinesThen(',', true, "\"said \\\"red, blue\\\" now\",7.5\n\"B\",3\n"),
      {R"x(dimension "Label": "A" "said "red, blue" now" "B")x", "measure \"N\": 1..7.5"},
-     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "said \"red, blue\" now"), as R's write.table does, and never as "": each \" was read as a quote)x"}},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 1,202, "said \"red, blue\" now"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      quotesKeptSaid(1, 1, R"x("Label")x")}},
     {"RWriteTableNoHeaderFirstEscapeAfterTheSample",
      rLinesThen(',', false, "\"said \\\"red, blue\\\" now\",7.5\n\"B\",3\n"),
      {R"x(dimension Column 1: "A" "said "red, blue" now" "B")x", "measure Column 2: 1..7.5"},
@@ -3664,7 +3770,8 @@ const FileBytesCase kFileBytesCases[] = {
     {"AFieldGoesOnAfterItsQuote",
      "\"Town\",\"Rain\"\n\"a \\\"\"b\\\"\" c\",1\n\"12\\\" screen\",2\n"s,
      {R"x(dimension "Town": "a \"b\" c" "12\" screen")x", "measure \"Rain\": 1..2"},
-     {R"x(1 field of "Town" goes on after its closing quote (first: line 3, column 1, written "12\" screen"): read on to the delimiter, the text after the quote kept; a quote inside a quoted text is one where it is written "", or \" in a file that writes no "")x"}},
+     {quotesKeptSaid(1, 1, R"x("Town")x"),
+      R"x(1 field of "Town" goes on after its closing quote (first: line 3, column 1, written "12\" screen"): read on to the delimiter, the text after the quote kept; a quote inside a quoted text is one where it is written "", or \" in a file that writes no "")x"}},
     // Files that are no text, picked by mistake: refused at their first byte that no text holds.
     {"RawFloatSamples", floatSamples(), {}, {"Not a text file (zero bytes at offset 12)"}},
     {"AGzippedCsv", "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03KL,\xCA\x01"s, {}, {"Not a text file (byte 0x1F at offset 0)"}},
@@ -3734,7 +3841,8 @@ const FileBytesCase kFileBytesCases[] = {
     {"CountsAboveTheNames",
      "3,3,,\n\"CRIM\",\"TOWN\",\"CHAS\",\"MEDV\"\n0.00632,Nahant,0,24\n0.02731,Swampscott,0,21.6\n"s,
      {R"x(dimension "TOWN": Nahant Swampscott)x", R"x(measure "CRIM": 0.00632..0.02731)x", R"x(measure "CHAS": 0..0)x", R"x(measure "MEDV": 21.6..24)x"},
-     {R"x(Line 1, "3,3,,", is a line of counts above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+     {R"x(Line 1, "3,3,,", is a line of counts above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x",
+      quotesKeptSaid(2, 1, R"x("CRIM")x")}},
     {"CountsAndClassesAboveTheNames",
      "2,3,setosa,versicolor\nsepal length (cm),sepal width (cm),target,species\n5.1,3.5,0,setosa\n4.9,3,1,versicolor\n"s,
      {"dimension species: setosa versicolor", "measure sepal length (cm): 4.9..5.1", "measure sepal width (cm): 3..3.5", "measure target: 0..1"},
@@ -3771,18 +3879,21 @@ const FileBytesCase kFileBytesCases[] = {
      "\"Town\",\"Note\",\"Rain\"\n\"end\\\",\"say \\\"hi\\\", then\",1\n\"be\\\"ta\",\"dir\\\",2\n\"B\",\"x\",3\n"s,
      {R"x(dimension "Town": "end\" "be"ta" "B")x", R"x(dimension "Note": "say "hi", then" "dir\" "x")x", "measure \"Rain\": 1..3"},
      {R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      quotesKeptSaid(1, 1, R"x("Town")x"),
       R"x(1 field of "Town" ends in a backslash, as R writes a text that does (first: line 2, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x",
       R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 3, column 2, written "dir\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
     {"RWriteTableTextEndingInABackslashLast",
      "\"Rain\",\"Note\"\n1,\"end\\\"\n2,\"be\\\"ta\"\n3,\"x\"\n"s,
      {R"x(dimension "Note": "end\" "be"ta" "x")x", "measure \"Rain\": 1..3"},
      {R"x(Quoted fields write a quote inside them as \" (first: line 3, "be\"ta"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      quotesKeptSaid(1, 1, R"x("Rain")x"),
       R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 2, column 2, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
     // A \" before a comma of a text over two lines is a quote: the record goes on over the line.
     {"RWriteTableQuoteBeforeACommaOfATextOverLines",
      "\"Note\",\"Rain\"\n\"say \\\"hi\\\", then\nmore\",1\n\"end\\\",2\n\"x\",3\n"s,
      {R"x(dimension "Note": "say "hi", then more" "end\" "x")x", "measure \"Rain\": 1..3"},
      {R"x(Quoted fields write a quote inside them as \" (first: line 2, ""say \"hi\", then"), as R's write.table does, and never as "": each \" was read as a quote)x",
+      quotesKeptSaid(1, 1, R"x("Note")x"),
       "1 line break inside quoted fields was read as a blank (first: line 2, column 1), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line",
       R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 4, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
@@ -3791,7 +3902,8 @@ const FileBytesCase kFileBytesCases[] = {
     {"EscapedBackslashesOfADatabaseExport",
      "\"path\",\"n\"\n\"C:\\\\data\\\\\",1\n\"\\\\N\",2\n\"say \\\"hi\\\"\",3\n"s,
      {R"x(dimension "path": "C:\data\" "\N" "say "hi"")x", R"x(measure "n": 1..3)x"},
-     {R"x(Quoted fields write a quote inside them as \" (first: line 4, "say \"hi\"") and a backslash as \\ (first: line 2, "C:\\data\\"), as a database's export escaping by a backslash writes them: each \" was read as a quote and each \\ as one backslash)x"}},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 4, "say \"hi\"") and a backslash as \\ (first: line 2, "C:\\data\\"), as a database's export escaping by a backslash writes them: each \" was read as a quote and each \\ as one backslash)x",
+      quotesKeptSaid(1, 1, R"x("path")x")}},
     // The table below a title: a spreadsheet's title row saved with its empty cells, the row of
     // empty cells above a table that begins at B2, a genome browser's lines above a BED table, a
     // title no mark splits above a tab table, GEO's series matrix (its table's end passed over,
@@ -3822,6 +3934,7 @@ const FileBytesCase kFileBytesCases[] = {
      "!series_matrix_table_end\n"s,
      {R"x(dimension "ID_REF": "1007_s_at" "1053_at")x", R"x(measure "GSM1": 1.5..3.5)x", R"x(measure "GSM2": 2.5..4.5)x"},
      {"Lines 1 to 5 are comments above the names (first: \"!Series_title\t\"A study\"\"), line 6 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 6",
+      quotesKeptSaid(6, 1, R"x("ID_REF")x"),
       R"x(1 line among the records begins with "!" as the lines above them do (first: line 9, "!series_matrix_table_end"), as GEO's series matrix ends its table: passed over, no record)x"}},
     {"GeoSeriesMatrixEndingAfterTheSample",
      [] {
@@ -3831,6 +3944,7 @@ const FileBytesCase kFileBytesCases[] = {
      }(),
      {R"x(dimension "ID_REF": "p")x", R"x(measure "GSM1": 1..1)x"},
      {"Line 1, \"!Series_title\t\"A study\"\", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2",
+      quotesKeptSaid(2, 1, R"x("ID_REF")x"),
       R"x(1 line among the records begins with "!" as the lines above them do (first: line 1,103, "!series_matrix_table_end"), as GEO's series matrix ends its table: passed over, no record)x"}},
     {"CountsApartByABlankAboveACommaTable",
      "3 2\n\nname,x\na,1.5\nb,2.5\nc,3.5\n"s,
@@ -3847,6 +3961,16 @@ const FileBytesCase kFileBytesCases[] = {
      {"dimension Column 1: x y", "measure a mean: 1.5..2.5", "measure a std: 0.5..0.7", "measure b mean: 2.5..3.5"},
      {R"x(Line 1 holds names of the columns above the names of line 2, as pandas writes a frame's columns of two levels: each column's names joined, top down ("a mean", "a std", "b mean"))x",
       R"x(Column 1 has no name in the header line: named "Column 1")x"}},
+    // MATLAB's and Octave's comment mark "%" above the names, as "#" is: skipped and said, split
+    // otherwise than the data lines or split alike above a line naming the columns below it.
+    {"APercentCommentLineAboveTheNames",
+     "% Octave data lab 3\nx,y\nA,2\nB,4\n"s,
+     {"dimension x: A B", "measure y: 2..4"},
+     {R"x(Line 1, "% Octave data lab 3", is a comment above the names, not split by the delimiter as the data lines are: skipped, the names read from line 2)x"}},
+    {"APercentCommentHoldingTheDelimiterAboveTheNames",
+     "% source: lab, 2020\nSymbol,Close\nIBM,1.5\nAAPL,1.6\n"s,
+     {"dimension Symbol: IBM AAPL", "measure Close: 1.5..1.6"},
+     {R"x(Line 1, "% source: lab, 2020", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
 };
 
 class FileBytes : public ImportFolder, public testing::WithParamInterface<FileBytesCase> {

@@ -16,6 +16,15 @@
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 
+// The note of a file whose names and texts in double quotes keep them, Remove Quotes being off,
+// as R's write.csv quotes every name and text: the first such name as the file writes it.
+inline std::string quotesKeptSaid(int line, int column, const std::string& name) {
+  return "The names and texts in double quotes keep them (first: line " + std::to_string(line) + ", column " +
+         std::to_string(column) + ", " + name +
+         "), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every "
+         "name and text";
+}
+
 class ImportFolder : public ::testing::Test {
 protected:
   void SetUp() override {

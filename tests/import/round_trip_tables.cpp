@@ -729,6 +729,18 @@ const TableWriter kTableWriters[] = {
     {.name = "CountsApartByABlankCsv", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = false, .infinity = "inf", .titleLines = 4},
+    // Writers that put their one mark in every missing cell, texts and numbers alike, texts bare:
+    // Miller's JSON to CSV writes JSON's null as a bare null, pandas' to_csv(na_rep="NaN") its
+    // mark, polars' write_csv(null_value="n/a") its own.
+    {.name = "MillerJsonToCsv", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "null", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .ownMarkEverywhere = true},
+    {.name = "PandasNaRepNaN", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "NaN", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .ownMarkEverywhere = true},
+    {.name = "PolarsNullValue", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "n/a", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .infinity = "inf", .lineEnd = "\n", .ownMarkEverywhere = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 
@@ -745,6 +757,7 @@ bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   if (kind == ColumnKind::LabelIndex && (writesALeadingColumn(writer) || writer.countLine > 0 ||
                                          writer.commentMarkBeforeNames || writer.titleLines > 0))
     return false;
+  if (writer.ownMarkEverywhere) return kind == ColumnKind::MissingTextsAndNumbers;
   // A comment split as the names, words over each column of numbers, heads a wide table's columns
   // as well as its numbers below it do, as numpy's "# c0,c1,c2" heads a first record: the comment
   // is taken for the names, a case of the lines above the names left out here.

@@ -7,7 +7,8 @@
 // backslash, a spreadsheet's save whose lines end with CR alone, readr's write_csv and write_tsv,
 // R's write.table(quote=FALSE), and a database's text exports (mariadb -B, PostgreSQL's COPY), a
 // frame of one column by R's writers of decimal commas, a spreadsheet's save grouped as India groups,
-// each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
+// and writers that put their own mark in every missing cell (Miller from JSON, pandas' na_rep,
+// polars' null value), each with its header line or without it. Each cell keeps what it means (a number, a date, a text, a
 // missing value) beside the text written for it, so that a test can tell what the import should
 // have read from every field, and the import fuzzer can be seeded with files as they are found. A
 // text that holds a line break is quoted by every writer, the break written as the text holds it.
@@ -266,6 +267,10 @@ struct TableWriter {
   // "!Sample_" lines above the names and "!series_matrix_table_end" after the last record; 4 the
   // counts of records and columns apart by a blank ("3 2"), then a blank line.
   int titleLines = 0;
+  // It puts its own one mark in every missing cell, texts and numbers alike ("null", "NaN"): its
+  // tables are only those of texts missing beside missing numbers, where the other writers of
+  // missing values say all the rest.
+  bool ownMarkEverywhere = false;
 };
 // The writer puts a column of its own before the table's: R's row names or pandas' index.
 inline bool writesALeadingColumn(const TableWriter& w) { return w.rowNames > 0 || w.indexName != nullptr; }

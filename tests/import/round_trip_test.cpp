@@ -510,7 +510,19 @@ protected:
               table.kinds[c] == ColumnKind::Logicals;
           // A writer that quotes its missing mark ("NA") writes it so in its text columns too.
           const bool quotedMark = *w.missing == '"' && text == w.missing;
-          const bool missingMark = text == "NA" || text == "NULL" || text == "\\N" || text.empty() || quotedMark;
+          // A writer's own bare mark ("null", "NaN") is a missing text where its number columns
+          // write it too, and said.
+          bool numbersWriteMark = false;
+          if (*w.missing != '"' && *w.missing != 0 && text == w.missing)
+            for (size_t o = first; o < rows && !numbersWriteMark; ++o)
+              for (size_t k = 0; k < table.rows[o].size(); ++k)
+                numbersWriteMark = numbersWriteMark || (k != c && table.rows[o][k].meaning == CellMeaning::Missing &&
+                                                        table.kinds[k] != ColumnKind::MissingTexts &&
+                                                        table.kinds[k] != ColumnKind::MissingTextsAndNumbers &&
+                                                        written.fields[o][k] == w.missing);
+          const bool ownMark = numbersWriteMark && text != "NA" && text != "NULL" && text != "\\N";
+          const bool missingMark =
+              text == "NA" || text == "NULL" || text == "\\N" || text.empty() || quotedMark || numbersWriteMark;
           // A text "NA" written as a missing one (write.table(quote=FALSE), a quote-all re-save) is
           // read as every reader reads it, missing.
           const bool writtenAsMissing =
@@ -570,6 +582,8 @@ protected:
             excusable = true;
             telling = "yyyymmdd";
           }
+          if (equal && ownMark && !said(v, "as the file's number or date columns write a missing value"))
+            equal = false, read = "missing, and no note says it is the file's mark";
           if (naAndNull && !equal && missingText && (text == "NA" || text == "NULL")) {
             excusable = true;
             telling = text == "NA" ? " NA written without quotes" : " NULL in a column that writes NA";
@@ -826,6 +840,10 @@ const SeedTable kSeedTables[] = {
     {"TitleAboveTab", ColumnKind::Texts, true, 1},
     {"GeoSeriesMatrix", ColumnKind::Negatives, true, 0},
     {"CountsApartByABlankCsv", ColumnKind::Whole, true, 1},
+    // Writers that put their own mark in every missing cell, texts and numbers alike.
+    {"MillerJsonToCsv", ColumnKind::MissingTextsAndNumbers, true, 0},
+    {"PandasNaRepNaN", ColumnKind::MissingTextsAndNumbers, true, 1},
+    {"PolarsNullValue", ColumnKind::MissingTextsAndNumbers, false, 0},
 };
 
 TEST(RoundTripSeeds, WrittenWhenAFolderIsGiven) {

@@ -416,8 +416,13 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        0,
        {"Column 1", R"x("w")x", R"x("f")x", R"x("pig")x"},
        {R"x("w")x", R"x("f")x", R"x("pig")x"},
-       R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers)x",
+       // The bar holds the notes of columns; the quotes kept, said last, are in its tip.
+       R"x( Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers (+1 more))x",
+       R"x(Row names read as "Column 1"; 1 NA text in a Numeric field; "Column 1" read as text, not numbers; Quotes kept: tick Remove Quotes)x"
+       "\n"
        R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"
+       "\n"
+       R"x(The names and texts in double quotes keep them (first: line 1, column 2, "w"), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every name and text)x"
        "\n"
        R"x(1 value of "f" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 2, column 3, "NA"): stored as invalid)x"
        "\n"
@@ -721,6 +726,13 @@ TEST_F(CreateCubeRoad, W3AndW4SayOneColumnOfDecimalCommas) {
        {"1", "2", "3"},
        "\" parsed with the Comma delimiter",
        ""},
+      // Without a name, each line's one comma splits it: said, with the way to read it whole.
+      {"one column of decimal commas without a name",
+       "7,4\n9,2021\n6,1\n8,35\n",
+       {"Column 1", "Column 2"},
+       {"7", "9", "6", "8"},
+       "\" parsed with the Comma delimiter, each line's one comma between digits: Semicolon reads it whole",
+       R"x(Line 1 holds numbers alone ("7", "4"), so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
   };
   int made = 0;
   for (const Row& row : rows) {
@@ -1295,7 +1307,8 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
 
 // How a column's numbers are read is said by W4 at the column and by W56 after the build, in
 // the words of the make-cube tool: marks the file decided, a number written with other marks
-// than its column's on its own line after the sample, numbers in quotes.
+// than its column's on its own line after the sample, numbers in quotes, and the quotes that
+// names and texts keep.
 TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
   form<MDIForm1>();
   m001FillSVList();
@@ -1340,6 +1353,16 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
        R"x(2 texts are no number a cube can hold (first: line 2, "1,234"): stored as invalid)x" + removeQuotes,
        {R"x(2 values of "Price" are no number a cube can hold (first: line 2, column 2, "1,234"): stored as invalid)x" +
         removeQuotes}},
+      // R's write.csv quotes every name and text, its row numbers too: read with Remove Quotes
+      // off, as by default, they keep their quotes, which a column with nothing else to say and
+      // the build say, with the way to drop them.
+      {"R's write.csv, its names and texts quoted",
+       {R"x("","rank","discipline","salary")x", R"x("1","Prof","B",139750)x", R"x("2","AsstProf","A",79750)x"},
+       " Quotes kept: tick Remove Quotes",
+       R"x(The names and texts in double quotes keep them (first: line 1, column 2, "rank"), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every name and text)x",
+       {R"x(Column 1 has no name in the header line: named "Column 1")x",
+        R"x(The names and texts in double quotes keep them (first: line 1, column 2, "rank"), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every name and text)x",
+        R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -1759,8 +1782,35 @@ TEST_F(CreateCubeRoad, W3SaysWhenEveryFieldIsQuoted) {
   const std::string oneBare = folder + "/one_bare.csv";
   std::ofstream(oneBare, std::ios::binary) << "\"town\",\"rain\"\n\"A\",\"x\"\n\"B\",y\n";
   chooseInForm001(oneBare);
-  EXPECT_EQ(w3.MessageBar->Caption(), "");
+  // Its names and texts keep their quotes, which the bar says in place of the note that went.
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
   EXPECT_EQ(everyFieldQuotedNoteLine(), "");
+}
+
+// R's write.csv quotes every name and text: read with Remove Quotes off, as the box is by
+// default, they keep their quotes, which W3's bar says with the way to drop them; ticked, the bar
+// says nothing of them, and unticked again it says it again. A file whose names are bare says
+// nothing so.
+TEST_F(CreateCubeRoad, W3SaysThatTheQuotesOfNamesAndTextsAreKept) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = folder + "/salaries.csv";
+  std::ofstream(path, std::ios::binary) << "\"rank\",\"discipline\",\"salary\"\n\"Prof\",\"B\",139750\n"
+                                           "\"AsstProf\",\"A\",79750\n";
+  chooseInForm001(path);
+  Form003& w3 = form<Form003>();
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
+  EXPECT_EQ(w3.MessageBar->ToolTipText(),
+            R"x(The names and texts in double quotes keep them (first: line 1, column 1, "rank"), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every name and text)x");
+  w3.QuoteCheck->setValue(1);
+  EXPECT_EQ(w3.MessageBar->Caption(), "");
+  EXPECT_EQ(gVariableNames(1), "rank");
+  w3.QuoteCheck->setValue(0);
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
+  const std::string bare = folder + "/bare.csv";
+  std::ofstream(bare, std::ios::binary) << "rank,salary\nProf,139750\nAsstProf,79750\n";
+  chooseInForm001(bare);
+  EXPECT_EQ(w3.MessageBar->Caption(), "");
 }
 
 // A double-click on a file in W1 is two clicks on its row, the second reading the file again:

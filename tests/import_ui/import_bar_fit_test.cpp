@@ -190,6 +190,10 @@ std::vector<ImportReadNotes> eachNote() {
   add([](ImportReadNotes& n) { n.values.quotedNaMissing = {counted(1, kMany)}, n.values.quotedNaKept = {counted(2, kMany)}; });
   add([](ImportReadNotes& n) { n.dates = {dateColumn(1, dateReading(DateOrder::MonthFirst), kMany, kMany)}; });
   add([](ImportReadNotes& n) { n.unreadDates = {{2, {"1/2/1959 12:00 +01:00", 2}}}; });
+  add([](ImportReadNotes& n) { n.values.textMarksMissing = {counted(1, kMany, "null"), counted(2, kMany, "#N/A")}; });
+  add([](ImportReadNotes& n) { n.values.zerosBeforeMeasureDigits = {counted(1, kMany, "00123")}; });
+  add([](ImportReadNotes& n) { n.commaBetweenDigitsLine = kMany, n.commaBetweenDigitsText = "1234567890,1234567890"; });
+  add([](ImportReadNotes& n) { n.quotesKept = {"\"" + kWordsName + "\"", 300, kMany}; });
   return all;
 }
 
@@ -200,6 +204,7 @@ ImportReadNotes everyNote() {
     if (n.guessesStoppedAt) all.guessesStoppedAt = n.guessesStoppedAt;
     if (!n.otherDelimiters.empty()) all.delimiterChoice = n.delimiterChoice, all.otherDelimiters = n.otherDelimiters;
     if (n.backslashQuotes.line > 0) all.backslashQuotes = n.backslashQuotes;
+    if (n.quotesKept.column > 0) all.quotesKept = n.quotesKept;
     if (n.firstLine.kind == FirstLineKind::Record) all.firstLine = n.firstLine;
     all.named.insert(all.named.end(), n.named.begin(), n.named.end());
     all.typedAfterSample.insert(all.typedAfterSample.end(), n.typedAfterSample.begin(), n.typedAfterSample.end());
@@ -276,7 +281,8 @@ const ImportBarRow kImportBarRows[] = {
        for (const char* t : {kNoDelimiterMessage, kHeaderSplitAloneMessage, " No text file selected", " No text file specified",
                              " File not found: is correct removable drive inserted?", " File not found: is correct CD inserted?",
                              " This file could not be read", " No text data records",
-                             " Changes to the read-only cube have not been saved.", kFieldsSplitByOneBlankMessage})
+                             " Changes to the read-only cube have not been saved.", kFieldsSplitByOneBlankMessage,
+                             kQuotesKeptMessage})
          texts.push_back(words(t));
        return texts;
      }},
@@ -296,7 +302,8 @@ const ImportBarRow kImportBarRows[] = {
        for (const std::string& t : {std::string(" No text file specified"), tooManyFieldsMessage(24001),
                                     unstorableLabelsMessage(kMany), std::string(" Stopped: types guessed from 1,234,567,890 lines"),
                                     std::string(kNoDelimiterMessage), std::string(kHeaderSplitAloneMessage), std::string(" NO measures: a cube cannot be created"),
-                                    std::string(" 300 missing text fields"), std::string(kFieldsSplitByOneBlankMessage)})
+                                    std::string(" 300 missing text fields"), std::string(kFieldsSplitByOneBlankMessage),
+                                    std::string(kQuotesKeptMessage)})
          texts.push_back(words(t));
        for (const FirstLineKind kind : {FirstLineKind::NumbersAlone, FirstLineKind::Years, FirstLineKind::Record,
                                         FirstLineKind::CountingUp, FirstLineKind::QuotedNumbers,
@@ -369,6 +376,7 @@ const ImportBarRow kImportBarRows[] = {
        texts.push_back(inParts({quotedNaPart(kMany, false, "\"region\"")}));
        texts.push_back(inParts({bareNullPart(kMany, false, "\"Comments\"")}));
        texts.push_back(inParts({backslashNPart(kMany, "\"" + kOneWordName + "\"")}));
+       texts.push_back(inParts({textMarksPart(counted(1, kMany, "null"), "\"" + kOneWordName + "\"")}));
        return texts;
      }},
     {"W56Refusals", 56, IMPORT_BAR(Form056),

@@ -36,7 +36,10 @@ const int kDelimWidths[4] = {975, 1215, 735, 915};
 // so, as the message bar does.
 // A delimiter the lines do not hold splits nothing: the status says the lines were read whole, or,
 // for one column of decimal commas, why their commas split nothing.
+// A file without names split at a comma between digits on every line says so, as the build does.
 void showParseStatusCaption(Form003& w) {
+  const FileReading* reading = sampleFileReading();
+  const bool commaBetweenDigits = reading && reading->noNames && reading->commaBetweenDigitsLine > 0 && gDelimiterChoice == 0;
   showPathCaption(*w.StatusBar, " File \"", gTextFilePath,
                   sampleHasNoDelimiter() ? std::string("\" not split: no delimiter splits its lines")
                   : sampleIsOneColumnOfDecimalCommas()
@@ -44,6 +47,9 @@ void showParseStatusCaption(Form003& w) {
                   : !sampleDelimiterSplitsARecord()
                       ? std::string("\" not split: no ") + delimiterNameOfChoice(gDelimiterChoice) +
                             " delimiter in its lines, each read as one field"
+                  : commaBetweenDigits
+                      ? std::string("\" parsed with the Comma delimiter, each line's one comma between digits: Semicolon "
+                                    "reads it whole")
                       : std::string("\" parsed with the ") + delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
 }
 
@@ -71,6 +77,8 @@ void showLineOneChoice(Form003& w) {
   SuppressEvents suppress;
   w.LineOneCheck->setValue(sampleHasMadeNames() ? 0 : 1);
   w.LineOneCheck->setToolTipText(reading ? lineOneChoiceLine(reading->firstLine) : std::string());
+  // The status says what the reading found of the lines' commas, once it is made.
+  if (reading && !w.StatusBar->Caption().empty()) showParseStatusCaption(w);
 }
 
 void showCommentLines(Form003& w) {
@@ -255,6 +263,20 @@ void showEveryFieldQuoted() {
     showWarning(*w->MessageBar, kEveryFieldQuotedMessage);
     w->MessageBar->setToolTipText(line);
   } else if (line.empty() && shown == kEveryFieldQuotedMessage) {
+    w->ClearMessageBar();
+  }
+}
+
+void showQuotesKept() {
+  Form003* w = FormRegistry::findType<Form003>();
+  if (!w) return;
+  const FileReading* reading = sampleFileReading();
+  const std::string line = reading && reading->quotesKept() ? quotesKeptNoteLine(reading->firstQuotedName) : "";
+  const std::string shown = w->MessageBar->Caption();
+  if (!line.empty() && shown.empty()) {
+    showWarning(*w->MessageBar, kQuotesKeptMessage);
+    w->MessageBar->setToolTipText(line);
+  } else if (line.empty() && shown == kQuotesKeptMessage) {
     w->ClearMessageBar();
   }
 }

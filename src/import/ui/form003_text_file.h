@@ -66,5 +66,8 @@ void showLineOneReading();
 // W3's bar, over the box, says that ticking it reads them without (the whole sentence in its
 // tip), where the bar says nothing else; it says so no longer once that does not hold.
 void showEveryFieldQuoted();
+// The names kept in their double quotes as Remove Quotes is off (R's write.csv quotes every name
+// and text): W3's bar says so where it says nothing else, its tip how to drop them.
+void showQuotesKept();
 // Marks the cells of W3's list that hold the sample lines `lines` (2..) of `variable`.
 void markForm003Cells(int16_t variable, const std::vector<int16_t>& lines);

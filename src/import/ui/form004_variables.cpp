@@ -158,6 +158,7 @@ void m002InitForm004() {
   showLinesAboveNames();
   showLineOneReading();
   showEveryFieldQuoted();
+  showQuotesKept();
   if (gTextFilePath.empty()) {
     gVariableCount = 0;
     showWarning(*w.MessageBar, " No text file specified");
@@ -292,6 +293,12 @@ void m002InitForm004() {
     showFittedWarning(*w.MessageBar, {textsMadeOnePart(*column.textsMadeOne, name)},
                       textsMadeOneNoteLine(*column.textsMadeOne, name));
     return;
+  }
+  // Else the names and texts that keep their double quotes, Remove Quotes being off, as the
+  // build says it, with the way to drop them.
+  if (w.MessageBar->Caption().empty() && reading.removeQuotes == (gRemoveQuotes == 1) && reading.quotesKept()) {
+    showWarning(*w.MessageBar, kQuotesKeptMessage);
+    w.MessageBar->setToolTipText(quotesKeptNoteLine(reading.firstQuotedName));
   }
 }
 
