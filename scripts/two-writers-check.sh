@@ -7,11 +7,12 @@
 # leaves the file's length and header as they were. Then both start again and rename measure 6,
 # A first: B's store must ask before it writes over A's name (the question is saved as a picture
 # where SHOT names a file), and B's No must leave A's name in the file. Prints what the file holds
-# after each step; exits 1 when a change was lost or written over unasked.
+# after each step; exits 1 when a change was lost or written over unasked. Last, A works in
+# Partition Measures while B adds a subset: A's first click on another SV must open it.
 #
 # Run as root: it makes the two accounts (morvane-wa, morvane-wb) when they are missing and
 # removes those it made. Needs xvfb, openbox, xdotool and ImageMagick's import; BUILD (default:
-# build) must be readable by every account. Takes about two minutes.
+# build) must be readable by every account. Takes about three minutes.
 #
 #   [SHOT=question.png] scripts/two-writers-check.sh [BUILD]
 #
@@ -50,8 +51,9 @@ for u in morvane-wa morvane-wb; do
   chmod 700 "$work/$u/run"
 done
 
-# The shared folder: both accounts may write the cube and put files beside it.
-mkdir -m 1777 "$work/shared"
+# The shared folder: both accounts may write the cube, put files beside it and put a new file in
+# its place, as a whole write does (in a sticky folder only the cube's owner, root here, could).
+mkdir -m 0777 "$work/shared"
 cube=$work/shared/Weather.CUBE
 (umask 000; "$build/bin/morvane-make-cube" "$root/data/weather.csv" "$cube" >/dev/null) ||
   { echo "two-writers-check.sh: the cube was not made" >&2; exit 2; }
@@ -132,7 +134,33 @@ front "$a"; xdotool key alt+F4; sleep 3
 front "$b"; xdotool key alt+F4; sleep 3
 if [ "$(has 'Gust by A')" = 1 ] && [ "$(has 'Gust by B')" = 0 ]; then
   echo "ok: B was asked, and its No kept A's name"
+else
+  echo "FAULT: B's No did not leave the file as A wrote it"
+  exit 1
+fi
+
+# A in Partition Measures, whose windows keep the diagram as they close; B adds a subset (Region
+# IN "Coast", through the Subsets SV's define windows); A's first click on Single Scatter Plot
+# must open that SV, taking B's subset in on the way, not only make Partition Measures again.
+# The SV A is in is the one its control file names.
+svOf() { grep -a -o 'PartitionMeasures\|SingleScatterPlot' "$(find "$work/$1/.local/share" -name ControlFile.QDX | head -1)" | head -1; }
+a=$(start morvane-wa)
+b=$(start morvane-wb)
+[ -n "$a" ] && [ -n "$b" ] || { echo "two-writers-check.sh: a program did not start a third time" >&2; exit 2; }
+front "$a"; at 48 280 5  # Partition Measures
+echo "A is in $(svOf morvane-wa)"
+before=$(stat -c %s "$cube")
+front "$b"; at 40 112 4  # Subsets
+at 191 63 2; at 192 238 2; at 234 350 2; at 263 427 1; at 393 276 2; xdotool key Return; sleep 3
+[ "$(stat -c %s "$cube")" -gt "$before" ] || { echo "two-writers-check.sh: B made no subset" >&2; exit 2; }
+echo "B added a subset"
+front "$a"; at 48 210 5  # Single Scatter Plot
+echo "A clicked Single Scatter Plot once: A is in $(svOf morvane-wa)"
+front "$a"; xdotool key alt+F4; sleep 3
+front "$b"; xdotool key alt+F4; sleep 3
+if [ "$(svOf morvane-wa)" = SingleScatterPlot ]; then
+  echo "ok: A's first click after B's store opened the SV clicked"
   exit 0
 fi
-echo "FAULT: B's No did not leave the file as A wrote it"
+echo "FAULT: A's first click after B's store left A in Partition Measures"
 exit 1
