@@ -243,6 +243,7 @@ struct ColumnEvidence {
   // take few values and its days many.
   int32_t shortBothWays = 0;
   uint32_t shortFirstValues = 0;
+  uint32_t shortMiddleValues = 0;  // the months of either reading
   uint32_t shortLastValues = 0;
   int32_t firstValueLine = 0;
   // Numbers and dates in a notation not read (unreadNumbersOfCounts): the texts read as numbers
@@ -488,10 +489,14 @@ void noteShortYearFirst(ColumnEvidence& e, std::string_view t, int32_t line, int
 void noteShortBothWays(ColumnEvidence& e, std::string_view t) {
   ++e.shortBothWays;
   const unsigned first = unsigned(t[0] - '0') * 10 + unsigned(t[1] - '0');
-  size_t i = t.find(t[2], 3) + 1;
+  const size_t second = t.find(t[2], 3);
+  unsigned middle = 0;
+  for (size_t k = 3; k < second && readingDigit(t[k]); ++k) middle = middle * 10 + unsigned(t[k] - '0');
+  size_t i = second + 1;
   unsigned last = 0;
   for (; i < t.size() && readingDigit(t[i]); ++i) last = last * 10 + unsigned(t[i] - '0');
   if (first < 32) e.shortFirstValues |= uint32_t(1) << first;
+  if (middle < 32) e.shortMiddleValues |= uint32_t(1) << middle;
   if (last < 32) e.shortLastValues |= uint32_t(1) << last;
 }
 
@@ -1069,6 +1074,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.slashYearFirstDates += later.slashYearFirstDates;
   to.shortBothWays += later.shortBothWays;
   to.shortFirstValues |= later.shortFirstValues;
+  to.shortMiddleValues |= later.shortMiddleValues;
   to.shortLastValues |= later.shortLastValues;
   if (to.firstValueLine == 0) to.firstValueLine = laterFirstValueLine;
   to.readTexts += later.readTexts;
@@ -1953,13 +1959,17 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     // Where every date reads year first and day first alike, none only one way (19/01/31 is 31
     // January 2019 or 19 January 1931), the values its numbers take decide: a column's years are
     // few and its days spread over the month, so the year comes first where the last numbers take
-    // more values than the first; else day first, as before. The first lines and the whole file
-    // note the same values, joined as bits.
+    // more values than the first, and no fewer than the months between them: a series on the
+    // first of each month written d/m/yy (01/01/19 to 01/12/20) takes one value first and two
+    // last, which year first would make two days of each month of one year. Else day first, as
+    // before. The first lines and the whole file note the same values, joined as bits.
     const bool bothWays = e.yearFirstOnly == 0 && e.notYearFirst == 0 && e.shortYearFirst.count > 0 &&
                           e.shortBothWays == e.shortYearFirst.count;
     const int firstValues = std::popcount(e.shortFirstValues);
+    const int middleValues = std::popcount(e.shortMiddleValues);
     const int lastValues = std::popcount(e.shortLastValues);
-    c.dateOrder = (e.yearFirstOnly > 0 && e.notYearFirst == 0) || (bothWays && lastValues > firstValues)
+    c.dateOrder = (e.yearFirstOnly > 0 && e.notYearFirst == 0) ||
+                          (bothWays && lastValues > firstValues && lastValues >= middleValues)
                       ? DateOrder::YearFirst
                   : e.dayFirstOnly > e.monthFirstOnly ? DateOrder::DayFirst
                                                       : DateOrder::MonthFirst;
@@ -1975,6 +1985,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.yearFirstTooLine = saysBothWays ? e.shortYearFirst.first.line : 0;
     c.firstNumberValues = saysBothWays ? firstValues : 0;
     c.lastNumberValues = saysBothWays ? lastValues : 0;
+    c.middleNumberValues = saysBothWays ? middleValues : 0;
     c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0 &&
                            c.dateOrder != DateOrder::YearFirst;
     c.eitherWayText = e.eitherWayText;

@@ -141,6 +141,7 @@ struct ColumnReading {
   std::string yearFirstTooText;
   int32_t yearFirstTooLine = 0;
   int32_t firstNumberValues = 0;
+  int32_t middleNumberValues = 0;
   int32_t lastNumberValues = 0;
   int32_t twoDigitYears = 0;  // dates read whose year has two digits
   std::string twoDigitText;

@@ -733,15 +733,20 @@ std::string yearFirstTooReason(const SampleDateReading& reading) {
   bool time = false;
   const std::string& text = reading.yearFirstTooText;
   const bool yearFirst = reading.order == DateOrder::YearFirst;
-  const std::string values = reading.firstNumberValues == reading.lastNumberValues
-                                 ? "its first and its last numbers take " + std::to_string(reading.firstNumberValues) +
-                                       (reading.firstNumberValues == 1 ? " value each" : " values each") +
-                                       ", which tells neither"
-                                 : "its first numbers take " + std::to_string(reading.firstNumberValues) +
-                                       (reading.firstNumberValues == 1 ? " value" : " values") + " and its last " +
-                                       std::to_string(reading.lastNumberValues) +
-                                       (yearFirst ? ", as a column's years and its days do"
-                                                  : ", as a column's days and its years do");
+  const auto taking = [](int32_t n) { return std::to_string(n) + (n == 1 ? " value" : " values"); };
+  // The last numbers take more values than the first, but fewer than the months: no days spread
+  // over the months, as a series on one day of each month writes its years.
+  const bool fewerThanMonths = !yearFirst && reading.lastNumberValues > reading.firstNumberValues;
+  const std::string values =
+      reading.firstNumberValues == reading.lastNumberValues
+          ? "its first and its last numbers take " + taking(reading.firstNumberValues) + " each, which tells neither"
+      : fewerThanMonths ? "its first numbers take " + taking(reading.firstNumberValues) + " and its last " +
+                              std::to_string(reading.lastNumberValues) + ", fewer than the " +
+                              std::to_string(reading.middleNumberValues) +
+                              " of its months, as a series on one day of each month writes its days and its years"
+                        : "its first numbers take " + taking(reading.firstNumberValues) + " and its last " +
+                              std::to_string(reading.lastNumberValues) +
+                              (yearFirst ? ", as a column's years and its days do" : ", as a column's days and its years do");
   return "every date reads as year, month, day and as day, month, year, none only one way (first: \"" + text +
          "\", line " + vbFormat(reading.yearFirstTooLine, "#,###,##0") + ": " +
          dateInWords(m001GetStdDate(text, DateOrder::YearFirst, time)) + " year first, " +
@@ -931,6 +936,7 @@ SampleDateReading sampleDateReading(int16_t variable) {
   reading.yearFirstTooLine = column.yearFirstTooLine;
   reading.firstNumberValues = column.firstNumberValues;
   reading.lastNumberValues = column.lastNumberValues;
+  reading.middleNumberValues = column.middleNumberValues;
   if (reading.order == DateOrder::YearFirst) {
     reading.yearFirstOnly = column.yearFirstOnly;
     reading.yearFirstText = column.yearFirstText;

@@ -279,6 +279,7 @@ struct SampleDateReading {
   std::string yearFirstTooText;
   int32_t yearFirstTooLine = 0;
   int32_t firstNumberValues = 0;
+  int32_t middleNumberValues = 0;
   int32_t lastNumberValues = 0;
   int32_t twoDigitYears = 0;  // dates whose year has two digits, the first, its line and its year
   std::string twoDigitText;

@@ -1248,6 +1248,30 @@ const LayoutCase kDateCases[] = {
      {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "14/03/19", line 2: 19 March 2014 year first, 14 March 2019 day first); its first numbers take 4 values and its last 2, as a column's days and its years do: the column is read day first (d/m/yy); where the year comes first, write it with four digits)x",
       R"x(4 dates of "when" write their year in two digits (first: "14/03/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read day first; two-digit years)x"},
+    // A series on the first of each month written d/m/yy: its first numbers take one value and
+    // its last two, fewer than its months, which year first would make two days of each month of
+    // one year: not read year first.
+    {"ShortDatesOnTheFirstOfEachMonth",
+     {"when,rain", "01/01/19,1", "01/02/19,2", "01/03/19,3", "01/01/20,4", "01/02/20,5", "01/03/20,6"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190101 20190102 20190103 20200101 20200102 20200103", "measure when: 0..1.005479",
+      "measure rain: 1..6"},
+     {R"x(every date of "when" reads either way: read month first, 01/02/19 as 2 January 2019)x",
+      R"x(6 dates of "when" write their year in two digits (first: "01/01/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read month first; two-digit years)x"},
+    // So on the 25th: read day first as its days prove, said with the year-first reading.
+    {"ShortDatesOnThe25thOfEachMonth",
+     {"when,rain", "25/01/19,1", "25/02/19,2", "25/03/19,3", "25/01/20,4", "25/02/20,5", "25/03/20,6"},
+     false,
+     {},
+     {"when", "rain"},
+     {"dimension when: 20190125 20190225 20190325 20200125 20200225 20200325", "measure when: 0.06575342..1.23242",
+      "measure rain: 1..6"},
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "25/01/19", line 2: 19 January 2025 year first, 25 January 2019 day first); its first numbers take 1 value and its last 2, fewer than the 3 of its months, as a series on one day of each month writes its days and its years: the column is read day first (d/m/yy); where the year comes first, write it with four digits)x",
+      R"x(6 dates of "when" write their year in two digits (first: "25/01/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
+     R"x( "when" read day first; two-digit years)x"},
     // Unpadded short dates year first whose first date of one digit comes after the sample's
     // lines: the first lines decide as the whole file does.
     {"ShortDatesYearFirstProvenAfterTheSample",
