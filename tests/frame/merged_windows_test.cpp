@@ -282,8 +282,8 @@ std::string removeInW120WithTheOthers(const std::function<void()>& others) {
 
 const DeleteCase kDeletes[] = {
     {"W152 Delete, W153's bar", SV::Subsets, &earlierOneChosen, &deleteInW152,
-     " Subset X-2 \"Earlier 1\" has been deleted"},
-    {"W103 Delete", SV::SingleScatterPlot, [] {}, &deleteInW103, " Slide 1 \"Before the delete\" has been deleted"},
+     " Subset X-2 has been deleted: \"Earlier 1\""},
+    {"W103 Delete", SV::SingleScatterPlot, [] {}, &deleteInW103, " Slide 1 has been deleted: \"Before the delete\""},
     {"W120 Remove, W105's bar", SV::Functions, &chooseZ2InW105, &removeInW120WithTheOthers,
      " \"Z2\" has been removed"},
 };

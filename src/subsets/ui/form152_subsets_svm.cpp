@@ -29,13 +29,13 @@
 
 
 namespace {
-// The subset about to be deleted as W153's list shows it: its identifier, and its name or, without
-// one, its definition.
+// The subset about to be deleted as W153's list shows it: its identifier, and its name in quotes
+// or, without one, its definition as it stands. What happened comes first, so that a long
+// definition cut by the bar leaves it said.
 std::string deletedSubsetText(int16_t subset) {
   const std::string& name = gCube.SubsetNames.at(subset);
-  const std::string words = name.empty() ? subsetDefinitionText(gCube, subset) : name;
-  return " Subset " + subsetIdText(gCube.Subsets.at(subset)) + (words.empty() ? "" : " " + doubleQuoted(words)) +
-         " has been deleted";
+  const std::string words = name.empty() ? subsetDefinitionText(gCube, subset) : doubleQuoted(name);
+  return " Subset " + subsetIdText(gCube.Subsets.at(subset)) + " has been deleted" + (words.empty() ? "" : ": " + words);
 }
 }  // namespace
 

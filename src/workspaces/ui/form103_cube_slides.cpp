@@ -194,8 +194,9 @@ void Form103::DeleteButton_Click() {
       m022DeleteCurrentSlide();
     }
     m022InitForm103();
-    showNotice(*StatusBar, " Slide " + vbFormat(head.Id, "####0") +
-                               (description.empty() ? "" : " \"" + description + "\"") + " has been deleted");
+    // What happened first: a long description cut by the bar leaves it said.
+    showNotice(*StatusBar, " Slide " + vbFormat(head.Id, "####0") + " has been deleted" +
+                               (description.empty() ? "" : ": \"" + description + "\""));
   });
 }
 
