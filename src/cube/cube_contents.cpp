@@ -124,6 +124,17 @@ std::string dimensionNameRefusal(const CubeRecord& cube, int16_t dimension,
   return "";
 }
 
+int16_t elementWhereFileHolds(const VbArray<std::string>& held, int16_t heldCount, int16_t chosen,
+                              const VbArray<std::string>& file, int16_t fileCount) {
+  if (chosen < 1 || chosen > heldCount || !held.inRange(heldCount) || !file.inRange(fileCount)) return 0;
+  for (int16_t e = 1; e <= fileCount; ++e)
+    if (file(e) == held(chosen)) return e;
+  if (chosen > fileCount) return 0;
+  for (int16_t e = 1; e <= heldCount; ++e)
+    if (e != chosen && held(e) == file(chosen)) return 0;
+  return chosen;
+}
+
 std::string m007RenameMeasure(int16_t measure, const std::string& typed) {
   gCurrentProcName = "m007RenameMeasure";
   std::string refusal = measureNameRefusal(gCube, measure, typed);

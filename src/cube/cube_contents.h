@@ -61,6 +61,12 @@ std::string measureNameRefusal(const CubeRecord& cube, int16_t measure, const st
 std::string dimensionNameRefusal(const CubeRecord& cube, int16_t dimension,
                                  const std::string& typed);
 
+// Where `file` holds element `chosen` of `held` (names 1..heldCount and 1..fileCount, of measures
+// or dimensions): the element of the same name, or else, a rename of it waiting to be stored, the
+// one of the same number where that one's name is none of held's others; 0 where the file holds
+// it in neither way.
+int16_t elementWhereFileHolds(const VbArray<std::string>& held, int16_t heldCount, int16_t chosen,
+                              const VbArray<std::string>& file, int16_t fileCount);
 
 // The confirmed edits of the content windows: each stores the text as its rule keeps it (trimmed,
 // tabs as blanks: cube_texts.h) in gCube and writes it. A refused edit returns its message and

@@ -45,6 +45,36 @@ TEST_F(CubeContents, NameRefusals) {
   }
 }
 
+// Where the file's cube holds the element this program works on, as the lists behind a store's
+// question mark it: by name, by number where this program renamed it, never on another element.
+TEST(ElementWhereFileHolds, ByNameOrByTheNumberOfARenameAndNeverAnother) {
+  const auto names = [](std::initializer_list<const char*> list) {
+    VbArray<std::string> v;
+    v.ReDim(1, int32_t(list.size()));
+    int32_t i = 1;
+    for (const char* n : list) v(i++) = n;
+    return v;
+  };
+  struct Row {
+    const char* name;
+    VbArray<std::string> held, file;
+    int16_t chosen, where;
+  };
+  const Row rows[] = {
+      {"the same", names({"A", "B", "C"}), names({"A", "B", "C"}), 2, 2},
+      {"moved up by the other's removal before it", names({"A", "B", "C"}), names({"A", "C"}), 3, 2},
+      {"renamed here and by the other", names({"A", "B by me", "C"}), names({"A", "B by other", "C"}), 2, 2},
+      {"renamed here, the other removed one before it", names({"A", "B by me", "C"}), names({"B", "C"}), 2, 0},
+      {"renamed here, the file's last one before it", names({"A", "B", "C by me"}), names({"A", "B"}), 3, 0},
+      {"none chosen", names({"A", "B"}), names({"A", "B"}), 0, 0},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(elementWhereFileHolds(row.held, int16_t(row.held.UBound()), row.chosen, row.file,
+                                    int16_t(row.file.UBound())),
+              row.where)
+        << row.name;
+}
+
 TEST_F(CubeContents, ConfirmedEditsReachTheFileAtOnce) {
   buildCube(priceImport());
   const std::string path = folder + "prices.CUBE";

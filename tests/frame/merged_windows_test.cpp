@@ -19,7 +19,11 @@
 #include "../support/window_system_input.h"
 #include "brushing/ui/form090_scatter_plot.h"
 #include "brushing/ui/form150_defined_brush.h"
+#include "cube/cube_contents.h"
 #include "cube/cube_state.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
+#include "cube/ui/form010_values.h"
 #include "fresh_start_check.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
@@ -34,6 +38,7 @@
 #include "partitions/ui/partition_windows.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal_driver.h"
@@ -414,6 +419,56 @@ void measureChosenInW105AndW107() {
   EXPECT_EQ(form<Form107>().StatusBar->Caption(), " " + gCube.MeasureNames(chosen));
 }
 
+// Row `row` of W8's or W9's list chosen, as a click chooses it.
+template <class W, int row>
+void chooseRow() {
+  W& w = form<W>();
+  w.List1->setListIndex(row);
+  w.List1_Click();
+  ASSERT_EQ(w.List1->ListIndex(), row);
+}
+
+// A text typed into W8's or W9's name or description box (`box`) and confirmed with Enter once
+// the other's store is made; the list of `Listed` as the user reads it before and afterwards.
+template <class W, std::unique_ptr<TextBox> W::*box, class Listed>
+std::vector<std::string> enterTyped(const char* typed, std::vector<std::string>& before,
+                                    const std::function<void()>& others) {
+  before = rowsOf<Listed>();
+  W& w = form<W>();
+  (w.*box)->setText(typed);
+  others();
+  int key = 13;
+  (w.*box)->KeyDown(key, 0);
+  QCoreApplication::processEvents();
+  return rowsOf<Listed>();
+}
+
+// After No: W8's or W9's list marks the element chosen (the second measure added, the second
+// dimension), and its boxes hold the file's name and description of it, as a fresh start shows
+// them; W10 is headed by the file's name of the dimension.
+void w8ShowsTheFilesMeasure() {
+  ASSERT_TRUE(FormRegistry::isLoaded(8));
+  const Form008& w = form<Form008>();
+  EXPECT_EQ(gSelectedMeasure, 6);
+  EXPECT_EQ(w.List1->ListIndex(), gSelectedMeasure - 1);
+  EXPECT_EQ(w.Text1->Text(), gCube.MeasureNames(gSelectedMeasure));
+  EXPECT_EQ(w.Text2->Text(), gCube.MeasureDescriptions(gSelectedMeasure));
+}
+
+void w10ShowsTheFilesDimension() {
+  ASSERT_TRUE(FormRegistry::isLoaded(10));
+  EXPECT_EQ(form<Form010>().StatusBar->Caption(), " " + gCube.DimensionNames(gSelectedDimension));
+}
+
+void w9ShowsTheFilesDimension() {
+  ASSERT_TRUE(FormRegistry::isLoaded(9));
+  const Form009& w = form<Form009>();
+  EXPECT_EQ(gSelectedDimension, 2);
+  EXPECT_EQ(w.List1->ListIndex(), gSelectedDimension - 1);
+  EXPECT_EQ(w.Text1->Text(), gCube.DimensionNames(gSelectedDimension));
+  EXPECT_EQ(w.Text2->Text(), gCube.DimensionDescriptions(gSelectedDimension));
+}
+
 // A store through a window whose list names what it changes, while the other changed the very
 // element changed, or the list's layout beside it: the store asks. `ready` is what the user does
 // first, `change` the store with its window open, which reads the list just before the other's
@@ -518,6 +573,40 @@ const ListBehindCase kListsBehind[] = {
        return rowsOf<Form105>();
      },
      &rowsOf<Form105>, &removeLastMeasure, "Z2", -1, "Z3", &measureChosenInW105AndW107},
+    {"W8 rename, W8's measures", SV::SelectCube, &chooseRow<Form008, 5>,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       return enterTyped<Form008, &Form008::Text1, Form008>("Z2 by B", before, others);
+     },
+     &rowsOf<Form008>, [](CubeRecord& c) { c.MeasureNames(6) = "Z2 by A"; }, "Z2 by A", 0, "Z2 by B",
+     &w8ShowsTheFilesMeasure},
+    {"W8 description, W8's measures", SV::SelectCube, &chooseRow<Form008, 5>,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       return enterTyped<Form008, &Form008::Text2, Form008>("Said by B", before, others);
+     },
+     &rowsOf<Form008>, [](CubeRecord& c) { c.MeasureDescriptions(6) = "Said by A"; }, "Said by A", 0, "Said by B",
+     &w8ShowsTheFilesMeasure},
+    {"W9 rename, W9's dimensions", SV::SelectCube, &chooseRow<Form009, 1>,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       return enterTyped<Form009, &Form009::Text1, Form009>("Site by B", before, others);
+     },
+     &rowsOf<Form009>, [](CubeRecord& c) { c.DimensionNames(2) = "Site by A"; }, "Site by A", 0, "Site by B",
+     &w9ShowsTheFilesDimension},
+    {"W9 description, W9's dimensions", SV::SelectCube, &chooseRow<Form009, 1>,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       return enterTyped<Form009, &Form009::Text2, Form009>("Said by B", before, others);
+     },
+     &rowsOf<Form009>, [](CubeRecord& c) { c.DimensionDescriptions(2) = "Said by A"; }, "Said by A", 0, "Said by B",
+     &w9ShowsTheFilesDimension},
+    {"W9 rename, W10's values of the dimension, the other relabelled one", SV::SelectCube, &chooseRow<Form009, 1>,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       return enterTyped<Form009, &Form009::Text1, Form010>("Site by B", before, others);
+     },
+     &rowsOf<Form010>,
+     [](CubeRecord& c) {
+       c.DimensionNames(2) = "Site by A";
+       c.ValueLabels(1, 2) = "S2 by A";
+     },
+     "S2 by A", 0, nullptr, &w10ShowsTheFilesDimension},
 };
 
 // While the store's question waits for the user, the list behind it shows the elements as the

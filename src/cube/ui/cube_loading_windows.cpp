@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 
 #include "conversion/release_conversion.h"
+#include "cube/cube_events.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/open_cube.h"
@@ -214,5 +216,10 @@ void installCubeLoadingWindows() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   registerSelectCubeSVProcedures();
+  for (void (*listed)(const CubeRecord&) : {&listMeasuresInForm008, &listDimensionsInForm009, &listValuesInForm010}) {
+    CubeEventHooks lists;
+    lists.elementsListed = listed;
+    addCubeEventHooks(lists);
+  }
   installSVProcedure(SVProc::m007InitForm074, [] { m007InitForm074(); });
 }

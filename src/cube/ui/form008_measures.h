@@ -9,6 +9,7 @@
 #include "shell/ui/window_parts.h"
 #include "shell/ui/pending_text.h"
 
+struct CubeRecord;
 class Label;
 class ListGrid;
 class Panel3D;
@@ -48,3 +49,8 @@ constexpr const char* kForm008Caption = " W8  Measures";
 
 // Sets W8 up from the open cube, or shows the no-cube state.
 void m007InitForm008();
+
+// W8's list alone filled from gCube (the file's cube while a store's question waits), its top row
+// kept and the measure chosen in `held` marked where gCube holds it; the boxes keep what the user
+// typed, which the question is about.
+void listMeasuresInForm008(const CubeRecord& held);

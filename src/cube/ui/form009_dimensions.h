@@ -13,6 +13,7 @@
 #include "subsets/dimension_removal.h"
 #include "shell/ui/pending_text.h"
 
+struct CubeRecord;
 class Label;
 class ListGrid;
 class Panel3D;
@@ -51,3 +52,8 @@ constexpr const char* kForm009Caption = " W9  Dimensions";
 
 // Sets W9 up for gSelectedDimension, or shows " No Dimensions" / " No Cube currently selected".
 void m007InitForm009();
+
+// W9's list alone filled from gCube (the file's cube while a store's question waits), its top row
+// kept and the dimension chosen in `held` marked where gCube holds it; the boxes keep what the
+// user typed, which the question is about.
+void listDimensionsInForm009(const CubeRecord& held);

@@ -42,18 +42,36 @@ void Form010::Form_Resize() {
   StatusBar->setWidth(w);
 }
 
-void m007InitForm010() {
-  gCurrentProcName = "m007InitForm010";
-  Form010& w = form<Form010>();
-  if (!gCubeFilePath.empty() && dimensionCount() > 0 && gSelectedDimension >= 1 &&
-      gSelectedDimension <= dimensionCount()) {
-    w.StatusBar->setCaption(" " + gCube.DimensionNames(gSelectedDimension));
+namespace {
+// W10 filled with the values of dimension `d` of gCube, or emptied under `none`.
+void listValuesOf(Form010& w, int16_t d, const std::string& none) {
+  if (!gCubeFilePath.empty() && d >= 1 && d <= dimensionCount()) {
+    w.StatusBar->setCaption(" " + gCube.DimensionNames(d));
     w.List1->setEnabled(true);
-    showContentList(*w.List1, valueContentList(gCube, gSelectedDimension));
+    showContentList(*w.List1, valueContentList(gCube, d));
     return;
   }
-  w.StatusBar->setCaption(gCubeFilePath.empty() ? " No Cube Selected" : " No Dimensions");
+  w.StatusBar->setCaption(none);
   w.List1->setColumns(0);
   w.List1->Clear();
   w.List1->setEnabled(false);
+}
+}  // namespace
+
+void m007InitForm010() {
+  gCurrentProcName = "m007InitForm010";
+  listValuesOf(form<Form010>(), gSelectedDimension, gCubeFilePath.empty() ? " No Cube Selected" : " No Dimensions");
+}
+
+void listValuesInForm010(const CubeRecord& held) {
+  Form010* w = FormRegistry::findType<Form010>();
+  if (!w || gCubeFilePath.empty()) return;
+  const int top = w->List1->TopIndex();
+  SuppressEvents quiet;
+  // A dimension the file no longer holds has no values to show.
+  listValuesOf(*w,
+               elementWhereFileHolds(held.DimensionNames, held.Header.DimensionCount, gSelectedDimension,
+                                     gCube.DimensionNames, dimensionCount()),
+               " ");
+  w->List1->setTopIndex(top);
 }

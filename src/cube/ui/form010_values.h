@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
 
+struct CubeRecord;
 class ListGrid;
 class Panel3D;
 class PushButton;
@@ -32,3 +33,7 @@ constexpr const char* kForm010Caption = " W10  Values";
 
 // Fills W10 for gSelectedDimension, or shows " No Dimensions" / " No Cube Selected".
 void m007InitForm010();
+
+// W10 filled from gCube (the file's cube while a store's question waits) with the values of the
+// dimension chosen in `held`, where gCube holds it, its top row kept; empty where gCube does not.
+void listValuesInForm010(const CubeRecord& held);
