@@ -519,6 +519,21 @@ const ListBehindCase kListsBehind[] = {
        return rowsOf<Form199>();
      },
      &rowsOf<Form199>, [](CubeRecord& c) { c.PartitionPartNames(2) = "P2_A"; }, "P2_A"},
+    {"W199 Remove, W196's dimensions, the other renamed one", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV,
+     [](std::vector<std::string>& before, const std::function<void()>& others) {
+       before = rowsOf<Form196>();
+       others();
+       form<Form199>().RemoveButton->click();
+       QCoreApplication::processEvents();
+       return rowsOf<Form196>();
+     },
+     &rowsOf<Form196>,
+     [](CubeRecord& c) {
+       c.PartitionPartNames(2) = "P2_A";
+       c.DimensionNames(3) = "Day by A";
+     },
+     "Day by A"},
     {"W120 Remove, W105's measures, the measure chosen after No", SV::Functions, &chooseZ2InW105,
      [](std::vector<std::string>& before, const std::function<void()>& others) {
        before = rowsOf<Form105>();

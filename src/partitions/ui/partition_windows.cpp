@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "cube/cube_contents.h"
@@ -659,13 +660,29 @@ void listPartsInForm199(const CubeRecord& held) {
   list.setRedraw(true);
   list.setListIndex(stored.PartitionSelectedPart >= 1 ? stored.PartitionSelectedPart - 1 : -1);
 }
+
+// W196's list of the dimensions gCube holds (the file's cube while a store's question waits), its
+// top row kept, the dimension this program partitions in `held` marked where gCube holds it.
+void listDimensionsInForm196(const CubeRecord& held) {
+  Form196* w = FormRegistry::findType<Form196>();
+  if (!w || gCubeFilePath.empty() || dimensionCount() == 0) return;
+  const int top = w->List1->TopIndex();
+  SuppressEvents quiet;
+  m007DisplayDimenList(*w->List1);
+  w->List1->setListIndex(elementWhereFileHolds(held.DimensionNames, held.Header.DimensionCount,
+                                               workingPartition().PartitionDimension, gCube.DimensionNames,
+                                               dimensionCount()) - 1);
+  w->List1->setTopIndex(top);
+}
 }  // namespace
 
 void installPartitionWindows() {
   addWindows(partitionWindowRows());
-  CubeEventHooks lists;
-  lists.elementsListed = &listPartsInForm199;
-  addCubeEventHooks(lists);
+  for (void (*listed)(const CubeRecord&) : {&listPartsInForm199, &listDimensionsInForm196}) {
+    CubeEventHooks lists;
+    lists.elementsListed = listed;
+    addCubeEventHooks(lists);
+  }
   installSVProcedure(SVProc::m044PreparePartitionValues, [] {
     if (workingPartition().PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
     m044CountPartRecords();
