@@ -1352,6 +1352,11 @@ bool processBatch(BuildWork& w) {
   // the lines before it left, found here in the order of the file.
   std::vector<size_t> first(batch.blocks);
   std::vector<NameBlockState> blocksAtStart(batch.blocks);
+  // A block of names begins only after a blank line: a block of lines without one, its first not
+  // after one either, starts none and leaves the state as it was, so its lines are not looked at.
+  const auto startsNoBlock = [](const LineBlock& block, const NameBlockState& state) {
+    return !state.afterBlank && block.nonEmptyLines == block.lines.size();
+  };
   size_t records = size_t(w.all.records);
   for (size_t k = 0; k < batch.blocks; ++k) {
     first[k] = records;
@@ -1362,6 +1367,7 @@ bool processBatch(BuildWork& w) {
     if (w.plan.lineOneNames.empty()) continue;
     blocksAtStart[k] = w.all.blocks;
     const LineBlock& block = w.blocks[k];
+    if (startsNoBlock(block, w.all.blocks)) continue;
     for (size_t i = 0; i < block.lines.size(); ++i)
       if (nameBlockStep(w.plan, w.all.blocks, block.lines[i], block.lineNumber(i), nullptr)) --records;
   }
@@ -1372,8 +1378,9 @@ bool processBatch(BuildWork& w) {
     Conversion& part = w.parts[k];
     part.openPart(w.plan, w.all, first[k]);
     part.blocks = std::move(blocksAtStart[k]);
+    const bool mayStartBlocks = !w.plan.lineOneNames.empty() && !startsNoBlock(block, part.blocks);
     for (size_t i = 0; i < block.lines.size(); ++i)
-      if (!nameBlockStep(w.plan, part.blocks, block.lines[i], block.lineNumber(i), part.notes))
+      if (!mayStartBlocks || !nameBlockStep(w.plan, part.blocks, block.lines[i], block.lineNumber(i), part.notes))
         convertLine(w.plan, part, block.lines[i], block.lineNumber(i));
   });
   const int32_t before = w.all.records;
