@@ -489,6 +489,34 @@ struct ListBehindCase {
   void (*afterNo)() = nullptr;  // what else the windows show after No
 };
 
+// W202 opened by W195's Add, a name confirmed, the other's store, Add; W202's list as the user
+// reads it after the answer.
+std::vector<std::string> addInW202FromW195(std::vector<std::string>& before, const std::function<void()>& others) {
+  std::vector<std::string> after = {"W202 closed"};
+  ModalDriver::script<Form202>(202, [&](Form202& w) {
+    w.Text1->setText("Parted");
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+    before = rowsOf<Form202>();
+    others();
+    w.AddButton->click();
+    if (!FormRegistry::isLoaded(202)) return;
+    after = rowsOf<Form202>();
+    w.CloseButton->click();
+  });
+  form<Form195>().AddButton->click();
+  QCoreApplication::processEvents();
+  if (after != std::vector<std::string>{"W202 closed"}) return after;
+  // Made again from the file, W202 went with the other windows: opened again, it lists the file's.
+  ModalDriver::script<Form202>(202, [&](Form202& w) {
+    after = rowsOf<Form202>();
+    w.CloseButton->click();
+  });
+  form<Form195>().AddButton->click();
+  QCoreApplication::processEvents();
+  return after;
+}
+
 const ListBehindCase kListsBehind[] = {
     {"W152 Delete, W153's subsets", SV::Subsets, &earlierOneChosen,
      [](std::vector<std::string>& before, const std::function<void()>& others) {
@@ -530,6 +558,13 @@ const ListBehindCase kListsBehind[] = {
        return rowsOf<Form196>();
      },
      &rowsOf<Form196>,
+     [](CubeRecord& c) {
+       c.PartitionPartNames(2) = "P2_A";
+       c.DimensionNames(3) = "Day by A";
+     },
+     "Day by A"},
+    {"W202 Add, W202's dimensions, the other renamed one and a part", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV, &addInW202FromW195, &rowsOf<Form202>,
      [](CubeRecord& c) {
        c.PartitionPartNames(2) = "P2_A";
        c.DimensionNames(3) = "Day by A";
