@@ -332,8 +332,9 @@ int kindOf(Label label) {
 std::string elementWords(const CubeRecord& cube, int kind, int32_t i);
 
 // Element `i` of `kind` in `cube` in a sentence, as the windows show it: a subset or a slide as
-// elementWords names it (`S-6 "age > 40"`, `slide 4 "..."`), the others after what they are
-// (`measure "glu"`, `dimension "sex"`).
+// elementWords names it (`S-6 "Adults"`, `S-7 age > 40`, `slide 4 "..."`), the others after what
+// they are (`measure "glu"`, `dimension "sex"`, `partition part 3` for a part without a name, by
+// its number as the parts list shows it).
 std::string elementCalled(const CubeRecord& cube, int kind, int32_t i) {
   if (kind < 0) return "element " + std::to_string(i);
   const std::string words = elementWords(cube, kind, i);
@@ -342,7 +343,7 @@ std::string elementCalled(const CubeRecord& cube, int kind, int32_t i) {
 }
 
 // A member of element `i` of the list `label` names, `cube` numbering it: "the unit of measure
-// "glu"", "the definition of S-6 "age > 40""; a member taken whole by its words alone.
+// "glu"", "the definition of S-6 "Adults""; a member taken whole by its words alone.
 std::string memberWords(Label label, const CubeRecord& cube, int32_t i) {
   std::string name = label.what;
   if (*label.of) name += " of " + elementCalled(cube, kindOf(label), i);
@@ -1301,8 +1302,9 @@ void mergeActiveCounts(Comparison& c, Label label, const VbArray2<int32_t>& bv, 
 }
 
 // Element `i` of `kind` in `base` as the user knows it: a subset by its identifier and name (its
-// definition where it has none, as the subset lists show it), a slide by its identifier and
-// description, a measure, dimension or index set by its name.
+// definition where it has none, unquoted as the subset lists show it: a definition quotes its
+// values, and quotes around them would nest), a slide by its identifier and description, a
+// measure, dimension or index set by its name.
 std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
   const auto named = [](std::string words, const std::string& name) {
     const std::string trimmed = Trim(name);
@@ -1311,9 +1313,11 @@ std::string elementWords(const CubeRecord& base, int kind, int32_t i) {
   switch (kind) {
     case kSubset: {
       if (!holdsElement(base.Subsets, i)) break;
-      std::string text = holdsElement(base.SubsetNames, i) ? Trim(base.SubsetNames(i)) : std::string();
-      if (text.empty() && gSubsetDefinitionText) text = gSubsetDefinitionText(base, int16_t(i));
-      return named(subsetIdPrefix(base.Subsets(i)) + std::to_string(base.Subsets(i).Id), text);
+      const std::string id = subsetIdPrefix(base.Subsets(i)) + std::to_string(base.Subsets(i).Id);
+      const std::string name = holdsElement(base.SubsetNames, i) ? Trim(base.SubsetNames(i)) : std::string();
+      if (!name.empty()) return named(id, name);
+      const std::string definition = gSubsetDefinitionText ? gSubsetDefinitionText(base, int16_t(i)) : std::string();
+      return definition.empty() ? id : id + " " + definition;
     }
     case kSlide:
       if (!holdsElement(base.Slides, i)) break;
@@ -1381,7 +1385,7 @@ std::string removedByNameText(const CubeRecord& base, const CubeRecord& theirs, 
 }
 
 // The elements the other removed, named after its count ("the subsets went from 7 to 6: S-7
-// "rate < 100" removed"), as its renames are named: the first three, then how many more. The
+// rate < 100 removed"), as its renames are named: the first three, then how many more. The
 // elements it added are named after them ("slide 6 "B" removed, slide 5 "A" added"; "S-8 "B"
 // added" where it only added), so that the user knows what a Yes drops. Nothing where the count
 // is not one of a kind of elements, nothing went or came, or what went cannot be told.

@@ -1523,7 +1523,7 @@ const FollowCase kFollows[] = {
      "slide 5 \"fifth\" added): the windows show it as the file holds it",
      &slidesAfterACopy, true},
     {"the other removed this program's subset, which has no name", Step::RemoveSubset2, false, true, "", 1,
-     " Another program changed the cube \"follow.CUBE\" (the subsets went from 2 to 1: S-2 \"Height > 15\" "
+     " Another program changed the cube \"follow.CUBE\" (the subsets went from 2 to 1: S-2 Height > 15 "
      "removed): the windows show it as the file holds it",
      &heightSubsetHere},
     {"the other removed a dimension the cube was built with", Step::RemoveDimension2, false, true, "", 1,

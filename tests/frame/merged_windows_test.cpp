@@ -48,6 +48,7 @@
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "shell/error_state.h"
 #include "subsets/subset_choices.h"
+#include "subsets/subset_definitions.h"
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
@@ -488,6 +489,34 @@ struct ListBehindCase {
   void (*afterNo)() = nullptr;  // what else the windows show after No
 };
 
+// W202 opened by W195's Add, a name confirmed, the other's store, Add; W202's list as the user
+// reads it after the answer.
+std::vector<std::string> addInW202FromW195(std::vector<std::string>& before, const std::function<void()>& others) {
+  std::vector<std::string> after = {"W202 closed"};
+  ModalDriver::script<Form202>(202, [&](Form202& w) {
+    w.Text1->setText("Parted");
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+    before = rowsOf<Form202>();
+    others();
+    w.AddButton->click();
+    if (!FormRegistry::isLoaded(202)) return;
+    after = rowsOf<Form202>();
+    w.CloseButton->click();
+  });
+  form<Form195>().AddButton->click();
+  QCoreApplication::processEvents();
+  if (after != std::vector<std::string>{"W202 closed"}) return after;
+  // Made again from the file, W202 went with the other windows: opened again, it lists the file's.
+  ModalDriver::script<Form202>(202, [&](Form202& w) {
+    after = rowsOf<Form202>();
+    w.CloseButton->click();
+  });
+  form<Form195>().AddButton->click();
+  QCoreApplication::processEvents();
+  return after;
+}
+
 const ListBehindCase kListsBehind[] = {
     {"W152 Delete, W153's subsets", SV::Subsets, &earlierOneChosen,
      [](std::vector<std::string>& before, const std::function<void()>& others) {
@@ -529,6 +558,13 @@ const ListBehindCase kListsBehind[] = {
        return rowsOf<Form196>();
      },
      &rowsOf<Form196>,
+     [](CubeRecord& c) {
+       c.PartitionPartNames(2) = "P2_A";
+       c.DimensionNames(3) = "Day by A";
+     },
+     "Day by A"},
+    {"W202 Add, W202's dimensions, the other renamed one and a part", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV, &addInW202FromW195, &rowsOf<Form202>,
      [](CubeRecord& c) {
        c.PartitionPartNames(2) = "P2_A";
        c.DimensionNames(3) = "Day by A";
@@ -1027,6 +1063,23 @@ void othersDimensionOfParts(CubeRecord& c) {
   c = std::move(gCube);
 }
 
+// The other's subset of the records whose first dimension is "K1", left without a name, so that
+// only its definition tells it.
+void othersNamelessSubsetOfK1(CubeRecord& c) {
+  addRegionSubset(c, "");
+  SubsetRecord& s = c.Subsets(c.Header.SubsetCount);
+  s.Kind = 1;
+  s.AtomicClass = 1;
+  s.AtomicDimension = 1;
+  s.AtomicOperator = 0;
+  s.AtomicValueCount = 1;
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "K1";
+  m012PackSubsetValueString();
+  c.SubsetValueStrings(c.Header.SubsetCount) = gPackedValueString;
+}
+
 // The other's slide showing "Earlier 2" (X-3, the second subset) as its active subset, under an
 // identifier that is not its number.
 void othersSlideShowingEarlierTwo(CubeRecord& c) {
@@ -1040,6 +1093,16 @@ void othersSlideShowingEarlierTwo(CubeRecord& c) {
 void othersValueOfPartOneUnassigned(CubeRecord& c) {
   for (int16_t v = 1; v <= c.Header.Partition.PartitionValueCount; ++v)
     if (c.PartitionValueParts(v) == 1) c.PartitionValueParts(v) = 0;
+}
+
+// The values of part 1 moved by the other to a third part it added without a name.
+void othersValueOfPartOneInANamelessPart(CubeRecord& c) {
+  const int16_t part = int16_t(c.Header.Partition.PartitionPartCount + 1);
+  c.PartitionPartNames.ReDimPreserve(1, part);
+  c.PartitionPartNames(part) = "";
+  c.Header.Partition.PartitionPartCount = part;
+  for (int16_t v = 1; v <= c.Header.Partition.PartitionValueCount; ++v)
+    if (c.PartitionValueParts(v) == 1) c.PartitionValueParts(v) = part;
 }
 
 // The first value W197 lists assigned to the current part (P2, the last one added).
@@ -1105,6 +1168,20 @@ const QuestionCase kQuestions[] = {
      {"the description of slide 3 \"Enter Description\" became \"Typed by the other\"",
       "the description of slide 3 \"Typed by the other\": changed in the file, but your change removed it"},
      {"the settings of slide", "slide 2"}},
+    // A subset without a name is told by its definition, whose quoted values no quotes enclose.
+    {"W152 Delete of a subset the other renamed beside one it added without a name", SV::Subsets,
+     &earlierTwoChosen, [](const std::function<void()>& others) { deleteInW152(others); },
+     [](CubeRecord& c) {
+       c.SubsetNames(2) = "Renamed by the other";
+       othersNamelessSubsetOfK1(c);
+     },
+     {"the subsets went from 2 to 3: S-4 Kind  IN  \"K1\" added"}, {"S-4 \"", "\"\""}},
+    // A part without a name is told by its number, as W199 lists it.
+    {"W197 Assign of a value the other put in a part it added without a name", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV, &firstValueToPartTwo, &othersValueOfPartOneInANamelessPart,
+     {"the partition part of value \"K1\" became partition part 3",
+      "the partition part of value \"K1\": partition part 3 in the file, partition part \"P2\" in this program"},
+     {"\"\""}},
     {"W120 Remove beside the other's removal of another measure", SV::Functions, &chooseZ2InW105,
      [](const std::function<void()>& others) { removeInW120WithTheOthers(others); }, &removeLastMeasure,
      {"the measures went from 7 to 6: \"Z3\" removed"}, {}},

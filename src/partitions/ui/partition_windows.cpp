@@ -674,11 +674,28 @@ void listDimensionsInForm196(const CubeRecord& held) {
                                                dimensionCount()) - 1);
   w->List1->setTopIndex(top);
 }
+
+// W202's list of the dimensions gCube holds, its top row kept: the name typed is checked against
+// them, and the user answers a store's question reading the other's names. The dimension marked
+// (the one just added) stays marked where gCube holds it.
+void listDimensionsInForm202(const CubeRecord& held) {
+  Form202* w = FormRegistry::findType<Form202>();
+  if (!w || gCubeFilePath.empty()) return;
+  ListGrid& list = *w->List1;
+  const int top = list.TopIndex();
+  const int16_t marked = int16_t(list.ListIndex() + 1);
+  SuppressEvents quiet;
+  m007DisplayDimenList(list);
+  list.setListIndex(marked < 1 ? -1
+                               : elementWhereFileHolds(held.DimensionNames, held.Header.DimensionCount, marked,
+                                                       gCube.DimensionNames, dimensionCount()) - 1);
+  list.setTopIndex(top);
+}
 }  // namespace
 
 void installPartitionWindows() {
   addWindows(partitionWindowRows());
-  for (void (*listed)(const CubeRecord&) : {&listPartsInForm199, &listDimensionsInForm196}) {
+  for (void (*listed)(const CubeRecord&) : {&listPartsInForm199, &listDimensionsInForm196, &listDimensionsInForm202}) {
     CubeEventHooks lists;
     lists.elementsListed = listed;
     addCubeEventHooks(lists);
