@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../support/appended_measure.h"
+#include "../support/appended_slide.h"
 #include "../support/list_clicks.h"
 #include "../support/region_subset.h"
 #include "brushing/brush_box.h"
@@ -442,18 +443,28 @@ namespace store_moves {
 // subsets or measures meanwhile, that store has nothing of this program's to store and takes the
 // other's cube in. The user's first click on another SV then opens that SV, on the cube as the
 // file holds it, and the main window says what came in; nothing is asked, nothing reported, and
-// no window of Partition Measures stays. Rows: the other program's change.
+// no window of Partition Measures stays. The next store, a brush subset of this program's, keeps
+// what the other stored: nothing takes back the file that the close took in. Rows: the other
+// program's change, and what of it the file holds after the next store.
 const struct {
   const char* name;
   void (*change)(CubeRecord&);
+  bool (*kept)(const CubeRecord&);
 } kLayoutChangesBeforeTheClick[] = {
-    {"a subset added", &theOthersSubset},
+    {"a subset added", &theOthersSubset,
+     [](const CubeRecord& c) { return c.Header.SubsetCount >= 2 && c.SubsetNames(2) == "Made by the other"; }},
     {"a subset added and made active",
      [](CubeRecord& c) {
        theOthersSubset(c);
        c.Header.ActiveSubset = c.Header.SubsetCount;
-     }},
-    {"a measure added", [](CubeRecord& c) { appendMeasureInMemory(c, "Added by the other", 1000); }},
+     },
+     [](const CubeRecord& c) { return c.Header.SubsetCount >= 2 && c.SubsetNames(2) == "Made by the other"; }},
+    {"a measure added", [](CubeRecord& c) { appendMeasureInMemory(c, "Added by the other", 1000); },
+     [](const CubeRecord& c) { return c.MeasureNames(c.Header.MeasureCount) == "Added by the other"; }},
+    {"a measure renamed", [](CubeRecord& c) { c.MeasureNames(1) = "Renamed by the other"; },
+     [](const CubeRecord& c) { return c.MeasureNames(1) == "Renamed by the other"; }},
+    {"a slide added", [](CubeRecord& c) { appendSlideInMemory(c, "Slide of the other"); },
+     [](const CubeRecord& c) { return c.Header.SlideCount == 1 && c.Slides(1).Head.Description.starts_with("Slide of the other"); }},
 };
 
 TEST_F(StoreMoves, TheFirstClickOnAnotherSVAfterTheOthersStoreLeavesPartitionMeasures) {
@@ -475,6 +486,15 @@ TEST_F(StoreMoves, TheFirstClickOnAnotherSVAfterTheOthersStoreLeavesPartitionMea
     EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
     EXPECT_EQ(mainMessageText().rfind(" Another program changed the cube \"click.CUBE\"", 0), 0u) << mainMessageText();
     EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+
+    clickSV(SV::Brushing);
+    ASSERT_EQ(gCurrentSV, SV::Brushing);
+    const std::string said = createBrushSubsetInW60();
+    EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's after the next store";
+    EXPECT_EQ(said, createdNotice(onDisk));
+    EXPECT_TRUE(row.kept(onDisk)) << "the next store took back the other's change";
     m001Shutdown();
   }
 }
