@@ -21,6 +21,11 @@
 #include "shell/error_state.h"
 #include "shell/processing_progress.h"
 
+namespace {
+// How long a store waits for another program's write of the cube (setCubeWriteTurnWait).
+std::chrono::milliseconds writeTurnWait{60000};
+}  // namespace
+
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
 bool (*gAskStoreMovedAwayCube)(const std::string& path, const CubeWhereabouts& where) = nullptr;
@@ -297,7 +302,7 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
 
 // Waits for the writer's turn of the open cube, serving the Processing window's events.
 void waitForTheTurn(WriteTurn& turn) {
-  const auto deadline = std::chrono::steady_clock::now() + gCubeWriteTurnWait;
+  const auto deadline = std::chrono::steady_clock::now() + writeTurnWait;
   bool told = false;
   while (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) {
     if (std::chrono::steady_clock::now() > deadline)
@@ -737,7 +742,9 @@ bool writeWholeCubeTakingTurn(const std::function<void(uint64_t written, uint64_
 void (*gStartWholeCubeWrite)() = &lockedWriteWholeCube;
 void (*gCubeFollowedFile)(const std::string& notice) = nullptr;
 SaveOptions gWholeCubeSaveOptions;
-std::chrono::milliseconds gCubeWriteTurnWait{60000};
+std::chrono::milliseconds setCubeWriteTurnWait(std::chrono::milliseconds wait) {
+  return std::exchange(writeTurnWait, wait);
+}
 
 void saveCubeHeader() { storeCube(StoreKind::Header, {}); }
 

@@ -140,8 +140,9 @@ void lockedWriteWholeCube();
 // Tests: the options of the whole write (a write failing on the Nth call).
 extern SaveOptions gWholeCubeSaveOptions;
 // How long a store waits for another program's write of the cube (a whole write of millions of
-// records takes seconds) before it gives up with an error. Tests shorten it.
-extern std::chrono::milliseconds gCubeWriteTurnWait;
+// records takes seconds) before it gives up with an error: a minute. Tests shorten it; the wait
+// it replaces is returned, to be put back.
+std::chrono::milliseconds setCubeWriteTurnWait(std::chrono::milliseconds wait);
 // Writes the header and `parts` of the record in place (planCubeParts), as one step that a kill
 // cannot tear: the bytes a whole write gives, at a cost independent of the record count, the file
 // not replaced. Only bytes that change are written, so a failure is raised only for a change that

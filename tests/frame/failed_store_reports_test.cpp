@@ -121,13 +121,13 @@ TEST_F(FailedStoreReports, W14NamesTheProcedureThatStoredAndShowsItsTextWhole) {
     });
     form<Form060>().CreateButton->click();
     ASSERT_EQ(gBrushBoxMode, 1);
-    const std::chrono::milliseconds wait = gCubeWriteTurnWait;
+    std::chrono::milliseconds wait{};
     {
       std::unique_ptr<TurnHeldElsewhere> other;
       if (c.refusal == Refusal::TurnHeld) {
         other = std::make_unique<TurnHeldElsewhere>(path);
         ASSERT_TRUE(other->holds());
-        gCubeWriteTurnWait = std::chrono::milliseconds(200);
+        wait = setCubeWriteTurnWait(std::chrono::milliseconds(200));
       } else {
         gWholeCubeSaveOptions.failOnWrite = 1;
         gWholeCubeSaveOptions.failErrno = c.refusal == Refusal::DiskFull ? ENOSPC : EACCES;
@@ -135,7 +135,7 @@ TEST_F(FailedStoreReports, W14NamesTheProcedureThatStoredAndShowsItsTextWhole) {
       form<Form090>().ApplyButton->click();
       QCoreApplication::processEvents();
       gWholeCubeSaveOptions = {};
-      gCubeWriteTurnWait = wait;
+      if (wait.count() > 0) setCubeWriteTurnWait(wait);
     }
     EXPECT_EQ(shown.number, " Error Number " + std::to_string(c.number));
     EXPECT_EQ(shown.description.rfind(c.description, 0), 0u) << shown.description;
