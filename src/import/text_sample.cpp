@@ -706,6 +706,13 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
       if (!removeQuotes) data[w++] = '"';
       ++r;
       const size_t inside = w;
+      // The quote at r closes the field: kept where Remove Quotes is off.
+      const auto closeField = [&] {
+        emptyInQuotes = w == inside;
+        closed = true;
+        if (!removeQuotes) data[w++] = '"';
+        ++r;
+      };
       // A backslash takes the character after it as it stands, where the file escapes so: \\ is
       // one backslash, \" one quote, and a lone quote closes the field.
       while (escape == QuoteEscape::BackslashPairs) {
@@ -723,10 +730,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
           r += r + 1 < n ? 2 : 1;
           continue;
         }
-        emptyInQuotes = w == inside;
-        closed = true;
-        if (!removeQuotes) data[w++] = '"';
-        ++r;
+        closeField();
         break;
       }
       for (; escape != QuoteEscape::BackslashPairs;) {
@@ -751,10 +755,7 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
           r += 2;
           continue;
         }
-        emptyInQuotes = w == inside;
-        closed = true;
-        if (!removeQuotes) data[w++] = '"';
-        ++r;
+        closeField();
         break;
       }
     }
