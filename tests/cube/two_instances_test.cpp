@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/copied_back.h"
 #include "brushing/separation_counts.h"
 #include "cube/cube_saving.h"
 #include "cube/measure_choices.h"
@@ -1490,19 +1491,6 @@ void heightSubsetHere(const std::string&) {
   s.AtomicValueCount = 1;
   appendCubeSubset(s, "000215");
   saveWholeCube();
-}
-
-// `cp copy path`, a process of its own that takes no writers' turn, as a user restores a backup.
-void copyBackInAnotherProcess(const std::string& copy, const std::string& path) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::execlp("cp", "cp", copy.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "cp failed";
 }
 
 const FollowCase kFollows[] = {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/served_events.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -484,12 +485,8 @@ TEST_F(SelectCubeTest, W13ListsTheCubesCopiedIntoItsFolderWhileOpen) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     row.change();
-    // The watch tells of the change through the event loop: served until the list shows it, for
-    // as long as a loaded machine may take.
-    for (int k = 0; k < 300 && listed(row.file) != row.shown; ++k) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // The watch tells of the change through the event loop.
+    serveEventsUntil([&] { return listed(row.file) == row.shown; });
     EXPECT_EQ(listed(row.file), row.shown);
     ASSERT_GE(w.List1->ListIndex(), 0);
     EXPECT_EQ(w.List1->CellText(w.List1->ListIndex(), 1), "Open.CUBE") << "the open cube stays selected";

@@ -17,6 +17,7 @@
 #include "../support/region_subset.h"
 #include "../support/appended_measure.h"
 #include "../support/appended_slide.h"
+#include "../support/copied_back.h"
 #include "../support/text_cube.h"
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
@@ -1247,20 +1248,6 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
 }
 
 // ---- identifiers after a copy put back ----
-
-// `cp copy path`, a process of its own that takes no writers' turn, as a user restores a backup
-// or a sync client puts back its older copy.
-void copyBackInAnotherProcess(const std::string& copy, const std::string& path) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::execlp("cp", "cp", copy.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "cp failed";
-}
 
 // This program's addition of one element, as its windows add one, and the identifier of the
 // cube's last element of that kind.

@@ -50,6 +50,7 @@
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
 #include "../support/name_bound.h"
+#include "../support/served_events.h"
 #include "../support/utf16_bytes.h"
 
 namespace {
@@ -2271,12 +2272,8 @@ TEST_F(CreateCubeRoad, W1ListsTheFilesWrittenIntoItsFolder) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     row.change();
-    // The watch tells of the change through the event loop: served until the list shows it, for
-    // as long as a loaded machine may take.
-    for (int k = 0; k < 1000 && listed(row.file) != row.shown; ++k) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // The watch tells of the change through the event loop.
+    serveEventsUntil([&] { return listed(row.file) == row.shown; });
     EXPECT_EQ(listed(row.file), row.shown);
     ASSERT_GE(w1.List1->ListIndex(), 0);
     EXPECT_EQ(w1.List1->CellText(w1.List1->ListIndex(), 1), "chosen.csv") << "the file chosen stays selected";
