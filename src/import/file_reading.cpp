@@ -489,7 +489,7 @@ void noteShortYearFirst(ColumnEvidence& e, std::string_view t, int32_t line, int
 void noteShortBothWays(ColumnEvidence& e, std::string_view t) {
   ++e.shortBothWays;
   const unsigned first = unsigned(t[0] - '0') * 10 + unsigned(t[1] - '0');
-  const size_t second = t.find(t[2], 3);
+  const size_t second = std::min(t.find(t[2], 3), t.size());
   unsigned middle = 0;
   for (size_t k = 3; k < second && readingDigit(t[k]); ++k) middle = middle * 10 + unsigned(t[k] - '0');
   size_t i = second + 1;
