@@ -78,3 +78,19 @@ void m007DisplayMeasList(ListGrid& list) {
   gCurrentProcName = "m007DisplayMeasList";
   showContentList(list, measureContentList(gCube));
 }
+
+void relistDimensionsMarking(ListGrid& list, const CubeRecord& held, int16_t chosen) {
+  const int top = list.TopIndex();
+  m007DisplayDimenList(list);
+  list.setListIndex(elementWhereFileHolds(held.DimensionNames, held.Header.DimensionCount, chosen,
+                                          gCube.DimensionNames, dimensionCount()) - 1);
+  list.setTopIndex(top);
+}
+
+void relistMeasuresMarking(ListGrid& list, const CubeRecord& held, int16_t chosen) {
+  const int top = list.TopIndex();
+  m007DisplayMeasList(list);
+  list.setListIndex(elementWhereFileHolds(held.MeasureNames, held.Header.MeasureCount, chosen, gCube.MeasureNames,
+                                          measureCount()) - 1);
+  list.setTopIndex(top);
+}

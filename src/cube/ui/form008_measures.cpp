@@ -164,10 +164,6 @@ void m007InitForm008() {
 void listMeasuresInForm008(const CubeRecord& held) {
   Form008* w = FormRegistry::findType<Form008>();
   if (!w || gCubeFilePath.empty() || measureCount() == 0) return;
-  const int top = w->List1->TopIndex();
   SuppressEvents quiet;
-  m007DisplayMeasList(*w->List1);
-  w->List1->setListIndex(elementWhereFileHolds(held.MeasureNames, held.Header.MeasureCount, gSelectedMeasure,
-                                               gCube.MeasureNames, measureCount()) - 1);
-  w->List1->setTopIndex(top);
+  relistMeasuresMarking(*w->List1, held, gSelectedMeasure);
 }

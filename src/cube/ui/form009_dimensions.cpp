@@ -161,10 +161,6 @@ void m007InitForm009() {
 void listDimensionsInForm009(const CubeRecord& held) {
   Form009* w = FormRegistry::findType<Form009>();
   if (!w || gCubeFilePath.empty() || dimensionCount() == 0) return;
-  const int top = w->List1->TopIndex();
   SuppressEvents quiet;
-  m007DisplayDimenList(*w->List1);
-  w->List1->setListIndex(elementWhereFileHolds(held.DimensionNames, held.Header.DimensionCount, gSelectedDimension,
-                                               gCube.DimensionNames, dimensionCount()) - 1);
-  w->List1->setTopIndex(top);
+  relistDimensionsMarking(*w->List1, held, gSelectedDimension);
 }

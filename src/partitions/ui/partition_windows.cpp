@@ -666,13 +666,8 @@ void listPartsInForm199(const CubeRecord& held) {
 void listDimensionsInForm196(const CubeRecord& held) {
   Form196* w = FormRegistry::findType<Form196>();
   if (!w || gCubeFilePath.empty() || dimensionCount() == 0) return;
-  const int top = w->List1->TopIndex();
   SuppressEvents quiet;
-  m007DisplayDimenList(*w->List1);
-  w->List1->setListIndex(elementWhereFileHolds(held.DimensionNames, held.Header.DimensionCount,
-                                               workingPartition().PartitionDimension, gCube.DimensionNames,
-                                               dimensionCount()) - 1);
-  w->List1->setTopIndex(top);
+  relistDimensionsMarking(*w->List1, held, workingPartition().PartitionDimension);
 }
 
 // W202's list of the dimensions gCube holds, its top row kept: the name typed is checked against
@@ -681,15 +676,9 @@ void listDimensionsInForm196(const CubeRecord& held) {
 void listDimensionsInForm202(const CubeRecord& held) {
   Form202* w = FormRegistry::findType<Form202>();
   if (!w || gCubeFilePath.empty()) return;
-  ListGrid& list = *w->List1;
-  const int top = list.TopIndex();
-  const int16_t marked = int16_t(list.ListIndex() + 1);
+  const int16_t marked = int16_t(w->List1->ListIndex() + 1);
   SuppressEvents quiet;
-  m007DisplayDimenList(list);
-  list.setListIndex(marked < 1 ? -1
-                               : elementWhereFileHolds(held.DimensionNames, held.Header.DimensionCount, marked,
-                                                       gCube.DimensionNames, dimensionCount()) - 1);
-  list.setTopIndex(top);
+  relistDimensionsMarking(*w->List1, held, marked);
 }
 }  // namespace
 
