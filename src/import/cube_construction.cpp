@@ -1290,21 +1290,12 @@ void readRestOfRecord(BuildWork& w) {
 bool nameBlockStep(const LinePlan& plan, NameBlockState& state, std::string_view raw, int32_t number,
                    ImportReadNotes* notes) {
   if (plan.lineOneNames.empty()) return false;
-  if (raw.empty()) {
-    state.afterBlank = true;
-    return false;
-  }
-  if (!state.afterBlank) return false;
-  state.afterBlank = false;
-  std::string line(raw);
-  zeroBytesAsUnknown(line);
-  if (!isAscii(line)) line = textOfFileLine(line, plan.encoding);
+  std::string line;
   std::vector<std::string_view> fields;
-  splitDelimitedLine(line, plan.delimiter, plan.removeQuotes, plan.escape, fields);
-  NameBlockColumns columns;
-  if (!readsAsNameBlockLine(fields, plan.lineOneNames, columns)) return false;
-  if (notes) noteNameBlockLine(notes->nameBlocks, fields, columns, plan.lineOneNames, number);
-  state.columns = std::move(columns);
+  if (!nameBlockLineStep(state, raw, plan.lineOneNames, plan.encoding, plan.delimiter, plan.removeQuotes, plan.escape,
+                         line, fields))
+    return false;
+  if (notes) noteNameBlockLine(notes->nameBlocks, fields, state.columns, plan.lineOneNames, number);
   return true;
 }
 

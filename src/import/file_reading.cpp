@@ -1173,21 +1173,10 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
 // reading splits them; each line, read in the order of the file, moves `state` on.
 bool nameBlockStep(NameBlockState& state, std::string_view bytes, const std::vector<std::string>& names,
                    const LineSplitting& splitting) {
-  if (bytes.empty()) {
-    state.afterBlank = true;
-    return false;
-  }
-  if (!state.afterBlank) return false;
-  state.afterBlank = false;
-  std::string line(bytes);
-  zeroBytesAsUnknown(line);
-  if (!isAscii(line)) line = textOfFileLine(line, splitting.encoding);
+  std::string line;
   std::vector<std::string_view> fields;
-  splitDelimitedLine(line, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields);
-  NameBlockColumns columns;
-  if (!readsAsNameBlockLine(fields, names, columns)) return false;
-  state.columns = std::move(columns);
-  return true;
+  return nameBlockLineStep(state, bytes, names, splitting.encoding, splitting.delimiter, splitting.removeQuotes,
+                           splitting.escape, line, fields);
 }
 
 // A data line's fields noted into `evidence`, its bytes beyond ASCII into `tally`; `scratch` and

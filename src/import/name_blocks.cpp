@@ -6,6 +6,7 @@
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
 
 namespace {
 // A number or a date, as a record's fields write them and a line of keys does not.
@@ -95,4 +96,23 @@ std::vector<std::string> nameBlockNoteLines(const NameBlockNotes& notes) {
     lines.push_back("The block of names on line " + line(notes.unknownLine) + " names \"" + notes.unknownName +
                     "\", which line 1 does not (the first such name): its fields are left out");
   return lines;
+}
+
+bool nameBlockLineStep(NameBlockState& state, std::string_view raw, const std::vector<std::string>& names,
+                       FileEncoding encoding, char delimiter, bool removeQuotes, QuoteEscape escape,
+                       std::string& line, std::vector<std::string_view>& fields) {
+  if (raw.empty()) {
+    state.afterBlank = true;
+    return false;
+  }
+  if (!state.afterBlank) return false;
+  state.afterBlank = false;
+  line.assign(raw);
+  zeroBytesAsUnknown(line);
+  if (!isAscii(line)) line = textOfFileLine(line, encoding);
+  splitDelimitedLine(line, delimiter, removeQuotes, escape, fields);
+  NameBlockColumns columns;
+  if (!readsAsNameBlockLine(fields, names, columns)) return false;
+  state.columns = std::move(columns);
+  return true;
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "import/text_sample.h"
+
 // Where a line of names starts a block: per field of it, the 0-based column of line 1 its name
 // is, or -1 for a name line 1 lacks.
 using NameBlockColumns = std::vector<int16_t>;
@@ -30,6 +32,14 @@ struct NameBlockState {
 // field's column.
 bool readsAsNameBlockLine(const std::vector<std::string_view>& fields, const std::vector<std::string>& names,
                           NameBlockColumns& columns);
+
+// One line, read in the order of the file, moves `state` on: a blank line leaves it after a
+// blank; the line after one, decoded and split as the file's lines are, starts a block where it
+// reads as a line of names of `names`: true, `state` then holding the block's columns and
+// `fields` the line's fields (in `line`).
+bool nameBlockLineStep(NameBlockState& state, std::string_view raw, const std::vector<std::string>& names,
+                       FileEncoding encoding, char delimiter, bool removeQuotes, QuoteEscape escape,
+                       std::string& line, std::vector<std::string_view>& fields);
 
 // A record's fields under a block's names put in line 1's order (`variables` of them): each
 // field to the column of its name, a column the block lacks empty, a field past the block's names
