@@ -1737,9 +1737,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     lines.push_back(count(v.count, " value", " values") + " of " + variableNameQuoted(v.column) + " " + (v.count == 1 ? "is" : "are") +
                     " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
                     vbFormat(v.column, "##,##0") + ", " + textInQuotes(v.first) + "): stored as invalid" + v.reason +
-                    // A dimension of the column keeps its lettered ids already.
-                    (v.reason.empty() && !v.dimension && isLetteredId(v.first) ? letteredIdsAdvice(variableNameQuoted(v.column))
-                                                                               : std::string()));
+                    (v.reason.empty() ? noNumberAdvice(v.first, variableNameQuoted(v.column), v.dimension) : std::string()));
   }
   for (std::string& note : nameBlockNoteLines(notes.nameBlocks)) lines.push_back(std::move(note));
   for (std::string& note : valueNoteLines(notes.values, &variableNameQuoted)) lines.push_back(std::move(note));

@@ -475,7 +475,7 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
                      textInQuotes(trimBlanks(column.firstNotNumberText)) + ")";
       why = noNumberReason(column.firstNotNumberText, column.marks, delimiterAllowsDecimalCommas(reading.delimiterChoice),
                            column.unquotedMarks);
-      if (why.empty() && isLetteredId(column.firstNotNumberText)) why = letteredIdsAdvice(textInQuotes(gVariableNames(variable)));
+      if (why.empty()) why = noNumberAdvice(column.firstNotNumberText, textInQuotes(gVariableNames(variable)), false);
     }
     // Said as the build says it, the column's number with the line, so that W4 and the tool's
     // sentence read alike.
@@ -882,6 +882,34 @@ bool isLetteredId(std::string_view text) {
 std::string letteredIdsAdvice(const std::string& quotedName) {
   return "; where the column holds ids, some written with letters, make it Character in W4 (--dimension " +
          quotedName + ") to keep each as written";
+}
+
+bool isWordText(std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  const auto ascii = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  // A byte beyond ASCII is part of a letter as UTF-8 or Windows-1252 writes one ("Weiß", "Don’t").
+  const auto letter = [&](char c) { return ascii(c) || static_cast<unsigned char>(c) >= 0x80; };
+  if (t.size() < 2 || !ascii(t.front()) || !letter(t.back())) return false;
+  size_t letters = 0;
+  for (const char c : t) {
+    if (letter(c)) ++letters;
+    else if (c != ' ' && c != '\'' && c != '-') return false;
+  }
+  // Python's None and Lisp's nil are a program's marks for no value, no words of the file's own.
+  const std::string upper = UCase(t);
+  return letters >= 2 && upper != "NONE" && upper != "NIL";
+}
+
+std::string noNumberAdvice(std::string_view text, const std::string& quotedName, bool dimension) {
+  if (isWordText(text))
+    return "; it is a word, not a number" +
+           (dimension ? std::string()
+                      : ": where the column writes words beside its numbers (the labels of a survey's missing codes), "
+                        "make it Character in W4 (--dimension " +
+                            quotedName + ") to keep each as written");
+  // A dimension of the column keeps its lettered ids already.
+  if (!dimension && isLetteredId(text)) return letteredIdsAdvice(quotedName);
+  return {};
 }
 
 std::string numberMarksReason(const ColumnReading& column) {

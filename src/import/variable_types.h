@@ -354,6 +354,14 @@ bool isLetteredId(std::string_view text);
 // What keeps such ids, to follow the note of a measure's texts that are no number where the first
 // is one: "; ..." naming W4's type and the tool's option for the column `quotedName`.
 std::string letteredIdsAdvice(const std::string& quotedName);
+// A text of letters, with blanks, apostrophes or hyphens between them ("Dont know", "Refused",
+// as a survey labels its missing codes): a word, no number in any notation.
+bool isWordText(std::string_view text);
+// What follows the note of a measure's texts that are no number, where the first is a word or a
+// lettered id and the text itself tells nothing more (noNumberReason empty): "; ..." naming the
+// word as such, and the way to keep each as written unless a dimension of the column `quotedName`
+// keeps them already; "" for any other text.
+std::string noNumberAdvice(std::string_view text, const std::string& quotedName, bool dimension);
 std::string unreadDatesReason(const UnreadDateText& unread);
 
 // The number of variables that can become a measure (Numeric or Date).

@@ -100,6 +100,22 @@ TEST(NumberTest, TextsWrittenForAMissingNumber) {
   for (const Row& r : rows) EXPECT_EQ(isMissingNumberText(r.text), r.missing) << '"' << r.text << '"';
 }
 
+// A text of a Numeric column that is a word (a survey's label of a missing code) is said to be one;
+// a letter alone, a program's mark for no value, a code with digits and a mark are not.
+TEST(NumberTest, WordsAmongNumbers) {
+  struct Row {
+    const char* text;
+    bool word;
+  };
+  const Row rows[] = {{"Dont know", true},  {"Refused", true},    {"Don\xE2\x80\x99t know", true}, {" warm ", true},
+                      {"Not-applicable", true}, {"no", true},     {"x", false},      {"None", false},
+                      {"nil", false},       {"Q3 2019", false},   {"207a", false},   {"n.a.", false},
+                      {"-----", false},     {"'quoted'", false},  {"\"Refused\"", false}, {"", false}};
+  for (const Row& row : rows) EXPECT_EQ(isWordText(row.text), row.word) << row.text;
+  EXPECT_EQ(noNumberAdvice("x", "\"a\"", false), "");
+  EXPECT_EQ(noNumberAdvice("Refused", "\"q1\"", true), "; it is a word, not a number");
+}
+
 TEST(DateTest, FixedFormsWithACalendarCheck) {
   struct Row {
     const char* text;

@@ -309,7 +309,9 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     // them.
     EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number \"warm\" on line 3; 1 text no date");
     EXPECT_EQ(f.MessageBar->ToolTipText(),
-              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2, \"warm\"): stored as invalid\n"
+              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2, \"warm\"): stored as invalid; it "
+              "is a word, not a number: where the column writes words beside its numbers (the labels of a survey's "
+              "missing codes), make it Character in W4 (--dimension \"temp\") to keep each as written\n"
               "1 value of \"day\" is no date (first: line 6, column 3, \"someday\"): stored as missing; " +
                   std::string(kDateFormsRead));
     EXPECT_TRUE(f.DoneButton->Enabled());
