@@ -1565,6 +1565,10 @@ LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
 std::string backslashQuotesNoteLine(const BackslashQuotes& quotes) {
   // A backslash that escapes a backslash too, as a database's export escaping by a backslash
   // writes it: each pair is one backslash.
+  if (quotes.pairsLine > 0 && quotes.line == 0)
+    return "Every backslash inside quotes stands in a pair (first: line " + vbFormat(quotes.pairsLine, "#,###,###,##0") +
+           ", " + textInQuotes(quotes.pairsField) +
+           "), as a database's export escaping by a backslash writes a backslash: each \\\\ was read as one backslash";
   if (quotes.pairsLine > 0)
     return "Quoted fields write a quote inside them as \\\" (first: line " + vbFormat(quotes.line, "#,###,###,##0") +
            ", " + textInQuotes(quotes.field) + ") and a backslash as \\\\ (first: line " +
@@ -1647,7 +1651,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.commaBetweenDigitsLine > 0)
     lines.push_back(commaBetweenDigitsNoteLine(notes.commaBetweenDigitsLine, notes.commaBetweenDigitsText));
-  if (notes.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
+  if (notes.backslashQuotes.found()) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
   if (firstLineNoted(notes.firstLine)) lines.push_back(firstLineNoteLine(notes.firstLine));
   for (const MadeVariableName& made : notes.named) {
     const std::string column = "Column " + vbFormat(made.column, "##,##0");
@@ -1784,7 +1788,7 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   if (!notes.nameAfterCommentMark.empty()) parts.push_back(commentMarkPart(notes.nameAfterCommentMark));
   if (!notes.otherDelimiters.empty()) words(otherDelimitersSummary(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.commaBetweenDigitsLine > 0) parts.push_back(commaBetweenDigitsPart(notes.commaBetweenDigitsText));
-  if (notes.backslashQuotes.line > 0) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
+  if (notes.backslashQuotes.found()) parts.push_back(backslashQuotesPart(notes.backslashQuotes));
   if (notes.nameBlocks.lines > 0)
     words(" " + vbFormat(notes.nameBlocks.lines, "#,###,###,##0") +
           (notes.nameBlocks.lines == 1 ? " line of names starts a block" : " lines of names start blocks"));
@@ -1889,7 +1893,7 @@ std::vector<std::string> readingRefusalLines() {
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
   if (reading.noNames && reading.commaBetweenDigitsLine > 0 && reading.delimiterChoice == 0)
     lines.push_back(commaBetweenDigitsNoteLine(reading.commaBetweenDigitsLine, reading.commaBetweenDigitsText));
-  if (reading.backslashQuotes.line > 0) lines.push_back(backslashQuotesNoteLine(reading.backslashQuotes));
+  if (reading.backslashQuotes.found()) lines.push_back(backslashQuotesNoteLine(reading.backslashQuotes));
   for (int16_t v = 1; v <= gVariableCount; ++v)
     if (const ColumnReading& column = reading.column(v); column.zeroBytes > 0)
       lines.push_back(zeroBytesNoteLine(column.zeroBytes, variableNameQuoted(v), v, column.firstZeroByteLine));

@@ -811,7 +811,8 @@ BackslashQuote backslashQuoteAt(std::string_view line, size_t quote, char delimi
   return look.closes ? BackslashQuote::Quote : BackslashQuote::EndsField;
 }
 
-QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field) {
+QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field,
+                              bool backslashEndsAtLineEnd) {
   const char* const data = line.data();
   const size_t n = line.size();
   // A tab is a blank outside a tab file, as splitDelimitedLine reads it.
@@ -834,10 +835,12 @@ QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape
         i = size_t(static_cast<const char*>(quote) - data) + 1;
         if (escape == QuoteEscape::BackslashPairs && escapedByBackslashPairs(line, i - 1, opened)) continue;
         // A \" that ends a field only where the record ends with its line (AtLineEnd) is a quote
-        // here: the record may go on over the next line, which recordSpan tells.
-        if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\' &&
-            backslashQuoteAt(line, i - 1, delimiter, look) != BackslashQuote::EndsField)
-          continue;
+        // here, unless asked otherwise: the record may go on over the next line, which recordSpan
+        // tells.
+        if (escape == QuoteEscape::Backslash && i >= 2 && data[i - 2] == '\\') {
+          const BackslashQuote at = backslashQuoteAt(line, i - 1, delimiter, look);
+          if (at == BackslashQuote::Quote || (at == BackslashQuote::AtLineEnd && !backslashEndsAtLineEnd)) continue;
+        }
         if (i < n && data[i] == '"') {
           ++i;
           continue;
@@ -864,16 +867,27 @@ RecordSpan recordSpan(const std::string_view* lines, size_t count, char delimite
   QuoteAtLineEnd at = quoteAtLineEnd(lines[0], delimiter, escape, false, 1);
   if (!at.inside) return {};
   const int32_t firstColumn = at.field;
+  // R writes a text that ends in a backslash as it stands: on a line below the record's first, a
+  // field opened there whose \" no lone quote follows on its line ("b","two<LF>lines","C:\x\",2.5)
+  // ends the record there where read as its closing quote, and the record read on, the \" a quote,
+  // closes nowhere: before other text, or not within the lines a field may span. The record is then
+  // the lines up to it, as R's read.table reads them.
+  RecordSpan endedByBackslash;
   size_t bytes = lines[0].size();
   for (size_t k = 1; k < kMaxQuotedFieldLines; ++k) {
-    if (k == count) return more ? RecordSpan{1, 0, true} : RecordSpan{};
+    if (k == count) return more ? RecordSpan{1, 0, true} : endedByBackslash;
     bytes += 1 + lines[k].size();
-    if (bytes > size_t(kMaxSampleLineLength)) return {};
-    at = quoteAtLineEnd(lines[k], delimiter, escape, true, at.field);
-    if (at.strayClose) return {};
+    if (bytes > size_t(kMaxSampleLineLength)) return endedByBackslash;
+    const int32_t field = at.field;
+    at = quoteAtLineEnd(lines[k], delimiter, escape, true, field);
+    if (at.strayClose) return endedByBackslash;
     if (!at.inside) return {k + 1, firstColumn, false};
+    if (escape == QuoteEscape::Backslash && endedByBackslash.lines == 1) {
+      const QuoteAtLineEnd ended = quoteAtLineEnd(lines[k], delimiter, escape, true, field, true);
+      if (!ended.inside && !ended.strayClose) endedByBackslash = {k + 1, firstColumn, false};
+    }
   }
-  return {};
+  return endedByBackslash;
 }
 
 namespace {

@@ -233,20 +233,26 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes, Qu
 // written with ""): a file of both is read as most writers write. "" alone tells nothing, being a
 // quote either way. `line` is 0 where \" is no quote; else the first field that shows it is, as
 // the file writes it, and its line.
+// A file whose texts hold no quote tells the escape by its backslashes alone: where every
+// backslash inside quotes stands in a pair (DuckDB's COPY ... (ESCAPE '\') of Windows paths,
+// "C:\\data\\", and a text \N written "\\N"), a backslash escapes the one after it
+// (BackslashPairs), `line` staying 0.
 struct BackslashQuotes {
   int32_t line = 0;
   std::string field;
   // With `line`: the first line whose quoted field writes a quote as "" too (0 for none), which
   // that reading reads as one quote as well.
   int32_t doubledLine = 0;
-  // With `line`: the first field that writes a backslash as \\, as the file writes it, and its
-  // line, where every quoted field reads whole with a backslash escaping the character after it
+  // The first field that writes a backslash as \\, as the file writes it, and its line, where
+  // every quoted field reads whole with a backslash escaping the character after it
   // (BackslashPairs); 0 otherwise.
   int32_t pairsLine = 0;
   std::string pairsField = {};
   QuoteEscape escape() const {
-    return line == 0 ? QuoteEscape::Doubled : pairsLine > 0 ? QuoteEscape::BackslashPairs : QuoteEscape::Backslash;
+    return pairsLine > 0 ? QuoteEscape::BackslashPairs : line == 0 ? QuoteEscape::Doubled : QuoteEscape::Backslash;
   }
+  // Quotes or backslashes read otherwise than "" alone reads them: said.
+  bool found() const { return line > 0 || pairsLine > 0; }
   bool operator==(const BackslashQuotes&) const = default;
 };
 // A name of the line of names written in double quotes and read with them (Remove Quotes off):
@@ -275,10 +281,16 @@ struct BackslashQuotesEvidence {
   void noteLine(std::string_view line, int32_t number, char delimiter);
   void add(const BackslashQuotesEvidence& other);
   BackslashQuotes decision() const {
-    if (otherWayLine > 0 || first.line == 0) return {};
+    if (otherWayLine > 0) return {};
+    const bool pairs = pairsLine > 0 && pairsFailLine == 0 && doubledLine == 0;
+    if (first.line == 0) {
+      BackslashQuotes found;
+      if (pairs) found.pairsLine = pairsLine, found.pairsField = pairsField;
+      return found;
+    }
     BackslashQuotes found = first;
     found.doubledLine = doubledLine;
-    if (pairsLine > 0 && pairsFailLine == 0 && doubledLine == 0) found.pairsLine = pairsLine, found.pairsField = pairsField;
+    if (pairs) found.pairsLine = pairsLine, found.pairsField = pairsField;
     return found;
   }
 };
@@ -323,7 +335,10 @@ struct QuoteAtLineEnd {
   int32_t field = 1;       // the record's field the line ends in
   bool strayClose = false;  // the quote that closes a field begun above is followed by other text
 };
-QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field);
+// `backslashEndsAtLineEnd`: a \" that no lone quote follows on the line ends its field (AtLineEnd),
+// as in a record read alone.
+QuoteAtLineEnd quoteAtLineEnd(std::string_view line, char delimiter, QuoteEscape escape, bool inside, int32_t field,
+                              bool backslashEndsAtLineEnd = false);
 
 // The lines, from lines[0] on, that make one record: 1 where lines[0] ends outside quotes or its
 // open field does not span lines (above). `more`: lines after lines[count - 1] may yet come, so

@@ -3941,6 +3941,25 @@ const FileBytesCase kFileBytesCases[] = {
       "1 line break inside quoted fields was read as a blank (first: line 2, column 1), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line",
       R"x(1 field of "Note" ends in a backslash, as R writes a text that does (first: line 4, column 1, written "end\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
+    // R's write.table writes a text that ends in a backslash as it stands: after a text over two
+    // lines, its \" before the last field is the closing quote, as R's read.table reads it.
+    {"RWriteTableLineBreakBeforeABackslash",
+     "\"id\",\"note\",\"path\",\"v\"\n\"a\",\"one line\",\"C:\\Users\\y\",1.5\n"
+     "\"b\",\"plain text\nsecond line\",\"C:\\Users\\x\\\",2.5\n\"c\",\"say \\\"hi\\\"\",\"D:\\z\",3.5\n"s,
+     {R"x(dimension "id": "a" "b" "c")x", R"x(dimension "note": "one line" "plain text second line" "say "hi"")x",
+      R"x(dimension "path": "C:\Users\y" "C:\Users\x\" "D:\z")x", R"x(measure "v": 1.5..3.5)x"},
+     {R"x(Quoted fields write a quote inside them as \" (first: line 5, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
+      quotesKeptSaid(1, 1, R"x("id")x"),
+      "1 line break inside quoted fields was read as a blank (first: line 3, column 2), as a label keeps no line break: "
+      "such a field's record is one record, numbered by its first line",
+      R"x(1 field of "path" ends in a backslash, as R writes a text that does (first: line 3, column 3, written "C:\Users\x\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
+    // DuckDB's COPY with ESCAPE '\' where no text holds a quote: every backslash inside quotes
+    // stands in a pair, each pair one backslash.
+    {"EscapedBackslashesWithoutAQuote",
+     "\"path\",\"n\"\n\"C:\\\\Users\\\\x\",1\n\"\\\\\\\\server\\\\share\",2\n\"\\\\N\",3\n"s,
+     {R"x(dimension "path": "C:\Users\x" "\\server\share" "\N")x", R"x(measure "n": 1..3)x"},
+     {R"x(Every backslash inside quotes stands in a pair (first: line 2, "C:\\Users\\x"), as a database's export escaping by a backslash writes a backslash: each \\ was read as one backslash)x",
+      quotesKeptSaid(1, 1, R"x("path")x")}},
     // DuckDB's COPY with ESCAPE '\' writes a backslash inside quotes as \\ and a quote as \": each
     // \\ is one backslash, a text \N written "\\N" is that text, and both are said once.
     {"EscapedBackslashesOfADatabaseExport",

@@ -153,6 +153,8 @@ const char* columnKindName(ColumnKind kind) {
     case ColumnKind::MissingBesideIds: return "MissingBesideIds";
     case ColumnKind::ExpressionMatrix: return "ExpressionMatrix";
     case ColumnKind::LabelIndex: return "LabelIndex";
+    case ColumnKind::BackslashPaths: return "BackslashPaths";
+    case ColumnKind::BreaksBeforeBackslashes: return "BreaksBeforeBackslashes";
   }
   return "?";
 }
@@ -172,7 +174,8 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
                                    "Amount", "Lead", "Sold at", "Screen", "Yield", "Gain", "Listed", "Listed at",
                                    "Station", "Passed", "From", "Min", "Type", "Mass", "Age", "Label", "Logged",
                                    "Stamped", "Issued on", "Paid on", "Region", "118", "5", "1", "Value", "Read on",
-                                   "Value", "01005", "0"};
+                                   "Value", "01005", "0", "Path", "Folder"};
+  static_assert(std::size(kindNames) == kColumnKindCount);
   t.names = {"Site", kindNames[int(kind)], companionDecimals ? "Share" : "N"};
   t.kinds = {ColumnKind::Texts, kind, companionDecimals ? ColumnKind::Decimals : ColumnKind::Whole};
   int rows = int(rnd.between(16, 31));
@@ -509,6 +512,18 @@ GeneratedTable generateTable(ColumnKind kind, uint64_t seed, bool companionDecim
         row.push_back(textCell(kLabels[rnd.below(std::size(kLabels))]));
         break;
       }
+      case ColumnKind::BackslashPaths: {
+        static const char* const kPaths[] = {"C:\\Users\\ana", "\\\\fileserver\\share", "\\N", "C:\\data\\",
+                                             "D:\\x\\y.csv", "plain"};
+        row.push_back(textCell(kPaths[rnd.below(std::size(kPaths))]));
+        break;
+      }
+      case ColumnKind::BreaksBeforeBackslashes: {
+        static const char* const kLabels[] = {"C:\\Users\\x\\", "be\"ta", "say \"hi\"", "gamma", "dir\\"};
+        if (r % 4 == 1) row.front() = textCell("plain text\nsecond line");
+        row.push_back(textCell(kLabels[rnd.below(std::size(kLabels))]));
+        break;
+      }
       case ColumnKind::DaysAndNumbers:
         // A day; a number of its size that is none (month 13 to 99); a small number.
         row.push_back(numberCell(r % 2 == 0   ? int64_t(year) * 10000 + month * 100 + int(rnd.between(1, 28))
@@ -746,7 +761,10 @@ const int kTableWriterCount = int(std::size(kTableWriters));
 
 bool writerWritesKind(const TableWriter& writer, ColumnKind kind) {
   if (writer.nameBlocks) return kind == ColumnKind::Whole || kind == ColumnKind::Decimals || kind == ColumnKind::Texts;
-  // A writer that escapes backslashes writes the table of backslashes in texts.
+  // Paths without a quote are the escaping writer's; breaks before them R's write.table's.
+  if (kind == ColumnKind::BackslashPaths) return writer.backslashEscapes;
+  if (kind == ColumnKind::BreaksBeforeBackslashes) return writer.backslashQuotes && !writer.backslashEscapes;
+  // A writer that escapes backslashes writes the tables of backslashes in texts.
   if (writer.backslashEscapes) return kind == ColumnKind::BackslashEnds;
   // Recent days are the short year-first writers' alone, and all they write.
   if (kind == ColumnKind::RecentDays || writer.shortYearFirstDates != 0)

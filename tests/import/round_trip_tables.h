@@ -156,8 +156,15 @@ enum class ColumnKind : uint8_t {
   // pandas' to_csv writes a frame made of a matrix with an index of genes (",0,1" over
   // "gene1,0.25,1.75"). Written by a writer of no index or row names of its own.
   LabelIndex,
+  // Windows paths, UNC shares, a path ending in a backslash and the text \N, no quote in any of
+  // them, as DuckDB's COPY ... (ESCAPE '\') writes them with every backslash doubled.
+  BackslashPaths,
+  // Labels with quotes inside them and paths ending in a backslash (C:\Users\x\), the key of every
+  // fourth row from the second a text over two lines before them, as R's write.table writes them:
+  // its record goes on over the line break, then its \" before a delimiter closes the path.
+  BreaksBeforeBackslashes,
 };
-constexpr int kColumnKindCount = 54;
+constexpr int kColumnKindCount = 56;
 const char* columnKindName(ColumnKind kind);
 
 // Infinity: minus infinity where the mantissa is negative.

@@ -42,6 +42,12 @@ struct RoundTripCase {
   ColumnKind kind;
 };
 
+// The tables of backslashes in texts, whose every label must come back as the writer meant it.
+bool writesBackslashes(ColumnKind kind) {
+  return kind == ColumnKind::BackslashEnds || kind == ColumnKind::BackslashPaths ||
+         kind == ColumnKind::BreaksBeforeBackslashes;
+}
+
 std::string writerName(const RoundTripCase& c) {
   return std::string(kTableWriters[c.writer].name) + (c.header ? "" : "NoHeader");
 }
@@ -378,9 +384,15 @@ protected:
         for (size_t c = 0; c < written.fields[r].size() && pairs.empty(); ++c)
           if (written.fields[r][c].find("\\\\") != std::string::npos)
             pairs = written.fields[r][c], line = written.firstDataLine + int(r);
-      const std::string sentence = ") and a backslash as \\\\ (first: line " + std::to_string(line) + ", " + pairs +
-                                   "), as a database's export escaping by a backslash writes them: each \\\" was "
-                                   "read as a quote and each \\\\ as one backslash";
+      // Without a quote in any text, the backslashes in pairs alone tell the escape.
+      const bool noQuote = std::count(table.kinds.begin(), table.kinds.end(), ColumnKind::BackslashPaths) > 0;
+      const std::string sentence =
+          noQuote ? "Every backslash inside quotes stands in a pair (first: line " + std::to_string(line) + ", " + pairs +
+                        "), as a database's export escaping by a backslash writes a backslash: each \\\\ was read as "
+                        "one backslash"
+                  : ") and a backslash as \\\\ (first: line " + std::to_string(line) + ", " + pairs +
+                        "), as a database's export escaping by a backslash writes them: each \\\" was read as a quote "
+                        "and each \\\\ as one backslash";
       if (!saysIt(sentence.c_str())) faults.push_back("no note says \"..." + sentence + "\"");
     }
 
@@ -460,8 +472,8 @@ protected:
         bool excusable = cell.meaning == CellMeaning::Number ? !strictNumber
                          : cell.meaning == CellMeaning::Date ? !strictDate
                                                              : !emptyInQuotes && table.kinds[c] != ColumnKind::WesternTexts &&
-                                                                   !std::count(table.kinds.begin(), table.kinds.end(),
-                                                                               ColumnKind::BackslashEnds);
+                                                                   !std::count_if(table.kinds.begin(), table.kinds.end(),
+                                                                                  writesBackslashes);
         if (type == kNumericType && m > 0) {
           const float value = gCube.MeasureValues(record, m);
           read = floatText(value);
@@ -832,6 +844,8 @@ const SeedTable kSeedTables[] = {
     {"PolarsShortYearFirstUnpadded", ColumnKind::RecentDays, false, 1},
     // DuckDB's backslashes written twice inside quotes.
     {"DuckdbEscapeForceQuote", ColumnKind::BackslashEnds, true, 0},
+    {"DuckdbEscapeForceQuote", ColumnKind::BackslashPaths, true, 0},
+    {"RWriteTableEscapes", ColumnKind::BreaksBeforeBackslashes, true, 1},
     // Miller's blocks of names where its records' keys change.
     {"MillerBlocksOfNames", ColumnKind::Decimals, true, 1},
     // Lines above the names: a spreadsheet's title row, a title above a tab table, GEO's series

@@ -261,7 +261,7 @@ void m002InitForm004() {
   const FileReading& reading = currentFileReading();
   if (!w.MessageBar->Caption().empty() || reading.path != gTextFilePath) return;
   // Else a file whose quoted fields write a quote as \" says that it was read so, as the build will.
-  if (reading.backslashQuotes.line > 0) {
+  if (reading.backslashQuotes.found()) {
     showFittedWarning(*w.MessageBar, {backslashQuotesPart(reading.backslashQuotes)},
                       backslashQuotesNoteLine(reading.backslashQuotes));
     return;
