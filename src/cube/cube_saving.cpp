@@ -169,6 +169,41 @@ void joinMerges(const CubeMerge& earlier, CubeMerge& later) {
   later.damagedByThisWrite = later.damagedByThisWrite || earlier.damagedByThisWrite;
 }
 
+// Waits for the writer's turn of the open cube, serving the Processing window's events.
+void waitForTheTurn(WriteTurn& turn) {
+  const auto deadline = std::chrono::steady_clock::now() + writeTurnWait;
+  bool told = false;
+  while (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) {
+    if (std::chrono::steady_clock::now() > deadline)
+      raiseError(ErrorNumber::PathFileAccess,
+                 "The cube \"" + openCubeFile().path() +
+                     "\" is being written by another program, for longer than this one waits: the change was not stored",
+                 "saveCube");
+    if (!told) {
+      // Two lines: the Processing window's panels are narrow, and each must read whole.
+      m001SetProcessingPanel(1, kWaitingForWriterText);
+      m001SetProcessingPanel(2, kWaitingForWriterText2);
+      told = true;
+    }
+    m001ProcessingDoEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// Asks the user (`ask`) with the writers' turn of the cube let go where this store holds it (`turn`),
+// and takes the turn again once the answer is given. False where the file at the cube's path is no
+// longer `asked`, the one read for the question, as it was then: another program stored while the
+// question waited.
+bool askedWithTheTurnFree(WriteTurn* turn, const RecordFile& asked, const std::function<bool()>& ask, bool& answer) {
+  const uint64_t length = asked.size();
+  const int64_t stamp = asked.changeStamp();
+  const bool held = turn && turn->held();
+  if (held) turn->release();
+  answer = ask();
+  if (held) waitForTheTurn(*turn);
+  return asked.isStillAtItsPath() && asked.size() == length && asked.changeStamp() == stamp;
+}
+
 // What the question says of a file that this program's in-place write went on into after another
 // program wrote it: the damage is this program's, not the other's.
 constexpr const char* kDamagedByThisWrite =
@@ -189,7 +224,8 @@ constexpr const char* kDamagedByThisWrite =
 // into after another program wrote it (`damagedByThisWrite`) holds neither's cube as written: it is
 // asked about as damaged by this program's write, whether it still reads as a cube or not, and
 // nothing of it is merged.
-CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedByThisWrite = false) {
+CatchUp catchUpOnceWithTheFile(CubeMerge& merge, WriteTurn* turn, bool storing, bool damagedByThisWrite,
+                               bool& askedAboutAnotherFile) {
   RecordFile& file = openCubeFile();
   if (fileIsAsLastReadOrWritten(file)) return CatchUp::Write;
   const std::string path = file.path();
@@ -228,7 +264,12 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
     merge.theirChanges = {damagedByThisWrite ? std::string(kDamagedByThisWrite) + ": it no longer reads as a cube"
                                              : std::string("it no longer reads as a cube")};
     merge.theirKinds = merge.theirChanges;
-    return gAskWriteOverChangedCube(path, merge) ? CatchUp::Write : CatchUp::Spoiled;
+    bool yes = false;
+    if (!askedWithTheTurnFree(turn, now, [&] { return gAskWriteOverChangedCube(path, merge); }, yes)) {
+      askedAboutAnotherFile = true;
+      return CatchUp::Write;
+    }
+    return yes ? CatchUp::Write : CatchUp::Spoiled;
   }
   const bool baseKnown = cubeSettingsOnDiskKnown(openCubeFile(), gCubeHeaderDigestOnDisk);
   const CubeRecord base = std::move(gCubeSettingsOnDisk);
@@ -276,13 +317,20 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
   // While the question waits, the windows list what the file holds (the other's change with it,
   // this program's not yet stored), so that the user answers reading the file; after a Yes they list
   // this program's cube again, which is written.
-  const auto asked = [&] {
+  bool yes = !gAskWriteOverChangedCube;
+  if (storing && !yes) {
     listElementsOf(&theirs);
-    const bool yes = gAskWriteOverChangedCube(path, merge);
-    if (yes) listElementsOf(nullptr);
-    return yes;
-  };
-  if (storing && (!gAskWriteOverChangedCube || asked())) {
+    const bool sameFile =
+        askedWithTheTurnFree(turn, now, [&] { return gAskWriteOverChangedCube(path, merge); }, yes);
+    if (yes || !sameFile) listElementsOf(nullptr);
+    if (!sameFile) {
+      // The file read as it stood when this store began to look is still the one to compare with.
+      gCubeSettingsOnDisk = base;
+      askedAboutAnotherFile = true;
+      return CatchUp::Write;
+    }
+  }
+  if (storing && yes) {
     // The cube in memory goes over the file, without the other's subsets and slides; the
     // identifiers the other gave them stay given out, so that this program's next ones are new
     // to whoever saw them (an index set named after one, a note that names it).
@@ -300,24 +348,18 @@ CatchUp catchUpWithTheFile(CubeMerge& merge, bool storing = true, bool damagedBy
   return storing ? CatchUp::Declined : CatchUp::Unchanged;
 }
 
-// Waits for the writer's turn of the open cube, serving the Processing window's events.
-void waitForTheTurn(WriteTurn& turn) {
-  const auto deadline = std::chrono::steady_clock::now() + writeTurnWait;
-  bool told = false;
-  while (turn.tryTake(openCubeFile().path()) == WriteTurn::Taken::Busy) {
-    if (std::chrono::steady_clock::now() > deadline)
-      raiseError(ErrorNumber::PathFileAccess,
-                 "The cube \"" + openCubeFile().path() +
-                     "\" is being written by another program, for longer than this one waits: the change was not stored",
-                 "saveCube");
-    if (!told) {
-      // Two lines: the Processing window's panels are narrow, and each must read whole.
-      m001SetProcessingPanel(1, kWaitingForWriterText);
-      m001SetProcessingPanel(2, kWaitingForWriterText2);
-      told = true;
-    }
-    m001ProcessingDoEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+// The question waits with the writers' turn let go (`turn`, held by the caller where it is given):
+// a user who leaves it open must not hold up another program's store, which would wait for the turn
+// and fail. The turn is taken again after the answer, and where another program stored meanwhile
+// the answer was about a file that is no longer there: the store looks at the file anew, asking
+// again where the two still cannot be put together.
+CatchUp catchUpWithTheFile(CubeMerge& merge, WriteTurn* turn, bool storing = true, bool damagedByThisWrite = false) {
+  for (;;) {
+    bool askedAboutAnotherFile = false;
+    const CatchUp caught = catchUpOnceWithTheFile(merge, turn, storing, damagedByThisWrite, askedAboutAnotherFile);
+    if (!askedAboutAnotherFile) return caught;
+    // What this store's own write did to the file is written over by the other's store.
+    damagedByThisWrite = false;
   }
 }
 
@@ -414,14 +456,14 @@ constexpr int kCatchUpsPerStore = 4;
 // Catches up with the file for `write`. A later catch-up of the same store tells of what the other
 // program did each time: its outcome replaces the earlier one (unless it found the file as left),
 // and the changes of both are named.
-void catchUp(PendingWrite& write) {
+void catchUp(PendingWrite& write, WriteTurn* turn) {
   if (++write.catchUps > kCatchUpsPerStore)
     raiseError(ErrorNumber::PathFileAccess,
                "The cube \"" + openCubeFile().path() +
                    "\" was changed by another program each time this one was about to write it: the change was not stored",
                "saveCube");
   CubeMerge merge;
-  const CatchUp caught = catchUpWithTheFile(merge, true, std::exchange(write.wroteIntoAnothers, false));
+  const CatchUp caught = catchUpWithTheFile(merge, turn, true, std::exchange(write.wroteIntoAnothers, false));
   if (write.catchUps > 1) {
     if (caught == CatchUp::Write) return;
     joinMerges(write.merge, merge);
@@ -438,7 +480,7 @@ void catchUp(PendingWrite& write) {
 bool catchUpAndStoreInPlace(PendingWrite& write, WriteTurn& turn) {
   for (;;) {
     waitForTheTurn(turn);
-    catchUp(write);
+    catchUp(write, &turn);
     if (!writesAfter(write.caught)) return true;
     write.seen = lookAtThePath();
     if (storeInPlace(write.kind, write.parts, write.wroteIntoAnothers)) return true;
@@ -582,7 +624,7 @@ void storeOnce(StoreKind kind, const std::vector<CubePart>& parts, bool kept = f
   write.parts = parts;
   WriteTurn turn;
   if (turn.tryTake(openCubeFile().path()) != WriteTurn::Taken::Busy) {
-    catchUp(write);
+    catchUp(write, &turn);
     write.seen = lookAtThePath();
     if (!writesAfter(write.caught) || storeInPlace(kind, parts, write.wroteIntoAnothers)) {
       turn.release();
@@ -768,7 +810,7 @@ std::string followCubeFile() {
   WriteTurn turn;
   if (turn.tryTake(file.path()) == WriteTurn::Taken::Busy) return {};
   CubeMerge merge;
-  const CatchUp caught = catchUpWithTheFile(merge, false);
+  const CatchUp caught = catchUpWithTheFile(merge, &turn, false);
   turn.release();
   // Without a change to store nobody is asked: the catch-up neither abandons nor declines.
   if (caught == CatchUp::Write || caught == CatchUp::Nothing) return {};

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/copied_back.h"
@@ -442,6 +444,129 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     EXPECT_NO_THROW(saveCubeParts({CubePart::MeasureDescriptions}));
     EXPECT_EQ(gQuestions, 0);
     EXPECT_EQ(readCubeOnDisk(path).MeasureDescriptions(2), "later");
+    forgetOpenCube();
+  }
+}
+
+// ---- a question leaves the writers' turn free ----
+
+// The other instance as a process of its own started before this one's store, which takes its
+// step when cued (while this one's question waits) and tells whether its store went through.
+class OtherInstanceOnCue {
+public:
+  explicit OtherInstanceOnCue(const std::function<bool()>& take) {
+    if (::pipe(cue_) != 0 || ::pipe(done_) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(cue_[1]);
+      ::close(done_[0]);
+      char go = 0;
+      const bool ok = ::read(cue_[0], &go, 1) == 1 && take();
+      const char told = ok ? 'y' : 'n';
+      ::_exit(::write(done_[1], &told, 1) == 1 && ok ? 0 : 3);
+    }
+    ::close(cue_[0]);
+    ::close(done_[1]);
+  }
+  ~OtherInstanceOnCue() {
+    ::close(cue_[1]);
+    ::close(done_[0]);
+    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+  }
+  // Cues the other and waits for its step: true where its store went through.
+  bool takeStep() {
+    const char go = 'g';
+    char told = 0;
+    return child_ > 0 && ::write(cue_[1], &go, 1) == 1 && ::read(done_[0], &told, 1) == 1 && told == 'y';
+  }
+
+private:
+  int cue_[2] = {-1, -1};
+  int done_[2] = {-1, -1};
+  pid_t child_ = -1;
+};
+
+OtherInstanceOnCue* gCuedWhileAsked = nullptr;
+bool gCuedStepStored = false;
+
+// The question's answer, with the other's step taken while the first question waits.
+bool recordQuestionWhileOtherStores(const std::string& path, const CubeMerge& merge) {
+  if (OtherInstanceOnCue* other = std::exchange(gCuedWhileAsked, nullptr)) gCuedStepStored = other->takeStep();
+  return recordQuestion(path, merge);
+}
+
+struct QuestionWhileOtherStores {
+  const char* name;
+  Step other;     // stored before this one's store
+  Step mine;
+  Step meanwhile; // stored by the other while this one's first question waits
+  char meanwhileBy;  // as whose step ('B': the value this program gives)
+  bool answer;       // to every question
+  int questions;     // asked in all
+  const char* lastAsks;  // a line the last question holds
+  Raised raised;
+  const char* measure1;  // the file's afterwards
+  const char* measure2;  // "" as built
+};
+
+const QuestionWhileOtherStores kQuestionsWhileOtherStores[] = {
+    {"both rename measure 1; the other renames measure 2 while the question waits, Yes", Step::RenameMeasure1,
+     Step::RenameMeasure1, Step::RenameMeasure2, 'A', true, 2, "\"Y_A\"", Raised::Nothing, "X_B", ""},
+    {"both rename measure 1; the other renames measure 2 while the question waits, No", Step::RenameMeasure1,
+     Step::RenameMeasure1, Step::RenameMeasure2, 'A', false, 2, "\"Y_A\"", Raised::NotStored, "X_A", "Y_A"},
+    {"both rename measure 1; the other renames it as this one did while the question waits, No", Step::RenameMeasure1,
+     Step::RenameMeasure1, Step::RenameMeasure1, 'B', false, 1, "\"X_A\" in the file, \"X_B\" in this program",
+     Raised::Nothing, "X_B", ""},
+    {"both add a subset and rename measure 1; the other sets a unit while the question waits, No",
+     Step::AddSubsetRenamingMeasure1, Step::AddSubsetRenamingMeasure1, Step::SetUnit1, 'A', false, 2, "\"unit A\"",
+     Raised::NotStored, "X_A", ""},
+};
+
+TEST_F(TwoInstancesTest, AQuestionLeavesTheTurnFreeAndAStoreMadeWhileItWaitsIsLookedAtAnew) {
+  for (const QuestionWhileOtherStores& c : kQuestionsWhileOtherStores) {
+    SCOPED_TRACE(c.name);
+    const std::string path = openFreshCube("asked.CUBE", sharedCubeImport());
+    const std::string measure2 = gCube.MeasureNames(2);
+    ::usleep(20000);
+    otherInstance(path, c.other);
+    ::usleep(20000);
+    // The other waits for the turn no longer than a few seconds: held by this one's question, its
+    // store fails.
+    const std::chrono::milliseconds wait = setCubeWriteTurnWait(std::chrono::milliseconds(1500));
+    OtherInstanceOnCue meanwhile([&] {
+      forgetOpenCube();
+      std::string message;
+      if (load(path, message) != 0 || gErrorOccurred != 0) return false;
+      try {
+        runStep(c.meanwhile, c.meanwhileBy);
+      } catch (...) {
+        return false;
+      }
+      forgetOpenCube();
+      return true;
+    });
+    QuestionHooks hooks(c.answer);
+    gAskWriteOverChangedCube = &recordQuestionWhileOtherStores;
+    gCuedWhileAsked = &meanwhile;
+    gCuedStepStored = false;
+    Raised raised = Raised::Nothing;
+    try {
+      runStep(c.mine, 'B');
+    } catch (const CubeTakenFromFile&) {
+      raised = Raised::NotStored;
+    }
+    setCubeWriteTurnWait(wait);
+    gCuedWhileAsked = nullptr;
+    EXPECT_TRUE(gCuedStepStored) << "the other's store, made while the question waited, did not go through";
+    EXPECT_EQ(gQuestions, c.questions);
+    EXPECT_NE(gQuestionLines.find(c.lastAsks), std::string::npos) << gQuestionLines;
+    EXPECT_EQ(int(raised), int(c.raised));
+    const CubeRecord onDisk = readCubeOnDisk(path);
+    EXPECT_EQ(onDisk.MeasureNames(1), c.measure1);
+    if (*c.measure2) {
+      EXPECT_EQ(onDisk.MeasureNames(2), c.measure2);
+    }
+    EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     forgetOpenCube();
   }
 }
