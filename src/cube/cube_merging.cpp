@@ -708,6 +708,9 @@ struct Comparison {
   SideChanges theirs, mine;
   Numbering theirPlaces, minePlaces;
   bool bothLaidOut = false;  // both added or removed elements of one kind
+  // The active and the brush subset of the merged cube, followed by identity where a side's
+  // numbers are not the merged ones (-1: as the header fields are put together).
+  std::array<int32_t, 2> subsetChoices{-1, -1};
   // The three headers with their numbers of measures and dimensions as the merged cube numbers
   // them, where that can be told (`headersFollow`).
   bool headersFollow = false;
@@ -1445,6 +1448,94 @@ bool onlyItsNumberMoved(const char* field, const CubeRecord& base, const CubeRec
   return base.Subsets(was).Id == theirs.Subsets(now).Id;
 }
 
+// The header's choices of a subset (the active and the brush subset, and the selected one, which
+// only a removal moves), which name a subset by its number: each is the subset the side chose, as
+// its identifier and definition tell it, wherever the other side's removals and additions put it.
+bool isSubsetChoice(const char* field) {
+  for (const char* choice : {"ActiveSubset", "ActiveSubsetId", "BrushSubset", "BrushSubsetId", "SelectedSubset"})
+    if (std::strcmp(choice, field) == 0) return true;
+  return false;
+}
+
+// Base's element that a side's element `n` is (0 none chosen, -1 one the side added, -2 where
+// that cannot be told).
+int32_t baseElementOf(const KindPlaces& places, int32_t n) {
+  if (n <= 0) return 0;
+  if (!places.known) return -2;
+  if (places.at.empty()) return n <= places.baseCount ? n : -1;
+  for (size_t i = 0; i < places.at.size(); ++i)
+    if (places.at[i] == n) return int32_t(i) + 1;
+  return -1;
+}
+
+// Whether `side` holds base's subset `i` at `at` as base defines it: its kind, its operands as the
+// side numbers what they name, and its values; its name and record count aside.
+bool sameSubsetDefinition(const CubeRecord& base, int32_t i, const CubeRecord& side, int32_t at,
+                          const Renumbering& towardsSide) {
+  if (!holdsElement(side.Subsets, at) || !holdsElement(base.Subsets, i)) return false;
+  SubsetRecord was = base.Subsets(i);
+  Gone gone;
+  if (!renumber(was, towardsSide, gone)) return false;
+  was.RecordCount = side.Subsets(at).RecordCount;
+  const auto values = [](const CubeRecord& c, int32_t k) {
+    return holdsElement(c.SubsetValueStrings, k) ? c.SubsetValueStrings(k) : std::string();
+  };
+  return was == side.Subsets(at) && values(base, i) == values(side, at);
+}
+
+// The active and the brush subset each side chose, followed by identifier and definition into the
+// merged cube's numbering (in `c.subsetChoices`, -1 where the field is as putMineOnTop leaves it):
+// where one side added or removed subsets, a subset the other chose is found there under its own
+// identifier, and only one that side removed, or whose definition the file changed, touches what
+// the other did. A subset chosen by both goes as this program chose it, as every header field.
+void followSubsetChoicesByIdentity(Comparison& c, const CubeRecord& base, const CubeRecord& theirs,
+                                   const CubeRecord& mine) {
+  const KindPlaces& tp = c.theirPlaces[kSubset];
+  const KindPlaces& mp = c.minePlaces[kSubset];
+  if (tp.layoutChanged() && mp.layoutChanged()) return;
+  struct Choice {
+    int16_t CubeHeaderRecord::*number;
+    const char* words;
+  };
+  constexpr Choice kChoices[] = {{&CubeHeaderRecord::ActiveSubset, "the active subset"},
+                                 {&CubeHeaderRecord::BrushSubset, "the brush subset"}};
+  const Renumbering toTheirs = towards(c.theirPlaces);
+  for (size_t k = 0; k < std::size(kChoices); ++k) {
+    const Choice& choice = kChoices[k];
+    const int16_t b = base.Header.*choice.number, t = theirs.Header.*choice.number, m = mine.Header.*choice.number;
+    const int32_t theirsChose = baseElementOf(tp, t), mineChose = baseElementOf(mp, m);
+    if (theirsChose == -2 || mineChose == -2) continue;
+    if (mineChose != b) {
+      if (mineChose <= 0) continue;
+      const int32_t at = tp.of(mineChose);
+      if (at == 0) {
+        tell(c.merge.conflicts, c.untoldConflicts,
+             std::string(choice.words) + ": changed in this program to " + elementCalled(mine, kSubset, m) +
+                 ", which the other program removed");
+      } else if (at > 0 && !sameSubsetDefinition(base, mineChose, theirs, at, toTheirs)) {
+        tell(c.merge.conflicts, c.untoldConflicts,
+             std::string(choice.words) + ": changed in this program to " + elementCalled(mine, kSubset, m) +
+                 ", whose definition the other program changed");
+      } else if (at > 0 && tp.layoutChanged()) {
+        c.subsetChoices[k] = at;
+      }
+    } else if (theirsChose != b && mp.layoutChanged()) {
+      if (theirsChose == 0) {
+        c.subsetChoices[k] = 0;
+        continue;
+      }
+      const int32_t at = theirsChose > 0 ? mp.of(theirsChose) : -1;
+      if (at == 0) {
+        tell(c.merge.conflicts, c.untoldConflicts,
+             std::string(choice.words) + ": changed in the file to " + elementCalled(theirs, kSubset, t) +
+                 ", which your change removed");
+      } else if (at > 0) {
+        c.subsetChoices[k] = at;
+      }
+    }
+  }
+}
+
 Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
   Comparison c;
   c.base = &base;
@@ -1464,7 +1555,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
       side->changed = true;
       if (!count) {
         const FieldWords words = headerFieldWords(name);
-        if (words.words) side->names(words.names, words.words);
+        if (words.words && !isSubsetChoice(name)) side->names(words.names, words.words);
       } else if (fieldNumber(fields->fields[i]) < before) {
         const bool measuresOrDimensions =
             std::strcmp(name, "MeasureCount") == 0 || std::strcmp(name, "DimensionCount") == 0;
@@ -1513,6 +1604,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
     }
   });
   for (const std::string& words : settingsChanged) tellTheirs(c, words, words + " changed");
+  followSubsetChoicesByIdentity(c, base, theirs, mine);
   followRemovalsInHeaders(c, base, theirs, mine);
   conflictsOfRenumbering(c, c.theirs, c.mine, c.theirPlaces, "in this program", "the other program");
   conflictsOfRenumbering(c, c.mine, c.theirs, c.minePlaces, "in the file", "your change");
@@ -1553,6 +1645,8 @@ void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs) 
   const HeaderFields b = fieldsOf(bh), t = fieldsOf(theirs.Header), m = fieldsOf(mh);
   for (size_t i = 0; i < b.fields.size(); ++i)
     if (!sameField(m.fields[i], b.fields[i])) copyField(m.fields[i], t.fields[i]);
+  if (c.subsetChoices[0] >= 0) theirs.Header.ActiveSubset = int16_t(c.subsetChoices[0]);
+  if (c.subsetChoices[1] >= 0) theirs.Header.BrushSubset = int16_t(c.subsetChoices[1]);
   const Numbering& minePlaces = c.minePlaces;
   if (minePlaces[kMeasure].layoutChanged()) theirs.MeasureValues = std::move(mine.MeasureValues);
   if (minePlaces[kDimension].layoutChanged()) {
@@ -2705,6 +2799,57 @@ bool slidesRemovedByBoth(const CubeRecord& base, const CubeRecord& theirs, const
   return true;
 }
 
+// The subsets of `base` that both sides deleted, told by their identifiers: `without` is then base
+// without them, every number that names a subset lowered as a deletion lowers it (the header's
+// choices, the operands of Boolean subsets, the choices of the slides' views), as this program
+// would have read the file after the other's deletion. False where none was deleted by both, or
+// one was an index subset, whose set goes with it, or is still named by a subset kept.
+bool subsetsRemovedByBoth(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine, CubeRecord& without) {
+  const auto holds = [](const CubeRecord& c, int16_t id) {
+    for (int16_t s = 1; s <= c.Header.SubsetCount && holdsElement(c.Subsets, s); ++s)
+      if (c.Subsets(s).Id == id) return true;
+    return false;
+  };
+  std::vector<int16_t> removed;  // base's numbers, the last first
+  for (int16_t s = base.Header.SubsetCount; s >= 2 && holdsElement(base.Subsets, s); --s) {
+    const int16_t id = base.Subsets(s).Id;
+    if (holds(mine, id) || holds(theirs, id)) continue;
+    if (base.Subsets(s).Kind == 4) return false;
+    removed.push_back(s);
+  }
+  if (removed.empty()) return false;
+  without = base;
+  for (const int16_t s : removed) {
+    const int16_t count = without.Header.SubsetCount;
+    for (int16_t k = s; k < count; ++k) {
+      without.Subsets(k) = without.Subsets(k + 1);
+      without.SubsetNames(k) = without.SubsetNames(k + 1);
+      without.SubsetValueStrings(k) = without.SubsetValueStrings(k + 1);
+    }
+    without.Subsets.ReDimPreserve(1, count - 1);
+    without.SubsetNames.ReDimPreserve(1, count - 1);
+    without.SubsetValueStrings.ReDimPreserve(1, count - 1);
+    without.Header.SubsetCount = int16_t(count - 1);
+    const auto lower = [s](int16_t& n) {
+      if (n > s) --n;
+    };
+    const auto lowerChoices = [&](CubeHeaderRecord& h) {
+      for (int16_t* n : {&h.ActiveSubset, &h.BrushSubset, &h.SelectedSubset}) lower(*n);
+    };
+    lowerChoices(without.Header);
+    for (int16_t k = 1; k < count; ++k) {
+      SubsetRecord& kept = without.Subsets(k);
+      if (kept.Kind != 2) continue;
+      if (kept.BooleanLeft == s || kept.BooleanRight == s) return false;
+      lower(kept.BooleanLeft);
+      lower(kept.BooleanRight);
+    }
+    for (int16_t k = 1; k <= without.Header.SlideCount && holdsElement(without.Slides, k); ++k)
+      lowerChoices(without.Slides(k).Header);
+  }
+  return true;
+}
+
 // Both sides changed the stored partition alike (each made a dimension of its parts, which clears
 // it): `alike` is then base holding the partition as both do, as this program would have read the
 // file after the other's change. False where they hold it otherwise, or as base does.
@@ -2736,6 +2881,13 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
   // had read the file after the other's deletion. This program's deletion is then in the file
   // already, and its store goes on as one that put its change on top of the other's.
   if (CubeRecord without; slidesRemovedByBoth(base, theirs, mine, without)) {
+    CubeMerge merge = mergeCubeChanges(without, theirs, mine);
+    if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
+    return merge;
+  }
+  // So is a subset both deleted: the choices of the subsets after it, lowered by both, are no
+  // change of either's.
+  if (CubeRecord without; subsetsRemovedByBoth(base, theirs, mine, without)) {
     CubeMerge merge = mergeCubeChanges(without, theirs, mine);
     if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
     return merge;

@@ -196,16 +196,23 @@ bool canBecomeActiveSubset(int16_t subset) {
 
 bool canBecomeBrushSubset(int16_t subset) { return canBecomeActiveSubset(subset) && subset != 1; }
 
+// The store of a choice may take in another program's change that moved the subsets: the subset
+// chosen is then the one the store found under its identifier, and the lists' selection, which
+// named it, follows it there.
 void m031SetActiveSubset(int16_t subset) {
   gCurrentProcName = "m031SetActiveSubset";
   if (!canBecomeActiveSubset(subset)) return;
+  const bool selected = subset == selectedSubset();
   setActiveSubsetAndId(subset);
+  if (selected) setSelectedSubset(activeSubset());
 }
 
 void m031SetBrushSubset(int16_t subset) {
   gCurrentProcName = "m031SetBrushSubset";
   if (!canBecomeBrushSubset(subset)) return;
+  const bool selected = subset == selectedSubset();
   setBrushSubset(subset);
+  if (selected) setSelectedSubset(brushSubset());
 }
 
 void m031ClearBrushSubset() {

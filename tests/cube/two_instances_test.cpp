@@ -231,10 +231,10 @@ const TwoInstanceCase kTwoInstances[] = {
     {"the other renames measure 1; this one removes a subset", Step::RenameMeasure1, Step::RemoveSubset2, false,
      false, "", "", Raised::Nothing, "X_A", "", 1, "", true, true},
     {"the other removes a subset; this one makes it the active one, No", Step::RemoveSubset2, Step::ActivateSubset2,
-     false, true, "the active subset: changed in this program, but the other program removed X-2 \"S_0\"", "ActiveSubset",
+     false, true, "the active subset: changed in this program to X-2 \"S_0\", which the other program removed", "ActiveSubset",
      Raised::NotStored, "", "", 1, "", false, false},
     {"the other makes a subset the active one; this one removes it, No", Step::ActivateSubset2, Step::RemoveSubset2,
-     false, true, "the active subset: changed in the file, but your change removed X-2 \"S_0\"", "ActiveSubset",
+     false, true, "the active subset: changed in the file to X-2 \"S_0\", which your change removed", "ActiveSubset",
      Raised::NotStored, "", "", 2, "S_0", false, false},
     // One instance through a link, the other by the cube's own path: one cube, whose writes take
     // turns and go on top of each other, in place and whole, and the link stays a link.
@@ -611,6 +611,12 @@ enum class Change {
   AddMeasureAndSubsetOnD3,     // a measure added and a subset on D3, in one write
   AddMeasureShownInASlide,     // a measure added, and a slide based on it, in one write
   AddDimensionShownInASlide,   // a dimension of parts, then a slide separating by it
+  // The subset choices, each of a subset picked in this program's list by its row.
+  AddSubsetAndDeleteSubset2,   // a subset added and the second deleted, in one store: as many as before
+  ActivateSubset2,             // W153's Active on the second subset
+  BrushSubset2,                // W159's Brush on the second subset
+  RedefineSubset2,             // the second subset's box of records moved
+  ActivateIndexSubsetAndDeleteSubset2,  // the index subset made active, then "S_0" deleted
   // Removals of what the cube was built with, which every record holds from its import on.
   RemoveDimensionSize,         // the second dimension built with
   RemoveMeasureDepth,          // the third measure built with
@@ -749,9 +755,13 @@ void runChange(Change change, char who, const std::string& path) {
     case Change::ActivateIndexSubset:
       for (int16_t k = 1; k <= gCube.Header.SubsetCount; ++k) {
         if (gCube.Subsets(k).Kind != 4) continue;
+        // The store may put the subset under another number: the counts are those of the subset
+        // active after it, as W153 counts them.
         setActiveSubsetAndId(k);
-        m013LockedBuildRecordNoArray(k);
+        int16_t active = activeSubset();
+        m013LockedBuildRecordNoArray(active);
         m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+        break;
       }
       break;
     case Change::DeleteSlide0:
@@ -769,6 +779,31 @@ void runChange(Change change, char who, const std::string& path) {
       setSelectedSubset(2);
       m012DeleteSubset();
       saveWholeCube();
+      break;
+    case Change::AddSubsetAndDeleteSubset2:
+      addRegionSubset(gCube, "S_" + by);
+      runChange(Change::DeleteSubset2, who, path);
+      break;
+    case Change::ActivateSubset2:
+      m031SetActiveSubset(2);
+      break;
+    case Change::BrushSubset2:
+      m031SetBrushSubset(2);
+      break;
+    case Change::RedefineSubset2:
+      gCube.Subsets(2).RegionXHigh = 5;
+      saveCubeParts({CubePart::Subsets});
+      break;
+    case Change::ActivateIndexSubsetAndDeleteSubset2:
+      // "S_0" where it stands, so that one program taking the step twice deletes it once.
+      runChange(Change::ActivateIndexSubset, who, path);
+      for (int16_t k = 2; k <= gCube.Header.SubsetCount; ++k) {
+        if (gCube.SubsetNames(k) != "S_0") continue;
+        setSelectedSubset(k);
+        m012DeleteSubset();
+        saveWholeCube();
+        break;
+      }
       break;
     case Change::AddMeasure:
       gGeneratedValues.ReDim(1, recordCount());
@@ -1065,6 +1100,22 @@ const RemovalCase kRemovals[] = {
     {"the other adds a measure and a subset on another; this one removes that one", Change::AddMeasureAndSubsetOnD3,
      Change::RemoveMeasureD3, "the definition of X-14 \"S_A\": added in the file, but it names measure \"D3\", which your change "
      "removed"},
+    // A subset picked by its row is the one chosen, by its identifier and definition, wherever the
+    // other's store put it; only one the file no longer holds as picked asks, naming it.
+    {"the other adds a subset and deletes the one this one makes active", Change::AddSubsetAndDeleteSubset2,
+     Change::ActivateSubset2, "the active subset: changed in this program to X-12 \"S_0\", which the other program removed"},
+    {"the other adds a subset and deletes the one this one makes the brush subset", Change::AddSubsetAndDeleteSubset2,
+     Change::BrushSubset2, "the brush subset: changed in this program to X-12 \"S_0\", which the other program removed"},
+    {"the other redefines the subset this one makes active", Change::RedefineSubset2, Change::ActivateSubset2,
+     "the active subset: changed in this program to X-12 \"S_0\", whose definition the other program changed"},
+    {"the other adds a subset and deletes one before the one this one makes active", Change::AddSubsetAndDeleteSubset2,
+     Change::ActivateIndexSubset, ""},
+    {"the other deletes a subset before the one this one makes active", Change::DeleteSubset2,
+     Change::ActivateIndexSubset, ""},
+    {"the other makes a later subset active; this one deletes a subset before it", Change::ActivateIndexSubset,
+     Change::DeleteSubset2, ""},
+    {"both make the index subset active and delete the subset before it", Change::ActivateIndexSubsetAndDeleteSubset2,
+     Change::ActivateIndexSubsetAndDeleteSubset2, ""},
     // A dimension or a measure the cube was built with, removed here: the records the file holds
     // are still the ones this program read, through the removal's renumbering.
     {"the other renames a measure; this one removes a dimension built with", Change::RenameMeasureD4,

@@ -54,6 +54,11 @@
 #include "platform/forms/modal_driver.h"
 #include "records/record_file.h"
 #include "shell/error_state.h"
+#include "subsets/subset_choices.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
 
 namespace {
 
@@ -1243,6 +1248,146 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
     const CubeRecord onDisk = fileCube(path);
     EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
     EXPECT_EQ(slidesOf(onDisk), c.fileSlides);
+    m001Shutdown();
+  }
+}
+
+// ---- the subset picked in a list is the one acted on ----
+
+// Three subsets "Earlier 1" to "Earlier 3" (X-5 to X-7, after identifiers given out to subsets
+// since deleted, so that no subset's identifier is its row), stored before this program opens the
+// cube.
+void threeEarlierSubsets(CubeRecord& c) {
+  c.Header.LastSubsetId = int16_t(c.Header.LastSubsetId + 3);
+  for (const char* name : {"Earlier 1", "Earlier 2", "Earlier 3"}) addRegionSubset(c, name);
+}
+
+// The same, "Earlier 3" the active subset and "Earlier 2" the brush subset: both stand after
+// "Earlier 1".
+void threeEarlierSubsetsTwoChosen(CubeRecord& c) {
+  threeEarlierSubsets(c);
+  c.Header.ActiveSubset = 4;
+  c.Header.ActiveSubsetId = c.Subsets(4).Id;
+  c.Header.BrushSubset = 3;
+  c.Header.BrushSubsetId = c.Subsets(3).Id;
+}
+
+int16_t subsetNamed(const CubeRecord& c, const std::string& name) {
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+    if (c.SubsetNames(s) == name) return s;
+  return 0;
+}
+
+// The other's W152 Delete of the subset `name`, and a subset of its own added in the same store:
+// as many subsets as before, the ones after the deleted one moved up a row.
+void deleteAndAdd(CubeRecord& c, const std::string& name) {
+  const int16_t gone = subsetNamed(c, name), n = c.Header.SubsetCount;
+  for (int16_t s = gone; s < n; ++s) {
+    c.Subsets(s) = c.Subsets(s + 1);
+    c.SubsetNames(s) = c.SubsetNames(s + 1);
+    c.SubsetValueStrings(s) = c.SubsetValueStrings(s + 1);
+  }
+  c.Header.SubsetCount = int16_t(n - 1);
+  for (int16_t* chosen : {&c.Header.ActiveSubset, &c.Header.BrushSubset, &c.Header.SelectedSubset})
+    if (*chosen > gone) --*chosen;
+  addRegionSubset(c, "Made by the other");
+}
+
+void clickSubsetRow(ListGrid& list, const CubeRecord& c, const std::string& name) { list.setListIndex(subsetNamed(c, name) - 1); }
+
+// W153's Active, W159's Brush or W152's Delete (W44 confirming it), each on the row of `name` in
+// this program's list.
+void activeInW153(const std::string& name) {
+  Form153& w = form<Form153>();
+  clickSubsetRow(*w.List1, gCube, name);
+  w.List1_Click();
+  w.ActiveButton->click();
+}
+
+void brushInW159(const std::string& name) {
+  form<MDIForm1>().SubsetButton->click();
+  Form159& w = form<Form159>();
+  clickSubsetRow(*w.List1, gCube, name);
+  w.List1_Click();
+  w.BrushSubsetButton->click();
+}
+
+void deleteInW152(const std::string& name) {
+  Form153& list = form<Form153>();
+  clickSubsetRow(*list.List1, gCube, name);
+  list.List1_Click();
+  ModalDriver::script<Form044>(44, [](Form044& w) { w.DeleteButton->click(); });
+  form<Form152>().DeleteButton->click();
+}
+
+struct SubsetPickCase {
+  const char* name;
+  SV sv;
+  void (*before)(CubeRecord&);
+  const char* othersDeleted;  // the other deletes it and adds one, in one store
+  void (*mine)(const std::string& row);
+  const char* row;            // the subset whose row this program clicks
+  const char* questionHas;    // "": no question; else No is answered
+  const char* fileActive;     // the names of the file's active and brush subsets ("" none)
+  const char* fileBrush;
+};
+
+const SubsetPickCase kSubsetPicks[] = {
+    {"W153 Active on the subset the other deleted", SV::Subsets, &threeEarlierSubsets, "Earlier 2", &activeInW153,
+     "Earlier 2", "the active subset: changed in this program to X-6 \"Earlier 2\", which the other program removed",
+     "", ""},
+    {"W159 Brush on the subset the other deleted", SV::SingleScatterPlot, &threeEarlierSubsets, "Earlier 2",
+     &brushInW159, "Earlier 2",
+     "the brush subset: changed in this program to X-6 \"Earlier 2\", which the other program removed", "", ""},
+    {"W153 Active on a subset after the one the other deleted", SV::Subsets, &threeEarlierSubsets, "Earlier 1",
+     &activeInW153, "Earlier 2", "", "Earlier 2", ""},
+    {"W159 Brush on a subset after the one the other deleted", SV::SingleScatterPlot, &threeEarlierSubsets,
+     "Earlier 1", &brushInW159, "Earlier 2", "", "", "Earlier 2"},
+    {"W152 Delete of the subset the other deleted, the active and brush subsets after it", SV::Subsets,
+     &threeEarlierSubsetsTwoChosen, "Earlier 1", &deleteInW152, "Earlier 1", "", "Earlier 3", "Earlier 2"},
+};
+
+// The other adds a subset and deletes another in one store, so that as many subsets stand as this
+// program's list shows: the subset clicked there is the one Active, Brush and Delete act on, found
+// by its identifier and definition where the store put it; one the file no longer holds is asked
+// about by its name, and a subset both deleted asks nothing.
+TEST_F(TwoInstanceWindows, TheSubsetClickedInTheListsIsTheOneActedOnBesideTheOthersDeleteAndAdd) {
+  for (const SubsetPickCase& c : kSubsetPicks) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "/picked.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/picked.csv", sixtyRecordCubeText(), path));
+    storeInAnotherProcess(path, c.before);
+    ASSERT_TRUE(m001Main(path));
+    clickSV(c.sv);
+    ASSERT_EQ(gCurrentSV, c.sv);
+    ModalDriver::clear();
+    static std::string deleted;
+    deleted = c.othersDeleted;
+    storeInAnotherProcess(path, [](CubeRecord& cube) { deleteAndAdd(cube, deleted); });
+    const bool asks = *c.questionHas != 0;
+    if (asks) ModalDriver::answerMsgBox(vbNo);
+    c.mine(c.row);
+    QCoreApplication::processEvents();
+
+    int questions = 0;
+    for (const ModalDriver::ShownMessage& m : ModalDriver::messages()) {
+      if (m.Prompt.find("was changed by another program") == std::string::npos) continue;
+      ++questions;
+      EXPECT_NE(m.Prompt.find(c.questionHas), std::string::npos) << m.Prompt;
+    }
+    EXPECT_EQ(questions, asks ? 1 : 0);
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    EXPECT_EQ(subsetNamed(onDisk, "Made by the other"), onDisk.Header.SubsetCount) << "the other's subset was lost";
+    EXPECT_EQ(onDisk.Header.ActiveSubset == 1 ? std::string() : onDisk.SubsetNames(onDisk.Header.ActiveSubset),
+              c.fileActive);
+    EXPECT_EQ(onDisk.Header.BrushSubset == 0 ? std::string() : onDisk.SubsetNames(onDisk.Header.BrushSubset),
+              c.fileBrush);
+    if (!asks && c.mine != &deleteInW152) {
+      // The row clicked is still the one selected, where the store put it.
+      EXPECT_EQ(subsetNamed(gCube, c.row), selectedSubset());
+    }
     m001Shutdown();
   }
 }
