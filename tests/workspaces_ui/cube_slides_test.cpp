@@ -545,3 +545,63 @@ TEST_F(CubeSlidesTest, TheSlideAddedStandsWholeInTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether row `row` of `list` stands whole among the rows in view.
+bool standsWholeInView(const ListGrid& list, int row) {
+  return row >= list.TopIndex() && row < list.TopIndex() + std::max(1, list.VisibleRows());
+}
+
+// The slide picked in W103, among more slides than the list has rows for, stands whole in the
+// list when the window comes back after the slide is shown, though the window is filled before
+// it is placed and shown: placed taller (the user made it so before the pick) and then framed
+// shorter by the window manager, and after its notes were opened and closed. Rows: how the window
+// comes back, and what the user does then.
+TEST_F(CubeSlidesTest, TheSlidePickedStandsWholeInTheListWhenTheWindowComesBack) {
+  const struct {
+    const char* name;
+    int placedHeight;   // the height the user gave W103 before the pick
+    int framedHeight;   // the height the window manager leaves it once shown; 0: as placed
+    bool notes;         // Notes, then W74's Close
+  } rows[] = {
+      {"as placed", 0, 0, false},
+      {"placed taller, framed at its first height", 5400, 3675, false},
+      {"framed shorter, then Notes and Close", 5400, 3675, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    cube.reset();
+    cube = std::make_unique<slides_test::SlideCube>(std::string("picked") + std::to_string(row.placedHeight) +
+                                                    (row.notes ? "notes" : ""));
+    switchTo(SV::SingleScatterPlot);
+    for (int i = 0; i < 10; ++i) addSlide(300 + 15 * i, 3);
+    saveWholeCube();
+    const int picked = 8;
+    onNextSlidesWindow([&](Form103& w) {
+      if (row.placedHeight != 0) w.Move(w.Left(), w.Top(), w.Width(), row.placedHeight);
+      w.List1->setListIndex(picked);
+      w.List1->Click();
+    });
+    int listIndex = -1;
+    onNextSlidesWindow([&](Form103& w) {
+      ASSERT_EQ(gCurrentSlide, picked + 1);
+      if (row.framedHeight != 0) w.Move(w.Left(), w.Top(), w.Width(), row.framedHeight);
+      if (row.notes) {
+        ModalDriver::script<Form074>(74, [](Form074& notes) { notes.CloseButton->click(); });
+        w.NotesButton->click();
+      }
+      const ListGrid& list = *w.List1;
+      ASSERT_LT(list.VisibleRows(), 10) << "the list holds every slide in view";
+      listIndex = list.ListIndex();
+      EXPECT_TRUE(standsWholeInView(list, listIndex))
+          << "row " << listIndex << " beside the rows from " << list.TopIndex() << ", " << list.VisibleRows() << " in view";
+      w.CloseButton->click();
+    });
+    main().SlidesButton_Click();
+    EXPECT_EQ(listIndex, picked);
+    EXPECT_FALSE(FormRegistry::isLoaded(103));
+  }
+}
+
+}  // namespace

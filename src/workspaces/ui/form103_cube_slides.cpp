@@ -153,6 +153,19 @@ void Form103::Form_Resize() {
   StatusBar->setWidth(w);
   Text1->setWidth(w);
   HelpButton->setLeft(w + 60 - 375);
+  keepCurrentSlideInSight();
+}
+
+// The window is filled before it is placed and shown, and the window manager gives it its frame
+// only then: a list that comes out shorter than it was filled at would hide the slide marked
+// under its edge, a taller one scrolls back no further than it must.
+void Form103::keepCurrentSlideInSight() {
+  const int row = List1->ListIndex();
+  if (row < 0) return;
+  const int inView = std::max(1, List1->VisibleRows());
+  SuppressEvents quiet;
+  if (row < List1->TopIndex()) List1->setTopIndex(row);
+  else if (row >= List1->TopIndex() + inView) List1->setTopIndex(row - inView + 1);
 }
 
 void Form103::Form_QueryUnload(int&, int) {
@@ -217,6 +230,7 @@ void Form103::NotesButton_Click() {
     if (isLoaded()) {
       setLeft(left);
       setOutOfSight(false);
+      keepCurrentSlideInSight();
     }
   });
 }

@@ -55,6 +55,8 @@ private:
   bool settlePendingDescription();
   // The new slide's prompt in the description box, selected whole.
   void selectNewSlidePrompt();
+  // The list scrolled as little as it takes for the slide marked to stand whole in view.
+  void keepCurrentSlideInSight();
 };
 
 constexpr const char* kForm103Caption = " W103-M  Cube Slides";
