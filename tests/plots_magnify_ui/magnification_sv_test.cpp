@@ -493,4 +493,53 @@ TEST_F(MagnificationSV, DefinedRangeBoundsKeepTheRecordsTheBoxKeeps) {
   }
 }
 
+// W92's and W93's "Reduced:" lines after Magnify of a box whose edges stand a hair off the
+// data's values: each number, read back, keeps the records that the reduced range keeps, and is
+// the number W166 shows for the box the range came from.
+TEST_F(MagnificationSV, ReducedLinesKeepTheRecordsTheReducedRangeKeeps) {
+  struct Row {
+    const char* name;
+    SelectionBox box;
+  };
+  const Row rows[] = {
+      {"left edge just past X 20", {1400.5f, 1400, 3200, 3200, 4600.5f, 4600}},
+      {"bottom edge just above Y 12", {1400, 1400, 3200, 3214, 4600, 4614}},
+      {"right edge just short of X 180", {1400, 1400, 3214, 3200, 4614, 4600}},
+      {"right edge just past X 179", {1400, 1400, 3189, 3200, 4589, 4600}},
+      {"top edge just under Y 28", {1400, 1401, 3200, 3199, 4600, 4600}},
+  };
+  const auto number = [](const std::string& text) { return std::stof(text); };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m019ClearReducedRange(1);
+    m019ClearReducedRange(2);
+    startSV();
+    exampleFrame();
+    form<Form100>().RangeButton_Click();
+    gMagnifyBox = row.box;
+    m019InitForm166();
+    form<Form100>().MagnifyButton_Click();
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    const Form166& w166 = form<Form166>();
+    const auto after = [](const Panel3D& bar) { return bar.Caption().substr(bar.Caption().find('=') + 2); };
+    for (int16_t m : {int16_t(1), int16_t(2)}) {
+      const Panel3D& line = m == 1 ? *form<Form092>().ReducedRange : *form<Form093>().ReducedRange;
+      const std::string text = line.Caption();
+      const size_t arrow = text.find(" ==> ");
+      ASSERT_NE(arrow, std::string::npos) << text;
+      const std::string low = text.substr(std::string(" Reduced:   ").size(), arrow - std::string(" Reduced:   ").size());
+      const std::string high = text.substr(arrow + 5);
+      EXPECT_EQ(low, after(m == 1 ? *w166.BaseMinBar : *w166.FixedMinBar)) << text;
+      EXPECT_EQ(high, after(m == 1 ? *w166.BaseMaxBar : *w166.FixedMaxBar)) << text;
+      const float exactLow = gCube.MeasureReducedMinimums(m), exactHigh = gCube.MeasureReducedMaximums(m);
+      for (int i = 0; i <= 40; ++i) {
+        const float v = m == 1 ? float(5 * i) : float(10 + i % 21);
+        EXPECT_EQ(number(low) <= v && v <= number(high), exactLow <= v && v <= exactHigh)
+            << (m == 1 ? "X " : "Y ") << v << " in" << text;
+      }
+    }
+    form<Form100>().ClearButton_Click();
+  }
+}
+
 }  // namespace

@@ -22,12 +22,13 @@ std::string definedRangeMeasureName(int16_t measure) {
   return " \"" + name + "\"";
 }
 
-std::string definedRangeNumber(int16_t measure, float value, BoundSide side) {
+}  // namespace
+
+std::string definedRangeBoundText(int16_t measure, float value, BoundSide side) {
   std::string text;
   m001FormatNumber2(value, text);
   return boxBoundText(gCube, measure, value, side, std::move(text));
 }
-}  // namespace
 
 DefinedRangeWindow::DefinedRangeWindow(int number, const char* caption, int left, int top)
     : Form(number, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = true, .ControlBox = false,
@@ -59,10 +60,10 @@ void DefinedRangeWindow::showMeasureNames(int16_t baseMeasure, int16_t fixedMeas
 
 void DefinedRangeWindow::showBounds(int16_t baseMeasure, float baseLow, float baseHigh, int16_t fixedMeasure,
                                     float fixedLow, float fixedHigh) {
-  BaseMinBar->setCaption(" MIN = " + definedRangeNumber(baseMeasure, baseLow, BoundSide::Lower));
-  BaseMaxBar->setCaption(" MAX = " + definedRangeNumber(baseMeasure, baseHigh, BoundSide::Upper));
-  FixedMinBar->setCaption(" MIN = " + definedRangeNumber(fixedMeasure, fixedLow, BoundSide::Lower));
-  FixedMaxBar->setCaption(" MAX = " + definedRangeNumber(fixedMeasure, fixedHigh, BoundSide::Upper));
+  BaseMinBar->setCaption(" MIN = " + definedRangeBoundText(baseMeasure, baseLow, BoundSide::Lower));
+  BaseMaxBar->setCaption(" MAX = " + definedRangeBoundText(baseMeasure, baseHigh, BoundSide::Upper));
+  FixedMinBar->setCaption(" MIN = " + definedRangeBoundText(fixedMeasure, fixedLow, BoundSide::Lower));
+  FixedMaxBar->setCaption(" MAX = " + definedRangeBoundText(fixedMeasure, fixedHigh, BoundSide::Upper));
 }
 
 void DefinedRangeWindow::clearBounds() {

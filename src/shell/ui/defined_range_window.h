@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/number_formatting.h"
 
 class Label;
 class Panel3D;
@@ -38,3 +39,8 @@ protected:
   // `left` and `top` in twips: where the window first opens in the main window.
   DefinedRangeWindow(int number, const char* caption, int left, int top);
 };
+
+// One bound of a box or range over measure `measure` of the open cube as W150 and W166 show it:
+// the program's thousands-grouped form, in as many digits as it takes to keep the records the
+// bound keeps. Every window that shows a bound that selects records shows it so.
+std::string definedRangeBoundText(int16_t measure, float value, BoundSide side);

@@ -14,6 +14,7 @@
 #include "plots/magnify/ui/form166_defined_range.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
+#include "shell/ui/defined_range_window.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 
@@ -62,9 +63,14 @@ void MagnifyMeasureWindow::showRanges() {
   const float low = gCube.MeasureMinimums(m);
   const float high = gCube.MeasureMaximums(m);
   FullRange->setCaption(" Full Range   " + form092Number(low) + " ==> " + form092Number(high));
-  const float reducedLow = reduced ? gCube.MeasureReducedMinimums(m) : low;
-  const float reducedHigh = reduced ? gCube.MeasureReducedMaximums(m) : high;
-  ReducedRange->setCaption(" Reduced:   " + form092Number(reducedLow) + " ==> " + form092Number(reducedHigh));
+  // The reduced bounds select the records the plot draws: they are shown as W166 shows the box
+  // they came from, in the digits that keep those records, not rounded to three digits that
+  // would name a range of other records.
+  const std::string reducedLow = reduced ? definedRangeBoundText(m, gCube.MeasureReducedMinimums(m), BoundSide::Lower)
+                                         : form092Number(low);
+  const std::string reducedHigh = reduced ? definedRangeBoundText(m, gCube.MeasureReducedMaximums(m), BoundSide::Upper)
+                                          : form092Number(high);
+  ReducedRange->setCaption(" Reduced:   " + reducedLow + " ==> " + reducedHigh);
 }
 
 void MagnifyMeasureWindow::fillMagnify() {
