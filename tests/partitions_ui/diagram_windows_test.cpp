@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -39,6 +40,7 @@
 #include "platform/core/screen.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/modal_driver.h"
+#include "platform/forms/screenshot.h"
 #include "workspaces/ui/window_catalogue.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -381,6 +383,44 @@ TEST_F(DiagramWindows, EveryDiagramWindowsOptionsAndDefaultActOnItsKind) {
     w.DefaultButton->click();
     EXPECT_EQ(diagramSelectedRegion(a->kind), defaultRegions[a->kind - 1]);
     EXPECT_EQ(redraws, before + 3);
+  }
+}
+
+// While previous parts are used the panels under "Previous Measures . . ." stand black: the
+// measures' names are drawn in a colour that reads on it, in each of the four diagram windows,
+// and in one that reads on the grey of new parts.
+TEST_F(DiagramWindows, EveryDiagramWindowsPreviousMeasuresCanBeRead) {
+  const auto lightness = [](int32_t colour) {
+    return 0.299 * (colour & 0xFF) + 0.587 * ((colour >> 8) & 0xFF) + 0.114 * ((colour >> 16) & 0xFF);
+  };
+  // The panel's pixels that stand out from its back colour: its text.
+  const auto inkPixels = [](Panel3D& panel) {
+    const QImage picture = grabWidget(panel.inner());
+    const QColor back(panel.BackColor() & 0xFF, (panel.BackColor() >> 8) & 0xFF, (panel.BackColor() >> 16) & 0xFF);
+    int ink = 0;
+    for (int y = 3; y < picture.height() - 3; ++y)
+      for (int x = 3; x < picture.width() - 3; ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        ink += std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 200;
+      }
+    return ink;
+  };
+  for (const DiagramWindowAccess* a : {&kW206Access, &kW208Access, &kW209Access, &kW210Access}) {
+    setCurrentDiagram(a->kind);
+    DiagramWindow& w = a->open();
+    w.Show();
+    for (int newParts : {0, 1}) {
+      SCOPED_TRACE(std::string(a->name) + (newParts == 0 ? ", previous parts used" : ", new parts"));
+      w.Options.CPX[size_t(newParts)]->setValue(true);
+      a->open();
+      for (Panel3D* panel : {w.BaseMeasPanel.get(), w.FixedMeasPanel.get()}) {
+        ASSERT_NE(panel->Caption().find('"'), std::string::npos) << "no measure named: " << panel->Caption();
+        EXPECT_EQ(panel->BackColor(), newParts == 0 ? 0 : 0x808080);
+        EXPECT_GT(std::abs(lightness(panel->ForeColor()) - lightness(panel->BackColor())), 100)
+            << std::hex << panel->ForeColor() << " on " << panel->BackColor();
+        EXPECT_GT(inkPixels(*panel), 20) << panel->Caption() << " drawn in no colour that stands out";
+      }
+    }
   }
 }
 

@@ -128,6 +128,8 @@ void showDiagramPreviousMeasures(Panel3D& base, Panel3D& fixed, int16_t baseMeas
   };
   show(base, "B", baseMeasure);
   show(fixed, "F", fixedMeasure);
+  // The names stand in white on the black of previous parts in use, in black on the grey.
+  for (Panel3D* panel : {&base, &fixed}) panel->setForeColor(panel->BackColor() == 0 ? 0xFFFFFF : 0);
 }
 
 bool diagramEntryValue(TextBox& box, int keyCode, float& value, void (*refillWindow)()) {
