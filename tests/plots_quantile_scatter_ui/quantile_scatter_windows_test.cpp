@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -58,6 +59,7 @@
 #include "shell/control_file.h"
 #include "shell/locator.h"
 #include "shell/ui/form014_error_notification.h"
+#include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "subsets/record_list.h"
@@ -341,6 +343,102 @@ TEST_F(QuantileScatterWindows, HistogramBarsFollowTheBarWidth) {
     m009DeleteMetafile(m);
     EXPECT_EQ(gHistogramBinCount, row.nwBars) << row.name;
   }
+}
+
+// A marginal panel runs with the scatter axis it stands on: where the panel's measure is reversed
+// (the scatter's axis running so), the NW panel's values grow to the left and the SE panel's
+// downwards, its minimum and maximum labels, its points (the smallest drawn first) and its bars
+// (bar 1 the lowest values) with them. Rows: the panel, the plot kind, whether its measure is
+// reversed.
+struct ReversedPanelRow {
+  const char* name;
+  bool nw;
+  int16_t kind;  // 0 quantile plot, 1 histogram
+  bool reversed;
+};
+const ReversedPanelRow kReversedPanelRows[] = {
+    {"NW quantile plot", true, 0, false},         {"NW quantile plot, reversed", true, 0, true},
+    {"SE quantile plot", false, 0, false},        {"SE quantile plot, reversed", false, 0, true},
+    {"NW histogram", true, 1, false},             {"NW histogram, reversed", true, 1, true},
+    {"SE histogram", false, 1, false},            {"SE histogram, reversed", false, 1, true},
+};
+
+TEST_F(QuantileScatterWindows, AMarginalPanelRunsWithTheScatterAxisItStandsOn) {
+  gCube.Header.Quantile.BarWidthOption = 1;
+  gBarWidthPixels = m014BarWidthPixels(1);
+  for (const ReversedPanelRow& row : kReversedPanelRows) {
+    SCOPED_TRACE(row.name);
+    gUnivariatePlotKind = row.kind;
+    const QSAxes axes = qsAxes(gCube.Header.Choices.BaseVertical);
+    const int16_t measure = row.nw ? axes.XMeasure : axes.YMeasure;
+    for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) gCube.MeasureReversed(m) = 0;
+    gCube.MeasureReversed(measure) = row.reversed ? 1 : 0;
+    { int16_t active = gCube.Header.ActiveSubset; m013BuildRecordNoArrayDirect(active); }
+    // The panel alone, in its frame of the design picture.
+    gQSLayout.PicWidth = 7320;
+    gQSLayout.PicHeight = 6720;
+    m038ComputeLayout();
+    ClassMetafile m;
+    m009CreateMetafile(m, 0, 0, 7320, 6720, "");
+    if (row.nw) {
+      m038DrawPanelFrame(m, gQSLayout.GridLeft, gQSLayout.GridTop, 0xFFFFFF, 0xC0C0C0);
+      m038DrawNWPanel(m, gDataAreaLeft, gDataAreaTop);
+    } else {
+      m038DrawPanelFrame(m, gQSLayout.GridLeft + gQSLayout.PanelWidth + gQSLayout.PanelGap, gQSLayout.GridTop + gQSLayout.PanelHeight + gQSLayout.PanelGap, 0xFFFFFF,
+                         0xC0C0C0);
+      m038DrawSEPanel(m, gDataAreaLeft, gDataAreaTop);
+    }
+    m009CloseMetafile(m);
+    std::vector<char> bytes;
+    ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+    m009DeleteMetafile(m);
+    const std::vector<EmfRecord> records = emfRecords(bytes);
+    ASSERT_LT(gUnivariateMin, gUnivariateMax);
+    std::string low, high;
+    m001FormatNumber(gUnivariateMin, low);
+    m001FormatNumber(gUnivariateMax, high);
+    ASSERT_NE(low, high);
+    // Where each label stands along the panel's value axis (pixels), from the start of its text:
+    // across for the NW panel, up for the SE panel, whose labels read upwards from their start.
+    float lowAt = -1, highAt = -1;
+    for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) {
+      const float along = row.nw ? float(r.i(36)) : -float(r.i(40));
+      if (textOf(r) == low) lowAt = along;
+      if (textOf(r) == high) highAt = along;
+    }
+    ASSERT_GE(lowAt + highAt, -1e9f);
+    ASSERT_NE(lowAt, -1.0f) << "no label " << low;
+    ASSERT_NE(highAt, -1.0f) << "no label " << high;
+    EXPECT_EQ(lowAt > highAt, row.reversed) << low << " at " << lowAt << ", " << high << " at " << highAt;
+    if (row.kind == 0) {
+      // The points, the smallest value first.
+      const std::vector<EmfRecord> points = ofType(records, U_EMR_ELLIPSE);
+      ASSERT_GE(points.size(), 2u);
+      const auto alongOf = [&](const EmfRecord& r) {
+        return row.nw ? float(r.i(8) + r.i(16)) / 2 : -float(r.i(12) + r.i(20)) / 2;
+      };
+      EXPECT_EQ(alongOf(points.front()) > alongOf(points.back()), row.reversed)
+          << "the smallest value's point at " << alongOf(points.front()) << ", the largest's at " << alongOf(points.back());
+    } else {
+      // The bars, in the order drawn (bar 1, the lowest values, first): the rectangles inside
+      // the data area no thicker than a bar.
+      const float px = 15;
+      const float left = std::floor(gDataAreaLeft / px) - 1, right = std::floor(gDataAreaRight / px) + 2;
+      const float top = std::floor(gDataAreaTop / px) - 1, bottom = std::floor(gDataAreaBottom / px) + 2;
+      const float thickness = gBarWidthPixels + 2;
+      std::vector<float> bars;
+      for (const EmfRecord& r : ofType(records, U_EMR_RECTANGLE)) {
+        const float x1 = float(r.i(8)), y1 = float(r.i(12)), x2 = float(r.i(16)), y2 = float(r.i(20));
+        if (x1 < left || x2 > right || y1 < top || y2 > bottom) continue;
+        if ((row.nw ? x2 - x1 : y2 - y1) > thickness) continue;
+        bars.push_back(row.nw ? (x1 + x2) / 2 : -(y1 + y2) / 2);
+      }
+      ASSERT_GE(bars.size(), 2u);
+      EXPECT_EQ(bars.front() > bars.back(), row.reversed)
+          << "bar 1 at " << bars.front() << ", the last bar at " << bars.back();
+    }
+  }
+  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) gCube.MeasureReversed(m) = 0;
 }
 
 TEST_F(QuantileScatterWindows, LegendClicksOnW194StoreTheSlot) {

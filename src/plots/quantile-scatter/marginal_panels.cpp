@@ -36,6 +36,14 @@ int16_t qsMarginMeasure(QSSide side) {
   return side == QSSide::NW ? axes.XMeasure : axes.YMeasure;
 }
 
+// Whether the panel's value axis runs the other way: the scatter axis it stands on runs so for a
+// reversed measure, and the panel runs with it (the NW panel's values then grow to the left, the
+// SE panel's downwards).
+bool qsPanelReversed(QSSide side) {
+  const int16_t measure = qsMarginMeasure(side);
+  return gCube.MeasureReversed.inRange(measure) && gCube.MeasureReversed(measure) != 0;
+}
+
 void qsDrawMeasureName(DrawingTarget& t, QSSide side, int16_t measure, bool histogram) {
   if (!gCube.MeasureNames.inRange(measure)) return;
   std::string name = gCube.MeasureNames(measure);
@@ -137,8 +145,13 @@ void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dat
   // Without a range every value, and so every octile, lies in the middle of the value axis: the
   // median line alone marks it there.
   const bool flat = gUnivariateRange == 0;
-  auto valueX = [&](float v) { return flat ? L + W / 2 : L + (v - gUnivariateMin) / gUnivariateRange * W; };
-  auto valueY = [&](float v) { return flat ? T + H / 2 : B - (v - gUnivariateMin) / gUnivariateRange * H; };
+  const bool reversed = qsPanelReversed(side);
+  auto valueX = [&](float v) {
+    return flat ? L + W / 2 : reversed ? R - (v - gUnivariateMin) / gUnivariateRange * W : L + (v - gUnivariateMin) / gUnivariateRange * W;
+  };
+  auto valueY = [&](float v) {
+    return flat ? T + H / 2 : reversed ? T + (v - gUnivariateMin) / gUnivariateRange * H : B - (v - gUnivariateMin) / gUnivariateRange * H;
+  };
   if (!flat) {
     for (const float v : qsOctileLineValues(gQuantileCount)) {
       if (nw) m009DrawLine(t, valueX(v), T, valueX(v), B, fore, false);
@@ -149,34 +162,38 @@ void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dat
   else m009DrawLine(t, L, valueY(gUnivariateMedian), R, valueY(gUnivariateMedian), median, false);
   m009SetFillStyle(t, 1);
   if (nw) m038DrawQuantileData(t);
-  else m014DrawQuantileData(t, settings);
+  else m014DrawQuantileData(t, settings, reversed);
   m009SetFillStyle(t, 0);
 }
 
 // The value scale of a panel: the minimum and the maximum at the axis's ends, or, for a measure of
 // one value, that value once in the middle, where its bar or its points stand.
-void qsDrawValueScaleAcross(DrawingTarget& t, float minX, float maxRight, float axisLeft, float axisRight, float y) {
+// `reversed`: the minimum at the right end and the maximum at the left, as the values run.
+void qsDrawValueScaleAcross(DrawingTarget& t, float minX, float maxRight, float axisLeft, float axisRight, float y,
+                            bool reversed) {
   if (gUnivariateRange == 0) {
     const std::string value = qsNumber(gUnivariateMin);
     const float middle = (axisLeft + axisRight) / 2;
     m009DrawText(t, middle - m009GetTextWidth(t, value) / 2, y, value, 0);
     return;
   }
-  const std::string high = qsNumber(gUnivariateMax);
-  m009DrawText(t, maxRight - m009GetTextWidth(t, high), y, high, 0);
-  m009DrawText(t, minX, y, qsNumber(gUnivariateMin), 0);
+  const std::string right = qsNumber(reversed ? gUnivariateMin : gUnivariateMax);
+  m009DrawText(t, maxRight - m009GetTextWidth(t, right), y, right, 0);
+  m009DrawText(t, minX, y, qsNumber(reversed ? gUnivariateMax : gUnivariateMin), 0);
 }
 
 // The same up a vertical axis; the texts read upwards from their baseline point at the bottom.
-void qsDrawValueScaleUp(DrawingTarget& t, float x, float maxTop, float minBottom, float axisTop, float axisBottom) {
+// `reversed`: the minimum at the top and the maximum at the bottom.
+void qsDrawValueScaleUp(DrawingTarget& t, float x, float maxTop, float minBottom, float axisTop, float axisBottom,
+                        bool reversed) {
   if (gUnivariateRange == 0) {
     const std::string value = qsNumber(gUnivariateMin);
     m009DrawText(t, x, (axisTop + axisBottom + m009GetTextWidth(t, value)) / 2, value, 1);
     return;
   }
-  const std::string high = qsNumber(gUnivariateMax);
-  m009DrawText(t, x, maxTop + m009GetTextWidth(t, high), high, 1);
-  m009DrawText(t, x, minBottom, qsNumber(gUnivariateMin), 1);
+  const std::string top = qsNumber(reversed ? gUnivariateMin : gUnivariateMax);
+  m009DrawText(t, x, maxTop + m009GetTextWidth(t, top), top, 1);
+  m009DrawText(t, x, minBottom, qsNumber(reversed ? gUnivariateMax : gUnivariateMin), 1);
 }
 }  // namespace
 
@@ -221,7 +238,7 @@ void m038DrawQuantilePlotScalesNW(DrawingTarget& t, float, float) {
     m009DrawText(t, L - 75, B + 75 - m009GetTextWidth(t, "1.0"), "1.0", 2);
   }
   if (W > kQSLabelExtent) {
-    qsDrawValueScaleAcross(t, L, R, L, R, B + 75);
+    qsDrawValueScaleAcross(t, L, R, L, R, B + 75, qsPanelReversed(QSSide::NW));
     const std::string median = "Median = " + qsNumber(gUnivariateMedian);
     const float w = m009GetTextWidth(t, median);
     const float x = P.PanelLeft + (P.PanelWidth - w) / 2;
@@ -244,7 +261,7 @@ void m038DrawQuantilePlotScalesSE(DrawingTarget& t, float, float) {
     m009DrawText(t, L + (W - m009GetTextWidth(t, "0.5")) / 2, B + 75, "0.5", 0);
     m009DrawText(t, R + 75 - m009GetTextWidth(t, "1.0"), B + 75, "1.0", 0);
   }
-  if (H > kQSLabelExtent) qsDrawValueScaleUp(t, P.PanelLeft + 210, T, B, T, B);
+  if (H > kQSLabelExtent) qsDrawValueScaleUp(t, P.PanelLeft + 210, T, B, T, B, qsPanelReversed(QSSide::SE));
   if (W > kQSLabelExtent) {
     const std::string median = "Median = " + qsNumber(gUnivariateMedian);
     const float w = m009GetTextWidth(t, median);
@@ -270,11 +287,13 @@ void m038DrawQuantileData(DrawingTarget& t) {
   const double W = gUnivariateDataWidth, H = gUnivariateDataHeight;
   auto yOf = [&](int32_t i) { return float(T + (double(i) - 0.5) * H / n); };
   const bool flat = gUnivariateRange == 0;
+  const bool reversed = qsPanelReversed(QSSide::NW);
   auto xOf = [&](int32_t i) {
-    return flat ? float(L + W / 2) : float(L + double(values[i] - gUnivariateMin) / gUnivariateRange * W);
+    const double along = double(values[i] - gUnivariateMin) / gUnivariateRange * W;
+    return flat ? float(L + W / 2) : float(reversed ? L + W - along : L + along);
   };
-  // The points go downwards and (the values being sorted) rightwards: the points on the pixel
-  // just drawn come next, and are stepped over as draw() would leave them out.
+  // The points go downwards and (the values being sorted) rightwards, or leftwards: the points on
+  // the pixel just drawn come next, and are stepped over as draw() would leave them out.
   const bool steps = points.skipsRepeats() && H >= 0 && W >= 0 && gUnivariateRange > 0 &&
                      std::isfinite(values[1]) && std::isfinite(values[n]);
   int32_t samePixelEnd = 0;
@@ -288,7 +307,7 @@ void m038DrawQuantileData(DrawingTarget& t) {
   }
 }
 
-std::vector<QSBar> qsNWHistogramBars(int32_t odd, int32_t even) {
+std::vector<QSBar> qsNWHistogramBars(int32_t odd, int32_t even, bool reversed) {
   std::vector<QSBar> bars;
   if (gHistogramMaxCount <= 0) return bars;
   const float unit = gHistogramDataHeight / gHistogramMaxCount;
@@ -301,13 +320,18 @@ std::vector<QSBar> qsNWHistogramBars(int32_t odd, int32_t even) {
     bar.Y1 = gHistogramDataBottom - unit * c;
     bar.X2 = bar.X1 + gBarWidthTwips - 15;
     bar.Y2 = gHistogramDataBottom;
+    if (reversed) {  // mirrored across the data area: bar 1 at its right
+      const float x1 = bar.X1;
+      bar.X1 = gHistogramDataLeft + gHistogramDataRight - bar.X2;
+      bar.X2 = gHistogramDataLeft + gHistogramDataRight - x1;
+    }
     bar.Colour = i % 2 == 1 ? odd : even;
     bars.push_back(bar);
   }
   return bars;
 }
 
-std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even) {
+std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even, bool reversed) {
   std::vector<QSBar> bars;
   if (gHistogramMaxCount <= 0) return bars;
   const float unit = gHistogramDataWidth / gHistogramMaxCount;
@@ -321,6 +345,10 @@ std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even) {
     bar.Y1 = yb;
     bar.X2 = gHistogramDataLeft + unit * c;
     bar.Y2 = yb - gBarWidthTwips;
+    if (reversed) {  // mirrored across the data area: bar 1 at its top
+      bar.Y1 = gHistogramDataTop + gHistogramDataBottom - bar.Y1;
+      bar.Y2 = gHistogramDataTop + gHistogramDataBottom - bar.Y2;
+    }
     bar.Colour = i % 2 == 1 ? odd : even;
     bars.push_back(bar);
   }
@@ -330,14 +358,15 @@ std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even) {
 void m038DrawNWHistogram(DrawingTarget& t) {
   gCurrentProcName = "m038DrawNWHistogram";
   m009SetFillStyle(t, 0);
-  for (const QSBar& b : qsNWHistogramBars(qsPaletteColour(quantileSettings().UnivariateOddBarColour), qsPaletteColour(quantileSettings().UnivariateEvenBarColour))) {
+  for (const QSBar& b : qsNWHistogramBars(qsPaletteColour(quantileSettings().UnivariateOddBarColour),
+                                          qsPaletteColour(quantileSettings().UnivariateEvenBarColour), qsPanelReversed(QSSide::NW))) {
     m009SetFillColor(t, b.Colour);
     m009DrawSolidBox(t, b.X1, b.Y1, b.X2, b.Y2, b.Colour);
   }
   const PanelLayout& P = gQSLayout;
   m009SetForeColor(t, 0);
   qsDrawValueScaleAcross(t, gHistogramDataLeft - 75, gHistogramDataRight + 75, gHistogramDataLeft, gHistogramDataRight,
-                         gHistogramDataBottom + 75);
+                         gHistogramDataBottom + 75, qsPanelReversed(QSSide::NW));
   const std::string most = vbFormat(gHistogramMaxCount, "#,###,##0");
   m009DrawText(t, P.PanelLeft + 210, gHistogramDataTop + m009GetTextWidth(t, most), most, 1);
   const std::string median = "Median = " + qsNumber(gUnivariateMedian);
@@ -355,14 +384,15 @@ void m038DrawNWHistogram(DrawingTarget& t) {
 void m038DrawSEHistogram(DrawingTarget& t, float, float) {
   gCurrentProcName = "m038DrawSEHistogram";
   m009SetFillStyle(t, 0);
-  for (const QSBar& b : qsSEHistogramBars(qsPaletteColour(quantileSettings().UnivariateOddBarColour), qsPaletteColour(quantileSettings().UnivariateEvenBarColour))) {
+  for (const QSBar& b : qsSEHistogramBars(qsPaletteColour(quantileSettings().UnivariateOddBarColour),
+                                          qsPaletteColour(quantileSettings().UnivariateEvenBarColour), qsPanelReversed(QSSide::SE))) {
     m009SetFillColor(t, b.Colour);
-    m009DrawSolidBox(t, b.X1, b.Y2, b.X2, b.Y1, b.Colour);
+    m009DrawSolidBox(t, b.X1, std::min(b.Y1, b.Y2), b.X2, std::max(b.Y1, b.Y2), b.Colour);
   }
   const PanelLayout& P = gQSLayout;
   m009SetForeColor(t, 0);
   qsDrawValueScaleUp(t, P.PanelLeft + 210, gHistogramDataTop - 75, gHistogramDataBottom + 75, gHistogramDataTop,
-                     gHistogramDataBottom);
+                     gHistogramDataBottom, qsPanelReversed(QSSide::SE));
   const std::string most = vbFormat(gHistogramMaxCount, "#,###,##0");
   m009DrawText(t, gHistogramDataRight - m009GetTextWidth(t, most), gHistogramDataBottom + 75, most, 0);
   const std::string median = "Median = " + qsNumber(gUnivariateMedian);

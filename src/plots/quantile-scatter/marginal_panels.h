@@ -2,7 +2,8 @@
 // The marginal panels of the quantile-scatter plot: the distribution of the scatter's horizontal
 // measure above it (NW) and of its vertical measure beside it (SE), each a quantile plot or a
 // histogram by gUnivariatePlotKind, turned so that its value axis runs along the scatter axis it
-// shares: values grow to the right in the NW panel and upwards in the SE panel. The panel frame
+// shares: values grow to the right in the NW panel and upwards in the SE panel, the other way where
+// the measure is reversed, as the scatter's axis then runs. The panel frame
 // and data area are drawn and set by the caller; the univariate builders of the quantile plots
 // collect, sort and count the values.
 
@@ -40,6 +41,8 @@ struct QSBar {
 };
 // The non-empty bars of the histogram counted last, from gHistogramCounts: NW bars stand on the
 // data area's bottom with 15 twips between them, SE bars grow rightwards from its left edge and
-// touch. Odd-numbered bars take `odd`, even ones `even`, whatever bars are empty.
-std::vector<QSBar> qsNWHistogramBars(int32_t odd, int32_t even);
-std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even);
+// touch. Odd-numbered bars take `odd`, even ones `even`, whatever bars are empty. `reversed`: the
+// panel's measure is reversed, and its bars are mirrored across the data area to run with the
+// scatter axis (bar 1 at the right of the NW panel, at the top of the SE panel).
+std::vector<QSBar> qsNWHistogramBars(int32_t odd, int32_t even, bool reversed = false);
+std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even, bool reversed = false);

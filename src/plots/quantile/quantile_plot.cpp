@@ -270,7 +270,7 @@ void QuantilePointDrawer::draw(float x, float y) {
   m009DrawPoint(m_target, x, y, gUnivariateSymbolDiameter, m_data, m_border);
 }
 
-void m014DrawQuantileData(DrawingTarget& t, const QuantileBlock& settings) {
+void m014DrawQuantileData(DrawingTarget& t, const QuantileBlock& settings, bool valuesDown) {
   gCurrentProcName = "m014DrawQuantileData";
   const int32_t data = paletteColour(settings.UnivariateDataColour);
   const int32_t border = paletteColour(settings.UnivariateBorderColour);
@@ -281,7 +281,10 @@ void m014DrawQuantileData(DrawingTarget& t, const QuantileBlock& settings) {
   const bool flat = gUnivariateRange == 0;
   const float midY = gUnivariateDataTop + gUnivariateDataHeight / 2;
   double x = gQuantilePointNextX;
-  // The points go rightwards and (the values being sorted) upwards. Stepping over the points on
+  const auto yOf = [&](float v) {
+    return valuesDown ? gUnivariateDataTop + (v - gUnivariateMin) / gUnivariateRange * gUnivariateDataHeight : valueY(v);
+  };
+  // The points go rightwards and (the values being sorted) upwards, or downwards. Stepping over the points on
   // the pixel just drawn needs that order, which values that are not numbers would break.
   const bool steps = points.skipsRepeats() && gQuantilePointStep > 0 && gUnivariateDataHeight >= 0 &&
                      std::isfinite(values[1]) && std::isfinite(values[n]) && (flat || gUnivariateRange > 0);
@@ -297,10 +300,10 @@ void m014DrawQuantileData(DrawingTarget& t, const QuantileBlock& settings) {
       continue;
     }
     const float px = float(x);
-    points.draw(px, flat ? midY : valueY(values[i]));
+    points.draw(px, flat ? midY : yOf(values[i]));
     if (steps) {
       columnEnd = points.samePixelBelow(px);
-      if (i > rowEnd) rowEnd = flat ? n : points.lastOnSamePixel(i, n, [&](int32_t k) { return valueY(values[k]); });
+      if (i > rowEnd) rowEnd = flat ? n : points.lastOnSamePixel(i, n, [&](int32_t k) { return yOf(values[k]); });
     }
     if (progress.step(i)) return;
   }

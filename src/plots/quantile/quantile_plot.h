@@ -65,7 +65,9 @@ void m014DrawForm067Frame(DrawingTarget& target, const QuantileBlock& settings);
 void m014DrawQuantilePlot(DrawingTarget& target, const QuantileBlock& settings);
 void m014DrawQuantilePlotScales(DrawingTarget& target, const QuantileBlock& settings);
 void m014DrawOctileSignature(DrawingTarget& target, const QuantileBlock& settings);
-void m014DrawQuantileData(DrawingTarget& target, const QuantileBlock& settings);
+// `valuesDown`: the value axis runs downwards (a reversed measure beside a scatter whose axis runs
+// so), the smallest value at the data area's top.
+void m014DrawQuantileData(DrawingTarget& target, const QuantileBlock& settings, bool valuesDown = false);
 
 // Draws the points of a quantile plot: circles of gUnivariateSymbolDiameter in the data colour,
 // with a border of their own unless filled. On a picture a point on the pixel of the point just
