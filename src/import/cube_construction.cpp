@@ -1461,7 +1461,7 @@ std::string namedDelimiterSummary(int16_t named, bool names, int32_t headerLine)
 }
 
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names,
-                                 bool namesBelow, bool counts, bool numbers, bool titles) {
+                                 bool namesBelow, bool counts, bool numbers, bool titles, bool countsRecords) {
   const auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
   // A long comment (a source's address) is cut: the line number finds it.
   constexpr int32_t kShownCharacters = 60;
@@ -1473,6 +1473,15 @@ std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std
   const std::string many = titles ? (counts ? "titles, comments or counts" : "titles or comments")
                            : counts ? "comments or counts"
                                     : "comments";
+  if (countsRecords && !names) {
+    // No line of names lies below the counts: they count the records themselves.
+    const std::string counting = "the records below it and of their columns, as scikit-learn's data files and some programs write them first";
+    return (comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is a line of counts of " + counting
+                          : "Lines " + line(from) + " to " + line(headerLine - 1) + " are " + many +
+                                " above the records (first: \"" + shown + "\"), line " + line(headerLine - 1) +
+                                " counting " + counting) +
+           ": skipped, line " + line(headerLine) + " being the first record";
+  }
   const std::string what = comments == 1 ? "Line " + line(from) + ", \"" + shown + "\", is " + one + " above the names"
                                          : "Lines " + line(from) + " to " + line(headerLine - 1) + " are " + many +
                                                " above the names (first: \"" + shown + "\")";
@@ -1524,11 +1533,24 @@ std::string nameLinesSummary(int32_t nameLines, int32_t headerLine, bool names) 
          (names ? ": names on line " + vbFormat(headerLine, "#,###,###,##0") : std::string(": no header"));
 }
 
-std::string commentMarkNoteLine(int32_t headerLine, const std::string& name) {
+std::string widerRecordsNoteLine(int32_t headerLine, int16_t named, int16_t columns) {
+  const auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  return "Line " + count(headerLine) + " has " + count(named) + (named == 1 ? " field" : " fields") +
+         " and every record below it " + count(columns) + ": the records make the columns, line " + count(headerLine) +
+         (named == 1 ? " naming the first" : " naming the first " + count(named)) + " and the rest named " +
+         (columns == named + 1 ? "\"Column " + count(columns) + "\""
+                               : "\"Column " + count(named + 1) + "\" to \"Column " + count(columns) + "\"");
+}
+
+std::string commentMarkNoteLine(int32_t headerLine, const std::string& name, bool judged) {
+  // A record whose first field begins so ("# 1,b,1.5" over "# 2,b,2.5") reads so too: the box
+  // is the way back, as in every other note of line 1.
   return "Line " + vbFormat(headerLine, "#,###,###,##0") +
          " writes \"#\" and a blank before its first name, as numpy's savetxt writes its header: no part of the "
          "name, read as " +
-         textInQuotes(name);
+         textInQuotes(name) +
+         (judged ? std::string("; if it is a record, untick \"") + kLineOneCheckCaption + "\" (--no-header)"
+                 : std::string());
 }
 
 std::string commaBetweenDigitsNoteLine(int32_t line, const std::string& text) {
@@ -1555,10 +1577,12 @@ LinesAboveNamesNote linesAboveNamesNote(const FileReading& reading) {
                                 reading.titlesAboveNames),
             commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, names,
                                  reading.commentsAboveNames, reading.countsAboveNames,
-                                 firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames)};
+                                 firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames,
+                                 reading.countsOfRecords)};
   if (!reading.nameAfterCommentMark.empty())
     return {commentMarkPart(reading.nameAfterCommentMark).text(),
-            commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark)};
+            commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark,
+                                reading.lineOneChoice == LineOneChoice::Judged)};
   return {};
 }
 
@@ -1645,17 +1669,24 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     lines.push_back(commentLinesNoteLine(notes.commentLines, notes.headerLine, notes.commentText,
                                          !firstLineIsRecord(notes.firstLine.kind), notes.commentsAboveNames,
                                          notes.countsAboveNames, firstLineNumbersAsNames(notes.firstLine.kind),
-                                         notes.titlesAboveNames));
+                                         notes.titlesAboveNames, notes.countsOfRecords));
   if (!notes.nameAfterCommentMark.empty())
-    lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark));
+    lines.push_back(commentMarkNoteLine(notes.headerLine, notes.nameAfterCommentMark,
+                                        notes.firstLine.choice == LineOneChoice::Judged));
   if (!notes.otherDelimiters.empty()) lines.push_back(otherDelimitersNoteLine(notes.delimiterChoice, notes.otherDelimiters));
   if (notes.commaBetweenDigitsLine > 0)
     lines.push_back(commaBetweenDigitsNoteLine(notes.commaBetweenDigitsLine, notes.commaBetweenDigitsText));
   if (notes.backslashQuotes.found()) lines.push_back(backslashQuotesNoteLine(notes.backslashQuotes));
   if (firstLineNoted(notes.firstLine)) lines.push_back(firstLineNoteLine(notes.firstLine));
+  bool beyondSaid = false;
   for (const MadeVariableName& made : notes.named) {
     const std::string column = "Column " + vbFormat(made.column, "##,##0");
-    if (made.rowNames)
+    if (made.beyondHeader) {
+      // The columns past the header's names are said once, together.
+      if (std::exchange(beyondSaid, true)) continue;
+      const int16_t named = int16_t(made.column - 1);
+      lines.push_back(widerRecordsNoteLine(notes.headerLine, named, variables));
+    } else if (made.rowNames)
       lines.push_back(column + " is not in the header line: the data lines have one field more than its " +
                       vbFormat(variables - 1, "##,##0") +
                       ", as R writes row names; their first field is read as a column of its own, named " +
@@ -1886,9 +1917,11 @@ std::vector<std::string> readingRefusalLines() {
   else if (reading.commentLines > 0)
     lines.push_back(commentLinesNoteLine(reading.commentLines, reading.headerLine, reading.commentText, !reading.noNames,
                                          reading.commentsAboveNames, reading.countsAboveNames,
-                                         firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames));
+                                         firstLineNumbersAsNames(reading.firstLine.kind), reading.titlesAboveNames,
+                                         reading.countsOfRecords));
   if (!reading.nameAfterCommentMark.empty())
-    lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark));
+    lines.push_back(commentMarkNoteLine(reading.headerLine, reading.nameAfterCommentMark,
+                                        reading.lineOneChoice == LineOneChoice::Judged));
   if (!reading.otherDelimiters.empty())
     lines.push_back(otherDelimitersNoteLine(reading.delimiterChoice, reading.otherDelimiters));
   if (reading.noNames && reading.commaBetweenDigitsLine > 0 && reading.delimiterChoice == 0)
@@ -2035,6 +2068,7 @@ void noteTheFileReading(const LinePlan& plan) {
   notes.commentText = reading.path == gTextFilePath ? reading.commentText : std::string();
   notes.commentsAboveNames = reading.path == gTextFilePath && reading.commentsAboveNames;
   notes.countsAboveNames = reading.path == gTextFilePath && reading.countsAboveNames;
+  notes.countsOfRecords = reading.path == gTextFilePath && reading.countsOfRecords;
   notes.titlesAboveNames = reading.path == gTextFilePath && reading.titlesAboveNames;
   notes.nameLines = reading.path == gTextFilePath ? reading.nameLines : 0;
   notes.joinedNames = reading.path == gTextFilePath ? reading.headerFields : std::vector<std::string>();

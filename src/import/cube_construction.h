@@ -144,6 +144,7 @@ struct ImportReadNotes {
   std::string commentText;
   bool commentsAboveNames = false;  // skipped for the line of names below them
   bool countsAboveNames = false;    // a line of counts among them
+  bool countsOfRecords = false;     // the last of them counts the records below, no names between
   bool titlesAboveNames = false;    // a title among them
   // They are lines of names joined with the line's (pandas' columns of two levels): how many, and
   // the first names so made.
@@ -254,9 +255,11 @@ std::string namedDelimiterSummary(int16_t named, bool names = true, int32_t head
 // (" 1 line of counts skipped: names on line 2"); `numbers`: those names are numbers that head
 // the columns (firstLineNumbersAsNames); `titles`: a title among them (" 1 title line skipped:
 // names on line 2"), or a line of empty cells.
+// `countsRecords`: the last of them counts the records below it and their columns, as
+// scikit-learn's data files begin, the line below it the first record.
 std::string commentLinesNoteLine(int32_t comments, int32_t headerLine, const std::string& first, bool names = true,
                                  bool namesBelow = false, bool counts = false, bool numbers = false,
-                                 bool titles = false);
+                                 bool titles = false, bool countsRecords = false);
 std::string commentLinesSummary(int32_t comments, int32_t headerLine, bool names = true, bool counts = false,
                                 bool titles = false);
 // Lines of names above the line of names, joined with its names column by column, as pandas
@@ -267,8 +270,12 @@ std::string nameLinesNoteLine(int32_t nameLines, int32_t headerLine, const std::
                               bool names = true);
 std::string nameLinesSummary(int32_t nameLines, int32_t headerLine, bool names = true);
 // A line of names numpy's savetxt wrote, "# c0,c1,c2": the "#" and blanks before the first name
-// left out of it (commentMarkBeforeName), said with the name read.
-std::string commentMarkNoteLine(int32_t headerLine, const std::string& name);
+// left out of it (commentMarkBeforeName), said with the name read, and (`judged`: line 1 left to
+// the judgement) with the box that reads it as a record.
+std::string commentMarkNoteLine(int32_t headerLine, const std::string& name, bool judged);
+// A line of names shorter than every record below it (fieldsOfRecordsWiderThanTheHeader): its
+// `named` names head the first columns of the records' `columns`, the rest made.
+std::string widerRecordsNoteLine(int32_t headerLine, int16_t named, int16_t columns);
 // The note of a file without names whose every line holds one comma between digits alone, split
 // there into two columns of whole numbers, with the way to read each line whole; and its words
 // for a bar (" Split at the "," of "7,4": Semicolon reads it whole").

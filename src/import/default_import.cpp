@@ -135,7 +135,9 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   m002ParseSample();
   m002BuildVariableNameArray();
   if (gVariableCount == 0) {
-    message = gVariableNamesMessage.empty() ? " No variables in the header line" : gVariableNamesMessage;
+    message = gVariableNamesMessage.empty()   ? " No variables in the header line"
+              : gVariableNamesNoteLine.empty() ? gVariableNamesMessage
+                                               : " " + gVariableNamesNoteLine;
     return 1;
   }
   // The file is read once: its sample now, and the rest of its lines for the reading as they

@@ -1666,7 +1666,16 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         if (ahead.size() == names + 1) readAhead();
         return ahead.size() > names + 1 && mayBeColumnLevelsLine(ahead[names + 1].bytes, delimiter);
       };
-      if (ahead.size() > names && (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]) || mayBeLevels())) {
+      // Lines about a table above its wider line of names (a bank's account and period).
+      const auto mayBeAboveWider = [&] {
+        while (ahead.size() <= names + kMostLinesAboveWiderNames && readAhead()) {
+        }
+        std::vector<std::string_view> first;
+        for (size_t k = names; k < ahead.size(); ++k) first.emplace_back(ahead[k].whole ? ahead[k].bytes : std::string_view());
+        return mayBeAboveAWiderLine(first.data(), first.size(), delimiter);
+      };
+      if (ahead.size() > names &&
+          (mayBeComment(ahead[names]) || mayBeCounts(ahead[names]) || mayBeLevels() || mayBeAboveWider())) {
         // The lines the sample holds, as it judges them: the line of names below comments or
         // counts is judged by the records below it.
         while (ahead.size() < size_t(kMaxSampleLines) && readAhead()) {
@@ -1679,10 +1688,12 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
           if (!ahead[k].whole || text.size() > size_t(kMaxSampleLineLength)) text = {};
           lines.push_back(text);
         }
-        const LinesAboveNames above = linesAboveNames(lines.data(), lines.size(), delimiter, escape);
+        const LinesAboveNames above =
+            linesAboveNames(lines.data(), lines.size(), delimiter, escape, reading.lineOneChoice);
         reading.commentLines = int32_t(above.count);
         reading.commentsAboveNames = above.namesBelow;
         reading.countsAboveNames = above.counts;
+        reading.countsOfRecords = above.countsRecords;
         reading.titlesAboveNames = above.titles;
         splitting.passOverBangLines = above.bangMarked;
         reading.nameLines = int32_t(above.nameLines);

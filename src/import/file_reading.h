@@ -262,6 +262,7 @@ struct FileReading {
   std::string commentText;
   bool commentsAboveNames = false;  // skipped for the line of names below them (LinesAboveNames)
   bool countsAboveNames = false;    // a line of counts among them
+  bool countsOfRecords = false;     // the last of them counts the records below (countsOfRecordsBelow)
   bool titlesAboveNames = false;    // a title among them (mayBeTitleLine)
   // The last of them hold names of the columns too, joined with the line's (LinesAboveNames::nameLines).
   int32_t nameLines = 0;

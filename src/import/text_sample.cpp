@@ -175,15 +175,17 @@ char currentDelimiter() { return gDelimiter.empty() ? ',' : gDelimiter[0]; }
 LinesAboveNames sampleLinesAboveNames() {
   if (gSampleLineCount == 0) return {};
   const std::string_view first = gSampleLines(0);
+  std::vector<std::string_view> lines;
+  lines.reserve(size_t(gSampleLineCount));
+  for (int16_t i = 0; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
   if (!trimBlanks(first).empty() && !mayBeCommentLine(first, currentDelimiter()) &&
+      !mayBeAboveAWiderLine(lines.data(), lines.size(), currentDelimiter()) &&
       !mayBeCountLine(first, currentDelimiter()) && !mayBeTitleLine(first, currentDelimiter()) &&
       !(mayBeColumnLevelsLine(first, currentDelimiter()) && gSampleLineCount > 1 &&
         mayBeColumnLevelsLine(gSampleLines(1), currentDelimiter())))
     return {};
-  std::vector<std::string_view> lines;
-  lines.reserve(size_t(gSampleLineCount));
-  for (int16_t i = 0; i < gSampleLineCount; ++i) lines.emplace_back(gSampleLines(i));
-  return linesAboveNames(lines.data(), lines.size(), currentDelimiter(), sampleBackslashQuotes().escape());
+  return linesAboveNames(lines.data(), lines.size(), currentDelimiter(), sampleBackslashQuotes().escape(),
+                         gLineOneChoice);
 }
 
 int16_t sampleCommentLines() { return int16_t(sampleLinesAboveNames().count); }
@@ -1310,6 +1312,14 @@ bool mayBeCountLine(std::string_view line, char delimiter) {
   return countsOfLine(line, delimiter, QuoteEscape::Doubled) > 0;
 }
 
+bool mayBeAboveAWiderLine(const std::string_view* lines, size_t count, char delimiter) {
+  if (count < 2 || trimBlanks(lines[0]).empty()) return false;
+  const size_t fields = fieldsOutsideQuotes(lines[0], delimiter);
+  for (size_t at = 1; at < count && at <= kMostLinesAboveWiderNames; ++at)
+    if (fieldsOutsideQuotes(lines[at], delimiter) > fields) return true;
+  return false;
+}
+
 bool mayBeTitleLine(std::string_view line, char delimiter) {
   // The rule of a drawn table is no title: such a table is refused, naming it.
   if (trimBlanks(line).empty() || drawnTableOf(line) != DrawnTable::None) return false;
@@ -1488,9 +1498,209 @@ LinesAboveNames linesAboveNamesAlone(const std::string_view* lines, size_t count
 }
 }  // namespace
 
-LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
-  LinesAboveNames above = linesAboveNamesAlone(lines, count, delimiter, escape);
-  above.bangMarked = std::any_of(lines, lines + above.count, [](std::string_view l) { return isBangLine(trimBlanks(l)); });
+bool isGeoLine(std::string_view line) {
+  return line.starts_with("!Series_") || line.starts_with("!Sample_") || line.starts_with("!Platform_") ||
+         line.starts_with("!series_matrix_table_");
+}
+
+namespace {
+// The record that begins at lines[at], its quoted text over lines joined; `next`: the index of
+// the line after it.
+std::string recordAt(const std::string_view* lines, size_t at, size_t count, char delimiter, QuoteEscape escape,
+                     size_t& next) {
+  const RecordSpan span = recordSpan(lines + at, count - at, delimiter, escape, false);
+  std::string record(lines[at]);
+  for (size_t k = 1; k < span.lines; ++k) appendRecordLine(record, lines[at + k]);
+  next = at + span.lines;
+  return record;
+}
+
+// The fields of the record at lines[at] against those of the next record below it, blank lines
+// aside: equal in count. False where no record lies below.
+bool splitsAsTheNextRecord(const std::string_view* lines, size_t at, size_t count, char delimiter, QuoteEscape escape) {
+  size_t next = 0;
+  const std::string record = recordAt(lines, at, count, delimiter, escape, next);
+  while (next < count && trimBlanks(lines[next]).empty()) ++next;
+  if (next == count) return false;
+  size_t after = 0;
+  return fieldsOutsideQuotes(record, delimiter, escape) ==
+         fieldsOutsideQuotes(recordAt(lines, next, count, delimiter, escape, after), delimiter, escape);
+}
+
+// Among the leading lines that may be comments, the first that begins with "!", is none of GEO's
+// and splits as the record below it: the table's first line ("!Kung,3" over "Hadza,4"). `count`
+// for none.
+size_t firstBangRecord(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view text = trimBlanks(lines[i]);
+    if (text.empty()) continue;
+    if (!mayBeCommentLine(text, delimiter)) return count;
+    if (isBangLine(text) && !isGeoLine(text) && splitsAsTheNextRecord(lines, i, count, delimiter, escape)) return i;
+  }
+  return count;
+}
+
+// The record `record` reads as a record over the records of lines[0..count): over each column
+// most of whose values are numbers or dates it writes one, or nothing or a missing value, and a
+// number or a date over one at least; over a column of texts anything. What a comment's words
+// over a Date and a Numeric column never do.
+bool valuesOverRecords(std::string_view record, const std::string_view* lines, size_t count, char delimiter,
+                       QuoteEscape escape) {
+  std::vector<std::string_view> judged{record};
+  judged.insert(judged.end(), lines, lines + count);
+  LineOverRecords top;
+  if (!lineOverRecords(judged.data(), judged.size(), delimiter, escape, top)) return false;
+  const std::vector<std::string_view>& fields = top.names;
+  std::vector<size_t> values(fields.size(), 0);
+  std::vector<size_t> counted(fields.size(), 0);
+  top.forEachBelow([&](const std::vector<std::string_view>& below) {
+    for (size_t k = 0; k < below.size() && k < fields.size(); ++k) {
+      if (below[k].empty() || countsNeitherWay(below[k])) continue;
+      ++counted[k];
+      if (isValueText(below[k])) ++values[k];
+    }
+  });
+  bool value = false;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (values[k] * 2 <= counted[k] || counted[k] == 0) continue;
+    if (fields[k].empty() || countsNeitherWay(fields[k])) continue;
+    if (!isValueText(fields[k])) return false;
+    value = true;
+  }
+  return value;
+}
+
+// The lines above the names cut at lines[at], which begins the table: those above it alone, as
+// they were judged, none where they are blank.
+LinesAboveNames linesAboveCutAt(const std::string_view* lines, size_t at, size_t count, char delimiter,
+                                QuoteEscape escape) {
+  LinesAboveNames above;
+  if (std::all_of(lines, lines + at, [](std::string_view l) { return trimBlanks(l).empty(); })) return above;
+  above.count = at;
+  size_t next = 0;
+  const size_t fields = fieldsOutsideQuotes(recordAt(lines, at, count, delimiter, escape, next), delimiter, escape);
+  for (size_t i = 0; i < at; ++i) {
+    if (trimBlanks(lines[i]).empty()) continue;
+    above.namesBelow = above.namesBelow || fieldsOutsideQuotes(lines[i], delimiter, escape) == fields;
+    above.counts = above.counts || (!mayBeCommentLine(lines[i], delimiter) && countsOfLine(lines[i], delimiter, escape) > 0);
+    above.titles = above.titles || (!mayBeCommentLine(lines[i], delimiter) && mayBeTitleLine(lines[i], delimiter));
+  }
+  return above;
+}
+
+// A bank's statement and such exports write lines about the table above it (the account, the
+// period, a row of empty cells), each with fewer fields than the line of names below them, which
+// names the columns of the records below it, none of them wider: the index of that line of names,
+// 0 for none. Looked for among the first lines alone, as a title is.
+size_t namesBelowShorterLines(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  size_t widest = 0;  // fields of the widest line above
+  for (size_t at = 0; at < count && at <= kMostLinesAboveWiderNames; ++at) {
+    if (trimBlanks(lines[at]).empty()) continue;
+    if (recordSpan(lines + at, count - at, delimiter, escape, false).lines != 1) return 0;
+    const size_t fields = fieldsOutsideQuotes(lines[at], delimiter, escape);
+    if (at > 0 && widest > 0 && fields > widest && namesOverRecords(lines + at, count - at, delimiter, escape)) {
+      JoinedRecords records;
+      joinRecords(lines + at + 1, count - at - 1, delimiter, escape, records);
+      size_t held = 0;
+      for (const std::string_view record : records.texts) {
+        if (trimBlanks(record).empty()) continue;
+        if (fieldsOutsideQuotes(record, delimiter, escape) > fields) return 0;
+        ++held;
+      }
+      return held > 0 ? at : 0;
+    }
+    widest = std::max(widest, fields);
+  }
+  return 0;
+}
+
+// The leading lines that may be comments, blank lines among them, from lines[0]: the index of the
+// first line after them.
+size_t afterLeadingComments(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
+  size_t at = 0;
+  while (at < count && (trimBlanks(lines[at]).empty() || (mayBeCommentLine(lines[at], delimiter) &&
+                                                          !numbersAfterCommentMark(lines[at], delimiter, escape))))
+    ++at;
+  return at;
+}
+}  // namespace
+
+bool countsOfRecordsBelow(const std::string_view* lines, size_t at, size_t count, char delimiter, QuoteEscape escape) {
+  if (at >= count || recordSpan(lines + at, count - at, delimiter, escape, false).lines != 1) return false;
+  const std::string_view line = lines[at];
+  // Two counts, as scikit-learn writes them, or more apart by blanks: a line of three whole
+  // numbers over records is more likely one of them.
+  const bool apart = countsApartByBlanks(line, delimiter) > 0;
+  if (!apart && countsOfLine(line, delimiter, escape) != 2) return false;
+  // Its first two numbers: apart by blanks, or its first two fields.
+  std::vector<uint64_t> numbers;
+  for (size_t from = 0; numbers.size() < 2 && from < line.size();) {
+    const size_t end = std::min(line.find(apart ? ' ' : delimiter, from), line.size());
+    const std::string_view number = trimBlanks(line.substr(from, end - from));
+    from = end + 1;
+    if (number.empty() && apart) continue;
+    // A count of more than nine digits counts no records a sample holds.
+    if (number.empty() || number.size() > 9) return false;
+    numbers.push_back(std::stoull(std::string(number)));
+  }
+  if (numbers.size() < 2) return false;
+  JoinedRecords records;
+  joinRecords(lines + at + 1, count - at - 1, delimiter, escape, records);
+  size_t held = 0;
+  size_t fields = 0;
+  for (const std::string_view record : records.texts) {
+    if (trimBlanks(record).empty()) continue;
+    const size_t n = fieldsOutsideQuotes(record, delimiter, escape);
+    if (held++ > 0 && n != fields) return false;
+    fields = n;
+  }
+  // A record or two tell no count from a coincidence.
+  if (held < 3) return false;
+  const bool stopsShort = count >= size_t(kMaxSampleLines) - 1;
+  if (!(numbers[0] == held || (stopsShort && numbers[0] > held))) return false;
+  if (!(numbers[1] + 1 == fields || (apart && numbers[1] == fields))) return false;
+  // A line of names below the counts is counted among the records by neither.
+  size_t below = at + 1;
+  while (below < count && trimBlanks(lines[below]).empty()) ++below;
+  return !namesOverRecords(lines + below, count - below, delimiter, escape);
+}
+
+LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape,
+                                LineOneChoice choice) {
+  LinesAboveNames above;
+  const size_t counts = afterLeadingComments(lines, count, delimiter, escape);
+  if (choice != LineOneChoice::Names && countsOfRecordsBelow(lines, counts, count, delimiter, escape)) {
+    above = linesAboveCutAt(lines, counts, count, delimiter, escape);
+    above.count = counts + 1;
+    above.counts = above.countsRecords = true;
+  } else {
+    above = linesAboveNamesAlone(lines, count, delimiter, escape);
+    if (above.count == 0)
+      if (const size_t names = namesBelowShorterLines(lines, count, delimiter, escape); names > 0) {
+        above = linesAboveCutAt(lines, names, count, delimiter, escape);
+        above.titles = above.namesBelow = true;
+      }
+  }
+  if (const size_t bang = firstBangRecord(lines, count, delimiter, escape); bang < above.count)
+    above = linesAboveCutAt(lines, bang, count, delimiter, escape);
+  if (choice == LineOneChoice::Record && above.count > 0 && above.count < count && above.nameLines == 0) {
+    // Every reading the box offers is whole: a line passed over that is a record of the table is
+    // its first record once line 1 is said to be one.
+    size_t next = 0;
+    const size_t fields =
+        fieldsOutsideQuotes(recordAt(lines, above.count, count, delimiter, escape, next), delimiter, escape);
+    for (size_t i = 0; i < above.count; i = std::max(next, i + 1)) {
+      next = i + 1;
+      if (trimBlanks(lines[i]).empty()) continue;
+      const std::string record = recordAt(lines, i, above.count, delimiter, escape, next);
+      if (fieldsOutsideQuotes(record, delimiter, escape) != fields ||
+          !valuesOverRecords(record, lines + above.count, count - above.count, delimiter, escape))
+        continue;
+      above = linesAboveCutAt(lines, i, count, delimiter, escape);
+      break;
+    }
+  }
+  above.bangMarked = std::any_of(lines, lines + above.count, [](std::string_view l) { return isGeoLine(trimBlanks(l)); });
   return above;
 }
 
@@ -1957,7 +2167,10 @@ void m002ParseSample() {
       shapes.push_back({fields, fields == 0 || gSampleFields(fields, i).empty(),
                         fields == 0 ? std::string_view() : std::string_view(gSampleFields(1, i))});
     }
-    const int16_t count = int16_t(gSampleFieldCounts(2) + (linesHoldRowNamesBeforeTheHeader(shapes) ? 1 : 0));
+    // So too a line 1 shorter than every record below it: the records make the columns.
+    const int16_t wider = fieldsOfRecordsWiderThanTheHeader(shapes);
+    const int16_t count =
+        wider > 0 ? wider : int16_t(gSampleFieldCounts(2) + (linesHoldRowNamesBeforeTheHeader(shapes) ? 1 : 0));
     gSampleFieldCounts(1) = count;
     gSampleRecordLines(1) = 0;
     for (int16_t l = 1; l <= count; ++l) gSampleFields(l, 1) = "Column " + std::to_string(l);

@@ -389,6 +389,11 @@ bool mayBeCountLine(std::string_view line, char delimiter);
 // a line the delimiter does not split ("Gene expression results" above a tab table), or empty
 // cells alone (",,,", the row above a table that begins below A1). No number or date is one.
 bool mayBeTitleLine(std::string_view line, char delimiter);
+// Lines above a wider line of names, as a bank's statement writes its account and period
+// (namesBelowShorterLines): lines[0] has fewer fields than one of the lines below it among the
+// first 21, a cheap look before the lines are judged.
+constexpr size_t kMostLinesAboveWiderNames = 20;
+bool mayBeAboveAWiderLine(const std::string_view* lines, size_t count, char delimiter);
 // A line that may hold the top level of pandas' columns of two levels (",a,a,b,b"): it begins
 // with the delimiter, the index's empty name.
 inline bool mayBeColumnLevelsLine(std::string_view line, char delimiter) { return !line.empty() && line.front() == delimiter; }
@@ -404,13 +409,17 @@ struct LinesAboveNames {
   bool namesBelow = false;  // judged by the line of names below them
   bool counts = false;      // a line of counts among them
   bool titles = false;      // a title among them (mayBeTitleLine)
-  // One of them begins with "!", as GEO's series matrix writes its "!Series_" lines: a line below
-  // the names that begins so too ("!series_matrix_table_end") is no record (isBangLine).
+  // One of them is GEO's, as its series matrix writes its "!Series_" lines (isGeoLine): a line
+  // below the names that begins with "!" too ("!series_matrix_table_end") is no record
+  // (isBangLine).
   bool bangMarked = false;
   // The last of them hold names of the columns over the line of names, as pandas writes a
   // frame's columns of two levels (",a,a,b,b" over ",mean,std,mean,std" over its index's name,
   // "group,,,,"): their fields are joined with the line's, column by column (joinedNames).
   size_t nameLines = 0;
+  // The last of them is a line of counts of the records below it, no line of names between
+  // (countsOfRecordsBelow): the line below it is the first record.
+  bool countsRecords = false;
 };
 // The names of a line of names below `above` lines that hold names of its columns too: each
 // column's texts, top down, that are not empty, joined by a blank ("a mean"; "group").
@@ -418,14 +427,32 @@ std::vector<std::string> joinedNames(const std::vector<std::vector<std::string>>
                                      const std::vector<std::string>& names);
 // The sample's lines of names above its line of names (LinesAboveNames::nameLines).
 int16_t sampleNameLines();
-LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape);
+// `choice`, the user's say over line 1: a line of counts over records is passed over unless the
+// line is said to hold the names; and where line 1 is said to be a record, a line passed over
+// that splits as the records do and whose fields read as their columns' values
+// (valuesOverRecords) is the first record, the lines above it alone passed over.
+LinesAboveNames linesAboveNames(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape,
+                                LineOneChoice choice = LineOneChoice::Judged);
+// A line of whole numbers, then words or nothing (countsOfLine), whose first number counts the
+// records below it and whose second their fields less one, the target's, or all of them where
+// the numbers stand apart by blanks, the records agreeing in their count of fields: as
+// scikit-learn's data files begin ("150,4,setosa,versicolor,virginica" over records of 5
+// fields), no line of names below it. Where the lines given stop short of the file's end (the
+// sample's 1,001), the first number may count more records than they hold.
+bool countsOfRecordsBelow(const std::string_view* lines, size_t at, size_t count, char delimiter, QuoteEscape escape);
 // numpy's savetxt writes its header as a comment, "# c0,c1,c2": where a line of names begins with
 // "#" and blanks, they are no part of its first name. Their length, 0 where the field begins
 // otherwise ("#id" keeps its "#").
 size_t commentMarkBeforeName(std::string_view field);
-// A line that begins with "!": below the names of a file whose lines above them do
+// A line that begins with "!": below the names of a file whose lines above them hold GEO's
 // (LinesAboveNames::bangMarked), it is passed over, no record, wherever it lies.
 inline bool isBangLine(std::string_view line) { return !line.empty() && line.front() == '!'; }
+// A line GEO's series matrix and platform files write about the table, not in it: "!Series_",
+// "!Sample_", "!Platform_" and "!series_matrix_table_begin" or "_end". Another line that begins
+// with "!" is a comment only where the delimiter does not split it as it splits the records
+// below it: a sorted export of names that begin so ("!Kung"), a negated flag ("!active"), is a
+// table's line.
+bool isGeoLine(std::string_view line);
 // The sample's lines above its names begin with "!" (LinesAboveNames::bangMarked).
 bool samplePassesOverBangLines();
 

@@ -22,6 +22,7 @@ int16_t gRepeatMode = 0;
 int16_t gRepeatType = 0;
 std::string gRepeatTypeText;
 std::string gVariableNamesMessage;
+std::string gVariableNamesNoteLine;
 
 VbArray<VariableGuess> gVariableGuesses;
 
@@ -272,6 +273,17 @@ RepeatedFirstField repeatedFirstFieldOfLongerLines(const std::vector<SampleLineS
   return {};
 }
 
+int16_t fieldsOfRecordsWiderThanTheHeader(const std::vector<SampleLineShape>& lines) {
+  if (lines.empty() || lines.front().fields == 0) return 0;
+  int16_t fields = 0;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].fields == 0) continue;
+    if (fields != 0 && lines[i].fields != fields) return 0;
+    fields = lines[i].fields;
+  }
+  return fields >= lines.front().fields + 2 ? fields : int16_t(0);
+}
+
 bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines) {
   return linesHoldOneFieldMoreThanTheHeader(lines) && repeatedFirstFieldOfLongerLines(lines).first == 0;
 }
@@ -298,9 +310,16 @@ std::vector<SampleLineShape> sampleLineShapes() {
 
 VariableNaming sampleVariableNaming() {
   // A header that ends inside a quote it opened holds the rest of its line as one name: its data
-  // lines are longer for that, not for row names.
-  return nameVariables(sampleHeaderFields(),
-                       linesHoldRowNamesBeforeTheHeader(sampleLineShapes()) && sampleHeaderOpenQuoteField() == 0);
+  // lines are longer for that, not for row names nor for columns it leaves unnamed.
+  const std::vector<SampleLineShape> shapes = sampleLineShapes();
+  const bool open = sampleHeaderOpenQuoteField() > 0;
+  std::vector<std::string> header = sampleHeaderFields();
+  const size_t named = header.size();
+  if (const int16_t wider = open ? int16_t(0) : fieldsOfRecordsWiderThanTheHeader(shapes); wider > 0)
+    header.resize(size_t(wider));
+  VariableNaming naming = nameVariables(header, linesHoldRowNamesBeforeTheHeader(shapes) && !open);
+  for (MadeVariableName& m : naming.made) m.beyondHeader = size_t(m.column) > named;
+  return naming;
 }
 
 RepeatedFirstField sampleRepeatedFirstField() {
@@ -319,12 +338,14 @@ void m002BuildVariableNameArray() {
   gSelectedVariable = 1;
   gVariableCount = 0;
   gVariableNamesMessage.clear();
+  gVariableNamesNoteLine.clear();
   gMadeVariableNames.clear();
   if (gSampleLineCount == 0 || gSampleLines(std::min<int16_t>(sampleCommentLines(), gSampleLineCount - 1)).empty()) return;
   const size_t fields = m002SplitLine(sampleHeaderRecord()).size();
   if (fields > size_t(kMaxSampleFields)) {
     // The sample keeps 300 fields a line; names past them would be read from nowhere.
     gVariableNamesMessage = tooManyFieldsMessage(fields);
+    gVariableNamesNoteLine = tooManyFieldsNoteLine(fields);
     return;
   }
   if (fields == 0) return;
@@ -600,6 +621,13 @@ SampleValueCheck checkSampleDate(int16_t variable) {
 std::string tooManyFieldsMessage(size_t fields) {
   return " Line " + vbFormat(sampleFileLine(sampleCommentLines()), "#,##0") + " has " + vbFormat(int64_t(fields), "##,###,##0") +
          " fields: at most 300 variables";
+}
+
+std::string tooManyFieldsNoteLine(size_t fields) {
+  // The way out is the one a line too long for the sample is offered: a table of many columns
+  // reads as its transpose.
+  return tooManyFieldsMessage(fields).substr(1) +
+         "; write the table transposed, its columns as lines (R's t(), pandas' .T), or with 300 columns or fewer";
 }
 
 std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark) {

@@ -31,6 +31,9 @@ extern std::string gRepeatTypeText;          // its name; "" while "Repeat" is o
 // Why the header gave no variables although the sample has lines ("" when it did, or when the
 // sample is empty): W4 shows it in the warning colours.
 extern std::string gVariableNamesMessage;
+// Its sentence, with the way out where there is one, for the bar's tip and the make-cube tool
+// ("" where the bar's words say it all).
+extern std::string gVariableNamesNoteLine;
 
 // "Numeric", "Date" or "Character".
 const char* dataTypeName(int16_t type);
@@ -175,6 +178,9 @@ struct MadeVariableName {
   int16_t sameNameAs = 0;  // the earlier column whose name it repeats; 0 = it had none
   std::string name;        // the name made for it
   bool rowNames = false;   // the header has no field for it: the first field of lines with one more
+  // The header has no field for it: a column of records wider than the header, after its names
+  // (fieldsOfRecordsWiderThanTheHeader).
+  bool beyondHeader = false;
 };
 struct VariableNaming {
   std::vector<std::string> names;      // one per header field
@@ -202,6 +208,11 @@ struct SampleLineShape {
 };
 // `lines` are the sample's, the header's first.
 bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines);
+// A header shorter than every record below it by two fields or more, the records agreeing among
+// themselves (empty lines aside): no reading drops the fields that every record writes, so the
+// records make the columns, the header naming the first of them and the rest named as columns
+// without a name ("Column 6" on). Their count of fields, 0 where the lines are not so.
+int16_t fieldsOfRecordsWiderThanTheHeader(const std::vector<SampleLineShape>& lines);
 // Lines of one field more than the header, as row names are, whose first field repeats: that
 // first field, as the sample holds it, and the sample lines (1-based, the header's 1) of its
 // first two; 0 lines where the lines are not so.
@@ -385,6 +396,9 @@ SampleValueCheck checkSampleNumeric(int16_t variable);
 // W4's refusal of a header line of more fields than the sample keeps (" Line 1 has 301 fields: at
 // most 300 variables").
 std::string tooManyFieldsMessage(size_t fields);
+// The same with the way out, for the bar's tip and the make-cube tool: the table written
+// transposed, or with 300 columns or fewer.
+std::string tooManyFieldsNoteLine(size_t fields);
 // W4's words for a Numeric column: its texts that are no number, NA's kin, and its mark for a
 // missing number (" 3 invalid numeric text fields; 2 NA texts; "?" read as missing").
 std::vector<MessagePart> numericCheckParts(int32_t invalid, int32_t neither, const std::string& missingMark);

@@ -207,7 +207,7 @@ const DimensionCase kDimensionCases[] = {
      R"x(morvane-make-cube: No variable named "10": line 2 reads as a record, so the file has no line of names and its columns are named "Column 1" to "Column 3"; "10" is the record's value in "Column 1": --header reads line 2 as the names, and --dimension then takes "10")x"},
     // numpy's savetxt(header="c0,c1,c2") writes "# c0,c1,c2": its first name is "c0".
     {"NumpysFirstNameAfterItsHash", {"# c0,c1,c2", "1.5,2,3", "2.5,3,4"}, {"--dimension", "c0"}, 0, {"c0"},
-     R"x(morvane-make-cube: Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"},
+     R"x(morvane-make-cube: Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0"; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
     {"ANameBelowACommentHoldingTheDelimiter", {"# Data source: Yahoo, adjusted close", "Date,Close", "2020-01-02,1.5", "2020-01-03,1.6"},
      {"--dimension", "Close"}, 0, {"Date", "Close"},
      R"x(morvane-make-cube: Line 1, "# Data source: Yahoo, adjusted close", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"},

@@ -628,7 +628,7 @@ const LayoutCase kLayoutCases[] = {
       "4.000000000000000000e+00,5.500000000000000000e+00,6.000000000000000000e+00"},
      false, {"2"}, {"2", "5", "6"},
      {"dimension 2: 1 4", "measure 2: 1..4", "measure 5: 2.5..5.5", "measure 6: 3..6"},
-     {R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "2")x"},
+     {R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "2"; if it is a record, untick "Line 1 holds the column names" (--no-header))x"},
      R"x( "# " left out of the name "2")x"},
     {"RowsCountingUpAsLine1", {"s0,0,1,2", "s1,1,2,3", "s2,2,3,4", "s3,3,4,5"}, false, {},
      {"Column 1", "Column 2", "Column 3", "Column 4"},
@@ -3891,12 +3891,43 @@ const FileBytesCase kFileBytesCases[] = {
      "2,3,setosa,versicolor\nsepal length (cm),sepal width (cm),target,species\n5.1,3.5,0,setosa\n4.9,3,1,versicolor\n"s,
      {"dimension species: setosa versicolor", "measure sepal length (cm): 4.9..5.1", "measure sepal width (cm): 3..3.5", "measure target: 0..1"},
      {R"x(Line 1, "2,3,setosa,versicolor", is a line of counts above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x"}},
+    // A headerless export whose records begin with "!" (a sorted list of names, a negated flag),
+    // the first over two lines: no comment, every record read.
+    {"RecordsThatBeginWithABang", "!Kung,\"a\nb\",3\n!Xoo,c,7\nHadza,d,4\nSan,e,5\n"s,
+     {"dimension Column 1: !Kung !Xoo Hadza San", "dimension Column 2: \"a b\" c d e", "measure Column 3: 3..7"},
+     {R"x(Line 1 ("!Kung", "a b", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
+      "1 line break inside quoted fields was read as a blank (first: line 1, column 2), as a label keeps no line break: "
+      "such a field's record is one record, numbered by its first line"}},
+    // scikit-learn's data files: a line of counts over the records, no names, every column read.
+    {"ScikitLearnsCountsOverItsRecords",
+     "4,4,setosa,versicolor,virginica\n5.1,3.5,1.4,0.2,setosa\n4.9,3.0,1.4,0.2,setosa\n6.4,3.2,4.5,1.5,versicolor\n"
+     "6.3,3.3,6.0,2.5,virginica\n"s,
+     {"dimension Column 5: setosa versicolor virginica", "measure Column 1: 4.9..6.4", "measure Column 2: 3..3.5",
+      "measure Column 3: 1.4..6", "measure Column 4: 0.2..2.5"},
+     {R"x(Line 1, "4,4,setosa,versicolor,virginica", is a line of counts of the records below it and of their columns, as scikit-learn's data files and some programs write them first: skipped, line 2 being the first record)x",
+      R"x(Line 2 ("5.1", "3.5", "1.4", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 5"; if it holds the names, tick "Line 1 holds the column names" (--header))x"}},
+    // Names shorter than every record below them: the records make the columns.
+    {"NamesShorterThanEveryRecord", "id,value\n1,0.5,0.7,a\n2,0.6,0.8,b\n3,0.4,0.9,a\n"s,
+     {"dimension Column 4: a b", "measure id: 1..3", "measure value: 0.4..0.6", "measure Column 3: 0.7..0.9"},
+     {R"x(Line 1 has 2 fields and every record below it 4: the records make the columns, line 1 naming the first 2 and the rest named "Column 3" to "Column 4")x"}},
+    // A bank's statement: its account, its period and a row of empty cells above the table.
+    {"ABankStatementAboveItsTable",
+     "Account,12345678\nPeriod,01/01/2024 - 31/01/2024\n,,\nDescription,Date,Amount,Balance\nCoffee,2024-01-02,-3.50,100.00\n"
+     "Salary,2024-01-03,2000.00,2100.00\nRent,2024-01-05,-900.00,1200.00\n"s,
+     {"dimension Description: Coffee Salary Rent", "dimension Date: 20240102 20240103 20240105",
+      "measure Date: 0.002739726..0.0109589", "measure Amount: -900..2000", "measure Balance: 100..2100"},
+     {R"x(Lines 1 to 3 are titles or comments above the names (first: "Account,12345678"), line 4 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 4)x"}},
+    // numpy's header line has "# " before it, and so has a record whose first field begins so:
+    // read as the names, the box named.
+    {"ARecordThatBeginsWithAHashAndABlank", "# 1,b,1.5\n# 2,b,2.5\n# 3,c,3.5\n"s,
+     {"dimension 1: # 2 # 3", "dimension b: b c", "measure 1.5: 2.5..3.5"},
+     {R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "1"; if it is a record, untick "Line 1 holds the column names" (--no-header))x"}},
     // numpy's savetxt(header="c0,c1,c2"): "# c0,c1,c2", and below a note of its own that splits alike.
     {"NumpysNamesAfterTheirHash", "# c0,c1,c2\n1.5,a,3\n2.5,b,4\n"s, {"dimension c1: a b", "measure c0: 1.5..2.5", "measure c2: 3..4"},
-     {R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"}},
+     {R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0"; if it is a record, untick "Line 1 holds the column names" (--no-header))x"}},
     {"NumpysNamesBelowANoteThatSplitsAlike", "# Data source: Yahoo, close\n# c0,c1\nA,1.5\nB,2.5\n"s, {"dimension c0: A B", "measure c1: 1.5..2.5"},
      {R"x(Line 1, "# Data source: Yahoo, close", is a comment above the names, line 2 naming the columns below it (a word over each column of numbers or dates): skipped, the names read from line 2)x",
-      R"x(Line 2 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x"}},
+      R"x(Line 2 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0"; if it is a record, untick "Line 1 holds the column names" (--no-header))x"}},
     // A file without names whose first field spans two lines, numbers with decimal commas: split at
     // ";", every number as written.
     {"AFirstFieldOverTwoLinesWithoutNames",

@@ -5,6 +5,7 @@
 #include "import/file_reading.h"
 #include "import/text_bytes.h"
 #include "import_test_support.h"
+#include "../support/make_cube_run.h"
 #include "platform/runtime/text.h"
 
 namespace {
@@ -525,12 +526,35 @@ TEST_F(Sample, ParseTrimsCutsLongHeadersAndSkipsOverlongLines) {
   EXPECT_EQ(gSampleColumnCount, 2);
 }
 
+// A header of more fields than a cube's variables, short enough for the sample, is refused with
+// its count and the limit in W4's bar, and with the way out in its tip and by the make-cube tool,
+// as a line too long for the sample is.
 TEST_F(Sample, AHeaderOfMoreThan300FieldsIsRefused) {
-  std::string header = "v1";
-  for (int i = 2; i <= 301; ++i) header += ",v" + std::to_string(i);
-  readVariables(writeFile("wide.csv", {header, "1"}));
-  EXPECT_EQ(gVariableCount, 0);
-  EXPECT_EQ(gVariableNamesMessage, " Line 1 has 301 fields: at most 300 variables");
+  const std::string wayOut =
+      "; write the table transposed, its columns as lines (R's t(), pandas' .T), or with 300 columns or fewer";
+  struct Row {
+    const char* name;
+    int fields;
+    const char* bar;
+  };
+  const Row rows[] = {
+      {"one field too many", 301, " Line 1 has 301 fields: at most 300 variables"},
+      {"a matrix of 2,000 samples", 2000, " Line 1 has 2,000 fields: at most 300 variables"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string header = "v1";
+    for (int i = 2; i <= row.fields; ++i) header += ",v" + std::to_string(i);
+    ASSERT_LT(header.size(), size_t(kMaxSampleLineLength));
+    const std::string path = writeFile("wide.csv", {header, "1"});
+    readVariables(path);
+    EXPECT_EQ(gVariableCount, 0);
+    EXPECT_EQ(gVariableNamesMessage, row.bar);
+    EXPECT_EQ(gVariableNamesNoteLine, std::string(row.bar).substr(1) + wayOut);
+    const ToolRun run = runMakeCube(m_folder, {path, (m_folder / "Wide.CUBE").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.said, std::vector<std::string>{"morvane-make-cube: " + std::string(row.bar).substr(1) + wayOut});
+  }
 }
 
 // A header line past the limit is refused by its first bytes, the file and the line named; a data

@@ -576,7 +576,7 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
        {"1.5", "3.5"},
        {"2.5", "4.5"},
        R"x( "# " left out of the name "c0")x",
-       R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0")x",
+       R"x(Line 1 writes "#" and a blank before its first name, as numpy's savetxt writes its header: no part of the name, read as "c0"; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
        "\" parsed with the Comma delimiter"},
       // A file of one column: no delimiter splits its lines, and the status does not name one.
       {"one column",

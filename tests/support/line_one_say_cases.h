@@ -57,6 +57,28 @@ inline const std::vector<std::string> kZeroLedSamplesFile{"probe,01005,01010,LAL
 inline const std::vector<std::string> kRowNamesFile{"name,v,t", "1,a,-34.17,y", "2,b,-20.5,n"};
 // Whole numbers of 1000 to 2999 among their columns' values: a record, no years.
 inline const std::vector<std::string> kCountsAmongYearsFile{"North,1500,1800", "South,1200,1650", "East,900,1300"};
+// A sorted export of names that begin with "!", no GEO's line: line 1 is a record, as any other;
+// and such a record whose quoted text spans two lines, over another that begins so.
+inline const std::vector<std::string> kBangRecordFile{"!Kung,3", "Hadza,4", "San,5"};
+inline const std::vector<std::string> kBangRecordsOverLinesFile{"!Kung,\"a", "b\",3", "!Xoo,c,7", "Hadza,d,4",
+                                                                "San,e,5"};
+// scikit-learn's data files: a line counting the records below it and their columns less the
+// target, no line of names.
+inline const std::vector<std::string> kCountsOfRecordsFile{"4,4,setosa,versicolor,virginica", "5.1,3.5,1.4,0.2,setosa",
+                                                           "4.9,3.0,1.4,0.2,setosa", "6.4,3.2,4.5,1.5,versicolor",
+                                                           "6.3,3.3,6.0,2.5,virginica"};
+inline const std::string kCountsOfRecordsSkipped =
+    R"x(Line 1, "4,4,setosa,versicolor,virginica", is a line of counts of the records below it and of their columns, as scikit-learn's data files and some programs write them first: skipped, line 2 being the first record)x";
+// Names of two columns over records of four: the records make the columns.
+inline const std::vector<std::string> kWiderRecordsFile{"id,value", "1,0.5,0.7,a", "2,0.6,0.8,b", "3,0.4,0.9,a"};
+inline const std::string kWiderRecordsSaid =
+    R"x(Line 1 has 2 fields and every record below it 4: the records make the columns, line 1 naming the first 2 and the rest named "Column 3" to "Column 4")x";
+// A comment the delimiter splits as the names below it, its words over a Date and a Numeric
+// column; and sklearn's counts above the names, which read as values of the columns below.
+inline const std::vector<std::string> kCommentOverDatesFile{"# Data source: Yahoo, adjusted close", "Date,Close",
+                                                            "2021-01-04,1.5", "2021-01-05,1.6", "2021-01-06,1.7"};
+inline const std::vector<std::string> kCountsAboveNamesFile{"3,3,,", "CRIM,TOWN,CHAS,MEDV", "0.1,Nahant,0,24",
+                                                            "0.2,Swampscott,0,21.6"};
 
 inline const std::string kRecordJudged =
     R"x(Line 1 ("a", "2", "5", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 4"; if it holds the names, tick "Line 1 holds the column names" (--header))x";
@@ -149,6 +171,48 @@ inline const LineOneSayCase kLineOneSayCases[] = {
      {"1500", "1800"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x", " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x"},
     {"CountsAmongYearsSaidToBeARecord", kCountsAmongYearsFile, LineOneChoice::Record, false, 3, {"Column 1"},
      {"Column 2", "Column 3"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x"},
+    // A record that begins with "!", two of them, one over two lines: under each state of the box
+    // every record is read, none passed over as a comment.
+    {"ABangRecordLeftToTheJudgement", kBangRecordFile, LineOneChoice::Judged, false, 3, {"Column 1"}, {"Column 2"},
+     R"x(Line 1 ("!Kung", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 2"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
+     " Line 1, a record: no line of names", R"x(Line 1 is read as the file's first record, as its fields read against the columns below them: tick "Line 1 holds the column names" (--header) to read it as the column names)x"},
+    {"ABangRecordForcedToNames", kBangRecordFile, LineOneChoice::Names, false, 2, {"!Kung"}, {"3"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x",
+     " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header), though its fields read as a record: untick it (--no-header) to read it as the file's first record)x"},
+    {"ABangRecordSaidToBeOne", kBangRecordFile, LineOneChoice::Record, false, 3, {"Column 1"}, {"Column 2"},
+     R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x"},
+    {"BangRecordsOverLinesLeftToTheJudgement", kBangRecordsOverLinesFile, LineOneChoice::Judged, false, 4,
+     {"Column 1", "Column 2"}, {"Column 3"},
+     R"x(Line 1 ("!Kung", "a b", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
+     " Line 1, a record: no line of names", R"x(Line 1 is read as the file's first record, as its fields read against the columns below them: tick "Line 1 holds the column names" (--header) to read it as the column names)x"},
+    {"BangRecordsOverLinesSaidToBeRecords", kBangRecordsOverLinesFile, LineOneChoice::Record, false, 4,
+     {"Column 1", "Column 2"}, {"Column 3"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x"},
+    // scikit-learn's counts over its records: passed over and said but where line 1 is said to
+    // hold the names, which then name the first columns.
+    {"CountsOfRecordsLeftToTheJudgement", kCountsOfRecordsFile, LineOneChoice::Judged, false, 4, {"Column 5"},
+     {"Column 1", "Column 2", "Column 3", "Column 4"},
+     R"x(Line 2 ("5.1", "3.5", "1.4", ...) reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 2 is its first record, and its columns are named "Column 1" to "Column 5"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
+     " Line 2, a record: no line of names", R"x(Line 2 is read as the file's first record, as its fields read against the columns below them: tick "Line 1 holds the column names" (--header) to read it as the column names)x", 1, kCountsOfRecordsSkipped,
+     " 1 line of counts skipped: no header;"},
+    {"CountsOfRecordsSaidToBeNames", kCountsOfRecordsFile, LineOneChoice::Names, false, 4, {"virginica"},
+     {"4", "4 (2)", "setosa", "versicolor"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x", " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x"},
+    {"CountsOfRecordsSaidToBeARecord", kCountsOfRecordsFile, LineOneChoice::Record, false, 4, {"Column 5"},
+     {"Column 1", "Column 2", "Column 3", "Column 4"}, R"x(Line 2 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 2, a record: box unticked", R"x(Line 2 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", 1,
+     kCountsOfRecordsSkipped, " 1 line of counts skipped: no header;"},
+    // Names shorter than every record below them: no reading drops a column.
+    {"WiderRecordsLeftToTheJudgement", kWiderRecordsFile, LineOneChoice::Judged, true, 3, {"Column 4"},
+     {"id", "value", "Column 3"}, "", "", R"x(Line 1 is read as the column names, as its fields read against the columns below them: untick "Line 1 holds the column names" (--no-header) to read it as the file's first record)x", 0, kWiderRecordsSaid},
+    {"WiderRecordsSaidToBeNames", kWiderRecordsFile, LineOneChoice::Names, true, 3, {"Column 4"},
+     {"id", "value", "Column 3"}, R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x", " Line 1, names: box ticked", R"x(Line 1 is read as the column names, as "Line 1 holds the column names" is ticked (--header): untick it (--no-header) to read it as the file's first record)x", 0, kWiderRecordsSaid},
+    {"WiderRecordsForcedToARecord", kWiderRecordsFile, LineOneChoice::Record, true, 4, {"Column 4"},
+     {"Column 1", "Column 2", "Column 3"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x"},
+    // Unticked, a line passed over that reads as a record of the table is its first record; a
+    // comment's words over a Date and a Numeric column stay passed over.
+    {"CountsAboveNamesForcedToARecord", kCountsAboveNamesFile, LineOneChoice::Record, true, 4, {"Column 2"},
+     {"Column 1", "Column 3", "Column 4"}, R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x", " Line 1, a record: box unticked", R"x(Line 1 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header): tick it (--header) to read it as the column names)x"},
+    {"ACommentOverDatesForcedToARecord", kCommentOverDatesFile, LineOneChoice::Record, true, 4, {"Column 1"},
+     {"Column 1", "Column 2"}, R"x(Line 2 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x", " Line 2, a record: box unticked", R"x(Line 2 is read as the file's first record, its columns named "Column 1" on, as "Line 1 holds the column names" is unticked (--no-header), though its fields read as names: tick it (--header) to read it as the column names)x", 1,
+     R"x(Line 1, "# Data source: Yahoo, adjusted close", is a comment above the names: skipped, line 2 being the first record)x",
+     " 1 comment line skipped: no header;"},
     // Unticked, every field of every line is kept: line 1 the short record.
     {"RowNamesForcedToARecord", kRowNamesFile, LineOneChoice::Record, true, 3, {"Column 2", "Column 4"},
      {"Column 1", "Column 3"},
