@@ -608,6 +608,10 @@ const TableWriter kTableWriters[] = {
      false, false, "", 0, nullptr, false, false, "\n", false, 1},
     {"SklearnCountsAndClassesCsv", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
      false, false, "", 0, nullptr, false, false, "\n", false, 2},
+    // sklearn's own data files (iris.csv, wine_data.csv): the counts and the class names over the
+    // records, no line of names.
+    {"SklearnCountsOverRecordsCsv", ',', '.', "", false, false, false, 0, "", false, '/', false, false, false, false, "inf",
+     false, false, "", 0, nullptr, false, false, "\n", false, 3},
     // numpy's savetxt(header="c0,c1,c2", delimiter=","): "# c0,c1,c2"; with a note above it
     // (header="Data source: x, y\nc0,c1,c2"); with comments="": the names alone.
     {"NumpySavetxtHeader", ',', '.', "",       false, false, false, 0, "",   false, '/', false, false, false, false, "inf",
@@ -1043,10 +1047,10 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     out.firstDataLine += int(above.size());
     for (std::string& line : above) out.lines.push_back(std::move(line));
   }
-  if (header && w.countLine > 0) {
+  if (w.countLine > 0 && header == (w.countLine < 3)) {
     const size_t fields = out.names.size() + (writesALeadingColumn(w) ? 1 : 0);
     std::vector<std::string> counts{std::to_string(table.rows.size()), std::to_string(fields - 1)};
-    for (size_t k = 2; k < fields; ++k) counts.push_back(w.countLine == 2 ? "class_" + std::to_string(k - 2) : "");
+    for (size_t k = 2; k < fields; ++k) counts.push_back(w.countLine >= 2 ? "class_" + std::to_string(k - 2) : "");
     out.lines.push_back(join(counts));
     ++out.firstDataLine;
   }
@@ -1059,7 +1063,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
     for (const std::string& n : out.names) names.push_back(field(n, w.columnLabels == 0));
     out.lines.push_back((w.commentMarkBeforeNames ? "# " : "") + join(names));
   } else {
-    out.firstDataLine = 1;
+    out.firstDataLine = w.countLine == 3 ? 2 : 1;
   }
   if (w.sepLine) ++out.firstDataLine;
   if (*w.comment) ++out.firstDataLine;

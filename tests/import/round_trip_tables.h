@@ -239,7 +239,8 @@ struct TableWriter {
   const char* lineEnd = "";
   // Above the names only: a comment split by the delimiter as the names are ("# Data source:
   // Yahoo, adjusted close" over "Date,Close"); a line of counts, sklearn's data files' first,
-  // 1 "506,13,,," (the rest empty), 2 "150,4,class_0,class_1" (the rest class names).
+  // 1 "506,13,,," (the rest empty), 2 "150,4,class_0,class_1" (the rest class names), or 3 the
+  // same over the records, no line of names (written without its header line alone).
   bool commentSplitAsNames = false;
   int countLine = 0;
   // numpy's savetxt(header=...) with its comments "# " before the names: "# c0,c1,c2".

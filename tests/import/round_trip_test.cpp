@@ -68,6 +68,8 @@ std::vector<RoundTripCase> allCases() {
       // Lines above the names are written above them alone: without the names, a writer of titles
       // writes what another writer does.
       if (!header && writer.titleLines > 0) continue;
+      // sklearn's counts over its records are written so alone.
+      if (header && writer.countLine == 3) continue;
       for (int k = 0; k < kColumnKindCount; ++k)
         if (writerWritesKind(writer, ColumnKind(k))) cases.push_back({w, header, ColumnKind(k)});
     }
@@ -294,6 +296,8 @@ protected:
       faults.push_back("the comment split as the names is not said as skipped");
     if (header && w.countLine > 0 && !saysIt("is a line of counts above the names"))
       faults.push_back("the line of counts above the names is not said as skipped");
+    if (!header && w.countLine == 3 && !saysIt("is a line of counts of the records below it"))
+      faults.push_back("the line of counts over the records is not said as skipped");
     if (header && w.commentMarkBeforeNames && !saysIt("no part of the name"))
       faults.push_back("numpy's \"# \" before the names is not said");
     // A title, GEO's lines or counts apart by a blank above the names: skipped and said, from
