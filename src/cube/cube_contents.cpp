@@ -135,6 +135,12 @@ int16_t elementWhereFileHolds(const VbArray<std::string>& held, int16_t heldCoun
   return chosen;
 }
 
+void m007StoreCubeNotes(std::string notes) {
+  gCurrentProcName = "m007StoreCubeNotes";
+  gCube.Notes = std::move(notes);
+  saveWholeCube();
+}
+
 std::string m007RenameMeasure(int16_t measure, const std::string& typed) {
   gCurrentProcName = "m007RenameMeasure";
   std::string refusal = measureNameRefusal(gCube, measure, typed);

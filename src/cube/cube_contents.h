@@ -72,6 +72,9 @@ int16_t elementWhereFileHolds(const VbArray<std::string>& held, int16_t heldCoun
 // tabs as blanks: cube_texts.h) in gCube and writes it. A refused edit returns its message and
 // changes nothing.
 std::string m007RenameMeasure(int16_t measure, const std::string& typed);
+// The cube's notes, checked already (W16), stored: the whole record is written, the notes lying
+// after the header and changing length.
+void m007StoreCubeNotes(std::string notes);
 std::string m007SetMeasureDescription(int16_t measure, const std::string& typed);
 std::string m007RenameDimension(int16_t dimension, const std::string& typed);
 std::string m007SetDimensionDescription(int16_t dimension, const std::string& typed);

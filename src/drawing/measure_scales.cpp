@@ -99,8 +99,16 @@ std::string logScaleSpecForMaximum(float maximum) {
 }
 
 void m049BuildLogScaleSpec(int16_t measure, std::string& spec) {
-  gCurrentProcName = "m049BuildLogScaleSpec";
+  const ProcedureOnTheWay named("m049BuildLogScaleSpec");
   spec = logScaleSpecForMaximum(gCube.MeasureMaximums.at(measure));
+}
+
+void m049AssignScale(int16_t measure, bool logarithmic) {
+  gCurrentProcName = "m049AssignScale";
+  std::string spec = "0";
+  if (logarithmic) m049BuildLogScaleSpec(measure, spec);
+  gCube.MeasureScaleSpecs.at(measure) = spec;
+  saveCubeParts({CubePart::MeasureScaleSpecs});
 }
 
 void m049StoreScaleSpec(int16_t measure, int16_t a, int16_t b, int16_t c) {

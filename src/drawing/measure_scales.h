@@ -41,6 +41,8 @@ void m049BuildLogScaleSpec(int16_t measure, std::string& spec);
 std::string logScaleSpecForMaximum(float maximum);
 // Stores a, b, c as the measure's scale setting and writes the cube.
 void m049StoreScaleSpec(int16_t measure, int16_t a, int16_t b, int16_t c);
+// Makes the measure's scale linear ("0") or logarithmic (m049BuildLogScaleSpec) and writes the cube.
+void m049AssignScale(int16_t measure, bool logarithmic);
 
 // Positions on a logarithmic axis of the current cell: normal vertical, reversed vertical, normal
 // horizontal and reversed horizontal (the horizontal ones with an offset added).

@@ -371,7 +371,21 @@ bool unnamedFilesCanBeLinked() {
   return linkable;
 }
 
+// A file could not be made beside `path`. Where its folder refused it (no permission to make files
+// there, a file system mounted read-only) the folder is named: the file itself may be writable, and
+// the user must know it is the folder that needs the permission.
+[[noreturn]] void raiseMakingRefused(int err, const std::string& path) {
+  if (err != EACCES && err != EPERM && err != EROFS) raiseOsError(err, path);
+  const std::string folder = parentOf(path);
+  const int32_t number = fileErrorNumber(std::error_code(err, std::generic_category()), path);
+  raiseError(number,
+             std::string(runtimeErrorDescription(number)) + ": the folder \"" + folder +
+                 "\" lets no file be made in it",
+             folder);
+}
+
 TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& options) {
+  if (options.failMakingErrno != 0) raiseMakingRefused(options.failMakingErrno, path);
   TemporaryFile file;
 #ifdef O_TMPFILE
   if (!options.namedTemporary && unnamedFilesCanBeLinked()) {
@@ -388,7 +402,7 @@ TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& op
     if (file.fd >= 0) holdAndMarkTemporary(file.fd, path);
     return file.fd >= 0;
   });
-  if (!made) raiseOsError(errno, path);
+  if (!made) raiseMakingRefused(errno, path);
   return file;
 }
 
@@ -1154,9 +1168,12 @@ struct MadeJournal {
 // Gives the journal its name, complete and on the disk, never in the place of a file that has the
 // name already: false then. The file is written without a name (or under a hidden one), locked
 // and linked.
-bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& bytes, MadeJournal& journal) {
+bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& bytes, MadeJournal& journal,
+                 const SaveOptions& options) {
+  SaveOptions made;
+  made.failMakingErrno = options.failMakingErrno;
   TemporaryFile temporary = writeTemporaryBeside(
-      journalPath, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, SaveOptions{});
+      journalPath, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, made);
   // A lock the file system does not give (some network file systems) leaves the journal to be
   // taken for one of a cut-off write, as before locks were taken.
   if (::flock(temporary.fd, LOCK_EX | LOCK_NB) == 0) journal.lock = ::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0);
@@ -1171,7 +1188,7 @@ bool makeJournal(const std::string& journalPath, const std::vector<uint8_t>& byt
   temporary.discard();  // the name it had, if any; the journal keeps its own
   if (!linked) {
     if (err == EEXIST) return false;
-    raiseOsError(err, journalPath);
+    raiseMakingRefused(err, journalPath);
   }
   syncFolderOf(journalPath);
   return true;
@@ -1657,7 +1674,7 @@ bool RecordFile::rewriteInPlace(const std::vector<InPlaceWrite>& writes, uint64_
   }
 
   MadeJournal made;
-  if (!makeJournal(journalPath, journalBytes(journal), made)) return false;
+  if (!makeJournal(journalPath, journalBytes(journal), made, options)) return false;
   auto step = [&](SaveOptions::InPlaceStep s) {
     if (options.inPlaceStep) options.inPlaceStep(s);
   };

@@ -21,6 +21,9 @@ struct SaveOptions {
   int failOnWrite = 0;     // tests: the Nth write call (1-based) fails; 0 = none fails
   int failErrno = ENOSPC;  // the error the failing write reports
   bool namedTemporary = false;  // tests: write as on a file system that has no unnamed files
+  // Tests: making a file beside the target (a whole write's new file, an in-place write's journal)
+  // fails with this error, as in a folder that lets no file be made in it; 0 = it does not fail.
+  int failMakingErrno = 0;
   // Called after each write call with the bytes written so far (a long save shows its progress).
   std::function<void(uint64_t written)> progress = nullptr;
   // Called between the steps of a save's end, where no byte is written: a long save serves its

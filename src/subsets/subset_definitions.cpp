@@ -11,7 +11,7 @@ int32_t gSubsetValueCount = 0;
 VbArray<std::string> gSubsetValues;
 
 void m012PackSubsetValueString() {
-  gCurrentProcName = "m012PackSubsetValueString";
+  const ProcedureOnTheWay named("m012PackSubsetValueString");
   std::string lengths;
   std::string values;
   for (int32_t i = 1; i <= gSubsetValueCount; ++i) {

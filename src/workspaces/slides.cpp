@@ -181,7 +181,7 @@ std::string slideDamageText(int16_t position, const std::string& cubeFileName) {
 
 void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
                           const std::string& description) {
-  gCurrentProcName = "m022BuildSlideRecord";
+  const ProcedureOnTheWay named("m022BuildSlideRecord");
   if (gCube.Header.LastSlideId >= kMaxSlideNumber)
     raiseError(ErrorNumber::Overflow, "Overflow", "m022BuildSlideRecord");
   // The identifier is spent at once, so that a failure later on never gives it out twice.
@@ -373,6 +373,7 @@ void m022DeleteCurrentSlide() {
 }
 
 void m022StoreCurrentSlide() {
+  gCurrentProcName = "m022StoreCurrentSlide";
   if (gCurrentSlide < 1 || !gCube.Slides.inRange(gCurrentSlide)) return;
   gCube.Slides(gCurrentSlide) = gSlideBuffer;
   writeSlidesCube();

@@ -13,12 +13,29 @@
 #include <memory>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "brushing/brush_box.h"
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form090_scatter_plot.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form016_cube_notes.h"
+#include "cube/ui/form057_units.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
+#include "drawing/ui/form146_assign_scale.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
+#include "platform/listgrid/list_grid.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "workspaces/ui/form103_cube_slides.h"
 #include "cube/cube_saving.h"
 #include "frame/main_window.h"
 #include "other_program.h"
@@ -144,6 +161,147 @@ TEST_F(FailedStoreReports, W14NamesTheProcedureThatStoredAndShowsItsTextWhole) {
     EXPECT_FALSE(FormRegistry::isLoaded(14));
     EXPECT_EQ(mainMessageText().find("the windows show it as the file holds it"), std::string::npos) << mainMessageText();
     EXPECT_EQ(fileCube(path).Header.SubsetCount, 1) << "the refused store wrote its subset";
+    m001Shutdown();
+  }
+}
+
+// ---- a store whose folder lets no file be made in it ----
+
+void pressReturnIn(TextBox& box) {
+  int key = KeyCode::Return;
+  box.KeyDown(key, 0);
+}
+
+// One store of each kind a window makes (the whole record, parts of it), as the user asks for it.
+struct FolderRefusedStore {
+  const char* name;
+  SV sv;
+  void (*store)();
+  const char* program;  // the procedure W14 names: the one that stored
+};
+
+const FolderRefusedStore kFolderRefusedStores[] = {
+    {"W90 a brush subset", SV::Brushing,
+     [] {
+       form<Form060>().CreateButton->click();
+       form<Form090>().ApplyButton->click();
+     },
+     "m018CreateBrushSubset"},
+    {"W156 an atomic subset", SV::Subsets,
+     [] {
+       ModalDriver::script<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+       ModalDriver::script<Form155>(155, [](Form155& w) {
+         w.FTypeX[0]->setValue(true);
+         w.List1->setListIndex(0);
+       });
+       ModalDriver::script<Form156>(156, [](Form156& w) {
+         w.List1->setSelected(0, true);
+         w.VerifyButton->click();
+         w.VerifyButton->click();
+       });
+       form<Form152>().AddButton->click();
+     },
+     "m031AddAtomicSubset"},
+    {"W103 a slide's description", SV::SingleScatterPlot,
+     [] {
+       ModalDriver::script<Form103>(103, [](Form103& w) {
+         {
+           // The slide added first, with the folder still letting files be made.
+           const SaveOptions whole = std::exchange(gWholeCubeSaveOptions, {});
+           const SaveOptions inPlace = std::exchange(gCubeInPlaceSaveOptions, {});
+           w.AddButton->click();
+           gWholeCubeSaveOptions = whole;
+           gCubeInPlaceSaveOptions = inPlace;
+         }
+         w.Text1->setText("Described");
+         pressReturnIn(*w.Text1);
+       });
+       form<MDIForm1>().SlidesButton->click();
+     },
+     "m022StoreCurrentSlide"},
+    {"W146 a logarithmic scale", SV::SingleScatterPlot,
+     [] {
+       ModalDriver::script<Form146>(146, [](Form146& w) { w.BaseCheckLogarithmic->userClicked(); });
+       form<Form024>().ScalesButton_Click();
+     },
+     "m049AssignScale"},
+    {"W57 a unit", SV::SelectCube,
+     [] {
+       ModalDriver::script<Form057>(57, [](Form057& u) {
+         u.List1->setListIndex(0);
+         u.Text1->setText("kg");
+         pressReturnIn(*u.Text1);
+         u.ApplyButton->click();
+       });
+       form<Form008>().UnitsButton->click();
+     },
+     "m007ApplyWorkingUnits"},
+    {"W8 a measure renamed", SV::SelectCube,
+     [] {
+       Form008& w = form<Form008>();
+       w.List1->setListIndex(0);
+       w.Text1->setText("X_B");
+       pressReturnIn(*w.Text1);
+     },
+     "m007RenameMeasure"},
+    {"W16 the cube's notes", SV::SelectCube,
+     [] {
+       ModalDriver::script<Form016>(16, [](Form016& w) {
+         w.Text1->setText("Noted");
+         w.ApplyButton->click();
+       });
+       form<Form079>().NotesButton->click();
+     },
+     "m007StoreCubeNotes"},
+    // The slide's identifier is spent first, by the procedure that builds the slide.
+    {"W103 Add", SV::SingleScatterPlot,
+     [] {
+       ModalDriver::script<Form103>(103, [](Form103& w) { w.AddButton->click(); });
+       form<MDIForm1>().SlidesButton->click();
+     },
+     "m022BuildSlideRecord"},
+};
+
+TEST_F(FailedStoreReports, W14NamesTheProcedureThatStoredAndTheFolderThatRefusedEveryKindOfStore) {
+  for (const FolderRefusedStore& c : kFolderRefusedStores) {
+    SCOPED_TRACE(c.name);
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("folder", path));
+    clickSV(c.sv);
+    ASSERT_EQ(gCurrentSV, c.sv);
+    ModalDriver::clear();
+    const CubeRecord before = fileCube(path);
+    Shown shown;
+    bool reported = false;
+    ModalDriver::script<Form014>(14, [&](Form014& w) {
+      reported = true;
+      shown.number = w.StatusBar3->Caption();
+      shown.description = w.StatusBar4->Caption();
+      shown.program = w.StatusBar5->Caption();
+      std::vector<const QWidget*> cut;
+      setCaptionOverflowObserver([&](const QWidget* control, const QString&, QSize, QSize) { cut.push_back(control); });
+      EXPECT_TRUE(saveScreenshot(w, QDir::temp().filePath("morvane_w14_folder.png").toStdString()));
+      setCaptionOverflowObserver({});
+      shown.descriptionWhole = std::find(cut.begin(), cut.end(), w.StatusBar4->widget()) == cut.end();
+      w.CloseButton->click();
+    });
+    gWholeCubeSaveOptions.failMakingErrno = EACCES;
+    gCubeInPlaceSaveOptions.failMakingErrno = EACCES;
+    c.store();
+    QCoreApplication::processEvents();
+    gWholeCubeSaveOptions = {};
+    gCubeInPlaceSaveOptions = {};
+    ASSERT_TRUE(reported) << "the store did not fail";
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    EXPECT_EQ(shown.number, " Error Number 70");
+    EXPECT_EQ(shown.description, " Permission denied: the folder \"" + folder + "\" lets no file be made in it");
+    EXPECT_EQ(shown.program, " PROGRAM = " + std::string(c.program));
+    EXPECT_TRUE(shown.descriptionWhole) << shown.description;
+    const CubeRecord after = fileCube(path);
+    EXPECT_EQ(after.Header.SubsetCount, before.Header.SubsetCount);
+    EXPECT_TRUE(after.MeasureNames == before.MeasureNames && after.MeasureUnits == before.MeasureUnits &&
+                after.Notes == before.Notes)
+        << "the refused store wrote its change";
     m001Shutdown();
   }
 }

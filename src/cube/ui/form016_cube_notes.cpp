@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cube/cube_contents.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
@@ -108,9 +109,7 @@ bool Form016::apply() {
     }
     clearMessageBar(*MessageBar);
     Text1->setBackColor(0xFFFFFF);
-    gCube.Notes = std::move(checked.text);
-    // The notes lie after the header and change length: the whole record is written.
-    saveWholeCube();
+    m007StoreCubeNotes(std::move(checked.text));
     m007InitForm058();
     if (Form* w = FormRegistry::find(58)) w->ZOrder(0);
     stored = true;

@@ -125,10 +125,7 @@ void fillMeasure(const MeasureControls& c) {
 void assignScale(Form146& f, bool base, bool logarithmic) {
   f.DummyButton->SetFocus();
   const int16_t measure = base ? measureChoices().BaseMeasure : measureChoices().FixedMeasure;
-  std::string spec = "0";
-  if (logarithmic) m049BuildLogScaleSpec(measure, spec);
-  gCube.MeasureScaleSpecs.at(measure) = spec;
-  saveCubeParts({CubePart::MeasureScaleSpecs});
+  m049AssignScale(measure, logarithmic);
   m049InitForm146();
   // The base and fixed measure lists show each measure's scale in their Scale column.
   runSVProcedure(SVProc::m008InitForm021);
