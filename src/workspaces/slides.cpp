@@ -14,6 +14,8 @@
 #include "platform/runtime/text.h"
 #include "shell/control_record.h"
 #include "shell/error_state.h"
+#include "subsets/subset_catalogue.h"
+#include "subsets/subset_operations.h"
 #include "workspaces/current_sv.h"
 
 int16_t gSlidePicked = 0;
@@ -214,8 +216,42 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
   slide = std::move(built);
 }
 
-void m022AddSlide(const SlideRect& window, const std::string& description) {
+namespace {
+// A subset chosen for the view, as the subset lists show it: its identifier, with its name in
+// quotes or, without one, its definition; identifier 0 for none.
+struct ShownSubset {
+  int16_t id = 0;
+  std::string words;
+};
+
+ShownSubset shownSubset(int16_t n) {
+  if (n < 1 || !gCube.Subsets.inRange(n)) return {};
+  const std::string& name = gCube.SubsetNames.inRange(n) ? gCube.SubsetNames(n) : std::string();
+  const std::string words = Trim(name).empty() ? subsetDefinitionText(gCube, n) : doubleQuoted(Trim(name));
+  return {gCube.Subsets(n).Id, subsetIdText(gCube.Subsets(n)) + (words.empty() ? "" : " " + words)};
+}
+
+bool subsetIdentifierHeld(int16_t id) {
+  for (int16_t s = 1; s <= gCube.Header.SubsetCount && gCube.Subsets.inRange(s); ++s)
+    if (gCube.Subsets(s).Id == id) return true;
+  return false;
+}
+
+// The slide `id` stores `now` as the active or brush subset (`role`) where the view showed
+// `before` when the slide was asked for: what another program's change, taken in by the slide's
+// store, made of it. "" where it is the same subset.
+std::string shownOtherwise(const char* role, const ShownSubset& before, const ShownSubset& now) {
+  if (before.id == now.id) return {};
+  const std::string shows = now.id == 0 ? std::string("no ") + role : now.words + " as the " + role;
+  if (before.id == 0) return shows + ": another program chose it";
+  return shows + ", not " + before.words + ": another program " +
+         (subsetIdentifierHeld(before.id) ? (now.id == 0 ? "cleared it" : "chose it in its place") : "deleted that one");
+}
+}  // namespace
+
+std::string m022AddSlide(const SlideRect& window, const std::string& description) {
   gCurrentProcName = "m022AddSlide";
+  const ShownSubset active = shownSubset(gCube.Header.ActiveSubset), brush = shownSubset(gCube.Header.BrushSubset);
   if (slideCount() >= kMaxSlideNumber) raiseError(ErrorNumber::Overflow, "Overflow", "m022AddSlide");
   // Built first and appended after, so that a failed build leaves no empty slide behind. The store
   // that spends the identifier may take in another program's change (a slide added, a measure
@@ -239,6 +275,12 @@ void m022AddSlide(const SlideRect& window, const std::string& description) {
   writeSlidesCube();
   gCurrentSlide = slideCount();
   gSlideBuffer = gCube.Slides(gCurrentSlide);
+  const CubeHeaderRecord& stored = gSlideBuffer.Header;
+  std::string told;
+  for (const std::string& part : {shownOtherwise("active subset", active, shownSubset(stored.ActiveSubset)),
+                                  shownOtherwise("brush subset", brush, shownSubset(stored.BrushSubset))})
+    if (!part.empty()) told += (told.empty() ? "" : "; and ") + part;
+  return told.empty() ? told : " Slide " + std::to_string(gSlideBuffer.Head.Id) + " shows " + told;
 }
 
 void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,

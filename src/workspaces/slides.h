@@ -67,7 +67,11 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
 // on the way takes in another program's change, the slide is added to the file's cube, after its
 // slides, under an identifier none of them holds. Where its write fails, or the user keeps the
 // other's file, the cube in memory is the file's, without the slide, and the current slide stays.
-void m022AddSlide(const SlideRect& window, const std::string& description);
+// The change taken in may have deleted the active or the brush subset the view showed when the
+// user asked for the slide, or chosen another: the slide stores the view as the cube then holds
+// it, and the words returned say so for the user (" Slide 9 shows XY-8 "B" as the active subset,
+// not S-7 "A": another program deleted that one"); "" where it shows the subsets shown before.
+std::string m022AddSlide(const SlideRect& window, const std::string& description);
 
 // Which settings records of a slide fit the cube: each belongs to a dimension or measure that the
 // slide's header names, and a number of 0 or beyond the live count names none; a record that

@@ -424,6 +424,35 @@ void booleanSubsetInW43(const std::function<void()>& others) {
   expectSubsetAddedNamed("Boolean");
 }
 
+// The view of a slide this program adds: "Shown" (X-7, after identifiers given out to subsets since
+// deleted) the active subset, beside "Chosen by the other"; the other then deletes "Shown",
+// making its own the active subset.
+void shownActiveSubset(CubeRecord& c) {
+  c.Header.LastSubsetId = int16_t(c.Header.LastSubsetId + 5);
+  addRegionSubset(c, "Shown");
+  addRegionSubset(c, kOthersSubset);
+  c.Header.ActiveSubset = 2;
+  c.Header.ActiveSubsetId = c.Subsets(2).Id;
+}
+
+void othersDeleteOfTheShownSubset(CubeRecord& c) {
+  c.Subsets(2) = c.Subsets(3);
+  c.SubsetNames(2) = c.SubsetNames(3);
+  c.SubsetValueStrings(2) = c.SubsetValueStrings(3);
+  c.Subsets.ReDimPreserve(1, 2);
+  c.SubsetNames.ReDimPreserve(1, 2);
+  c.SubsetValueStrings.ReDimPreserve(1, 2);
+  c.Header.SubsetCount = 2;
+  c.Header.ActiveSubset = 2;
+  c.Header.ActiveSubsetId = c.Subsets(2).Id;
+}
+
+bool holdsNoShownSubset(const CubeRecord& c) {
+  for (int16_t s = 1; s <= c.Header.SubsetCount; ++s)
+    if (c.SubsetNames(s) == "Shown") return false;
+  return holdsOthersSubset(c);
+}
+
 const StoringDialog kStoringDialogs[] = {
     {"W103 Add", SV::SingleScatterPlot, &nothingBefore,
      [](const std::function<void()>& others) {
@@ -635,6 +664,25 @@ const StoringDialog kStoringDialogs[] = {
        QCoreApplication::processEvents();
      },
      &lastDimensionParted, nullptr, &othersDimensionOfTheSameParts, &holdsOthersDimension},
+    // The other deleted the active subset the plot showed: the slide stores the view as the cube
+    // then holds it, and W103 says which subset it shows in place of the one shown, and why.
+    {"W103 Add beside the other's delete of the active subset", SV::SingleScatterPlot, &nothingBefore,
+     [](const std::function<void()>& others) {
+       slidesWindow([others](Form103& w) {
+         others();
+         w.AddButton->click();
+         ASSERT_TRUE(w.isLoaded());
+         EXPECT_EQ(w.List1->ListCount(), 1);
+         EXPECT_EQ(w.StatusBar->Caption(),
+                   " Slide 1 shows X-8 \"Made by the other\" as the active subset, not X-7 \"Shown\": another "
+                   "program deleted that one");
+         w.CloseButton->click();
+       });
+     },
+     [](const CubeRecord& c) {
+       return c.Header.SlideCount == 1 && c.SubsetNames(c.Slides(1).Header.ActiveSubset) == kOthersSubset;
+     },
+     &shownActiveSubset, &othersDeleteOfTheShownSubset, &holdsNoShownSubset},
     // Both deleted the slide this program added (the other adding a subset as well): no question,
     // the slide gone once, W103 open listing none.
     {"W103 Delete of the slide the other deleted", SV::SingleScatterPlot, &nothingBefore,
@@ -688,7 +736,7 @@ void TwoProgramDialogs::dialogRows(std::initializer_list<const char*> names) {
 // The rows in parts, so that each runs beside the rest of the suite.
 TEST_F(TwoProgramDialogs, SlidesDialogsStoreAtOnceAfterTheOthersStore) {
   dialogRows({"W103 Add", "W103 description", "W103 Delete", "W103 Delete beside the other's slide",
-              "W103 Delete of the slide the other deleted"});
+              "W103 Delete of the slide the other deleted", "W103 Add beside the other's delete of the active subset"});
 }
 
 TEST_F(TwoProgramDialogs, PartitionDialogsStoreAtOnceAfterTheOthersStore) {

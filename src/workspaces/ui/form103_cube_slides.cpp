@@ -185,14 +185,18 @@ void Form103::AddButton_Click() {
       return;
     }
     if (!settlePendingDescription()) return;
+    std::string shownOtherwise;
     {
       SlidesBusyNotice busy;
-      m022AddSlide(slideWindowRect(findSlideSV(gCurrentSV)->plotWindow), kNewSlideDescription);
+      shownOtherwise = m022AddSlide(slideWindowRect(findSlideSV(gCurrentSV)->plotWindow), kNewSlideDescription);
     }
     m022InitForm103();
     Text1->SetFocus();
     selectNewSlidePrompt();
     AddButton->setEnabled(false);
+    // Another program's change taken in by the slide's store deleted or replaced a subset the plot
+    // showed: the slide shows the view as the cube now holds it, and says so.
+    if (!shownOtherwise.empty()) showWarning(*StatusBar, shownOtherwise);
   });
 }
 
