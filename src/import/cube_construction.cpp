@@ -15,6 +15,7 @@
 #include "cube/cube_building.h"
 #include "cube/cube_record.h"
 #include "import/dimension_choice.h"
+#include "import/field_reading.h"
 #include "import/file_reading.h"
 #include "import/line_blocks.h"
 #include "import/import_arrays.h"
@@ -917,7 +918,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
         else noteLaterText(*c.later, size_t(column - 1), text, number);
       }
     } else {
-      c.dateTexts[i] = m001GetStdDate(text, plan.dateOrders[i], timeDropped);
+      c.dateTexts[i] = fieldDate(text, plan.dateOrders[i], timeDropped);
       if (noteLater) noteLaterText(*c.later, size_t(column - 1), text, number);
     }
     // A text that gives no date becomes missing: never without a word. NA and its kin write a
@@ -1780,14 +1781,14 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     const std::string name = variableNameQuoted(d.column);
     const std::string place = ", column " + vbFormat(d.column, "##,##0");
     // Where every date reads both ways, the reading taken is said with the other, never as the
-    // only one.
-    if (!d.reading.yearFirstTooText.empty())
-      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + yearFirstTooReason(d.reading));
-    else if (d.reading.order == DateOrder::DayFirst)
-      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + dayFirstReason(d.reading));
-    else if (d.reading.order == DateOrder::YearFirst)
-      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + yearFirstReason(d.reading));
-    if (!d.reading.eitherWayText.empty()) lines.push_back(eitherWayReason(d.reading, name));
+    // only one; an order the user chose is said as chosen.
+    const std::string listed = d.column >= 1 && d.column <= gVariableCount ? gVariableNames(d.column) : std::string();
+    if (d.reading.sign == DateOrderSign::Chosen)
+      lines.push_back(chosenOrderReason(d.reading, name));
+    else if (const std::string why = dateOrderReason(d.reading, listed); !why.empty())
+      lines.push_back(name + " (column " + vbFormat(d.column, "##,##0") + "): " + why);
+    if (!d.reading.eitherWayText.empty() && d.reading.sign != DateOrderSign::Chosen)
+      lines.push_back(eitherWayReason(d.reading, name, listed));
     if (d.reading.twoDigitYears > 0) lines.push_back(twoDigitYearsReason(d.reading, name));
     if (d.reading.standardDates > 0) lines.push_back(standardDatesReason(d.reading, name, d.column));
     if (d.noDates > 0) lines.push_back(noDatesNote(d.noDates, name, d.column, d.firstNoDate, d.firstNoDateText));
@@ -1880,12 +1881,8 @@ std::vector<MessagePart> importReadNotesParts(const ImportReadNotes& notes) {
   int32_t noDates = 0;
   bool times = false;
   for (const ImportReadNotes::DateColumn& d : notes.dates) {
-    if (d.reading.order == DateOrder::DayFirst && d.column >= 1 && d.column <= gVariableCount)
-      parts.push_back({" ", variableNameQuoted(d.column), " read day first"});
-    if (d.reading.order == DateOrder::YearFirst && d.column >= 1 && d.column <= gVariableCount)
-      parts.push_back({" ", variableNameQuoted(d.column), " read year first"});
-    if (!d.reading.eitherWayText.empty() && d.column >= 1 && d.column <= gVariableCount)
-      parts.push_back({" ", variableNameQuoted(d.column), " read month first"});
+    if (const std::string words = dateOrderBuildWords(d.reading); !words.empty() && d.column >= 1 && d.column <= gVariableCount)
+      parts.push_back({" ", variableNameQuoted(d.column), words});
     if (d.reading.twoDigitYears > 0) words(" two-digit years");
     if (d.reading.standardDates > 0 && d.column >= 1 && d.column <= gVariableCount)
       parts.push_back({" ", variableNameQuoted(d.column), " numbers read as dates"});
@@ -2058,7 +2055,8 @@ void noteTheFileReading(const LinePlan& plan) {
     return std::any_of(plan.dimensions.begin(), plan.dimensions.end(), named) ||
            std::any_of(plan.measures.begin(), plan.measures.end(), named);
   };
-  for (ImportReadNotes::DateColumn& dates : notes.dates) dates.reading = sampleDateReading(dates.column);
+  for (ImportReadNotes::DateColumn& dates : notes.dates)
+    dates.reading = sampleDateReading(dates.column, gVariableDateOrders.of(dates.column));
   const FileReading& reading = currentFileReading();
   notes.guessesStoppedAt = reading.stopped && reading.path == gTextFilePath ? reading.lines : 0;
   notes.otherDelimiters.clear();
@@ -2245,7 +2243,7 @@ void m006InitCreateCube() {
     if (!isRead(v)) continue;
     plan.dateColumns.push_back(v);
     // Day first or month first is one choice for the whole column, made from its sample.
-    buildReadNotes.dates.push_back({v, sampleDateReading(v)});
+    buildReadNotes.dates.push_back({v, sampleDateReading(v, gVariableDateOrders.of(v))});
     plan.dateOrders.push_back(buildReadNotes.dates.back().reading.order);
   }
   // A Numeric measure read with "." as its mark and no grouping reads most of its texts as

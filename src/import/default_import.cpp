@@ -63,8 +63,41 @@ int16_t delimiterChoiceNamed(const std::string& name) {
 namespace {
 // The types by the file's reading, every variable chosen with its type's defaults and the
 // dimensions named; false with the message when a name gives no one column.
-bool chooseWithDefaults(const std::vector<std::string>& dimensions, std::string& message) {
+// The one column a name given in a --dimension or --date-order means, 0 with the refusal in
+// `message` where it means none or several.
+int16_t columnGiven(const std::string& name, std::string& message) {
+  const std::vector<ColumnNamed> columns = columnsNamed(name);
+  if (columns.size() > 1) {
+    message = manyColumnsNamedMessage(name, columns);
+    return 0;
+  }
+  if (!columns.empty()) return columns.front().column;
+  if (sampleHasNoDelimiter()) {
+    message = kNoMeasuresMessage;
+    return 0;
+  }
+  std::vector<std::string> names;
+  for (int16_t v = 1; v <= gVariableCount; ++v) names.push_back(gVariableNames(v));
+  message = noVariableNamedMessage(name, names, sampleFirstLineReading());
+  return 0;
+}
+
+bool chooseWithDefaults(const std::vector<std::string>& dimensions, const std::vector<DateOrderSaid>& dateOrders,
+                        std::string& message) {
   m002BuildVariableTypeArray();
+  // The orders said, once the variables are those of the whole file's reading.
+  gVariableDateOrders = {};
+  for (const DateOrderSaid& said : dateOrders) {
+    const int16_t column = columnGiven(said.name, message);
+    if (column == 0) return false;
+    if (gVariableTypes(column) != kDateType) {
+      message = " \"" + std::string(bareVariableName(gVariableNames(column))) + "\" (column " + std::to_string(column) +
+                ") is read as " + dataTypeName(gVariableTypes(column)) +
+                ", not as dates: --date-order is for a column read as dates";
+      return false;
+    }
+    gVariableDateOrders.set(column, choiceOfOrder(said.order));
+  }
   chooseAllVariables();
   m006InitDimenMeasChoice();
   for (const std::string& name : dimensions) {
@@ -119,7 +152,7 @@ bool constructWithoutStops(std::string& message) {
 
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice,
-                              LineOneChoice lineOne) {
+                              LineOneChoice lineOne, const std::vector<DateOrderSaid>& dateOrders) {
   gTextFilePath = textPath;
   gRemoveQuotes = removeQuotes ? 1 : 0;
   gLineOneChoice = lineOne;
@@ -151,13 +184,13 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
       if (currentFileReading().sampleOnly) forgetFileReadings();
     }
   } forget;
-  const bool chosen = chooseWithDefaults(dimensions, message);
+  const bool chosen = chooseWithDefaults(dimensions, dateOrders, message);
   bool built = chosen && constructWithoutStops(message);
   if (built && !m006CompleteFileReading()) {
     // Where the file's lines decided another encoding than its sample's, the sample is read
     // again in it and the whole file is read so before the build is made again.
     sampleReadAgainInFileEncoding();
-    built = chooseWithDefaults(dimensions, message);
+    built = chooseWithDefaults(dimensions, dateOrders, message);
     // A dimension named by the sample's line of names that all the lines read as a record: the
     // build given up said those names, which the refusal now says the file has not.
     if (!built) forgetImportReadNotes();
@@ -172,7 +205,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
     forgetFileReadings();
     fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
     message.clear();
-    built = chooseWithDefaults(dimensions, message) && constructWithoutStops(message);
+    built = chooseWithDefaults(dimensions, dateOrders, message) && constructWithoutStops(message);
   }
   if (!built) return 1;
   m006BuildCube(status, message);
@@ -181,7 +214,8 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message, const std::vector<std::string>& dimensions,
-                                 bool removeQuotes, int16_t delimiterChoice, LineOneChoice lineOne) {
+                                 bool removeQuotes, int16_t delimiterChoice, LineOneChoice lineOne,
+                                 const std::vector<DateOrderSaid>& dateOrders) {
   // A cube file named through a link is written where the link leads, so that the link stays one
   // and every path to the cube finds the new one. A link that leads nowhere is refused before
   // anything is read: where it would lead is the user's to say.
@@ -191,7 +225,8 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
     message = broken ? brokenLinkText(broken->target, broken->loop) : std::string(" Access denied - not authorized");
     return 1;
   }
-  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice, lineOne) != 0) return 1;
+  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice, lineOne, dateOrders) != 0)
+    return 1;
   saveFileAtomic(cubeFile, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "import/date_order.h"
 #include "import/line_one.h"
 #include "import/value_notes.h"
 
@@ -28,9 +29,17 @@
 // `delimiterChoice` (0 Comma, 1 Semicolon, 2 Tab, 3 Pipe) is the delimiter W3's buttons choose;
 // -1 takes the guess from the file's lines. `lineOne` is the user's say over line 1 (W3's box
 // "Line 1 holds the column names"; the tool's --header and --no-header), Judged for none.
+// `dateOrders` is the user's say over the order of Date columns' dates (the tool's --date-order
+// NAME=ymd|dmy|mdy, W4's order options), named as `dimensions` are: a name that no variable has,
+// that several columns share, or that names a column not read as dates refuses the build.
+struct DateOrderSaid {
+  std::string name;
+  DateOrder order = DateOrder::MonthFirst;
+};
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions = {}, bool removeQuotes = false,
-                              int16_t delimiterChoice = -1, LineOneChoice lineOne = LineOneChoice::Judged);
+                              int16_t delimiterChoice = -1, LineOneChoice lineOne = LineOneChoice::Judged,
+                              const std::vector<DateOrderSaid>& dateOrders = {});
 
 // buildCubeWithDefaults, then the cube written whole to `cubePath` (atomically: a failed write
 // leaves no half file), or where the link `cubePath` leads (the link stays). Status 0, or 1 with
@@ -39,7 +48,8 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
                                  std::string& message,
                                  const std::vector<std::string>& dimensions = {},
                                  bool removeQuotes = false, int16_t delimiterChoice = -1,
-                                 LineOneChoice lineOne = LineOneChoice::Judged);
+                                 LineOneChoice lineOne = LineOneChoice::Judged,
+                                 const std::vector<DateOrderSaid>& dateOrders = {});
 // The delimiter choice of a name of the tool's --delimiter ("comma", "semicolon", "tab", "pipe",
 // any letter case), -1 for another.
 int16_t delimiterChoiceNamed(const std::string& name);

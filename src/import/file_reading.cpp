@@ -245,6 +245,13 @@ struct ColumnEvidence {
   uint32_t shortFirstValues = 0;
   uint32_t shortMiddleValues = 0;  // the months of either reading
   uint32_t shortLastValues = 0;
+  // Of the short dates read year first, those whose first number has one digit (7/12/19).
+  int32_t oneDigitFirsts = 0;
+  // The form its dates with "/" (and its yy-m-d dates) are written in (DateForm): the mark of
+  // the first, whether a first or middle number is ever of one digit, the last numbers' digits.
+  char dateSeparator = 0;
+  bool unpaddedDates = false;
+  uint8_t lastDateDigits = 0;
   int32_t firstValueLine = 0;
   // Numbers and dates in a notation not read (unreadNumbersOfCounts): the texts read as numbers
   // with ".", infinities or dates, whether one of them writes ".", and those in such a notation.
@@ -467,16 +474,47 @@ void noteDateRead(ColumnEvidence& e, std::string_view t) {
   if (t.find('.') != std::string_view::npos) e.readPoints = true;
 }
 
-// A short date whose first number has two digits and whose last has one or two ("19/1/31",
-// "19-1-31"): the only texts that the year-first order reads otherwise than the others, so that
-// a column of m/d/yyyy dates pays one compare for it.
+// A short date whose first number has two digits, or one before "/", and whose last has one or
+// two ("19/1/31", "19-1-31", "7/12/19", as a spreadsheet in Japanese settings writes yy/m/d):
+// the only texts that the year-first order reads otherwise than the others, so that a column of
+// m/d/yyyy dates pays a few compares for it.
 bool mayBeShortYearFirst(std::string_view t) {
-  if (t.size() < 6 || !readingDigit(t[0]) || !readingDigit(t[1]) || (t[2] != '/' && t[2] != '-')) return false;
-  const size_t second = t.find(t[2], 3);
+  if (t.size() < 5 || !readingDigit(t[0])) return false;
+  const size_t mark = readingDigit(t[1]) ? 2 : 1;
+  if (t[mark] != '/' && (mark == 1 || t[mark] != '-')) return false;
+  const size_t second = t.find(t[mark], mark + 1);
   if (second == std::string_view::npos) return false;
   size_t i = second + 1;
   while (i < t.size() && readingDigit(t[i])) ++i;
   return i - second - 1 >= 1 && i - second - 1 <= 2;
+}
+
+// The three numbers of a short date read at its start (a time may follow), and their digits.
+struct ShortDateNumbers {
+  unsigned value[3] = {0, 0, 0};
+  unsigned digits[3] = {0, 0, 0};
+  char separator = 0;
+};
+ShortDateNumbers shortDateNumbers(std::string_view t) {
+  ShortDateNumbers n;
+  size_t i = 0;
+  for (int k = 0; k < 3; ++k) {
+    while (i < t.size() && readingDigit(t[i]) && n.digits[k] < 9) n.value[k] = n.value[k] * 10 + unsigned(t[i++] - '0'), ++n.digits[k];
+    if (k == 2 || i >= t.size()) break;
+    if (k == 0) n.separator = t[i];
+    if (t[i] != n.separator) break;
+    ++i;
+  }
+  return n;
+}
+
+// The form of a date read with "/" or as yy-m-d (DateForm).
+void noteDateForm(ColumnEvidence& e, const ShortDateNumbers& n) {
+  if (e.dateSeparator == 0) e.dateSeparator = n.separator;
+  if (n.digits[0] == 1 || n.digits[1] == 1) e.unpaddedDates = true;
+  if (n.digits[2] == 1) e.lastDateDigits |= 1;
+  else if (n.digits[2] == 2) e.lastDateDigits |= 2;
+  else if (n.digits[2] == 4) e.lastDateDigits |= 4;
 }
 
 // A short date read year first: counted, its year noted with the earliest and latest.
@@ -486,15 +524,9 @@ void noteShortYearFirst(ColumnEvidence& e, std::string_view t, int32_t line, int
 
 // A short date that reads year first and day first alike ("19/01/31"): the values of its first
 // and last numbers noted, which decide the column's order once every line is read.
-void noteShortBothWays(ColumnEvidence& e, std::string_view t) {
+void noteShortBothWays(ColumnEvidence& e, const ShortDateNumbers& n) {
   ++e.shortBothWays;
-  const unsigned first = unsigned(t[0] - '0') * 10 + unsigned(t[1] - '0');
-  const size_t second = std::min(t.find(t[2], 3), t.size());
-  unsigned middle = 0;
-  for (size_t k = 3; k < second && readingDigit(t[k]); ++k) middle = middle * 10 + unsigned(t[k] - '0');
-  size_t i = second + 1;
-  unsigned last = 0;
-  for (; i < t.size() && readingDigit(t[i]); ++i) last = last * 10 + unsigned(t[i] - '0');
+  const unsigned first = n.value[0], middle = n.value[1], last = n.value[2];
   if (first < 32) e.shortFirstValues |= uint32_t(1) << first;
   if (middle < 32) e.shortMiddleValues |= uint32_t(1) << middle;
   if (last < 32) e.shortLastValues |= uint32_t(1) << last;
@@ -508,6 +540,7 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
     if (!readImportDate(t, DateOrder::MonthFirst)) {
       if (mayBeShortYearFirst(t)) [[unlikely]]
         if (const std::optional<ImportDate> year = readImportDate(t, DateOrder::YearFirst)) {
+          noteDateForm(e, shortDateNumbers(t));
           noteShortYearFirst(e, t, line, year->date.year);
           ++e.yearFirstOnly;
           e.yearFirst.note(t, line);
@@ -528,10 +561,17 @@ bool noteDate(ColumnEvidence& e, std::string_view t, int32_t line) {
       mayBeShortYearFirst(t) ? readImportDate(t, DateOrder::YearFirst) : std::optional<ImportDate>();
   if (month) ++e.monthFirstDates;
   if (day) ++e.dayFirstDates;
+  if (month || day || year) {
+    const ShortDateNumbers numbers = shortDateNumbers(t);
+    noteDateForm(e, numbers);
+    if (year) [[unlikely]] {
+      if (numbers.digits[0] == 1) ++e.oneDigitFirsts;
+      if (day) noteShortBothWays(e, numbers);
+    }
+  }
   if (year) [[unlikely]] {
     noteShortYearFirst(e, t, line, year->date.year);
     if (!month && !day) ++e.yearFirstOnly, e.yearFirst.note(t, line);
-    if (day) noteShortBothWays(e, t);
   } else if (month && t.size() > 4 && t[4] == '/' && readingDigit(t[1]) && readingDigit(t[2]) && readingDigit(t[3])) {
     // 2019/03/14: every order reads it alike.
     ++e.slashYearFirstDates;
@@ -1076,6 +1116,10 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.shortFirstValues |= later.shortFirstValues;
   to.shortMiddleValues |= later.shortMiddleValues;
   to.shortLastValues |= later.shortLastValues;
+  to.oneDigitFirsts += later.oneDigitFirsts;
+  if (to.dateSeparator == 0) to.dateSeparator = later.dateSeparator;
+  to.unpaddedDates = to.unpaddedDates || later.unpaddedDates;
+  to.lastDateDigits |= later.lastDateDigits;
   if (to.firstValueLine == 0) to.firstValueLine = laterFirstValueLine;
   to.readTexts += later.readTexts;
   to.readPoints = to.readPoints || later.readPoints;
@@ -1881,6 +1925,24 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   return reading;
 }
 
+// What a column's dates show of their order (date_order.h).
+DateOrderSigns dateOrderSignsOf(const ColumnEvidence& e) {
+  DateOrderSigns s;
+  s.dayFirstOnly = e.dayFirstOnly;
+  s.monthFirstOnly = e.monthFirstOnly;
+  s.yearFirstOnly = e.yearFirstOnly;
+  s.shortYearFirst = e.shortYearFirst.count;
+  s.notYearFirst = e.notYearFirst;
+  s.shortBothWays = e.shortBothWays;
+  s.oneDigitFirsts = e.oneDigitFirsts;
+  s.firstValues = std::popcount(e.shortFirstValues);
+  s.middleValues = std::popcount(e.shortMiddleValues);
+  s.lastValues = std::popcount(e.shortLastValues);
+  for (size_t order = 0; order < 3; ++order) s.datesIn[order] = datesInOrder(e, DateOrder(order));
+  s.form = {e.dateSeparator, e.unpaddedDates, e.lastDateDigits};
+  return s;
+}
+
 void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evidence) {
   const int16_t delimiterChoice = reading.delimiterChoice;
   reading.longLines = evidence.empty() ? 0 : evidence.front().longerLines;
@@ -1911,6 +1973,19 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
                                                   : '.';
   reading.decimal = fileDecimal;
   reading.columns.resize(evidence.size());
+  // Each column's date order is judged from its own dates, then, where they leave it open, from
+  // the other columns written in the same form.
+  std::vector<DateOrderSigns> signs(evidence.size());
+  std::vector<ProvingDate> proving(evidence.size());
+  for (size_t k = 0; k < evidence.size(); ++k) {
+    signs[k] = dateOrderSignsOf(evidence[k]);
+    const ColumnEvidence& e = evidence[k];
+    const FirstText& first = e.yearFirstOnly > 0 ? e.yearFirst : e.dayFirstOnly > 0 ? e.dayFirst : e.monthFirst;
+    proving[k] = {first.text, first.line};
+    // A column the type guess would not read as dates proves nothing of another's order.
+    if (float(datesInOrder(e, dateOrderJudgement(signs[k]).order)) * 2 <= float(e.texts)) signs[k].form = DateForm{};
+  }
+  settleDateOrdersOfFile(signs, proving);
   for (size_t k = 0; k < evidence.size(); ++k) {
     const ColumnEvidence& e = evidence[k];
     ColumnReading& c = reading.columns[k];
@@ -1950,29 +2025,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.monthFirstOnly = e.monthFirstOnly;
     c.monthFirstText = e.monthFirst.text;
     c.monthFirstLine = e.monthFirst.line;
-    // The order most dates prove: day first when more dates read only so than only month first
-    // (a typed 2/13/2011 among a thousand day-first dates is one of the others, no date, and
-    // said); month first on a tie, as the program always read. Texts that are no date either way
-    // count against neither.
-    // Year first where some dates read only so (a year above 31, 85/3/14) and every date reads so
-    // (never m/d/yyyy beside it, nor a 13/2/30 that no year first reads).
-    // Where every date reads year first and day first alike, none only one way (19/01/31 is 31
-    // January 2019 or 19 January 1931), the values its numbers take decide: a column's years are
-    // few and its days spread over the month, so the year comes first where the last numbers take
-    // more values than the first, and no fewer than the months between them: a series on the
-    // first of each month written d/m/yy (01/01/19 to 01/12/20) takes one value first and two
-    // last, which year first would make two days of each month of one year. Else day first, as
-    // before. The first lines and the whole file note the same values, joined as bits.
-    const bool bothWays = e.yearFirstOnly == 0 && e.notYearFirst == 0 && e.shortYearFirst.count > 0 &&
-                          e.shortBothWays == e.shortYearFirst.count;
-    const int firstValues = std::popcount(e.shortFirstValues);
-    const int middleValues = std::popcount(e.shortMiddleValues);
-    const int lastValues = std::popcount(e.shortLastValues);
-    c.dateOrder = (e.yearFirstOnly > 0 && e.notYearFirst == 0) ||
-                          (bothWays && lastValues > firstValues && lastValues >= middleValues)
-                      ? DateOrder::YearFirst
-                  : e.dayFirstOnly > e.monthFirstOnly ? DateOrder::DayFirst
-                                                      : DateOrder::MonthFirst;
+    // The order of its dates, judged from their signs (date_order.h) beside the other columns'.
+    c.dateSigns = signs[k];
+    const DateOrderJudgement judged = dateOrderJudgement(c.dateSigns);
+    c.dateOrder = judged.order;
+    c.dateOrderSign = judged.sign;
     c.yearFirstText = e.yearFirstOnly > 0 ? e.yearFirst.text : e.shortYearFirst.first.text;
     c.yearFirstLine = e.yearFirstOnly > 0 ? e.yearFirst.line : e.shortYearFirst.first.line;
     c.yearFirstOnly = e.yearFirstOnly;
@@ -1980,6 +2037,11 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     // and with the values that decided.
     // A reading completed by the lines after its sample is decided again here: nothing of the
     // sample's stays.
+    const bool bothWays = datesReadBothWays(c.dateSigns) &&
+                          (judged.sign == DateOrderSign::Spread || judged.sign == DateOrderSign::DayFirstOnly);
+    const int firstValues = c.dateSigns.firstValues;
+    const int middleValues = c.dateSigns.middleValues;
+    const int lastValues = c.dateSigns.lastValues;
     const bool saysBothWays = bothWays && c.dateOrder != DateOrder::MonthFirst;
     c.yearFirstTooText = saysBothWays ? e.shortYearFirst.first.text : std::string();
     c.yearFirstTooLine = saysBothWays ? e.shortYearFirst.first.line : 0;
@@ -1987,7 +2049,7 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.lastNumberValues = saysBothWays ? lastValues : 0;
     c.middleNumberValues = saysBothWays ? middleValues : 0;
     c.everyDateEitherWay = e.dayFirst.line == 0 && e.monthFirstOnly == 0 && e.eitherWay > 0 && e.yearFirstDates == 0 &&
-                           c.dateOrder != DateOrder::YearFirst;
+                           c.dateOrder == DateOrder::MonthFirst && c.dateOrderSign != DateOrderSign::OtherColumn;
     c.eitherWayText = e.eitherWayText;
     c.eitherWayDate = e.eitherWayDate;
     // A year-first column's two-digit years are those it writes first; another's those it writes
@@ -2014,8 +2076,13 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.firstNeitherLine = e.firstNeither.line;
     // Taken as dates in the order read: every text that counted and is no date so (a word, a
     // number, a date that reads only the other way), the standard dates (yyyymmdd) being dates.
+    for (size_t order = 0; order < 3; ++order) {
+      c.noDatesIn[order] = std::max(0, e.texts - e.standardDates - datesInOrder(e, DateOrder(order)));
+      c.firstNoDateTextIn[order] = e.firstNoDate[order].text;
+      c.firstNoDateLineIn[order] = e.firstNoDate[order].line;
+    }
     const size_t order = size_t(c.dateOrder);
-    c.noDates = std::max(0, e.texts - e.standardDates - datesInOrder(e, c.dateOrder));
+    c.noDates = c.noDatesIn[order];
     c.firstNoDateText = e.firstNoDate[order].text;
     c.firstNoDateLine = e.firstNoDate[order].line;
     c.type = typeOfColumn(e, way, c.dateOrder, markCount(e));
@@ -2249,7 +2316,7 @@ bool sameDecisions(const FileReading& a, const FileReading& b) {
     const ColumnReading& x = a.columns[k];
     const ColumnReading& y = b.columns[k];
     if (x.type != y.type || x.marks != y.marks || x.unquotedMarks != y.unquotedMarks || x.dateOrder != y.dateOrder ||
-        x.missingMark != y.missingMark)
+        x.missingMark != y.missingMark || x.dateOrderSign != y.dateOrderSign)
       return false;
   }
   return a.noNames == b.noNames && a.backslashQuotes.escape() == b.backslashQuotes.escape();

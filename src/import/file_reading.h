@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/date_order.h"
 #include "import/line_one.h"
 #include "import/text_bytes.h"
 #include "import/text_sample.h"
@@ -118,8 +119,12 @@ struct ColumnReading {
   std::string strayText;
   int32_t strayLine = 0;
 
-  // Dates: the order read, and its evidence over every text of the column.
+  // Dates: the order judged, the sign that decided it and the signs it was judged from (the
+  // user's say is weighed with them where it is asked: dateOrderJudgement), and its evidence
+  // over every text of the column.
   DateOrder dateOrder = DateOrder::MonthFirst;
+  DateOrderSign dateOrderSign = DateOrderSign::Unproved;
+  DateOrderSigns dateSigns;
   std::string dayFirstText;  // the first text that reads only day first
   int32_t dayFirstLine = 0;
   int32_t dayFirstOnly = 0;    // texts that read only day first
@@ -219,6 +224,10 @@ struct ColumnReading {
   int32_t noDates = 0;
   std::string firstNoDateText;
   int32_t firstNoDateLine = 0;
+  // So in each order (DateOrder's index), for an order the user chooses.
+  int32_t noDatesIn[3] = {0, 0, 0};
+  std::string firstNoDateTextIn[3];
+  int32_t firstNoDateLineIn[3] = {0, 0, 0};
 
   // Read as text, most of its texts being numbers or dates in a notation not read (12.5%, $1.50),
   // or looking like dates of a form not read (31.12.2019): the first such text of the file. Said

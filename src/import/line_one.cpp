@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "import/field_reading.h"
 #include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
@@ -635,12 +636,10 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
   for (size_t k = 0; k < fields.size(); ++k) {
     const std::string_view field = bareVariableName(fields[k]);
     const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
-    // A number as the column's values read one: with its marks, or grouped as a writer groups
-    // beside its decimal mark or the file's, though no other line of the column groups.
-    const auto groupedBeside = [](char decimal) { return NumberMarks{decimal, decimal == ',' ? '.' : ','}; };
-    const bool number = isImportNumber(field) || isNumberWithMarks(field, {column.decimal, column.grouping}) ||
-                        isNumberWithMarks(field, groupedBeside(column.decimal)) ||
-                        isNumberWithMarks(field, groupedBeside(column.fileDecimal));
+    // A number as the column's values read one (field_reading.h).
+    const FieldColumn read{column.type, {column.decimal, column.grouping}, column.fileDecimal, std::nullopt,
+                           column.missingMark};
+    const bool number = fieldIsNumberOf(field, read);
     // Grouped by a blank or an apostrophe, as Swiss and French saves write a number of 1,000 and
     // more: no name is written so, though the import reads no such number.
     const std::optional<UnreadNumberText> unread = number ? std::nullopt : unreadNotationOf(field, true);
@@ -692,7 +691,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     // NA's kin in another letter case ("Na", sodium's symbol) counts neither way.
     if (countsNeitherWay(field)) continue;
     const bool readAsValue =
-        type == kNumericType ? number || infinity || groupedSo : type == kDateType && readsAsImportDate(field);
+        type == kNumericType ? number || infinity || groupedSo : type == kDateType && fieldIsDateInAnyOrder(field);
     if (!readAsValue) {
       // A value of a record written otherwise ("(1234)"; a date not read over dates) counts
       // neither way over numbers, where "%", "#" or an age band "<5" may name a column, and for a

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "import/field_reading.h"
 #include "import/file_reading.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
@@ -18,6 +19,7 @@
 int16_t gVariableCount = 0;
 VbArray<std::string> gVariableNames;
 VbArray<int16_t> gVariableTypes;
+DateOrderChoices gVariableDateOrders;
 int16_t gRepeatMode = 0;
 int16_t gRepeatType = 0;
 std::string gRepeatTypeText;
@@ -37,11 +39,6 @@ std::vector<MadeVariableName> gMadeVariableNames;
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The form a year-first column writes its dates in, as its first date shows.
-const char* yearFirstForm(std::string_view text) {
-  return text.find('-') != std::string_view::npos ? "yy-m-d" : "yy/m/d";
-}
 
 // This year, by the computer's clock: a two-digit year read as a later one is most often a
 // century off (a birth date of 27 read as 2027).
@@ -335,6 +332,7 @@ void m002BuildVariableNameArray() {
   gVariableTypes.ReDim(1, 1);
   gVariableTypesChosen.ReDim(1, 1);
   gVariableGuesses.ReDim(1, 1);
+  gVariableDateOrders = {};
   gSelectedVariable = 1;
   gVariableCount = 0;
   gVariableNamesMessage.clear();
@@ -438,12 +436,14 @@ void rebuildVariablesForQuotes() {
   std::vector<std::pair<int16_t, int16_t>> chosen;  // variable, type
   for (int16_t v = 1; v <= count; ++v)
     if (gVariableTypesChosen.inRange(v) && gVariableTypesChosen(v) == 1) chosen.emplace_back(v, gVariableTypes(v));
+  const DateOrderChoices orders = gVariableDateOrders;
   m002BuildVariableNameArray();
   m002BuildVariableTypeArray();
   // The quotes never change where a line splits, so the variables are the same columns; a header
   // that reads otherwise now is another file, and the choices made for the old one go.
   if (gVariableCount != count) return;
   for (const auto& [variable, type] : chosen) chooseVariableType(variable, type);
+  gVariableDateOrders = orders;
   if (selected >= 1 && selected <= count) gSelectedVariable = selected;
 }
 
@@ -571,16 +571,14 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
 
 SampleValueCheck checkSampleDate(int16_t variable) {
   SampleValueCheck check;
-  const SampleDateReading reading = sampleDateReading(variable);
+  const SampleDateReading reading = sampleDateReading(variable, gVariableDateOrders.of(variable));
   // The sample's fields that the build stores as missing, for W3's cells.
   int32_t invalid = 0;
   int32_t neither = 0;
   for (int16_t i = 2; i <= gSampleRecordCount; ++i) {
     if (gSampleFieldCounts(i) == 0) continue;  // no record
     const std::string& value = gSampleFields(variable, i);
-    int16_t standard = 0;
-    m002CheckForStdDate(value, standard);
-    if (standard == 1 || isImportDate(value, reading.order)) continue;
+    if (fieldIsDateIn(value, reading.order)) continue;
     if (!value.empty()) ++(countsNeitherWay(value) ? neither : invalid);
     check.lines.push_back(i);
   }
@@ -592,10 +590,13 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   const FileReading& file = currentFileReading();
   if (!gTextFilePath.empty() && file.path == gTextFilePath && variable >= 1 && size_t(variable) <= file.columns.size()) {
     const ColumnReading& column = file.column(variable);
-    invalid = column.noDates;
+    // In the order in force: the user's, where chosen.
+    const size_t order = size_t(reading.order);
+    invalid = column.noDatesIn[order];
     neither = column.neither;
-    if (column.firstNoDateLine != 0)
-      tip.push_back(noDatesNote(invalid, name, variable, column.firstNoDateLine, trimBlanks(column.firstNoDateText)));
+    if (column.firstNoDateLineIn[order] != 0 && invalid > 0)
+      tip.push_back(noDatesNote(invalid, name, variable, column.firstNoDateLineIn[order],
+                                trimBlanks(column.firstNoDateTextIn[order])));
     if (column.firstNeitherLine != 0)
       tip.push_back(count(neither) + (neither == 1 ? " value of " : " values of ") + name + (neither == 1 ? " is" : " are") +
                     " NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line " + count(column.firstNeitherLine) +
@@ -604,11 +605,10 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     tip.push_back("A date text that is no date is stored as missing; " + std::string(kDateFormsRead));
   }
   check.invalid = int16_t(std::min<int32_t>(invalid, INT16_MAX));
-  std::string said = !reading.yearFirstTooText.empty()          ? yearFirstTooReason(reading)
-                     : reading.order == DateOrder::DayFirst    ? dayFirstReason(reading)
-                     : reading.order == DateOrder::YearFirst ? yearFirstReason(reading)
-                                                             : std::string();
-  if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name);
+  std::string said = dateOrderReason(reading, gVariableNames(variable));
+  if (!reading.eitherWayText.empty()) said = eitherWayReason(reading, name, gVariableNames(variable));
+  // The user's order is the one said; the judgement's evidence is no reason for it.
+  if (reading.sign == DateOrderSign::Chosen) said = chosenOrderReason(reading, name);
   if (reading.twoDigitYears > 0) said += (said.empty() ? "" : "\n") + twoDigitYearsReason(reading, name);
   if (reading.standardDates > 0) said += (said.empty() ? "" : "\n") + standardDatesReason(reading, name, variable);
   check.tip = said;
@@ -647,7 +647,8 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
   // Where the only texts no date are dates that read only month first in a column read day first,
   // those; else the texts that are no date, as the build counts them, and NA's kin; where none,
   // the order the dates are read in. The tip has the rest.
-  const int32_t monthFirst = reading.order == DateOrder::DayFirst ? reading.monthFirstOnly : 0;
+  const bool chosen = reading.sign == DateOrderSign::Chosen;
+  const int32_t monthFirst = reading.order == DateOrder::DayFirst && !chosen ? reading.monthFirstOnly : 0;
   if (invalid > 0 && invalid == monthFirst && neither == 0)
     return {{" Day first; " + count(monthFirst) +
                  (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates"),
@@ -656,10 +657,10 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
   if (invalid > 0)
     parts.push_back({" " + count(invalid) + (invalid == 1 ? " invalid date text field" : " invalid date text fields"), "", ""});
   if (neither > 0) parts.push_back({" " + count(neither) + (neither == 1 ? " NA text" : " NA texts"), "", ""});
+  // The order the user chose is said whatever else is.
+  if (chosen) parts.push_back({dateOrderBar(reading), "", ""});
   if (!parts.empty()) return parts;
-  if (reading.order == DateOrder::DayFirst) return {{" Dates read day first (d/m/yyyy)", "", ""}};
-  if (reading.order == DateOrder::YearFirst)
-    return {{std::string(" Dates read year first (") + yearFirstForm(reading.yearFirstText) + ")", "", ""}};
+  if (const std::string bar = dateOrderBar(reading); !bar.empty()) return {{bar, "", ""}};
   if (!reading.eitherWayText.empty()) return {{" Every date reads either way: month first", "", ""}};
   if (reading.twoDigitYears > 0 && reading.twoDigitLatest > currentYear())
     return {{" Two-digit years read as " + std::to_string(reading.twoDigitEarliest) + " to " +
@@ -734,59 +735,6 @@ const char* const kDateFormsRead =
     "the dates read are yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy and m/d/yy (d/m/yyyy and "
     "d/m/yy in a column that needs the day first, yy/m/d and yy-m-d in one that needs the year first), a "
     "two-digit year being one of 1930 to 2029, each with or without a time of day";
-
-std::string dayFirstReason(const SampleDateReading& reading) {
-  const std::string first = "\"" + reading.dayFirstText + "\"";
-  const std::string line = vbFormat(reading.dayFirstLine, "#,###,##0");
-  if (reading.monthFirstOnly == 0)
-    return first + " (line " + line + ") reads only as day, month, year, and no date of the column reads only month "
-                   "first: the column is read day first (d/m/yyyy)";
-  const auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
-  const int32_t others = reading.monthFirstOnly;
-  return count(reading.dayFirstOnly) + (reading.dayFirstOnly == 1 ? " date reads" : " dates read") +
-         " only as day, month, year (first: " + first + ", line " + line + ") and " + count(others) +
-         (others == 1 ? " reads" : " read") + " only month first (first: \"" + reading.monthFirstText + "\", line " +
-         vbFormat(reading.monthFirstLine, "#,###,##0") + "): the column is read day first (d/m/yyyy), as most of its "
-         "dates prove, and " + (others == 1 ? "that date is no date, stored" : "those dates are no dates, stored") +
-         " as missing";
-}
-
-std::string yearFirstReason(const SampleDateReading& reading) {
-  return "\"" + reading.yearFirstText + "\" (line " + vbFormat(reading.yearFirstLine, "#,###,##0") +
-         ") reads only as year, month, day, and every date of the column reads so: the column is read year first (" +
-         yearFirstForm(reading.yearFirstText) + ")";
-}
-
-std::string yearFirstTooReason(const SampleDateReading& reading) {
-  bool time = false;
-  const std::string& text = reading.yearFirstTooText;
-  const bool yearFirst = reading.order == DateOrder::YearFirst;
-  const auto taking = [](int32_t n) { return std::to_string(n) + (n == 1 ? " value" : " values"); };
-  // The last numbers take more values than the first, but fewer than the months: no days spread
-  // over the months, as a series on one day of each month writes its years.
-  const bool fewerThanMonths = !yearFirst && reading.lastNumberValues > reading.firstNumberValues;
-  const std::string values =
-      reading.firstNumberValues == reading.lastNumberValues
-          ? "its first and its last numbers take " + taking(reading.firstNumberValues) + " each, which tells neither"
-      : fewerThanMonths ? "its first numbers take " + taking(reading.firstNumberValues) + " and its last " +
-                              std::to_string(reading.lastNumberValues) + ", fewer than the " +
-                              std::to_string(reading.middleNumberValues) +
-                              " of its months, as a series on one day of each month writes its days and its years"
-                        : "its first numbers take " + taking(reading.firstNumberValues) + " and its last " +
-                              std::to_string(reading.lastNumberValues) +
-                              (yearFirst ? ", as a column's years and its days do" : ", as a column's days and its years do");
-  return "every date reads as year, month, day and as day, month, year, none only one way (first: \"" + text +
-         "\", line " + vbFormat(reading.yearFirstTooLine, "#,###,##0") + ": " +
-         dateInWords(m001GetStdDate(text, DateOrder::YearFirst, time)) + " year first, " +
-         dateInWords(m001GetStdDate(text, DateOrder::DayFirst, time)) + " day first); " + values +
-         (yearFirst ? std::string(": the column is read year first (") + yearFirstForm(text) + ")"
-                    : ": the column is read day first (d/m/yy); where the year comes first, write it with four digits");
-}
-
-std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName) {
-  return "every date of " + quotedName + " reads either way: read month first, " + reading.eitherWayText + " as " +
-         reading.eitherWayDate;
-}
 
 std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName) {
   const int32_t n = reading.twoDigitYears;
@@ -971,12 +919,24 @@ std::string unreadDatesReason(const UnreadDateText& unread) {
          ") looks like a date but is read as text: " + kDateFormsRead;
 }
 
-SampleDateReading sampleDateReading(int16_t variable) {
+SampleDateReading sampleDateReading(int16_t variable, DateOrderChoice choice) {
   SampleDateReading reading;
   if (variable < 1 || variable > gVariableCount || gTextFilePath.empty()) return reading;
-  const ColumnReading& column = currentFileReading().column(variable);
-  reading.order = column.dateOrder;
-  if (reading.order == DateOrder::DayFirst) {
+  const FileReading& file = currentFileReading();
+  const ColumnReading& column = file.column(variable);
+  const DateOrderJudgement judged = dateOrderJudgement(column.dateSigns, choice);
+  reading.order = judged.order;
+  reading.sign = judged.sign;
+  reading.judged = judged.judged;
+  reading.judgedSign = judged.judgedSign;
+  if (column.dateSigns.otherColumn > 0) {
+    reading.otherColumn = column.dateSigns.otherColumn;
+    reading.otherName = textInQuotes(gVariableNames(std::min(reading.otherColumn, gVariableCount)));
+    reading.otherText = column.dateSigns.otherText;
+    reading.otherLine = column.dateSigns.otherLine;
+  }
+  // What is said of the order judged is said of it whatever the user chose.
+  if (reading.judged == DateOrder::DayFirst) {
     reading.dayFirstText = column.dayFirstText;
     reading.dayFirstLine = column.dayFirstLine;
     reading.dayFirstOnly = column.dayFirstOnly;
@@ -993,7 +953,7 @@ SampleDateReading sampleDateReading(int16_t variable) {
   reading.firstNumberValues = column.firstNumberValues;
   reading.lastNumberValues = column.lastNumberValues;
   reading.middleNumberValues = column.middleNumberValues;
-  if (reading.order == DateOrder::YearFirst) {
+  if (reading.judged == DateOrder::YearFirst) {
     reading.yearFirstOnly = column.yearFirstOnly;
     reading.yearFirstText = column.yearFirstText;
     reading.yearFirstLine = column.yearFirstLine;

@@ -25,6 +25,10 @@ constexpr int16_t kCharacterType = 2;
 extern int16_t gVariableCount;               // fields of the header line; 0 without a sample
 extern VbArray<std::string> gVariableNames;  // 1..gVariableCount, trimmed header fields
 extern VbArray<int16_t> gVariableTypes;      // 1..gVariableCount: 0 Numeric, 1 Date, 2 Character
+// The user's say over each variable's date order (W4's order options, the tool's --date-order),
+// Judged until said; made afresh with the variables, and passed as a value to every judgement
+// of the order.
+extern DateOrderChoices gVariableDateOrders;
 extern int16_t gRepeatMode;                  // 1 while W4's "Repeat" is ticked
 extern int16_t gRepeatType;                  // the type captured by "Repeat"
 extern std::string gRepeatTypeText;          // its name; "" while "Repeat" is off
@@ -267,44 +271,8 @@ void m002CheckForStdDate(std::string_view text, int16_t& result);
 // always did. A text that proves the other order is no date in the order read (stored as
 // missing) and said. Empty texts, NA and its kin, "." and "-" count neither way. The column's
 // reading in the file decides (file_reading.h); this is what the notes say of it.
-struct SampleDateReading {
-  DateOrder order = DateOrder::MonthFirst;
-  std::string dayFirstText;  // the first text that reads only day first; "" month first
-  int32_t dayFirstLine = 0;  // its line in the file, the header being line 1
-  // Read day first, the dates that read only day first and those that read only month first
-  // (no dates as read), with the first of these.
-  int32_t dayFirstOnly = 0;
-  int32_t monthFirstOnly = 0;
-  std::string monthFirstText;
-  int32_t monthFirstLine = 0;
-  // Every date that the orders read apart reads either way: read month first, said with the first
-  // such text and the day it became ("1/2/1959", "2 January 1959"). "" otherwise.
-  std::string eitherWayText;
-  std::string eitherWayDate;
-  // Read year first (yy/m/d, yy-m-d): the dates that read only so, the first and its line.
-  int32_t yearFirstOnly = 0;
-  std::string yearFirstText;
-  int32_t yearFirstLine = 0;
-  // Every date reads year first and day first alike (none only one way): the first, its line,
-  // and the values the dates' first and last numbers take, which decided the order.
-  std::string yearFirstTooText;
-  int32_t yearFirstTooLine = 0;
-  int32_t firstNumberValues = 0;
-  int32_t middleNumberValues = 0;
-  int32_t lastNumberValues = 0;
-  int32_t twoDigitYears = 0;  // dates whose year has two digits, the first, its line and its year
-  std::string twoDigitText;
-  int32_t twoDigitLine = 0;
-  int32_t twoDigitYear = 0;
-  int32_t twoDigitEarliest = 0;  // the earliest and latest years they became
-  int32_t twoDigitLatest = 0;
-  // Most texts are numbers of eight digits that are days (yyyymmdd), which made the column one of
-  // dates: how many, the first and its line. 0 otherwise.
-  int32_t standardDates = 0;
-  std::string standardDateText;
-  int32_t standardDateLine = 0;
-};
-SampleDateReading sampleDateReading(int16_t variable);
+// How the variable's dates read, by the whole file's reading, with the user's say over its order.
+SampleDateReading sampleDateReading(int16_t variable, DateOrderChoice choice);
 // The forms the import reads dates in, said wherever a text was not read as a date.
 extern const char* const kDateFormsRead;
 // A text shaped like a date: three numbers joined by one of "/", "-" and "." (one of them of two
@@ -314,19 +282,9 @@ bool looksLikeDate(std::string_view text);
 // The note of a variable not typed Date whose texts look like dates of a form not read
 // (UnreadDateText), from the reading of the whole file; nothing for a Date variable.
 std::optional<UnreadDateText> unreadDatesOf(int16_t variable);
-// The reasons in words, for a tip or a note of the build: why a column is read day first, and
-// that a text shaped like a date is read as text, with the forms read.
-std::string dayFirstReason(const SampleDateReading& reading);
-std::string yearFirstReason(const SampleDateReading& reading);
-// That every date of a column reads year first and day first alike (yearFirstTooText): the order
-// read, as the spread of its numbers decided it, and what the first date is read as either way.
-std::string yearFirstTooReason(const SampleDateReading& reading);
-// That every date of a column reads either way and was read month first, the first such date
-// with the day it became; and the dates written with a two-digit year, the first, and its year,
-// or the earliest and latest years they became where the latest lies after this year (a birth
-// date of 27 read as 2027 is most often 1927).
-// `quotedName` is the column's name in double quotes.
-std::string eitherWayReason(const SampleDateReading& reading, const std::string& quotedName);
+// The dates written with a two-digit year, the first, and its year, or the earliest and latest
+// years they became where the latest lies after this year (a birth date of 27 read as 2027 is
+// most often 1927). `quotedName` is the column's name in double quotes.
 std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName);
 // That a column of eight-digit numbers was read as dates, every number a day written yyyymmdd,
 // with the first and the day it became: W4's tip and the build's note alike.

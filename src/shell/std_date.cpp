@@ -75,8 +75,10 @@ std::optional<CivilDate> datePart(std::string_view t, DateOrder order) {
     return checked(first, month, day);
   }
   if (order == DateOrder::YearFirst) {
-    // yy/m/d or yy-m-d: the year's two digits, then the month and the day.
-    if (pos != 2 || (separator != '/' && separator != '-')) return std::nullopt;
+    // yy/m/d or yy-m-d: the year's two digits, then the month and the day; with "/" the year
+    // may be written without its leading zero (7/12/19, as a spreadsheet in Japanese settings
+    // writes 2007-12-19).
+    if (!(pos == 2 && (separator == '/' || separator == '-')) && !(pos == 1 && separator == '/')) return std::nullopt;
     const int month = readDigits(t, ++pos, 1, 2);
     if (month < 0 || pos >= t.size() || t[pos] != separator) return std::nullopt;
     const int day = readDigits(t, ++pos, 1, 2);

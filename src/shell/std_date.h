@@ -5,7 +5,8 @@
 //   yyyy/mm/dd, yyyy-mm-dd, yyyy.mm.dd  (month and day of one or two digits)
 //   m/d/yyyy, m/d/yy                    (month first, one or two digits each)
 //   d/m/yyyy, d/m/yy                    (the same read day first, for a column that needs it)
-//   yy/m/d, yy-m-d                      (a two-digit year first, for a column that needs it)
+//   yy/m/d, yy-m-d, y/m/d               (a two-digit year first, for a column that needs it;
+//                                        with "/" written without its leading zero too)
 //   yyyymmddThhmmss                     (ISO 8601's basic form, as a house-sales table writes
 //                                        "20141013T000000"; eight digits alone are the standard
 //                                        date text, a number to the type guess)

@@ -1022,7 +1022,7 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 20190201 20190320 20190101 20190112", "measure when: 0..0.2187215",
       "measure rain: 1..4"},
-     {R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+     {R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x"},
      R"x( "when" read day first)x"},
     {"DayFirstTwoDigitYears",
      {"when;rain", "13/1/19;1", "1/2/19;2"},
@@ -1030,7 +1030,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190113 20190201", "measure when: 0.03287671..0.08333334", "measure rain: 1..2"},
-     {R"x("when" (column 1): "13/1/19" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+     {R"x("when" (column 1): "13/1/19" (line 2) reads as day, month, year and not month first (13 January 2019 day first, 19 January 2013 year first), and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x",
       R"x(2 dates of "when" write their year in two digits (first: "13/1/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read day first; two-digit years)x"},
     // 2/28/2019 reads only month first: the column stays month first, and the text that reads
@@ -1092,7 +1092,7 @@ const LayoutCase kDateCases[] = {
      {"dimension when: 20190313 20190401", "measure when: 0.1995434..0.25", "measure rain: 1..3"},
      // NA writes a missing date: said as NA's kin, not as a text that is no date.
      {R"x(1 value of "when" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 1, "NA"): stored as missing)x",
-      R"x("when" (column 1): "13/3/2019" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+      R"x("when" (column 1): "13/3/2019" (line 2) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x"},
      R"x( 1 NA text in a Date field; "when" read day first)x"},
     // A monthly series dated the 1st: every date reads either way, and is read month first.
     {"MonthlyDatesThatReadEitherWay",
@@ -1101,7 +1101,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"date", "v"},
      {"dimension date: 19590101 19590102 19590103", "measure date: 0..0.005479452", "measure v: 1..3"},
-     {R"x(every date of "date" reads either way: read month first, 1/2/1959 as 2 January 1959)x"},
+     {R"x(every date of "date" reads either way: read month first, 1/2/1959 as 2 January 1959; if its dates are written day first, choose "day, month, year" for it in the Variables window (--date-order date=dmy))x"},
      R"x( "date" read month first)x"},
     {"TwoDigitYearsSaid",
      {"when,rain", "3/14/25,1", "3/15/25,2"},
@@ -1120,7 +1120,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190131 20201029 19850314 20130105", "measure when: 0.2022831..35.82671", "measure rain: 1..4"},
-     {R"x("when" (column 1): "85/3/14" (line 4) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy/m/d))x",
+     {R"x("when" (column 1): "85/3/14" (line 4) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy/m/d); if its dates are written otherwise, choose "day, month, year" or "month, day, year" for it in the Variables window (--date-order when=dmy or when=mdy))x",
       R"x(4 dates of "when" write their year in two digits (first: "19/1/31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read year first; two-digit years)x"},
     {"ShortDatesYearFirstWithDashes",
@@ -1129,7 +1129,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190131 20201029 20210314", "measure when: 0.08219178..2.202283", "measure rain: 1..3"},
-     {R"x("when" (column 1): "19-1-31" (line 2) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy-m-d))x",
+     {R"x("when" (column 1): "19-1-31" (line 2) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy-m-d); if its dates are written otherwise, choose "day, month, year" or "month, day, year" for it in the Variables window (--date-order when=dmy or when=mdy))x",
       R"x(3 dates of "when" write their year in two digits (first: "19-1-31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read year first; two-digit years)x"},
     // Short dates that read year first and day first alike, none only year first, whose first
@@ -1141,7 +1141,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 19310119 20291020 20140321", "measure when: 0.04931507..98.80206", "measure rain: 1..3"},
-     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "19/1/31", line 2: 31 January 2019 year first, 19 January 1931 day first); its first and its last numbers take 3 values each, which tells neither: the column is read day first (d/m/yy); where the year comes first, write it with four digits)x",
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "19/1/31", line 2: 31 January 2019 year first, 19 January 1931 day first); its first and its last numbers take 3 values each, which tells neither: the column is read day first (d/m/yy); where the year comes first, write it with four digits; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x",
       R"x(3 dates of "when" write their year in two digits (first: "19/1/31", line 2), read as 1931 to 2029, the latest after this year: a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read day first; two-digit years)x"},
     // A year first that a date beside it does not read so (1/2/2019) decides nothing: the column
@@ -1212,7 +1212,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190201 20190113 20190114", "measure when: 0.03287671..0.08333334", "measure rain: 1..2"},
-     {R"x("when" (column 1): 731 dates read only as day, month, year (first: "13/1/2019", line 3) and 1 reads only month first (first: "2/13/2019", line 1,050): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x",
+     {R"x("when" (column 1): 731 dates read only as day, month, year (first: "13/1/2019", line 3) and 1 reads only month first (first: "2/13/2019", line 1,050): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x",
       R"x(1 value of "when" is no date (first: line 1,050, column 1, "2/13/2019"): stored as missing; )x" + kFormsRead},
      R"x( "when" read day first; 1 text no date)x"},
     // Too few dates to make a Date column: the text that looks like one is said.
@@ -1234,7 +1234,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190131 20190214 20190307 20200229 20200618", "measure when: 0.08219178..1.463242", "measure rain: 1..5"},
-     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "19/01/31", line 2: 31 January 2019 year first, 19 January 1931 day first); its first numbers take 2 values and its last 5, as a column's years and its days do: the column is read year first (yy/m/d))x",
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "19/01/31", line 2: 31 January 2019 year first, 19 January 1931 day first); its first numbers take 2 values and its last 5, as a column's years and its days do: the column is read year first (yy/m/d); if its dates are written otherwise, choose "day, month, year" or "month, day, year" for it in the Variables window (--date-order when=dmy or when=mdy))x",
       R"x(5 dates of "when" write their year in two digits (first: "19/01/31", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read year first; two-digit years)x"},
     // d/m/yy dates whose years are few and days many, every one reading year first too: read day
@@ -1245,7 +1245,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190314 20190328 20190405 20200419", "measure when: 0.2022831..1.299315", "measure rain: 1..4"},
-     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "14/03/19", line 2: 19 March 2014 year first, 14 March 2019 day first); its first numbers take 4 values and its last 2, as a column's days and its years do: the column is read day first (d/m/yy); where the year comes first, write it with four digits)x",
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "14/03/19", line 2: 19 March 2014 year first, 14 March 2019 day first); its first numbers take 4 values and its last 2, as a column's days and its years do: the column is read day first (d/m/yy); where the year comes first, write it with four digits; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x",
       R"x(4 dates of "when" write their year in two digits (first: "14/03/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read day first; two-digit years)x"},
     // A series on the first of each month written d/m/yy: its first numbers take one value and
@@ -1258,7 +1258,7 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 20190101 20190102 20190103 20200101 20200102 20200103", "measure when: 0..1.005479",
       "measure rain: 1..6"},
-     {R"x(every date of "when" reads either way: read month first, 01/02/19 as 2 January 2019)x",
+     {R"x(every date of "when" reads either way: read month first, 01/02/19 as 2 January 2019; if its dates are written day first, choose "day, month, year" for it in the Variables window (--date-order when=dmy))x",
       R"x(6 dates of "when" write their year in two digits (first: "01/01/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read month first; two-digit years)x"},
     // So on the 25th: read day first as its days prove, said with the year-first reading.
@@ -1269,7 +1269,7 @@ const LayoutCase kDateCases[] = {
      {"when", "rain"},
      {"dimension when: 20190125 20190225 20190325 20200125 20200225 20200325", "measure when: 0.06575342..1.23242",
       "measure rain: 1..6"},
-     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "25/01/19", line 2: 19 January 2025 year first, 25 January 2019 day first); its first numbers take 1 value and its last 2, fewer than the 3 of its months, as a series on one day of each month writes its days and its years: the column is read day first (d/m/yy); where the year comes first, write it with four digits)x",
+     {R"x("when" (column 1): every date reads as year, month, day and as day, month, year, none only one way (first: "25/01/19", line 2: 19 January 2025 year first, 25 January 2019 day first); its first numbers take 1 value and its last 2, fewer than the 3 of its months, as a series on one day of each month writes its days and its years: the column is read day first (d/m/yy); where the year comes first, write it with four digits; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x",
       R"x(6 dates of "when" write their year in two digits (first: "25/01/19", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read day first; two-digit years)x"},
     // Unpadded short dates year first whose first date of one digit comes after the sample's
@@ -1280,7 +1280,7 @@ const LayoutCase kDateCases[] = {
      {},
      {"when", "rain"},
      {"dimension when: 20190214 20181012 20181125 20190305", "measure when: 0.780137..1.177626", "measure rain: 1..2"},
-     {R"x("when" (column 1): "19/3/5" (line 1,050) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy/m/d))x",
+     {R"x("when" (column 1): "19/3/5" (line 1,050) reads only as year, month, day, and every date of the column reads so: the column is read year first (yy/m/d); if its dates are written otherwise, choose "day, month, year" or "month, day, year" for it in the Variables window (--date-order when=dmy or when=mdy))x",
       R"x(1,099 dates of "when" write their year in two digits (first: "19/2/14", line 2, read as 2019): a two-digit year is one of 1930 to 2029)x"},
      R"x( "when" read year first; two-digit years)x"},
 };
@@ -2439,7 +2439,8 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
   std::vector<std::string> buildDates;
   for (const std::string& line : c.said) {
     const auto has = [&](const char* words) { return line.find(words) != std::string::npos; };
-    if (has("only as day, month, year") || has("only as year, month, day") || has(", none only one way (first: "))
+    if (has("only as day, month, year") || has("only as year, month, day") || has(", none only one way (first: ") ||
+        has("as day, month, year and not month first") || has("written in the same form, reads only"))
       buildDates.push_back(line.substr(line.find("): ") + 3));  // without the column, which W4 has selected
     else if (has("reads either way: read month first") || has("year in two digits") || has(" no date (first: line ") ||
              has(" reads as year, month, day too, none only so ") ||
@@ -3087,15 +3088,15 @@ std::vector<std::string> aMonthFirstTypoAmongDayFirstDates(int32_t typoLine) {
 
 const WholeFileCase kWholeFileCases[] = {
     {"DayFirstProvedOnLine1002", dayFirstProvedOnLine1002(), 1, "20000102",
-     R"x("date" (column 1): "13/2/2011" (line 1,002) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+     R"x("date" (column 1): "13/2/2011" (line 1,002) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order date=ymd or date=mdy))x"},
     {"ALateColumnOfDayFirstDates", aLateColumnOfDayFirstDates(), 1102, "20000102",
-     R"x("date" (column 2): "13/2/2011" (line 1,102) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+     R"x("date" (column 2): "13/2/2011" (line 1,102) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order date=ymd or date=mdy))x"},
     {"AMonthFirstTypoInTheSample", aMonthFirstTypoAmongDayFirstDates(502), 501, "no value",
-     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 502): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 502): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order date=ymd or date=mdy))x"},
     {"AMonthFirstTypoAfterTheSample", aMonthFirstTypoAmongDayFirstDates(1002), 1001, "no value",
-     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order date=ymd or date=mdy))x"},
     {"ADayFirstDateBesideTheTypo", aMonthFirstTypoAmongDayFirstDates(1002), 13, "20100113",
-     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"},
+     R"x("date" (column 1): 568 dates read only as day, month, year (first: "13/1/2010", line 14) and 1 reads only month first (first: "2/13/2011", line 1,002): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order date=ymd or date=mdy))x"},
 };
 
 std::string dateOfRecord(const CubeRecord& cube, int32_t record) {

@@ -351,7 +351,8 @@ protected:
                                     "way (first: \"" + written.fields[r][1] + "\", line " +
                                     std::to_string(written.firstDataLine + int(r)) + ": " + dateInWords(yyyymmdd(cell)) +
                                     " year first, " + dateInWords(dayFirst) + " day first); its first numbers take ";
-        const char* const taken = ", as a column's years and its days do: the column is read year first (yy/m/d)";
+        const std::string taken = ", as a column's years and its days do: the column is read year first (yy/m/d)" +
+                                  dateOrderWayOut(DateOrder::YearFirst, gVariableNames(v));
         if (std::none_of(notes.begin(), notes.end(), [&](const std::string& n) {
               return n.rfind(reading, 0) == 0 && n.ends_with(taken);
             }))

@@ -260,7 +260,7 @@ TEST_F(Types, AColumnIsReadDayFirstOnlyWhenItsTextsNeedIt) {
       {5, DateOrder::DayFirst, 2},    // an empty text is missing, not a text
   };
   for (const auto& c : columns) {
-    const SampleDateReading reading = sampleDateReading(c.variable);
+    const SampleDateReading reading = sampleDateReading(c.variable, DateOrderChoice::Judged);
     EXPECT_EQ(reading.order, c.order) << "column " << c.variable;
     EXPECT_EQ(reading.dayFirstLine, c.line) << "column " << c.variable;
     EXPECT_EQ(gVariableTypes(c.variable), kDateType) << "column " << c.variable;
@@ -299,7 +299,7 @@ TEST_F(Types, AColumnIsReadInTheOrderMostDatesProve) {
       lines.insert(lines.begin() + 9, "13/2/2011,2");
     readVariables(writeFile("typo.csv", lines));
     ASSERT_EQ(gVariableTypes(1), kDateType);
-    const SampleDateReading reading = sampleDateReading(1);
+    const SampleDateReading reading = sampleDateReading(1, DateOrderChoice::Judged);
     EXPECT_EQ(reading.order, row.order);
     const SampleValueCheck check = checkSampleDate(1);
     EXPECT_EQ(check.message, row.message);

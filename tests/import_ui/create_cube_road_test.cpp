@@ -464,7 +464,7 @@ TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
        {"when", "rain"},
        {"when", "rain"},
        R"x( "when" read day first)x",
-       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x"},
   };
   int made = 0;
   for (const Row& row : rows) {
@@ -923,7 +923,7 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
        {"1\twhen\tDate", "2\train\tNumeric"},
        " Dates read day first (d/m/yyyy)",
        R"x( "when" read day first)x",
-       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x",
+       R"x("when" (column 1): "20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x",
        ""},
       {"a plain comma file",
        {"town,rain", "A,1", "B,2"},
@@ -1213,7 +1213,7 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
        {"when,rain", "1/2/2019,1", "20/3/2019,2"},
        "1\twhen\tDate",
        " Dates read day first (d/m/yyyy)",
-       R"x("20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy))x"},
+       R"x("20/3/2019" (line 3) reads only as day, month, year, and no date of the column reads only month first: the column is read day first (d/m/yyyy); if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x"},
       {"a text that reads only day first among month-first dates",
        {"when,rain", "1/2/2019,1", "20/3/2019,2", "2/28/2019,3"},
        "1\twhen\tDate",
@@ -1223,7 +1223,8 @@ TEST_F(CreateCubeRoad, W4SaysHowTheDatesOfAColumnRead) {
        {"when,rain", "1/1/85,1", "2/1/85,2"},
        "1\twhen\tDate",
        " Every date reads either way: month first",
-       "every date of \"when\" reads either way: read month first, 2/1/85 as 1 February 1985\n2 dates of \"when\" "
+       "every date of \"when\" reads either way: read month first, 2/1/85 as 1 February 1985; if its dates are written "
+       "day first, choose \"day, month, year\" for it in the Variables window (--date-order when=dmy)\n2 dates of \"when\" "
        "write their year in two digits (first: \"1/1/85\", line 2, read as 1985): a two-digit year is one of 1930 to "
        "2029"},
       {"two-digit years",
@@ -1431,13 +1432,13 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
       {"a date typed month first among day-first ones, after the sample",
        lateTypo,
        " Day first; 1 date month first, no date",
-       R"x(1,098 dates read only as day, month, year (first: "15/1/2019", line 2) and 1 reads only month first (first: "2/13/2019", line 1,070): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"
+       R"x(1,098 dates read only as day, month, year (first: "15/1/2019", line 2) and 1 reads only month first (first: "2/13/2019", line 1,070): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x"
        "\n" R"x(1 value of "when" is no date (first: line 1,070, column 1, "2/13/2019"): stored as missing; )x" + formsRead},
       // With another text no date, the bar counts both as the build does; the tip tells them apart.
       {"a date typed month first and a word among day-first dates",
        lateTypoAndWord,
        " 2 invalid date text fields",
-       R"x(1,097 dates read only as day, month, year (first: "15/1/2019", line 2) and 1 reads only month first (first: "2/13/2019", line 1,070): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing)x"
+       R"x(1,097 dates read only as day, month, year (first: "15/1/2019", line 2) and 1 reads only month first (first: "2/13/2019", line 1,070): the column is read day first (d/m/yyyy), as most of its dates prove, and that date is no date, stored as missing; if its dates are written otherwise, choose "year, month, day" or "month, day, year" for it in the Variables window (--date-order when=ymd or when=mdy))x"
        "\n" R"x(2 values of "when" are no date (first: line 1,070, column 1, "2/13/2019"): stored as missing; )x" + formsRead},
       {"a mark for missing numbers",
        {"rain,town", "?,A", "2,B", "?,C", "4,D"},

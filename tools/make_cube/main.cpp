@@ -1,7 +1,7 @@
 // morvane-make-cube: builds a cube file from a delimited text file with the import's defaults.
 //
 //   morvane-make-cube [--remove-quotes] [--delimiter comma|semicolon|tab|pipe] [--header | --no-header]
-//                     [--dimension NAME]... <text file> <cube file>
+//                     [--dimension NAME]... [--date-order NAME=ymd|dmy|mdy]... <text file> <cube file>
 //                                               build (an existing cube file is replaced)
 //   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
 //   morvane-make-cube --help                    print the usage
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,7 @@ std::string localAppDataFolder() {
 int usage(std::FILE* to = stderr) {
   std::fputs("usage: morvane-make-cube [--remove-quotes] [--delimiter comma|semicolon|tab|pipe]\n"
              "                         [--header | --no-header] [--dimension NAME]...\n"
-             "                         <text file> <cube file>\n"
+             "                         [--date-order NAME=ymd|dmy|mdy]... <text file> <cube file>\n"
              "       morvane-make-cube --my-cubes-folder\n"
              "       morvane-make-cube --help\n"
              "\n"
@@ -86,6 +87,14 @@ int usage(std::FILE* to = stderr) {
              "                    unticked). Without either, line 1 is judged as below, and\n"
              "                    the build says how it was read and which option reads it\n"
              "                    the other way.\n"
+             "  --date-order NAME=ymd|dmy|mdy  the dates of the Date column NAME (named as for\n"
+             "                    --dimension) are read year, month, day (ymd), day, month,\n"
+             "                    year (dmy) or month, day, year (mdy), whatever they show (the\n"
+             "                    Variables window's order options); a text that is no date so\n"
+             "                    is stored as missing, counted and said with the first. Repeat\n"
+             "                    it for more columns; a column not read as dates is refused.\n"
+             "                    Without it a column's order is judged as below, said with\n"
+             "                    the option that reads it another way.\n"
              "\n"
              "The delimiter guessed is the one that splits the header line and most data lines\n"
              "of the first 1,001 lines into more than one field, the one that gives most lines\n"
@@ -208,10 +217,15 @@ int usage(std::FILE* to = stderr) {
              "word, and --dimension NAME keeps each as written.\n"
              "Dates read: yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd, yyyymmdd, m/d/yyyy, m/d/yy,\n"
              "and yyyymmdd with a time after a T (20141013T000000, ISO's basic form). A\n"
-             "column is read in the order most of its dates prove: d/m/yyyy when more dates\n"
-             "read only so (13/2/2011) than only month first (2/13/2011), the others then no\n"
-             "date; a column whose every date reads either way (1/2/1959) is read month\n"
-             "first; all are said. A column of eight-digit numbers that are days (20190131) is\n"
+             "column is read in the order most of its dates prove: yy/m/d where dates read\n"
+             "only so (85/3/14; 18/10/1 and 1/1/4, whose last number of one digit is no year,\n"
+             "y/m/d being read with \"/\" too: 7/12/19 is 19 December 2007 there) and every\n"
+             "date reads so; d/m/yyyy when more dates read only so (13/2/2011) than only\n"
+             "month first (2/13/2011), the others then no date. A column whose own dates\n"
+             "leave it open (every date reads either way, or yy/mm/dd and dd/mm/yy alike)\n"
+             "takes the order another column of the file written in the same form proves;\n"
+             "else one whose every date reads either way (1/2/1959, 01/12/2026) is read\n"
+             "month first. All are said, with the --date-order that reads it otherwise. A column of eight-digit numbers that are days (20190131) is\n"
              "read as dates, said with the first and its day; where the days are only as many\n"
              "as its other numbers it is Numeric, said too. A two-digit year is one of\n"
              "1930..2029, said with the first\n"
@@ -291,8 +305,25 @@ int main(int argc, char** argv) {
     bool removeQuotes = false;
     int16_t delimiter = -1;
     LineOneChoice lineOne = LineOneChoice::Judged;
+    std::vector<DateOrderSaid> dateOrders;
     for (int i = 1; i < argc; ++i) {
       const std::string_view argument(argv[i]);
+      if (argument == "--date-order" || argument.starts_with("--date-order=")) {
+        std::string said;
+        if (argument == "--date-order") {
+          if (++i == argc) return usage();
+          said = argv[i];
+        } else {
+          said = std::string(argument.substr(13));
+        }
+        // NAME=ORDER, the name being all before the last "=" (a name may hold one).
+        const size_t mark = said.rfind('=');
+        if (mark == std::string::npos || mark == 0) return usage();
+        const std::optional<DateOrder> order = dateOrderOfCode(std::string_view(said).substr(mark + 1));
+        if (!order) return usage();
+        dateOrders.push_back({said.substr(0, mark), *order});
+        continue;
+      }
       if (argument == "--delimiter" || argument.starts_with("--delimiter=")) {
         std::string name;
         if (argument == "--delimiter") {
@@ -323,7 +354,8 @@ int main(int argc, char** argv) {
     }
     if (files.size() != 2) return usage();
     std::string message;
-    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes, delimiter, lineOne) != 0) {
+    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes, delimiter, lineOne, dateOrders) !=
+        0) {
       say(message);
       if (message == kNoMeasuresMessage)
         for (const std::string& line : noMeasuresNoteLines()) say(line);

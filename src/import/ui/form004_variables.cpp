@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "import/cube_construction.h"
+#include "import/date_order.h"
 #include "import/file_reading.h"
 #include "import/line_one.h"
 #include "import/text_sample.h"
@@ -28,6 +29,11 @@
 namespace {
 const int kTypeLefts[3] = {60, 1200, 2040};
 const int kTypeWidths[3] = {1035, 735, 1155};
+// The order options, by index, and their places in their panel (two a row).
+constexpr DateOrder kOrderOptions[3] = {DateOrder::YearFirst, DateOrder::DayFirst, DateOrder::MonthFirst};
+const int kOrderLefts[3] = {60, 1920, 60};
+const int kOrderTops[3] = {45, 45, 315};
+constexpr int kVariableListTop = 1770;
 
 void setTypeOptionsEnabled(Form004& w, bool on) {
   for (int i = 0; i < 3; ++i) w.TypeX(i).setEnabled(on);
@@ -43,7 +49,8 @@ void afterTypeChange() {
 
 Form004::Form004()
     : Form(4, FormStyle{.ControlBox = false, .MinButton = false, .MaxButton = false}),
-      TypeX(client(), "TypeX") {
+      TypeX(client(), "TypeX"),
+      OrderX(client(), "OrderX") {
   setCaption(kForm004Caption);
   Move(0, 0, 4068, 3864);
   MessageBar = makeBar(client(), "MessageBar", 60, 60, 3825);
@@ -64,14 +71,28 @@ Form004::Form004()
   RepeatCheckText->Name = "RepeatCheckText";
   RepeatCheckText->setFont(arialFont(true));
   RepeatCheckText->Move(1080, 780, 1995, 225);
+  OrderPanel = std::make_unique<Panel3D>(client());
+  OrderPanel->Name = "OrderPanel";
+  OrderPanel->Move(60, 1110, 3825, 600);
+  for (int i = 0; i < 3; ++i) {
+    OptionButton& o = OrderX.add(i, OrderPanel->inner());
+    o.setCaption(dateOrderWords(kOrderOptions[i]));
+    o.setFont(arialFont(true));
+    o.Move(kOrderLefts[i], kOrderTops[i], 1815, 240);
+  }
+  OrderText = std::make_unique<Label>(OrderPanel->inner());
+  OrderText->Name = "OrderText";
+  OrderText->setFont(arialFont(true));
+  OrderText->Move(1920, 315, 1815, 240);
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
-  List1->Move(60, 1110, 3825, 2280);
+  List1->Move(60, kVariableListTop, 3825, 1620);
   DummyButton = makeButton(client(), "DummyButton", "", -2000, 360);
 
   HelpButton->Click = [this] { HelpButton_Click(); };
   TypeX.on(&OptionButton::Click, [this](int i) { TypeX_Click(i); });
   RepeatCheck->Click = [this] { RepeatCheck_Click(); };
+  OrderX.on(&OptionButton::Click, [this](int i) { OrderX_Click(i); });
   List1->Click = [this] { List1_Click(); };
 }
 
@@ -86,9 +107,10 @@ void Form004::Form_Load() {
 void Form004::Form_Resize() {
   if (gSuppressEvents == 1) return;
   int w = 0, h = 0;
-  if (!freeSize(*this, 120, 1185, w, h)) return;
+  if (!freeSize(*this, 120, kVariableListTop + 75, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
+  OrderPanel->setWidth(w);
   HelpButton->setLeft(w + 60 - 375);
 }
 
@@ -144,7 +166,37 @@ void Form004::RepeatCheck_Click() {
   DummyButton->SetFocus();
 }
 
+// The user's say over the selected Date variable's order: its dates are read so whatever they
+// show, and W4 and W3 say what that reads.
+void Form004::OrderX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  if (gVariableCount == 0 || gSelectedVariable < 1 || gSelectedVariable > gVariableCount) return;
+  if (gVariableTypes(gSelectedVariable) != kDateType || index < 0 || index > 2) return;
+  runHandler(this, "Option Button", helpWindowToUnload(), [&] {
+    gVariableDateOrders.set(gSelectedVariable, choiceOfOrder(kOrderOptions[index]));
+    afterTypeChange();
+    form<Form004>().DummyButton->SetFocus();
+    m002CheckDate();
+  });
+}
+
 void Form004::HelpButton_Click() { m001ShowHelpWindow(4, Caption()); }
+
+void showDateOrder() {
+  Form004& w = form<Form004>();
+  const bool date = gVariableCount > 0 && gSelectedVariable >= 1 && gSelectedVariable <= gVariableCount &&
+                    gVariableTypes(gSelectedVariable) == kDateType;
+  SuppressEvents suppress;
+  for (int i = 0; i < 3; ++i) w.OrderX(i).setEnabled(date);
+  if (!date) {
+    for (int i = 0; i < 3; ++i) w.OrderX(i).setValue(false);
+    w.OrderText->setCaption("");
+    return;
+  }
+  const SampleDateReading reading = sampleDateReading(gSelectedVariable, gVariableDateOrders.of(gSelectedVariable));
+  for (int i = 0; i < 3; ++i) w.OrderX(i).setValue(kOrderOptions[i] == reading.order);
+  w.OrderText->setCaption(reading.sign == DateOrderSign::Chosen ? "as chosen" : "as judged");
+}
 
 void m002InitForm004() {
   Form004& w = form<Form004>();
@@ -219,6 +271,7 @@ void m002InitForm004() {
     w.RepeatCheckText->setCaption(gRepeatTypeText);
     setTypeOptionsEnabled(w, false);
   }
+  showDateOrder();
   ListGrid& list = *w.List1;
   list.setRedraw(false);
   fillVariableList(list);

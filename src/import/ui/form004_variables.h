@@ -1,7 +1,9 @@
 #pragma once
 // W4 Variables: one row per field of the header line with its data type. Choosing a row shows
 // its type; the type options change it, and W4 counts the sample values that do not fit.
-// "Repeat" gives every variable clicked afterwards the type captured when it was ticked.
+// "Repeat" gives every variable clicked afterwards the type captured when it was ticked. For a
+// Date variable the order options show the order its dates are read in, as judged or as the user
+// chose, and change it.
 
 #include <memory>
 
@@ -25,6 +27,11 @@ public:
   ControlArray<OptionButton> TypeX;  // 0 Numeric, 1 Date, 2 Character
   std::unique_ptr<CheckBox> RepeatCheck;
   std::unique_ptr<Label> RepeatCheckText;
+  // The order of a Date variable's dates: 0 "year, month, day", 1 "day, month, year", 2 "month,
+  // day, year", in a panel of their own; OrderText says whether judged or chosen.
+  std::unique_ptr<Panel3D> OrderPanel;
+  ControlArray<OptionButton> OrderX;
+  std::unique_ptr<Label> OrderText;
   std::unique_ptr<ListGrid> List1;
   std::unique_ptr<PushButton> DummyButton;
 
@@ -32,6 +39,7 @@ public:
   void List1_Click();
   void TypeX_Click(int index);
   void RepeatCheck_Click();
+  void OrderX_Click(int index);
   void HelpButton_Click();
 
 protected:
@@ -47,3 +55,6 @@ void m002InitForm004();
 void m002CheckNumeric();
 void m002CheckDate();
 void checkCharacter();
+// The order options brought up to date with the selected variable: enabled for a Date variable,
+// the order in force set.
+void showDateOrder();
