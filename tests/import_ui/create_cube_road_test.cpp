@@ -45,6 +45,7 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
+#include "../support/date_order_say_cases.h"
 #include "../support/line_one_say_cases.h"
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
@@ -1190,6 +1191,68 @@ TEST_F(CreateCubeRoad, TheLineOneBoxReadsTheFileAsTheUserSays) {
   EXPECT_EQ(w3.LineOneCheck->Value(), 0);
   EXPECT_EQ(w3.List1->ColHeaderText(1), "Column 1");
   EXPECT_EQ(form<Form004>().MessageBar->ToolTipText(), kRecordJudged);
+}
+
+// W4's order options show each Date column's order as judged, and a click on one reads its dates
+// so: W4's bar and tip, and W56's, say the order in force and the way to another, and the cube is
+// built so, as the make-cube tool builds it with --date-order (the table shared with it).
+TEST_F(CreateCubeRoad, TheOrderOptionsReadTheDatesAsTheUserSays) {
+  form<MDIForm1>();
+  m001FillSVList();
+  int made = 0;
+  const DateOrder options[3] = {DateOrder::YearFirst, DateOrder::DayFirst, DateOrder::MonthFirst};
+  const auto optionOf = [&](DateOrder order) { return int(std::find(options, options + 3, order) - options); };
+  for (const DateOrderSayCase& row : kDateOrderSayCases) {
+    SCOPED_TRACE(row.name);
+    chooseInForm001(writeLines("order" + std::to_string(++made) + ".csv", row.lines));
+    Form004& w4 = form<Form004>();
+    w4.List1->setListIndex(row.column - 1);
+    ASSERT_EQ(gVariableTypes(row.column), kDateType);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(w4.OrderX(i).Enabled());
+    EXPECT_TRUE(w4.OrderX(optionOf(row.judged)).Value()) << "W4 as judged";
+    EXPECT_EQ(w4.OrderText->Caption(), "as judged");
+    if (row.choice) {
+      w4.OrderX(optionOf(*row.choice)).setValue(false);
+      w4.OrderX(optionOf(*row.choice)).setValue(true);
+      EXPECT_EQ(w4.OrderText->Caption(), "as chosen");
+      EXPECT_TRUE(w4.OrderX(optionOf(*row.choice)).Value());
+    }
+    EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "W4";
+    EXPECT_NE(w4.MessageBar->ToolTipText().find(noteOfSelectedColumn(row.note)), std::string::npos)
+        << "W4: " << w4.MessageBar->ToolTipText();
+    std::string bar;
+    std::string tip;
+    createWithDefaults("Order" + std::to_string(made), [&](Form056& f) {
+      bar = f.MessageBar->Caption();
+      tip = f.MessageBar->ToolTipText();
+    });
+    const std::string name = gVariableNames(row.column);
+    int16_t dimension = 0;
+    for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+      if (gCube.DimensionNames(d) == name) dimension = d;
+    ASSERT_GT(dimension, 0);
+    std::vector<std::string> labels;
+    for (int32_t v = 1; v <= gCube.DimensionValueCounts(dimension); ++v) labels.push_back(gCube.ValueLabels(v, dimension));
+    EXPECT_EQ(labels, row.labels);
+    EXPECT_NE(tip.find(row.note), std::string::npos) << "W56: " << tip;
+    EXPECT_NE(bar.find("\"" + name + "\"" + row.built), std::string::npos) << "W56: " << bar;
+  }
+  // The say is kept with the variables: another column clicked and back shows it, and choosing
+  // the file again reads it as judged.
+  const std::string path = writeLines("again.csv", kDayFirstFile);
+  chooseInForm001(path);
+  Form004& w4 = form<Form004>();
+  w4.List1->setListIndex(0);
+  w4.OrderX(optionOf(DateOrder::MonthFirst)).setValue(true);
+  w4.List1->setListIndex(1);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(w4.OrderX(i).Enabled()) << "a Numeric column";
+  w4.List1->setListIndex(0);
+  EXPECT_TRUE(w4.OrderX(optionOf(DateOrder::MonthFirst)).Value());
+  EXPECT_EQ(w4.OrderText->Caption(), "as chosen");
+  chooseInForm001(path);
+  w4.List1->setListIndex(0);
+  EXPECT_TRUE(w4.OrderX(optionOf(DateOrder::DayFirst)).Value());
+  EXPECT_EQ(w4.OrderText->Caption(), "as judged");
 }
 
 // W4's bar says how the selected column's dates read, in a few words, and its tip why: a column
