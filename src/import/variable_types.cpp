@@ -654,11 +654,11 @@ std::vector<MessagePart> dateCheckParts(const SampleDateReading& reading, int32_
                  (monthFirst == 1 ? " date month first, no date" : " dates month first, no dates"),
              "", ""}};
   std::vector<MessagePart> parts;
+  // The order the user chose is said first, whatever else is.
+  if (chosen) parts.push_back({dateOrderBar(reading), "", ""});
   if (invalid > 0)
     parts.push_back({" " + count(invalid) + (invalid == 1 ? " invalid date text field" : " invalid date text fields"), "", ""});
   if (neither > 0) parts.push_back({" " + count(neither) + (neither == 1 ? " NA text" : " NA texts"), "", ""});
-  // The order the user chose is said whatever else is.
-  if (chosen) parts.push_back({dateOrderBar(reading), "", ""});
   if (!parts.empty()) return parts;
   if (const std::string bar = dateOrderBar(reading); !bar.empty()) return {{bar, "", ""}};
   if (!reading.eitherWayText.empty()) return {{" Every date reads either way: month first", "", ""}};
