@@ -691,6 +691,21 @@ TEST_F(CreateCubeRoad, W3AndW4ReadTheFileAsTheBuildDoes) {
 // its status saying why its commas split nothing, and W4's tip at the column says it with the
 // column's marks, as the build does. A line "sep=;" names the delimiter itself, and R's row
 // names before whole numbers stay a column of their own.
+// A header of more fields than a cube's variables: W4's bar says the count and the limit, and its
+// tip the way out, as the tool says it.
+TEST_F(CreateCubeRoad, W4OffersTheTransposedTableForAHeaderOfTooManyFields) {
+  form<MDIForm1>();
+  m001FillSVList();
+  std::string header = "s1";
+  for (int k = 2; k <= 1500; ++k) header += ",s" + std::to_string(k);
+  chooseInForm001(writeLines("wide.csv", {header, "1,2"}));
+  const Form004& w4 = form<Form004>();
+  EXPECT_EQ(w4.MessageBar->Caption(), " Line 1 has 1,500 fields: at most 300 variables");
+  EXPECT_EQ(w4.MessageBar->ToolTipText(),
+            "Line 1 has 1,500 fields: at most 300 variables; write the table transposed, its columns as lines (R's t(), "
+            "pandas' .T), or with 300 columns or fewer");
+}
+
 TEST_F(CreateCubeRoad, W3AndW4SayOneColumnOfDecimalCommas) {
   form<MDIForm1>();
   m001FillSVList();
