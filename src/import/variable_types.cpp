@@ -738,8 +738,12 @@ const char* const kDateFormsRead =
 
 std::string twoDigitYearsReason(const SampleDateReading& reading, const std::string& quotedName) {
   const int32_t n = reading.twoDigitYears;
+  // yy/m/d without its padding writes the years 2000 to 2009 in one digit (7/12/19).
+  const bool oneDigit = reading.judged == DateOrder::YearFirst && reading.twoDigitText.size() > 1 &&
+                        reading.twoDigitText[1] == '/';
   return vbFormat(n, "#,###,###,##0") + (n == 1 ? " date of " : " dates of ") + quotedName +
-         (n == 1 ? " writes its" : " write their") + " year in two digits (first: \"" + reading.twoDigitText + "\", line " +
+         (n == 1 ? " writes its" : " write their") + (oneDigit ? " year in one or two digits" : " year in two digits") +
+         " (first: \"" + reading.twoDigitText + "\", line " +
          vbFormat(reading.twoDigitLine, "#,###,###,##0") +
          (reading.twoDigitLatest > currentYear()
               ? "), read as " + std::to_string(reading.twoDigitEarliest) + " to " + std::to_string(reading.twoDigitLatest) +

@@ -79,6 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkSampleDate(v);
     checkSampleCharacter(v);
   }
+  // So too with each order the user may choose for a column's dates.
+  for (int16_t v = 1; v <= gVariableCount; ++v)
+    for (const DateOrderChoice choice : {DateOrderChoice::YearFirst, DateOrderChoice::DayFirst, DateOrderChoice::MonthFirst}) {
+      gVariableDateOrders.set(v, choice);
+      checkSampleDate(v);
+    }
   importReadNoteLines(importReadNotes(), gVariableCount);
   importReadNotesSummary(importReadNotes());
   noMeasuresNoteLines();
