@@ -1589,13 +1589,17 @@ LinesAboveNames linesAboveCutAt(const std::string_view* lines, size_t at, size_t
 }
 
 // A bank's statement and such exports write lines about the table above it (the account, the
-// period, a row of empty cells), each with fewer fields than the line of names below them, which
-// names the columns of the records below it, none of them wider: the index of that line of names,
-// 0 for none. Looked for among the first lines alone, as a title is.
+// period), each with fewer fields than the line of names below them, which names the columns of
+// the records below it, none of them wider; a row of empty cells among them, of any width, is as
+// a blank line. The index of that line of names, 0 for none. Looked for among the first lines
+// alone, as a title is.
 size_t namesBelowShorterLines(const std::string_view* lines, size_t count, char delimiter, QuoteEscape escape) {
   size_t widest = 0;  // fields of the widest line above
+  const auto emptyCells = [&](std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [&](char c) { return c == delimiter || c == ' '; });
+  };
   for (size_t at = 0; at < count && at <= kMostLinesAboveWiderNames; ++at) {
-    if (trimBlanks(lines[at]).empty()) continue;
+    if (emptyCells(lines[at])) continue;
     if (recordSpan(lines + at, count - at, delimiter, escape, false).lines != 1) return 0;
     const size_t fields = fieldsOutsideQuotes(lines[at], delimiter, escape);
     if (at > 0 && widest > 0 && fields > widest && namesOverRecords(lines + at, count - at, delimiter, escape)) {

@@ -157,6 +157,19 @@ const CommentLinesCase kCommentLinesCases[] = {
     {"BrowserAndTrackLinesAboveABedTable", {"browser position chr1:1-1000", "track name=x description=\"a b\"", "chr1\t100\t200\tp1", "chr1\t300\t400\tp2"}, '\t', 2},
     {"GeoSeriesMatrix", {"!Series_title\t\"x\"", "", "!Sample_title\t\"s1\"\t\"s2\"", "\"ID_REF\"\t\"GSM1\"\t\"GSM2\"", "\"a\"\t1.5\t2.5", "!series_matrix_table_end"}, '\t', 3},
     {"CountsApartByABlank", {"3 2", "", "name,x", "a,1.5", "b,2.5"}, ',', 2},
+    // A line that begins with "!" and splits as the records below is theirs unless it is GEO's.
+    {"RecordsThatBeginWithABang", {"!Kung,3", "!Xoo,7", "Hadza,4"}, ',', 0},
+    {"ARecordThatBeginsWithABangOverLines", {"!Kung,\"a", "b\",3", "Hadza,c,4"}, ',', 0},
+    {"GeosLineSplitAsItsTable", {"!Sample_title,s1,s2", "ID_REF,GSM1,GSM2", "a,1.5,2.5"}, ',', 1},
+    {"ANoteThatBeginsWithABangSplitOtherwise", {"!made by hand", "a,b", "1,2"}, ',', 1},
+    // sklearn's counts over its records, no names: the first counts the records, the second
+    // their fields less the target's.
+    {"CountsOverTheirRecords", {"3,1,x,y", "1.5,0", "2.5,1", "3.5,0"}, ',', 1},
+    {"CountsOverRecordsOfAnotherWidth", {"3,2,x,y", "1.5,0", "2.5,1", "3.5,0"}, ',', 0},
+    {"CountsOfOtherRecords", {"4,1,x,y", "1.5,0", "2.5,1", "3.5,0"}, ',', 0},
+    // A bank's statement: its account, its period and a row of empty cells above the names.
+    {"ABanksLinesAboveItsTable", {"Account,123", "Period,Jan 2024", ",,", "Description,Date,Amount", "Coffee,2024-01-02,-3.5", "Rent,2024-01-05,-900"}, ',', 3},
+    {"AShortRecordAboveRecords", {"a,1", "b,2,3", "c,4,5"}, ',', 0},
     // pandas' columns of two levels: the lines of names above the line read as the names.
     {"PandasColumnsOfTwoLevels", {",a,a,b", ",mean,std,mean", "group,,,", "x,1.5,0.5,2.5"}, ',', 2},
     {"PandasColumnsOfTwoLevelsUnnamedIndex", {",a,a,b", ",mean,std,mean", "x,1.5,0.5,2.5", "y,2.5,0.7,3.5"}, ',', 1},
