@@ -350,6 +350,18 @@ std::string memberWords(Label label, const CubeRecord& cube, int32_t i) {
   return name;
 }
 
+// Text element `i` of `cube` (`text`, as the list holds it) in the user's words: a subset's values,
+// which the list holds packed as stored, by the definition that names them by their labels as the
+// subset lists show it (`discipline IN "A", "B"`); any other text in quotes.
+std::string textWords(Label label, const CubeRecord& cube, int32_t i, const std::string& text) {
+  if (kindOf(label) == kSubset && std::strcmp(label.what, "the values") == 0 && gSubsetDefinitionText &&
+      i >= 1 && i <= cube.Header.SubsetCount) {
+    const std::string definition = gSubsetDefinitionText(cube, int16_t(i));
+    if (!definition.empty()) return definition;
+  }
+  return doubleQuoted(text);
+}
+
 // Part `p` of the partition `cube` holds, as W197 assigns it: by its name, none for 0.
 std::string partCalled(const CubeRecord& cube, int32_t p) {
   return p <= 0 ? "no part" : elementCalled(cube, kPartitionPart, p);
@@ -1049,7 +1061,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
         if constexpr (kIsText<E>) {
           if (!(theirsList(t) == bv(i)))
             tellTheirs(c, std::string(label.what) + " of " + label.of,
-                       memberWords(label, *c.base, i) + " became " + doubleQuoted(theirsList(t)));
+                       memberWords(label, *c.base, i) + " became " + textWords(label, *c.theirCube, t, theirsList(t)));
         } else {
           const SlideRecord& now = theirsList(t);
           const SlideChange change = slideChange(bv(i), now);
@@ -1110,7 +1122,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     if (theirsChangedIt) {
       const std::string kind = std::string(label.what) + " of " + label.of;
       if constexpr (kIsText<E>) {
-        tellTheirs(c, kind, name + " became " + doubleQuoted(tv(t)));
+        tellTheirs(c, kind, name + " became " + textWords(label, *c.theirCube, t, tv(t)));
       } else if constexpr (std::is_same_v<E, SlideRecord>) {
         tellTheirs(c, kind, slideChangeLine(bv(i), tv(t)));
       } else if constexpr (std::is_integral_v<E>) {
@@ -1164,7 +1176,8 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     if (theirsChangedIt && mineChangedIt && !(theirsMerged == mineMerged)) {
       if constexpr (kIsText<E>) {
         tell(c.merge.conflicts, c.untoldConflicts,
-             name + ": " + doubleQuoted(tv(t)) + " in the file, " + doubleQuoted(mv(m)) + " in this program");
+             name + ": " + textWords(label, *c.theirCube, t, tv(t)) + " in the file, " +
+                 textWords(label, *c.mineCube, m, mv(m)) + " in this program");
       } else if constexpr (std::is_integral_v<E>) {
         if (kindOf(label) == kPartitionValue)
           tell(c.merge.conflicts, c.untoldConflicts,

@@ -1115,6 +1115,25 @@ void firstValueToPartTwo(const std::function<void()>& others) {
   QCoreApplication::processEvents();
 }
 
+// This program's subset "Kind IN K1" added and stored, then "Earlier 2" chosen.
+void kindOneAddedThenEarlierTwoChosen() {
+  addKindOneSubset();
+  earlierTwoChosen();
+}
+
+// The other's "Kind IN K1" (the last subset) given a second value, and "Earlier 2" renamed.
+void othersSecondValueOfKindOne(CubeRecord& c) {
+  const int16_t s = c.Header.SubsetCount;
+  c.Subsets(s).AtomicValueCount = 2;
+  gSubsetValueCount = 2;
+  gSubsetValues.ReDim(1, 2);
+  gSubsetValues(1) = "K1";
+  gSubsetValues(2) = "K2";
+  m012PackSubsetValueString();
+  c.SubsetValueStrings(s) = gPackedValueString;
+  c.SubsetNames(2) = "Renamed by the other";
+}
+
 const QuestionCase kQuestions[] = {
     // The active subset's counts gain the new dimension's column and count nothing anew.
     {"W152 Delete of a subset the other renamed beside a dimension it added", SV::Subsets, &earlierTwoChosen,
@@ -1182,6 +1201,11 @@ const QuestionCase kQuestions[] = {
      {"the partition part of value \"K1\" became partition part 3",
       "the partition part of value \"K1\": partition part 3 in the file, partition part \"P2\" in this program"},
      {"\"\""}},
+    // A subset's values are named by their labels, as its definition names them, not as stored.
+    {"W152 Delete of a subset the other renamed beside the values it gave another", SV::Subsets,
+     &kindOneAddedThenEarlierTwoChosen, [](const std::function<void()>& others) { deleteInW152(others); },
+     &othersSecondValueOfKindOne, {"the values of S-4 Kind  IN  \"K1\" became Kind  IN  \"K1\", \"K2\""},
+     {"became \"0"}},
     {"W120 Remove beside the other's removal of another measure", SV::Functions, &chooseZ2InW105,
      [](const std::function<void()>& others) { removeInW120WithTheOthers(others); }, &removeLastMeasure,
      {"the measures went from 7 to 6: \"Z3\" removed"}, {}},
