@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <map>
+#include <QImage>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -693,6 +695,97 @@ TEST_F(MergedWindows, AListBehindTheStoresQuestionShowsWhatTheFileHolds) {
       EXPECT_FALSE(shows(after, road.gone)) << "the list shows \"" << road.gone << "\"";
     }
     if (road.afterNo) ASSERT_NO_FATAL_FAILURE(road.afterNo());
+    m001Shutdown();
+  }
+}
+
+// ---- the windows behind the store's question against a fresh start on the file ----
+
+// The picture of window `number` as the screen shows it; empty where it is not shown.
+QImage pictureOf(int number) {
+  const std::map<int, QImage> shown = shownWindows();
+  const auto found = shown.find(number);
+  return found == shown.end() ? QImage() : found->second;
+}
+
+// "Earlier 2" (the last subset) taken out of the other's cube, and the other's choices with it:
+// the Universal Subset active where it was.
+void othersRemovalOfEarlierTwo(CubeRecord& c) {
+  removeLastSubset(c);
+  if (c.Header.ActiveSubset > c.Header.SubsetCount) {
+    c.Header.ActiveSubset = 1;
+    c.Header.ActiveSubsetId = c.Subsets(1).Id;
+  }
+}
+
+// The name typed into W153's box for the subset selected, confirmed with Enter once the other's
+// store is made.
+void renameSelectedInW153(const std::function<void()>& others) {
+  Form153& w = form<Form153>();
+  w.Text1->setText("Renamed here");
+  others();
+  int key = KeyCode::Return;
+  w.Text1_KeyDown(key, 0);
+  QCoreApplication::processEvents();
+}
+
+// "Earlier 2" chosen in W153 (W48 then lists its records) and made the active subset.
+void earlierTwoChosenAndActive() {
+  Form153& w = form<Form153>();
+  w.List1->setListIndex(2);
+  w.List1_Click();
+  ASSERT_EQ(gCube.SubsetNames(selectedSubset()), "Earlier 2");
+  w.ActiveButton->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gCube.SubsetNames(activeSubset()), "Earlier 2");
+}
+
+// A store whose question waits while the windows behind it show what the file holds: each window
+// named is drawn as a start of the SV on the file draws it (after No, the cube in memory is the
+// file's), and W153's label names the active subset of the list it stands over.
+struct BehindCase {
+  const char* name;
+  SV sv;
+  void (*ready)();
+  void (*step)(const std::function<void()>& others);
+  void (*others)(CubeRecord&);
+  std::vector<int> windows;  // drawn as a fresh start draws them
+};
+
+const BehindCase kBehind[] = {
+    {"W153 rename of the subset W48 lists, which the other removed", SV::Subsets, &earlierTwoChosenAndActive,
+     &renameSelectedInW153, &othersRemovalOfEarlierTwo, {48}},
+};
+
+TEST_F(MergedWindows, TheWindowsBehindTheStoresQuestionAreDrawnAsAStartOnTheFileDrawsThem) {
+  for (const BehindCase& row : kBehind) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(row.sv, nullptr, row.ready, false));
+    std::map<int, QImage> behind;
+    std::string label = "no question";
+    ModalDriver::playMsgBox([&](QWidget& box) {
+      for (int number : row.windows) behind[number] = pictureOf(number);
+      if (FormRegistry::isLoaded(153)) label = form<Form153>().StatusBar->Caption();
+      QWidget* focus = QApplication::focusWidget();
+      pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
+    });
+    row.step([&] { storeInAnotherProcess(path, row.others); });
+    ASSERT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+    ASSERT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+    deleteUnloadedWindows();
+    startAfresh(row.sv);
+    for (int number : row.windows) {
+      const QImage afresh = pictureOf(number);
+      ASSERT_FALSE(afresh.isNull()) << "W" << number << " is not shown after a fresh start";
+      if (behind[number] != afresh) {
+        const std::string stem = testing::TempDir() + "behind_W" + std::to_string(number);
+        behind[number].save(QString::fromStdString(stem + "_question.png"));
+        afresh.save(QString::fromStdString(stem + "_afresh.png"));
+        ADD_FAILURE() << "W" << number << " behind the question differs from a fresh start (" << stem << "_*.png)";
+      }
+    }
+    if (FormRegistry::isLoaded(153)) EXPECT_EQ(label, form<Form153>().StatusBar->Caption());
     m001Shutdown();
   }
 }

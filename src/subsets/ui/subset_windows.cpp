@@ -1,3 +1,4 @@
+#include "cube/open_cube.h"
 #include "subsets/ui/subset_windows.h"
 
 #include <algorithm>
@@ -163,6 +164,8 @@ void listSubsetsInForm153(const CubeRecord& held) {
   const std::string packed = gPackedValueString;
   m031BuildSubsetList(*w->List1);
   gPackedValueString = packed;
+  // The label over the list names the active subset of the cube the list shows.
+  if (activeSubset() >= 1 && activeSubset() <= gCube.Header.SubsetCount) m031ShowActiveSubsetStatus();
   const int16_t selected = selectedSubset();
   if (!held.Subsets.inRange(selected)) return;
   SuppressEvents quiet;
@@ -170,13 +173,40 @@ void listSubsetsInForm153(const CubeRecord& held) {
   for (int16_t s = 1; s <= gCube.Header.SubsetCount; ++s)
     if (gCube.Subsets(s).Id == held.Subsets(selected).Id) markSubsetRow(*w->List1, s);
 }
+
+// W48's records from gCube (the file's cube while a store's question waits): of the subset this
+// program has selected in `held` where gCube holds it too, by its identifier, else of the one
+// gCube stores as selected, as a start on it lists them; a subset the file no longer holds is
+// not listed. The selection this program works with is its own again afterwards.
+void listRecordsInForm048(const CubeRecord& held) {
+  if (!FormRegistry::findType<Form048>() || gCubeFilePath.empty()) return;
+  const int16_t selected = selectedSubset();
+  int16_t listed = 0;
+  if (held.Subsets.inRange(selected) && selected <= held.Header.SubsetCount)
+    for (int16_t s = 1; s <= gCube.Header.SubsetCount && listed == 0; ++s)
+      if (gCube.Subsets.inRange(s) && gCube.Subsets(s).Id == held.Subsets(selected).Id) listed = s;
+  if (listed == 0) {
+    takeStoredSelectedSubset();
+    listed = selectedSubset();
+  }
+  struct Back {
+    int16_t selected;
+    ~Back() { setSelectedSubset(selected); }
+  };
+  const Back back{selected};
+  setSelectedSubset(listed);
+  SuppressEvents quiet;
+  m031LockedInitForm048();
+}
 }  // namespace
 
 void installSubsetWindows() {
   addWindows(subsetWindowRows());
-  CubeEventHooks lists;
-  lists.elementsListed = &listSubsetsInForm153;
-  addCubeEventHooks(lists);
+  for (void (*listed)(const CubeRecord&) : {&listSubsetsInForm153, &listRecordsInForm048}) {
+    CubeEventHooks lists;
+    lists.elementsListed = listed;
+    addCubeEventHooks(lists);
+  }
   // The record list that m013BuildRecordNoArray asks for is built under the Processing window.
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   // Counting a new subset is a step of the procedure that adds it: once counted, that procedure is
