@@ -26,6 +26,8 @@
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
 #include "cube/ui/form010_values.h"
+#include "cube/ui/form074_slide_notes.h"
+#include "cube/ui/form128_slide_notes.h"
 #include "fresh_start_check.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
@@ -756,6 +758,51 @@ const BehindCase kBehind[] = {
     {"W153 rename of the subset W48 lists, which the other removed", SV::Subsets, &earlierTwoChosenAndActive,
      &renameSelectedInW153, &othersRemovalOfEarlierTwo, {48}},
 };
+
+// The last slide taken out of the other's cube, as its W103 Delete takes one out.
+void othersRemovalOfTheLastSlide(CubeRecord& c) {
+  const int16_t kept = int16_t(c.Header.SlideCount - 1);
+  if (kept > 0) c.Slides.ReDimPreserve(1, kept);
+  else c.Slides.Erase();
+  c.Header.SlideCount = kept;
+}
+
+// Notes typed in W128 for the slide W103 just added, stored, then typed again and applied once
+// the other removed that slide: while the store's question waits, W74 behind it shows the notes
+// the file holds for the slide this program shows, none, not those of the slide the other deleted.
+TEST_F(MergedWindows, W74BehindTheStoresQuestionShowsNoNotesOfASlideTheOtherDeleted) {
+  ASSERT_NO_FATAL_FAILURE(openIn(SV::SingleScatterPlot, nullptr, nullptr, false));
+  std::string behind = "no question";
+  ModalDriver::playMsgBox([&](QWidget& box) {
+    if (FormRegistry::isLoaded(74)) behind = form<Form074>().Notes->Caption();
+    QWidget* focus = QApplication::focusWidget();
+    pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
+  });
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    w.AddButton->click();
+    ModalDriver::script<Form074>(74, [&](Form074& notes) {
+      ModalDriver::script<Form128>(128, [&](Form128& edit) {
+        edit.Text1->setText("Seen here");
+        edit.ApplyButton->click();
+        ASSERT_EQ(fileCube(path).Slides(fileCube(path).Header.SlideCount).Notes, "Seen here");
+        storeInAnotherProcess(path, &othersRemovalOfTheLastSlide);
+        edit.Text1->setText("Seen here again");
+        edit.ApplyButton->click();
+        if (FormRegistry::isLoaded(128)) edit.CloseButton->click();
+      });
+      notes.UpdateButton->click();
+      if (FormRegistry::isLoaded(74)) notes.CloseButton->click();
+    });
+    w.NotesButton->click();
+    if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+  EXPECT_EQ(behind, "") << "W74 behind the question shows the notes of the slide the other deleted";
+  EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+  EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+}
 
 TEST_F(MergedWindows, TheWindowsBehindTheStoresQuestionAreDrawnAsAStartOnTheFileDrawsThem) {
   for (const BehindCase& row : kBehind) {

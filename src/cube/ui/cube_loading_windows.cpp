@@ -216,7 +216,8 @@ void installCubeLoadingWindows() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   registerSelectCubeSVProcedures();
-  for (void (*listed)(const CubeRecord&) : {&listMeasuresInForm008, &listDimensionsInForm009, &listValuesInForm010}) {
+  for (void (*listed)(const CubeRecord&) :
+       {&listMeasuresInForm008, &listDimensionsInForm009, &listValuesInForm010, &listNotesInForm074}) {
     CubeEventHooks lists;
     lists.elementsListed = listed;
     addCubeEventHooks(lists);

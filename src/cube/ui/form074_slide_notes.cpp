@@ -1,5 +1,6 @@
 #include "cube/ui/form074_slide_notes.h"
 
+#include "cube/cube_state.h"
 #include "cube/slide_buffer.h"
 #include "cube/ui/content_window_parts.h"
 #include "cube/ui/form128_slide_notes.h"
@@ -89,4 +90,19 @@ void m007InitForm074() {
   m001StyleButton5(*w.CloseButton);
   m001StyleButton6(*w.HelpButton);
   w.Notes->setCaption(gSlideBuffer.Notes);
+}
+
+void listNotesInForm074(const CubeRecord& held) {
+  Form074* w = FormRegistry::findType<Form074>();
+  if (!w) return;
+  if (&held == &gCube) return w->Notes->setCaption(gSlideBuffer.Notes);
+  // The slide this program shows, found in gCube by its identifier; a slide the file no longer
+  // holds has no notes there.
+  std::string notes;
+  if (gCurrentSlide >= 1 && gCurrentSlide <= held.Header.SlideCount && held.Slides.inRange(gCurrentSlide)) {
+    const int16_t id = held.Slides(gCurrentSlide).Head.Id;
+    for (int16_t i = 1; i <= gCube.Header.SlideCount && gCube.Slides.inRange(i); ++i)
+      if (gCube.Slides(i).Head.Id == id) notes = gCube.Slides(i).Notes;
+  }
+  w->Notes->setCaption(notes);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/forms/form.h"
 
+struct CubeRecord;
 class Panel3D;
 class PushButton;
 
@@ -33,3 +34,8 @@ constexpr const char* kForm074Caption = " W74-M  Slide Notes";
 
 // Shows the notes of gSlideBuffer as stored.
 void m007InitForm074();
+
+// W74's notes from gCube (the file's cube while a store's question waits): of the slide this
+// program shows in `held`, found there by its identifier, none where the file no longer holds it;
+// from gSlideBuffer where `held` is gCube.
+void listNotesInForm074(const CubeRecord& held);
