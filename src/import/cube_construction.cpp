@@ -1942,10 +1942,17 @@ std::string everyFieldQuotedNoteLine() {
 const char* const kQuotesKeptMessage = " Quotes kept: tick Remove Quotes";
 
 std::string quotesKeptNoteLine(const KeptQuotes& first) {
-  return "The names and texts in double quotes keep them (first: line " + vbFormat(first.line, "#,###,###,##0") +
-         ", column " + vbFormat(first.column, "##,##0") + ", " + first.name +
-         "), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every "
-         "name and text";
+  using Of = KeptQuotes::Of;
+  const std::string place = " in double quotes keep them (first: line " + vbFormat(first.line, "#,###,###,##0") +
+                            ", column " + vbFormat(first.column, "##,##0") + ", " + first.name + "), as Remove Quotes is off";
+  const std::string way = ": tick Remove Quotes (--remove-quotes) to drop them";
+  if (first.of == Of::NamesAndTexts)
+    return "The names and texts" + place + way + ", as R's write.csv quotes every name and text";
+  if (first.of == Of::TextsWithoutNames) return "The texts" + place + way;
+  // The writers that quote a text only where it needs it leave their names bare.
+  return "The texts" + place + ", though the names are written without them" + way +
+         " (pandas, Python's csv module and spreadsheets quote only a text that holds the delimiter, a quote or a "
+         "line break)";
 }
 
 std::string longerLinesNoteLine(const RepeatedFirstField& first, int16_t headerFields) {
@@ -2110,7 +2117,7 @@ void noteTheFileReading(const LinePlan& plan) {
     notes.otherDelimiters = reading.otherDelimiters;
   }
   notes.quotesKept = reading.path == gTextFilePath && reading.removeQuotes == (gRemoveQuotes == 1) && reading.quotesKept()
-                         ? reading.firstQuotedName
+                         ? reading.keptQuotes()
                          : KeptQuotes{};
   // Each line's one comma between digits split a file without names into two whole numbers.
   const bool commaSplitDigits = reading.path == gTextFilePath && reading.noNames && reading.commaBetweenDigitsLine > 0 &&

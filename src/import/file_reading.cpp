@@ -194,6 +194,7 @@ struct TwoDigitYears {
 struct ColumnEvidence {
   int32_t texts = 0;
   int32_t quotedTexts = 0;  // of them, texts in double quotes (kept while Remove Quotes is off)
+  FirstText firstQuotedText;  // the first of them, quotes and all
   int32_t numbers[kReadingWays] = {0, 0, 0, 0, 0};  // texts read as numbers in each way (standard dates too)
   int32_t standardDates = 0;          // yyyymmdd texts: numbers that the guess takes as dates
   FirstText firstStandardDate;
@@ -808,7 +809,10 @@ void noteYearFirstDate(ColumnEvidence& e, std::string_view t, int32_t line) {
   }
   ++e.texts;
   if (e.firstValueLine == 0) e.firstValueLine = line;
-  if (first == FirstByte::Word && t.front() == '"' && t.size() >= 2 && t.back() == '"') ++e.quotedTexts;
+  if (first == FirstByte::Word && t.front() == '"' && t.size() >= 2 && t.back() == '"') {
+    ++e.quotedTexts;
+    e.firstQuotedText.note(t, line);
+  }
   // A character a cube has no byte for begins it ("<U+2212>3.5"), or a comparison mark ("<0.5",
   // "~5", as a laboratory writes a value below its limit): it may still be a number.
   if (first == FirstByte::Mark) {
@@ -1130,6 +1134,7 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.quotedAny += later.quotedAny;
   to.quotedBlankWholes += later.quotedBlankWholes;
   to.quotedTexts += later.quotedTexts;
+  to.firstQuotedText.addLater(later.firstQuotedText);
   to.dateLike += later.dateLike;
   to.firstUnreadDate.addLater(later.firstUnreadDate);
   to.infinities += later.infinities;
@@ -1493,6 +1498,28 @@ DelimiterGuess guessDelimiterOfLines(const std::vector<std::string>& lines) {
   guess.choice = best >= 0 ? best : headerSplitter >= 0 ? headerSplitter : 0;
   guess.present = std::move(present);
   return guess;
+}
+
+KeptQuotes FileReading::keptQuotes() const {
+  if (everyFieldQuoted) return {};
+  if (firstQuotedName.column > 0 && !noNames) return firstQuotedName;
+  // Names written bare, or none: the first text of a text column in double quotes, by line and
+  // then by column, as pandas, Python's csv module and a spreadsheet's save quote a text that
+  // holds the delimiter ("Korea, Rep." beside France).
+  // A column of numbers in quotes read as text has its own note, which names Remove Quotes.
+  KeptQuotes first;
+  for (size_t k = 0; k < columns.size(); ++k) {
+    const ColumnReading& c = columns[k];
+    if (c.type != kCharacterType || c.firstQuotedLine == 0 || (first.line != 0 && c.firstQuotedLine >= first.line)) continue;
+    if (c.unreadNumbers && ((c.unreadNumbers->notations & kQuotedNotation) || c.unreadNumbers->quotedBeside)) continue;
+    // An empty field in quotes is an empty field, and blanks alone in quotes are one.
+    if (const std::string_view inner = std::string_view(c.firstQuotedText).substr(1, c.firstQuotedText.size() - 2);
+        trimBlanks(inner).empty())
+      continue;
+    first = {c.firstQuotedText, int16_t(k + 1), c.firstQuotedLine,
+             noNames ? KeptQuotes::Of::TextsWithoutNames : KeptQuotes::Of::TextsBesideBareNames};
+  }
+  return first;
 }
 
 const ColumnReading& FileReading::column(int16_t variable) const {
@@ -2065,6 +2092,8 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     c.notNumbers = std::max(0, e.texts - e.numbers[way] - e.infinities - markCount(e));
     c.firstNotNumberText = e.firstNotNumber.text;
     c.firstNotNumberLine = e.firstNotNumber.line;
+    c.firstQuotedText = e.firstQuotedText.text;
+    c.firstQuotedLine = e.firstQuotedText.line;
     // A mark that is no missing mark is a text that is no number too.
     if (markCount(e) == 0 && e.markLine != 0 && (c.firstNotNumberLine == 0 || e.markLine < c.firstNotNumberLine))
       c.firstNotNumberText = e.markText, c.firstNotNumberLine = e.markLine;

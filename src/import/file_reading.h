@@ -215,6 +215,10 @@ struct ColumnReading {
   int32_t notNumbers = 0;
   std::string firstNotNumberText;
   int32_t firstNotNumberLine = 0;
+  // The first of its texts in double quotes, kept with them while Remove Quotes is off, as the
+  // file writes it, and its line; 0 for none.
+  std::string firstQuotedText;
+  int32_t firstQuotedLine = 0;
   int32_t neither = 0;
   std::string firstNeitherText;
   int32_t firstNeitherLine = 0;
@@ -293,10 +297,14 @@ struct FileReading {
   bool everyFieldQuoted = false;
   // Read with Remove Quotes off, the first name the line of names writes in double quotes, as
   // R's write.csv quotes every name and text: the names and texts so written keep their quotes.
-  // Noted as the line of names is read; said (quotesKept) where that line is the names and not
-  // every field is quoted, which everyFieldQuoted says.
+  // Noted as the line of names is read.
   KeptQuotes firstQuotedName;
-  bool quotesKept() const { return firstQuotedName.column > 0 && !noNames && !everyFieldQuoted; }
+  // What keeps its double quotes, Remove Quotes being off, said with the way to drop them: the
+  // first quoted name where that line is the names, else the first text of a Character column
+  // written in quotes (a file quoting only the texts that need it, its names bare). None where
+  // every field is quoted, which everyFieldQuoted says.
+  KeptQuotes keptQuotes() const;
+  bool quotesKept() const { return keptQuotes().column > 0; }
   // The header line's fields, trimmed, and the rule's judgement of them by the columns the other
   // lines read (firstLineReading). Where it reads as a record, the file has no line of names:
   // that line is its first record, counted in every column's reading, and its columns are named

@@ -255,12 +255,18 @@ struct BackslashQuotes {
   bool found() const { return line > 0 || pairsLine > 0; }
   bool operator==(const BackslashQuotes&) const = default;
 };
-// A name of the line of names written in double quotes and read with them (Remove Quotes off):
-// as written, quotes and all, its column and its line; column 0 for none.
+// A name of the line of names, or a text, written in double quotes and read with them (Remove
+// Quotes off): as written, quotes and all, its column and its line; column 0 for none.
 struct KeptQuotes {
   std::string name;
   int16_t column = 0;
   int32_t line = 0;
+  enum class Of : uint8_t {
+    NamesAndTexts,         // a name: the names are quoted, as R's write.csv quotes names and texts
+    TextsBesideBareNames,  // a text, the names written without quotes
+    TextsWithoutNames,     // a text of a file without a line of names
+  };
+  Of of = Of::NamesAndTexts;
 };
 
 // What lines show of it, added up in the order of the file: the first field read whole only with

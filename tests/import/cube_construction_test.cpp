@@ -426,7 +426,12 @@ struct NotesCase {
 };
 
 const NotesCase kNotesCases[] = {
-    {"AllFits", {"Town,Rain", "A,1", "\"B, north\",2"}, {}, {}, ""},
+    // Every field fits; the text quoted for the delimiter it holds keeps its quotes, said.
+    {"AllFits",
+     {"Town,Rain", "A,1", "\"B, north\",2"},
+     {},
+     {textsQuotesKeptSaid(3, 1, R"x("B, north")x")},
+     " Quotes kept: tick Remove Quotes"},
     {"ShortAndLongLines",
      {"Town,Rain,Wind", "A,1", "B,2,3,4", "C,3,4", "D", "E,5,6,7,8"},
      {},

@@ -25,6 +25,29 @@ inline std::string quotesKeptSaid(int line, int column, const std::string& name)
          "name and text";
 }
 
+// A line's number as the notes write it: "1,102".
+inline std::string lineInNote(int line) {
+  std::string digits = std::to_string(line);
+  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+  return digits;
+}
+
+// The note of texts that keep their double quotes beside names written without them, as a file
+// quotes only the texts that need them ("Korea, Rep.").
+inline std::string textsQuotesKeptSaid(int line, int column, const std::string& text) {
+  return "The texts in double quotes keep them (first: line " + lineInNote(line) + ", column " + std::to_string(column) +
+         ", " + text +
+         "), as Remove Quotes is off, though the names are written without them: tick Remove Quotes (--remove-quotes) "
+         "to drop them (pandas, Python's csv module and spreadsheets quote only a text that holds the delimiter, a "
+         "quote or a line break)";
+}
+
+// The same of a file without a line of names.
+inline std::string textsQuotesKeptNoNamesSaid(int line, int column, const std::string& text) {
+  return "The texts in double quotes keep them (first: line " + lineInNote(line) + ", column " + std::to_string(column) +
+         ", " + text + "), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them";
+}
+
 class ImportFolder : public ::testing::Test {
 protected:
   void SetUp() override {

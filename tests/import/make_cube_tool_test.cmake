@@ -1,7 +1,7 @@
 # The make-cube tool run as a user runs it, on files written here: its usage text, a file of
 # numbers alone without and with --dimension, a name the file lacks, and a UTF-8 file whose label
 # holds characters a cube has no byte for (kept as their codes, said, and the cube built); quoted fields that hold the
-# delimiter (read whole, nothing said), lines that do not fit the header and numbers no cube holds
+# delimiter (read whole: nothing said with --remove-quotes, their quotes kept said without), lines that do not fit the header and numbers no cube holds
 # (said, built), a field too long for a label (refused by line and column); --help; a cube file
 # named through a link, and a link that leads nowhere.
 # -DTOOL=<the tool> -DWORK=<a folder of its own>
@@ -61,7 +61,9 @@ run_tool("a name the file lacks" 1 "No variable named \"Sex\" in the header line
 run_tool("a label with characters kept as codes" 0 "each such character is kept as its code (\"<U+6771><U+4EAC>\")" TRUE
          "${WORK}/towns.csv" "${WORK}/out.CUBE")
 run_tool("quoted fields that hold the delimiter" 0 "" TRUE --remove-quotes "${WORK}/quoted.csv" "${WORK}/out.CUBE")
-run_tool("quoted fields, quotes kept" 0 "" TRUE "${WORK}/quoted.csv" "${WORK}/out.CUBE")
+run_tool("quoted fields, quotes kept" 0
+  "The texts in double quotes keep them (first: line 2, column 1, \"Korea, Rep.\"), as Remove Quotes is off, though the names are written without them: tick Remove Quotes (--remove-quotes) to drop them"
+  TRUE "${WORK}/quoted.csv" "${WORK}/out.CUBE")
 run_tool("a short line" 0 "morvane-make-cube: 1 line has fewer fields than the header's 3 (first: line 3)" TRUE
          "${WORK}/ragged.csv" "${WORK}/out.CUBE")
 run_tool("a long line" 0 "morvane-make-cube: 1 line has more fields than the header's 3 (first: line 4)" TRUE

@@ -401,6 +401,47 @@ protected:
       if (!saysIt(sentence.c_str())) faults.push_back("no note says \"..." + sentence + "\"");
     }
 
+    // Texts kept in their double quotes where the names are bare, or where there are none (pandas,
+    // Python's csv module and spreadsheets quote a text only where it holds the delimiter, a quote
+    // or a line break): the note says so with the first such text of a text column, its line and
+    // its column, and the way to drop the quotes. Names in quotes have a note of their own.
+    const bool namesQuoted = header && written.firstDataLine >= 2 &&
+                             written.lines[size_t(written.firstDataLine - 2)].find('"') != std::string::npos;
+    if (!w.removeQuotes && !w.backslashEscapes && !namesQuoted) {
+      std::string keptSentence;
+      int breaksBefore = 0;  // the file lines the quoted line breaks of the rows above add
+      const auto breaksIn = [](const std::string& f) {
+        int n = 0;
+        for (size_t i = 0; i < f.size(); ++i)
+          if (f[i] == '\n' || (f[i] == '\r' && (i + 1 == f.size() || f[i + 1] != '\n'))) ++n;
+        return n;
+      };
+      const auto textColumn = [&](size_t c) {
+        if (variableOf(c) > gVariableCount || gVariableTypes(variableOf(c)) != kCharacterType) return false;
+        return std::all_of(table.rows.begin(), table.rows.end(), [&](const std::vector<TableCell>& row) {
+          return row[c].meaning == CellMeaning::Text || row[c].meaning == CellMeaning::Missing;
+        });
+      };
+      for (size_t r = 0; r < rows && keptSentence.empty(); ++r) {
+        for (size_t c = 0; c < table.names.size() && keptSentence.empty(); ++c) {
+          const std::string& f = written.fields[r][c];
+          if (!textColumn(c) || f.size() <= 2 || f.front() != '"' || f.back() != '"' ||
+              blanksCut(unquoted(f, w.backslashQuotes)).empty())
+            continue;
+          // A block of names, and the blank line above it, before the rows from a third on and
+          // from two thirds on.
+          const int blockLines = w.nameBlocks && header ? (r >= rows / 3 ? 2 : 0) + (r >= 2 * rows / 3 ? 2 : 0) : 0;
+          const int line = written.firstDataLine + int(r) + breaksBefore + blockLines;
+          const std::string label = breaksAsBlanks(quotesKept(f, w.backslashQuotes));
+          keptSentence = header ? textsQuotesKeptSaid(line, variableOf(c), label)
+                                : textsQuotesKeptNoNamesSaid(line, variableOf(c), label);
+        }
+        for (const std::string& f : written.fields[r]) breaksBefore += breaksIn(f);
+      }
+      if (!keptSentence.empty() && std::find(notes.begin(), notes.end(), keptSentence) == notes.end())
+        faults.push_back("no note says \"" + keptSentence + "\"");
+    }
+
     // Numbers must come back exactly where the file proves its marks and the writer's marks are
     // the import's own.
     const bool indianGroups = std::string_view(w.grouping) == "indian";

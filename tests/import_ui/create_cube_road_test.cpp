@@ -925,6 +925,8 @@ TEST_F(CreateCubeRoad, W3AndW4SayAlikeWhichLineNamesTheColumns) {
 TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
   form<MDIForm1>();
   m001FillSVList();
+  const std::string kSayHiKept =
+      R"x(The texts in double quotes keep them (first: line 2, column 1, "say "hi""), as Remove Quotes is off, though the names are written without them: tick Remove Quotes (--remove-quotes) to drop them (pandas, Python's csv module and spreadsheets quote only a text that holds the delimiter, a quote or a line break))x";
   const struct {
     const char* name;
     std::vector<std::string> lines;
@@ -933,6 +935,8 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     std::string w56Bar;
     std::string w56Tip;
     std::string w4Opening;          // W4's bar as the file is read, after the first file
+    std::string w3Opening = {};     // W3's bar, and its tip, as the file is read
+    std::string w3Tip = {};
   } rows[] = {
       {"dates read day first",
        {"when,rain", "1/2/2019,1", "20/3/2019,2"},
@@ -966,13 +970,17 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
        "such character is kept as its code (\"<U+6771><U+4EAC>\"), so that texts that differ stay apart",
        R"x( 2 texts of "town" with characters kept as codes)x"},
       // R's write.table escapes a quote as \": said once the column has nothing to say, as W56 says it.
+      // Its texts keep their quotes beside the bare names: W3 says so as it opens, W56 last.
       {"quotes escaped as R writes them",
        {"town,rain", R"x("say \"hi\"",1)x", R"x("B",2)x"},
        {"1\ttown\tCharacter", "2\train\tNumeric"},
        R"x( \" read as a quote: "say \"hi\"")x",
+       R"x( \" read as a quote: "say \"hi\""; Quotes kept: tick Remove Quotes)x",
+       R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x"
+       "\n" + kSayHiKept,
        R"x( \" read as a quote: "say \"hi\"")x",
-       R"x(Quoted fields write a quote inside them as \" (first: line 2, "say \"hi\""), as R's write.table does, and never as "": each \" was read as a quote)x",
-       R"x( \" read as a quote: "say \"hi\"")x"},
+       " Quotes kept: tick Remove Quotes",
+       kSayHiKept},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -984,8 +992,8 @@ TEST_F(CreateCubeRoad, EachFileChosenInTurnIsToldOfAlone) {
     if (made > 1) {
       // Only the first file, the one of texts kept as codes and the one of escaped quotes have
       // anything to say while they are read: the first file's notes never stay.
-      EXPECT_EQ(w3.MessageBar->Caption(), "") << "W3";
-      EXPECT_EQ(w3.MessageBar->ToolTipText(), "") << "W3";
+      EXPECT_EQ(w3.MessageBar->Caption(), row.w3Opening) << "W3";
+      EXPECT_EQ(w3.MessageBar->ToolTipText(), row.w3Tip) << "W3";
       EXPECT_EQ(w4.MessageBar->Caption(), row.w4Opening) << "W4";
       if (row.w4Opening.empty()) {
         EXPECT_EQ(w4.MessageBar->ToolTipText(), "") << "W4";
@@ -1392,6 +1400,8 @@ TEST_F(CreateCubeRoad, W4SaysWhyAColumnOfNumbersIsText) {
 // than its column's on its own line after the sample, numbers in quotes, and the quotes that
 // names and texts keep.
 TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
+  const std::string kKoreaKept =
+      R"x(The texts in double quotes keep them (first: line 2, column 1, "Korea, Rep."), as Remove Quotes is off, though the names are written without them: tick Remove Quotes (--remove-quotes) to drop them (pandas, Python's csv module and spreadsheets quote only a text that holds the delimiter, a quote or a line break))x";
   form<MDIForm1>();
   m001FillSVList();
   std::vector<std::string> stray{"Town;Value"};
@@ -1445,6 +1455,14 @@ TEST_F(CreateCubeRoad, W4AndW56SayHowNumbersAreReadAsTheToolDoes) {
        {R"x(Column 1 has no name in the header line: named "Column 1")x",
         R"x(The names and texts in double quotes keep them (first: line 1, column 2, "rank"), as Remove Quotes is off: tick Remove Quotes (--remove-quotes) to drop them, as R's write.csv quotes every name and text)x",
         R"x("Column 1" (column 1): "1" (line 2) is a number or date in double quotes: most texts of the column are numbers or dates, and it is read as text; tick Remove Quotes (--remove-quotes) to read them)x"}},
+      // pandas' to_csv, Python's csv module and a spreadsheet's save quote a text only where it
+      // holds the delimiter, a quote or a line break, and leave the names bare: read with Remove
+      // Quotes off, those texts keep their quotes, said as R's are.
+      {"a text quoted for its comma beside bare names",
+       {"Country,Pop", R"x("Korea, Rep.",51.7)x", "France,67.4", R"x("Congo, Dem. Rep.",99.0)x"},
+       " Quotes kept: tick Remove Quotes",
+       kKoreaKept,
+       {kKoreaKept}},
   };
   int made = 0;
   for (const auto& row : rows) {
@@ -1871,8 +1889,9 @@ TEST_F(CreateCubeRoad, W3SaysWhenEveryFieldIsQuoted) {
 
 // R's write.csv quotes every name and text: read with Remove Quotes off, as the box is by
 // default, they keep their quotes, which W3's bar says with the way to drop them; ticked, the bar
-// says nothing of them, and unticked again it says it again. A file whose names are bare says
-// nothing so.
+// says nothing of them, and unticked again it says it again. A file whose names and texts are bare
+// says nothing so; one whose names are bare and whose texts are quoted only where they hold the
+// delimiter, as pandas writes them, says it of those texts.
 TEST_F(CreateCubeRoad, W3SaysThatTheQuotesOfNamesAndTextsAreKept) {
   form<MDIForm1>();
   m001FillSVList();
@@ -1893,6 +1912,16 @@ TEST_F(CreateCubeRoad, W3SaysThatTheQuotesOfNamesAndTextsAreKept) {
   std::ofstream(bare, std::ios::binary) << "rank,salary\nProf,139750\nAsstProf,79750\n";
   chooseInForm001(bare);
   EXPECT_EQ(w3.MessageBar->Caption(), "");
+  const std::string some = folder + "/countries.csv";
+  std::ofstream(some, std::ios::binary) << "Country,Pop\nFrance,67.4\n\"Korea, Rep.\",51.7\n";
+  chooseInForm001(some);
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
+  EXPECT_EQ(w3.MessageBar->ToolTipText(),
+            R"x(The texts in double quotes keep them (first: line 3, column 1, "Korea, Rep."), as Remove Quotes is off, though the names are written without them: tick Remove Quotes (--remove-quotes) to drop them (pandas, Python's csv module and spreadsheets quote only a text that holds the delimiter, a quote or a line break))x");
+  w3.QuoteCheck->setValue(1);
+  EXPECT_EQ(w3.MessageBar->Caption(), "");
+  w3.QuoteCheck->setValue(0);
+  EXPECT_EQ(w3.MessageBar->Caption(), " Quotes kept: tick Remove Quotes");
 }
 
 // A double-click on a file in W1 is two clicks on its row, the second reading the file again:

@@ -271,7 +271,7 @@ void showQuotesKept() {
   Form003* w = FormRegistry::findType<Form003>();
   if (!w) return;
   const FileReading* reading = sampleFileReading();
-  const std::string line = reading && reading->quotesKept() ? quotesKeptNoteLine(reading->firstQuotedName) : "";
+  const std::string line = reading && reading->quotesKept() ? quotesKeptNoteLine(reading->keptQuotes()) : "";
   const std::string shown = w->MessageBar->Caption();
   if (!line.empty() && shown.empty()) {
     showWarning(*w->MessageBar, kQuotesKeptMessage);

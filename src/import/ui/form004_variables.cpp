@@ -352,7 +352,7 @@ void m002InitForm004() {
   // build says it, with the way to drop them.
   if (w.MessageBar->Caption().empty() && reading.removeQuotes == (gRemoveQuotes == 1) && reading.quotesKept()) {
     showWarning(*w.MessageBar, kQuotesKeptMessage);
-    w.MessageBar->setToolTipText(quotesKeptNoteLine(reading.firstQuotedName));
+    w.MessageBar->setToolTipText(quotesKeptNoteLine(reading.keptQuotes()));
   }
 }
 
