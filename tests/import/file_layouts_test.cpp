@@ -3944,6 +3944,7 @@ const FileBytesCase kFileBytesCases[] = {
     {"RecordsThatBeginWithABang", "!Kung,\"a\nb\",3\n!Xoo,c,7\nHadza,d,4\nSan,e,5\n"s,
      {"dimension Column 1: !Kung !Xoo Hadza San", "dimension Column 2: \"a b\" c d e", "measure Column 3: 3..7"},
      {R"x(Line 1 ("!Kung", "a b", "3") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x",
+      textsQuotesKeptNoNamesSaid(1, 2, R"x("a b")x"),
       "1 line break inside quoted fields was read as a blank (first: line 1, column 2), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line"}},
     // scikit-learn's data files: a line of counts over the records, no names, every column read.
