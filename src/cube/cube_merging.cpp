@@ -841,13 +841,26 @@ std::string removedElementsText(const CubeRecord& base, const SideChanges& side,
   return text;
 }
 
+std::string partitionRemovalWords(const CubeRecord& base, const CubeRecord& removing);
+
 void conflictsOfRenumbering(Comparison& c, const SideChanges& removing, const SideChanges& naming,
-                            const Numbering& removingPlaces, const char* namingSide, const char* removingSide) {
-  for (const auto& [kinds, words] : naming.namings)
-    if (kinds & removing.removed)
+                            const Numbering& removingPlaces, const char* namingSide, const char* removingSide,
+                            const CubeRecord& removingCube) {
+  for (const auto& [kinds, words] : naming.namings) {
+    if (!(kinds & removing.removed)) continue;
+    // The partition's parts and values gone with the whole partition: the partition is named by
+    // its dimension and the other side's step by what it did with it.
+    const int16_t d = c.base->Header.Partition.PartitionDimension;
+    if (words == "the partition" && (removing.removed & ~unsigned(kPartitionElements)) == 0) {
       tell(c.merge.conflicts, c.untoldConflicts,
-           words + ": changed " + namingSide + ", but " + removingSide + " removed " +
-               removedElementsText(*c.base, removing, removingPlaces));
+           words + (d > 0 && d <= c.base->Header.DimensionCount ? " of " + elementCalled(*c.base, kDimension, d) : "") +
+               ": changed " + namingSide + ", but " + removingSide + " " + partitionRemovalWords(*c.base, removingCube));
+      continue;
+    }
+    tell(c.merge.conflicts, c.untoldConflicts,
+         words + ": changed " + namingSide + ", but " + removingSide + " removed " +
+             removedElementsText(*c.base, removing, removingPlaces));
+  }
 }
 
 // The dimension numbers a header holds, each with its words for the user.
@@ -1025,6 +1038,52 @@ bool sameCube(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord
   return true;
 }
 
+// What the removing side did to the stored partition, in the user's words: made its parts a
+// dimension of their own (W202's Add), partitioned another dimension, or took its parts away.
+std::string partitionRemovalWords(const CubeRecord& base, const CubeRecord& removing) {
+  const PartitionBlock& was = base.Header.Partition;
+  const PartitionBlock& now = removing.Header.Partition;
+  if (now.PartitionDimension == 0 && removing.Header.DimensionCount > base.Header.DimensionCount)
+    return "made its parts the new " + elementCalled(removing, kDimension, removing.Header.DimensionCount);
+  if (now.PartitionDimension != was.PartitionDimension && now.PartitionDimension > 0)
+    return "partitioned " + elementCalled(removing, kDimension, now.PartitionDimension) + " in its place";
+  return "took its parts away";
+}
+
+// A change of the partition's parts or values on one side (`changed`, numbered as `bv`) that the
+// other side's removal of them leaves no place for: the partition by its dimension, the parts or
+// values changed by their names and labels, and what the other side did to the partition.
+template <typename L>
+std::string partitionAtStakeWords(const Comparison& c, Label label, const L& bv, const L& changed, bool mineLost) {
+  using E = std::remove_cvref_t<decltype(bv(1))>;
+  const CubeRecord& base = *c.base;
+  const CubeRecord& changer = mineLost ? *c.theirCube : *c.mineCube;
+  const CubeRecord& remover = mineLost ? *c.mineCube : *c.theirCube;
+  const int kind = kindOf(label);
+  std::vector<std::string> what;
+  int more = 0;
+  const int32_t first = bv.IsAllocated() ? bv.LBound() : 1, last = bv.IsAllocated() ? bv.UBound() : 0;
+  for (int32_t i = first; i <= last; ++i) {
+    if (!holdsElement(changed, i) || changed(i) == bv(i)) continue;
+    if (what.size() >= 3) {
+      ++more;
+      continue;
+    }
+    std::string line = elementCalled(base, kind, i);
+    if constexpr (kIsText<E>) line += " became " + doubleQuoted(changed(i));
+    else if constexpr (std::is_integral_v<E>) line += " put in " + partCalled(changer, changed(i));
+    what.push_back(line);
+  }
+  const int16_t d = base.Header.Partition.PartitionDimension;
+  std::string text = "the partition" + (d > 0 && d <= base.Header.DimensionCount ? " of " + elementCalled(base, kDimension, d) : "");
+  text += ": ";
+  for (size_t i = 0; i < what.size(); ++i) text += (i == 0 ? "" : ", ") + what[i];
+  if (more > 0) text += " and " + std::to_string(more) + " more";
+  if (what.empty()) text += std::string(label.what) + " of its " + label.of + "s changed";
+  text += mineLost ? " in the file, but your change " : " in this program, but the other program ";
+  return text + partitionRemovalWords(base, remover);
+}
+
 // Compares one list of `base` with the two sides, element by element through each side's places
 // of base's elements; with `merged` (the other writer's list) given, puts the two together in it.
 template <typename L>
@@ -1081,6 +1140,10 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   if (!tp.known || !mp.known) {
     const bool mineLost = !mp.known;
     if (mineLost ? theirsChangedList : mineChangedList) {
+      if (kind == kPartitionPart || kind == kPartitionValue) {
+        tell(c.merge.conflicts, c.untoldConflicts, partitionAtStakeWords(c, label, bv, mineLost ? theirsList : mv, mineLost));
+        return;
+      }
       tell(c.merge.conflicts, c.untoldConflicts,
            std::string(label.what) + " of the " + things +
                (mineLost ? ": changed in the file, but your change removed "
@@ -1619,8 +1682,8 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   for (const std::string& words : settingsChanged) tellTheirs(c, words, words + " changed");
   followSubsetChoicesByIdentity(c, base, theirs, mine);
   followRemovalsInHeaders(c, base, theirs, mine);
-  conflictsOfRenumbering(c, c.theirs, c.mine, c.theirPlaces, "in this program", "the other program");
-  conflictsOfRenumbering(c, c.mine, c.theirs, c.minePlaces, "in the file", "your change");
+  conflictsOfRenumbering(c, c.theirs, c.mine, c.theirPlaces, "in this program", "the other program", theirs);
+  conflictsOfRenumbering(c, c.mine, c.theirs, c.minePlaces, "in the file", "your change", mine);
   // The record counts of the active subset "changed" beside a dimension added are no change a user
   // made: such lines are told only where they are all there is.
   if (c.merge.theirChanges.empty())

@@ -1274,6 +1274,20 @@ void othersSecondValueOfKindOne(CubeRecord& c) {
   c.SubsetNames(2) = "Renamed by the other";
 }
 
+// The other's W202 Add: its new dimension of the partition's parts, and the stored partition
+// emptied into it.
+void othersPartitionMadeADimension(CubeRecord& c) {
+  othersDimensionOfParts(c);
+  PartitionBlock& p = c.Header.Partition;
+  p.PartitionDimension = 0;
+  p.PartitionPartCount = 0;
+  p.PartitionSelectedPart = 0;
+  p.PartitionSelectedPartName.clear();
+  p.PartitionValueCount = 0;
+  c.PartitionValueParts.Erase();
+  c.PartitionPartNames.Erase();
+}
+
 const QuestionCase kQuestions[] = {
     // The active subset's counts gain the new dimension's column and count nothing anew.
     {"W152 Delete of a subset the other renamed beside a dimension it added", SV::Subsets, &earlierTwoChosen,
@@ -1346,6 +1360,22 @@ const QuestionCase kQuestions[] = {
      &kindOneAddedThenEarlierTwoChosen, [](const std::function<void()>& others) { deleteInW152(others); },
      &othersSecondValueOfKindOne, {"the values of S-4 Kind  IN  \"K1\" became Kind  IN  \"K1\", \"K2\""},
      {"became \"0"}},
+    // The partition by its dimension, the parts and values at stake by their names, and what the
+    // side that emptied the partition did with it.
+    {"W202 Add beside the other's rename of a part", SV::PartitionDimensions, &assignTwoPartsInPartitionDimensionsSV,
+     [](const std::function<void()>& others) {
+       std::vector<std::string> before;
+       addInW202FromW195(before, others);
+     },
+     &othersRenameOfPartTwo,
+     {"the partition of dimension \"Kind\": partition part \"P2\" became \"P2_A\" in the file, but your change made "
+      "its parts the new dimension \"Parted\""},
+     {"removed partition parts", "removed values"}},
+    {"W197 Assign beside the other's W202 Add", SV::PartitionDimensions, &assignTwoPartsInPartitionDimensionsSV,
+     &firstValueToPartTwo, &othersPartitionMadeADimension,
+     {"the partition of dimension \"Kind\": value \"K1\" put in partition part \"P2\" in this program, but the other "
+      "program made its parts the new dimension \"Parted by the other\""},
+     {"removed values", "removed partition"}},
     {"W120 Remove beside the other's removal of another measure", SV::Functions, &chooseZ2InW105,
      [](const std::function<void()>& others) { removeInW120WithTheOthers(others); }, &removeLastMeasure,
      {"the measures went from 7 to 6: \"Z3\" removed"}, {}},
