@@ -1505,8 +1505,8 @@ KeptQuotes FileReading::keptQuotes() const {
   if (firstQuotedName.column > 0 && !noNames) return firstQuotedName;
   // Names written bare, or none: the first text of a text column in double quotes, by line and
   // then by column, as pandas, Python's csv module and a spreadsheet's save quote a text that
-  // holds the delimiter ("Korea, Rep." beside France).
-  // A column of numbers in quotes read as text has its own note, which names Remove Quotes.
+  // holds the delimiter ("Korea, Rep." beside France). A column of numbers in quotes read as text
+  // is passed over: its own note names Remove Quotes already.
   KeptQuotes first;
   for (size_t k = 0; k < columns.size(); ++k) {
     const ColumnReading& c = columns[k];
