@@ -2649,8 +2649,11 @@ bool putMineAfterTheirRemovals(const AdditionsBeside& a, const Numbering& fromBa
   CubeHeaderRecord& bh = base.Header;
   CubeHeaderRecord& mh = mine.Header;
   const CubeHeaderRecord& th = theirs.Header;
-  if ((a[kSubset].applies() && th.LastSubsetId != bh.LastSubsetId) ||
-      (a[kSlide].applies() && th.LastSlideId != bh.LastSlideId) ||
+  // An identifier the other gave meanwhile is an addition of its own beside its removal, which
+  // this is not; one that went back (a copy of the cube from before put back in its place, which
+  // only lacks elements) gives this program's new elements no identifier the file holds.
+  if ((a[kSubset].applies() && th.LastSubsetId > bh.LastSubsetId) ||
+      (a[kSlide].applies() && th.LastSlideId > bh.LastSlideId) ||
       mh.OriginalDimensionCount != bh.OriginalDimensionCount || mh.OriginalMeasureCount != bh.OriginalMeasureCount)
     return false;
   const CubeRecord mineAsRead = [&] {

@@ -1400,6 +1400,9 @@ struct PutBackCase {
   const char* name;
   void (*add)();
   int16_t (*lastId)(const CubeRecord&);
+  // An SV move takes the copy in before the addition; else the addition's store finds it, a
+  // removal of the element dropped beside this program's new one, merged without a question.
+  bool seenFirst = true;
 };
 
 const PutBackCase kPutBackCases[] = {
@@ -1411,6 +1414,12 @@ const PutBackCase kPutBackCases[] = {
        form<Form090>().ApplyButton->click();
      },
      [](const CubeRecord& c) { return c.Subsets(c.Header.SubsetCount).Id; }},
+    {"a brush subset, the copy found by the addition's store",
+     [] {
+       form<Form060>().CreateButton->click();
+       form<Form090>().ApplyButton->click();
+     },
+     [](const CubeRecord& c) { return c.Subsets(c.Header.SubsetCount).Id; }, false},
 };
 
 // A copy of the cube from before this program's addition put back in its place drops the
@@ -1432,8 +1441,10 @@ TEST_F(TwoInstanceWindows, AnIdentifierSeenIsNotGivenAgainAfterACopyIsPutBack) {
     ASSERT_NO_FATAL_FAILURE(copyBackInAnotherProcess(path + ".backup", path));
     ASSERT_LT(c.lastId(fileCube(path)), dropped);
 
-    ASSERT_NO_FATAL_FAILURE(showSelectCube());
-    clickSV(SV::Brushing);
+    if (c.seenFirst) {
+      ASSERT_NO_FATAL_FAILURE(showSelectCube());
+      clickSV(SV::Brushing);
+    }
     c.add();
     QCoreApplication::processEvents();
     EXPECT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
