@@ -34,6 +34,11 @@ TEST_P(DateOrderSayByTheTool, BuildsAndSaysTheOrderInForce) {
   ASSERT_EQ(run.status, 0) << testing::PrintToString(run.said);
   EXPECT_NE(std::find(run.said.begin(), run.said.end(), "morvane-make-cube: " + c.note), run.said.end())
       << testing::PrintToString(run.said);
+  const auto saysNoDates = [&](const std::string& line) {
+    return line.starts_with("morvane-make-cube: " + (c.noDates.empty() ? "@" : c.noDates));
+  };
+  EXPECT_EQ(std::count_if(run.said.begin(), run.said.end(), saysNoDates), c.noDates.empty() ? 0 : 1)
+      << testing::PrintToString(run.said);
   const CubeRecord back = readCubeBack(cube);
   int16_t dimension = 0;
   for (int16_t d = 1; d <= back.Header.DimensionCount; ++d)

@@ -1241,8 +1241,8 @@ TEST_F(CreateCubeRoad, TheOrderOptionsReadTheDatesAsTheUserSays) {
       EXPECT_TRUE(w4.OrderX(optionOf(*row.choice)).Value());
     }
     EXPECT_EQ(w4.MessageBar->Caption(), row.bar) << "W4";
-    EXPECT_NE(w4.MessageBar->ToolTipText().find(noteOfSelectedColumn(row.note)), std::string::npos)
-        << "W4: " << w4.MessageBar->ToolTipText();
+    const std::string w4Tip = w4.MessageBar->ToolTipText();
+    EXPECT_NE(w4Tip.find(noteOfSelectedColumn(row.note)), std::string::npos) << "W4: " << w4Tip;
     std::string bar;
     std::string tip;
     createWithDefaults("Order" + std::to_string(made), [&](Form056& f) {
@@ -1259,6 +1259,10 @@ TEST_F(CreateCubeRoad, TheOrderOptionsReadTheDatesAsTheUserSays) {
     EXPECT_EQ(labels, row.labels);
     EXPECT_NE(tip.find(row.note), std::string::npos) << "W56: " << tip;
     EXPECT_NE(bar.find("\"" + name + "\"" + row.built), std::string::npos) << "W56: " << bar;
+    if (!row.noDates.empty()) {
+      EXPECT_NE(tip.find(row.noDates), std::string::npos) << "W56: " << tip;
+      EXPECT_NE(w4Tip.find(row.noDates), std::string::npos) << "W4: " << w4Tip;
+    }
   }
   // The say is kept with the variables: another column clicked and back shows it, and choosing
   // the file again reads it as judged.

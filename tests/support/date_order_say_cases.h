@@ -21,6 +21,9 @@ struct DateOrderSayCase {
   std::string note;                 // said of its order by W4's tip, W56's and the tool
   std::string bar;                  // W4's bar
   std::string built;                // W56's bar's words after the column's name; "" none
+  // The start of what W4's tip, W56's and the tool say of the texts that are no date in the order
+  // in force (how many, the first); "" where every text is one.
+  std::string noDates = "";
 };
 
 // yy/m/d as a spreadsheet in Japanese settings writes it, no number padded: a last number of one
@@ -79,7 +82,8 @@ inline const DateOrderSayCase kDateOrderSayCases[] = {
     {"UnpaddedYearFirstSaidToBeDayFirst", kUnpaddedYearFirstFile, 1, DateOrder::DayFirst, DateOrder::YearFirst,
      {"20191207", "20280314", "19301109"},
      R"x(the dates of "when" are read day, month, year, as chosen (judged: year, month, day); a text that is no date so is stored as missing)x",
-     " Dates read day, month, year, as chosen (+1 more)", " read day first, as chosen"},
+     " Dates read day, month, year, as chosen (+1 more)", " read day first, as chosen",
+     R"x(2 values of "when" are no date (first: line 3, column 1, "18/10/1"): stored as missing)x"},
     {"UnpaddedYearFirstSaidToBeYearFirst", kUnpaddedYearFirstFile, 1, DateOrder::YearFirst, DateOrder::YearFirst,
      {"20071219", "20181001", "20140328", "20010104", "20091130"},
      R"x(the dates of "when" are read year, month, day, as chosen, as judged too; a text that is no date so is stored as missing)x",
@@ -118,5 +122,6 @@ inline const DateOrderSayCase kDateOrderSayCases[] = {
     {"DayFirstSaidToBeMonthFirst", kDayFirstFile, 1, DateOrder::MonthFirst, DateOrder::DayFirst,
      {"20190102", "20190504"},
      R"x(the dates of "when" are read month, day, year, as chosen (judged: day, month, year); a text that is no date so is stored as missing)x",
-     " Dates read month, day, year, as chosen (+1 more)", " read month first, as chosen"},
+     " Dates read month, day, year, as chosen (+1 more)", " read month first, as chosen",
+     R"x(1 value of "when" is no date (first: line 3, column 1, "20/3/2019"): stored as missing)x"},
 };
