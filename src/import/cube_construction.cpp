@@ -257,6 +257,7 @@ struct LinePlan {
   LineOneEvidence lineOne;
   // Line 1's fields, blanks cut: a line of them after a blank line starts a block of names.
   std::vector<std::string> lineOneNames;
+  size_t addedColumns = 0;  // the variables' last, named by blocks of names (FileReading::blockNames)
 };
 
 struct FileStamp {
@@ -404,6 +405,7 @@ struct alignas(64) Conversion {
     dateTexts.resize(plan.dateColumns.size());
     notes = &buildNotes;
     blocks = NameBlockState{};
+    blocks.lineOne = size_t(plan.variables) - std::min(size_t(plan.variables), plan.addedColumns);
     if (plan.gatherLaterLines) openLater(plan);
   }
   // The blocks of names met in the lines read before (NameBlockState).
@@ -875,8 +877,16 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       noteBackslashEnds(plan, notes, raw, number);
   }
   // Under a block of names, its fields go to line 1's columns of them.
-  if (!c.blocks.columns.empty()) [[unlikely]]
-    fieldsInLineOneOrder(c.fields, c.quotedFields, c.blocks.columns, size_t(plan.variables));
+  // A line under line 1's own names is short or long against line 1's columns, not those blocks
+  // added after them.
+  const size_t variables = size_t(plan.variables);
+  size_t fieldsWritten = c.fields.size();
+  size_t ownColumns = variables;
+  if (!c.blocks.columns.empty() || plan.addedColumns > 0) [[unlikely]] {
+    fieldsByBlocks(c.fields, c.quotedFields, c.blocks, variables);
+    if (!c.blocks.columns.empty()) fieldsWritten = c.fields.size();
+  }
+  if (c.blocks.columns.empty()) ownColumns -= std::min(variables, plan.addedColumns);
   // Every field is read without the blanks at its ends: they are cut once, here.
   bool empty = true;
   for (size_t k = 0; k < c.fields.size(); ++k) {
@@ -893,13 +903,12 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
   const bool noteLater = c.later && number > plan.laterAfter;
   if (empty && notes.values.emptyRecords++ == 0) notes.values.firstEmptyRecord = number;
   if (tabs) noteTabsAsBlanks(plan, notes, raw, c.fields, number);
-  const size_t variables = size_t(plan.variables);
-  if (c.fields.size() < variables) {
+  if (fieldsWritten < ownColumns) {
     if (notes.shortLines++ == 0) notes.firstShortLine = number;
-    c.fields.resize(variables);
-  } else if (c.fields.size() > variables) {
+  } else if (fieldsWritten > ownColumns) {
     if (notes.longLines++ == 0) notes.firstLongLine = number;
   }
+  if (c.fields.size() < variables) c.fields.resize(variables);
   c.lineBareNa = 0;
   for (size_t i = 0; i < plan.dateColumns.size(); ++i) {
     const int16_t column = plan.dateColumns[i];
@@ -1737,8 +1746,10 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                     "), as sqlite3's .mode quote writes them: kept with their quotes, since Remove Quotes takes double "
                     "quotes alone; save the table with .mode csv");
   if (notes.quotesKept.column > 0) lines.push_back(quotesKeptNoteLine(notes.quotesKept));
-  // A file without a line of names has its first record's fields to count by.
-  const std::string header = fieldsThanColumns(variables, rowNames, firstLineIsRecord(notes.firstLine.kind));
+  // A file without a line of names has its first record's fields to count by; a file of blocks of
+  // names line 1's own, without the columns its blocks added.
+  const int16_t lineOne = int16_t(std::max<int32_t>(variables - notes.nameBlocks.addedNames, 0));
+  const std::string header = fieldsThanColumns(lineOne, rowNames, firstLineIsRecord(notes.firstLine.kind));
   // Line 1 read as a record over lines one field longer (R's row names, unticked) is the short one:
   // the columns are the lines' below it.
   const bool lineOneShort = firstLineIsRecord(notes.firstLine.kind) && notes.firstShortLine == notes.firstLine.line;
@@ -1748,7 +1759,7 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
                                   : header) +
                     line(notes.firstShortLine) + "): the missing fields are read as empty");
   if (notes.longLines > 0)
-    lines.push_back(longLinesNoteLine(notes.longLines, notes.firstLongLine, variables, rowNames,
+    lines.push_back(longLinesNoteLine(notes.longLines, notes.firstLongLine, lineOne, rowNames,
                                       firstLineIsRecord(notes.firstLine.kind)));
   // Lines one field longer than the header, as R's row names make them, whose first field
   // repeats: a text that holds the delimiter unquoted, as write.csv(quote = FALSE) writes it.
@@ -2201,6 +2212,7 @@ void m006InitCreateCube() {
   plan.headerIsRecord = fileReading.path == gTextFilePath && fileReading.noNames;
   // Line 1's fields start blocks of names below it, as the reading of the file reads them.
   if (fileReading.path == gTextFilePath) plan.lineOneNames = fileReading.headerFields;
+  if (fileReading.path == gTextFilePath) plan.addedColumns = fileReading.blockNames.size();
   plan.passOverBangLines = samplePassesOverBangLines();
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   if (plan.gatherLaterLines) plan.lineOne = lineOneEvidenceOfReading(fileReading);
@@ -2379,6 +2391,14 @@ bool m006CompleteFileReading() {
   const FileReading sample = currentFileReading();
   completeSampleReading(*gWork->all.later, gWork->lineCounter);
   gWork->all.later.reset();
+  // Blocks of names after the sample bring names its variables lack, whose columns the build had
+  // nowhere to put: the variables are named again and the whole file is read for them.
+  if (gWork->all.blocks.added.size() > sample.blockNames.size()) {
+    forgetFileReadings();
+    m002ParseSample();
+    m002BuildVariableNameArray();
+    return false;
+  }
   if (!sameDecisions(sample, currentFileReading()) || !currentFileReading().readAsItsEncoding()) return false;
   // The guesses' first lines and the notes of the reading are those of the whole file now.
   m002BuildVariableTypeArray();

@@ -1218,6 +1218,14 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
   }
 }
 
+// The columns' evidence made room for the names blocks added after line 1's (`lineOne` of them).
+void growForAddedNames(std::vector<ColumnEvidence>& evidence, std::vector<ColumnEvidence>& headerEvidence, size_t lineOne,
+                       const NameBlockState& state) {
+  const size_t columns = lineOne + state.added.size();
+  if (evidence.size() < columns) evidence.resize(columns);
+  if (headerEvidence.size() < columns) headerEvidence.resize(columns);
+}
+
 // Whether the data line `bytes` starts a block of names (name_blocks.h), its fields split as the
 // reading splits them; each line, read in the order of the file, moves `state` on.
 bool nameBlockStep(NameBlockState& state, std::string_view bytes, const std::vector<std::string>& names,
@@ -1234,7 +1242,7 @@ bool nameBlockStep(NameBlockState& state, std::string_view bytes, const std::vec
 void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvidence>& before, EncodingTally& tally,
               LineOneEvidence& lineOne, std::string_view line, int32_t number, const LineSplitting& splitting,
               std::string& scratch, std::vector<std::string_view>& fields, std::vector<uint8_t>& quoted,
-              const NameBlockColumns& columns) {
+              const NameBlockState& blocks) {
   if (line.empty() || (splitting.passOverBangLines && isBangLine(line))) return;
   // A line of plain bytes is split as it is read: nothing to decode, clean or unquote (the
   // general path gives it the same fields).
@@ -1254,10 +1262,11 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
     }
     splitDelimitedLine(*text, splitting.delimiter, splitting.removeQuotes, splitting.escape, fields, nullptr, &quoted);
   }
-  if (!columns.empty()) [[unlikely]]
-    fieldsInLineOneOrder(fields, quoted, columns, evidence.size());
+  size_t written = fields.size();
+  if (!blocks.columns.empty() || (blocks.lineOne > 0 && blocks.lineOne < evidence.size())) [[unlikely]]
+    written = fieldsByBlocks(fields, quoted, blocks, evidence.size());
   const size_t n = std::min(fields.size(), evidence.size());
-  noteLongerLine(evidence, fields.size(), number);
+  noteLongerLine(evidence, written, number);
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
   noteNaWritings(evidence, fields, quoted, number);
   if (how.coded) noteCodedFields(evidence, fields, scratch, number, splitting);
@@ -1827,8 +1836,12 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       }
       if (number > reading.headerLine && splitting.passOverBangLines && isBangLine(*text)) continue;
       sampleLines.push_back(*text);
-      // A line of names after a blank line starts a block of them: no record.
-      if (number > reading.headerLine && nameBlockStep(nameBlocks, bytes, reading.headerFields, splitting)) continue;
+      // A line of names after a blank line starts a block of them: no record. The names line 1
+      // lacks are columns of their own.
+      if (number > reading.headerLine && nameBlockStep(nameBlocks, bytes, reading.headerFields, splitting)) {
+        growForAddedNames(evidence, headerEvidence, reading.headerFields.size(), nameBlocks);
+        continue;
+      }
       if (text->empty()) continue;
       if (number == reading.headerLine) {
         // Its fields as the sample reads them, noted apart: the file's first record where they
@@ -1841,6 +1854,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         // Lines of one field more than the names hold row names first: each name heads the
         // column after its place.
         const size_t rowNames = fields.size() + 1 == evidence.size() ? 1 : 0;
+        nameBlocks.lineOne = fields.size() + rowNames;
         for (size_t k = 0; k < fields.size() && !removeQuotes && reading.firstQuotedName.column == 0; ++k)
           if (const std::string_view name = trimBlanks(fields[k]);
               k < quoted.size() && quoted[k] && name.size() > 2 && name.front() == '"' && name.back() == '"' &&
@@ -1853,10 +1867,11 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         continue;
       }
       splitDelimitedLine(*text, delimiter, removeQuotes, escape, fields, nullptr, &quoted);
-      if (!nameBlocks.columns.empty()) [[unlikely]]
-        fieldsInLineOneOrder(fields, quoted, nameBlocks.columns, evidence.size());
+      size_t written = fields.size();
+      if (!nameBlocks.columns.empty() || (nameBlocks.lineOne > 0 && nameBlocks.lineOne < evidence.size())) [[unlikely]]
+        written = fieldsByBlocks(fields, quoted, nameBlocks, evidence.size());
       const size_t n = std::min(fields.size(), evidence.size());
-      noteLongerLine(evidence, fields.size(), number);
+      noteLongerLine(evidence, written, number);
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);
       noteNaWritings(evidence, fields, quoted, number);
       if (how.coded) noteCodedFields(evidence, fields, bytes, number, splitting);
@@ -1887,6 +1902,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         for (const std::string_view blockLine : blocks[k].lines)
           nameBlockStep(nameBlocks, blockLine, reading.headerFields, splitting);
       }
+      growForAddedNames(evidence, headerEvidence, reading.headerFields.size(), nameBlocks);
       runSideBySide(batch.blocks, [&](size_t k) {
         parts[k].assign(evidence.size(), ColumnEvidence{});
         partTallies[k] = EncodingTally{};
@@ -1899,7 +1915,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         for (size_t i = 0; i < block.lines.size(); ++i)
           if (!nameBlockStep(state, block.lines[i], reading.headerFields, splitting))
             noteLine(parts[k], evidence, partTallies[k], partLineOnes[k], block.lines[i], block.lineNumber(i), splitting,
-                     scratch, partFields, partQuoted, state.columns);
+                     scratch, partFields, partQuoted, state);
       });
       for (size_t k = 0; k < batch.blocks; ++k) {
         for (size_t c = 0; c < evidence.size(); ++c) addEvidence(evidence[c], parts[k][c]);
@@ -1920,6 +1936,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     }
     if (line >= kMaxSampleLines && !sampleOnly) line = next - 1;
     reading.lines = line;
+    reading.blockNames = nameBlocks.added;
     if (!reading.notText) reading.notText = utf16FaultOf(reader);
   } catch (const RuntimeError&) {
     // The file went away or cannot be read: the reading is of what was read.
@@ -2372,6 +2389,15 @@ const FileReading& completeSampleReading(const ReadingEvidence& later, int32_t l
 
 void forgetFileReadings() { gFileReadings.clear(); }
 
+std::vector<std::string> knownBlockNames(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
+                                         LineOneChoice lineOne) {
+  for (auto it = gFileReadings.rbegin(); it != gFileReadings.rend(); ++it)
+    if (it->path == path && it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes &&
+        it->lineOneChoice == lineOne)
+      return it->blockNames;
+  return {};
+}
+
 const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                   LineOneChoice lineOne, int16_t columns) {
   std::error_code error;
@@ -2380,7 +2406,9 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
   for (auto it = gFileReadings.begin(); it != gFileReadings.end(); ++it) {
     if (it->path != path || it->fileBytes != bytes || it->modified != modified) continue;
     if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes && it->lineOneChoice == lineOne &&
-        it->columns.size() == size_t(std::max<int16_t>(columns, 0)) && (it->splitAsDecided() || it->stopped)) {
+        (it->columns.size() == size_t(std::max<int16_t>(columns, 0)) ||
+         it->columns.size() == size_t(std::max<int16_t>(columns, 0)) + it->blockNames.size()) &&
+        (it->splitAsDecided() || it->stopped)) {
       // The one asked for is the one in use: last.
       std::rotate(it, it + 1, gFileReadings.end());
       return gFileReadings.back();

@@ -313,6 +313,9 @@ struct FileReading {
   std::vector<uint8_t> headerQuoted;  // one flag a header field, 1 where written in double quotes
   FirstLineReading firstLine;
   bool noNames = false;
+  // The names that blocks of names bring and line 1 lacks (name_blocks.h), in the order of the
+  // file: the columns after line 1's, each named so.
+  std::vector<std::string> blockNames;
   std::vector<ColumnReading> columns;    // one per variable, column 1 first
   // Data lines with more fields than the columns (the header's, the row names' column with
   // them, or the first record's), whose extra fields the build ignores, and the first of them.
@@ -380,6 +383,10 @@ std::optional<FileEncoding> knownFileEncoding(const std::string& path);
 // Whether the file writes a quote inside quotes as \", as a kept reading of all its lines at that
 // delimiter decided it, while the file is as it was read; nothing without one.
 std::optional<BackslashQuotes> knownBackslashQuotes(const std::string& path, int16_t delimiterChoice);
+// The names that blocks of names bring (FileReading::blockNames), where a reading of the file made
+// with these choices holds them; none otherwise.
+std::vector<std::string> knownBlockNames(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
+                                         LineOneChoice lineOne);
 
 // The make-cube road reads a file once. Its reading is of the sample's lines
 // (sampleReadingFor), and the build, which reads every line anyway, gathers the evidence of the

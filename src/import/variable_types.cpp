@@ -314,6 +314,11 @@ VariableNaming sampleVariableNaming() {
   const size_t named = header.size();
   if (const int16_t wider = open ? int16_t(0) : fieldsOfRecordsWiderThanTheHeader(shapes); wider > 0)
     header.resize(size_t(wider));
+  // The names blocks of names bring, where a reading of the file found them, head the columns
+  // after line 1's.
+  if (!gTextFilePath.empty() && !header.empty())
+    for (std::string& name : knownBlockNames(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice))
+      header.push_back(std::move(name));
   VariableNaming naming = nameVariables(header, linesHoldRowNamesBeforeTheHeader(shapes) && !open);
   for (MadeVariableName& m : naming.made) m.beyondHeader = size_t(m.column) > named;
   return naming;
@@ -374,7 +379,11 @@ void m002BuildVariableTypeArray() {
   // it writes a quote inside quotes otherwise than the sample's lines did (R's first \" far down).
   const bool namesAsRead = reading.path != gTextFilePath || reading.noNames == sampleHasMadeNames();
   const bool splitAsRead = reading.path != gTextFilePath || sampleBackslashQuotes().escape() == sampleSplitBy();
-  if (reading.path == gTextFilePath && (decodeSampleAs(reading.encoding.encoding()) || !namesAsRead || !splitAsRead)) {
+  // So too where its blocks of names bring names the variables lack: each is a column of its own.
+  const bool blocksAsRead = reading.path != gTextFilePath || reading.blockNames.empty() ||
+                            size_t(gVariableCount) >= reading.columns.size();
+  if (reading.path == gTextFilePath &&
+      (decodeSampleAs(reading.encoding.encoding()) || !namesAsRead || !splitAsRead || !blocksAsRead)) {
     m002ParseSample();
     m002BuildVariableNameArray();
     if (gShowSampleReadAgain) gShowSampleReadAgain();
@@ -396,7 +405,8 @@ void m002BuildVariableTypeArray() {
     if (g.decimalComma) g.decimalCommaExample = column.marksText;
     gVariableTypes(j) = column.type;
     // A series that begins after the sample is typed as any other column, and said.
-    bool inSample = false;
+    // A column a block of names added is missing above its block, which its note says.
+    bool inSample = size_t(j) + reading.blockNames.size() > size_t(gVariableCount);
     // The sample's records below its names (made ones too: line 1 is then record 2), not its lines,
     // which count comment lines and a line "sep=;".
     for (int16_t i = 2; i <= gSampleRecordCount && !inSample; ++i) inSample = countsForTheGuess(gSampleFields(j, i));

@@ -851,18 +851,70 @@ const LayoutCase kLayoutCases[] = {
      {R"x(Line 1 ("x", "5", "7") reads as a record, its fields over the Numeric columns being numbers, so the file is read as having no line of names: line 1 is its first record, and its columns are named "Column 1" to "Column 3"; if it holds the names, tick "Line 1 holds the column names" (--header))x"},
      R"x( Line 1, a record: no line of names)x"},
     // Miller writes a blank line and a new line of names where its records' keys change: each
-    // block is read by its own names, a column it lacks missing, a name line 1 lacks left out; a
-    // blank line before a record is no block.
+    // block is read by its own names, a column it lacks missing, a name line 1 lacks a column of
+    // its own; a blank line before a record is no block.
     {"BlocksOfNamesAsMillerWritesThem",
      {"Site,x,y", "Lyon,1,2.5", "", "Paris,3,4.5", "", "y,Site,x", "6.5,Nice,5", "", "Site,x,w", "Caen,7,zz"},
      false,
      {},
-     {"Site", "x", "y"},
-     {"dimension Site: Lyon Paris Nice Caen", "measure x: 1..7", "measure y: 2.5..6.5"},
+     {"Site", "x", "y", "w"},
+     {"dimension Site: Lyon Paris Nice Caen", "dimension w: zz", "measure x: 1..7", "measure y: 2.5..6.5"},
      {R"x(2 lines after a blank line hold names of line 1 (first: line 6, "y", "Site", "x"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x",
       R"x(The block of names on line 9 lacks "y" of line 1 (the first block that lacks one): its lines' fields of it are missing)x",
-      R"x(The block of names on line 9 names "w", which line 1 does not (the first such name): its fields are left out)x"},
+      R"x(The block of names on line 9 names "w", which line 1 does not: a column of its own after line 1's, missing on the lines above its block)x"},
      " 2 lines of names start blocks"},
+    // Miller's blocks that bring names line 1 lacks: each a column of its own, missing above.
+    {"BlocksOfNamesThatBringNewNames",
+     {"id,x,y", "a,1,2.5", "b,3,4.5", "", "id,p,q", "c,7,8.5", "d,9,10.5"},
+     false,
+     {},
+     {"id", "x", "y", "p", "q"},
+     {"dimension id: a b c d", "measure x: 1..3", "measure y: 2.5..4.5", "measure p: 7..9", "measure q: 8.5..10.5"},
+     {R"x(1 line after a blank line holds names of line 1 (first: line 5, "id", "p", "q"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x",
+      R"x(The block of names on line 5 lacks "x" of line 1 (the first block that lacks one): its lines' fields of it are missing)x",
+      R"x(The block of names on line 5 names "p", which line 1 does not (the first of 2 such names): each is a column of its own after line 1's, missing on the lines above its block)x"},
+     " 1 line of names starts a block"},
+    // Names that are numbers (years), in another order, and a block lacking one of them.
+    {"BlocksOfNamesThatAreNumbers",
+     {"site,2021,2022,2023", "A,1,2,3", "B,4,5,6", "", "site,2023,2021,2022", "C,30,10,20", "", "site,2021,2023",
+      "D,100,300"},
+     false,
+     {},
+     {"site", "2021", "2022", "2023"},
+     {"dimension site: A B C D", "measure 2021: 1..100", "measure 2022: 2..20", "measure 2023: 3..300"},
+     {R"x(Line 1 ("site", "2021", "2022", ...) was read as the column names, its fields over the Numeric columns being years, as a wide table heads its columns; if it is a record, untick "Line 1 holds the column names" (--no-header))x",
+      R"x(2 lines after a blank line hold names of line 1 (first: line 5, "site", "2023", "2021", "2022"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x",
+      R"x(The block of names on line 8 lacks "2022" of line 1 (the first block that lacks one): its lines' fields of it are missing)x"},
+     " 2 lines of names start blocks; Line 1, years, read as names"},
+    // A block whose names are all new is read by them, not by place into line 1's columns.
+    {"BlocksOfNamesAllNew",
+     {"name,city,n", "Bob,Paris,3", "Ann,Rome,4", "", "product,color,qty", "pen,red,10", "cup,blue,20"},
+     false,
+     {},
+     {"name", "city", "n", "product", "color", "qty"},
+     {"dimension name: Bob Ann", "dimension city: Paris Rome", "dimension product: pen cup", "dimension color: red blue",
+      "measure n: 3..4", "measure qty: 10..20"},
+     {R"x(1 line after a blank line holds names (of line 1, or words alone that line 1 does not hold) (first: line 5, "product", "color", "qty"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x",
+      R"x(The block of names on line 5 holds none of line 1's names, its fields all words (the first such block): its lines are read by them, not by their places under line 1's names)x",
+      R"x(The block of names on line 5 names "product", which line 1 does not (the first of 3 such names): each is a column of its own after line 1's, missing on the lines above its block)x"},
+     " 1 line of names starts a block"},
+    // A block of new names after the sample's lines: its columns on every road.
+    {"BlocksOfNewNamesAfterTheSample",
+     [] {
+       std::vector<std::string> lines{"Site,x"};
+       for (int k = 0; k < 1200; ++k) lines.push_back("Lyon," + std::to_string(k % 7));
+       lines.push_back("");
+       lines.push_back("Site,w,x");
+       for (int k = 0; k < 300; ++k) lines.push_back("Nice,2.5," + std::to_string(10 + k % 3));
+       return lines;
+     }(),
+     false,
+     {},
+     {"Site", "x", "w"},
+     {"dimension Site: Lyon Nice", "measure x: 0..12", "measure w: 2.5..2.5"},
+     {R"x(1 line after a blank line holds names of line 1 (first: line 1,203, "Site", "w", "x"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x",
+      R"x(The block of names on line 1,203 names "w", which line 1 does not: a column of its own after line 1's, missing on the lines above its block)x"},
+     " 1 line of names starts a block"},
     // A block of names after the sample's lines, read side by side with the lines around it.
     {"BlocksOfNamesAfterTheSample",
      [] {
@@ -4036,6 +4088,18 @@ const FileBytesCase kFileBytesCases[] = {
       "1 line break inside quoted fields was read as a blank (first: line 3, column 2), as a label keeps no line break: "
       "such a field's record is one record, numbered by its first line",
       R"x(1 field of "path" ends in a backslash, as R writes a text that does (first: line 3, column 3, written "C:\Users\x\"): the \" after it is the closing quote, a delimiter or the line's end following it where the field read on would not close)x"}},
+    // Miller's blocks of years after the sample's lines, one in another order bringing a year
+    // line 1 lacks: read alike by W3, W4, W56 and the tool.
+    {"BlocksOfYearsAfterTheSample",
+     [] {
+       std::string bytes = "Site,2021,2022\n";
+       for (int k = 0; k < 1100; ++k) bytes += "A," + std::to_string(k % 5) + ",7\n";
+       return bytes + "\nSite,2023,2021\nB,30,10\nB,31,11\n";
+     }(),
+     {"dimension Site: A B", "measure 2021: 0..11", "measure 2022: 7..7", "measure 2023: 30..31"},
+     {R"x(1 line after a blank line holds names of line 1 (first: line 1,103, "Site", "2023", "2021"), as a writer of several blocks of names writes one where its records' keys change: each starts a block, whose lines are read by its own names, no record)x",
+      R"x(The block of names on line 1,103 lacks "2022" of line 1 (the first block that lacks one): its lines' fields of it are missing)x",
+      R"x(The block of names on line 1,103 names "2023", which line 1 does not: a column of its own after line 1's, missing on the lines above its block)x"}},
     // DuckDB's COPY with ESCAPE '\' where no text holds a quote: every backslash inside quotes
     // stands in a pair, each pair one backslash.
     {"EscapedBackslashesWithoutAQuote",

@@ -734,6 +734,11 @@ const TableWriter kTableWriters[] = {
     {.name = "MillerBlocksOfNames", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .nameBlocks = true},
+    // The same of a wide table headed by years after its key (Site,2021,2022): its blocks' names
+    // are numbers, the key's name among them.
+    {.name = "MillerBlocksOfYears", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .columnLabels = 7, .lineEnd = "\n", .nameBlocks = true},
     // A spreadsheet's sheet whose title row stands above the table, saved with that row's empty
     // cells; a report's title above a tab table; GEO's series matrix; counts apart by a blank.
     {.name = "SpreadsheetTitleRowCsv", .delimiter = ',', .decimal = '.', .grouping = ",", .fixedPlaces = true,
@@ -1019,6 +1024,7 @@ WrittenTable writeTable(const GeneratedTable& table, const TableWriter& w, bool 
                         : w.columnLabels == 4 ? std::string(kHours[k])
                         : w.columnLabels == 5 ? std::string(kDoses[k])
                         : w.columnLabels == 6 ? std::string(kPercentiles[k])
+                        : w.columnLabels == 7 ? (c == 0 ? table.names[c] : std::to_string(2020 + c))
                                               : table.names[c]);
   }
   if (header && w.commentSplitAsNames) {

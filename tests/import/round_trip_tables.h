@@ -224,7 +224,8 @@ struct TableWriter {
   // The header's names: 0 the table's; 1 the columns numbered 0, 1, 2, as pandas labels the
   // columns of a frame made without names; 2 wavelengths 400, 410, 420, as a spectrum is headed;
   // numbers rising by other steps: 3 an audiogram's frequencies 125, 250, 500; 4 a time course's
-  // hours 0, 0.5, 2; 5 doses 0.1, 1, 10; 6 percentiles 5, 50, 95.
+  // hours 0, 0.5, 2; 5 doses 0.1, 1, 10; 6 percentiles 5, 50, 95; 7 years 2021, 2022 after the
+  // key's own name, as a wide table of counts by year is headed.
   int columnLabels = 0;
   // pandas' index, before the fields of every line as its number from 0, unquoted; its name
   // heads it ("" where it has none). nullptr: no index written.

@@ -375,7 +375,8 @@ protected:
       const std::string lacking = "The block of names on line " + std::to_string(third) + " lacks \"" +
                                   written.names.back() + "\" of line 1";
       const std::string unknown = "The block of names on line " + std::to_string(third) +
-                                  " names \"note\", which line 1 does not (the first such name): its fields are left out";
+                                  " names \"note\", which line 1 does not: a column of its own after line 1's, "
+                                  "missing on the lines above its block";
       for (const std::string& sentence : {blocks, lacking, unknown})
         if (!saysIt(sentence.c_str())) faults.push_back("no note says \"" + sentence + "\"");
     }
@@ -894,6 +895,7 @@ const SeedTable kSeedTables[] = {
     {"RWriteTableEscapes", ColumnKind::BreaksBeforeBackslashes, true, 1},
     // Miller's blocks of names where its records' keys change.
     {"MillerBlocksOfNames", ColumnKind::Decimals, true, 1},
+    {"MillerBlocksOfYears", ColumnKind::Whole, true, 0},
     // Lines above the names: a spreadsheet's title row, a title above a tab table, GEO's series
     // matrix, counts apart by a blank.
     {"SpreadsheetTitleRowCsv", ColumnKind::Decimals, true, 0},
