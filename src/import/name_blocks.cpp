@@ -71,6 +71,7 @@ void NameBlockNotes::add(const NameBlockNotes& later) {
   addedNames = std::max(addedNames, later.addedNames);
   allNewLines += later.allNewLines;
   if (allNewLine == 0) allNewLine = later.allNewLine;
+  if (leftOutLine == 0) leftOutLine = later.leftOutLine, leftOutName = later.leftOutName;
 }
 
 void noteNameBlockLine(NameBlockNotes& notes, const std::vector<std::string_view>& fields, const NameBlockColumns& columns,
@@ -84,6 +85,10 @@ void noteNameBlockLine(NameBlockNotes& notes, const std::vector<std::string_view
   bool holdsLineOnes = false;
   for (size_t k = 0; k < columns.size(); ++k) {
     if (columns[k] >= 0 && columns[k] < lineOne) holdsLineOnes = true;
+    if (columns[k] < 0 && notes.leftOutLine == 0) {
+      notes.leftOutLine = line;
+      notes.leftOutName.assign(trimBlanks(fields[k]));
+    }
     if (columns[k] < lineOne) continue;
     notes.addedNames = std::max<int32_t>(notes.addedNames, columns[k] - lineOne + 1);
     if (notes.unknownLine == 0) {
@@ -126,6 +131,10 @@ std::vector<std::string> nameBlockNoteLines(const NameBlockNotes& notes) {
                                            : " (the first of " + line(notes.addedNames) +
                                                  " such names): each is a column of its own after line 1's") +
                     ", missing on the lines above its block");
+  if (notes.leftOutLine != 0)
+    lines.push_back("The block of names on line " + line(notes.leftOutLine) + " names \"" + notes.leftOutName +
+                    "\" past the " + vbFormat(kMaxSampleFields, "##0") +
+                    " columns a file is read with (the first such name): its fields are left out");
   return lines;
 }
 
@@ -145,14 +154,15 @@ bool nameBlockLineStep(NameBlockState& state, std::string_view raw, const std::v
   NameBlockColumns columns;
   if (!readsAsNameBlockLine(fields, names, columns)) return false;
   // A name line 1 lacks is the column a block named it first, after line 1's: the same in every
-  // block that names it again. The columns are counted in 16 bits.
+  // block that names it again. The variables are the sample's columns, 300 at most: a name past
+  // them is left out.
   for (size_t k = 0; k < columns.size(); ++k) {
     if (columns[k] >= 0) continue;
     const std::string_view name = trimBlanks(fields[k]);
     const auto at = std::find(state.added.begin(), state.added.end(), name);
     if (at != state.added.end())
       columns[k] = int16_t(names.size() + size_t(at - state.added.begin()));
-    else if (names.size() + state.added.size() < size_t(INT16_MAX)) {
+    else if (names.size() + state.added.size() < size_t(kMaxSampleFields)) {
       columns[k] = int16_t(names.size() + state.added.size());
       state.added.emplace_back(name);
     }

@@ -93,6 +93,8 @@ struct NameBlockNotes {
   int32_t addedNames = 0;
   int32_t allNewLines = 0;
   int32_t allNewLine = 0;
+  int32_t leftOutLine = 0;  // the first name past the columns a file is read with, left out
+  std::string leftOutName;
   // A later part's, added to those of the lines before it.
   void add(const NameBlockNotes& later);
 };

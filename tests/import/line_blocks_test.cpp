@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <sstream>
 
 #include "cube/cube_state.h"
@@ -14,6 +15,7 @@
 #include "import/file_reading.h"
 #include "import/import_arrays.h"
 #include "import/line_blocks.h"
+#include "import/name_blocks.h"
 #include "import_test_support.h"
 #include "platform/runtime/filesystem.h"
 
@@ -354,6 +356,106 @@ TEST_F(LineBlocks, GeosMarkedLinesArePassedOverWhateverTheBlocks) {
       << one.substr(one.size() > 1500 ? one.size() - 1500 : 0);
   for (const size_t blocks : {size_t(1), size_t(3), size_t(6)})
     for (const size_t size : {size_t(64), size_t(1000), kLineBlockBytes}) {
+      setLineBlocksSideBySide(blocks);
+      setLineBlockBytes(size);
+      for (const Road road : {Road::MakeCube, Road::Windows})
+        EXPECT_EQ(everythingBuiltFrom(path, road), one)
+            << blocks << " blocks of " << size << " bytes, " << (road == Road::MakeCube ? "make-cube road" : "windows' road");
+    }
+  setLineBlocksSideBySide(0);
+  setLineBlockBytes(kLineBlockBytes);
+}
+
+// Which line after a blank line starts a block of names, and its columns: line 1's, one past them
+// for a name it lacks (-1 for none here: readsAsNameBlockLine leaves them to the step).
+struct NameBlockLineCase {
+  const char* name;
+  std::vector<std::string> lineOne;
+  std::vector<std::string_view> fields;
+  bool block;
+  std::vector<int16_t> columns;
+};
+
+const NameBlockLineCase kNameBlockLineCases[] = {
+    {"LineOnesInAnotherOrder", {"Site", "x", "y"}, {"y", " Site", "x"}, true, {2, 0, 1}},
+    {"OneOfLineOnesBesideNewNames", {"id", "x", "y"}, {"id", "p", "q"}, true, {0, -1, -1}},
+    {"YearsBesideAWordOfLineOne", {"site", "2021", "2022", "2023"}, {"site", "2023", "2021"}, true, {0, 3, 1}},
+    {"AYearLineOneLacksBesideItsOwn", {"site", "2021"}, {"site", "2024", "2021"}, true, {0, -1, 1}},
+    {"WordsAloneNoneOfLineOnes", {"name", "city", "n"}, {"product", "color", "qty"}, true, {-1, -1, -1}},
+    {"ARecordsTextBesideYears", {"site", "2021", "2022"}, {"Lyon", "2021", "2022"}, false, {}},
+    {"NumbersNoneOfLineOnes", {"site", "2021", "2022"}, {"site", "5", "7"}, false, {}},
+    {"ARecordOfNumbers", {"Site", "x", "y"}, {"Paris", "3", "4.5"}, false, {}},
+    {"AMissingMarkAmongWords", {"name", "city", "n"}, {"Ann", "Rome", "NA"}, false, {}},
+    {"AnEmptyField", {"name", "city", "n"}, {"Ann", "Rome", ""}, false, {}},
+    {"ANameWrittenTwice", {"Site", "x", "y"}, {"Site", "x", "Site"}, false, {}},
+    {"OneField", {"Site", "x"}, {"Site"}, false, {}},
+};
+
+TEST(NameBlockLines, AreTheLinesOfNamesAfterABlankLine) {
+  for (const NameBlockLineCase& c : kNameBlockLineCases) {
+    NameBlockColumns columns;
+    EXPECT_EQ(readsAsNameBlockLine(c.fields, c.lineOne, columns), c.block) << c.name;
+    if (c.block) EXPECT_EQ(columns, c.columns) << c.name;
+  }
+}
+
+// A name line 1 lacks is one column wherever blocks name it, after line 1's and in the order met;
+// past the columns a file is read with it is left out, and said.
+TEST(NameBlockLines, NewNamesTakeColumnsAfterLineOnesUpToTheLimit) {
+  std::vector<std::string> lineOne;
+  for (int k = 0; k < kMaxSampleFields - 2; ++k) lineOne.push_back("c" + std::to_string(k));
+  NameBlockState state;
+  std::string line;
+  std::vector<std::string_view> fields;
+  const auto step = [&](std::string_view raw) {
+    return nameBlockLineStep(state, raw, lineOne, FileEncoding::Utf8, ',', false, QuoteEscape::Doubled, line, fields);
+  };
+  EXPECT_FALSE(step(""));
+  ASSERT_TRUE(step("c0,p,q"));
+  EXPECT_EQ(state.columns, (NameBlockColumns{0, 298, 299}));
+  NameBlockNotes notes;
+  EXPECT_FALSE(step("1,2,3"));
+  EXPECT_FALSE(step(""));
+  ASSERT_TRUE(step("q,c1,r"));
+  EXPECT_EQ(state.columns, (NameBlockColumns{299, 1, -1}));
+  EXPECT_EQ(state.added, (std::vector<std::string>{"p", "q"}));
+  noteNameBlockLine(notes, fields, state.columns, lineOne, 5);
+  EXPECT_EQ(nameBlockNoteLines(notes).back(),
+            "The block of names on line 5 names \"r\" past the 300 columns a file is read with (the first such name): "
+            "its fields are left out");
+}
+
+// Miller's blocks of names in and after the sample: one in another order, one that brings a
+// name line 1 lacks, one of words alone, one that names the new column again: each new name the
+// same column wherever the blocks cut the file, on both roads.
+TEST_F(LineBlocks, BlocksOfNamesBringTheirColumnsWhateverTheBlocks) {
+  std::string bytes = "Site,x,y\n";
+  const auto block = [&](const std::string& names, int from, int to, const std::function<std::string(int)>& line) {
+    bytes += "\n" + names + "\n";
+    for (int k = from; k < to; ++k) bytes += line(k) + "\n";
+  };
+  for (int k = 0; k < 300; ++k) bytes += "Lyon," + std::to_string(k % 7) + "," + std::to_string(k % 5) + ".5\n";
+  block("y,Site,x", 300, 600, [](int k) { return std::to_string(k % 3) + ".25,Nice," + std::to_string(k % 11); });
+  block("Site,w,x", 600, 1200, [](int k) { return "Caen,w" + std::to_string(k % 4) + "," + std::to_string(k % 9); });
+  block("kind,amount", 1200, 1400, [](int k) { return "k" + std::to_string(k % 6) + "," + std::to_string(k) + ".5"; });
+  block("w,Site", 1400, 1500, [](int k) { return "v" + std::to_string(k % 2) + ",Brest"; });
+  const std::string path = writeBytes("blocks.csv", bytes);
+  setLineBlocksSideBySide(1);
+  setLineBlockBytes(kLineBlockBytes);
+  const std::string one = everythingBuiltFrom(path, Road::MakeCube);
+  const std::string notes = one.substr(one.size() > 2500 ? one.size() - 2500 : 0);
+  EXPECT_NE(one.find("records 1500\n"), std::string::npos) << one.substr(0, 400);
+  EXPECT_NE(one.find("4 lines after a blank line hold names (of line 1, or words alone that line 1 does not hold) "
+                     "(first: line 303, \"y\", \"Site\", \"x\")"),
+            std::string::npos)
+      << notes;
+  EXPECT_NE(one.find("The block of names on line 605 names \"w\", which line 1 does not (the first of 3 such names)"),
+            std::string::npos)
+      << notes;
+  EXPECT_NE(one.find("The block of names on line 1,207 holds none of line 1's names"), std::string::npos) << notes;
+  for (const size_t blocks : {size_t(1), size_t(3), size_t(6)})
+    for (const size_t size : {size_t(64), size_t(1000), kLineBlockBytes}) {
+      if (size == kLineBlockBytes && blocks != 1 && blocks != 6) continue;
       setLineBlocksSideBySide(blocks);
       setLineBlockBytes(size);
       for (const Road road : {Road::MakeCube, Road::Windows})
