@@ -1305,7 +1305,7 @@ bool nameBlockStep(const LinePlan& plan, NameBlockState& state, std::string_view
   if (!nameBlockLineStep(state, raw, plan.lineOneNames, plan.encoding, plan.delimiter, plan.removeQuotes, plan.escape,
                          line, fields))
     return false;
-  if (notes) noteNameBlockLine(notes->nameBlocks, fields, state.columns, plan.lineOneNames, number);
+  if (notes) noteNameBlockLine(notes->nameBlocks, fields, state, plan.lineOneNames, number);
   return true;
 }
 

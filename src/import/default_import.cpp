@@ -202,7 +202,11 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   // too for a dimension named that the sample's columns lack: all the lines may read line 1 as a
   // record, whose columns are named "Column 1" on, as W3 and W4 name them.
   if (!built && (!chosen || message == kNoMeasuresMessage) && currentFileReading().sampleOnly) {
+    // Named again without the reading forgotten: the names its blocks of names added are found
+    // again after line 1's.
+    const bool blockNames = !currentFileReading().blockNames.empty();
     forgetFileReadings();
+    if (blockNames) m002BuildVariableNameArray();
     fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
     message.clear();
     built = chooseWithDefaults(dimensions, dateOrders, message) && constructWithoutStops(message);

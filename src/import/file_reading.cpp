@@ -1218,10 +1218,10 @@ void noteCodedFields(std::vector<ColumnEvidence>& evidence, const std::vector<st
   }
 }
 
-// The columns' evidence made room for the names blocks added after line 1's (`lineOne` of them).
-void growForAddedNames(std::vector<ColumnEvidence>& evidence, std::vector<ColumnEvidence>& headerEvidence, size_t lineOne,
+// The columns' evidence made room for the names blocks added after line 1's (`names` of them).
+void growForAddedNames(std::vector<ColumnEvidence>& evidence, std::vector<ColumnEvidence>& headerEvidence, size_t names,
                        const NameBlockState& state) {
-  const size_t columns = lineOne + state.added.size();
+  const size_t columns = firstAddedColumn(state, names) + state.added.size();
   if (evidence.size() < columns) evidence.resize(columns);
   if (headerEvidence.size() < columns) headerEvidence.resize(columns);
 }
@@ -1854,7 +1854,9 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
         // Lines of one field more than the names hold row names first: each name heads the
         // column after its place.
         const size_t rowNames = fields.size() + 1 == evidence.size() ? 1 : 0;
-        nameBlocks.lineOne = fields.size() + rowNames;
+        // The columns asked for are line 1's (its row names' and those records wider than it
+        // add among them): a block's new names come after them.
+        nameBlocks.lineOne = evidence.size();
         for (size_t k = 0; k < fields.size() && !removeQuotes && reading.firstQuotedName.column == 0; ++k)
           if (const std::string_view name = trimBlanks(fields[k]);
               k < quoted.size() && quoted[k] && name.size() > 2 && name.front() == '"' && name.back() == '"' &&
@@ -2403,6 +2405,7 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
   std::error_code error;
   const uint64_t bytes = std::filesystem::file_size(path, error);
   const int64_t modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
+  const size_t blockColumns = knownBlockNames(path, delimiterChoice, removeQuotes, lineOne).size();
   for (auto it = gFileReadings.begin(); it != gFileReadings.end(); ++it) {
     if (it->path != path || it->fileBytes != bytes || it->modified != modified) continue;
     if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes && it->lineOneChoice == lineOne &&
@@ -2427,9 +2430,12 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
     return r.delimiterChoice == delimiterChoice && r.removeQuotes == removeQuotes && r.lineOneChoice == lineOne &&
            !r.splitAsDecided();
   });
+  // The variables named after a reading of the file count the names its blocks of names brought,
+  // which a fresh reading finds again after line 1's own columns.
+  const int16_t lineOneColumns = int16_t(columns - std::min<size_t>(size_t(std::max<int16_t>(columns, 0)), blockColumns));
   const auto read = [&] {
-    fresh = readWholeFile(path, delimiterChoice, removeQuotes, lineOne, columns, progressInWindow, sampleEncoding(),
-                          quotes);
+    fresh = readWholeFile(path, delimiterChoice, removeQuotes, lineOne, lineOneColumns, progressInWindow,
+                          sampleEncoding(), quotes);
   };
   if (gRunLongFileRead && bytes >= kLongFileReadBytes)
     gRunLongFileRead(read);
@@ -2441,6 +2447,9 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
 
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
                                     LineOneChoice lineOne, int16_t columns) {
+  // The variables may hold the names a kept reading's blocks of names added after line 1's.
+  columns = int16_t(columns - std::min<size_t>(size_t(std::max<int16_t>(columns, 0)),
+                                               knownBlockNames(path, delimiterChoice, removeQuotes, lineOne).size()));
   gFileReadings.clear();
   FileReading reading =
       readFile(path, delimiterChoice, removeQuotes, lineOne, columns, {}, true, sampleEncoding(), std::nullopt);

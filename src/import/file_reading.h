@@ -351,7 +351,8 @@ struct FileReading {
 using ReadingProgress = std::function<bool(uint64_t done, uint64_t total)>;
 
 // Reads the whole file split by `delimiterChoice`, `columns` columns (fields past them are not
-// looked at). A file that cannot be read gives what was read. Its lines beyond ASCII are read by
+// looked at), line 1's (its row names' and those of records wider than it among them): the
+// columns of names its blocks of names add come after them (FileReading::blockNames). A file that cannot be read gives what was read. Its lines beyond ASCII are read by
 // `encoding`, and where all its lines decide another encoding that reads some of them otherwise,
 // the file is read once more by that one (rare: a file whose sample tells otherwise than the rest).
 // Where all its lines show that it writes a quote inside quotes otherwise than its first lines
@@ -364,7 +365,8 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
 
 // The reading of the file the import works on, for the current delimiter and quote choice: read
 // once (readWholeFile), and again only when the file changed or a delimiter, quote choice or
-// column count is asked for that was not read yet; every reading of the file is kept until
+// column count is asked for that was not read yet (a count of variables may hold the names a
+// kept reading's blocks of names added); every reading of the file is kept until
 // another file is read, so that W3's clicks back and forth and W4's refreshes cost no read.
 const FileReading& currentFileReading();
 const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,

@@ -74,8 +74,9 @@ void NameBlockNotes::add(const NameBlockNotes& later) {
   if (leftOutLine == 0) leftOutLine = later.leftOutLine, leftOutName = later.leftOutName;
 }
 
-void noteNameBlockLine(NameBlockNotes& notes, const std::vector<std::string_view>& fields, const NameBlockColumns& columns,
+void noteNameBlockLine(NameBlockNotes& notes, const std::vector<std::string_view>& fields, const NameBlockState& state,
                        const std::vector<std::string>& names, int32_t line) {
+  const NameBlockColumns& columns = state.columns;
   if (notes.lines++ == 0) {
     notes.firstLine = line;
     for (size_t k = 0; k < fields.size(); ++k)
@@ -90,7 +91,7 @@ void noteNameBlockLine(NameBlockNotes& notes, const std::vector<std::string_view
       notes.leftOutName.assign(trimBlanks(fields[k]));
     }
     if (columns[k] < lineOne) continue;
-    notes.addedNames = std::max<int32_t>(notes.addedNames, columns[k] - lineOne + 1);
+    notes.addedNames = std::max<int32_t>(notes.addedNames, int32_t(state.added.size()));
     if (notes.unknownLine == 0) {
       notes.unknownLine = line;
       notes.unknownName.assign(trimBlanks(fields[k]));
@@ -156,14 +157,15 @@ bool nameBlockLineStep(NameBlockState& state, std::string_view raw, const std::v
   // A name line 1 lacks is the column a block named it first, after line 1's: the same in every
   // block that names it again. The variables are the sample's columns, 300 at most: a name past
   // them is left out.
+  const size_t first = firstAddedColumn(state, names.size());
   for (size_t k = 0; k < columns.size(); ++k) {
     if (columns[k] >= 0) continue;
     const std::string_view name = trimBlanks(fields[k]);
     const auto at = std::find(state.added.begin(), state.added.end(), name);
     if (at != state.added.end())
-      columns[k] = int16_t(names.size() + size_t(at - state.added.begin()));
-    else if (names.size() + state.added.size() < size_t(kMaxSampleFields)) {
-      columns[k] = int16_t(names.size() + state.added.size());
+      columns[k] = int16_t(first + size_t(at - state.added.begin()));
+    else if (first + state.added.size() < size_t(kMaxSampleFields)) {
+      columns[k] = int16_t(first + state.added.size());
       state.added.emplace_back(name);
     }
   }

@@ -35,6 +35,12 @@ struct NameBlockState {
   size_t lineOne = 0;
 };
 
+// The column of the first name blocks add: after line 1's columns (`names` of line 1, or the
+// columns set before its first record, row names and records wider than it among them).
+inline size_t firstAddedColumn(const NameBlockState& state, size_t names) {
+  return state.lineOne > 0 ? std::max(state.lineOne, names) : names;
+}
+
 // Whether `fields` (a line's fields as split, blanks at their ends not yet cut) make a line of
 // names of `names` (line 1's, blanks cut): two fields at least, none empty, no name twice, and
 // either some of line 1's names among them, the others words (a number or a date only beside a
@@ -98,8 +104,8 @@ struct NameBlockNotes {
   // A later part's, added to those of the lines before it.
   void add(const NameBlockNotes& later);
 };
-// A line of names, file line `line`, noted (`columns` as the block's, NameBlockState::columns).
-void noteNameBlockLine(NameBlockNotes& notes, const std::vector<std::string_view>& fields, const NameBlockColumns& columns,
+// A line of names, file line `line`, noted, `state` holding its block.
+void noteNameBlockLine(NameBlockNotes& notes, const std::vector<std::string_view>& fields, const NameBlockState& state,
                        const std::vector<std::string>& names, int32_t line);
 // The sentences of the notes ("" where no line started a block).
 std::vector<std::string> nameBlockNoteLines(const NameBlockNotes& notes);

@@ -419,7 +419,7 @@ TEST(NameBlockLines, NewNamesTakeColumnsAfterLineOnesUpToTheLimit) {
   ASSERT_TRUE(step("q,c1,r"));
   EXPECT_EQ(state.columns, (NameBlockColumns{299, 1, -1}));
   EXPECT_EQ(state.added, (std::vector<std::string>{"p", "q"}));
-  noteNameBlockLine(notes, fields, state.columns, lineOne, 5);
+  noteNameBlockLine(notes, fields, state, lineOne, 5);
   EXPECT_EQ(nameBlockNoteLines(notes).back(),
             "The block of names on line 5 names \"r\" past the 300 columns a file is read with (the first such name): "
             "its fields are left out");

@@ -734,11 +734,6 @@ const TableWriter kTableWriters[] = {
     {.name = "MillerBlocksOfNames", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = false, .lineEnd = "\n", .nameBlocks = true},
-    // The same of a wide table headed by years after its key (Site,2021,2022): its blocks' names
-    // are numbers, the key's name among them.
-    {.name = "MillerBlocksOfYears", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
-     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
-     .stataDates = false, .removeQuotes = false, .columnLabels = 7, .lineEnd = "\n", .nameBlocks = true},
     // A spreadsheet's sheet whose title row stands above the table, saved with that row's empty
     // cells; a report's title above a tab table; GEO's series matrix; counts apart by a blank.
     {.name = "SpreadsheetTitleRowCsv", .delimiter = ',', .decimal = '.', .grouping = ",", .fixedPlaces = true,
@@ -765,6 +760,12 @@ const TableWriter kTableWriters[] = {
     {.name = "PolarsNullValue", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
      .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "n/a", .dayFirst = false, .dateSeparator = '/',
      .stataDates = false, .removeQuotes = false, .infinity = "inf", .lineEnd = "\n", .ownMarkEverywhere = true},
+    // Miller's blocks of names of a wide table headed by years after its key (Site,2021,2022):
+    // its blocks' names are numbers, the key's name among them. Last, so that the writers before
+    // it keep their seeds.
+    {.name = "MillerBlocksOfYears", .delimiter = ',', .decimal = '.', .grouping = "", .fixedPlaces = false,
+     .shortest = false, .quoteTexts = false, .rowNames = 0, .missing = "", .dayFirst = false, .dateSeparator = '/',
+     .stataDates = false, .removeQuotes = false, .columnLabels = 7, .lineEnd = "\n", .nameBlocks = true},
 };
 const int kTableWriterCount = int(std::size(kTableWriters));
 

@@ -700,7 +700,8 @@ protected:
     const FileReading made = currentFileReading();
     const std::string madeReading = readingWritten(made);
     const std::string wholeReading =
-        readingWritten(readWholeFile(path, made.delimiterChoice, w.removeQuotes, LineOneChoice::Judged, gVariableCount));
+        readingWritten(readWholeFile(path, made.delimiterChoice, w.removeQuotes, LineOneChoice::Judged,
+                                     int16_t(gVariableCount - int16_t(made.blockNames.size()))));
     if (madeReading != wholeReading)
       faults.push_back("the roads read the file otherwise: " + firstDifference(madeReading, wholeReading));
     if (!windowsBuild) return faults;
