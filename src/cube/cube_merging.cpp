@@ -720,6 +720,12 @@ struct Comparison {
   SideChanges theirs, mine;
   Numbering theirPlaces, minePlaces;
   bool bothLaidOut = false;  // both added or removed elements of one kind
+  // Where both changed one element each its own way, this program's side is put together (the
+  // user's Yes), and such conflicts are counted as settled; the others settle nothing.
+  bool mineOnConflicts = false;
+  size_t settledConflicts = 0;
+  bool allConflictsSettled = false;  // every conflict told is one this program's side settles
+  size_t theirsBeside = 0;  // changes of the other's that this program's change left alone
   // The active and the brush subset of the merged cube, followed by identity where a side's
   // numbers are not the merged ones (-1: as the header fields are put together).
   std::array<int32_t, 2> subsetChoices{-1, -1};
@@ -1107,6 +1113,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
   if (tp.count < tp.baseCount) c.theirs.removes(ownKind, things);
   if (mp.count < mp.baseCount) c.mine.removes(ownKind, things);
   if (!mineChangedList && !theirsChangedList) return;
+  if (tp.layoutChanged()) ++c.theirsBeside;
   if (tp.layoutChanged() && mp.layoutChanged()) {
     c.bothLaidOut = true;
     // Nothing is put together, but what the other changed in the elements both sides still hold
@@ -1175,6 +1182,7 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
     const int32_t t = std::max(tp.of(i), 0), m = std::max(mp.of(i), 0);
     const bool theirsChangedIt = changedOn(tv, t, toTheirs, i);
     const bool mineChangedIt = changedOn(mv, m, toMine, i);
+    if (theirsChangedIt && !mineChangedIt) ++c.theirsBeside;
     std::string name = memberWords(label, *c.base, i);
     if constexpr (std::is_same_v<E, SlideRecord>) {
       // A slide is named by what was changed in it, and by the description the file holds where
@@ -1237,6 +1245,10 @@ void mergeList(Comparison& c, Label label, const L& bv, const L& theirsList, con
       continue;
     }
     if (theirsChangedIt && mineChangedIt && !(theirsMerged == mineMerged)) {
+      if (c.mineOnConflicts) {
+        ++c.settledConflicts;
+        if (merged) (*merged)(mineLaysOut ? m : t) = mineMerged;
+      }
       if constexpr (kIsText<E>) {
         tell(c.merge.conflicts, c.untoldConflicts,
              name + ": " + textWords(label, *c.theirCube, t, tv(t)) + " in the file, " +
@@ -1308,11 +1320,15 @@ void mergeWhole(Comparison& c, CubePart part, Label label, const T& bv, const T&
   }
   if (theirsChanged) {
     c.theirs.changed = true;
+    if (!mineChanged) ++c.theirsBeside;
     if (sameShape(bv, tv)) c.theirs.names(kindsNamedIn(part), label.what);
     tellTheirs(c, label.what, std::string(label.what) + " changed",
                part == CubePart::DimenActiveRecordCounts || !sameShape(bv, tv));
-    if (mineChanged && !(mv == tv))
+    if (mineChanged && !(mv == tv)) {
+      // The table goes as this program holds it (below), whichever way the conflict is settled.
+      if (c.mineOnConflicts) ++c.settledConflicts;
       tell(c.merge.conflicts, c.untoldConflicts, std::string(label.what) + ": changed in the file and in this program");
+    }
   }
   if (merged && mineChanged) *merged = mv;
 }
@@ -1612,8 +1628,10 @@ void followSubsetChoicesByIdentity(Comparison& c, const CubeRecord& base, const 
   }
 }
 
-Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether) {
+Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine, bool putTogether,
+                   bool mineOnConflicts = false) {
   Comparison c;
+  c.mineOnConflicts = mineOnConflicts;
   c.base = &base;
   c.theirCube = &theirs;
   c.mineCube = &mine;
@@ -1643,6 +1661,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
                       count->things);
       }
     }
+    if (!sameField(t.fields[i], b.fields[i]) && sameField(m.fields[i], b.fields[i])) ++c.theirsBeside;
     if (sameField(t.fields[i], b.fields[i])) {
       // The count stayed, but the other took elements out and brought as many others (a copy of
       // the cube put back in its place): that is said as a change of the count would be.
@@ -1689,6 +1708,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   if (c.merge.theirChanges.empty())
     for (std::string& line : c.derivedChanges) tell(c.merge.theirChanges, c.untoldChanges, std::move(line));
   if (c.untoldChanges > 0) c.merge.theirChanges.push_back("and " + std::to_string(c.untoldChanges) + " more");
+  c.allConflictsSettled = c.merge.conflicts.size() + c.untoldConflicts == c.settledConflicts;
   if (c.untoldConflicts > 0) c.merge.conflicts.push_back("and " + std::to_string(c.untoldConflicts) + " more");
   c.merge.theirLayoutChanged = !c.theirs.layoutAsBase;
   c.merge.mineLayoutChanged = !c.mine.layoutAsBase;
@@ -1710,8 +1730,8 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
 // Puts this program's change into `theirs` (the file's cube), which then holds both: the lists
 // were put together by compare; a header field that `mine` changed is its own, and the records of
 // a kind that this program added or removed come from it.
-void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs) {
-  Comparison c = compare(base, theirs, mine, true);
+void putMineOnTop(const CubeRecord& base, CubeRecord& mine, CubeRecord& theirs, bool mineOnConflicts = false) {
+  Comparison c = compare(base, theirs, mine, true, mineOnConflicts);
   CubeHeaderRecord bh = base.Header, mh = mine.Header;
   if (c.headersFollow) {
     theirs.Header = c.theirHeader;
@@ -2947,12 +2967,12 @@ bool partitionChangedAlikeByBoth(const CubeRecord& base, const CubeRecord& their
   return true;
 }
 
-CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine) {
+CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, bool mineOnConflicts) {
   // One change made alike by both is no conflict: the rest of the two changes is merged as if
   // this program had read the file after the other's, and its store goes on as one that put its
   // change on top of the other's.
   if (CubeRecord alike; partitionChangedAlikeByBoth(base, theirs, mine, alike)) {
-    CubeMerge merge = mergeCubeChanges(alike, theirs, mine);
+    CubeMerge merge = mergeCubeChanges(alike, theirs, mine, mineOnConflicts);
     if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
     return merge;
   }
@@ -2960,18 +2980,18 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
   // had read the file after the other's deletion. This program's deletion is then in the file
   // already, and its store goes on as one that put its change on top of the other's.
   if (CubeRecord without; slidesRemovedByBoth(base, theirs, mine, without)) {
-    CubeMerge merge = mergeCubeChanges(without, theirs, mine);
+    CubeMerge merge = mergeCubeChanges(without, theirs, mine, mineOnConflicts);
     if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
     return merge;
   }
   // So is a subset both deleted: the choices of the subsets after it, lowered by both, are no
   // change of either's.
   if (CubeRecord without; subsetsRemovedByBoth(base, theirs, mine, without)) {
-    CubeMerge merge = mergeCubeChanges(without, theirs, mine);
+    CubeMerge merge = mergeCubeChanges(without, theirs, mine, mineOnConflicts);
     if (merge.outcome == CubeMerge::Outcome::TheirsTaken) merge.outcome = CubeMerge::Outcome::Merged;
     return merge;
   }
-  Comparison c = compare(base, theirs, mine, false);
+  Comparison c = compare(base, theirs, mine, false, mineOnConflicts);
   CubeMerge& merge = c.merge;
   if (!c.theirs.changed) {
     merge.outcome = CubeMerge::Outcome::MineKept;
@@ -2989,14 +3009,25 @@ CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecor
              mergeBesideTheirRemovals(base, theirs, mine, merge)) {
     // The other removed elements of a kind this program added to: settled with this program's new
     // elements after the file's.
-  } else if (merge.conflicts.empty() && !c.bothLaidOut && !c.theirs.anotherCube && !c.mine.anotherCube) {
+  } else if ((merge.conflicts.empty() || (mineOnConflicts && c.allConflictsSettled)) && !c.bothLaidOut &&
+             !c.theirs.anotherCube && !c.mine.anotherCube) {
     // Each added or removed elements of other kinds, or neither did: the file's cube takes this
-    // program's change, each element's under its number there.
+    // program's change, each element's under its number there (this program's side where both
+    // changed one, once the user said so).
     merge.outcome = CubeMerge::Outcome::Merged;
-    putMineOnTop(base, mine, theirs);
+    putMineOnTop(base, mine, theirs, mineOnConflicts);
     mine = std::move(theirs);
   } else {
     merge.outcome = CubeMerge::Outcome::Refused;
   }
   return std::move(merge);
+}
+
+bool conflictsGoToMine(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine) {
+  if (CubeRecord alike; partitionChangedAlikeByBoth(base, theirs, mine, alike)) return conflictsGoToMine(alike, theirs, mine);
+  if (CubeRecord without; slidesRemovedByBoth(base, theirs, mine, without)) return conflictsGoToMine(without, theirs, mine);
+  if (CubeRecord without; subsetsRemovedByBoth(base, theirs, mine, without)) return conflictsGoToMine(without, theirs, mine);
+  const Comparison c = compare(base, theirs, mine, false, true);
+  return c.theirs.changed && c.mine.changed && !c.merge.conflicts.empty() && c.allConflictsSettled && c.theirsBeside > 0 &&
+         !c.bothLaidOut && !c.theirs.anotherCube && !c.mine.anotherCube;
 }

@@ -73,6 +73,10 @@ struct CubeMerge {
   // the file is damaged by this program's write, not by the other's, and is asked about whether it
   // reads as a cube or not.
   bool damagedByThisWrite = false;
+  // Refused only where both changed one element each its own way: a Yes keeps this program's side
+  // of each conflict, dropping the file's, and the other's other changes beside them
+  // (conflictsGoToMine).
+  bool yesKeepsTheirOtherChanges = false;
 };
 
 // Puts this program's change (`mine`, the cube in memory, which differs from `base` only by what
@@ -92,4 +96,12 @@ struct CubeMerge {
 // elements of a kind the other renumbered conflict. Neither may have put another cube in the file's place. Where the
 // merge succeeds `mine` becomes the merged cube, with the per-record data of each kind from the
 // side that added or removed elements of it (`theirs` is then left empty).
-CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine);
+// With `mineOnConflicts` (the user's Yes to the question of a refused merge), an element both
+// changed each its own way goes as this program changed it, and the merge goes on where that is all
+// that refused it: the other's changes beside it are kept (conflicts still names what was dropped).
+CubeMerge mergeCubeChanges(const CubeRecord& base, CubeRecord& theirs, CubeRecord& mine, bool mineOnConflicts = false);
+// Whether a merge refused only because both changed one element each its own way (no layout of
+// both, no element removed under the other's change, no other cube) goes through with
+// `mineOnConflicts`, and keeps some change of the other's beside this program's: the question can
+// then offer to keep the other's other changes.
+bool conflictsGoToMine(const CubeRecord& base, CubeRecord& theirs, const CubeRecord& mine);

@@ -314,6 +314,9 @@ CatchUp catchUpOnceWithTheFile(CubeMerge& merge, WriteTurn* turn, bool storing, 
     case CubeMerge::Outcome::Refused:
       break;
   }
+  // Where only both changed one element each its own way, a Yes keeps this program's side of each
+  // and the other's other changes beside them; the question says so.
+  merge.yesKeepsTheirOtherChanges = storing && baseKnown && !merge.damagedByThisWrite && conflictsGoToMine(base, theirs, gCube);
   // While the question waits, the windows list what the file holds (the other's change with it,
   // this program's not yet stored), so that the user answers reading the file; after a Yes they list
   // this program's cube again, which is written.
@@ -328,6 +331,16 @@ CatchUp catchUpOnceWithTheFile(CubeMerge& merge, WriteTurn* turn, bool storing, 
       gCubeSettingsOnDisk = base;
       askedAboutAnotherFile = true;
       return CatchUp::Write;
+    }
+  }
+  if (storing && yes && merge.yesKeepsTheirOtherChanges) {
+    CubeMerge kept = mergeCubeChanges(base, theirs, gCube, true);
+    if (kept.outcome == CubeMerge::Outcome::Merged) {
+      keepIdentifiersSeen(kept);
+      kept.yesKeepsTheirOtherChanges = true;
+      merge = std::move(kept);
+      takeTheFile(std::move(now), theirHeader, measureValuesAt, stamp);
+      return CatchUp::Followed;
     }
   }
   if (storing && yes) {

@@ -103,6 +103,7 @@ enum class Step {
   AddSubsetRenamingMeasure1,  // a subset added and measure 1 renamed, stored in one write
   BuildAnotherCube,           // the cube built anew from a file of one record more, as the tool does
   RemoveDimension2,           // the second of the dimensions the cube was built with removed
+  RenameMeasure1SettingUnit2,  // measure 1 renamed and measure 2's unit set, stored in one write
 };
 
 void runStep(Step step, char who) {
@@ -147,6 +148,11 @@ void runStep(Step step, char who) {
     case Step::AddSubsetRenamingMeasure1:
       gCube.MeasureNames(1) = "X_" + by;
       addSubsetNamed("S_" + by);
+      break;
+    case Step::RenameMeasure1SettingUnit2:
+      gCube.MeasureNames(1) = "X_" + by;
+      gCube.MeasureUnits(2) = "unit " + by;
+      saveCubeParts({CubePart::MeasureNames, CubePart::MeasureUnits});
       break;
     case Step::RemoveDimension2:
       gDimensionToRemove = 2;
@@ -198,7 +204,22 @@ const TwoInstanceCase kTwoInstances[] = {
      "the name of measure \"Weight\": \"X_A\" in the file, \"X_B\" in this program", "", Raised::NotStored, "X_A", "", 1, "",
      false, false},
     {"both rename measure 1, Yes", Step::RenameMeasure1, Step::RenameMeasure1, true, true,
-     "the name of measure \"Weight\" became \"X_A\"", "", Raised::Nothing, "X_B", "", 1, "", false, true},
+     "the name of measure \"Weight\" became \"X_A\"", "Yes keeps", Raised::Nothing, "X_B", "", 1, "", false, true},
+    // Yes keeps this program's side of what both changed, and the other's changes beside it.
+    {"the other renames measure 1 and adds a subset; this one renames measure 1, Yes",
+     Step::AddSubsetRenamingMeasure1, Step::RenameMeasure1, true, true, "Yes keeps the other's other changes", "",
+     Raised::Nothing, "X_B", "", 2, "S_A", true, true},
+    {"the other renames measure 1 and adds a subset; this one renames measure 1, No",
+     Step::AddSubsetRenamingMeasure1, Step::RenameMeasure1, false, true, "Yes keeps the other's other changes", "",
+     Raised::NotStored, "X_A", "", 2, "S_A", false, false},
+    {"the other renames measure 1 and sets the unit of measure 2; this one renames measure 1, Yes",
+     Step::RenameMeasure1SettingUnit2, Step::RenameMeasure1, true, true,
+     "the name of measure \"Weight\": \"X_A\" in the file, \"X_B\" in this program", "", Raised::Nothing, "X_B", "",
+     1, "", true, true},
+    // Both added subsets as well: nothing is put together, and Yes writes this program's cube.
+    {"both add a subset and rename measure 1, Yes, the other's subset dropped", Step::AddSubsetRenamingMeasure1,
+     Step::AddSubsetRenamingMeasure1, true, true, "X_A", "Yes keeps", Raised::Nothing, "X_B", "", 2, "S_B", false,
+     true},
     {"both set the unit of measure 1, No", Step::SetUnit1, Step::SetUnit1, false, true,
      "the unit of measure \"Weight\": \"unit A\" in the file, \"unit B\" in this program", "the measures went",
      Raised::NotStored, "", "unit A", 1, "", false, false},
@@ -265,6 +286,7 @@ bool recordQuestion(const std::string&, const CubeMerge& merge) {
   for (const std::string& line : merge.theirChanges) gQuestionLines += line + "\n";
   for (const std::string& line : merge.conflicts) gQuestionLines += line + "\n";
   if (merge.anotherCube) gQuestionLines += "another cube put in its place\n";
+  if (merge.yesKeepsTheirOtherChanges) gQuestionLines += "Yes keeps the other's other changes\n";
   return gAnswer;
 }
 
@@ -433,6 +455,9 @@ TEST_F(TwoInstancesTest, AStoreAsksOnlyWhereTheTwoCannotBePutTogetherAndThenHold
     if (c.mine == Step::SampleSize3) {
       EXPECT_EQ(onDisk.Header.SampleChoice, 3);
     }
+    if (c.other == Step::RenameMeasure1SettingUnit2) {
+      EXPECT_EQ(onDisk.MeasureUnits(2), "unit A") << "the other's unit was lost with the Yes";
+    }
     // What the windows are filled from is what the file holds.
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
     EXPECT_EQ(gCubeSettingsOnDisk.Header.SubsetCount, c.subsets);
@@ -511,7 +536,7 @@ struct QuestionWhileOtherStores {
 
 const QuestionWhileOtherStores kQuestionsWhileOtherStores[] = {
     {"both rename measure 1; the other renames measure 2 while the question waits, Yes", Step::RenameMeasure1,
-     Step::RenameMeasure1, Step::RenameMeasure2, 'A', true, 2, "\"Y_A\"", Raised::Nothing, "X_B", ""},
+     Step::RenameMeasure1, Step::RenameMeasure2, 'A', true, 2, "\"Y_A\"", Raised::Nothing, "X_B", "Y_A"},
     {"both rename measure 1; the other renames measure 2 while the question waits, No", Step::RenameMeasure1,
      Step::RenameMeasure1, Step::RenameMeasure2, 'A', false, 2, "\"Y_A\"", Raised::NotStored, "X_A", "Y_A"},
     {"both rename measure 1; the other renames it as this one did while the question waits, No", Step::RenameMeasure1,
@@ -1955,18 +1980,22 @@ const StoreTurnsCase kStoreTurns[] = {
     {"the other adds a subset; this one's whole store fails",
      {Act::TheOtherReads, Act::TheOtherAddsASubset, Act::WholeStoreFails}, 0, false,
      [](const CubeRecord&, const CubeRecord& f) { return subsetCalled(f, "S_A") != 0; }},
-    // The identifiers the other gave out count after a Yes that dropped what it added.
+    // A Yes keeps this program's rename and what the other added beside it, whose identifier stays
+    // the other's: this program's next element takes the one after it.
     {"the other adds a subset and renames measure 1; this one renames it, Yes, then adds a subset",
      {Act::TheOtherReads, Act::TheOtherRenamesAddingASubset, Act::RenamesMeasure1, Act::AddsASubset}, 1, true,
      [](const CubeRecord& made, const CubeRecord& f) {
-       const int16_t mine = subsetCalled(f, "S_B");
-       return subsetCalled(f, "S_A") == 0 && mine != 0 && f.Subsets(mine).Id == made.Header.LastSubsetId + 2;
+       const int16_t mine = subsetCalled(f, "S_B"), theirs = subsetCalled(f, "S_A");
+       return theirs != 0 && f.Subsets(theirs).Id == made.Header.LastSubsetId + 1 && mine != 0 &&
+              f.Subsets(mine).Id == made.Header.LastSubsetId + 2;
      }},
     {"the other adds a slide and renames measure 1; this one renames it, Yes, then adds a slide",
      {Act::TheOtherReads, Act::TheOtherRenamesAddingASlide, Act::RenamesMeasure1, Act::AddsASlide}, 1, true,
      [](const CubeRecord& made, const CubeRecord& f) {
        const SlideRecord* mine = slideDescribed(f, "mine");
-       return !slideDescribed(f, "slide A") && mine && mine->Head.Id == made.Header.LastSlideId + 2;
+       const SlideRecord* theirs = slideDescribed(f, "slide A");
+       return theirs && theirs->Head.Id == made.Header.LastSlideId + 1 && mine &&
+              mine->Head.Id == made.Header.LastSlideId + 2;
      }},
 };
 

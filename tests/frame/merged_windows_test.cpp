@@ -1289,6 +1289,19 @@ void othersPartitionMadeADimension(CubeRecord& c) {
 }
 
 const QuestionCase kQuestions[] = {
+    // Only the name conflicts: Yes would keep this program's name and the other's unit beside it.
+    {"W8 rename of a measure the other renamed beside a unit it set", SV::SelectCube, &chooseRow<Form008, 5>,
+     [](const std::function<void()>& others) {
+       std::vector<std::string> before;
+       enterTyped<Form008, &Form008::Text1, Form008>("Z2 by B", before, others);
+     },
+     [](CubeRecord& c) {
+       c.MeasureNames(6) = "Z2 by A";
+       c.MeasureUnits(1) = "unit by A";
+     },
+     {"\"Z2 by A\" in the file, \"Z2 by B\" in this program", "became \"unit by A\"",
+      "keeping the other program's other changes? Yes keeps this program's side of each of these and drops the file's"},
+     {"losing the other program's changes"}},
     // The active subset's counts gain the new dimension's column and count nothing anew.
     {"W152 Delete of a subset the other renamed beside a dimension it added", SV::Subsets, &earlierTwoChosen,
      [](const std::function<void()>& others) { deleteInW152(others); },

@@ -76,7 +76,8 @@ void startWholeCubeWrite() {
 namespace {
 // The question of a store that finds the cube changed by another program in a way it cannot merge:
 // what the other program changed, and where both changed one field, each one's value. Yes loses
-// the other program's work, so an Enter still held from the typing answers No.
+// the other program's work (where both changed one thing each its own way and nothing else stands
+// in the way, only its side of those), so an Enter still held from the typing answers No.
 bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
   // The damage is this program's: its write went on into what another program wrote meanwhile.
   if (merge.damagedByThisWrite)
@@ -113,8 +114,14 @@ bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
     text += "\n\nYour change cannot be added to it: measures, subsets, slides or records were added or removed by "
             "both programs, or where your change lies.";
   }
-  text += "\n\nWrite the cube as this program holds it over the file, losing the other program's changes? No keeps "
-          "the file as it is, without your change, and the windows then show the cube as the file holds it.";
+  if (merge.yesKeepsTheirOtherChanges)
+    text += "\n\nStore your change over the file's where both changed one thing, keeping the other program's other "
+            "changes? Yes keeps this program's side of each of these and drops the file's, and keeps the rest of what "
+            "the other program changed beside your change. No keeps the file as it is, without your change, and the "
+            "windows then show the cube as the file holds it.";
+  else
+    text += "\n\nWrite the cube as this program holds it over the file, losing the other program's changes? No keeps "
+            "the file as it is, without your change, and the windows then show the cube as the file holds it.";
   return MsgBox(text, vbYesNo | vbQuestion | vbDefaultButton2, "Morvane") == vbYes;
 }
 }  // namespace
