@@ -924,3 +924,9 @@ void saveMeasureFlags() { saveCubeParts({CubePart::MeasureRanges}); }
 void saveSeparations() { saveCubeParts({CubePart::Separations}); }
 
 void saveDimenActiveRecordCounts() { saveCubeParts({CubePart::DimenActiveRecordCounts}); }
+
+std::string questionWaitingText(const CubeMerge& merge) {
+  const std::string name = cubeNameOf(gCubeFilePath.empty() ? openCubeFile().path() : gCubeFilePath);
+  return " Another program changed the cube " + name + otherChangeText(merge) +
+         ": the question asks whether to write your change over it";
+}

@@ -52,6 +52,9 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // that the refused change is never stored later (CubeTakenFromFile rises, and the windows are made
 // again without a cube).
 extern bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge);
+// What the main window's line says while that question waits: the other's store it is about
+// (`merge`), not an earlier one taken in before.
+std::string questionWaitingText(const CubeMerge& merge);
 // Called after a store that stored this program's change on top of another program's (whatever
 // the other changed), or that took in the other's change of what the lists name or the view shows
 // (a measure's name, a unit, a view setting) with nothing of its own to store, with the words for

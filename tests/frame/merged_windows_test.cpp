@@ -837,6 +837,34 @@ TEST_F(MergedWindows, TheWindowsBehindTheStoresQuestionAreDrawnAsAStartOnTheFile
   }
 }
 
+// ---- the main window's line while a store's question waits ----
+
+// A rename in W8 stored on top of the other's rename of another measure, the main window's line
+// naming that; then the other renames the measure W8 renames again: while the store's question
+// waits, the line names the other's latest store, not the earlier one taken in before.
+TEST_F(MergedWindows, TheMainWindowsLineNamesTheOthersLatestStoreWhileTheQuestionWaits) {
+  ASSERT_NO_FATAL_FAILURE(openIn(SV::SelectCube, nullptr, &chooseRow<Form008, 5>, false));
+  std::vector<std::string> before;
+  enterTyped<Form008, &Form008::Text1, Form008>("Z2 by B", before, [&] {
+    storeInAnotherProcess(path, [](CubeRecord& c) { c.MeasureNames(2) = "Y_A"; });
+  });
+  ASSERT_TRUE(ModalDriver::messages().empty()) << ModalDriver::messages().front().Prompt;
+  ASSERT_NE(mainMessageText().find("\"Y_A\""), std::string::npos) << mainMessageText();
+  std::string behind = "no question";
+  ModalDriver::playMsgBox([&](QWidget& box) {
+    behind = mainMessageText();
+    QWidget* focus = QApplication::focusWidget();
+    pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
+  });
+  enterTyped<Form008, &Form008::Text1, Form008>("Z2 by B again", before, [&] {
+    storeInAnotherProcess(path, [](CubeRecord& c) { c.MeasureNames(6) = "Z2 by A"; });
+  });
+  ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+  EXPECT_NE(behind.find("the name of measure \"Z2 by B\" became \"Z2 by A\""), std::string::npos) << behind;
+  EXPECT_EQ(behind.find("Y_A"), std::string::npos) << "the line names the earlier store: " << behind;
+  EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+}
+
 // ---- W199's parts after a store that took in the other's rename ----
 
 // A part typed into W199 and added with Enter, as the user adds one.

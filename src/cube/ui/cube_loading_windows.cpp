@@ -74,11 +74,22 @@ void startWholeCubeWrite() {
 }
 
 namespace {
+bool askWhetherToWriteOver(const std::string& path, const CubeMerge& merge);
+
 // The question of a store that finds the cube changed by another program in a way it cannot merge:
 // what the other program changed, and where both changed one field, each one's value. Yes loses
 // the other program's work (where both changed one thing each its own way and nothing else stands
 // in the way, only its side of those), so an Enter still held from the typing answers No.
 bool askWriteOverChangedCube(const std::string& path, const CubeMerge& merge) {
+  // The main window's line names the store the question is about while it waits, not a store of
+  // the other's taken in before; after a Yes nothing of the other's is left to name.
+  showMainNoticeOfTheFile(questionWaitingText(merge));
+  const bool yes = askWhetherToWriteOver(path, merge);
+  if (yes) showMainNoticeOfTheFile("");
+  return yes;
+}
+
+bool askWhetherToWriteOver(const std::string& path, const CubeMerge& merge) {
   // The damage is this program's: its write went on into what another program wrote meanwhile.
   if (merge.damagedByThisWrite)
     return MsgBox(" The cube \"" + path +
