@@ -13,6 +13,7 @@
 #include "../support/region_subset.h"
 #include "../support/appended_slide.h"
 #include "../support/text_cube.h"
+#include "../support/window_system_input.h"
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form090_scatter_plot.h"
 #include "cube/cube_state.h"
@@ -751,6 +752,43 @@ TEST_F(TwoProgramDialogs, MeasureScaleAndSubsetDialogsStoreAtOnceAfterTheOthersS
 
 TEST_F(TwoProgramDialogs, CubeWindowsStoreAtOnceAfterTheOthersStore) {
   dialogRows({"W57 a unit", "W8 a measure renamed", "W9 a dimension renamed", "W16 the cube's notes"});
+}
+
+// ---- a question left open holds up no store of the other's ----
+
+// This program's rename of measure 1 asks (the other renamed it too); while the question waits,
+// the other stores the unit of measure 2, taking the writers' turn. It lands within its wait, and
+// the store, finding the file changed under its question, asks again naming that unit too.
+TEST_F(TwoProgramDialogs, AQuestionLeftOpenHoldsUpNoStoreOfTheOtherAndIsAskedAgainAfterIt) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    ASSERT_NO_FATAL_FAILURE(openIn("asked", SV::SelectCube));
+    Form008& w = form<Form008>();
+    w.List1->setListIndex(0);
+    w.List1_Click();
+    othersStore([](CubeRecord& c) { c.MeasureNames(1) = "X_A"; });
+    bool landed = false;
+    ModalDriver::playMsgBox([&](QWidget& box) {
+      landed = storeInAnotherProcessTakingTheTurn(path, [](CubeRecord& c) { c.MeasureUnits(2) = "unit by A"; });
+      ModalDriver::answerMsgBox(yes ? vbYes : vbNo);
+      pressKeyAsUser(&box, Qt::Key_Escape, Qt::NoModifier);
+    });
+    w.Text1->setText("X_B");
+    pressReturn(*w.Text1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(landed) << "the other's store waited for the question and failed";
+    ASSERT_EQ(ModalDriver::messages().size(), 2u) << "the store did not ask again after the other's store";
+    const std::string& again = ModalDriver::messages()[1].Prompt;
+    for (const char* words : {"the unit of measure", "\"unit by A\"", "\"X_A\" in the file, \"X_B\" in this program"})
+      EXPECT_NE(again.find(words), std::string::npos) << "lacks: " << words << "\n" << again;
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_EQ(gNoCubeOpen, 0) << "the cube was closed";
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_EQ(onDisk.MeasureNames(1), yes ? "X_B" : "X_A");
+    EXPECT_EQ(Trim(onDisk.MeasureUnits(2)), "unit by A");
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    m001Shutdown();
+  }
 }
 
 }  // namespace dialog_stores
