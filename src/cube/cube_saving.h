@@ -44,7 +44,9 @@ extern SaveOptions gCubeInPlaceSaveOptions;
 // becomes the open one; where it cannot (both changed one field, another layout, another cube),
 // it asks the user whether to write the cube in memory over the file (`path`), telling what the
 // other program changed and where the two changed one field (`merge`). Unset (a program without
-// windows), the cube in memory is written. The question waits with the writers' turn free, so
+// windows), the cube in memory is written. Where only both changed one element each its own way
+// (merge.yesKeepsTheirOtherChanges), a yes keeps this program's side of each and the other's
+// other changes beside them, as a merge does. The question waits with the writers' turn free, so
 // that a question left open holds up no other program's store; where one stored meanwhile, the
 // store looks at the file anew after the answer, and asks again where it still cannot merge. A file that another program left so that it no longer
 // reads as a cube (`merge.noCube`) is asked about too, before a store of a change writes the cube
