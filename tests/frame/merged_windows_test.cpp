@@ -767,41 +767,81 @@ void othersRemovalOfTheLastSlide(CubeRecord& c) {
   c.Header.SlideCount = kept;
 }
 
-// Notes typed in W128 for the slide W103 just added, stored, then typed again and applied once
-// the other removed that slide: while the store's question waits, W74 behind it shows the notes
-// the file holds for the slide this program shows, none, not those of the slide the other deleted.
-TEST_F(MergedWindows, W74BehindTheStoresQuestionShowsNoNotesOfASlideTheOtherDeleted) {
-  ASSERT_NO_FATAL_FAILURE(openIn(SV::SingleScatterPlot, nullptr, nullptr, false));
-  std::string behind = "no question";
-  ModalDriver::playMsgBox([&](QWidget& box) {
-    if (FormRegistry::isLoaded(74)) behind = form<Form074>().Notes->Caption();
-    QWidget* focus = QApplication::focusWidget();
-    pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
-  });
-  ModalDriver::script<Form103>(103, [&](Form103& w) {
-    w.AddButton->click();
-    ModalDriver::script<Form074>(74, [&](Form074& notes) {
-      ModalDriver::script<Form128>(128, [&](Form128& edit) {
-        edit.Text1->setText("Seen here");
-        edit.ApplyButton->click();
-        ASSERT_EQ(fileCube(path).Slides(fileCube(path).Header.SlideCount).Notes, "Seen here");
-        storeInAnotherProcess(path, &othersRemovalOfTheLastSlide);
-        edit.Text1->setText("Seen here again");
-        edit.ApplyButton->click();
-        if (FormRegistry::isLoaded(128)) edit.CloseButton->click();
-      });
-      notes.UpdateButton->click();
-      if (FormRegistry::isLoaded(74)) notes.CloseButton->click();
+// The other's notes of the last slide, typed in its W128.
+void othersNotesOfTheLastSlide(CubeRecord& c) { c.Slides(c.Header.SlideCount).Notes = "Seen there"; }
+
+// Notes typed in W128 for the slide W103 just added, stored, then typed again and applied once the
+// other changed that slide: while the store's question waits, W74 behind it shows the notes the
+// file holds for the slide this program shows (none where the other deleted it), and after No,
+// W103 stays open on the file's slides, the notes windows over it on the slide shown where the
+// file still holds it. Rows: the other's change, and what the windows show.
+struct NotesCase {
+  const char* name;
+  void (*others)(CubeRecord&);
+  const char* behind;      // W74's notes behind the question
+  bool notesStayOpen;      // W74 and W128 after No
+  const char* notesAfter;  // W74's notes and W128's box after No
+};
+
+const NotesCase kNotesCases[] = {
+    {"the other deleted the slide", &othersRemovalOfTheLastSlide, "", false, ""},
+    {"the other typed notes of its own", &othersNotesOfTheLastSlide, "Seen there", true, "Seen there"},
+};
+
+TEST_F(MergedWindows, TheSlideWindowsShowTheFilesSlidesBehindTheStoresQuestionAndAfterNo) {
+  for (const NotesCase& row : kNotesCases) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NO_FATAL_FAILURE(openIn(SV::SingleScatterPlot, nullptr, nullptr, false));
+    std::string behind = "no question";
+    ModalDriver::playMsgBox([&](QWidget& box) {
+      if (FormRegistry::isLoaded(74)) behind = form<Form074>().Notes->Caption();
+      QWidget* focus = QApplication::focusWidget();
+      pressKeyAsUser(focus && focus->window() == &box ? focus : &box, Qt::Key_Escape, Qt::NoModifier);
     });
-    w.NotesButton->click();
-    if (FormRegistry::isLoaded(103)) w.CloseButton->click();
-  });
-  form<MDIForm1>().SlidesButton->click();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
-  EXPECT_EQ(behind, "") << "W74 behind the question shows the notes of the slide the other deleted";
-  EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
-  EXPECT_TRUE(fileCube(path) == gCube) << "the cube in memory is not the file's";
+    bool slidesOpen = false, notesOpen = false, editOpen = false;
+    std::string notesAfter = "W74 closed", editAfter = "W128 closed";
+    std::vector<std::string> listed;
+    ModalDriver::script<Form103>(103, [&](Form103& w) {
+      w.AddButton->click();
+      ModalDriver::script<Form074>(74, [&](Form074& notes) {
+        ModalDriver::script<Form128>(128, [&](Form128& edit) {
+          edit.Text1->setText("Seen here");
+          edit.ApplyButton->click();
+          ASSERT_EQ(fileCube(path).Slides(fileCube(path).Header.SlideCount).Notes, "Seen here");
+          storeInAnotherProcess(path, row.others);
+          edit.Text1->setText("Seen here again");
+          edit.ApplyButton->click();
+          slidesOpen = FormRegistry::isLoaded(103);
+          notesOpen = FormRegistry::isLoaded(74);
+          editOpen = FormRegistry::isLoaded(128);
+          if (notesOpen) notesAfter = notes.Notes->Caption();
+          if (editOpen) editAfter = edit.Text1->Text();
+          if (slidesOpen) listed = rowsOf<Form103>();
+          if (FormRegistry::isLoaded(128)) edit.CloseButton->click();
+        });
+        notes.UpdateButton->click();
+        if (FormRegistry::isLoaded(74)) notes.CloseButton->click();
+      });
+      w.NotesButton->click();
+      if (FormRegistry::isLoaded(103)) w.CloseButton->click();
+    });
+    form<MDIForm1>().SlidesButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ModalDriver::messages().size(), 1u) << "the store did not ask";
+    EXPECT_EQ(behind, row.behind) << "W74 behind the question";
+    EXPECT_TRUE(slidesOpen) << "W103 closed with the No";
+    EXPECT_EQ(notesOpen, row.notesStayOpen);
+    EXPECT_EQ(editOpen, row.notesStayOpen);
+    if (row.notesStayOpen) {
+      EXPECT_EQ(notesAfter, row.notesAfter);
+      EXPECT_EQ(editAfter, row.notesAfter);
+    }
+    const CubeRecord onDisk = fileCube(path);
+    EXPECT_EQ(int(listed.size()), int(onDisk.Header.SlideCount)) << "W103 does not list the file's slides";
+    EXPECT_FALSE(FormRegistry::isLoaded(14)) << gErrorDescription;
+    EXPECT_TRUE(onDisk == gCube) << "the cube in memory is not the file's";
+    m001Shutdown();
+  }
 }
 
 TEST_F(MergedWindows, TheWindowsBehindTheStoresQuestionAreDrawnAsAStartOnTheFileDrawsThem) {

@@ -1108,8 +1108,8 @@ struct SlidePickCase {
   int questions;          // asked before this program's step was stored, each answered No
   int16_t shownId;        // W103 after the click: the identifier of the current slide (0 none)
   const char* shownText;  // and its description box
-  // The current slide once this program's step was stored (0 none); -1: W103 closed, as after No
-  // the windows are made again from the file.
+  // The current slide once this program's step was stored, or after No, which leaves W103 open on
+  // the file's slides, the slide shown found there by its identifier (0 none; -1: W103 closed).
   int16_t currentAfter;
   const char* fileSlides;  // the file's slides afterwards, "ID description" in order
 };
@@ -1121,13 +1121,13 @@ const SlidePickCase kSlidePicks[] = {
      OtherSlideStep::Describes, 4, false, Lands::BeforeThePick, 0, 4, MySlideStep::Deletes, 0, 4,
      "described by the other", 0, "5 five, 6 six, 7 seven, 8 Enter Description"},
     {"the other describes slide 4 in a store that takes in this one's slide, while this one shows it",
-     OtherSlideStep::Describes, 4, false, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", -1,
+     OtherSlideStep::Describes, 4, false, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", 4,
      "4 described by the other, 5 five, 6 six, 7 seven, 8 Enter Description"},
     {"the other reads this one's slide and describes slide 4, before this one's click on it",
      OtherSlideStep::Describes, 4, true, Lands::BeforeThePick, 0, 4, MySlideStep::Deletes, 0, 4,
      "described by the other", 0, "5 five, 6 six, 7 seven, 8 Enter Description"},
     {"the other reads this one's slide and describes slide 4, while this one shows it",
-     OtherSlideStep::Describes, 4, true, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", -1,
+     OtherSlideStep::Describes, 4, true, Lands::WhileShown, 0, 4, MySlideStep::Deletes, 1, 4, "four", 4,
      "4 described by the other, 5 five, 6 six, 7 seven, 8 Enter Description"},
     // The other's removal moves the slides behind the one removed: the slide clicked stays the one
     // shown and acted on.

@@ -235,7 +235,7 @@ void installCubeLoadingWindows() {
   };
   registerSelectCubeSVProcedures();
   for (void (*listed)(const CubeRecord&) :
-       {&listMeasuresInForm008, &listDimensionsInForm009, &listValuesInForm010, &listNotesInForm074}) {
+       {&listMeasuresInForm008, &listDimensionsInForm009, &listValuesInForm010, &listNotesInForm074, &listNotesInForm128}) {
     CubeEventHooks lists;
     lists.elementsListed = listed;
     addCubeEventHooks(lists);

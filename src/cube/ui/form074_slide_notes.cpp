@@ -106,3 +106,9 @@ void listNotesInForm074(const CubeRecord& held) {
   }
   w->Notes->setCaption(notes);
 }
+
+void listNotesInForm128(const CubeRecord& held) {
+  // Behind a store's question the box keeps the notes typed, which the question is about.
+  if (&held != &gCube || !FormRegistry::findType<Form128>()) return;
+  m007InitForm128();
+}

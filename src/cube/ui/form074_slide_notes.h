@@ -39,3 +39,6 @@ void m007InitForm074();
 // program shows in `held`, found there by its identifier, none where the file no longer holds it;
 // from gSlideBuffer where `held` is gCube.
 void listNotesInForm074(const CubeRecord& held);
+// W128's box filled again from gSlideBuffer, once `held` is gCube (after a store's answer); behind
+// the question it keeps the notes typed.
+void listNotesInForm128(const CubeRecord& held);

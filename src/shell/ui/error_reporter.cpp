@@ -39,6 +39,12 @@ void unloadEveryWindow() {
   m005ClearModalForms();
 }
 
+// The dialogs that stay open on the file's cube after a store's No (installed by their folder).
+struct DialogsFollowingTheFile {
+  bool (*keep)() = nullptr;
+  void (*refill)() = nullptr;
+} gDialogsFollowingTheFile;
+
 // A dialog shown over the SV's windows (W145 Add Measure, W103 Cube Slides, W202 Add Dimension),
 // not the Processing window of an operation.
 bool aDialogIsShown() {
@@ -161,6 +167,20 @@ void showCubeAsTheFileHoldsIt(Form* window, const CubeTakenFromFile& taken) {
   // The windows made here show every store before this one as well.
   gRemakeAfterEvents = false;
   gRemakeAfterOperation = false;
+  // Dialogs that can show the file's cube stay open over the windows made again from it, as after
+  // a store that took the other's change in, and are filled from it once the SV has started.
+  if (gNoCubeOpen == 0 && gCubeShowingRestart && aDialogIsShown() && gDialogsFollowingTheFile.keep &&
+      gDialogsFollowingTheFile.keep()) {
+    showEscapeNotices(false);
+    const WindowsShown shown = whatTheWindowsShow();
+    unloadEveryWindowBehindTheDialogs();
+    gErrorOccurred = 0;
+    gCubeShowingRestart(taken.Description);
+    showAgain(shown);
+    if (gDialogsFollowingTheFile.refill) gDialogsFollowingTheFile.refill();
+    gErrorOccurred = 1;
+    return;
+  }
   if (window && window->isLoaded()) window->forceUnload();
   showEscapeNotices(false);
   unloadEveryWindow();
@@ -218,6 +238,8 @@ void remakeWindowsAskedDuringOperation() {
   gRemakeAfterOperation = false;
   remakeWhereTheStoreRan();
 }
+
+void keepDialogsOnTheFile(bool (*keep)(), void (*refill)()) { gDialogsFollowingTheFile = {keep, refill}; }
 
 void reopenWhenWindowsAreMadeAgain(int window, std::function<void()> (*keep)(Form& shown)) {
   std::erase_if(gReopenedWindows, [window](const auto& row) { return row.first == window; });

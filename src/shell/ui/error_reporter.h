@@ -64,6 +64,11 @@ void remakeWindowsAskedDuringOperation();
 // what fills and shows it again, once the SV has started, as a plain store leaves it open; it
 // then stands where it stood. Each window folder adds its own.
 void reopenWhenWindowsAreMadeAgain(int window, std::function<void()> (*keep)(Form& shown));
+// Dialogs that stay open after a store's question was answered No (the cube then the file's): the
+// windows behind them are made again from the cube, as after a store that took the other's change
+// in, where `keep` answers that one is shown that can show the file's cube (it finds again what it
+// worked on there first), and `refill` fills it from the cube once the SV has started again.
+void keepDialogsOnTheFile(bool (*keep)(), void (*refill)());
 // Held while an SV starts: the windows asked for by a store of the start are made once every
 // handler has ended, never within the start.
 struct SVStartUnderWay {

@@ -405,10 +405,39 @@ void m022InitForm103() {
   }
 }
 
+namespace {
+// After a store's No, with W103 open: the slide this program showed is found again in the file's
+// cube by its identifier, W103 staying open on the file's slides. Without it there (the other
+// deleted it, or it was this program's new one), no slide is current, and the notes windows over
+// W103, which showed its notes, close.
+bool slideWindowsFollowTheFile() {
+  Form103* w = FormRegistry::findType<Form103>();
+  if (!w || !w->isLoaded()) return false;
+  int16_t found = 0;
+  if (gCurrentSlide != 0)
+    for (int16_t i = 1; i <= slideCount() && gCube.Slides.inRange(i); ++i)
+      if (gCube.Slides(i).Head.Id == gSlideBuffer.Head.Id) found = i;
+  gCurrentSlide = found;
+  if (found == 0) {
+    gSlidePicked = 0;
+    for (int notes : {128, 74})
+      if (Form* f = FormRegistry::find(notes); f && f->isLoaded()) f->forceUnload();
+  }
+  return true;
+}
+
+// W103 and the notes windows over it filled from the file's cube.
+void refillSlideWindows() {
+  m022InitForm103();
+  listElementsOf(nullptr);
+}
+}  // namespace
+
 void installForm103Lists() {
   CubeEventHooks lists;
   lists.elementsListed = &listSlidesInForm103;
   addCubeEventHooks(lists);
+  keepDialogsOnTheFile(&slideWindowsFollowTheFile, &refillSlideWindows);
 }
 
 void m022CloseForm103() {
