@@ -44,10 +44,6 @@ void DateOrderChoices::set(int16_t variable, DateOrderChoice choice) {
   columns[size_t(variable - 1)] = choice;
 }
 
-bool DateOrderChoices::any() const {
-  return std::any_of(columns.begin(), columns.end(), [](DateOrderChoice c) { return c != DateOrderChoice::Judged; });
-}
-
 const char* dateOrderWords(DateOrder order) {
   switch (order) {
     case DateOrder::YearFirst: return "year, month, day";

@@ -28,7 +28,6 @@ struct DateOrderChoices {
     return variable >= 1 && size_t(variable) <= columns.size() ? columns[size_t(variable - 1)] : DateOrderChoice::Judged;
   }
   void set(int16_t variable, DateOrderChoice choice);
-  bool any() const;
 };
 
 // "year, month, day", "day, month, year", "month, day, year": W4's options, and the notes' words.

@@ -588,8 +588,12 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   for (int16_t i = 2; i <= gSampleRecordCount; ++i) {
     if (gSampleFieldCounts(i) == 0) continue;  // no record
     const std::string& value = gSampleFields(variable, i);
-    if (fieldIsDateIn(value, reading.order)) continue;
-    if (!value.empty()) ++(countsNeitherWay(value) ? neither : invalid);
+    // As the build reads the field (field_reading.h): a date in the order in force, NA's kin, or
+    // a text that is no date.
+    const FieldReads reads = fieldReadsAs(value, {kDateType, {}, '.', reading.order, {}});
+    if (reads == FieldReads::Date) continue;
+    if (reads == FieldReads::Missing) ++neither;
+    else if (reads != FieldReads::Empty) ++invalid;
     check.lines.push_back(i);
   }
   const auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
