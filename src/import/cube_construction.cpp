@@ -216,6 +216,11 @@ struct ColumnPlan {
   bool notesLaterTexts = false;
 };
 
+// A text dimension's fields written without quotes (Conversion::bareTexts): any, and any but a
+// writer's missing mark (null, NaN: isWriterMissingSpelling).
+constexpr uint8_t kBareText = 1;
+constexpr uint8_t kBareOtherText = 2;
+
 // What converting a line needs to know, the same for every line of the build. It is handed to
 // each part of a batch as a value: nothing of the program's state is read there.
 struct LinePlan {
@@ -258,6 +263,9 @@ struct LinePlan {
   // Line 1's fields, blanks cut: a line of them after a blank line starts a block of names.
   std::vector<std::string> lineOneNames;
   size_t addedColumns = 0;  // the variables' last, named by blocks of names (FileReading::blockNames)
+  // The user's say over the missing marks (FileReading::missingChoice): given, a field written as
+  // a listed mark is read as an empty one, and no other text is a mark of any rule.
+  MissingMarksChoice missing;
 };
 
 struct FileStamp {
@@ -383,7 +391,7 @@ struct alignas(64) Conversion {
   std::vector<uint8_t> quotedFields;
   // Per dimension, 1 once a text of it (NA aside) is met written in quotes, or without them.
   std::vector<uint8_t> quotedTexts;
-  std::vector<uint8_t> bareTexts;
+  std::vector<uint8_t> bareTexts;  // kBareText, and kBareOtherText beside it
   std::vector<uint8_t> emptyTexts;  // per dimension, 1 once a field of it within its line is empty
   std::vector<std::string> dateTexts;  // the yyyymmdd texts, one per date column
   std::string ungrouped;               // a Numeric dimension's text without its grouping marks
@@ -491,7 +499,7 @@ void releaseWork() { gWork.reset(); }
 // NA and its kin, and infinities, are counted apart from the texts that are no number.
 void noteInvalidValue(ImportReadNotes& notes, int16_t column, int32_t line, std::string_view text, const LinePlan& plan,
                       const ColumnPlan& read) {
-  if (isMissingNumberText(text)) {
+  if (!plan.missing.given && isMissingNumberText(text)) {
     noteNumberMissingText(notes.values, text);
     return countValue(notes.values.missingTexts, column, line, text);
   }
@@ -672,7 +680,8 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
             countValue(notes.values.zerosBeforeDigits, d.column, line, t);
         } else if (t == d.missingMark) {
           countValue(notes.values.missingMarks, d.column, line, t);
-        } else if (isMissingNumberText(t) || isInfinityText(t) || (parsed && *parsed == double(kInvalidValue))) {
+        } else if ((!plan.missing.given && isMissingNumberText(t)) || isInfinityText(t) ||
+                   (parsed && *parsed == double(kInvalidValue))) {
           number = -1;
           noteInvalidValue(notes, d.column, line, t, plan, d);
         } else {
@@ -684,11 +693,12 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
         }
       } else if (size_t(d.column) <= c.quotedFields.size() && c.quotedFields[size_t(d.column - 1)]) {
         c.quotedTexts[k] = 1;
-        if ((t.size() == 2 || t.size() == 4) && isQuotedNaText(t)) [[unlikely]]
+        if ((t.size() == 2 || t.size() == 4) && isQuotedNaText(t) && !plan.missing.given) [[unlikely]]
           countValue(notes.values.quotedNa, d.column, line, t);
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
-      } else if (const BareMark mark = bareMissingMarkOf(t); mark != BareMark::None) [[unlikely]] {
+      } else if (const BareMark mark = plan.missing.given ? BareMark::None : bareMissingMarkOf(t); mark != BareMark::None)
+          [[unlikely]] {
         // NA and NULL are labels of their own until the whole column is known (settleBareNa); a
         // \N is missing wherever it stands.
         if (mark == BareMark::BackslashN) {
@@ -700,14 +710,19 @@ void convertRecord(const LinePlan& plan, Conversion& c, int32_t line, bool noteL
           number = c.numberOf(k, held, keyOf(held));
         }
       } else {
-        c.bareTexts[k] = 1;
         refuseOverlongLabel(plan, t, line, d.column);
         number = c.numberOf(k, t, keys[k]);
         // A text written as the file's number columns may write a missing value ("null", "NaN"):
-        // counted, for settleTextMarks.
-        if (t.size() <= plan.markBytes && plan.markStarts[static_cast<unsigned char>(t.front())]) [[unlikely]]
+        // counted, for settleTextMarks; and one written as a writer's missing mark, for
+        // settleWriterMarks (it is no bare text of the column beside its quoted ones).
+        bool spelled = false;
+        if (t.size() <= plan.markBytes && plan.markStarts[static_cast<unsigned char>(t.front())] && !plan.missing.given)
+            [[unlikely]] {
           if (isMissingNumberText(t) || std::find(plan.columnMarks.begin(), plan.columnMarks.end(), t) != plan.columnMarks.end())
             countTextMark(notes.values.textMarks, d.column, line, t);
+          if (isWriterMissingSpelling(t)) spelled = true, countTextMark(notes.values.bareSpellings, d.column, line, t);
+        }
+        c.bareTexts[k] |= spelled ? kBareText : kBareText | kBareOtherText;
       }
     } else if (size_t(d.column) <= fieldCount) {
       c.emptyTexts[k] = 1;
@@ -898,6 +913,11 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
       if (!field.empty() && k < plan.textDimensionFields.size() && plan.textDimensionFields[k])
         noteTrimmedField(notes, int16_t(k + 1), field, written, number);
     }
+    // A field written as a mark the user gave is missing, whatever its column.
+    if (plan.missing.given && plan.missing.lists(field)) [[unlikely]] {
+      countValue(notes.values.listedMissing, int16_t(k + 1), number, field);
+      field = {};
+    }
     empty = empty && field.empty();
   }
   const bool noteLater = c.later && number > plan.laterAfter;
@@ -933,7 +953,7 @@ void convertLine(const LinePlan& plan, Conversion& c, std::string_view raw, int3
     // A text that gives no date becomes missing: never without a word. NA and its kin write a
     // missing date, and are said as such.
     if (c.dateTexts[i].empty() && !text.empty()) {
-      if (isMissingNumberText(text)) {
+      if (!plan.missing.given && isMissingNumberText(text)) {
         noteNumberMissingText(notes.values, text);
         countValue(notes.values.missingDates, column, number, text);
         if (isBareNaField(c, column, text)) ++c.lineBareNa;
@@ -1007,16 +1027,18 @@ void addLineNotes(ImportReadNotes& to, const ImportReadNotes& later) {
   addValueCounts(v.bareNull, l.bareNull);
   addValueCounts(v.backslashN, l.backslashN);
   for (const std::string& text : l.numberMissingTexts) noteNumberMissingText(v, text);
-  for (const ValueCount& marks : l.textMarks) {
-    auto it = std::find_if(v.textMarks.begin(), v.textMarks.end(),
-                           [&](const ValueCount& u) { return u.column == marks.column && u.first == marks.first; });
-    if (it == v.textMarks.end()) {
-      v.textMarks.push_back(marks);
-    } else {
-      it->count += marks.count;
-      it->lastLine = marks.lastLine;
+  for (const auto& [to, from] : {std::pair{&v.textMarks, &l.textMarks}, std::pair{&v.bareSpellings, &l.bareSpellings}})
+    for (const ValueCount& marks : *from) {
+      auto it = std::find_if(to->begin(), to->end(),
+                             [&](const ValueCount& u) { return u.column == marks.column && u.first == marks.first; });
+      if (it == to->end()) {
+        to->push_back(marks);
+      } else {
+        it->count += marks.count;
+        it->lastLine = marks.lastLine;
+      }
     }
-  }
+  addValueCounts(v.listedMissing, l.listedMissing);
   for (const auto& [column, texts] : l.trimmedTexts) {
     // The binding is captured as a copy: clang before 16 takes no structured binding into a lambda.
     auto it = std::find_if(v.trimmedTexts.begin(), v.trimmedTexts.end(), [column = column](const auto& t) { return t.first == column; });
@@ -1146,7 +1168,11 @@ void settleTextMarks(const BuildWork& w, int16_t d, std::vector<std::string>& la
       ++it;
       continue;
     }
-    if (isFileMissingMark(notes, it->first)) {
+    // "-" among "+" and "-" (a strand, a test result) is a value of its column, whatever the
+    // number columns write.
+    if (isFileMissingMark(notes, it->first) && isOneOfFewSymbols(labels, it->first)) {
+      notes.writerMarks.push_back({*it, MissingSign::OneOfFewSymbols});
+    } else if (isFileMissingMark(notes, it->first)) {
       if (const auto at = std::find(labels.begin(), labels.end(), it->first); at != labels.end())
         takeLabelAway(numbers, records, labels, int32_t(at - labels.begin()) + 1, 0);
       missing.count += it->count;
@@ -1155,6 +1181,40 @@ void settleTextMarks(const BuildWork& w, int16_t d, std::vector<std::string>& la
     it = notes.textMarks.erase(it);
   }
   if (missing.count > 0) notes.textMarksMissing.push_back(missing);
+}
+
+// A text dimension's bare fields written as a writer's missing mark other than NA, NULL and \N
+// ("null", "NaN", "None", "n/a"), where no number or date column writes it (settleTextMarks
+// decides those): missing where every other text of the column is quoted, or beside true and
+// false alone; else a value, as pandas' na_rep and Miller's null write it in a file whose numbers
+// have no missing value and a text may well be "None". Said either way, with the way to the other.
+void settleWriterMarks(const BuildWork& w, int16_t d, std::vector<std::string>& labels, int32_t records) {
+  ValueNotes& notes = buildReadNotes.values;
+  const size_t k = size_t(d - 1);
+  const int16_t column = w.plan.dimensions[k].column;
+  int32_t* const numbers = gImportRecordValueNumbers.column(d);
+  for (auto it = notes.bareSpellings.begin(); it != notes.bareSpellings.end();) {
+    if (it->column != column) {
+      ++it;
+      continue;
+    }
+    if (!isFileMissingMark(notes, it->first)) {
+      TextColumnMarks marks{it->first, it->count};
+      marks.quotedTexts = w.all.quotedTexts[k] != 0;
+      marks.bareTexts = (w.all.bareTexts[k] & kBareOtherText) != 0;
+      std::vector<std::string> beside;
+      for (const std::string& label : labels)
+        if (label != it->first && !isWriterMissingSpelling(label)) beside.push_back(label);
+      marks.labels = int32_t(beside.size());
+      marks.logicalsAlone = areTrueAndFalse(beside);
+      const MissingSign sign = missingSignOf(marks, w.plan.missing);
+      if (missingBySign(sign))
+        if (const auto at = std::find(labels.begin(), labels.end(), it->first); at != labels.end())
+          takeLabelAway(numbers, records, labels, int32_t(at - labels.begin()) + 1, 0);
+      notes.writerMarks.push_back({*it, sign});
+    }
+    it = notes.bareSpellings.erase(it);
+  }
 }
 
 // A text dimension's quoted "NA" where it writes no bare NA: missing, said, where a Numeric column
@@ -1227,12 +1287,15 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
     writing.naMostOfColumn = naRecords > textRecords;
     const auto beside = countOf(notes.bareNaBesideNa);
     writing.naBesideOtherNa = beside != notes.bareNaBesideNa.end() && beside->count * 2 > bareNa;
-    reading = bareNaReading(writing);
+    // The file's number columns write NULL or \N for a missing value and never NA: that mark
+    // decides, and NA is a text.
+    reading = notes.fileMark.empty() ? bareNaReading(writing) : BareNaReading::ValueBesideFileMark;
     if (bare != notes.bareNa.end())
       (reading == BareNaReading::MissingBesideLogicals      ? notes.bareNaBesideLogicals
        : reading == BareNaReading::MissingBesideQuotedTexts ? notes.bareNaBesideQuotedTexts
        : reading == BareNaReading::ValueAmongCodes          ? notes.bareNaAmongCodes
        : reading == BareNaReading::ValueBesideOtherMissing   ? notes.bareNaBesideOtherMissing
+       : reading == BareNaReading::ValueBesideFileMark       ? notes.bareNaBesideFileMark
                                                             : notes.bareNaBesideBareTexts)
           .push_back(*bare);
     if (bareNaIsMissing(reading)) settle(na, 0, nullptr);
@@ -1242,7 +1305,10 @@ void settleBareNa(const BuildWork& w, int16_t d, std::vector<std::string>& label
   if (null == 0) return;
   const auto nulls = countOf(notes.bareNull);
   const auto marks = countOf(notes.backslashN);
-  if (bareNullIsMissing(bareNa, reading, marks == notes.backslashN.end() ? 0 : marks->count)) {
+  if (notes.fileMark == "NULL" && bareNa > 0) {
+    if (nulls != notes.bareNull.end()) notes.bareNullByFileMark.push_back(*nulls);
+    settle(null, 0, nullptr);
+  } else if (bareNullIsMissing(bareNa, reading, marks == notes.backslashN.end() ? 0 : marks->count)) {
     if (nulls != notes.bareNull.end()) notes.bareNullMissing.push_back(*nulls);
     settle(null, 0, nullptr);
   } else {
@@ -2214,6 +2280,11 @@ void m006InitCreateCube() {
   if (fileReading.path == gTextFilePath) plan.lineOneNames = fileReading.headerFields;
   if (fileReading.path == gTextFilePath) plan.addedColumns = fileReading.blockNames.size();
   plan.passOverBangLines = samplePassesOverBangLines();
+  if (fileReading.path == gTextFilePath) {
+    plan.missing = fileReading.missingChoice;
+    buildReadNotes.values.missingChoice = fileReading.missingChoice;
+    buildReadNotes.values.judgedMarks = judgedMissingMarks(fileReading);
+  }
   if (plan.gatherLaterLines) plan.laterAfter = std::max<int32_t>(fileReading.lines, kMaxSampleLines);
   if (plan.gatherLaterLines) plan.lineOne = lineOneEvidenceOfReading(fileReading);
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
@@ -2473,11 +2544,13 @@ void m006BuildCube(int16_t& status, std::string& message) {
   });
   gImportRecordValueNumbers.Adopt(std::move(numbers), 1, N, 1, D);
   noteTextsMadeOne(w, N);
+  buildReadNotes.values.fileMark = fileMarkOfNumbers(buildReadNotes.values.numberMissingTexts);
   for (int16_t d = 1; d <= D; ++d) {
     ValueNumbering& values = w.all.values[size_t(d - 1)];
     std::vector<std::string> labels = values.labels();
     settleBareNa(w, d, labels, N);
     settleTextMarks(w, d, labels, N);
+    settleWriterMarks(w, d, labels, N);
     gImportValueCounts(d) = int32_t(labels.size());
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
     values = ValueNumbering{};

@@ -152,7 +152,8 @@ bool constructWithoutStops(std::string& message) {
 
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions, bool removeQuotes, int16_t delimiterChoice,
-                              LineOneChoice lineOne, const std::vector<DateOrderSaid>& dateOrders) {
+                              LineOneChoice lineOne, const std::vector<DateOrderSaid>& dateOrders,
+                              const MissingMarksChoice& missing) {
   gTextFilePath = textPath;
   gRemoveQuotes = removeQuotes ? 1 : 0;
   gLineOneChoice = lineOne;
@@ -176,7 +177,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   // The file is read once: its sample now, and the rest of its lines for the reading as they
   // are built. Only where the whole file reads a column otherwise than its sample is it built
   // again, by the whole file's reading.
-  sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
+  sampleReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount, missing);
   // A reading of the sample alone is not left for another road to take as the file's, whatever
   // ends the build (a refusal raised on a line too).
   struct SampleReadingLeftBehind {
@@ -207,7 +208,7 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
     const bool blockNames = !currentFileReading().blockNames.empty();
     forgetFileReadings();
     if (blockNames) m002BuildVariableNameArray();
-    fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount);
+    fileReadingFor(textPath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount, &missing);
     message.clear();
     built = chooseWithDefaults(dimensions, dateOrders, message) && constructWithoutStops(message);
   }
@@ -219,7 +220,8 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message, const std::vector<std::string>& dimensions,
                                  bool removeQuotes, int16_t delimiterChoice, LineOneChoice lineOne,
-                                 const std::vector<DateOrderSaid>& dateOrders) {
+                                 const std::vector<DateOrderSaid>& dateOrders,
+                                 const MissingMarksChoice& missing) {
   // A cube file named through a link is written where the link leads, so that the link stays one
   // and every path to the cube finds the new one. A link that leads nowhere is refused before
   // anything is read: where it would lead is the user's to say.
@@ -229,7 +231,8 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
     message = broken ? brokenLinkText(broken->target, broken->loop) : std::string(" Access denied - not authorized");
     return 1;
   }
-  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice, lineOne, dateOrders) != 0)
+  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes, delimiterChoice, lineOne, dateOrders,
+                            missing) != 0)
     return 1;
   saveFileAtomic(cubeFile, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;

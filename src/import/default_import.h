@@ -32,6 +32,7 @@
 // `dateOrders` is the user's say over the order of Date columns' dates (the tool's --date-order
 // NAME=ymd|dmy|mdy, W4's order options), named as `dimensions` are: a name that no variable has,
 // that several columns share, or that names a column not read as dates refuses the build.
+// `missing` is the user's say over the missing marks (W3's box "Missing marks"; --missing).
 struct DateOrderSaid {
   std::string name;
   DateOrder order = DateOrder::MonthFirst;
@@ -39,7 +40,7 @@ struct DateOrderSaid {
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions = {}, bool removeQuotes = false,
                               int16_t delimiterChoice = -1, LineOneChoice lineOne = LineOneChoice::Judged,
-                              const std::vector<DateOrderSaid>& dateOrders = {});
+                              const std::vector<DateOrderSaid>& dateOrders = {}, const MissingMarksChoice& missing = {});
 
 // buildCubeWithDefaults, then the cube written whole to `cubePath` (atomically: a failed write
 // leaves no half file), or where the link `cubePath` leads (the link stays). Status 0, or 1 with
@@ -49,7 +50,8 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
                                  const std::vector<std::string>& dimensions = {},
                                  bool removeQuotes = false, int16_t delimiterChoice = -1,
                                  LineOneChoice lineOne = LineOneChoice::Judged,
-                                 const std::vector<DateOrderSaid>& dateOrders = {});
+                                 const std::vector<DateOrderSaid>& dateOrders = {},
+                                 const MissingMarksChoice& missing = {});
 // The delimiter choice of a name of the tool's --delimiter ("comma", "semicolon", "tab", "pipe",
 // any letter case), -1 for another.
 int16_t delimiterChoiceNamed(const std::string& name);

@@ -320,6 +320,14 @@ struct ColumnEvidence {
   int32_t firstBareNullLine = 0;
   int32_t backslashN = 0;
   int32_t firstBackslashNLine = 0;
+  // Its fields written bare as a writer's missing mark other than NA, NULL and \N (null, NaN,
+  // None, n/a: isWriterMissingSpelling), each as written with how many and its first line; and
+  // its other texts while they are a few marks of punctuation alone ("+", "-"), each once.
+  std::vector<ValueCount> bareSpellings;
+  std::vector<std::string> symbols;
+  bool symbolsOnly = true;
+  bool bareOtherTexts = false;     // a text written without quotes that is no such mark
+  bool otherThanLogicals = false;  // a text other than TRUE and FALSE (True, true ...) and such marks
   // Lines with more fields than the columns read, kept in the first column's evidence, which
   // every reading has: how many, and the first (FileReading::longLines).
   int32_t longerLines = 0;
@@ -899,6 +907,19 @@ bool noteBareMark(ColumnEvidence& e, std::string_view trimmed, int32_t line) {
   return false;
 }
 
+// A text of a column whose texts so far are a few marks of punctuation alone: a strand's "+" and
+// "-" keep their "-" where the number columns write "-" for a missing value (isOneOfFewSymbols).
+void noteSymbolText(ColumnEvidence& e, std::string_view t) {
+  if (std::find(e.symbols.begin(), e.symbols.end(), t) != e.symbols.end()) return;
+  const bool symbol = t.size() <= 3 && std::all_of(t.begin(), t.end(), [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0; });
+  if (!symbol || e.symbols.size() == 4) {
+    e.symbolsOnly = false;
+    e.symbols.clear();
+    return;
+  }
+  e.symbols.emplace_back(t);
+}
+
 // A field noted for what a bare NA of its column is, `quoted` where the file writes it in quotes.
 // Whether it is a bare NA.
 bool noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32_t line) {
@@ -912,6 +933,16 @@ bool noteNaWriting(ColumnEvidence& e, std::string_view field, bool quoted, int32
   }
   // "NA" is the one mark of two characters that begins with "N".
   if (!quoted && noteBareMark(e, t, line)) return t.size() == 2 && t[0] == 'N';
+  const bool spelling =
+      !quoted && t.size() <= 4 && (t[0] == 'n' || t[0] == 'N' || t[0] == '#') && isWriterMissingSpelling(t);
+  if (spelling) [[unlikely]]
+    countTextMark(e.bareSpellings, 0, line, t);
+  else if (!quoted)
+    e.bareOtherTexts = true;
+  if (!e.otherThanLogicals) [[unlikely]]
+    e.otherThanLogicals = !spelling && !isLogicalText(t);
+  if (e.symbolsOnly) [[unlikely]]
+    noteSymbolText(e, t);
   if (t == ".") [[unlikely]] writing.missingOtherwise = true;
   if (quoted && isQuotedNaText(t)) [[unlikely]] {
     writing.quotedNa = writing.quotedNa || t.size() == 2;
@@ -1168,6 +1199,16 @@ void addEvidence(ColumnEvidence& to, const ColumnEvidence& later) {
   to.bareNull += later.bareNull;
   if (to.backslashN == 0) to.firstBackslashNLine = later.firstBackslashNLine;
   to.backslashN += later.backslashN;
+  for (const ValueCount& v : later.bareSpellings) {
+    auto it = std::find_if(to.bareSpellings.begin(), to.bareSpellings.end(), [&](const ValueCount& u) { return u.first == v.first; });
+    if (it == to.bareSpellings.end()) to.bareSpellings.push_back(v);
+    else it->count += v.count;
+  }
+  if (!later.symbolsOnly) to.symbolsOnly = false, to.symbols.clear();
+  to.bareOtherTexts = to.bareOtherTexts || later.bareOtherTexts;
+  to.otherThanLogicals = to.otherThanLogicals || later.otherThanLogicals;
+  for (const std::string& t : later.symbols)
+    if (to.symbolsOnly) noteSymbolText(to, t);
   if (to.longerLines == 0) to.firstLongerLine = later.firstLongerLine;
   to.longerLines += later.longerLines;
   to.unreadManyDistinct = to.unreadManyDistinct || later.unreadManyDistinct;
@@ -1183,7 +1224,14 @@ struct LineSplitting {
   PlainLineBytes plain;
   FileEncoding encoding = FileEncoding::Utf8;  // what the lines beyond ASCII are read as
   bool passOverBangLines = false;  // a line that begins with "!" is no record (isBangLine)
+  const MissingMarksChoice* missing = nullptr;  // given marks: a field so written is read as empty
 };
+
+// A field written as a mark the user gave is read as an empty one, as the build reads it.
+void emptyListedMarks(std::vector<std::string_view>& fields, const MissingMarksChoice& missing) {
+  for (std::string_view& field : fields)
+    if (!field.empty() && missing.lists(trimBlanks(field))) field = {};
+}
 
 // The fields of a data line that hold a zero byte, counted by column before it is read as "?":
 // a refusal names them, as the build does.
@@ -1265,6 +1313,8 @@ void noteLine(std::vector<ColumnEvidence>& evidence, const std::vector<ColumnEvi
   size_t written = fields.size();
   if (!blocks.columns.empty() || (blocks.lineOne > 0 && blocks.lineOne < evidence.size())) [[unlikely]]
     written = fieldsByBlocks(fields, quoted, blocks, evidence.size());
+  if (splitting.missing) [[unlikely]]
+    emptyListedMarks(fields, *splitting.missing);
   const size_t n = std::min(fields.size(), evidence.size());
   noteLongerLine(evidence, written, number);
   for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number, k < before.size() ? &before[k] : nullptr);
@@ -1646,7 +1696,7 @@ BackslashQuotes backslashQuotesOfFile(const std::string& path, char delimiter, F
 // its first lines decide; every line read is looked at for the file's decision.
 FileReading readFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, LineOneChoice lineOneChoice,
                      int16_t columns, const ReadingProgress& progress, bool sampleOnly, FileEncoding encoding,
-                     const std::optional<BackslashQuotes>& knownQuotes) {
+                     const std::optional<BackslashQuotes>& knownQuotes, const MissingMarksChoice& missing) {
   FileReading reading;
   reading.readAs = encoding;
   EncodingTally tally;
@@ -1654,6 +1704,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
   reading.delimiterChoice = delimiterChoice;
   reading.removeQuotes = removeQuotes;
   reading.lineOneChoice = lineOneChoice;
+  reading.missingChoice = missing;
   std::vector<ColumnEvidence> evidence(size_t(std::max<int16_t>(columns, 0)));
   std::vector<ColumnEvidence> headerEvidence(evidence.size());
   const char delimiter = delimiterOfChoice(delimiterChoice);
@@ -1672,6 +1723,7 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
     std::vector<std::string_view> fields;
     std::vector<uint8_t> quoted;  // per field of a line, 1 where written in quotes
     LineSplitting splitting{delimiter, removeQuotes, escape, {delimiter, delimiter != '\t'}, encoding};
+    if (missing.given) splitting.missing = &reading.missingChoice;
     uint64_t done = 0;
     int32_t line = 0;
     // A line longer than any the sample holds is passed over here as it is there; the build
@@ -1989,7 +2041,36 @@ DateOrderSigns dateOrderSignsOf(const ColumnEvidence& e) {
   return s;
 }
 
+// Under the marks the user gave, a listed field was read as empty: every other text is a value,
+// NA and its kin a text that is no number and no date, a column's mark of punctuation one too,
+// and no text column's NA, NULL or \N a mark of its own.
+void marksAsValues(ColumnEvidence& e) {
+  if (e.neither > 0) {
+    e.texts += e.neither;
+    const auto earlier = [&](FirstText& first) {
+      if (first.line == 0 || e.firstNeither.line < first.line) first = e.firstNeither;
+    };
+    earlier(e.firstNotNumber);
+    for (FirstText& first : e.firstNoDate) earlier(first);
+    if (e.firstValueLine == 0 || e.firstNeither.line < e.firstValueLine) e.firstValueLine = e.firstNeither.line;
+  }
+  e.neither = 0;
+  e.neitherTexts.clear();
+  e.firstNeither = {};
+  if (e.marks > 0 && e.otherMarks == 0) e.otherMarks = 1;
+  e.bareNa = e.bareNull = e.backslashN = e.quotedNa = e.bareNaBesideNa = 0;
+}
+
+void decideColumnsOf(FileReading& reading, const std::vector<ColumnEvidence>& evidence);
+
 void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evidence) {
+  if (!reading.missingChoice.given) return decideColumnsOf(reading, evidence);
+  std::vector<ColumnEvidence> asValues = evidence;
+  for (ColumnEvidence& e : asValues) marksAsValues(e);
+  decideColumnsOf(reading, asValues);
+}
+
+void decideColumnsOf(FileReading& reading, const std::vector<ColumnEvidence>& evidence) {
   const int16_t delimiterChoice = reading.delimiterChoice;
   reading.longLines = evidence.empty() ? 0 : evidence.front().longerLines;
   reading.firstLongLine = evidence.empty() ? 0 : evidence.front().firstLongerLine;
@@ -2120,6 +2201,9 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     if (c.strays > 0 && c.strayLine != 0 && (c.firstNotNumberLine == 0 || c.strayLine < c.firstNotNumberLine))
       c.firstNotNumberText = c.strayText, c.firstNotNumberLine = c.strayLine;
     c.neither = e.neither;
+    c.missingTexts.clear();
+    c.writerMarks.clear();
+    for (const ValueCount& v : e.neitherTexts) c.missingTexts.push_back(v.first);
     c.firstNeitherText = e.firstNeither.text;
     c.firstNeitherLine = e.firstNeither.line;
     // Taken as dates in the order read: every text that counted and is no date so (a word, a
@@ -2211,6 +2295,15 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
     for (const ValueCount& v : evidence[k].neitherTexts) fileMarks.push_back(v.first);
     if (!c.missingMark.empty()) fileMarks.push_back(c.missingMark);
   }
+  // The mark those columns write and never NA (NULL, \N) decides the text columns' NA and NULL,
+  // as the build decides them (settleBareNa).
+  reading.fileMark = fileMarkOfNumbers(fileMarks);
+  if (const std::string& fileMark = reading.fileMark; !fileMark.empty())
+    for (ColumnReading& c : reading.columns) {
+      if (c.type != kCharacterType) continue;
+      if (c.bareNa > 0) c.bareNaAs = BareNaReading::ValueBesideFileMark;
+      if (fileMark == "NULL" && c.bareNa > 0) c.bareNullMissing = true;
+    }
   for (size_t k = 0; k < reading.columns.size() && k < evidence.size() && !fileMarks.empty(); ++k) {
     ColumnReading& c = reading.columns[k];
     const ColumnEvidence& e = evidence[k];
@@ -2219,16 +2312,37 @@ void decideColumns(FileReading& reading, const std::vector<ColumnEvidence>& evid
       if (v.first == "NA" || v.first == "NULL" || v.first == "\\N" ||
           std::find(fileMarks.begin(), fileMarks.end(), v.first) == fileMarks.end())
         continue;
+      // "-" among "+" and "-" is a value of its column, as the build keeps it (settleTextMarks).
+      if (c.type == kCharacterType && e.symbolsOnly && isOneOfFewSymbols(e.symbols, v.first)) {
+        c.writerMarks.push_back({{int16_t(k + 1), v.count, v.firstLine, 0, v.first}, MissingSign::OneOfFewSymbols});
+        continue;
+      }
       c.fileMarks += v.count;
       if (c.firstFileMarkLine == 0 || v.firstLine < c.firstFileMarkLine) c.firstFileMarkLine = v.firstLine, c.firstFileMarkText = v.first;
     }
     if (c.fileMarks == 0 || e.bareNa == 0) continue;
+    if (c.bareNaAs == BareNaReading::ValueBesideFileMark) continue;
     BareNaWriting writing = e.naWriting;
     writing.naMostOfColumn = e.bareNa > e.texts;
     writing.naBesideOtherNa = e.bareNaBesideNa * 2 > e.bareNa;
     writing.missingOtherwise = true;
     c.bareNaAs = bareNaReading(writing);
     c.bareNullMissing = bareNullIsMissing(e.bareNa, c.bareNaAs, e.backslashN);
+  }
+  // A text column's bare null, NaN, None or n/a that no number or date column writes: weighed by
+  // the signs of missingSignOf, as the build weighs them (settleWriterMarks).
+  for (size_t k = 0; k < reading.columns.size() && k < evidence.size(); ++k) {
+    ColumnReading& c = reading.columns[k];
+    const ColumnEvidence& e = evidence[k];
+    if (c.type != kCharacterType) continue;
+    for (const ValueCount& v : e.bareSpellings) {
+      if (std::find(fileMarks.begin(), fileMarks.end(), v.first) != fileMarks.end()) continue;
+      TextColumnMarks marks{v.first, v.count};
+      marks.quotedTexts = e.naWriting.quotedTexts;
+      marks.bareTexts = e.bareOtherTexts;
+      marks.logicalsAlone = e.naWriting.logicals && !e.otherThanLogicals;
+      c.writerMarks.push_back({{int16_t(k + 1), v.count, v.firstLine, 0, v.first}, missingSignOf(marks, reading.missingChoice)});
+    }
   }
 }
 }  // namespace
@@ -2253,16 +2367,17 @@ bool progressInWindow(uint64_t done, uint64_t total) {
 
 FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, LineOneChoice lineOne,
                           int16_t columns, const ReadingProgress& progress, FileEncoding encoding,
-                          const std::optional<BackslashQuotes>& knownQuotes) {
+                          const std::optional<BackslashQuotes>& knownQuotes, const MissingMarksChoice& missing) {
   FileReading reading =
-      readFile(path, delimiterChoice, removeQuotes, lineOne, columns, progress, false, encoding, knownQuotes);
+      readFile(path, delimiterChoice, removeQuotes, lineOne, columns, progress, false, encoding, knownQuotes, missing);
   // Its lines decide otherwise than the encoding they were read by, and some of them read
   // otherwise so (a file whose sample holds none of its letters that tell, or only some), or they
   // write a quote otherwise than its first lines showed (R's first \" after them): read again by
   // their answer.
   if ((!reading.readAsItsEncoding() || !reading.splitAsDecided()) && !reading.stopped && !reading.notText)
     reading = readFile(path, delimiterChoice, removeQuotes, lineOne, columns, progress, false,
-                       reading.readAsItsEncoding() ? reading.readAs : reading.encoding.encoding(), reading.backslashQuotes);
+                       reading.readAsItsEncoding() ? reading.readAs : reading.encoding.encoding(), reading.backslashQuotes,
+                       missing);
   return reading;
 }
 
@@ -2400,8 +2515,41 @@ std::vector<std::string> knownBlockNames(const std::string& path, int16_t delimi
   return {};
 }
 
+std::vector<std::string> judgedMissingMarks(const FileReading& reading) {
+  std::vector<std::string> marks;
+  const auto add = [&](const std::string& mark) {
+    if (!mark.empty() && std::find(marks.begin(), marks.end(), mark) == marks.end()) marks.push_back(mark);
+  };
+  for (const ColumnReading& c : reading.columns) {
+    if (c.type != kCharacterType) {
+      for (const std::string& text : c.missingTexts) add(text);
+      add(c.missingMark);
+      continue;
+    }
+    if (c.bareNa > 0 && bareNaIsMissing(c.bareNaAs)) add("NA");
+    if (c.quotedNa > 0 && c.bareNa == 0 && reading.quotedNaInNumbers) add("NA");
+    if (c.bareNull > 0 && c.bareNullMissing) add("NULL");
+    if (c.backslashN > 0) add("\\N");
+    if (c.fileMarks > 0) add(c.firstFileMarkText);
+    for (const ColumnReading::WriterMarks& w : c.writerMarks)
+      if (missingBySign(w.sign)) add(w.marks.first);
+  }
+  return marks;
+}
+
+void forgetGivenMissingMarks() {
+  std::erase_if(gFileReadings, [](const FileReading& r) { return r.missingChoice.given; });
+}
+
+MissingMarksChoice heldMissingMarks(const std::string& path) {
+  for (auto it = gFileReadings.rbegin(); it != gFileReadings.rend(); ++it)
+    if (it->path == path) return it->missingChoice;
+  return {};
+}
+
 const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                  LineOneChoice lineOne, int16_t columns) {
+                                  LineOneChoice lineOne, int16_t columns, const MissingMarksChoice* given) {
+  const MissingMarksChoice missing = given ? *given : heldMissingMarks(path);
   std::error_code error;
   const uint64_t bytes = std::filesystem::file_size(path, error);
   const int64_t modified = int64_t(std::filesystem::last_write_time(path, error).time_since_epoch().count());
@@ -2411,6 +2559,7 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
     if (it->delimiterChoice == delimiterChoice && it->removeQuotes == removeQuotes && it->lineOneChoice == lineOne &&
         (it->columns.size() == size_t(std::max<int16_t>(columns, 0)) ||
          it->columns.size() == size_t(std::max<int16_t>(columns, 0)) + it->blockNames.size()) &&
+        it->missingChoice == missing &&
         (it->splitAsDecided() || it->stopped)) {
       // The one asked for is the one in use: last.
       std::rotate(it, it + 1, gFileReadings.end());
@@ -2428,14 +2577,14 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
   // A reading that all its lines showed to be split otherwise is replaced.
   std::erase_if(gFileReadings, [&](const FileReading& r) {
     return r.delimiterChoice == delimiterChoice && r.removeQuotes == removeQuotes && r.lineOneChoice == lineOne &&
-           !r.splitAsDecided();
+           r.missingChoice == missing && !r.splitAsDecided();
   });
   // The variables named after a reading of the file count the names its blocks of names brought,
   // which a fresh reading finds again after line 1's own columns.
   const int16_t lineOneColumns = int16_t(columns - std::min<size_t>(size_t(std::max<int16_t>(columns, 0)), blockColumns));
   const auto read = [&] {
     fresh = readWholeFile(path, delimiterChoice, removeQuotes, lineOne, lineOneColumns, progressInWindow,
-                          sampleEncoding(), quotes);
+                          sampleEncoding(), quotes, missing);
   };
   if (gRunLongFileRead && bytes >= kLongFileReadBytes)
     gRunLongFileRead(read);
@@ -2446,17 +2595,17 @@ const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoi
 }
 
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                    LineOneChoice lineOne, int16_t columns) {
+                                    LineOneChoice lineOne, int16_t columns, const MissingMarksChoice& missing) {
   // The variables may hold the names a kept reading's blocks of names added after line 1's.
   columns = int16_t(columns - std::min<size_t>(size_t(std::max<int16_t>(columns, 0)),
                                                knownBlockNames(path, delimiterChoice, removeQuotes, lineOne).size()));
   gFileReadings.clear();
   FileReading reading =
-      readFile(path, delimiterChoice, removeQuotes, lineOne, columns, {}, true, sampleEncoding(), std::nullopt);
+      readFile(path, delimiterChoice, removeQuotes, lineOne, columns, {}, true, sampleEncoding(), std::nullopt, missing);
   // A file no longer than the sample was read whole: split as all its lines decide.
   if (!reading.sampleOnly && !reading.splitAsDecided() && !reading.stopped && !reading.notText)
     reading = readFile(path, delimiterChoice, removeQuotes, lineOne, columns, {}, true, reading.readAs,
-                       reading.backslashQuotes);
+                       reading.backslashQuotes, missing);
   gFileReadings.push_back(std::move(reading));
   return gFileReadings.back();
 }

@@ -22,6 +22,7 @@
 
 #include "import/date_order.h"
 #include "import/line_one.h"
+#include "import/missing_marks.h"
 #include "import/text_bytes.h"
 #include "import/text_sample.h"
 #include "import/value_notes.h"
@@ -208,6 +209,17 @@ struct ColumnReading {
   // other such mark: its missing numbers, as UCI's files write them. Set aside by the type guess
   // and stored as missing, said; "" for none.
   std::string missingMark;
+  // The texts that counted neither way (NA and its kin, "." and "-"), each once, in the order met:
+  // the column's marks for a missing value where it is read as numbers or dates.
+  std::vector<std::string> missingTexts;
+  // A text column's bare fields written as a writer's mark for a missing value that no number
+  // column writes (null, NaN, None, n/a), and "-" among "+" and "-" where one does: each with how
+  // many, the first, and the sign that decided it (missingSignOf), as the build says them.
+  struct WriterMarks {
+    ValueCount marks;
+    MissingSign sign = MissingSign::None;
+  };
+  std::vector<WriterMarks> writerMarks;
 
   // Its texts taken as numbers, over the whole file (what W4 says, as the build will): those that
   // are no number read with its marks (a word, a date, "12abc"), the first text that is no number
@@ -254,6 +266,13 @@ struct FileReading {
   bool removeQuotes = false;
   LineOneChoice lineOneChoice = LineOneChoice::Judged;  // the user's say over line 1, asked of
   // the judgement of line 1 (firstLine, noNames) before anything else
+  // The user's say over the missing marks: given, a listed field was read as an empty one, and
+  // every other text as a value (no column's own mark, no NA or NULL rule); kept with the readings
+  // of the file, so that W3's list, W4 and the build read by one list.
+  MissingMarksChoice missingChoice;
+  // The mark its number and date columns write for a missing value and never NA (NULL, \N;
+  // fileMarkOfNumbers), "" for none: missing in its text columns too, and NA a text there.
+  std::string fileMark;
   // The file's decimal mark, decided once by its columns of numbers or its delimiter; a number
   // grouped by the other mark is written in the file's marks ("1.234,5" where it is ",").
   char decimal = '.';
@@ -361,7 +380,8 @@ using ReadingProgress = std::function<bool(uint64_t done, uint64_t total)>;
 FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool removeQuotes, LineOneChoice lineOne,
                           int16_t columns,
                           const ReadingProgress& progress = {}, FileEncoding encoding = FileEncoding::Utf8,
-                          const std::optional<BackslashQuotes>& knownQuotes = std::nullopt);
+                          const std::optional<BackslashQuotes>& knownQuotes = std::nullopt,
+                          const MissingMarksChoice& missing = {});
 
 // The reading of the file the import works on, for the current delimiter and quote choice: read
 // once (readWholeFile), and again only when the file changed or a delimiter, quote choice or
@@ -369,8 +389,19 @@ FileReading readWholeFile(const std::string& path, int16_t delimiterChoice, bool
 // kept reading's blocks of names added); every reading of the file is kept until
 // another file is read, so that W3's clicks back and forth and W4's refreshes cost no read.
 const FileReading& currentFileReading();
+// `missing`, the user's say over the missing marks; null for the one the readings of the file
+// hold (judged for a file not read yet).
 const FileReading& fileReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                  LineOneChoice lineOne, int16_t columns);
+                                  LineOneChoice lineOne, int16_t columns, const MissingMarksChoice* missing = nullptr);
+// The readings made at a list of missing marks the user gave are forgotten: the marks are judged
+// again (another file chosen, or the same one again).
+void forgetGivenMissingMarks();
+// The user's say over the missing marks that the readings of `path` hold; judged for another file.
+MissingMarksChoice heldMissingMarks(const std::string& path);
+// The marks a missing value is written with in the file, as its reading judged them: its number
+// and date columns' NA and kin and own marks, and its text columns' marks read as missing. What W3's
+// box shows until the user says otherwise.
+std::vector<std::string> judgedMissingMarks(const FileReading& reading);
 // A file of at least this many bytes is read under the window that shows the progress, where
 // Esc stops the read: the program installs gRunLongFileRead, which shows the Processing window
 // and runs the read in it (without it, the tool and the tests, the read runs as it is). The read
@@ -397,7 +428,7 @@ std::vector<std::string> knownBlockNames(const std::string& path, int16_t delimi
 // than the sample's (sameDecisions: a column's type, marks or date order, whether line 1 is a
 // record), the build is made again by the completed reading.
 const FileReading& sampleReadingFor(const std::string& path, int16_t delimiterChoice, bool removeQuotes,
-                                    LineOneChoice lineOne, int16_t columns);
+                                    LineOneChoice lineOne, int16_t columns, const MissingMarksChoice& missing = {});
 ReadingEvidencePtr laterLinesEvidence(int16_t columns, const LineOneEvidence& lineOne);
 // A data line's fields (as the build splits it, blanks cut at their ends, before its dates are
 // normalised), line `line`, with one flag a field where written in double quotes

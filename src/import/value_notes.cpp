@@ -708,6 +708,10 @@ std::string bareNaNoteLine(const ValueCount& bare, BareNaReading reading, const 
       what = " NA in a column that writes its missing texts otherwise, as empty fields, \".\" or \\N " + place +
              ": kept as the value \"NA\"";
       break;
+    case BareNaReading::ValueBesideFileMark:
+      what = " NA in a file whose number columns write their missing values otherwise and never NA, as a database's "
+             "export writes NULL or \\N " + place + ": kept as the value \"NA\" (North America, Namibia)";
+      break;
     default:
       what = " NA written without quotes, as R's readr and write.table and a spreadsheet's save write a missing text " +
              place + ": stored as missing; a quoted \"NA\" stays a value";
@@ -818,6 +822,19 @@ std::vector<std::string> valueNoteLines(const ValueNotes& notes, std::string (*n
     lines.push_back(bareNaNoteLine(v, BareNaReading::ValueAmongCodes, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNaBesideOtherMissing)
     lines.push_back(bareNaNoteLine(v, BareNaReading::ValueBesideOtherMissing, nameOf(v.column)));
+  for (const ValueCount& v : notes.bareNaBesideFileMark)
+    lines.push_back(bareNaNoteLine(v, BareNaReading::ValueBesideFileMark, nameOf(v.column)) +
+                    "; to read it as missing, " + missingWayWith(notes.judgedMarks, "NA"));
+  for (const ValueCount& v : notes.bareNullByFileMark)
+    lines.push_back(missingSignNoteLine(MissingSign::FileMark, nameOf(v.column), v.count, v.firstLine, v.column, v.first,
+                                        notes.judgedMarks));
+  for (const ValueNotes::WriterMarks& w : notes.writerMarks)
+    lines.push_back(missingSignNoteLine(w.sign, nameOf(w.marks.column), w.marks.count, w.marks.firstLine,
+                                        w.marks.column, w.marks.first, notes.judgedMarks));
+  if (notes.missingChoice.given) lines.push_back(missingMarksChoiceLine(notes.missingChoice));
+  for (const ValueCount& v : notes.listedMissing)
+    lines.push_back(countText(v.count, " value", " values") + " of " + nameOf(v.column) + (v.count == 1 ? " is" : " are") +
+                    " written as a missing mark given " + place(v) + ": stored as missing");
   for (const ValueCount& v : notes.quotedNaMissing) lines.push_back(quotedNaNoteLine(v, true, nameOf(v.column)));
   for (const ValueCount& v : notes.quotedNaKept) lines.push_back(quotedNaNoteLine(v, false, nameOf(v.column)));
   for (const ValueCount& v : notes.bareNullMissing) lines.push_back(bareNullNoteLine(v, true, nameOf(v.column)));
@@ -944,9 +961,15 @@ std::vector<MessagePart> valueNoteSummary(const ValueNotes& notes) {
        {&notes.bareNaBesideQuotedTexts, &notes.bareNaBesideLogicals, &notes.bareNaBesideBareTexts})
     for (const ValueCount& v : *bare)
       parts.push_back(bareNaPart(v.count, quoted(v.column)));
-  for (const std::vector<ValueCount>* kept : {&notes.bareNaAmongCodes, &notes.bareNaBesideOtherMissing})
+  for (const std::vector<ValueCount>* kept :
+       {&notes.bareNaAmongCodes, &notes.bareNaBesideOtherMissing, &notes.bareNaBesideFileMark})
     for (const ValueCount& v : *kept)
       parts.push_back(bareNaPart(v.count, quoted(v.column), BareNaReading::ValueAmongCodes));
+  for (const ValueCount& v : notes.bareNullByFileMark) parts.push_back(bareNullPart(v.count, true, quoted(v.column)));
+  for (const ValueNotes::WriterMarks& w : notes.writerMarks)
+    parts.push_back({" " + vbFormat(w.marks.count, "#,###,###,##0") + " " + textInQuotes(w.marks.first) + " of ",
+                     quoted(w.marks.column), missingBySign(w.sign) ? " missing" : " kept as a value"});
+  if (notes.missingChoice.given) words("missing marks as given");
   for (const ValueCount& v : notes.quotedNaMissing) parts.push_back(quotedNaPart(v.count, true, quoted(v.column)));
   for (const ValueCount& v : notes.quotedNaKept) parts.push_back(quotedNaPart(v.count, false, quoted(v.column)));
   for (const ValueCount& v : notes.bareNullMissing) parts.push_back(bareNullPart(v.count, true, quoted(v.column)));

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/missing_marks.h"
+
 // "Inf", "-Inf", "+Inf", "Infinity" in any letter case, blanks aside: R and pandas write them.
 // The type guess counts them as numbers; a cube holds no infinity, so the build stores them as
 // invalid and says so.
@@ -200,12 +202,15 @@ enum class BareNaReading {
   MissingBesideLogicals,
   MissingBesideBareTexts,
   ValueAmongCodes,
-  ValueBesideOtherMissing
+  ValueBesideOtherMissing,
+  // The file's number columns write NULL or \N for a missing value and never NA (fileMarkOfNumbers):
+  // NA is a text there (North America, Namibia), the file's own mark its missing one.
+  ValueBesideFileMark
 };
 BareNaReading bareNaReading(const BareNaWriting& writing);
 inline bool bareNaIsMissing(BareNaReading reading) {
   return reading != BareNaReading::Value && reading != BareNaReading::ValueAmongCodes &&
-         reading != BareNaReading::ValueBesideOtherMissing;
+         reading != BareNaReading::ValueBesideOtherMissing && reading != BareNaReading::ValueBesideFileMark;
 }
 // The note of a column's bare NA read so (`reading` not Value), as the build and W4 say it, and
 // its few words for a bar (" 1 NA of "town" missing").
@@ -321,6 +326,25 @@ struct ValueNotes {
   std::vector<ValueCount> bareNaBesideBareTexts;
   std::vector<ValueCount> bareNaAmongCodes;
   std::vector<ValueCount> bareNaBesideOtherMissing;
+  // ... in a file whose number columns write NULL or \N for a missing value and never NA: kept as
+  // the value "NA", said; and its bare NULL then missing by the file's mark, said so.
+  std::vector<ValueCount> bareNaBesideFileMark;
+  std::vector<ValueCount> bareNullByFileMark;
+  std::string fileMark;  // that mark ("NULL", "\N"), "" for none
+  // Text dimensions' bare fields written as a writer's missing mark other than NA, NULL and \N
+  // (null, NaN, None, n/a: isWriterMissingSpelling), counted as read; once the column is known,
+  // decided by missingSignOf and said with the sign (writerMarks).
+  std::vector<ValueCount> bareSpellings;
+  struct WriterMarks {
+    ValueCount marks;
+    MissingSign sign = MissingSign::None;
+  };
+  std::vector<WriterMarks> writerMarks;
+  // The marks the file's missing values were judged to be written with, named in the way to the
+  // other reading; and the user's list where given, said with the fields it made missing.
+  std::vector<std::string> judgedMarks;
+  MissingMarksChoice missingChoice;
+  std::vector<ValueCount> listedMissing;
   // Text dimensions' fields "NA" in double quotes, counted as read; once the column is known, in
   // a column without a bare NA, stored as missing where a Numeric column writes a quoted "NA" too
   // (quotedNaInNumbers: a spreadsheet's re-save quoting every text cell, pandas' QUOTE_NONNUMERIC

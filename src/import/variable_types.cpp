@@ -728,10 +728,16 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       say(quotedNaPart(column.quotedNa, reading.quotedNaInNumbers, name),
           quotedNaNoteLine({variable, column.quotedNa, column.firstQuotedNaLine, 0, column.firstQuotedNaText},
                            reading.quotedNaInNumbers, name));
+    const std::vector<std::string> judged = judgedMissingMarks(reading);
     if (column.bareNa > 0 && column.bareNaAs != BareNaReading::Value)
       say(bareNaPart(column.bareNa, name, column.bareNaAs),
-          bareNaNoteLine({variable, column.bareNa, column.firstBareNaLine, 0, "NA"}, column.bareNaAs, name));
-    if (column.bareNull > 0)
+          bareNaNoteLine({variable, column.bareNa, column.firstBareNaLine, 0, "NA"}, column.bareNaAs, name) +
+              (column.bareNaAs == BareNaReading::ValueBesideFileMark ? "; to read it as missing, " + missingWayWith(judged, "NA")
+                                                                     : std::string()));
+    if (column.bareNull > 0 && reading.fileMark == "NULL" && column.bareNa > 0)
+      say(bareNullPart(column.bareNull, true, name),
+          missingSignNoteLine(MissingSign::FileMark, name, column.bareNull, column.firstBareNullLine, variable, "NULL", judged));
+    else if (column.bareNull > 0)
       say(bareNullPart(column.bareNull, column.bareNullMissing, name),
           bareNullNoteLine({variable, column.bareNull, column.firstBareNullLine, 0, "NULL"}, column.bareNullMissing, name));
     if (column.backslashN > 0)
@@ -741,6 +747,10 @@ SampleValueCheck checkSampleCharacter(int16_t variable) {
       const ValueCount marks{variable, column.fileMarks, column.firstFileMarkLine, 0, column.firstFileMarkText};
       say(textMarksPart(marks, name), textMarksNoteLine(marks, name));
     }
+    for (const ColumnReading::WriterMarks& w : column.writerMarks)
+      say({" " + vbFormat(w.marks.count, "#,###,###,##0") + " " + textInQuotes(w.marks.first) + " of ", name,
+           missingBySign(w.sign) ? " missing" : " kept as a value"},
+          missingSignNoteLine(w.sign, name, w.marks.count, w.marks.firstLine, variable, w.marks.first, judged));
   }
   return check;
 }

@@ -2421,7 +2421,13 @@ TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
            line.find(" NULL in a column that writes NA or \\N for its missing texts") != std::string::npos ||
            line.find(", as PostgreSQL's COPY and MariaDB's exports write a missing value") != std::string::npos ||
            line.find(" \"NA\" in double quotes in a file whose number columns ") != std::string::npos ||
-           line.find(" as the file's number or date columns write a missing value, as a writer ") != std::string::npos;
+           line.find(" as the file's number or date columns write a missing value, as a writer ") != std::string::npos ||
+           line.find(" among the column's few symbols, as a strand") != std::string::npos ||
+           line.find(", the mark the file's number columns write for a missing value and never NA") != std::string::npos ||
+           line.find(" NA in a file whose number columns write their missing values otherwise") != std::string::npos ||
+           line.find(" written without quotes in a column whose texts are all quoted, as a writer") != std::string::npos ||
+           line.find(" beside true and false alone") != std::string::npos ||
+           line.find(" where no number column writes it") != std::string::npos;
   };
   std::vector<std::string> w4;
   for (int16_t v = 1; v <= gVariableCount; ++v) {
@@ -3002,7 +3008,7 @@ const LayoutCase kMissingTextCases[] = {
       R"x(1 value of "code" is)x" + kFilesMark + R"x((first: line 3, column 1, "null"): stored as missing, as in those columns)x"},
      R"x( 1 NA text in a Numeric field; 1 NA of "code" kept as a value; 1 "null" of "code" missing)x"},
     // pandas' na_rep="NaN": its NaN among the cities is missing beside the numbers' NaN; a mark
-    // no number column writes stays a text, unsaid.
+    // no number column writes stays a text, said with the way to read it as missing.
     {"PandasNaRepMissingInItsTextColumns",
      {"city,pop,note", "Lyon,3,n/a", "NaN,NaN,ok", "Paris,NaN,n/a", "Metz,2,ok"},
      false,
@@ -3010,8 +3016,9 @@ const LayoutCase kMissingTextCases[] = {
      {"city", "pop", "note"},
      {"dimension city: Lyon Paris Metz", "dimension note: n/a ok", "measure pop: 2..3"},
      {R"x(2 values of "pop" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NaN"): stored as invalid)x",
+      R"x(2 values of "note" are n/a, as pandas' na_rep, polars' nullValue and Miller write a missing value, where no number column writes it (first: line 2, column 3, "n/a"): kept as the value "n/a"; to read it as missing, set "Missing marks" to "NaN, n/a" (--missing NaN,n/a))x",
       R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 3, column 1, "NaN"): stored as missing, as in those columns)x"},
-     R"x( 2 NA texts in Numeric fields; 1 "NaN" of "city" missing)x"},
+     R"x( 2 NA texts in Numeric fields; 2 "n/a" of "note" kept as a value; 1 "NaN" of "city" missing)x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),

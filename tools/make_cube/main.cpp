@@ -318,6 +318,7 @@ int main(int argc, char** argv) {
     int16_t delimiter = -1;
     LineOneChoice lineOne = LineOneChoice::Judged;
     std::vector<DateOrderSaid> dateOrders;
+    MissingMarksChoice missing;
     for (int i = 1; i < argc; ++i) {
       const std::string_view argument(argv[i]);
       if (argument == "--date-order" || argument.starts_with("--date-order=")) {
@@ -351,6 +352,15 @@ int main(int argc, char** argv) {
         dimensions.emplace_back(argv[i]);
       } else if (argument.starts_with("--dimension=")) {
         dimensions.emplace_back(argument.substr(12));
+      } else if (argument == "--missing" || argument.starts_with("--missing=")) {
+        // Given twice, the lists say nothing the tool could follow.
+        if (missing.given) return usage();
+        if (argument == "--missing") {
+          if (++i == argc) return usage();
+          missing = missingMarksChoiceOf(argv[i]);
+        } else {
+          missing = missingMarksChoiceOf(argument.substr(10));
+        }
       } else if (argument == "--remove-quotes") {
         removeQuotes = true;
       } else if (argument == "--header" || argument == "--no-header") {
@@ -366,8 +376,8 @@ int main(int argc, char** argv) {
     }
     if (files.size() != 2) return usage();
     std::string message;
-    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes, delimiter, lineOne, dateOrders) !=
-        0) {
+    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes, delimiter, lineOne, dateOrders,
+                                 missing) != 0) {
       say(message);
       if (message == kNoMeasuresMessage)
         for (const std::string& line : noMeasuresNoteLines()) say(line);

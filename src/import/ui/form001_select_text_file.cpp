@@ -175,6 +175,8 @@ void chooseTextFile(const std::string& path) {
   m004SplitPath(path, last, gTextFileFolder);
   gRemoveQuotes = 0;
   gLineOneChoice = LineOneChoice::Judged;
+  // The file chosen again has its missing marks judged again, as its line 1 is.
+  forgetGivenMissingMarks();
   gSelectedVariable = 1;
   // The path is stored once the file was read: one that cannot be (a pipe, a device, a header line
   // without end) is not read again at the next visit to Create Cube, which reads the stored one.

@@ -11,6 +11,8 @@
 #include "import/ui/import_window_parts.h"
 #include "import/variable_types.h"
 #include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/text_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -81,6 +83,35 @@ void showLineOneChoice(Form003& w) {
   if (reading && !w.StatusBar->Caption().empty()) showParseStatusCaption(w);
 }
 
+// The box shows the marks in force: those the user gave, or those the file's reading judged
+// (nothing until it is made), its tip saying which and how to change them.
+void showMissingMarks(Form003& w) {
+  const FileReading* reading = sampleFileReading();
+  const MissingMarksChoice choice = reading ? reading->missingChoice : MissingMarksChoice{};
+  const std::vector<std::string> judged = reading ? judgedMissingMarks(*reading) : std::vector<std::string>{};
+  SuppressEvents suppress;
+  w.MissingText->setText(missingMarksListText(choice.given ? choice.marks : judged));
+  w.MissingText->setToolTipText(reading ? missingMarksTip(choice, judged) : std::string());
+}
+
+// A list typed into the box outweighs the judgement from now on, for this file: the file is read
+// again by it, as a click on Remove Quotes reads it, and W4 with it. The text shown taken again
+// changes nothing.
+void takeMissingMarks(Form003& w) {
+  const FileReading* reading = sampleFileReading();
+  if (!reading || gTextFilePath.empty()) return;
+  const MissingMarksChoice& held = reading->missingChoice;
+  const std::string shown = missingMarksListText(held.given ? held.marks : judgedMissingMarks(*reading));
+  const std::string typed = w.MissingText->Text();
+  if (typed == shown) return;
+  const MissingMarksChoice choice = missingMarksChoiceOf(typed);
+  if (held.given && choice == held) return showMissingMarks(w);
+  fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount, &choice);
+  m002DisplayForm003List();
+  rebuildVariablesForQuotes();
+  m002InitForm004();
+}
+
 void showCommentLines(Form003& w) {
   const FileReading* reading = sampleFileReading();
   const LinesAboveNamesNote above = reading ? linesAboveNamesNote(*reading) : LinesAboveNamesNote{};
@@ -121,6 +152,16 @@ Form003::Form003()
   LineOneCheck->setCaption(kLineOneCheckCaption);
   LineOneCheck->setFont(arialFont(true));
   LineOneCheck->Move(60, 1440, 3495, 225);
+  MissingLabel = std::make_unique<Label>(client());
+  MissingLabel->Name = "MissingLabel";
+  MissingLabel->setCaption(kMissingMarksCaption);
+  MissingLabel->setFont(arialFont(true));
+  MissingLabel->Move(3600, 1455, 1290, 225);
+  MissingText = std::make_unique<TextBox>(client());
+  MissingText->Name = "MissingText";
+  MissingText->setFont(arialFont(true));
+  MissingText->setBackColor(0xFFFFFF);
+  MissingText->Move(4950, 1410, 1485, 285);
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
   List1->Move(60, 1740, 6375, 2580);
@@ -131,6 +172,8 @@ Form003::Form003()
   DelimX.on(&OptionButton::Click, [this](int i) { DelimX_Click(i); });
   QuoteCheck->Click = [this] { QuoteCheck_Click(); };
   LineOneCheck->Click = [this] { LineOneCheck_Click(); };
+  MissingText->KeyDown = [this](int& key, int shift) { MissingText_KeyDown(key, shift); };
+  MissingText->LostFocus = [this] { MissingText_LostFocus(); };
 }
 
 Form003::~Form003() = default;
@@ -190,6 +233,17 @@ void Form003::LineOneCheck_Click() {
   m002InitForm004();
 }
 
+void Form003::MissingText_KeyDown(int& keyCode, int) {
+  if (gSuppressEvents == 1 || keyCode != 13) return;
+  keyCode = 0;
+  takeMissingMarks(*this);
+}
+
+void Form003::MissingText_LostFocus() {
+  if (gSuppressEvents == 1) return;
+  takeMissingMarks(*this);
+}
+
 void Form003::CreateButton_Click() {
   gErrorOccurred = 0;
   try {
@@ -243,6 +297,7 @@ void m002DisplayForm003List() {
     list.setColForeColor(gSelectedVariable, 0x800000);
   list.setRedraw(true);
   showLineOneChoice(*w);
+  showMissingMarks(*w);
 }
 
 void showLinesAboveNames() {
@@ -252,6 +307,10 @@ void showLinesAboveNames() {
 
 void showLineOneReading() {
   if (Form003* w = FormRegistry::findType<Form003>(); w && gSampleLineCount > 0) showLineOneChoice(*w);
+}
+
+void showMissingMarksReading() {
+  if (Form003* w = FormRegistry::findType<Form003>(); w && gSampleLineCount > 0) showMissingMarks(*w);
 }
 
 void showEveryFieldQuoted() {

@@ -14,6 +14,8 @@ class ListGrid;
 class OptionButton;
 class Panel3D;
 class PushButton;
+class Label;
+class TextBox;
 
 class Form003 : public Form {
 public:
@@ -28,6 +30,10 @@ public:
   std::unique_ptr<CheckBox> QuoteCheck;
   // Ticked where line 1 is read as the names, as judged or as the user said; a click says it.
   std::unique_ptr<CheckBox> LineOneCheck;
+  // The texts that mark a missing value in the file, as judged or as the user gave them; a list
+  // typed there (between commas) and taken by Enter or by leaving the box reads every column by it.
+  std::unique_ptr<Label> MissingLabel;
+  std::unique_ptr<TextBox> MissingText;
   std::unique_ptr<ListGrid> List1;
   std::unique_ptr<PushButton> DummyButton;
 
@@ -37,6 +43,8 @@ public:
   void DelimX_Click(int index);
   void QuoteCheck_Click();
   void LineOneCheck_Click();
+  void MissingText_KeyDown(int& keyCode, int shift);
+  void MissingText_LostFocus();
 
 protected:
   void Form_Load() override;
@@ -69,5 +77,7 @@ void showEveryFieldQuoted();
 // The names kept in their double quotes as Remove Quotes is off (R's write.csv quotes every name
 // and text): W3's bar says so where it says nothing else, its tip how to drop them.
 void showQuotesKept();
+// The box "Missing marks" shows the marks in force, its tip which and how to change them.
+void showMissingMarksReading();
 // Marks the cells of W3's list that hold the sample lines `lines` (2..) of `variable`.
 void markForm003Cells(int16_t variable, const std::vector<int16_t>& lines);

@@ -205,10 +205,11 @@ void m002InitForm004() {
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
   // The file is read by now: W3 says what lies above its names, as this bar and the build do,
-  // how its line 1 is read (its box), and, over the Remove Quotes box, whether it would read
-  // the file.
+  // how its line 1 is read (its box) and which texts mark a missing value, and, over the Remove
+  // Quotes box, whether it would read the file.
   showLinesAboveNames();
   showLineOneReading();
+  showMissingMarksReading();
   showEveryFieldQuoted();
   showQuotesKept();
   if (gTextFilePath.empty()) {

@@ -1,0 +1,168 @@
+#include "import/missing_marks.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "import/text_sample.h"
+#include "import/value_notes.h"
+#include "platform/runtime/format.h"
+
+bool MissingMarksChoice::lists(std::string_view field) const {
+  return given && std::find(marks.begin(), marks.end(), field) != marks.end();
+}
+
+MissingMarksChoice missingMarksChoiceOf(std::string_view list) {
+  MissingMarksChoice choice;
+  choice.given = true;
+  size_t from = 0;
+  while (from <= list.size()) {
+    const size_t comma = std::min(list.find(',', from), list.size());
+    const std::string_view mark = trimBlanks(list.substr(from, comma - from));
+    if (!mark.empty() && std::find(choice.marks.begin(), choice.marks.end(), mark) == choice.marks.end())
+      choice.marks.emplace_back(mark);
+    from = comma + 1;
+  }
+  return choice;
+}
+
+std::string missingMarksListText(const std::vector<std::string>& marks) {
+  std::string text;
+  for (const std::string& mark : marks) text += (text.empty() ? "" : ", ") + mark;
+  return text;
+}
+
+std::string missingMarksOption(const std::vector<std::string>& marks) {
+  if (marks.empty()) return "--missing \"\"";
+  std::string list;
+  for (const std::string& mark : marks) list += (list.empty() ? "" : ",") + mark;
+  // A mark with a blank or a shell's mark in it is given in quotes.
+  const bool plain = std::all_of(list.begin(), list.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ',' || c == '.' || c == '-' || c == '/' || c == '_';
+  });
+  return "--missing " + (plain ? list : "\"" + list + "\"");
+}
+
+bool missingBySign(MissingSign sign) {
+  return sign == MissingSign::FileMark || sign == MissingSign::BareAmongQuoted || sign == MissingSign::BesideTrueFalse ||
+         sign == MissingSign::NumbersWriteIt;
+}
+
+std::string fileMarkOfNumbers(const std::vector<std::string>& numberMissingTexts) {
+  const auto writes = [&](std::string_view t) {
+    return std::find(numberMissingTexts.begin(), numberMissingTexts.end(), t) != numberMissingTexts.end();
+  };
+  if (writes("NA")) return {};
+  const bool null = writes("NULL");
+  const bool backslashN = writes("\\N");
+  if (null == backslashN) return {};
+  return null ? "NULL" : "\\N";
+}
+
+namespace {
+bool isSymbolText(std::string_view t) {
+  return !t.empty() && t.size() <= 3 &&
+         std::all_of(t.begin(), t.end(), [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0; });
+}
+}  // namespace
+
+bool isOneOfFewSymbols(const std::vector<std::string>& labels, std::string_view mark) {
+  // A strand or a test result writes two or three symbols; more are a column of codes.
+  return labels.size() >= 2 && labels.size() <= 4 && std::all_of(labels.begin(), labels.end(), isSymbolText) &&
+         std::find(labels.begin(), labels.end(), mark) != labels.end();
+}
+
+bool areTrueAndFalse(const std::vector<std::string>& labels) {
+  return !labels.empty() && std::all_of(labels.begin(), labels.end(), [](const std::string& l) { return isLogicalText(l); });
+}
+
+MissingSign missingSignOf(const TextColumnMarks& column, const MissingMarksChoice& choice) {
+  if (choice.given) return MissingSign::UserList;
+  if (column.count == 0) return MissingSign::None;
+  if (column.symbolsAlone) return MissingSign::OneOfFewSymbols;
+  if (column.quotedTexts && !column.bareTexts) return MissingSign::BareAmongQuoted;
+  if (column.logicalsAlone) return MissingSign::BesideTrueFalse;
+  if (column.numbersWriteIt) return MissingSign::NumbersWriteIt;
+  return MissingSign::TextsAlone;
+}
+
+namespace {
+// The way to a list of marks: W3's box set so, and the tool's option.
+std::string wayToList(const std::vector<std::string>& marks) {
+  if (marks.empty())
+    return std::string("empty \"") + kMissingMarksCaption + "\" (" + missingMarksOption(marks) + ")";
+  return std::string("set \"") + kMissingMarksCaption + "\" to \"" + missingMarksListText(marks) + "\" (" +
+         missingMarksOption(marks) + ")";
+}
+
+std::vector<std::string> withMark(std::vector<std::string> marks, const std::string& mark) {
+  if (std::find(marks.begin(), marks.end(), mark) == marks.end()) marks.push_back(mark);
+  return marks;
+}
+
+std::vector<std::string> withoutMark(std::vector<std::string> marks, const std::string& mark) {
+  std::erase(marks, mark);
+  return marks;
+}
+}  // namespace
+
+std::string missingWayWith(const std::vector<std::string>& judged, const std::string& mark) {
+  return wayToList(withMark(judged, mark));
+}
+
+std::string missingSignNoteLine(MissingSign sign, const std::string& quotedName, int32_t count, int32_t firstLine,
+                                int16_t column, const std::string& first, const std::vector<std::string>& judged) {
+  const std::string place = "(first: line " + vbFormat(firstLine, "#,###,###,##0") + ", column " +
+                            vbFormat(column, "##,##0") + ", \"" + first + "\")";
+  const std::string counted = vbFormat(count, "#,###,###,##0") + (count == 1 ? " value of " : " values of ") +
+                              quotedName + (count == 1 ? " is " : " are ");
+  const std::string quotedMark = "\"" + first + "\"";
+  switch (sign) {
+    case MissingSign::OneOfFewSymbols:
+      return counted + quotedMark + " among the column's few symbols, as a strand or a test result writes + and -, " +
+             "though the file's number columns write it for a missing value " + place + ": kept as the value " +
+             quotedMark + "; to read it as missing, " + wayToList(withMark(judged, first));
+    case MissingSign::FileMark:
+      return counted + first + ", the mark the file's number columns write for a missing value and never NA, as a " +
+             "database's export writes one mark in every missing cell " + place +
+             ": stored as missing, and a text NA a value; to read NA as missing too, " +
+             wayToList(withMark(judged, "NA"));
+    case MissingSign::BareAmongQuoted:
+      return counted + first + " written without quotes in a column whose texts are all quoted, as a writer " +
+             "quoting every value writes its missing mark " + place + ": stored as missing; to keep it as a value, " +
+             wayToList(withoutMark(judged, first));
+    case MissingSign::BesideTrueFalse:
+      return counted + first + " beside true and false alone, as a writer's missing mark in a column of " +
+             "logicals " + place + ": stored as missing; to keep it as a value, " +
+             wayToList(withoutMark(judged, first));
+    case MissingSign::NumbersWriteIt:
+      return counted + first + ", as the file's number columns write a missing value " + place +
+             ": stored as missing; to keep it as a value, " + wayToList(withoutMark(judged, first));
+    case MissingSign::TextsAlone:
+      return counted + first + ", as pandas' na_rep, polars' nullValue and Miller write a missing value, where no " +
+             "number column writes it " + place + ": kept as the value " + quotedMark + "; to read it as missing, " +
+             wayToList(withMark(judged, first));
+    default:
+      return {};
+  }
+}
+
+std::string missingMarksChoiceLine(const MissingMarksChoice& choice) {
+  if (!choice.given) return {};
+  const std::string option = missingMarksOption(choice.marks);
+  const std::string marks = choice.marks.empty()
+                                ? std::string("No text marks a missing value but the empty field, as \"") +
+                                      kMissingMarksCaption + "\" is empty (" + option + ")"
+                                : "The missing marks are \"" + missingMarksListText(choice.marks) + "\", as \"" +
+                                      kMissingMarksCaption + "\" gives them (" + option + ")";
+  return marks + ": a field written so is missing in every column, any other text a value; choose the file " +
+         "again (or leave out --missing) for the marks judged from it";
+}
+
+std::string missingMarksTip(const MissingMarksChoice& choice, const std::vector<std::string>& judged) {
+  if (choice.given) return missingMarksChoiceLine(choice);
+  return (judged.empty() ? std::string("No text marks a missing value in this file but the empty field, as judged")
+                         : "The texts that mark a missing value in this file, as judged: \"" +
+                               missingMarksListText(judged) + "\"") +
+         "; type others between commas to read every column by them (--missing MARK,...), or empty the box for none "
+         "but the empty field (--missing \"\")";
+}
