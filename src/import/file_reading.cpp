@@ -1915,6 +1915,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
               !trimBlanks(name.substr(1, name.size() - 2)).empty())
             reading.firstQuotedName = {std::string(name), int16_t(k + 1 + rowNames), number};
         lineOne = lineOneEvidenceOf(reading.headerFields, lineOneDecimalComma(delimiterChoice), reading.headerQuoted);
+        // Read as the file's first record, its fields are read as the build reads a record's.
+        if (splitting.missing) emptyListedMarks(fields, *splitting.missing);
         const size_t n = std::min(fields.size(), headerEvidence.size());
         for (size_t k = 0; k < n; ++k) noteText(headerEvidence[k], fields[k], number);
         noteNaWritings(headerEvidence, fields, quoted, number);
@@ -1924,6 +1926,8 @@ FileReading readFile(const std::string& path, int16_t delimiterChoice, bool remo
       size_t written = fields.size();
       if (!nameBlocks.columns.empty() || (nameBlocks.lineOne > 0 && nameBlocks.lineOne < evidence.size())) [[unlikely]]
         written = fieldsByBlocks(fields, quoted, nameBlocks, evidence.size());
+      if (splitting.missing) [[unlikely]]
+        emptyListedMarks(fields, *splitting.missing);
       const size_t n = std::min(fields.size(), evidence.size());
       noteLongerLine(evidence, written, number);
       for (size_t k = 0; k < n; ++k) noteText(evidence[k], fields[k], number);

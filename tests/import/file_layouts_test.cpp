@@ -3021,6 +3021,62 @@ const LayoutCase kMissingTextCases[] = {
      R"x( 2 NA texts in Numeric fields; 2 "n/a" of "note" kept as a value; 1 "NaN" of "city" missing)x"},
 };
 
+// The marks a writer puts in every missing cell, read as the file tells: mariadb -B's and a
+// database's NULLSTR 'NULL', PostgreSQL's \N, where the number columns never write NA (NA is then
+// a text, North America); DuckDB's bare null among quoted texts; pandas' na_rep and Miller's
+// null where only text columns write them (kept, said), beside true and false (missing), and
+// beside a null number (missing); a strand's "-" beside "-" for a missing number.
+const LayoutCase kMissingMarkCases[] = {
+    {"MariadbNullBesideARealNA",
+     {"id\tcontinent\tsales", "s1\tNA\t1.5", "s2\tNULL\tNULL", "s3\tEurope\t2.5", "s4\tNA\t3", "s5\tAsia\t4"},
+     false, {}, {"id", "continent", "sales"},
+     {"dimension id: s1 s2 s3 s4 s5", "dimension continent: NA Europe Asia", "measure sales: 1.5..4"},
+     {"1 value of \"sales\" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, column 3, \"NULL\"): stored as invalid",
+      "2 values of \"continent\" are NA in a file whose number columns write their missing values otherwise and never NA, as a database's export writes NULL or \\N (first: line 2, column 2, \"NA\"): kept as the value \"NA\" (North America, Namibia); to read it as missing, set \"Missing marks\" to \"NULL, NA\" (--missing NULL,NA)",
+      "1 value of \"continent\" is NULL, the mark the file's number columns write for a missing value and never NA, as a database's export writes one mark in every missing cell (first: line 3, column 2, \"NULL\"): stored as missing, and a text NA a value; to read NA as missing too, set \"Missing marks\" to \"NULL, NA\" (--missing NULL,NA)"},
+     " 1 NA text in a Numeric field; 2 NAs of \"continent\" kept as a value; 1 NULL of \"continent\" missing"},
+    {"PostgresBackslashNBesideNA",
+     {"id\tcontinent\tsales", "s1\tNA\t1.5", "s2\tEurope\t\\N", "s3\tNA\t2.5", "s4\tAsia\t3"},
+     false, {}, {"id", "continent", "sales"},
+     {"dimension id: s1 s2 s3 s4", "dimension continent: NA Europe Asia", "measure sales: 1.5..3"},
+     {"1 value of \"sales\" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, column 3, \"\\N\"): stored as invalid",
+      "2 values of \"continent\" are NA in a file whose number columns write their missing values otherwise and never NA, as a database's export writes NULL or \\N (first: line 2, column 2, \"NA\"): kept as the value \"NA\" (North America, Namibia); to read it as missing, set \"Missing marks\" to \"\\N, NA\" (--missing \"\\N,NA\")"},
+     " 1 NA text in a Numeric field; 2 NAs of \"continent\" kept as a value"},
+    {"DuckdbBareNullAmongQuotes",
+     {R"x("id","color","x")x", R"x("s1","red","1.5")x", R"x("s2",null,"2.5")x", R"x("s3","blue","3.5")x"},
+     true, {}, {"id", "color", "x"},
+     {"dimension id: s1 s2 s3", "dimension color: red blue", "measure x: 1.5..3.5"},
+     {"1 value of \"color\" is null written without quotes in a column whose texts are all quoted, as a writer quoting every value writes its missing mark (first: line 3, column 2, \"null\"): stored as missing; to keep it as a value, empty \"Missing marks\" (--missing \"\")"},
+     " 1 \"null\" of \"color\" missing"},
+    {"PandasNaRepInTextColumnsOnly",
+     {"id,color,flag,x", "a,red,True,1.5", "b,NaN,NaN,2.5", "c,blue,False,3.5"},
+     false, {}, {"id", "color", "flag", "x"},
+     {"dimension id: a b c", "dimension color: red NaN blue", "dimension flag: True False", "measure x: 1.5..3.5"},
+     {"1 value of \"color\" is NaN, as pandas' na_rep, polars' nullValue and Miller write a missing value, where no number column writes it (first: line 3, column 2, \"NaN\"): kept as the value \"NaN\"; to read it as missing, set \"Missing marks\" to \"NaN\" (--missing NaN)",
+      "1 value of \"flag\" is NaN beside true and false alone, as a writer's missing mark in a column of logicals (first: line 3, column 3, \"NaN\"): stored as missing; to keep it as a value, empty \"Missing marks\" (--missing \"\")"},
+     " 1 \"NaN\" of \"color\" kept as a value; 1 \"NaN\" of \"flag\" missing"},
+    {"MillerNullWithoutANullNumber",
+     {"id,color,x", "s1,red,1.5", "s2,null,2.5", "s3,blue,3.5"},
+     false, {}, {"id", "color", "x"},
+     {"dimension id: s1 s2 s3", "dimension color: red null blue", "measure x: 1.5..3.5"},
+     {"1 value of \"color\" is null, as pandas' na_rep, polars' nullValue and Miller write a missing value, where no number column writes it (first: line 3, column 2, \"null\"): kept as the value \"null\"; to read it as missing, set \"Missing marks\" to \"null\" (--missing null)"},
+     " 1 \"null\" of \"color\" kept as a value"},
+    {"MillerNullBesideANullNumber",
+     {"id,color,x", "s1,red,1.5", "s2,null,null", "s3,blue,3.5"},
+     false, {}, {"id", "color", "x"},
+     {"dimension id: s1 s2 s3", "dimension color: red blue", "measure x: 1.5..3.5"},
+     {"1 value of \"x\" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, column 3, \"null\"): stored as invalid",
+      "1 value of \"color\" is written without quotes as the file's number or date columns write a missing value, as a writer that puts its one mark in every missing cell writes it (first: line 3, column 2, \"null\"): stored as missing, as in those columns"},
+     " 1 NA text in a Numeric field; 1 \"null\" of \"color\" missing"},
+    {"StrandBesideDashForMissing",
+     {"id,strand,x", "s1,+,1.5", "s2,-,-", "s3,+,3.5", "s4,-,4"},
+     false, {}, {"id", "strand", "x"},
+     {"dimension id: s1 s2 s3 s4", "dimension strand: + -", "measure x: 1.5..4"},
+     {"1 value of \"x\" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, column 3, \"-\"): stored as invalid",
+      "2 values of \"strand\" are \"-\" among the column's few symbols, as a strand or a test result writes + and -, though the file's number columns write it for a missing value (first: line 3, column 2, \"-\"): kept as the value \"-\"; to read it as missing, set \"Missing marks\" to \"-\" (--missing -)"},
+     " 1 NA text in a Numeric field; 2 \"-\" of \"strand\" kept as a value"},
+};
+
 INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Dates, FileLayouts, testing::ValuesIn(kDateCases),
@@ -3028,6 +3084,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, FileLayouts, testing::ValuesIn(kDateCases),
 INSTANTIATE_TEST_SUITE_P(Values, FileLayouts, testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Marks, FileLayouts, testing::ValuesIn(kMarksCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MissingMarks, FileLayouts, testing::ValuesIn(kMissingMarkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(MissingTexts, FileLayouts, testing::ValuesIn(kMissingTextCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 // The user's say over line 1 on the make-cube tool's road: --header and --no-header against each
 // reading of line 1 (the table shared with W3's box), and every way out the tool suggests for a
-// dimension is one it then takes.
+// dimension is one it then takes. So too the say over the missing marks: --missing against each
+// file's judgement (the table shared with W3's box "Missing marks").
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "cube/cube_file.h"
 #include "import_test_support.h"
 #include "../support/line_one_say_cases.h"
+#include "../support/missing_marks_say_cases.h"
 #include "../support/make_cube_run.h"
 
 namespace {
@@ -53,6 +55,36 @@ TEST_P(LineOneSayByTheTool, BuildsAndSaysTheReadingInForce) {
 
 INSTANTIATE_TEST_SUITE_P(Readings, LineOneSayByTheTool, testing::ValuesIn(kLineOneSayCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class MissingMarksSayByTheTool : public ImportFolder, public testing::WithParamInterface<MissingMarksSayCase> {};
+
+TEST_P(MissingMarksSayByTheTool, BuildsAndSaysTheMarksInForce) {
+  const MissingMarksSayCase& c = GetParam();
+  const std::string cube = (m_folder / "Marks.CUBE").string();
+  std::vector<std::string> arguments;
+  if (c.given) arguments = {"--missing", *c.given};
+  arguments.push_back(writeFile("marks.csv", c.lines));
+  arguments.push_back(cube);
+  const ToolRun run = runMakeCube(m_folder, arguments);
+  ASSERT_EQ(run.status, 0) << testing::PrintToString(run.said);
+  for (const std::string& line : c.said) EXPECT_TRUE(saidLine(run, line)) << line << "\n" << testing::PrintToString(run.said);
+  // Left to the judgement, no list is said to be in force.
+  if (!c.given)
+    for (const std::string& line : run.said) EXPECT_EQ(line.find("as \"Missing marks\" gives them"), std::string::npos) << line;
+  EXPECT_EQ(recordsOf(readCubeBack(cube)), c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, MissingMarksSayByTheTool, testing::ValuesIn(kMissingMarksSayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A list the tool cannot follow: --missing twice, or without its list.
+TEST_F(ImportFolder, MissingMarksGivenTwiceOrWithoutAListAreRefused) {
+  const std::string text = writeFile("twice.csv", kNaBesideEmptyFile);
+  const std::string cube = (m_folder / "Twice.CUBE").string();
+  EXPECT_EQ(runMakeCube(m_folder, {"--missing", "NA", "--missing", "", text, cube}).status, 2);
+  EXPECT_EQ(runMakeCube(m_folder, {text, cube, "--missing"}).status, 2);
+  EXPECT_FALSE(std::filesystem::exists(cube));
+}
 
 // A refusal that sends the user to --dimension or --header says a command the tool then follows.
 struct WayOutCase {

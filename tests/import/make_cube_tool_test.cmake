@@ -83,8 +83,8 @@ string(FIND "${out}" "usage: morvane-make-cube" at)
 if(at EQUAL -1)
   message(SEND_ERROR "--help: no usage on standard output: \"${out}\"")
 endif()
-# Every option is in the usage: those of line 1 too.
-foreach(option "--header " "--no-header ")
+# Every option is in the usage: those of line 1 and of the missing marks too.
+foreach(option "--header " "--no-header " "--missing ")
   string(FIND "${out}" "  ${option}" at)
   if(at EQUAL -1)
     message(SEND_ERROR "--help: no \"${option}\" explained")

@@ -47,6 +47,7 @@
 #include "shell/modal_stack.h"
 #include "../support/date_order_say_cases.h"
 #include "../support/line_one_say_cases.h"
+#include "../support/missing_marks_say_cases.h"
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
 #include "../support/make_cube_run.h"
@@ -1280,6 +1281,47 @@ TEST_F(CreateCubeRoad, TheOrderOptionsReadTheDatesAsTheUserSays) {
   w4.List1->setListIndex(0);
   EXPECT_TRUE(w4.OrderX(optionOf(DateOrder::DayFirst)).Value());
   EXPECT_EQ(w4.OrderText->Caption(), "as judged");
+}
+
+// W3's box "Missing marks" shows the marks judged, and a list typed into it reads every column by
+// it: the cube and the words of each row are the tool's by --missing (the shared table).
+TEST_F(CreateCubeRoad, TheMissingMarksBoxReadsTheFileAsTheUserSays) {
+  form<MDIForm1>();
+  m001FillSVList();
+  gShowSampleReadAgain = &m002DisplayForm003List;
+  int made = 0;
+  for (const MissingMarksSayCase& row : kMissingMarksSayCases) {
+    SCOPED_TRACE(row.name);
+    const std::string path = writeLines("marks" + std::to_string(++made) + ".csv", row.lines);
+    chooseInForm001(path);
+    Form003& w3 = form<Form003>();
+    EXPECT_EQ(w3.MissingText->Text(), row.judged) << "W3 as judged";
+    if (row.given) {
+      w3.MissingText->setText(*row.given);
+      int enter = 13;
+      w3.MissingText->KeyDown(enter, 0);
+      EXPECT_EQ(w3.MissingText->Text(), *row.given) << "W3";
+      EXPECT_NE(w3.MissingText->ToolTipText().find(row.given->empty() ? "\" is empty" : "\" gives them"), std::string::npos)
+          << "W3's tip";
+    }
+    std::string tip;
+    createWithDefaults("Marks" + std::to_string(made), [&](Form056& f) { tip = f.MessageBar->ToolTipText(); });
+    EXPECT_EQ(recordsOf(gCube), row.records);
+    for (const std::string& line : row.said) EXPECT_NE(tip.find(line), std::string::npos) << line << "\nW56: " << tip;
+  }
+  // The say is kept for the file as Remove Quotes is: choosing it again reads it as judged.
+  const std::string path = writeLines("again.csv", kStrandFile);
+  chooseInForm001(path);
+  Form003& w3 = form<Form003>();
+  // Leaving the box as it shows the marks judged changes nothing; another list there is taken.
+  w3.MissingText->LostFocus();
+  EXPECT_EQ(w3.MissingText->ToolTipText().find("gives them"), std::string::npos) << w3.MissingText->ToolTipText();
+  w3.MissingText->setText("-, +");
+  w3.MissingText->LostFocus();
+  ASSERT_NE(w3.MissingText->ToolTipText().find("as \"Missing marks\" gives them"), std::string::npos);
+  chooseInForm001(path);
+  EXPECT_EQ(w3.MissingText->Text(), "-");
+  EXPECT_EQ(w3.MissingText->ToolTipText().find("gives them"), std::string::npos) << w3.MissingText->ToolTipText();
 }
 
 // W4's bar says how the selected column's dates read, in a few words, and its tip why: a column

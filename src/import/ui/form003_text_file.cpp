@@ -95,15 +95,15 @@ void showMissingMarks(Form003& w) {
 }
 
 // A list typed into the box outweighs the judgement from now on, for this file: the file is read
-// again by it, as a click on Remove Quotes reads it, and W4 with it. The text shown taken again
-// changes nothing.
-void takeMissingMarks(Form003& w) {
+// again by it, as a click on Remove Quotes reads it, and W4 with it. Enter takes the list shown
+// too (`shownToo`), the judged one as the user's; leaving the box unchanged changes nothing.
+void takeMissingMarks(Form003& w, bool shownToo) {
   const FileReading* reading = sampleFileReading();
   if (!reading || gTextFilePath.empty()) return;
   const MissingMarksChoice& held = reading->missingChoice;
   const std::string shown = missingMarksListText(held.given ? held.marks : judgedMissingMarks(*reading));
   const std::string typed = w.MissingText->Text();
-  if (typed == shown) return;
+  if (typed == shown && (!shownToo || held.given)) return;
   const MissingMarksChoice choice = missingMarksChoiceOf(typed);
   if (held.given && choice == held) return showMissingMarks(w);
   fileReadingFor(gTextFilePath, gDelimiterChoice, gRemoveQuotes == 1, gLineOneChoice, gVariableCount, &choice);
@@ -236,12 +236,12 @@ void Form003::LineOneCheck_Click() {
 void Form003::MissingText_KeyDown(int& keyCode, int) {
   if (gSuppressEvents == 1 || keyCode != 13) return;
   keyCode = 0;
-  takeMissingMarks(*this);
+  takeMissingMarks(*this, true);
 }
 
 void Form003::MissingText_LostFocus() {
   if (gSuppressEvents == 1) return;
-  takeMissingMarks(*this);
+  takeMissingMarks(*this, false);
 }
 
 void Form003::CreateButton_Click() {

@@ -31,7 +31,8 @@ public:
   // Ticked where line 1 is read as the names, as judged or as the user said; a click says it.
   std::unique_ptr<CheckBox> LineOneCheck;
   // The texts that mark a missing value in the file, as judged or as the user gave them; a list
-  // typed there (between commas) and taken by Enter or by leaving the box reads every column by it.
+  // typed there (between commas) and taken by Enter or by leaving the box reads every column by
+  // it, and Enter takes the list shown as the user's too.
   std::unique_ptr<Label> MissingLabel;
   std::unique_ptr<TextBox> MissingText;
   std::unique_ptr<ListGrid> List1;
