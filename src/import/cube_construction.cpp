@@ -1170,9 +1170,13 @@ void settleTextMarks(const BuildWork& w, int16_t d, std::vector<std::string>& la
     }
     // "-" among "+" and "-" (a strand, a test result) is a value of its column, whatever the
     // number columns write.
-    if (isFileMissingMark(notes, it->first) && isOneOfFewSymbols(labels, it->first)) {
-      notes.writerMarks.push_back({*it, MissingSign::OneOfFewSymbols});
-    } else if (isFileMissingMark(notes, it->first)) {
+    TextColumnMarks marks{it->first, it->count};
+    marks.symbolsAlone = isOneOfFewSymbols(labels, it->first);
+    marks.numbersWriteIt = isFileMissingMark(notes, it->first);
+    const MissingSign sign = marks.numbersWriteIt ? missingSignOf(marks, w.plan.missing) : MissingSign::None;
+    if (sign == MissingSign::OneOfFewSymbols) {
+      notes.writerMarks.push_back({*it, sign});
+    } else if (missingBySign(sign)) {
       if (const auto at = std::find(labels.begin(), labels.end(), it->first); at != labels.end())
         takeLabelAway(numbers, records, labels, int32_t(at - labels.begin()) + 1, 0);
       missing.count += it->count;

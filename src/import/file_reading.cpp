@@ -2317,7 +2317,10 @@ void decideColumnsOf(FileReading& reading, const std::vector<ColumnEvidence>& ev
           std::find(fileMarks.begin(), fileMarks.end(), v.first) == fileMarks.end())
         continue;
       // "-" among "+" and "-" is a value of its column, as the build keeps it (settleTextMarks).
-      if (c.type == kCharacterType && e.symbolsOnly && isOneOfFewSymbols(e.symbols, v.first)) {
+      TextColumnMarks marks{v.first, v.count};
+      marks.symbolsAlone = c.type == kCharacterType && e.symbolsOnly && isOneOfFewSymbols(e.symbols, v.first);
+      marks.numbersWriteIt = true;
+      if (missingSignOf(marks, reading.missingChoice) == MissingSign::OneOfFewSymbols) {
         c.writerMarks.push_back({{int16_t(k + 1), v.count, v.firstLine, 0, v.first}, MissingSign::OneOfFewSymbols});
         continue;
       }

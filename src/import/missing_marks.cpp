@@ -42,10 +42,6 @@ std::string missingMarksOption(const std::vector<std::string>& marks) {
   return "--missing " + (plain ? list : "\"" + list + "\"");
 }
 
-bool missingBySign(MissingSign sign) {
-  return sign == MissingSign::FileMark || sign == MissingSign::BareAmongQuoted || sign == MissingSign::BesideTrueFalse ||
-         sign == MissingSign::NumbersWriteIt;
-}
 
 std::string fileMarkOfNumbers(const std::vector<std::string>& numberMissingTexts) {
   const auto writes = [&](std::string_view t) {
@@ -75,16 +71,6 @@ bool areTrueAndFalse(const std::vector<std::string>& labels) {
   return !labels.empty() && std::all_of(labels.begin(), labels.end(), [](const std::string& l) { return isLogicalText(l); });
 }
 
-MissingSign missingSignOf(const TextColumnMarks& column, const MissingMarksChoice& choice) {
-  if (choice.given) return MissingSign::UserList;
-  if (column.count == 0) return MissingSign::None;
-  if (column.symbolsAlone) return MissingSign::OneOfFewSymbols;
-  if (column.quotedTexts && !column.bareTexts) return MissingSign::BareAmongQuoted;
-  if (column.logicalsAlone) return MissingSign::BesideTrueFalse;
-  if (column.numbersWriteIt) return MissingSign::NumbersWriteIt;
-  return MissingSign::TextsAlone;
-}
-
 namespace {
 // The way to a list of marks: W3's box set so, and the tool's option.
 std::string wayToList(const std::vector<std::string>& marks) {
@@ -103,7 +89,86 @@ std::vector<std::string> withoutMark(std::vector<std::string> marks, const std::
   std::erase(marks, mark);
   return marks;
 }
+
+// What a sentence of a sign is made of: the fields counted ("2 values of "strand" are "), the
+// mark as written, where the first stands, and the marks judged for the way to the other reading.
+struct SignSaid {
+  const std::string& counted;
+  const std::string& mark;
+  const std::string& place;
+  const std::vector<std::string>& judged;
+};
+
+// The signs of a text column's bare mark, in the order they are weighed: the first that shows
+// decides, and its sentence says it with the way to the other reading. The user's list comes
+// before them all (missingSignOf).
+struct Sign {
+  MissingSign sign;
+  bool missing;  // the fields it shows are missing; else values
+  bool (*shows)(const TextColumnMarks& column);
+  std::string (*said)(const SignSaid& s);
+};
+constexpr Sign kSigns[] = {
+    // "-" among "+" and "-" (a strand, a test result): the column's own value, whatever the
+    // number columns write.
+    {MissingSign::OneOfFewSymbols, false, [](const TextColumnMarks& c) { return c.symbolsAlone; },
+     [](const SignSaid& s) {
+       return s.counted + "\"" + s.mark + "\" among the column's few symbols, as a strand or a test result writes + and " +
+              "-, though the file's number columns write it for a missing value " + s.place + ": kept as the value \"" +
+              s.mark + "\"; to read it as missing, " + wayToList(withMark(s.judged, s.mark));
+     }},
+    // The mark the number columns write and never NA (mariadb -B's NULL, PostgreSQL's \N): the
+    // file's own, missing in its text columns too, NA there a text.
+    {MissingSign::FileMark, true, [](const TextColumnMarks& c) { return c.fileMark; },
+     [](const SignSaid& s) {
+       return s.counted + s.mark + ", the mark the file's number columns write for a missing value and never NA, as a " +
+              "database's export writes one mark in every missing cell " + s.place +
+              ": stored as missing, and a text NA a value; to read NA as missing too, " + wayToList(withMark(s.judged, "NA"));
+     }},
+    // Written bare where every other text of the column is quoted (DuckDB's FORCE_QUOTE * with
+    // NULLSTR 'null'), as R's bare NA among quoted texts is.
+    {MissingSign::BareAmongQuoted, true, [](const TextColumnMarks& c) { return c.quotedTexts && !c.bareTexts; },
+     [](const SignSaid& s) {
+       return s.counted + s.mark + " written without quotes in a column whose texts are all quoted, as a writer " +
+              "quoting every value writes its missing mark " + s.place + ": stored as missing; to keep it as a value, " +
+              wayToList(withoutMark(s.judged, s.mark));
+     }},
+    // A third value beside true and false alone: no logical, the writer's missing one.
+    {MissingSign::BesideTrueFalse, true, [](const TextColumnMarks& c) { return c.logicalsAlone; },
+     [](const SignSaid& s) {
+       return s.counted + s.mark + " beside true and false alone, as a writer's missing mark in a column of logicals " +
+              s.place + ": stored as missing; to keep it as a value, " + wayToList(withoutMark(s.judged, s.mark));
+     }},
+    // The number or date columns write it for a missing value: one mark in every missing cell.
+    {MissingSign::NumbersWriteIt, true, [](const TextColumnMarks& c) { return c.numbersWriteIt; },
+     [](const SignSaid& s) {
+       return s.counted + "written without quotes as the file's number or date columns write a missing value, as a " +
+              "writer that puts its one mark in every missing cell writes it " + s.place + ": stored as missing, as in " +
+              "those columns";
+     }},
+    // Only the text columns write it: a text may well be "None" or "null", kept and said.
+    {MissingSign::TextsAlone, false, [](const TextColumnMarks&) { return true; },
+     [](const SignSaid& s) {
+       return s.counted + s.mark + ", as pandas' na_rep, polars' nullValue and Miller write a missing value, where no " +
+              "number column writes it " + s.place + ": kept as the value \"" + s.mark + "\"; to read it as missing, " +
+              wayToList(withMark(s.judged, s.mark));
+     }},
+};
 }  // namespace
+
+MissingSign missingSignOf(const TextColumnMarks& column, const MissingMarksChoice& choice) {
+  if (choice.given) return MissingSign::UserList;
+  if (column.count == 0) return MissingSign::None;
+  for (const Sign& sign : kSigns)
+    if (sign.shows(column)) return sign.sign;
+  return MissingSign::None;
+}
+
+bool missingBySign(MissingSign sign) {
+  for (const Sign& s : kSigns)
+    if (s.sign == sign) return s.missing;
+  return false;
+}
 
 std::string missingWayWith(const std::vector<std::string>& judged, const std::string& mark) {
   return wayToList(withMark(judged, mark));
@@ -115,35 +180,9 @@ std::string missingSignNoteLine(MissingSign sign, const std::string& quotedName,
                             vbFormat(column, "##,##0") + ", \"" + first + "\")";
   const std::string counted = vbFormat(count, "#,###,###,##0") + (count == 1 ? " value of " : " values of ") +
                               quotedName + (count == 1 ? " is " : " are ");
-  const std::string quotedMark = "\"" + first + "\"";
-  switch (sign) {
-    case MissingSign::OneOfFewSymbols:
-      return counted + quotedMark + " among the column's few symbols, as a strand or a test result writes + and -, " +
-             "though the file's number columns write it for a missing value " + place + ": kept as the value " +
-             quotedMark + "; to read it as missing, " + wayToList(withMark(judged, first));
-    case MissingSign::FileMark:
-      return counted + first + ", the mark the file's number columns write for a missing value and never NA, as a " +
-             "database's export writes one mark in every missing cell " + place +
-             ": stored as missing, and a text NA a value; to read NA as missing too, " +
-             wayToList(withMark(judged, "NA"));
-    case MissingSign::BareAmongQuoted:
-      return counted + first + " written without quotes in a column whose texts are all quoted, as a writer " +
-             "quoting every value writes its missing mark " + place + ": stored as missing; to keep it as a value, " +
-             wayToList(withoutMark(judged, first));
-    case MissingSign::BesideTrueFalse:
-      return counted + first + " beside true and false alone, as a writer's missing mark in a column of " +
-             "logicals " + place + ": stored as missing; to keep it as a value, " +
-             wayToList(withoutMark(judged, first));
-    case MissingSign::NumbersWriteIt:
-      return counted + first + ", as the file's number columns write a missing value " + place +
-             ": stored as missing; to keep it as a value, " + wayToList(withoutMark(judged, first));
-    case MissingSign::TextsAlone:
-      return counted + first + ", as pandas' na_rep, polars' nullValue and Miller write a missing value, where no " +
-             "number column writes it " + place + ": kept as the value " + quotedMark + "; to read it as missing, " +
-             wayToList(withMark(judged, first));
-    default:
-      return {};
-  }
+  for (const Sign& s : kSigns)
+    if (s.sign == sign) return s.said({counted, first, place, judged});
+  return {};
 }
 
 std::string missingMarksChoiceLine(const MissingMarksChoice& choice) {

@@ -74,6 +74,7 @@ struct TextColumnMarks {
   int32_t labels = 0;           // distinct texts beside the mark (counted up to a few)
   bool logicalsAlone = false;   // those are true and false alone, in any letter case
   bool symbolsAlone = false;    // those are marks of punctuation alone ("+", "-"), the mark among them
+  bool fileMark = false;        // the mark is the file's own (fileMarkOfNumbers)
   bool numbersWriteIt = false;  // the file's number or date columns write the mark for a missing value
 };
 // The sign that decides such a column's mark, weighed in the order of MissingSign.

@@ -771,9 +771,8 @@ void countTextMark(std::vector<ValueCount>& counts, int16_t column, int32_t line
 }
 
 std::string textMarksNoteLine(const ValueCount& marks, const std::string& quotedName) {
-  return bareMarkCount(marks, quotedName) + " written without quotes as the file's number or date columns write a "
-         "missing value, as a writer that puts its one mark in every missing cell writes it " + bareMarkPlace(marks) +
-         ": stored as missing, as in those columns";
+  return missingSignNoteLine(MissingSign::NumbersWriteIt, quotedName, marks.count, marks.firstLine, marks.column,
+                             marks.first, {});
 }
 
 MessagePart textMarksPart(const ValueCount& marks, const std::string& quotedName) {
