@@ -60,7 +60,7 @@ inline const MissingMarksSayCase kMissingMarksSayCases[] = {
      {R"x(1 value of "town" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 2, column 2, "NA"): kept as the value "NA")x"}},
     {"NoneButTheEmptyFieldGiven", kNaBesideEmptyFile, "NA", "", {"a NA 1.5", "b Lyon !", "c ~ 2.5"},
      {R"x(No text marks a missing value but the empty field, as "Missing marks" is empty (--missing ""): a field written so is missing in every column, any other text a value; choose the file again (or leave out --missing) for the marks judged from it)x",
-      R"x(1 value of "rain" is no number a cube can hold (first: line 3, column 3, "NA"): stored as invalid)x"}},
+      R"x(1 value of "rain" is no number a cube can hold (first: line 3, column 3, "NA"): stored as invalid; it is a word, not a number: where the column writes words beside its numbers (the labels of a survey's missing codes), make it Character in W4 (--dimension "rain") to keep each as written)x"}},
     {"AMarkOfPunctuationJudged", kQuestionMarkFile, "?", std::nullopt, {"a ~ 1.5", "b Lyon ~", "c Nice ~"},
      {R"x(2 values of "rain" are "?", the column's one mark beside its numbers, read as its mark for a missing number (first: line 3, column 3): stored as missing)x"}},
     {"AMarkOfPunctuationGiven", kQuestionMarkFile, "?", "?", {"a ~ 1.5", "b Lyon ~", "c Nice ~"},
