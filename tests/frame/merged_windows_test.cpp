@@ -754,9 +754,20 @@ struct BehindCase {
   std::vector<int> windows;  // drawn as a fresh start draws them
 };
 
+void othersRenameOfPartTwo(CubeRecord& c);
+
+// W199's Remove of the current part once the other's store is made.
+void removeInW199(const std::function<void()>& others) {
+  others();
+  form<Form199>().RemoveButton->click();
+  QCoreApplication::processEvents();
+}
+
 const BehindCase kBehind[] = {
     {"W153 rename of the subset W48 lists, which the other removed", SV::Subsets, &earlierTwoChosenAndActive,
      &renameSelectedInW153, &othersRemovalOfEarlierTwo, {48}},
+    {"W199 Remove beside the other's rename of the part W197 shows", SV::PartitionDimensions,
+     &assignTwoPartsInPartitionDimensionsSV, &removeInW199, &othersRenameOfPartTwo, {197}},
 };
 
 // The last slide taken out of the other's cube, as its W103 Delete takes one out.

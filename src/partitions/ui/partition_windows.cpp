@@ -661,6 +661,51 @@ void listPartsInForm199(const CubeRecord& held) {
   list.setListIndex(stored.PartitionSelectedPart >= 1 ? stored.PartitionSelectedPart - 1 : -1);
 }
 
+// W197's values from gCube (the file's cube while a store's question waits): of the partition the
+// file stores, as a start on it lists them (none where it no longer fits its dimension, such as
+// one whose dimension the other removed), this program's partition and the rows it chose waiting
+// meanwhile; after the answer, of this program's partition again.
+void listValuesInForm197(const CubeRecord& held) {
+  if (!FormRegistry::findType<Form197>() || gCubeFilePath.empty()) return;
+  if (&held == &gCube) return m044InitForm197();
+  const WorkingPartition mine = workingPartition();
+  const int16_t sortedFor = gSortedValuesDimension;
+  const VbArray<int32_t> sorted = gSortedValueNumbers;
+  const VbArray<int32_t> chosen = gChosenValueRows;
+  const int32_t chosenCount = gChosenValueRowCount;
+  struct Back {
+    const WorkingPartition& mine;
+    int16_t sortedFor;
+    const VbArray<int32_t>& sorted;
+    const VbArray<int32_t>& chosen;
+    int32_t chosenCount;
+    ~Back() {
+      editWorkingPartition() = mine;
+      gSortedValuesDimension = sortedFor;
+      gSortedValueNumbers = sorted;
+      gChosenValueRows = chosen;
+      gChosenValueRowCount = chosenCount;
+    }
+  };
+  const Back back{mine, sortedFor, sorted, chosen, chosenCount};
+  const PartitionBlock& stored = gCube.Header.Partition;
+  WorkingPartition file;
+  const int16_t d = stored.PartitionDimension;
+  if (d >= 1 && d <= dimensionCount() && gCube.DimensionValueCounts.inRange(d) &&
+      gCube.DimensionValueCounts(d) == stored.PartitionValueCount) {
+    file.PartitionDimension = d;
+    file.PartitionPartCount = stored.PartitionPartCount;
+    file.PartitionSelectedPart = stored.PartitionSelectedPart;
+    file.PartitionSelectedPartName = stored.PartitionSelectedPartName;
+    file.PartitionValueCount = stored.PartitionValueCount;
+    if (file.PartitionValueCount > 0) file.PartitionValueParts = gCube.PartitionValueParts;
+    if (file.PartitionPartCount > 0) file.PartitionPartNames = gCube.PartitionPartNames;
+  }
+  editWorkingPartition() = file;
+  gSortedValuesDimension = -1;
+  m044InitForm197();
+}
+
 // W196's list of the dimensions gCube holds (the file's cube while a store's question waits), its
 // top row kept, the dimension this program partitions in `held` marked where gCube holds it.
 void listDimensionsInForm196(const CubeRecord& held) {
@@ -684,7 +729,8 @@ void listDimensionsInForm202(const CubeRecord& held) {
 
 void installPartitionWindows() {
   addWindows(partitionWindowRows());
-  for (void (*listed)(const CubeRecord&) : {&listPartsInForm199, &listDimensionsInForm196, &listDimensionsInForm202}) {
+  for (void (*listed)(const CubeRecord&) :
+       {&listPartsInForm199, &listDimensionsInForm196, &listDimensionsInForm202, &listValuesInForm197}) {
     CubeEventHooks lists;
     lists.elementsListed = listed;
     addCubeEventHooks(lists);
