@@ -25,8 +25,11 @@ std::string fieldDate(std::string_view field, DateOrder order, bool& timeDropped
 
 FieldReads fieldReadsAs(std::string_view field, const FieldColumn& column) {
   if (field.empty()) return FieldReads::Empty;
-  if (isMissingNumberText(field) || (!column.missingMark.empty() && field == column.missingMark))
+  if (column.marksGiven && column.marksGiven->given) {
+    if (column.marksGiven->lists(field)) return FieldReads::Missing;
+  } else if (isMissingNumberText(field) || (!column.missingMark.empty() && field == column.missingMark)) {
     return FieldReads::Missing;
+  }
   if (column.type == kNumericType && (fieldIsNumberOf(field, column) || isInfinityText(field))) return FieldReads::Number;
   if (column.type == kDateType &&
       (column.order ? fieldIsDateIn(field, *column.order) : fieldIsDateInAnyOrder(field)))

@@ -30,6 +30,9 @@ struct FieldColumn {
   // all, its column's order being judged from the lines below it).
   std::optional<DateOrder> order;
   std::string_view missingMark;  // the column's own mark for a missing number, "" for none
+  // The marks the user gave (FileReading::missingChoice), null or not given for the judged ones:
+  // given, a listed field is missing, and NA's kin and the column's own mark are texts.
+  const MissingMarksChoice* marksGiven = nullptr;
 };
 
 FieldReads fieldReadsAs(std::string_view field, const FieldColumn& column);

@@ -465,6 +465,16 @@ void m002CountNoMeasures(int16_t& count) {
     if (gVariableTypes(i) == kNumericType || gVariableTypes(i) == kDateType) ++count;
 }
 
+namespace {
+// The user's list of missing marks for the file chosen, as its reading in use holds it: the
+// sample's fields are read by it as the build reads the lines.
+const MissingMarksChoice& marksInForce() {
+  static const MissingMarksChoice kJudged{};
+  const FileReading& reading = currentFileReading();
+  return !gTextFilePath.empty() && reading.path == gTextFilePath ? reading.missingChoice : kJudged;
+}
+}  // namespace
+
 SampleValueCheck checkSampleNumeric(int16_t variable) {
   SampleValueCheck check;
   const NumberMarks marks = variableNumberMarks(variable);
@@ -477,12 +487,12 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     // An empty line is no record, and holds no missing field: the build passes over it.
     if (gSampleFieldCounts(i) == 0) continue;
     const std::string& value = gSampleFields(variable, i);
-    if (value.empty()) {
+    if (value.empty() || marksInForce().lists(value)) {
       ++check.missing;
     } else if (value == missingMark) {
       // Stored as missing, and said: W3 marks it as it marks an empty field.
     } else if (const std::optional<double> number = parseNumberWithMarks(value, marks); !number) {
-      ++(countsNeitherWay(value) ? neither : invalid);
+      ++(countsNeitherWay(value) && !marksInForce().given ? neither : invalid);
     } else if (float(*number) == kInvalidMarker) {
       ++invalid, ++beyondRange;  // as the build reads it: a number no cube can hold
     } else {
@@ -590,7 +600,7 @@ SampleValueCheck checkSampleDate(int16_t variable) {
     const std::string& value = gSampleFields(variable, i);
     // As the build reads the field (field_reading.h): a date in the order in force, NA's kin, or
     // a text that is no date.
-    const FieldReads reads = fieldReadsAs(value, {kDateType, {}, '.', reading.order, {}});
+    const FieldReads reads = fieldReadsAs(value, {kDateType, {}, '.', reading.order, {}, &marksInForce()});
     if (reads == FieldReads::Date) continue;
     if (reads == FieldReads::Missing) ++neither;
     else if (reads != FieldReads::Empty) ++invalid;

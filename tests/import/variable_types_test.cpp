@@ -3,6 +3,8 @@
 #include <cstring>
 #include <optional>
 
+#include "import/field_reading.h"
+#include "import/missing_marks.h"
 #include "import_test_support.h"
 #include "shell/std_date.h"
 
@@ -98,6 +100,34 @@ TEST(NumberTest, TextsWrittenForAMissingNumber) {
               {"NULL", true},   {"Null", true},  {"#N/A", true},  {"#n/a", true},  {"", false},    {"N", false},
               {"NAN1", false},  {"NONE", false}, {"-", true},     {" . ", true},   {"--", false}, {"..", false},    {"\"NA\"", false}, {"#NA", false}, {"NA NA", false}};
   for (const Row& r : rows) EXPECT_EQ(isMissingNumberText(r.text), r.missing) << '"' << r.text << '"';
+}
+
+// A field read by the marks the user gave: a listed one is missing whatever its column, NA's kin
+// and a column's own mark then texts; left to the judgement, NA's kin and the mark are missing.
+// The list as typed: marks between commas, blanks cut, each once, none for an empty list.
+TEST(MissingMarksTest, AFieldReadsByTheListGiven) {
+  const MissingMarksChoice given = missingMarksChoiceOf(" NULL , -999,,NULL");
+  EXPECT_EQ(given.marks, (std::vector<std::string>{"NULL", "-999"}));
+  EXPECT_TRUE(missingMarksChoiceOf("  ").given);
+  EXPECT_TRUE(missingMarksChoiceOf("").marks.empty());
+  EXPECT_EQ(missingMarksOption(given.marks), "--missing NULL,-999");
+  EXPECT_EQ(missingMarksOption({}), "--missing \"\"");
+  const MissingMarksChoice judged;
+  struct Row {
+    const char* field;
+    const MissingMarksChoice* marks;
+    int16_t type;
+    FieldReads reads;
+  } rows[] = {
+      {"NULL", &given, kNumericType, FieldReads::Missing},   {"-999", &given, kNumericType, FieldReads::Missing},
+      {"NA", &given, kNumericType, FieldReads::Text},        {"?", &given, kNumericType, FieldReads::Text},
+      {"NA", &given, kDateType, FieldReads::Text},           {"NULL", &given, kDateType, FieldReads::Missing},
+      {"NA", &judged, kNumericType, FieldReads::Missing},    {"?", &judged, kNumericType, FieldReads::Missing},
+      {"-999", &judged, kNumericType, FieldReads::Number},   {"NA", nullptr, kDateType, FieldReads::Missing},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(fieldReadsAs(r.field, {r.type, {}, '.', DateOrder::MonthFirst, "?", r.marks}), r.reads)
+        << r.field << (r.marks == &given ? " given" : " judged");
 }
 
 // A text of a Numeric column that is a word (a survey's label of a missing code) is said to be one;
