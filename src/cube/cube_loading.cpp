@@ -277,6 +277,7 @@ void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = file.size();
   gCubeFileStampOnDisk = file.settledChangeStamp();
+  forgetElementsGiven();
   rememberCubeSettingsOnDisk(file, gCube);
   if (gPending.file.isOpen()) commitPendingLoad();
   m007CopyCubeSettings();
@@ -420,6 +421,7 @@ void m007LockedReadCube() {
     gCubeHeaderDigestOnDisk = headerDigestOnDisk(file, gCubeHeaderLengthOnDisk);
     gCubeFileLengthOnDisk = file.size();
     gCubeFileStampOnDisk = stamp;
+    forgetElementsGiven();
     rememberCubeSettingsOnDisk(file, gCube);
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();

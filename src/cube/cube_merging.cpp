@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -149,6 +150,73 @@ void rememberCubeSettingsOnDisk(const RecordFile& file, const CubeRecord& cube, 
   forEachSettingsMember(kept, cube, cube, [&](CubePart part, Label, auto& into, const auto& from, const auto&) {
     if (std::find(parts.begin(), parts.end(), part) != parts.end()) into = from;
   });
+}
+
+namespace {
+// What tells a subset or a slide given an identifier by one program from another's given the same
+// one, as no change of either's alters it: a subset's kind (and a region's shape), and the
+// dimension a predicate on one names, by its name or its values' labels (a change of the
+// predicate picks other values, never another dimension; a rename or a relabelling changes one of
+// the two); a slide's SV, window and the counts its view was taken with. Not the
+// numbers they hold of other elements, which a removal moves, nor what a user types for them (a
+// name, a description, notes), nor what a change of a subset sets anew (values, bounds, operands).
+struct GivenElement {
+  std::vector<int32_t> numbers;
+  std::vector<float> bounds;
+  std::string text, labels;
+  bool operator==(const GivenElement& o) const {
+    return numbers == o.numbers && bounds == o.bounds && (text == o.text || (!labels.empty() && labels == o.labels));
+  }
+};
+
+GivenElement givenSubset(const CubeRecord& c, int32_t n) {
+  const SubsetRecord& s = c.Subsets(n);
+  GivenElement given{{s.Kind, s.AtomicClass, s.Kind == 3 ? s.RegionType : int16_t(0)}, {}, {}, {}};
+  const int16_t d = s.AtomicDimension;
+  if (s.Kind == 1 && s.AtomicClass == 1 && c.DimensionNames.inRange(d)) {
+    given.text = Trim(c.DimensionNames(d));
+    const int32_t values = c.DimensionValueCounts.inRange(d) ? c.DimensionValueCounts(d) : 0;
+    for (int32_t v = 1; v <= values && c.ValueLabels.inRange(v, d); ++v) given.labels += c.ValueLabels(v, d) + '\t';
+  }
+  return given;
+}
+
+GivenElement givenSlide(const CubeRecord& c, int32_t n) {
+  const SlideRecord& s = c.Slides(n);
+  return {{s.Header.SlideCount, s.Header.LastSubsetId, s.Header.SubsetCount},
+          {s.Head.WindowLeft, s.Head.WindowTop, s.Head.WindowWidth, s.Head.WindowHeight},
+          s.Head.SVName,
+          {}};
+}
+
+// The elements this program gave identifiers to in the open cube, by identifier.
+std::map<int16_t, GivenElement> gSubsetsGiven, gSlidesGiven;
+
+template <typename IdOf, typename Given>
+void rememberGiven(const CubeRecord& before, const CubeRecord& written, int32_t beforeCount, int32_t count,
+                   const auto& beforeList, const auto& writtenList, IdOf idOf, Given given,
+                   std::map<int16_t, GivenElement>& kept) {
+  std::set<int16_t> held;
+  for (int32_t i = 1; i <= beforeCount && beforeList.inRange(i); ++i) held.insert(idOf(beforeList(i)));
+  for (int32_t j = 1; j <= count && writtenList.inRange(j); ++j) {
+    const int16_t id = idOf(writtenList(j));
+    if (!held.count(id) || kept.count(id)) kept[id] = given(written, j);
+  }
+  (void)before;
+}
+}  // namespace
+
+void rememberElementsGiven(const CubeRecord& before, const CubeRecord& written) {
+  if (before.Header.Magic != kCubeMagic) return;
+  rememberGiven(before, written, before.Header.SubsetCount, written.Header.SubsetCount, before.Subsets,
+                written.Subsets, [](const SubsetRecord& s) { return s.Id; }, &givenSubset, gSubsetsGiven);
+  rememberGiven(before, written, before.Header.SlideCount, written.Header.SlideCount, before.Slides, written.Slides,
+                [](const SlideRecord& s) { return s.Head.Id; }, &givenSlide, gSlidesGiven);
+}
+
+void forgetElementsGiven() {
+  gSubsetsGiven.clear();
+  gSlidesGiven.clear();
 }
 
 bool cubeSettingsOnDiskKnown(const RecordFile& file, uint64_t headerDigest) {
@@ -413,13 +481,18 @@ using Numbering = std::array<KindPlaces, kKindCount>;
 
 // Subsets, slides and index sets carry identifiers given out once (an index set's name holds its
 // subset's): each is found by its own.
-template <typename List, typename IdOf>
+// `sideIdOf(j)`, where given, tells the side's element j by another key than its own identifier.
+template <typename List, typename IdOf, typename SideIdOf>
 bool placeByIdentifier(const List& base, const List& side, int32_t baseCount, int32_t count, IdOf idOf,
-                       KindPlaces& places) {
+                       KindPlaces& places, SideIdOf sideIdOf) {
   using Key = std::remove_cvref_t<decltype(idOf(side(1)))>;
   std::map<Key, int32_t> sideNumber;
   for (int32_t j = 1; j <= count; ++j) {
-    if (!holdsElement(side, j) || idOf(side(j)) == Key{} || !sideNumber.emplace(idOf(side(j)), j).second) return false;
+    if (!holdsElement(side, j) || idOf(side(j)) == Key{}) return false;
+    Key key = idOf(side(j));
+    if constexpr (!std::is_same_v<SideIdOf, std::nullptr_t>)
+      if (sideIdOf) key = Key(sideIdOf(j));
+    if (!sideNumber.emplace(key, j).second) return false;
   }
   std::set<Key> baseIds;
   places.at.assign(size_t(baseCount), 0);
@@ -429,6 +502,12 @@ bool placeByIdentifier(const List& base, const List& side, int32_t baseCount, in
     places.at[size_t(i) - 1] = found == sideNumber.end() ? 0 : found->second;
   }
   return true;
+}
+
+template <typename List, typename IdOf>
+bool placeByIdentifier(const List& base, const List& side, int32_t baseCount, int32_t count, IdOf idOf,
+                       KindPlaces& places) {
+  return placeByIdentifier(base, side, baseCount, count, idOf, places, nullptr);
 }
 
 // A digest of bytes (FNV-1a), four bytes a step: a column of millions of records is digested in
@@ -520,7 +599,26 @@ void placeByRecords(const CubeRecord& base, const CubeRecord& reference, const C
 
 // Where `side` holds each element of `base`; `other` is the other side's cube, whose records tell
 // the measures and dimensions apart where it kept their numbers.
-Numbering numberingOf(const CubeRecord& base, const CubeRecord& side, const CubeRecord& other) {
+// The identifier by which `side`'s element `j` is placed: its own, but the negative where it holds
+// an identifier this program gave, not what this program gave it, while `base` still holds what it
+// gave under it (an identifier given again after a copy put back): another's element.
+template <typename List, typename Given>
+int32_t placedIdentifier(const CubeRecord& base, const List& baseList, int32_t baseCount, const CubeRecord& side,
+                         int32_t j, int16_t id, const std::map<int16_t, GivenElement>& given, Given givenOf) {
+  const auto found = given.find(id);
+  if (found == given.end() || givenOf(side, j) == found->second) return id;
+  for (int32_t i = 1; i <= baseCount && baseList.inRange(i); ++i) {
+    const auto& e = baseList(i);
+    int16_t baseId = 0;
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(e)>, SubsetRecord>) baseId = e.Id;
+    else baseId = e.Head.Id;
+    if (baseId == id) return givenOf(base, i) == found->second ? -int32_t(id) : id;
+  }
+  return id;
+}
+
+Numbering numberingOf(const CubeRecord& base, const CubeRecord& side, const CubeRecord& other,
+                      bool sideIsTheFile = false) {
   Numbering numbering;
   for (int k = 0; k < kKindCount; ++k) {
     KindPlaces& p = numbering[size_t(k)];
@@ -528,11 +626,23 @@ Numbering numberingOf(const CubeRecord& base, const CubeRecord& side, const Cube
     p.count = countOf(side.Header, k);
     bool placed = false;
     if (k == kSubset) {
+      std::function<int32_t(int32_t)> placedAs;
+      if (sideIsTheFile && !gSubsetsGiven.empty())
+        placedAs = [&](int32_t j) {
+          return placedIdentifier(base, base.Subsets, p.baseCount, side, j, side.Subsets(j).Id, gSubsetsGiven,
+                                  &givenSubset);
+        };
       placed = placeByIdentifier(base.Subsets, side.Subsets, p.baseCount, p.count,
-                                 [](const SubsetRecord& s) { return int32_t(s.Id); }, p);
+                                 [](const SubsetRecord& s) { return int32_t(s.Id); }, p, placedAs);
     } else if (k == kSlide) {
+      std::function<int32_t(int32_t)> placedAs;
+      if (sideIsTheFile && !gSlidesGiven.empty())
+        placedAs = [&](int32_t j) {
+          return placedIdentifier(base, base.Slides, p.baseCount, side, j, side.Slides(j).Head.Id, gSlidesGiven,
+                                  &givenSlide);
+        };
       placed = placeByIdentifier(base.Slides, side.Slides, p.baseCount, p.count,
-                                 [](const SlideRecord& s) { return int32_t(s.Head.Id); }, p);
+                                 [](const SlideRecord& s) { return int32_t(s.Head.Id); }, p, placedAs);
     } else if (k == kIndexSet) {
       placed = placeByIdentifier(base.IndexSets, side.IndexSets, p.baseCount, p.count,
                                  [](const IndexSetRecord& s) { return s.Name; }, p);
@@ -1635,7 +1745,7 @@ Comparison compare(const CubeRecord& base, CubeRecord& theirs, const CubeRecord&
   c.base = &base;
   c.theirCube = &theirs;
   c.mineCube = &mine;
-  c.theirPlaces = numberingOf(base, theirs, mine);
+  c.theirPlaces = numberingOf(base, theirs, mine, true);
   c.minePlaces = numberingOf(base, mine, theirs);
   CubeHeaderRecord bh = base.Header, th = theirs.Header, mh = mine.Header;
   const HeaderFields b = fieldsOf(bh), t = fieldsOf(th), m = fieldsOf(mh);
@@ -2281,7 +2391,7 @@ bool placedBesideAppended(const CubeRecord& base, int32_t n, const CubeRecord& a
 // kind (its new elements would then name its own numbers of it, which nothing here follows).
 bool removedBesideTheirAdditions(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
                                  RemovalsBeside& r, Numbering& into) {
-  const Numbering tp = numberingOf(base, theirs, mine), mp = numberingOf(base, mine, theirs);
+  const Numbering tp = numberingOf(base, theirs, mine, true), mp = numberingOf(base, mine, theirs);
   bool any = false;
   for (int k = 0; k < kKindCount; ++k) {
     RemovalBeside& e = r[size_t(k)];
@@ -2526,7 +2636,7 @@ using AdditionsBeside = std::array<AdditionBeside, kKindCount>;
 // it, which nothing here follows).
 bool addedBesideTheirRemovals(const CubeRecord& base, const CubeRecord& theirs, const CubeRecord& mine,
                               AdditionsBeside& a, Numbering& fromBase, Numbering& fromMine) {
-  const Numbering tp = numberingOf(base, theirs, mine), mp = numberingOf(base, mine, theirs);
+  const Numbering tp = numberingOf(base, theirs, mine, true), mp = numberingOf(base, mine, theirs);
   bool any = false;
   for (int k = 0; k < kKindCount; ++k) {
     AdditionBeside& e = a[size_t(k)];

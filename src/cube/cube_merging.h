@@ -32,6 +32,14 @@ bool cubeSettingsOnDiskKnown(const RecordFile& file, uint64_t headerDigest);
 // Whether the header and the element records of `cube` are those of gCubeSettingsOnDisk (false
 // where it is not known).
 bool cubeSettingsAsOnDisk(const CubeRecord& cube);
+// The subsets and slides this program gave their identifiers to, as it stored them last: after a
+// copy of the cube put back in its place, another program that never saw them may give the same
+// identifiers again, and a subset or slide of the file holding one of them, but not what this
+// program gave it, is another's (its own one removed), never this program's changed. A write of
+// `written` over a file that held `before` (gCubeSettingsOnDisk) keeps this program's new ones
+// and its changes of its own; an opened cube has none.
+void rememberElementsGiven(const CubeRecord& before, const CubeRecord& written);
+void forgetElementsGiven();
 
 #include <string>
 

@@ -397,6 +397,7 @@ bool rewriteInPlace(std::vector<InPlaceWrite> writes, uint64_t newSize, const st
   gCubeHeaderDigestOnDisk = recordDigest(writes.front().bytes);
   gCubeFileLengthOnDisk = newSize;
   gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
+  rememberElementsGiven(gCubeSettingsOnDisk, gCube);
   rememberCubeSettingsOnDisk(openCubeFile(), gCube, parts);
   return true;
 }
@@ -414,6 +415,7 @@ void rememberWholeWrite() {
   gCubeHeaderDigestOnDisk = recordDigest(cubeHeaderBytes(gCube.Header));
   gCubeFileLengthOnDisk = openCubeFile().size();
   gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
+  rememberElementsGiven(gCubeSettingsOnDisk, gCube);
   rememberCubeSettingsOnDisk(openCubeFile(), gCube);
 }
 

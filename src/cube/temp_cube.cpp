@@ -136,6 +136,7 @@ void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
   gCubeHeaderDigestOnDisk = headerDigestOnDisk(openCubeFile(), gCubeHeaderLengthOnDisk);
   gCubeFileLengthOnDisk = openCubeFile().size();
   gCubeFileStampOnDisk = openCubeFile().settledChangeStamp();
+  forgetElementsGiven();
   rememberCubeSettingsOnDisk(openCubeFile(), gCube);
   cubePath = newPath;
 }

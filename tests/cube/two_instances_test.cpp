@@ -1250,6 +1250,76 @@ TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion
   }
 }
 
+// ---- an identifier given again after a copy put back ----
+
+struct GivenAgainCase {
+  const char* name;
+  void (*mine)();           // this program's next step, on its list as it showed it
+  const char* questionHas;  // "": no question; else No is answered
+  const char* told;         // what the question or the notice says of the subsets
+};
+
+// A subset on dimension `dimension` added as W156 adds one (its values aside), and stored.
+void addDimensionSubset(const std::string& dimension, const std::string& name) {
+  SubsetRecord atomic;
+  atomic.Kind = 1;
+  atomic.AtomicClass = 1;
+  atomic.AtomicDimension = dimensionNamed(dimension);
+  atomic.Id = int16_t(gCube.Header.LastSubsetId + 1);
+  gCube.SubsetNames(appendCubeSubset(atomic, "")) = name;
+  saveWholeCube();
+}
+
+const GivenAgainCase kGivenAgain[] = {
+    {"this one makes its own subset active", [] { m031SetActiveSubset(gCube.Header.SubsetCount); },
+     "the active subset: changed in this program to S-14 \"S_B\", which the other program removed",
+     "the subsets went from 4 to 4: S-14 \"S_B\" removed, S-14 \"S_A\" added"},
+    {"this one renames a measure", [] { runChange(Change::RenameMeasureD4, 'B', ""); }, "",
+     "the subsets went from 4 to 4: S-14 \"S_B\" removed, S-14 \"S_A\" added"},
+};
+
+// This program adds a subset on a dimension (S-14); a copy of the cube from before is put back, and
+// the other program, which never saw S-14, gives its own new subset, on another dimension, S-14
+// again. The file's S-14 is the other's, not this program's changed: told as added, this program's
+// as removed, and a step that picks this program's S-14 asks, naming it.
+TEST_F(TwoInstancesTest, ASubsetGivenThisProgramsIdentifierAgainAfterACopyPutBackIsAnothers) {
+  const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements(10));
+  forgetOpenCube();
+  for (const GivenAgainCase& c : kGivenAgain) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeBytes("removal.CUBE", made);
+    const std::string backup = writeBytes("backup.CUBE", made);
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    addDimensionSubset("P4", "S_B");
+    ASSERT_EQ(gCube.Subsets(gCube.Header.SubsetCount).Id, 14);
+    ::usleep(20000);
+    ASSERT_NO_FATAL_FAILURE(copyBackInAnotherProcess(backup, path));
+    ASSERT_NO_FATAL_FAILURE(otherInstance(path, [] { addDimensionSubset("P3", "S_A"); }));
+    ASSERT_EQ(readCubeOnDisk(path).Subsets(4).Id, 14);
+
+    QuestionHooks hooks(false);
+    try {
+      c.mine();
+    } catch (const CubeTakenFromFile&) {
+    }
+    const bool asks = *c.questionHas != 0;
+    EXPECT_EQ(gQuestions, asks ? 1 : 0) << gQuestionLines;
+    if (asks) {
+      EXPECT_NE(gQuestionLines.find(c.questionHas), std::string::npos) << gQuestionLines;
+      EXPECT_NE(gQuestionLines.find(c.told), std::string::npos) << gQuestionLines;
+    } else {
+      EXPECT_NE(gFollowedNotice.find(c.told), std::string::npos) << gFollowedNotice;
+    }
+    const CubeRecord onDisk = readCubeOnDisk(path);
+    EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
+    ASSERT_EQ(onDisk.Header.SubsetCount, 4);
+    EXPECT_EQ(onDisk.SubsetNames(4), "S_A");
+    EXPECT_EQ(onDisk.Header.ActiveSubset, 1) << "the other's subset was made active";
+    forgetOpenCube();
+  }
+}
+
 // ---- an addition or a removal stored on top of the other's change, and the next one after it ----
 
 // What this program adds or removes, each as its window does it; `round` tells the first from the
