@@ -1254,6 +1254,8 @@ TEST_F(TwoInstancesTest, ARemovalAndAChangeOfAnotherElementMergeWithoutAQuestion
 
 struct GivenAgainCase {
   const char* name;
+  void (*mineFirst)();      // this program's new element, stored before the copy is put back
+  void (*othersFirst)();    // the other's, given the same identifier after the copy
   void (*mine)();           // this program's next step, on its list as it showed it
   const char* questionHas;  // "": no question; else No is answered
   const char* told;         // what the question or the notice says of the subsets
@@ -1270,19 +1272,36 @@ void addDimensionSubset(const std::string& dimension, const std::string& name) {
   saveWholeCube();
 }
 
+void mineDimensionSubset() { addDimensionSubset("P4", "S_B"); }
+void othersDimensionSubset() { addDimensionSubset("P3", "S_A"); }
+
+// A slide of the Single Scatter Plot whose window stands at `left`, stored in one write.
+void addSlideAt(const std::string& description, int32_t left) {
+  SlideRecord& slide = appendSlideInMemory(gCube, description);
+  slide.Head.SVName = std::string("SingleScatterPlot").append(SlideHeadRecord::kSVNameBytes - 17, ' ');
+  slide.Head.WindowLeft = float(left);
+  saveWholeCube();
+}
+
 const GivenAgainCase kGivenAgain[] = {
-    {"this one makes its own subset active", [] { m031SetActiveSubset(gCube.Header.SubsetCount); },
+    {"this one makes its own subset active", &mineDimensionSubset, &othersDimensionSubset,
+     [] { m031SetActiveSubset(gCube.Header.SubsetCount); },
      "the active subset: changed in this program to S-14 \"S_B\", which the other program removed",
      "the subsets went from 4 to 4: S-14 \"S_B\" removed, S-14 \"S_A\" added"},
-    {"this one renames a measure", [] { runChange(Change::RenameMeasureD4, 'B', ""); }, "",
+    {"this one renames a measure", &mineDimensionSubset, &othersDimensionSubset,
+     [] { runChange(Change::RenameMeasureD4, 'B', ""); }, "",
      "the subsets went from 4 to 4: S-14 \"S_B\" removed, S-14 \"S_A\" added"},
+    {"a slide given again; this one renames a measure", [] { addSlideAt("slide B", 600); },
+     [] { addSlideAt("slide A", 3000); }, [] { runChange(Change::RenameMeasureD4, 'B', ""); }, "",
+     "the slides went from 2 to 2: slide 12 \"slide B\" removed, slide 12 \"slide A\" added"},
 };
 
-// This program adds a subset on a dimension (S-14); a copy of the cube from before is put back, and
-// the other program, which never saw S-14, gives its own new subset, on another dimension, S-14
-// again. The file's S-14 is the other's, not this program's changed: told as added, this program's
-// as removed, and a step that picks this program's S-14 asks, naming it.
-TEST_F(TwoInstancesTest, ASubsetGivenThisProgramsIdentifierAgainAfterACopyPutBackIsAnothers) {
+// This program adds a subset on a dimension (S-14), or a slide (12); a copy of the cube from before
+// is put back, and the other program, which never saw it, gives its own new subset, on another
+// dimension, or its own slide, of another window, the same identifier again. The file's element is
+// the other's, not this program's changed: told as added, this program's as removed, and a step
+// that picks this program's S-14 asks, naming it.
+TEST_F(TwoInstancesTest, ASubsetOrSlideGivenThisProgramsIdentifierAgainAfterACopyPutBackIsAnothers) {
   const std::vector<uint8_t> made = bytesOf(openCubeWithAddedElements(10));
   forgetOpenCube();
   for (const GivenAgainCase& c : kGivenAgain) {
@@ -1291,12 +1310,10 @@ TEST_F(TwoInstancesTest, ASubsetGivenThisProgramsIdentifierAgainAfterACopyPutBac
     const std::string backup = writeBytes("backup.CUBE", made);
     std::string message;
     ASSERT_EQ(load(path, message), 0) << message;
-    addDimensionSubset("P4", "S_B");
-    ASSERT_EQ(gCube.Subsets(gCube.Header.SubsetCount).Id, 14);
+    c.mineFirst();
     ::usleep(20000);
     ASSERT_NO_FATAL_FAILURE(copyBackInAnotherProcess(backup, path));
-    ASSERT_NO_FATAL_FAILURE(otherInstance(path, [] { addDimensionSubset("P3", "S_A"); }));
-    ASSERT_EQ(readCubeOnDisk(path).Subsets(4).Id, 14);
+    ASSERT_NO_FATAL_FAILURE(otherInstance(path, c.othersFirst));
 
     QuestionHooks hooks(false);
     try {
@@ -1313,9 +1330,16 @@ TEST_F(TwoInstancesTest, ASubsetGivenThisProgramsIdentifierAgainAfterACopyPutBac
     }
     const CubeRecord onDisk = readCubeOnDisk(path);
     EXPECT_TRUE(gCube == onDisk) << "the cube in memory is not the file's";
-    ASSERT_EQ(onDisk.Header.SubsetCount, 4);
-    EXPECT_EQ(onDisk.SubsetNames(4), "S_A");
-    EXPECT_EQ(onDisk.Header.ActiveSubset, 1) << "the other's subset was made active";
+    if (c.mineFirst == &mineDimensionSubset) {
+      ASSERT_EQ(onDisk.Header.SubsetCount, 4);
+      EXPECT_EQ(onDisk.Subsets(4).Id, 14);
+      EXPECT_EQ(onDisk.SubsetNames(4), "S_A");
+      EXPECT_EQ(onDisk.Header.ActiveSubset, 1) << "the other's subset was made active";
+    } else {
+      ASSERT_EQ(onDisk.Header.SlideCount, 2);
+      EXPECT_EQ(onDisk.Slides(2).Head.Id, 12);
+      EXPECT_EQ(Trim(onDisk.Slides(2).Head.Description), "slide A");
+    }
     forgetOpenCube();
   }
 }
