@@ -192,25 +192,25 @@ GivenElement givenSlide(const CubeRecord& c, int32_t n) {
 // The elements this program gave identifiers to in the open cube, by identifier.
 std::map<int16_t, GivenElement> gSubsetsGiven, gSlidesGiven;
 
-template <typename IdOf, typename Given>
-void rememberGiven(const CubeRecord& before, const CubeRecord& written, int32_t beforeCount, int32_t count,
-                   const auto& beforeList, const auto& writtenList, IdOf idOf, Given given,
-                   std::map<int16_t, GivenElement>& kept) {
+// The elements of `written` that `before` lacked are this program's new ones, and those it gave
+// before stay its own as written now (a change of its own kept).
+template <typename List, typename IdOf, typename Given>
+void rememberGiven(const List& beforeList, int32_t beforeCount, const CubeRecord& written, const List& writtenList,
+                   int32_t count, IdOf idOf, Given given, std::map<int16_t, GivenElement>& kept) {
   std::set<int16_t> held;
   for (int32_t i = 1; i <= beforeCount && beforeList.inRange(i); ++i) held.insert(idOf(beforeList(i)));
   for (int32_t j = 1; j <= count && writtenList.inRange(j); ++j) {
     const int16_t id = idOf(writtenList(j));
     if (!held.count(id) || kept.count(id)) kept[id] = given(written, j);
   }
-  (void)before;
 }
 }  // namespace
 
 void rememberElementsGiven(const CubeRecord& before, const CubeRecord& written) {
   if (before.Header.Magic != kCubeMagic) return;
-  rememberGiven(before, written, before.Header.SubsetCount, written.Header.SubsetCount, before.Subsets,
-                written.Subsets, [](const SubsetRecord& s) { return s.Id; }, &givenSubset, gSubsetsGiven);
-  rememberGiven(before, written, before.Header.SlideCount, written.Header.SlideCount, before.Slides, written.Slides,
+  rememberGiven(before.Subsets, before.Header.SubsetCount, written, written.Subsets, written.Header.SubsetCount,
+                [](const SubsetRecord& s) { return s.Id; }, &givenSubset, gSubsetsGiven);
+  rememberGiven(before.Slides, before.Header.SlideCount, written, written.Slides, written.Header.SlideCount,
                 [](const SlideRecord& s) { return s.Head.Id; }, &givenSlide, gSlidesGiven);
 }
 
