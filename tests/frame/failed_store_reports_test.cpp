@@ -30,7 +30,12 @@
 #include "platform/controls/text_box.h"
 #include "platform/core/input_codes.h"
 #include "platform/listgrid/list_grid.h"
+#include "plots/arrays/ui/form170_dimensions.h"
+#include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/sunflower/ui/form085_sv_manager.h"
+#include "plots/zspace/ui/form087_zspace_exploration_sv.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/form155_select_left_field.h"
@@ -38,6 +43,7 @@
 #include "workspaces/ui/form103_cube_slides.h"
 #include "cube/cube_saving.h"
 #include "frame/main_window.h"
+#include "fresh_start_check.h"
 #include "other_program.h"
 #include "platform/controls/caption_fit.h"
 #include "platform/controls/panel3d.h"
@@ -178,6 +184,7 @@ struct FolderRefusedStore {
   SV sv;
   void (*store)();
   const char* program;  // the procedure W14 names: the one that stored
+  void (*prepare)() = nullptr;  // run on the cube before the SV starts
 };
 
 const FolderRefusedStore kFolderRefusedStores[] = {
@@ -253,6 +260,29 @@ const FolderRefusedStore kFolderRefusedStores[] = {
        form<Form079>().NotesButton->click();
      },
      "m007StoreCubeNotes"},
+    // The view settings of the cube's header, each written by its owner's procedure.
+    {"W85 a sunflower bin size", SV::SingleSunflowerPlot, [] { form<Form085>().BX[4]->click(); },
+     "m016StoreSunflowerSettings"},
+    {"W112 the 3D plot of the current slice", SV::ZSpaceExploration,
+     [] { form<Form112>().OptionX[1]->setValue(true); }, "m024StoreZSpaceSettings"},
+    {"W87 the local Z-space measures", SV::ZSpaceExploration, [] { form<Form087>().LocalButton->click(); },
+     "m024StoreZSpaceSettings"},
+    {"W170 the dimension array's dimensions", SV::DimensionArray,
+     [] {
+       Form170& w = form<Form170>();
+       const int last = w.List1->ListCount() - 1;
+       w.List1->setSelected(last, !w.List1->Selected(last));
+       w.PlotButton->click();
+     },
+     "m034PutDimArrayData"},
+    // A second subset beside the Universal Subset, shown with it.
+    {"W189 the subset array's subsets", SV::SubsetArray,
+     [] {
+       Form189& w = form<Form189>();
+       w.List1->setSelected(1, true);
+       w.PlotButton->click();
+     },
+     "m040PutSubsetArrayData", [] { ASSERT_EQ(addKindOneSubset(), 2); }},
     // The slide's identifier is spent first, by the procedure that builds the slide.
     {"W103 Add", SV::SingleScatterPlot,
      [] {
@@ -267,6 +297,7 @@ TEST_F(FailedStoreReports, W14NamesTheProcedureThatStoredAndTheFolderThatRefused
     SCOPED_TRACE(c.name);
     std::string path;
     ASSERT_NO_FATAL_FAILURE(openSixtyRecordCube("folder", path));
+    if (c.prepare) ASSERT_NO_FATAL_FAILURE(c.prepare());
     clickSV(c.sv);
     ASSERT_EQ(gCurrentSV, c.sv);
     ModalDriver::clear();

@@ -5,12 +5,27 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "plots/arrays/array_cells.h"
+#include "shell/error_state.h"
+
+namespace {
+// Each array's settings reach the file by the procedure that puts them in the header, so that a
+// refused write names it (W14) and not whatever ran before.
+void m034PutDimArrayData() {
+  gCurrentProcName = "m034PutDimArrayData";
+  saveCubeHeader();
+}
+
+void m040PutSubsetArrayData() {
+  gCurrentProcName = "m040PutSubsetArrayData";
+  saveCubeHeader();
+}
+}  // namespace
 
 const DimensionArrayBlock& dimensionArraySettings() { return gCube.Header.DimensionArray; }
 
 void setDimensionArray(const DimensionArrayBlock& array) {
   gCube.Header.DimensionArray = array;
-  saveCubeHeader();
+  m034PutDimArrayData();
 }
 
 void setDimensionArrayLayout(int16_t layout, int16_t rows, int16_t columns) {
@@ -18,12 +33,12 @@ void setDimensionArrayLayout(int16_t layout, int16_t rows, int16_t columns) {
   a.DimensionArrayLayout = layout;
   a.DimensionArrayRows = rows;
   a.DimensionArrayColumns = columns;
-  saveCubeHeader();
+  m034PutDimArrayData();
 }
 
 void setDimensionArraySelectedCell(int16_t cell) {
   gCube.Header.DimensionArray.DimensionArraySelectedCell = cell;
-  saveCubeHeader();
+  m034PutDimArrayData();
 }
 
 DimensionArrayBlock drawableDimensionArray(const DimensionArrayBlock& array) {
@@ -47,7 +62,7 @@ const SubsetArrayBlock& subsetArraySettings() { return gCube.Header.SubsetArray;
 
 void setSubsetArray(const SubsetArrayBlock& array) {
   gCube.Header.SubsetArray = array;
-  saveCubeHeader();
+  m040PutSubsetArrayData();
 }
 
 void setSubsetArrayLayout(int16_t layout, int16_t rows, int16_t columns) {
@@ -55,7 +70,7 @@ void setSubsetArrayLayout(int16_t layout, int16_t rows, int16_t columns) {
   a.SubsetArrayLayout = layout;
   a.SubsetArrayRows = rows;
   a.SubsetArrayColumns = columns;
-  saveCubeHeader();
+  m040PutSubsetArrayData();
 }
 
 SubsetArrayBlock drawableSubsetArray(const SubsetArrayBlock& array) {

@@ -7,10 +7,18 @@
 #include "cube/measure_renumbering.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
+#include "shell/error_state.h"
 
 namespace {
 
 SunflowerBlock& storedSunflowerBlock() { return gCube.Header.Sunflower; }
+
+// Every sunflower setting is written by this one procedure, so that a refused write names it (W14)
+// and not whatever ran before.
+void m016StoreSunflowerSettings() {
+  gCurrentProcName = "m016StoreSunflowerSettings";
+  saveCubeHeader();
+}
 
 using ColourField = int16_t SunflowerBlock::*;
 
@@ -30,13 +38,13 @@ constexpr ColourField kSunflowerGlyphFields[kSunflowerGlyphItems] = {
 template <typename T>
 void storeSunflowerField(T SunflowerBlock::*field, T value) {
   storedSunflowerBlock().*field = value;
-  saveCubeHeader();
+  m016StoreSunflowerSettings();
 }
 
 template <size_t N>
 void storeSunflowerColours(const ColourField (&fields)[N], const std::array<int16_t, N>& codes) {
   for (size_t i = 0; i < N; ++i) storedSunflowerBlock().*fields[i] = codes[i];
-  saveCubeHeader();
+  m016StoreSunflowerSettings();
 }
 
 }  // namespace
@@ -89,12 +97,12 @@ void setObsPerPetal(const std::array<int32_t, 4>& obs) {
   s.ObsPerPetal3 = obs[1];
   s.ObsPerPetal4 = obs[2];
   s.ObsPerPetal5 = obs[3];
-  saveCubeHeader();
+  m016StoreSunflowerSettings();
 }
 
 void setDefaultPetals() {
   setDefaultPetalParameters(storedSunflowerBlock());
-  saveCubeHeader();
+  m016StoreSunflowerSettings();
 }
 
 int16_t sunflowerBinSizeOptionInUse(const SunflowerBlock& block) {
@@ -133,7 +141,7 @@ void setSunflowerMatrixMeasures(const SunflowerMatrixMeasureList& list) {
   s.SunflowerMatrixMeasureCount = list.Count;
   for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i)
     s.SunflowerMatrixMeasures(i) = i <= list.Count ? list.Measures[size_t(i)] : int16_t(0);
-  saveCubeHeader();
+  m016StoreSunflowerSettings();
 }
 
 void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, const MeasureRenumbering& r) {

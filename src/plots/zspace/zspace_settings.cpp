@@ -13,9 +13,16 @@
 namespace {
 ZSpaceBlock& block() { return gCube.Header.ZSpace; }
 
+// Every Z-space setting is written by this one procedure, last, so that a refused write names it
+// (W14) and not a procedure that ran on the way (m024SetZMeasures) or before.
+void m024StoreZSpaceSettings() {
+  gCurrentProcName = "m024StoreZSpaceSettings";
+  saveCubeHeader();
+}
+
 // A 3D display change: stored at once, and the plot is set up again at its next redraw.
 void storeThreeD() {
-  saveCubeHeader();
+  m024StoreZSpaceSettings();
   gThreeDPlotStale = 1;
 }
 
@@ -123,7 +130,7 @@ void setThreeDShadows(ThreeDFace face, int16_t shown) {
 void setCurrentZSlice(int16_t slice) {
   useCurrentZSlice(slice);
   block().CurrentZSlice = slice;
-  saveCubeHeader();
+  m024StoreZSpaceSettings();
 }
 
 void setZSliceCount(int16_t n) {
@@ -132,7 +139,7 @@ void setZSliceCount(int16_t n) {
   if (currentZSliceInUse() > n) useCurrentZSlice(n);
   block().ZSliceCount = zSliceCountInUse();
   block().CurrentZSlice = currentZSliceInUse();
-  saveCubeHeader();
+  m024StoreZSpaceSettings();
 }
 
 void m024SetZMeasures() {
@@ -142,13 +149,13 @@ void m024SetZMeasures() {
 
 void m024StoreZMeasures() {
   m024SetZMeasures();
-  saveCubeHeader();
+  m024StoreZSpaceSettings();
 }
 
 void zSpaceChooseMode(int16_t mode) {
   block().ZSpaceMeasureMode = mode;
   m024SetZMeasures();
-  saveCubeHeader();
+  m024StoreZSpaceSettings();
 }
 
 void zSpaceInterchange(ZSpaceSwap swap) {
@@ -159,7 +166,7 @@ void zSpaceInterchange(ZSpaceSwap swap) {
     case ZSpaceSwap::ZY: std::swap(b.ZMeasure, b.ZSpaceYMeasure); break;
   }
   changeModeOwnMeasures(measuresInUse());
-  saveCubeHeader();
+  m024StoreZSpaceSettings();
   if (swap != ZSpaceSwap::XY) m036GetSliceArrayData();
 }
 
@@ -170,7 +177,7 @@ void zSpaceChooseMeasure(int role, int16_t measure) {
   ZSpaceTriple own = modeOwnMeasures();
   (role == 0 ? own.z : role == 1 ? own.x : own.y) = measure;
   changeModeOwnMeasures(own);
-  saveCubeHeader();
+  m024StoreZSpaceSettings();
   if (role == 0) m036GetSliceArrayData();
 }
 
