@@ -1620,6 +1620,12 @@ TEST_F(CreateCubeRoad, W4SaysWhatTheBuildSays) {
        {"iso2,pop", "FR,67", "NA,2.6", "DE,83"},
        R"x( 1 NA of "iso2" kept as a value)x",
        R"x(1 value of "iso2" is NA in a column whose other texts are all two capital letters, as country codes write Namibia (first: line 3, column 1, "NA"): kept as the value "NA"; where it stands for a missing text, write it as an empty field)x"},
+      // A strand's "-" among "+" and "-" where the number column writes "-" for a missing value:
+      // a value of its column, said by the missing marks' sentence as the build says it.
+      {"a strand's \"-\" beside \"-\" for a missing number",
+       {"strand,x", "+,1.5", "-,-", "+,3.5", "-,4"},
+       R"x( 2 "-" of "strand" kept as a value)x",
+       R"x(2 values of "strand" are "-" among the column's few symbols, as a strand or a test result writes + and -, though the file's number columns write it for a missing value (first: line 3, column 1, "-"): kept as the value "-"; to read it as missing, set "Missing marks" to "-" (--missing -))x"},
       // The line is said by W56 and W3's buttons; W4 opens on the first column's note.
       {"a line naming the delimiter above the header",
        {"sep=;", "rain;town", "1,5;A", "2;B"},
