@@ -1,5 +1,6 @@
 #include "import/field_reading.h"
 
+#include "import/missing_marks.h"
 #include "import/value_notes.h"
 #include "import/variable_types.h"
 #include "platform/runtime/text.h"
@@ -25,11 +26,7 @@ std::string fieldDate(std::string_view field, DateOrder order, bool& timeDropped
 
 FieldReads fieldReadsAs(std::string_view field, const FieldColumn& column) {
   if (field.empty()) return FieldReads::Empty;
-  if (column.marksGiven && column.marksGiven->given) {
-    if (column.marksGiven->lists(field)) return FieldReads::Missing;
-  } else if (isMissingNumberText(field) || (!column.missingMark.empty() && field == column.missingMark)) {
-    return FieldReads::Missing;
-  }
+  if (fieldIsMissingMark(field, column.missing, column.missingMark)) return FieldReads::Missing;
   if (column.type == kNumericType && (fieldIsNumberOf(field, column) || isInfinityText(field))) return FieldReads::Number;
   if (column.type == kDateType &&
       (column.order ? fieldIsDateIn(field, *column.order) : fieldIsDateInAnyOrder(field)))

@@ -10,13 +10,14 @@
 #include <string_view>
 
 #include "import/file_reading.h"
+#include "import/missing_marks.h"
 #include "shell/std_date.h"
 
 enum class FieldReads : uint8_t {
   Empty,
   Number,   // with the column's marks (or, for line 1, grouped as a writer groups beside them)
   Date,     // in the column's order, or a standard date yyyymmdd
-  Missing,  // NA and its kin, or the column's own mark ("?")
+  Missing,  // a missing mark, as the missing marks' room tells (fieldIsMissingMark)
   NotRead,  // a number or date in a notation not read ("12.5%", "$1.50", "31.12.2019")
   Text,
 };
@@ -30,9 +31,10 @@ struct FieldColumn {
   // all, its column's order being judged from the lines below it).
   std::optional<DateOrder> order;
   std::string_view missingMark;  // the column's own mark for a missing number, "" for none
-  // The marks the user gave (FileReading::missingChoice), null or not given for the judged ones:
-  // given, a listed field is missing, and NA's kin and the column's own mark are texts.
-  const MissingMarksChoice* marksGiven = nullptr;
+  // The marks in force (FileReading::missingChoice, LinePlan::missing), not given for the judged
+  // ones: the missing marks' room tells by them whether a field is a missing mark
+  // (fieldIsMissingMark).
+  MissingMarksChoice missing;
 };
 
 FieldReads fieldReadsAs(std::string_view field, const FieldColumn& column);

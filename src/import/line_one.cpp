@@ -637,8 +637,9 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
     const std::string_view field = bareVariableName(fields[k]);
     const FirstLineColumn column = k < columns.size() ? columns[k] : FirstLineColumn{};
     // A number as the column's values read one (field_reading.h).
+    // Line 1 is judged before the user gives any list: by the marks judged.
     const FieldColumn read{column.type, {column.decimal, column.grouping}, column.fileDecimal, std::nullopt,
-                           column.missingMark};
+                           column.missingMark, {}};
     const bool number = fieldIsNumberOf(field, read);
     // Grouped by a blank or an apostrophe, as Swiss and French saves write a number of 1,000 and
     // more: no name is written so, though the import reads no such number.
@@ -678,7 +679,7 @@ FirstLineReading firstLineReading(const std::vector<std::string>& fields, const 
       ++missing;
       // Stored as missing, as on line 3; "none" or "?" once is stored as invalid, a value
       // written otherwise.
-      const bool stored = columnsMark || isMissingNumberText(field);
+      const bool stored = fieldIsMissingMark(field, {}, bareVariableName(column.missingMark));
       if (!missingNoted) {
         missingNoted = true;
         first.missing.assign(field);

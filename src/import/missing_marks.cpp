@@ -11,6 +11,24 @@ bool MissingMarksChoice::lists(std::string_view field) const {
   return given && std::find(marks.begin(), marks.end(), field) != marks.end();
 }
 
+bool isMissingNumberText(std::string_view text) {
+  const std::string_view t = trimBlanks(text);
+  // Stata, SAS and spreadsheets write a lone "." or "-" for a missing number.
+  if (t == "." || t == "-") return true;
+  // The longest of them, "NULL" and "#N/A", has four characters.
+  if (t.empty() || t.size() > 4) return false;
+  char upper[4];
+  for (size_t k = 0; k < t.size(); ++k) upper[k] = t[k] >= 'a' && t[k] <= 'z' ? char(t[k] - 'a' + 'A') : t[k];
+  const std::string_view u(upper, t.size());
+  // PostgreSQL's COPY and MariaDB's exports write \N, and a text \N as \\N.
+  return u == "NA" || u == "NAN" || u == "N/A" || u == "NULL" || u == "#N/A" || u == "\\N";
+}
+
+bool fieldIsMissingMark(std::string_view field, const MissingMarksChoice& choice, std::string_view columnMark) {
+  if (choice.given) return choice.lists(field);
+  return isMissingNumberText(field) || (!columnMark.empty() && field == columnMark);
+}
+
 MissingMarksChoice missingMarksChoiceOf(std::string_view list) {
   MissingMarksChoice choice;
   choice.given = true;

@@ -10,6 +10,13 @@
 #include <string_view>
 #include <vector>
 
+// The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
+// "#N/A", in any letter case, a lone "." or "-" as Stata, SAS and spreadsheets write it, and
+// the "\N" of a database's text export, blanks aside). The type guess passes over them as over an empty
+// field, so that a column of numbers with many of them stays a column of numbers; the build
+// stores them as any other text that is no number.
+bool isMissingNumberText(std::string_view text);
+
 // The user's say over the missing marks: left to the judgement of the file, or a list of texts
 // (W3's box "Missing marks", the make-cube tool's --missing). A field written as a listed mark
 // (blanks at its ends aside; in double quotes where Remove Quotes takes them) is missing in every
@@ -25,6 +32,12 @@ struct MissingMarksChoice {
 };
 // W3's box, named so in every note that tells the user how to change the missing marks.
 constexpr const char* kMissingMarksCaption = "Missing marks";
+
+// Whether `field` is written as a missing value of a number or date column whose own mark for a
+// missing number is `columnMark` ("?"; "" for none): with the user's list given, one of its
+// marks, NA's kin and the column's mark then texts; left to the judgement, NA or its kin or the
+// column's mark. The one test of a field's mark that every reading of a field asks.
+bool fieldIsMissingMark(std::string_view field, const MissingMarksChoice& choice, std::string_view columnMark);
 
 // The marks of a list as the user types them: texts between commas, the blanks around each cut;
 // an empty list (or blanks alone) gives none but the empty field. A mark written twice counts once.

@@ -107,19 +107,6 @@ std::optional<float> parseImportNumber(std::string_view text, char decimalMark) 
   return float(*value);
 }
 
-bool isMissingNumberText(std::string_view text) {
-  const std::string_view t = trimBlanks(text);
-  // Stata, SAS and spreadsheets write a lone "." or "-" for a missing number.
-  if (t == "." || t == "-") return true;
-  // The longest of them, "NULL" and "#N/A", has four characters.
-  if (t.empty() || t.size() > 4) return false;
-  char upper[4];
-  for (size_t k = 0; k < t.size(); ++k) upper[k] = t[k] >= 'a' && t[k] <= 'z' ? char(t[k] - 'a' + 'A') : t[k];
-  const std::string_view u(upper, t.size());
-  // PostgreSQL's COPY and MariaDB's exports write \N, and a text \N as \\N.
-  return u == "NA" || u == "NAN" || u == "N/A" || u == "NULL" || u == "#N/A" || u == "\\N";
-}
-
 bool delimiterAllowsDecimalCommas(int16_t delimiterChoice) {
   return delimiterChoice == 0 || delimiterChoice == 1 || delimiterChoice == 2;
 }
@@ -595,12 +582,13 @@ SampleValueCheck checkSampleDate(int16_t variable) {
   // The sample's fields that the build stores as missing, for W3's cells.
   int32_t invalid = 0;
   int32_t neither = 0;
+  // As the build reads a field (field_reading.h): a date in the order in force, a missing mark by
+  // the marks in force, or a text that is no date.
+  const FieldColumn read{kDateType, {}, '.', reading.order, {}, marksInForce()};
   for (int16_t i = 2; i <= gSampleRecordCount; ++i) {
     if (gSampleFieldCounts(i) == 0) continue;  // no record
     const std::string& value = gSampleFields(variable, i);
-    // As the build reads the field (field_reading.h): a date in the order in force, NA's kin, or
-    // a text that is no date.
-    const FieldReads reads = fieldReadsAs(value, {kDateType, {}, '.', reading.order, {}, &marksInForce()});
+    const FieldReads reads = fieldReadsAs(value, read);
     if (reads == FieldReads::Date) continue;
     if (reads == FieldReads::Missing) ++neither;
     else if (reads != FieldReads::Empty) ++invalid;

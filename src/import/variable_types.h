@@ -122,13 +122,6 @@ inline void countPlainDecimal(PlainDecimalCounts& counts, std::string_view text,
   if (plainDecimalPointCouldGroup(text, written)) ++counts.pointsEither;
 }
 
-// The texts R, Stata and pandas write for a number that is missing ("NA", "NaN", "N/A", "NULL",
-// "#N/A", in any letter case, a lone "." or "-" as Stata, SAS and spreadsheets write it, and
-// the "\N" of a database's text export, blanks aside). The type guess passes over them as over an empty
-// field, so that a column of numbers with many of them stays a column of numbers; the build
-// stores them as any other text that is no number.
-bool isMissingNumberText(std::string_view text);
-
 // ---- How a column is read beyond its guessed type ----------------------------------------
 
 // What the type guess found about a variable that the build must read the same way, and says.

@@ -126,7 +126,7 @@ TEST(MissingMarksTest, AFieldReadsByTheListGiven) {
       {"-999", &judged, kNumericType, FieldReads::Number},   {"NA", nullptr, kDateType, FieldReads::Missing},
   };
   for (const Row& r : rows)
-    EXPECT_EQ(fieldReadsAs(r.field, {r.type, {}, '.', DateOrder::MonthFirst, "?", r.marks}), r.reads)
+    EXPECT_EQ(fieldReadsAs(r.field, {r.type, {}, '.', DateOrder::MonthFirst, "?", r.marks ? *r.marks : judged}), r.reads)
         << r.field << (r.marks == &given ? " given" : " judged");
 }
 
