@@ -24,7 +24,13 @@
 namespace {
 // How long a store waits for another program's write of the cube (setCubeWriteTurnWait).
 std::chrono::milliseconds writeTurnWait{60000};
+// The file's settings as the last store's question showed them to the user (Magic 0: it asked
+// none). The other may change the file again while the question waits, and a store that then
+// goes on without a question still owes the user the words the file last held.
+CubeRecord settingsAskedAbout;
 }  // namespace
+
+const CubeRecord& cubeSettingsAskedAbout() { return settingsAskedAbout; }
 
 SaveOptions gCubeInPlaceSaveOptions;
 bool (*gAskWriteOverChangedCube)(const std::string& path, const CubeMerge& merge) = nullptr;
@@ -322,6 +328,7 @@ CatchUp catchUpOnceWithTheFile(CubeMerge& merge, WriteTurn* turn, bool storing, 
   // this program's cube again, which is written.
   bool yes = !gAskWriteOverChangedCube;
   if (storing && !yes) {
+    settingsAskedAbout = theirs;
     listElementsOf(&theirs);
     const bool sameFile =
         askedWithTheTurnFree(turn, now, [&] { return gAskWriteOverChangedCube(path, merge); }, yes);
@@ -750,6 +757,7 @@ void storeCube(StoreKind kind, const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   if (gStoresUnderWay > 0) return keepStore(kind, parts);
   const StoreUnderWay underWay;
+  settingsAskedAbout = {};
   // The procedure that stores stays the one named, in an error report among others: the settings
   // handed out on the way (another program's change taken in, the file's cube put back after a
   // failure) run procedures of their own.

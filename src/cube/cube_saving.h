@@ -34,6 +34,9 @@ void saveCubeHeader();
 // whose own take-back was made for the cube before it (takingBackOnFailure) leaves memory as put
 // back.
 int failedStoresPutBack();
+// The cube's settings as the file held them when the last store asked about the other's change
+// (Magic 0 where it asked nothing): what the user was shown, which the file may no longer hold.
+const CubeRecord& cubeSettingsAskedAbout();
 // Tests: the options of the in-place writes of saveCubeHeader and saveCubeParts (a write that
 // fails, a kill at a chosen step of the write). The program leaves them as they are.
 extern SaveOptions gCubeInPlaceSaveOptions;

@@ -792,3 +792,40 @@ TEST_F(TwoProgramDialogs, AQuestionLeftOpenHoldsUpNoStoreOfTheOtherAndIsAskedAga
 }
 
 }  // namespace dialog_stores
+
+namespace dialog_stores {
+
+// The other describes the slide this program added; this program, holding its own description,
+// deletes it and is asked; while the question waits the other deletes it too. The notice of the
+// delete quotes the description the file held, which the question named, not this program's.
+TEST_F(TwoProgramDialogs, ANoticeOfASlideBothDeletedQuotesTheDescriptionTheFileHeld) {
+  ASSERT_NO_FATAL_FAILURE(openIn("both", SV::SingleScatterPlot));
+  std::string notice;
+  std::vector<std::string> asked;
+  slidesWindow([&](Form103& w) {
+    w.AddButton->click();
+    othersStore([](CubeRecord& c) {
+      c.Slides(1).Head.Description = "Described by the other";
+      c.Slides(1).Head.Description.resize(SlideHeadRecord::kDescriptionBytes, ' ');
+    });
+    ModalDriver::playMsgBox([&](QWidget& box) {
+      storeInAnotherProcessTakingTheTurn(path, [](CubeRecord& c) {
+        c.Slides.Erase();
+        c.Header.SlideCount = 0;
+      });
+      ModalDriver::answerMsgBox(vbYes);
+      pressKeyAsUser(&box, Qt::Key_Escape, Qt::NoModifier);
+    });
+    w.DeleteButton->click();
+    notice = w.StatusBar->Caption();
+    if (w.isLoaded()) w.CloseButton->click();
+  });
+  for (const auto& m : ModalDriver::messages()) asked.push_back(m.Prompt);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_NE(asked[0].find("Described by the other"), std::string::npos) << asked[0];
+  EXPECT_EQ(fileCube(path).Header.SlideCount, 0);
+  EXPECT_NE(notice.find("\"Described by the other\""), std::string::npos) << notice;
+  m001Shutdown();
+}
+
+}  // namespace dialog_stores

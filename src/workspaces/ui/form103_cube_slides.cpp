@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cube/cube_events.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/cube_texts.h"
 #include "cube/open_cube.h"
@@ -200,15 +201,28 @@ void Form103::AddButton_Click() {
   });
 }
 
+namespace {
+// The description of a deleted slide as the file held it where the delete's store asked about the
+// other's change: the other may have described the slide anew, and deleted it too while the
+// question waited, and the user was shown its words, not the ones this program held.
+std::string descriptionTheFileHeld(const SlideHeadRecord& held) {
+  const CubeRecord& asked = cubeSettingsAskedAbout();
+  for (int16_t s = 1; s <= asked.Header.SlideCount && asked.Slides.inRange(s); ++s)
+    if (asked.Slides(s).Head.Id == held.Id) return Trim(asked.Slides(s).Head.Description);
+  return Trim(held.Description);
+}
+}  // namespace
+
 void Form103::DeleteButton_Click() {
   runHandler(this, "Delete Button", [&] {
     if (gCurrentSlide == 0) return;
     // Named before the delete takes the slide away, and said once the list shows the slides left.
     const SlideHeadRecord head = gCube.Slides(gCurrentSlide).Head;
-    const std::string description = Trim(head.Description);
+    std::string description;
     {
       SlidesBusyNotice busy;
       m022DeleteCurrentSlide();
+      description = descriptionTheFileHeld(head);
     }
     m022InitForm103();
     // What happened first: a long description cut by the bar leaves it said.
