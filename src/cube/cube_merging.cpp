@@ -165,7 +165,10 @@ struct GivenElement {
   std::vector<float> bounds;
   std::string text, labels;
   bool operator==(const GivenElement& o) const {
-    return numbers == o.numbers && bounds == o.bounds && (text == o.text || (!labels.empty() && labels == o.labels));
+    // Bounds by their bits: a slide whose rectangle is not a number is still itself.
+    const bool sameBounds = bounds.size() == o.bounds.size() &&
+                            (bounds.empty() || std::memcmp(bounds.data(), o.bounds.data(), bounds.size() * sizeof(float)) == 0);
+    return numbers == o.numbers && sameBounds && (text == o.text || (!labels.empty() && labels == o.labels));
   }
 };
 
@@ -181,13 +184,14 @@ GivenElement givenSubset(const CubeRecord& c, int32_t n) {
   return given;
 }
 
-GivenElement givenSlide(const CubeRecord& c, int32_t n) {
-  const SlideRecord& s = c.Slides(n);
+GivenElement givenSlideRecord(const SlideRecord& s) {
   return {{s.Header.SlideCount, s.Header.LastSubsetId, s.Header.SubsetCount},
           {s.Head.WindowLeft, s.Head.WindowTop, s.Head.WindowWidth, s.Head.WindowHeight},
           s.Head.SVName,
           {}};
 }
+
+GivenElement givenSlide(const CubeRecord& c, int32_t n) { return givenSlideRecord(c.Slides(n)); }
 
 // The elements this program gave identifiers to in the open cube, by identifier.
 std::map<int16_t, GivenElement> gSubsetsGiven, gSlidesGiven;
@@ -212,6 +216,13 @@ void rememberElementsGiven(const CubeRecord& before, const CubeRecord& written) 
                 [](const SubsetRecord& s) { return s.Id; }, &givenSubset, gSubsetsGiven);
   rememberGiven(before.Slides, before.Header.SlideCount, written, written.Slides, written.Header.SlideCount,
                 [](const SlideRecord& s) { return s.Head.Id; }, &givenSlide, gSlidesGiven);
+}
+
+bool slideGivenAgainByAnother(const SlideRecord& held, const SlideRecord& file) {
+  const auto given = gSlidesGiven.find(file.Head.Id);
+  if (given == gSlidesGiven.end() || held.Head.Id != file.Head.Id) return false;
+  const GivenElement inFile = givenSlideRecord(file);
+  return !(inFile == given->second) && !(inFile == givenSlideRecord(held));
 }
 
 void forgetElementsGiven() {

@@ -40,6 +40,12 @@ bool cubeSettingsAsOnDisk(const CubeRecord& cube);
 // and its changes of its own; an opened cube has none.
 void rememberElementsGiven(const CubeRecord& before, const CubeRecord& written);
 void forgetElementsGiven();
+// Whether `file`, the slide the file holds under the identifier of `held` (a slide this program
+// holds or showed), is not `held` but another program's given the same identifier after a copy
+// put back: the identifier is one this program gave, and the file's slide is neither what this
+// program gave it, as a store judges, nor the slide held (which may be the other's, taken in and
+// shown here since).
+bool slideGivenAgainByAnother(const SlideRecord& held, const SlideRecord& file);
 
 #include <string>
 
