@@ -6,6 +6,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_merging.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -130,8 +131,12 @@ int16_t slidePositionIn(const CubeRecord& cube, int16_t id) {
 // Whether a slide of the open cube holds the identifier `id`.
 bool slideIdentifierTaken(int16_t id) { return slidePositionIn(gCube, id) != 0; }
 
+// The current slide is followed by its identifier, unless the slide now under it is another
+// program's given it again after a copy put back: this program's slide is then gone.
 void followCurrentSlide(CubeRecord& cube) {
-  if (gCurrentSlide != 0) gCurrentSlide = slidePositionIn(cube, gSlideBuffer.Head.Id);
+  if (gCurrentSlide == 0) return;
+  gCurrentSlide = slidePositionIn(cube, gSlideBuffer.Head.Id);
+  if (gCurrentSlide != 0 && slideGivenAgainByAnother(gSlideBuffer, cube.Slides(gCurrentSlide))) gCurrentSlide = 0;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cube/cube_events.h"
+#include "cube/cube_merging.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/cube_texts.h"
@@ -96,10 +97,11 @@ void listSlidesInForm103(const CubeRecord& held) {
   SuppressEvents quiet;
   w->List1->setListIndex(-1);
   if (gCurrentSlide < 1 || !held.Slides.inRange(gCurrentSlide) || gCurrentSlide > held.Header.SlideCount) return;
-  const int16_t id = held.Slides(gCurrentSlide).Head.Id;
+  const SlideRecord& shown = held.Slides(gCurrentSlide);
   const int16_t count = std::min<int16_t>(slideCount(), int16_t(gCube.Slides.Count()));
   for (int16_t i = 1; i <= count; ++i)
-    if (gCube.Slides(i).Head.Id == id) w->List1->setListIndex(i - 1);
+    if (gCube.Slides(i).Head.Id == shown.Head.Id && !slideGivenAgainByAnother(shown, gCube.Slides(i)))
+      w->List1->setListIndex(i - 1);
 }
 
 }  // namespace
@@ -319,7 +321,10 @@ void Form103::List1_Click() {
     // The stores on the way (a description confirmed, the slide on screen committed) may take in
     // another program's change that moves the picked slide in the list or removes it: it is found
     // again by its identifier before it is shown.
-    const int16_t pickedId = gCube.Slides(picked).Head.Id;
+    // Nor is the slide the file holds under its identifier after them the one the row showed
+    // where another program gave that identifier again after a copy put back.
+    const SlideRecord pickedSlide = gCube.Slides(picked);
+    const int16_t pickedId = pickedSlide.Head.Id;
     if (another) {
       // Refused before anything is closed: the SV on screen and this window stay as they are.
       const SlideHeadRecord& head = gCube.Slides(picked).Head;
@@ -350,7 +355,8 @@ void Form103::List1_Click() {
       SlidesBusyNotice busy;
       m022CloseForm103();
     }
-    const int16_t toShow = slideWithIdentifier(pickedId);
+    int16_t toShow = slideWithIdentifier(pickedId);
+    if (toShow != 0 && slideGivenAgainByAnother(pickedSlide, gCube.Slides(toShow))) toShow = 0;
     if (another && toShow == 0) {
       // Gone with the other's change: nothing is shown, and the window open stays as before the click.
       gSlidePicked = pickedBefore ? 1 : 0;
@@ -423,14 +429,16 @@ namespace {
 // After a store's No, with W103 open: the slide this program showed is found again in the file's
 // cube by its identifier, W103 staying open on the file's slides. Without it there (the other
 // deleted it, or it was this program's new one), no slide is current, and the notes windows over
-// W103, which showed its notes, close.
+// W103, which showed its notes, close. Nor is another program's slide under its identifier, given
+// again after a copy put back, the one it showed.
 bool slideWindowsFollowTheFile() {
   Form103* w = FormRegistry::findType<Form103>();
   if (!w || !w->isLoaded()) return false;
   int16_t found = 0;
   if (gCurrentSlide != 0)
     for (int16_t i = 1; i <= slideCount() && gCube.Slides.inRange(i); ++i)
-      if (gCube.Slides(i).Head.Id == gSlideBuffer.Head.Id) found = i;
+      if (gCube.Slides(i).Head.Id == gSlideBuffer.Head.Id && !slideGivenAgainByAnother(gSlideBuffer, gCube.Slides(i)))
+        found = i;
   gCurrentSlide = found;
   if (found == 0) {
     gSlidePicked = 0;

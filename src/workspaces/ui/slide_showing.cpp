@@ -4,6 +4,7 @@
 #include "cube/slide_buffer.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -100,8 +101,17 @@ void m022OpenCubeSlides() {
   while (gSlideToShow != 0) {
     gCurrentSlide = gSlideToShow;
     gSlideToShow = 0;
+    // Named before the show, whose SV close may take in another program's change that removed
+    // the slide, or put its own under the slide's identifier after a copy put back.
+    const SlideHeadRecord asked = gCube.Slides.inRange(gCurrentSlide) ? gCube.Slides(gCurrentSlide).Head : SlideHeadRecord{};
     m022ShowSlide();
     m022InitForm103();
+    if (gCurrentSlide == 0 && asked.Id != 0) {
+      const std::string description = Trim(asked.Description);
+      showWarning(*form<Form103>().StatusBar, " Slide " + vbFormat(asked.Id, "####0") +
+                                                  " is gone with another program's change" +
+                                                  (description.empty() ? "" : ": \"" + description + "\""));
+    }
     placeFromSlot(form<Form103>(), 103);
     form<Form103>().ShowModal();
   }
