@@ -1022,8 +1022,10 @@ TEST_F(TwoInstanceWindows, ASlideAddedOutsideTheSlidesWindowGoesBesideTheOthersC
 // The other program's step on a slide, in a process of its own that holds the cube as this program
 // held it when the process was started (what this one stored since, it has not read): it shows the
 // slide, as a click on it in its W103 does, and describes it anew (W103's Enter) or deletes it
-// (W103's Delete). Its store takes in what this program stored meanwhile, as any store of it does.
-enum class OtherSlideStep { Describes, Deletes };
+// (W103's Delete), or, after a copy of the cube from before this program's slides is put back,
+// adds its own slide, of another window, which never saw them and gives one of their identifiers
+// again. Its store takes in what this program stored meanwhile, as any store of it does.
+enum class OtherSlideStep { Describes, Deletes, AddsAfterACopyPutBack };
 
 int16_t slidePositionOf(const CubeRecord& c, int16_t id) {
   for (int16_t s = 1; s <= c.Header.SlideCount && s <= c.Slides.UBound(); ++s)
@@ -1049,6 +1051,10 @@ public:
     gAskWriteOverChangedCube = nullptr;
     gCubeChangeStored = nullptr;
     try {
+      if (step == OtherSlideStep::AddsAfterACopyPutBack) {
+        m022AddSlide(SlideRect{600, 0, 3000, 2000}, "added by the other");
+        ::_exit(0);
+      }
       gCurrentSlide = slidePositionOf(gCube, id);
       if (gCurrentSlide == 0) ::_exit(5);
       m022ApplySlide();
@@ -1112,6 +1118,7 @@ struct SlidePickCase {
   // the file's slides, the slide shown found there by its identifier (0 none; -1: W103 closed).
   int16_t currentAfter;
   const char* fileSlides;  // the file's slides afterwards, "ID description" in order
+  const char* said = nullptr;  // W103's message bar after the click, where asserted
 };
 
 // The cube starts with the slides 4 "four" to 7 "seven" (1 to 3 deleted, so that no slide's place
@@ -1141,6 +1148,12 @@ const SlidePickCase kSlidePicks[] = {
     {"the other deletes slide 4 while this one shows slide 5; the click on slide 7 stores slide 5's description first",
      OtherSlideStep::Deletes, 4, false, Lands::BeforeThePick, 5, 7, MySlideStep::Deletes, 0, 7, "seven", 0,
      "5 typed here, 6 six, 8 Enter Description"},
+    // This program adds slide 8 "eight" before W103 opens, and 9 in it; the copy from before them
+    // put back, the other gives its own slide 8 again.
+    {"the other gives slide 8 again after a copy put back, before this one's click on its own slide 8",
+     OtherSlideStep::AddsAfterACopyPutBack, 8, false, Lands::BeforeThePick, 0, 8, MySlideStep::Deletes, 0, 0, "", 0,
+     "4 four, 5 five, 6 six, 7 seven, 8 added by the other",
+     " Slide 8 is gone with another program's change: \"eight\""},
 };
 
 // The identifier of the slide W103's list marks, 0 where it marks none.
@@ -1195,13 +1208,19 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
     ModalDriver::clear();
     std::unique_ptr<OtherOnASlide> other;
     if (!c.otherReadMine) other = std::make_unique<OtherOnASlide>(c.other, c.otherSlide);
+    const bool putBack = c.other == OtherSlideStep::AddsAfterACopyPutBack;
+    if (putBack) m022AddSlide(SlideRect{0, 0, 3000, 2000}, "eight");
     int16_t shownId = -1, currentAfter = -1;
-    std::string shownText, mainAfterPick;
+    std::string shownText, mainAfterPick, said;
     ModalDriver::script<Form103>(103, [&](Form103& w) {
       w.AddButton->click();
       if (c.otherReadMine) other = std::make_unique<OtherOnASlide>(c.other, c.otherSlide);
       if (c.pickedFirst != 0) return clickSlideInW103(w, c.pickedFirst);
       ::usleep(20000);
+      if (putBack) {
+        ASSERT_NO_FATAL_FAILURE(copyBackInAnotherProcess(made, path));
+        ::usleep(20000);
+      }
       if (c.lands == Lands::BeforeThePick) other->store();
       clickSlideInW103(w, c.picked);
     });
@@ -1218,6 +1237,7 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
       shownId = markedSlideId(w);
       shownText = w.Text1->Text();
       mainAfterPick = mainMessageText();
+      said = w.StatusBar->Caption();
       if (c.lands == Lands::WhileShown) {
         ::usleep(20000);
         other->store();
@@ -1241,6 +1261,7 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
     EXPECT_EQ(questions, c.questions) << mainMessageText();
     EXPECT_EQ(shownId, c.shownId);
     EXPECT_EQ(shownText, c.shownText);
+    if (c.said) EXPECT_EQ(said, c.said);
     if (c.lands == Lands::BeforeThePick)
       EXPECT_EQ(mainAfterPick.rfind(" Another program changed the cube", 0), 0u) << mainAfterPick;
     EXPECT_EQ(currentAfter, c.currentAfter);
