@@ -162,7 +162,7 @@ constexpr Sign kSigns[] = {
      [](const SignSaid& s) {
        return s.counted + "written without quotes as the file's number or date columns write a missing value, as a " +
               "writer that puts its one mark in every missing cell writes it " + s.place + ": stored as missing, as in " +
-              "those columns";
+              "those columns; to keep it as a value, " + wayToList(withoutMark(s.judged, s.mark));
      }},
     // Only the text columns write it: a text may well be "None" or "null", kept and said.
     {MissingSign::TextsAlone, false, [](const TextColumnMarks&) { return true; },

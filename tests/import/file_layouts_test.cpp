@@ -2992,9 +2992,9 @@ const LayoutCase kMissingTextCases[] = {
       "measure mass: 2.2..4.1"},
      {R"x(2 values of "mass" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 4, "null"): stored as invalid)x",
       R"x(1 value of "sex" is NULL written without quotes, as a database's batch output writes a missing value (first: line 6, column 2, "NULL"): stored as missing, the column writing no NA or \N for its missing texts; a quoted "NULL" stays a value)x",
-      R"x(2 values of "sex" are)x" + kFilesMark + R"x((first: line 3, column 2, "null"): stored as missing, as in those columns)x",
-      R"x(1 value of "alive" is)x" + kFilesMark + R"x((first: line 3, column 3, "null"): stored as missing, as in those columns)x",
-      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 4, column 5, "null"): stored as missing, as in those columns)x"},
+      R"x(2 values of "sex" are)x" + kFilesMark + R"x((first: line 3, column 2, "null"): stored as missing, as in those columns; to keep it as a value, empty "Missing marks" (--missing ""))x",
+      R"x(1 value of "alive" is)x" + kFilesMark + R"x((first: line 3, column 3, "null"): stored as missing, as in those columns; to keep it as a value, empty "Missing marks" (--missing ""))x",
+      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 4, column 5, "null"): stored as missing, as in those columns; to keep it as a value, empty "Missing marks" (--missing ""))x"},
      R"x( 2 NA texts in Numeric fields; 1 NULL of "sex" missing; 2 "null" of "sex" missing; 1 "null" of "alive" missing; 1 "null" of "city" missing)x"},
     // NA beside the file's mark is a text of its own, as beside empty fields, and said.
     {"NABesideTheFilesNullKept",
@@ -3005,7 +3005,7 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension code: NA FR", "measure v: 1..3"},
      {R"x(1 value of "v" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "null"): stored as invalid)x",
       R"x(1 value of "code" is NA in a column that writes its missing texts otherwise, as empty fields, "." or \N (first: line 2, column 1, "NA"): kept as the value "NA")x",
-      R"x(1 value of "code" is)x" + kFilesMark + R"x((first: line 3, column 1, "null"): stored as missing, as in those columns)x"},
+      R"x(1 value of "code" is)x" + kFilesMark + R"x((first: line 3, column 1, "null"): stored as missing, as in those columns; to keep it as a value, empty "Missing marks" (--missing ""))x"},
      R"x( 1 NA text in a Numeric field; 1 NA of "code" kept as a value; 1 "null" of "code" missing)x"},
     // pandas' na_rep="NaN": its NaN among the cities is missing beside the numbers' NaN; a mark
     // no number column writes stays a text, said with the way to read it as missing.
@@ -3017,7 +3017,7 @@ const LayoutCase kMissingTextCases[] = {
      {"dimension city: Lyon Paris Metz", "dimension note: n/a ok", "measure pop: 2..3"},
      {R"x(2 values of "pop" are NA or its kin (NA, NaN, N/A, NULL, #N/A, \N, ".", "-") (first: line 3, column 2, "NaN"): stored as invalid)x",
       R"x(2 values of "note" are n/a, as pandas' na_rep, polars' nullValue and Miller write a missing value, where no number column writes it (first: line 2, column 3, "n/a"): kept as the value "n/a"; to read it as missing, set "Missing marks" to "NaN, n/a" (--missing NaN,n/a))x",
-      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 3, column 1, "NaN"): stored as missing, as in those columns)x"},
+      R"x(1 value of "city" is)x" + kFilesMark + R"x((first: line 3, column 1, "NaN"): stored as missing, as in those columns; to keep it as a value, empty "Missing marks" (--missing ""))x"},
      R"x( 2 NA texts in Numeric fields; 2 "n/a" of "note" kept as a value; 1 "NaN" of "city" missing)x"},
 };
 
@@ -3066,7 +3066,7 @@ const LayoutCase kMissingMarkCases[] = {
      false, {}, {"id", "color", "x"},
      {"dimension id: s1 s2 s3", "dimension color: red blue", "measure x: 1.5..3.5"},
      {"1 value of \"x\" is NA or its kin (NA, NaN, N/A, NULL, #N/A, \\N, \".\", \"-\") (first: line 3, column 3, \"null\"): stored as invalid",
-      "1 value of \"color\" is written without quotes as the file's number or date columns write a missing value, as a writer that puts its one mark in every missing cell writes it (first: line 3, column 2, \"null\"): stored as missing, as in those columns"},
+      "1 value of \"color\" is written without quotes as the file's number or date columns write a missing value, as a writer that puts its one mark in every missing cell writes it (first: line 3, column 2, \"null\"): stored as missing, as in those columns; to keep it as a value, empty \"Missing marks\" (--missing \"\")"},
      " 1 NA text in a Numeric field; 1 \"null\" of \"color\" missing"},
     {"StrandBesideDashForMissing",
      {"id,strand,x", "s1,+,1.5", "s2,-,-", "s3,+,3.5", "s4,-,4"},
