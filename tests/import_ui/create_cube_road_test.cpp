@@ -252,6 +252,10 @@ TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
     EXPECT_EQ(wholeText(*form<Form003>().MessageBar), namingTextFile(row.reason, bad));
     EXPECT_TRUE(form<Form003>().MessageBar->Caption().starts_with(std::string(row.reason) + ": \"/tmp/"));
     EXPECT_FALSE(form<Form003>().CreateButton->Enabled());
+    // Nothing offers a choice about a file not read: the boxes and the list of marks greyed.
+    EXPECT_FALSE(form<Form003>().LineOneCheck->Enabled());
+    EXPECT_FALSE(form<Form003>().MissingText->Enabled());
+    EXPECT_FALSE(form<Form003>().MissingLabel->Enabled());
     // The grid shows nothing of the file read before: no line, and no name over a column.
     EXPECT_EQ(form<Form003>().List1->ListCount(), 0);
     EXPECT_EQ(form<Form003>().List1->ColHeaderText(1), "") << "a column headed by the file before";
@@ -276,6 +280,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   Form003& w3 = form<Form003>();
   EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + "\" parsed with the Semicolon delimiter");
   EXPECT_TRUE(w3.CreateButton->Enabled());
+  EXPECT_TRUE(w3.MissingText->Enabled());
   Form004& w4 = form<Form004>();
   ASSERT_EQ(w4.List1->ListCount(), 3);
   EXPECT_EQ(w4.List1->List(0), "1\tstation\tCharacter");

@@ -395,6 +395,8 @@ int16_t m002InitForm003(bool guessDelimiter) {
     }
     w.QuoteCheck->setEnabled(true);
     w.LineOneCheck->setEnabled(true);
+    w.MissingLabel->setEnabled(true);
+    w.MissingText->setEnabled(true);
     m002DisplayForm003List();
     // Read, but into one text column: the user hears why before W4 finds no measure; the bar's
     // tip says what to do.
@@ -425,6 +427,9 @@ int16_t m002InitForm003(bool guessDelimiter) {
     w.DelimX(gDelimiterChoice).setValue(true);
     w.QuoteCheck->setEnabled(false);
     w.LineOneCheck->setEnabled(false);
+    // A list of marks means nothing without a file read by it.
+    w.MissingLabel->setEnabled(false);
+    w.MissingText->setEnabled(false);
     w.LineOneCheck->setValue(1);
     w.LineOneCheck->setToolTipText("");
   }
