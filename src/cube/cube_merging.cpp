@@ -197,24 +197,31 @@ GivenElement givenSlide(const CubeRecord& c, int32_t n) { return givenSlideRecor
 std::map<int16_t, GivenElement> gSubsetsGiven, gSlidesGiven;
 
 // The elements of `written` that `before` lacked are this program's new ones, and those it gave
-// before stay its own as written now (a change of its own kept).
+// stay its own as written now (a change of its own kept), but only where the file before the write
+// still held what this program gave: a store that took in another's element under the same
+// identifier (given again after a copy put back) leaves what this program gave remembered, so
+// that the other's is still told from it.
 template <typename List, typename IdOf, typename Given>
-void rememberGiven(const List& beforeList, int32_t beforeCount, const CubeRecord& written, const List& writtenList,
-                   int32_t count, IdOf idOf, Given given, std::map<int16_t, GivenElement>& kept) {
-  std::set<int16_t> held;
-  for (int32_t i = 1; i <= beforeCount && beforeList.inRange(i); ++i) held.insert(idOf(beforeList(i)));
+void rememberGiven(const CubeRecord& before, const List& beforeList, int32_t beforeCount, const CubeRecord& written,
+                   const List& writtenList, int32_t count, IdOf idOf, Given given,
+                   std::map<int16_t, GivenElement>& kept) {
+  std::map<int16_t, int32_t> held;
+  for (int32_t i = 1; i <= beforeCount && beforeList.inRange(i); ++i) held.emplace(idOf(beforeList(i)), i);
   for (int32_t j = 1; j <= count && writtenList.inRange(j); ++j) {
     const int16_t id = idOf(writtenList(j));
-    if (!held.count(id) || kept.count(id)) kept[id] = given(written, j);
+    const auto was = held.find(id);
+    const auto mine = kept.find(id);
+    if (was == held.end() || (mine != kept.end() && given(before, was->second) == mine->second))
+      kept[id] = given(written, j);
   }
 }
 }  // namespace
 
 void rememberElementsGiven(const CubeRecord& before, const CubeRecord& written) {
   if (before.Header.Magic != kCubeMagic) return;
-  rememberGiven(before.Subsets, before.Header.SubsetCount, written, written.Subsets, written.Header.SubsetCount,
+  rememberGiven(before, before.Subsets, before.Header.SubsetCount, written, written.Subsets, written.Header.SubsetCount,
                 [](const SubsetRecord& s) { return s.Id; }, &givenSubset, gSubsetsGiven);
-  rememberGiven(before.Slides, before.Header.SlideCount, written, written.Slides, written.Header.SlideCount,
+  rememberGiven(before, before.Slides, before.Header.SlideCount, written, written.Slides, written.Header.SlideCount,
                 [](const SlideRecord& s) { return s.Head.Id; }, &givenSlide, gSlidesGiven);
 }
 
