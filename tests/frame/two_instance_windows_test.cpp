@@ -1154,6 +1154,12 @@ const SlidePickCase kSlidePicks[] = {
      OtherSlideStep::AddsAfterACopyPutBack, 8, false, Lands::BeforeThePick, 0, 8, MySlideStep::Deletes, 0, 0, "", 0,
      "4 four, 5 five, 6 six, 7 seven, 8 added by the other",
      " Slide 8 is gone with another program's change: \"eight\""},
+    // The store of slide 5's description on the way takes the other's slide 8 in: the click is
+    // refused, W103 staying on slide 5, which this one then describes.
+    {"the other gives slide 8 again after a copy put back while this one shows slide 5, then clicks its own slide 8",
+     OtherSlideStep::AddsAfterACopyPutBack, 8, false, Lands::BeforeThePick, 5, 8, MySlideStep::Describes, 0, 5,
+     "typed here", 5, "4 four, 5 described here, 6 six, 7 seven, 8 added by the other",
+     " Slide 8 is gone with another program's change: \"eight\""},
 };
 
 // The identifier of the slide W103's list marks, 0 where it marks none.
@@ -1224,16 +1230,27 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
       if (c.lands == Lands::BeforeThePick) other->store();
       clickSlideInW103(w, c.picked);
     });
+    // The click refused, W103 stays open on the slide it showed: what follows the click is done
+    // there.
+    std::function<void(Form103&)> afterPick;
     if (c.pickedFirst != 0)
       ModalDriver::script<Form103>(103, [&](Form103& w) {
         ::usleep(20000);
+        if (putBack) {
+          ASSERT_NO_FATAL_FAILURE(copyBackInAnotherProcess(made, path));
+          ::usleep(20000);
+        }
         if (c.lands == Lands::BeforeThePick) other->store();
         w.Text1->setText("typed here");
         ModalDriver::script<Form052>(52, [](Form052& question) { question.YesButton->click(); });
         clickSlideInW103(w, c.picked);
+        if (w.isLoaded() && markedSlideId(w) == c.pickedFirst) afterPick(w);
       });
     ModalDriver::answerMsgBox(vbNo);
-    ModalDriver::script<Form103>(103, [&](Form103& w) {
+    bool pickDone = false;
+    afterPick = [&](Form103& w) {
+      if (pickDone) return;
+      pickDone = true;
       shownId = markedSlideId(w);
       shownText = w.Text1->Text();
       mainAfterPick = mainMessageText();
@@ -1252,7 +1269,8 @@ TEST_F(TwoInstanceWindows, TheSlideClickedInW103IsTheOneShownAndActedOnBesideThe
       currentAfter = markedSlideId(w);
       EXPECT_EQ(w.DeleteButton->Enabled(), currentAfter != 0);
       w.CloseButton->click();
-    });
+    };
+    ModalDriver::script<Form103>(103, [&](Form103& w) { afterPick(w); });
     form<MDIForm1>().SlidesButton->click();
     QCoreApplication::processEvents();
     int questions = 0;

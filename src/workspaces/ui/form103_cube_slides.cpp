@@ -350,6 +350,17 @@ void Form103::List1_Click() {
       List1->setListIndex(gCurrentSlide >= 1 && gCurrentSlide <= List1->ListCount() ? gCurrentSlide - 1 : -1);
       return;
     }
+    // A description stored on the way may have taken in the other's slide under the picked one's
+    // identifier: refused before the slide on screen is closed, which would close this window too.
+    if (another && pickedBefore) {
+      const int16_t stillThere = slideWithIdentifier(pickedId);
+      if (stillThere == 0 || slideGivenAgainByAnother(pickedSlide, gCube.Slides(stillThere))) {
+        const std::string description = Trim(pickedSlide.Head.Description);
+        refusePick(" Slide " + vbFormat(pickedId, "####0") + " is gone with another program's change" +
+                   (description.empty() ? "" : ": \"" + description + "\""));
+        return;
+      }
+    }
     gSlidePicked = 1;
     if (pickedBefore) {
       SlidesBusyNotice busy;
