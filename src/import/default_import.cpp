@@ -169,9 +169,10 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   m002ParseSample();
   m002BuildVariableNameArray();
   if (gVariableCount == 0) {
-    message = gVariableNamesMessage.empty()   ? " No variables in the header line"
-              : gVariableNamesNoteLine.empty() ? gVariableNamesMessage
-                                               : " " + gVariableNamesNoteLine;
+    const std::string note = variableNamesNoteLine();
+    message = gVariableNamesMessage.empty() ? " No variables in the header line"
+              : note.empty()                ? gVariableNamesMessage
+                                            : " " + note;
     return 1;
   }
   // The file is read once: its sample now, and the rest of its lines for the reading as they

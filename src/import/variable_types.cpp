@@ -24,7 +24,6 @@ int16_t gRepeatMode = 0;
 int16_t gRepeatType = 0;
 std::string gRepeatTypeText;
 std::string gVariableNamesMessage;
-std::string gVariableNamesNoteLine;
 
 VbArray<VariableGuess> gVariableGuesses;
 
@@ -319,6 +318,22 @@ RepeatedFirstField sampleRepeatedFirstField() {
   return found;
 }
 
+namespace {
+// The fields of the sample's header line past the 300 the sample keeps a line; 0 where it keeps
+// them all (or holds no header).
+size_t headerFieldsPastTheSample() {
+  if (gSampleLineCount == 0 || gSampleLines(std::min<int16_t>(sampleCommentLines(), gSampleLineCount - 1)).empty())
+    return 0;
+  const size_t fields = m002SplitLine(sampleHeaderRecord()).size();
+  return fields > size_t(kMaxSampleFields) ? fields : 0;
+}
+}  // namespace
+
+std::string variableNamesNoteLine() {
+  const size_t fields = headerFieldsPastTheSample();
+  return fields == 0 ? std::string() : tooManyFieldsNoteLine(fields);
+}
+
 void m002BuildVariableNameArray() {
   gVariableNames.ReDim(1, 1);
   gVariableTypes.ReDim(1, 1);
@@ -328,14 +343,12 @@ void m002BuildVariableNameArray() {
   gSelectedVariable = 1;
   gVariableCount = 0;
   gVariableNamesMessage.clear();
-  gVariableNamesNoteLine.clear();
   gMadeVariableNames.clear();
   if (gSampleLineCount == 0 || gSampleLines(std::min<int16_t>(sampleCommentLines(), gSampleLineCount - 1)).empty()) return;
   const size_t fields = m002SplitLine(sampleHeaderRecord()).size();
   if (fields > size_t(kMaxSampleFields)) {
     // The sample keeps 300 fields a line; names past them would be read from nowhere.
     gVariableNamesMessage = tooManyFieldsMessage(fields);
-    gVariableNamesNoteLine = tooManyFieldsNoteLine(fields);
     return;
   }
   if (fields == 0) return;

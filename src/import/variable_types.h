@@ -36,8 +36,8 @@ extern std::string gRepeatTypeText;          // its name; "" while "Repeat" is o
 // sample is empty): W4 shows it in the warning colours.
 extern std::string gVariableNamesMessage;
 // Its sentence, with the way out where there is one, for the bar's tip and the make-cube tool
-// ("" where the bar's words say it all).
-extern std::string gVariableNamesNoteLine;
+// ("" where the bar's words say it all), made from the sample's header as it stands.
+std::string variableNamesNoteLine();
 
 // "Numeric", "Date" or "Character".
 const char* dataTypeName(int16_t type);

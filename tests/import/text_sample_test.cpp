@@ -563,7 +563,7 @@ TEST_F(Sample, AHeaderOfMoreThan300FieldsIsRefused) {
     readVariables(path);
     EXPECT_EQ(gVariableCount, 0);
     EXPECT_EQ(gVariableNamesMessage, row.bar);
-    EXPECT_EQ(gVariableNamesNoteLine, std::string(row.bar).substr(1) + wayOut);
+    EXPECT_EQ(variableNamesNoteLine(), std::string(row.bar).substr(1) + wayOut);
     const ToolRun run = runMakeCube(m_folder, {path, (m_folder / "Wide.CUBE").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.said, std::vector<std::string>{"morvane-make-cube: " + std::string(row.bar).substr(1) + wayOut});

@@ -226,7 +226,7 @@ void m002InitForm004() {
     notText = true;
   } else if (gVariableCount == 0 && !gVariableNamesMessage.empty()) {
     showWarning(*w.MessageBar, gVariableNamesMessage);
-    if (!gVariableNamesNoteLine.empty()) w.MessageBar->setToolTipText(gVariableNamesNoteLine);
+    if (const std::string note = variableNamesNoteLine(); !note.empty()) w.MessageBar->setToolTipText(note);
   } else if (const FileReading& read = currentFileReading(); read.notText && read.path == gTextFilePath) {
     // A byte that no text holds after the sample: the file is refused as the build refuses it. The
     // bar is narrow: the reason and the offset on it, the file in its tip.
